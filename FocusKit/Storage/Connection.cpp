@@ -1,0 +1,117 @@
+#include "FocusKit/Storage/Connection.h"
+
+#include "FocusKit/Storage/DatabaseError.h"
+
+#include <sqlite3.h>
+
+namespace focuskit {
+
+namespace {
+[[noreturn]] void throwFrom(sqlite3 *db, const QString &sql = {})
+{
+    const int extended = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
+    const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+    throw DatabaseError(extended & 0xff, extended, message, sql);
+}
+} // namespace
+
+void Connection::Closer::operator()(sqlite3 *db) const
+{
+    sqlite3_close_v2(db);
+}
+
+Connection::Connection(std::unique_ptr<sqlite3, Closer> db)
+    : m_db(std::move(db))
+{
+}
+
+Connection Connection::open(const QString &path, int flags)
+{
+    sqlite3 *raw = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, flags, nullptr);
+    // sqlite3_open_v2 hands out a handle even when it fails: own it before checking.
+    std::unique_ptr<sqlite3, Closer> db(raw);
+    if (rc != SQLITE_OK)
+        throwFrom(raw);
+    sqlite3_extended_result_codes(raw, 1);
+    // Wait a little for another process (a second tool on the same file) instead of failing at once.
+    sqlite3_busy_timeout(raw, 5000);
+    Connection connection(std::move(db));
+    connection.execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+    return connection;
+}
+
+Connection Connection::openFile(const QString &path)
+{
+    Connection connection = open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
+    connection.execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+    return connection;
+}
+
+Connection Connection::openInMemory()
+{
+    return open(QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
+}
+
+void Connection::execute(const QString &sql, const QVariantList &arguments)
+{
+    if (arguments.isEmpty()) {
+        // Without arguments, several statements separated by ";" may run in turn.
+        if (sqlite3_exec(m_db.get(), sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            throwFrom(m_db.get(), sql);
+        return;
+    }
+    Statement statement(m_db.get(), sql);
+    statement.bind(arguments);
+    while (statement.step()) {
+    }
+}
+
+std::vector<Row> Connection::rows(const QString &sql, const QVariantList &arguments)
+{
+    Statement statement(m_db.get(), sql);
+    statement.bind(arguments);
+    std::vector<Row> result;
+    while (statement.step())
+        result.push_back(statement.row());
+    return result;
+}
+
+std::optional<Row> Connection::row(const QString &sql, const QVariantList &arguments)
+{
+    Statement statement(m_db.get(), sql);
+    statement.bind(arguments);
+    if (statement.step())
+        return statement.row();
+    return std::nullopt;
+}
+
+QVariant Connection::scalar(const QString &sql, const QVariantList &arguments)
+{
+    auto first = row(sql, arguments);
+    if (!first || first->columnCount() == 0)
+        return {};
+    return first->at(0);
+}
+
+Statement Connection::prepare(const QString &sql)
+{
+    return Statement(m_db.get(), sql);
+}
+
+qint64 Connection::changes() const
+{
+    return sqlite3_changes64(m_db.get());
+}
+
+qint64 Connection::lastInsertRowId() const
+{
+    return sqlite3_last_insert_rowid(m_db.get());
+}
+
+bool Connection::isInTransaction() const
+{
+    return sqlite3_get_autocommit(m_db.get()) == 0;
+}
+
+} // namespace focuskit

@@ -1,0 +1,37 @@
+#include "FocusKit/Storage/DatabaseQueue.h"
+
+#include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Storage/Transaction.h"
+
+namespace focuskit {
+
+DatabaseQueue::DatabaseQueue(Connection connection)
+    : m_connection(std::move(connection))
+{
+}
+
+void DatabaseQueue::perform(Mode mode, const std::function<void(Connection &)> &operation)
+{
+    // A nested read or write from inside an operation would wait on itself for ever.
+    if (m_owner == std::this_thread::get_id())
+        throw DatabaseError::misuse(
+            QStringLiteral("Nested database access: a read or write was started inside another on the same queue"));
+    std::lock_guard lock(m_mutex);
+    m_owner = std::this_thread::get_id();
+    struct OwnerReset
+    {
+        std::thread::id &owner;
+        ~OwnerReset() { owner = {}; }
+    } reset{m_owner};
+
+    if (mode == Mode::bare) {
+        operation(m_connection);
+        return;
+    }
+    Transaction transaction(m_connection, mode == Mode::write ? Transaction::Kind::immediate
+                                                              : Transaction::Kind::deferred);
+    operation(m_connection);
+    transaction.commit();
+}
+
+} // namespace focuskit

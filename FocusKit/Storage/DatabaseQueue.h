@@ -1,0 +1,61 @@
+#pragma once
+
+#include "FocusKit/Storage/Connection.h"
+
+#include <QString>
+
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <type_traits>
+
+namespace focuskit {
+
+/// The one serialised connection of a database: every read and write runs alone, callers wait.
+/// `read` and `write` each run the operation in one transaction: committed on return, rolled back on
+/// any exception (also when COMMIT itself fails), the exception passed on. Calling read or write from
+/// inside an operation on the same queue throws DatabaseError (SQLITE_MISUSE) instead of deadlocking.
+class DatabaseQueue
+{
+public:
+    explicit DatabaseQueue(Connection connection);
+
+    static DatabaseQueue openFile(const QString &path) { return DatabaseQueue(Connection::openFile(path)); }
+    static DatabaseQueue openInMemory() { return DatabaseQueue(Connection::openInMemory()); }
+
+    DatabaseQueue(const DatabaseQueue &) = delete;
+    DatabaseQueue &operator=(const DatabaseQueue &) = delete;
+
+    template<typename F>
+    auto read(F &&operation) { return run(Mode::read, std::forward<F>(operation)); }
+    template<typename F>
+    auto write(F &&operation) { return run(Mode::write, std::forward<F>(operation)); }
+    /// Runs the operation outside any transaction (VACUUM, checkpoints, migrations' own bookkeeping).
+    template<typename F>
+    auto writeWithoutTransaction(F &&operation) { return run(Mode::bare, std::forward<F>(operation)); }
+
+private:
+    enum class Mode { read, write, bare };
+
+    void perform(Mode mode, const std::function<void(Connection &)> &operation);
+
+    template<typename F>
+    auto run(Mode mode, F &&operation)
+    {
+        using Result = std::invoke_result_t<F, Connection &>;
+        if constexpr (std::is_void_v<Result>) {
+            perform(mode, [&](Connection &connection) { operation(connection); });
+        } else {
+            std::optional<Result> result;
+            perform(mode, [&](Connection &connection) { result.emplace(operation(connection)); });
+            return std::move(*result);
+        }
+    }
+
+    std::mutex m_mutex;
+    std::thread::id m_owner;
+    Connection m_connection;
+};
+
+} // namespace focuskit

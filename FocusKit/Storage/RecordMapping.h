@@ -1,0 +1,172 @@
+#pragma once
+
+#include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Storage/Row.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+#include <vector>
+
+namespace focuskit {
+
+/// Maps a record type to its table. Specialise for each record:
+///
+///   template<> struct RecordMapping<Goal> {
+///       static constexpr const char *table = "goal";
+///       static constexpr bool autoIncrement = false;      // true: `std::optional<qint64> id` set on insert
+///       static QStringList columns();                     // snake_case of every field, in field order
+///       static QStringList primaryKey();                  // the table's key columns
+///       static QVariantList encode(const Goal &);         // one value per column, in column order
+///       static Goal decode(const Row &);                  // by column name; extra columns ignored
+///   };
+///
+/// Every operation runs on the caller's connection inside its read or write, and throws the
+/// access layer's errors (insert/update use ABORT: a conflict fails with SQLite's constraint error).
+template<typename T>
+struct RecordMapping;
+
+/// Stored forms of field values (bool -> 0/1, optional -> NULL when absent).
+namespace SqlValue {
+inline QVariant of(const QString &text) { return text; }
+inline QVariant of(qint64 value) { return QVariant::fromValue<qlonglong>(value); }
+inline QVariant of(int value) { return QVariant::fromValue<qlonglong>(value); }
+inline QVariant of(double value) { return value; }
+inline QVariant of(bool value) { return QVariant::fromValue<qlonglong>(value ? 1 : 0); }
+template<typename T>
+QVariant of(const std::optional<T> &value)
+{
+    return value ? of(*value) : QVariant();
+}
+} // namespace SqlValue
+
+namespace Records {
+
+namespace detail {
+template<typename T>
+QVariantList keyValues(const T &record)
+{
+    using M = RecordMapping<T>;
+    const QStringList columns = M::columns();
+    const QVariantList values = M::encode(record);
+    QVariantList key;
+    for (const QString &column : M::primaryKey())
+        key.append(values.at(columns.indexOf(column)));
+    return key;
+}
+
+inline QString keyCondition(const QStringList &keyColumns)
+{
+    QStringList parts;
+    for (const QString &column : keyColumns)
+        parts.append(column + QStringLiteral(" = ?"));
+    return parts.join(QStringLiteral(" AND "));
+}
+
+inline QString describeKey(const QVariantList &key)
+{
+    QStringList parts;
+    for (const QVariant &value : key)
+        parts.append(value.toString());
+    return parts.join(QStringLiteral(", "));
+}
+} // namespace detail
+
+template<typename T>
+std::vector<T> fetchAll(Connection &db, const QString &sql, const QVariantList &arguments = {})
+{
+    std::vector<T> records;
+    for (const Row &row : db.rows(sql, arguments))
+        records.push_back(RecordMapping<T>::decode(row));
+    return records;
+}
+
+template<typename T>
+std::optional<T> fetchOne(Connection &db, const QString &sql, const QVariantList &arguments = {})
+{
+    if (auto row = db.row(sql, arguments))
+        return RecordMapping<T>::decode(*row);
+    return std::nullopt;
+}
+
+/// The record whose primary key equals `key` (one value per key column), or none.
+template<typename T>
+std::optional<T> fetchByKey(Connection &db, const QVariantList &key)
+{
+    using M = RecordMapping<T>;
+    return fetchOne<T>(db,
+                       QStringLiteral("SELECT * FROM %1 WHERE %2")
+                           .arg(QLatin1String(M::table), detail::keyCondition(M::primaryKey())),
+                       key);
+}
+
+/// INSERT naming every column in field order; an auto-increment record gets its new row id.
+template<typename T>
+void insert(T &record, Connection &db)
+{
+    using M = RecordMapping<T>;
+    const QStringList columns = M::columns();
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks.append(QStringLiteral("?"));
+    db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                   .arg(QLatin1String(M::table), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+               M::encode(record));
+    if constexpr (M::autoIncrement)
+        record.id = db.lastInsertRowId();
+}
+
+/// UPDATE of every non-key column; throws RecordNotFound when no row has the record's key.
+template<typename T>
+void update(const T &record, Connection &db)
+{
+    using M = RecordMapping<T>;
+    const QStringList columns = M::columns();
+    const QStringList keyColumns = M::primaryKey();
+    const QVariantList values = M::encode(record);
+    QStringList assignments;
+    QVariantList arguments;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (keyColumns.contains(columns[i]))
+            continue;
+        assignments.append(columns[i] + QStringLiteral(" = ?"));
+        arguments.append(values[i]);
+    }
+    const QVariantList key = detail::keyValues(record);
+    arguments.append(key);
+    db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                   .arg(QLatin1String(M::table), assignments.join(QStringLiteral(", ")),
+                        detail::keyCondition(keyColumns)),
+               arguments);
+    if (db.changes() == 0)
+        throw RecordNotFound(QStringLiteral("No row in %1 with key %2")
+                                 .arg(QLatin1String(M::table), detail::describeKey(key)));
+}
+
+/// Update, or insert when no row has the record's key.
+template<typename T>
+void save(T &record, Connection &db)
+{
+    try {
+        update(record, db);
+    } catch (const RecordNotFound &) {
+        insert(record, db);
+    }
+}
+
+/// Deletes the row with the record's key; true when a row was deleted.
+template<typename T>
+bool remove(const T &record, Connection &db)
+{
+    using M = RecordMapping<T>;
+    db.execute(QStringLiteral("DELETE FROM %1 WHERE %2")
+                   .arg(QLatin1String(M::table), detail::keyCondition(M::primaryKey())),
+               detail::keyValues(record));
+    return db.changes() > 0;
+}
+
+} // namespace Records
+} // namespace focuskit

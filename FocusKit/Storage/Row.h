@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+namespace focuskit {
+
+/// One fetched row: its values by column, read by column name with strict decoding.
+/// A missing column, a NULL in a non-optional read or a value of another type throws DecodingError.
+/// Stored values are QVariant: null (NULL), qlonglong (INTEGER), double (REAL), QString (TEXT),
+/// QByteArray (BLOB).
+class Row
+{
+public:
+    Row(std::shared_ptr<const QStringList> columns, QVariantList values);
+
+    [[nodiscard]] int columnCount() const { return int(m_values.size()); }
+    [[nodiscard]] bool hasColumn(const QString &column) const;
+    /// The raw value of a column by index (0-based) or name; throws DecodingError when it is missing.
+    [[nodiscard]] const QVariant &at(int index) const;
+    [[nodiscard]] const QVariant &value(const QString &column) const;
+    [[nodiscard]] bool isNull(const QString &column) const { return value(column).isNull(); }
+
+    [[nodiscard]] QString text(const QString &column) const;
+    [[nodiscard]] std::optional<QString> optionalText(const QString &column) const;
+    /// An INTEGER, or a REAL that holds a whole number (aggregates such as SUM over REAL).
+    [[nodiscard]] qint64 integer(const QString &column) const;
+    [[nodiscard]] std::optional<qint64> optionalInteger(const QString &column) const;
+    /// A REAL, or an INTEGER read as a double.
+    [[nodiscard]] double real(const QString &column) const;
+    [[nodiscard]] std::optional<double> optionalReal(const QString &column) const;
+    /// An INTEGER that is 0 or 1.
+    [[nodiscard]] bool boolean(const QString &column) const;
+
+    /// A text column decoded by `parse`, a function QString -> std::optional<E>; no case is a DecodingError.
+    template<typename E, typename Parse>
+    [[nodiscard]] E enumeration(const QString &column, Parse parse) const
+    {
+        const QString stored = text(column);
+        if (auto parsed = parse(stored))
+            return *parsed;
+        throwUnknownCase(column, stored);
+    }
+    template<typename E, typename Parse>
+    [[nodiscard]] std::optional<E> optionalEnumeration(const QString &column, Parse parse) const
+    {
+        if (isNull(column))
+            return std::nullopt;
+        return enumeration<E>(column, parse);
+    }
+
+private:
+    [[noreturn]] void throwUnknownCase(const QString &column, const QString &stored) const;
+    [[noreturn]] void throwType(const QString &column, const char *expected) const;
+
+    std::shared_ptr<const QStringList> m_columns;
+    QVariantList m_values;
+};
+
+} // namespace focuskit

@@ -1,0 +1,137 @@
+#include "FocusKit/Storage/Statement.h"
+
+#include "FocusKit/Storage/DatabaseError.h"
+
+#include <sqlite3.h>
+
+namespace focuskit {
+
+void Statement::Finalizer::operator()(sqlite3_stmt *statement) const
+{
+    sqlite3_finalize(statement);
+}
+
+Statement::Statement(sqlite3 *db, const QString &sql)
+    : m_db(db)
+    , m_sql(sql)
+{
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt *raw = nullptr;
+    const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &raw, nullptr);
+    m_statement.reset(raw);
+    if (rc != SQLITE_OK)
+        fail();
+    if (!raw)
+        throw DatabaseError::misuse(QStringLiteral("Empty SQL statement"));
+    QStringList columns;
+    const int count = sqlite3_column_count(raw);
+    for (int i = 0; i < count; ++i)
+        columns.append(QString::fromUtf8(sqlite3_column_name(raw, i)));
+    m_columns = std::make_shared<const QStringList>(std::move(columns));
+}
+
+void Statement::bind(const QVariantList &arguments)
+{
+    sqlite3_stmt *s = m_statement.get();
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    const int expected = sqlite3_bind_parameter_count(s);
+    if (arguments.size() != expected)
+        throw DatabaseError(SQLITE_RANGE, SQLITE_RANGE,
+                            QStringLiteral("Statement takes %1 arguments, %2 given").arg(expected).arg(arguments.size()),
+                            m_sql);
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QVariant &value = arguments[i];
+        const int index = i + 1;
+        int rc = SQLITE_OK;
+        if (value.isNull()) {
+            rc = sqlite3_bind_null(s, index);
+        } else {
+            switch (value.typeId()) {
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::Long:
+            case QMetaType::LongLong:
+            case QMetaType::Short:
+                rc = sqlite3_bind_int64(s, index, value.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(s, index, value.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray bytes = value.toByteArray();
+                rc = sqlite3_bind_blob64(s, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            case QMetaType::QString: {
+                const QByteArray utf8 = value.toString().toUtf8();
+                rc = sqlite3_bind_text64(s, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
+                                         SQLITE_UTF8);
+                break;
+            }
+            default:
+                throw DatabaseError::misuse(
+                    QStringLiteral("Cannot bind a value of type %1").arg(QLatin1String(value.typeName())));
+            }
+        }
+        if (rc != SQLITE_OK)
+            fail();
+    }
+}
+
+bool Statement::step()
+{
+    const int rc = sqlite3_step(m_statement.get());
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    fail();
+}
+
+Row Statement::row() const
+{
+    sqlite3_stmt *s = m_statement.get();
+    QVariantList values;
+    const int count = int(m_columns->size());
+    values.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        switch (sqlite3_column_type(s, i)) {
+        case SQLITE_INTEGER:
+            values.append(QVariant::fromValue<qlonglong>(sqlite3_column_int64(s, i)));
+            break;
+        case SQLITE_FLOAT:
+            values.append(sqlite3_column_double(s, i));
+            break;
+        case SQLITE_TEXT: {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(s, i));
+            values.append(QString::fromUtf8(text, sqlite3_column_bytes(s, i)));
+            break;
+        }
+        case SQLITE_BLOB: {
+            const auto *bytes = static_cast<const char *>(sqlite3_column_blob(s, i));
+            values.append(QByteArray(bytes, sqlite3_column_bytes(s, i)));
+            break;
+        }
+        default:
+            values.append(QVariant());
+        }
+    }
+    return Row(m_columns, std::move(values));
+}
+
+void Statement::reset()
+{
+    sqlite3_reset(m_statement.get());
+}
+
+void Statement::fail() const
+{
+    // Read the codes before any other call on the connection overwrites them.
+    const int extended = sqlite3_extended_errcode(m_db);
+    throw DatabaseError(extended & 0xff, extended, QString::fromUtf8(sqlite3_errmsg(m_db)), m_sql);
+}
+
+} // namespace focuskit

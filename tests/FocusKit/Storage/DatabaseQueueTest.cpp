@@ -1,0 +1,67 @@
+#include "FocusKit/Storage/DatabaseQueue.h"
+
+#include "FocusKit/Storage/DatabaseError.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+using namespace focuskit;
+
+namespace {
+qint64 countRows(DatabaseQueue &queue)
+{
+    return queue.read([](Connection &db) { return db.scalar(QStringLiteral("SELECT count(*) FROM t")).toLongLong(); });
+}
+
+struct DatabaseQueueTest : ::testing::Test
+{
+    DatabaseQueue queue = DatabaseQueue::openInMemory();
+    void SetUp() override
+    {
+        queue.write([](Connection &db) { db.execute(QStringLiteral("CREATE TABLE t (v INTEGER NOT NULL UNIQUE)")); });
+    }
+};
+} // namespace
+
+TEST_F(DatabaseQueueTest, WriteCommitsOnReturnAndRollsBackOnException)
+{
+    queue.write([](Connection &db) { db.execute(QStringLiteral("INSERT INTO t VALUES (?)"), {1}); });
+    EXPECT_THROW(queue.write([](Connection &db) {
+        db.execute(QStringLiteral("INSERT INTO t VALUES (?)"), {2});
+        db.execute(QStringLiteral("INSERT INTO t VALUES (?)"), {1}); // UNIQUE violation
+    }),
+                 DatabaseError);
+    EXPECT_EQ(countRows(queue), 1);
+}
+
+TEST_F(DatabaseQueueTest, ConstraintErrorCarriesPrimaryAndExtendedCodes)
+{
+    queue.write([](Connection &db) { db.execute(QStringLiteral("INSERT INTO t VALUES (1)")); });
+    try {
+        queue.write([](Connection &db) { db.execute(QStringLiteral("INSERT INTO t VALUES (?)"), {1}); });
+        FAIL() << "expected a constraint error";
+    } catch (const DatabaseError &error) {
+        EXPECT_EQ(error.primaryCode(), SQLITE_CONSTRAINT);
+        EXPECT_EQ(error.extendedCode(), SQLITE_CONSTRAINT_UNIQUE);
+        EXPECT_TRUE(error.message().contains(QStringLiteral("UNIQUE")));
+    }
+}
+
+TEST_F(DatabaseQueueTest, NestedAccessIsRefusedInsteadOfDeadlocking)
+{
+    EXPECT_THROW(queue.write([this](Connection &) { (void)countRows(queue); }), DatabaseError);
+    // The queue stays usable afterwards.
+    EXPECT_EQ(countRows(queue), 0);
+}
+
+TEST(DatabaseQueue, InMemoryDatabasesAreSeparate)
+{
+    DatabaseQueue first = DatabaseQueue::openInMemory();
+    DatabaseQueue second = DatabaseQueue::openInMemory();
+    first.write([](Connection &db) { db.execute(QStringLiteral("CREATE TABLE only_here (x)")); });
+    const QVariant found = second.read([](Connection &db) {
+        return db.scalar(QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'only_here'"));
+    });
+    EXPECT_TRUE(found.isNull());
+}
