@@ -3,3 +3,5 @@
 
 # Platform: desktop entries and resolution (unit), X11 front app and idle (x11), logind and screen saver (dbus)
 quillmark_add_test_folder(App/Platform LABEL unit LIBS QuillmarkApp)
+
+quillmark_add_test_folder(App/Tracking LABEL unit LIBS QuillmarkApp)
