@@ -22,4 +22,17 @@ double nextScore(double previous, double points, const ScoreParameters &paramete
     return previous + alpha * (parameters.pointsScale * points - previous);
 }
 
+std::vector<ScoreDay> series(const std::vector<std::pair<QString, DayInput>> &days, const ScoreParameters &parameters)
+{
+    std::vector<ScoreDay> result;
+    result.reserve(days.size());
+    double score = parameters.seed;
+    for (const auto &[day, input] : days) {
+        const double points = breakdown(input, parameters).points;
+        score = nextScore(score, points, parameters);
+        result.push_back(ScoreDay{day, points, score});
+    }
+    return result;
+}
+
 } // namespace focuskit::PerformanceScore

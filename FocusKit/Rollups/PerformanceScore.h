@@ -1,8 +1,13 @@
 #pragma once
 
+#include "FocusKit/Records/ScoreDay.h"
 #include "FocusKit/Rollups/ScoreParameters.h"
 
+#include <QString>
 #include <QtGlobal>
+
+#include <utility>
+#include <vector>
 
 namespace focuskit::PerformanceScore {
 
@@ -33,5 +38,10 @@ struct Breakdown
 
 /// The exponential moving average after a day with `points`.
 [[nodiscard]] double nextScore(double previous, double points, const ScoreParameters &parameters = ScoreParameters::standard);
+
+/// The score after each day: starts at the seed and takes one step per (day key, input), in the
+/// given order. The result has the same length and order; empty for no days.
+[[nodiscard]] std::vector<ScoreDay> series(const std::vector<std::pair<QString, DayInput>> &days,
+                                           const ScoreParameters &parameters = ScoreParameters::standard);
 
 } // namespace focuskit::PerformanceScore

@@ -43,3 +43,22 @@ TEST(PerformanceScore, NextScoreMovesTowardsScaledPoints)
     fast.windowDays = 1; // smoothing factor 1: the score is the scaled points
     EXPECT_DOUBLE_EQ(PerformanceScore::nextScore(60, 2, fast), 36.0);
 }
+
+TEST(PerformanceScoreSeries, StartsAtTheSeedAndStepsOncePerDay)
+{
+    using PerformanceScore::DayInput;
+    const std::vector<ScoreDay> series = PerformanceScore::series({
+        {QStringLiteral("2024-03-04"), DayInput{7200, 9000, 3600}},
+        {QStringLiteral("2024-03-05"), DayInput{}},
+        {QStringLiteral("2024-03-06"), DayInput{3600, 3600, 5400}},
+    });
+    ASSERT_EQ(series.size(), 3u);
+    EXPECT_EQ(series[0].day, QStringLiteral("2024-03-04"));
+    EXPECT_NEAR(series[0].points, 2.1333333, 1e-6);
+    EXPECT_NEAR(series[0].score, 58.6064516, 1e-6);
+    EXPECT_DOUBLE_EQ(series[1].points, 0.0);
+    EXPECT_DOUBLE_EQ(series[1].score, series[0].score * 29.0 / 31.0);
+    EXPECT_DOUBLE_EQ(series[2].points, 1.5);
+    EXPECT_DOUBLE_EQ(series[2].score, series[1].score + 2.0 / 31.0 * (27.0 - series[1].score));
+    EXPECT_TRUE(PerformanceScore::series({}).empty());
+}
