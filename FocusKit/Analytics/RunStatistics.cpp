@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <algorithm>
 #include <cmath>
 
 namespace focuskit::RunStatistics {
@@ -64,6 +65,13 @@ std::optional<Distribution> lengthsOf(const std::vector<FocusRun> &runs, bool (*
 bool isBrokenFocus(const FocusRun &run)
 {
     return run.kind == RunKind::focused && run.endedBy == RunEndReason::drift;
+}
+
+std::vector<FocusRun> inOrdinalOrder(std::vector<FocusRun> runs)
+{
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const FocusRun &a, const FocusRun &b) { return a.ordinal < b.ordinal; });
+    return runs;
 }
 
 std::vector<FocusRun> allRuns(const RunsBySession &runsBySession)

@@ -20,6 +20,8 @@ using RunsBySession = std::map<QString, std::vector<FocusRun>>;
 namespace RunStatistics {
 
 [[nodiscard]] bool isBrokenFocus(const FocusRun &run);
+/// The runs ordered by `ordinal`, stably.
+[[nodiscard]] std::vector<FocusRun> inOrdinalOrder(std::vector<FocusRun> runs);
 /// Every run of the map, one list after the other.
 [[nodiscard]] std::vector<FocusRun> allRuns(const RunsBySession &runsBySession);
 

@@ -4,10 +4,9 @@
 
 namespace focuskit::SurvivalCurve {
 
-std::optional<Observation> observation(std::vector<FocusRun> runs)
+std::optional<Observation> observation(std::vector<FocusRun> unordered)
 {
-    std::stable_sort(runs.begin(), runs.end(),
-                     [](const FocusRun &a, const FocusRun &b) { return a.ordinal < b.ordinal; });
+    const std::vector<FocusRun> runs = RunStatistics::inOrdinalOrder(std::move(unordered));
     if (runs.empty())
         return std::nullopt;
     const double duration = runs.back().endedAt - runs.front().startedAt;
