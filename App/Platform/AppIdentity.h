@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+
+#include <optional>
+
+namespace quillmark {
+
+/** The application a window belongs to, as tracking names it. */
+struct AppIdentity {
+    /** XDG desktop-file ID without ".desktop" ("firefox-esr", "org.gnome.Nautilus"); none when no
+        installed desktop entry matched the window. */
+    std::optional<QString> bundleId;
+    /** The desktop entry's Name in the user's language; without an entry, the window's WM_CLASS
+        class; none when neither is known. */
+    std::optional<QString> name;
+    /** The process that owns the window; none when neither the window nor the X server tells. */
+    std::optional<qint64> pid;
+
+    bool operator==(const AppIdentity &) const = default;
+};
+
+} // namespace quillmark
+
+Q_DECLARE_METATYPE(quillmark::AppIdentity)

@@ -1,0 +1,135 @@
+#include "App/Platform/AppResolver.h"
+
+#include "App/Platform/DesktopEntryIndex.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace quillmark {
+
+namespace {
+
+// Small /proc files; a bound keeps a strange one from being read whole.
+constexpr qint64 maxProcFileBytes = 64 * 1024;
+
+QByteArray readSmallFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.read(maxProcFileBytes);
+}
+
+// systemd puts every sandboxed app in a scope named after it:
+// "app-flatpak-org.mozilla.firefox-12345.scope", "snap.firefox.firefox-<uuid>.scope".
+const QRegularExpression &flatpakScope()
+{
+    static const QRegularExpression re(QStringLiteral(R"(^app-flatpak-(.+)-\d+\.scope$)"));
+    return re;
+}
+
+const QRegularExpression &snapScope()
+{
+    static const QRegularExpression re(QStringLiteral(
+        R"(^snap\.([a-z0-9-]+)\.([A-Za-z0-9-]+)[-.][0-9a-f]{8}(?:-[0-9a-f]{4}){3}-[0-9a-f]{12}\.scope$)"));
+    return re;
+}
+
+// The "name" key of the "[Application]" group of Flatpak's .flatpak-info keyfile.
+QString flatpakInfoName(const QByteArray &text)
+{
+    bool inApplication = false;
+    for (QByteArray line : text.split('\n')) {
+        line = line.trimmed();
+        if (line.startsWith('[')) {
+            inApplication = line == "[Application]";
+            continue;
+        }
+        if (inApplication && line.startsWith("name=")) {
+            return QString::fromUtf8(line.mid(5)).trimmed();
+        }
+    }
+    return {};
+}
+
+AppIdentity identityOf(const DesktopEntry &entry, std::optional<qint64> pid)
+{
+    return AppIdentity{entry.id, entry.name, pid};
+}
+
+} // namespace
+
+AppResolver::AppResolver(const DesktopEntryIndex &index, QString procRoot)
+    : m_index(index), m_procRoot(std::move(procRoot))
+{
+}
+
+QStringList AppResolver::sandboxIds(qint64 pid) const
+{
+    QStringList ids;
+    if (pid <= 0)
+        return ids;
+    const QString procDir = m_procRoot + u'/' + QString::number(pid);
+    const QByteArray cgroup = readSmallFile(procDir + QStringLiteral("/cgroup"));
+    for (const QByteArray &line : cgroup.split('\n')) {
+        // "0::/user.slice/.../app-flatpak-org.gnome.Maps-1234.scope"
+        const qsizetype slash = line.lastIndexOf('/');
+        if (slash < 0)
+            continue;
+        const QString scope = QString::fromUtf8(line.mid(slash + 1));
+        if (const auto m = flatpakScope().match(scope); m.hasMatch())
+            ids << m.captured(1);
+        else if (const auto s = snapScope().match(scope); s.hasMatch())
+            ids << s.captured(1) + u'_' + s.captured(2);
+    }
+    if (ids.isEmpty()) {
+        // Older Flatpak runs apps outside a scope of their own; its info file says who they are.
+        const QString name = flatpakInfoName(readSmallFile(procDir + QStringLiteral("/root/.flatpak-info")));
+        if (!name.isEmpty())
+            ids << name;
+    }
+    ids.removeDuplicates();
+    return ids;
+}
+
+std::optional<AppIdentity> AppResolver::resolve(const WindowFacts &facts) const
+{
+    if (facts.pid) {
+        for (const QString &id : sandboxIds(*facts.pid)) {
+            if (const DesktopEntry *entry = m_index.find(id))
+                return identityOf(*entry, facts.pid);
+        }
+    }
+
+    if (!facts.gtkApplicationId.isEmpty()) {
+        if (const DesktopEntry *entry = m_index.find(facts.gtkApplicationId))
+            return identityOf(*entry, facts.pid);
+        if (const DesktopEntry *entry = m_index.findByIdIgnoringCase(facts.gtkApplicationId))
+            return identityOf(*entry, facts.pid);
+    }
+
+    const QString classes[] = {facts.wmClassClass, facts.wmClassInstance};
+    for (const QString &wmClass : classes) {
+        if (const DesktopEntry *entry = m_index.findByStartupWmClass(wmClass))
+            return identityOf(*entry, facts.pid);
+    }
+    for (const QString &wmClass : classes) {
+        if (const DesktopEntry *entry = m_index.findByIdIgnoringCase(wmClass))
+            return identityOf(*entry, facts.pid);
+    }
+    for (const QString &wmClass : classes) {
+        if (const DesktopEntry *entry = m_index.findByIdBasename(wmClass))
+            return identityOf(*entry, facts.pid);
+    }
+
+    std::optional<QString> name;
+    if (!facts.wmClassClass.isEmpty())
+        name = facts.wmClassClass;
+    else if (!facts.wmClassInstance.isEmpty())
+        name = facts.wmClassInstance;
+    if (!name && !facts.pid)
+        return std::nullopt;
+    return AppIdentity{std::nullopt, name, facts.pid};
+}
+
+} // namespace quillmark

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "App/Platform/FrontmostAppMonitor.h"
+
+namespace quillmark {
+
+/** Test double: the test says which application is in front. */
+class FakeFrontmostAppMonitor : public FrontmostAppMonitor
+{
+    Q_OBJECT
+
+public:
+    using FrontmostAppMonitor::FrontmostAppMonitor;
+
+    [[nodiscard]] bool isAvailable() const override { return m_available; }
+    [[nodiscard]] std::optional<AppIdentity> current() const override { return m_current; }
+
+    void setAvailable(bool available) { m_available = available; }
+
+    /** Stores the application and emits frontmostAppChanged when it differs from the last one. */
+    void setCurrent(const std::optional<AppIdentity> &app)
+    {
+        if (app == m_current)
+            return;
+        m_current = app;
+        Q_EMIT frontmostAppChanged(m_current);
+    }
+
+private:
+    bool m_available = true;
+    std::optional<AppIdentity> m_current;
+};
+
+} // namespace quillmark

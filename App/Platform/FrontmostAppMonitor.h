@@ -1,0 +1,39 @@
+#pragma once
+
+#include "App/Platform/AppIdentity.h"
+
+#include <QObject>
+
+#include <optional>
+
+namespace quillmark {
+
+/**
+ * Watches which application is in front of the user.
+ *
+ * Lives on the main thread and watches from construction on; there is nothing to start.
+ * Quillmark's own windows are not activity: while one of them is active, current() keeps the
+ * application that was in front before it, and no change is signalled.
+ */
+class FrontmostAppMonitor : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    /** False where the front window cannot be known (no X display, a window manager without
+        _NET_ACTIVE_WINDOW, a Wayland session where X only sees XWayland clients). Then current()
+        is always none and nothing is signalled; tracking must say so instead of recording. */
+    [[nodiscard]] virtual bool isAvailable() const = 0;
+
+    /** The application of the active window; none when no window is active or the desktop is. */
+    [[nodiscard]] virtual std::optional<AppIdentity> current() const = 0;
+
+Q_SIGNALS:
+    /** Emitted when current() changes, with its new value; never twice in a row with one value
+        (focus moving between two windows of one application signals nothing). */
+    void frontmostAppChanged(const std::optional<quillmark::AppIdentity> &app);
+};
+
+} // namespace quillmark

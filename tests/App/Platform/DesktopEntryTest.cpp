@@ -1,0 +1,147 @@
+#include "App/Platform/DesktopEntry.h"
+#include "App/Platform/DesktopEntryIndex.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+using namespace quillmark;
+
+namespace {
+
+const QString dataDir = QStringLiteral(TEST_DATA_DIR);
+
+std::optional<DesktopEntry> parseText(const char *text, const QString &locale = QStringLiteral("C"))
+{
+    return DesktopEntry::parse(QStringLiteral("test"), QStringLiteral("/x/test.desktop"),
+                               QByteArrayView(text), DesktopEntry::localeKeys(locale));
+}
+
+std::string nameOf(const std::optional<DesktopEntry> &entry)
+{
+    return entry ? entry->name.toStdString() : "<none>";
+}
+
+// Sets an environment variable for one scope and puts the old value back.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char *name, const QByteArray &value) : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~ScopedEnv()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+} // namespace
+
+TEST(DesktopEntryTest, NameFollowsTheMostSpecificLocale)
+{
+    const char *text = "[Desktop Entry]\nType=Application\nName=Plain\nName[sr]=sr\nName[sr@latin]=sr@latin\n"
+                       "Name[sr_RS]=sr_RS\nName[de]=Deutsch\nName[fr]=\n";
+    struct Case { const char *locale; const char *expected; };
+    for (const Case &c : {Case{"sr_RS.UTF-8@latin", "sr_RS"}, // no sr_RS@latin key: lang_COUNTRY comes next
+                          Case{"sr_ME@latin", "sr@latin"},
+                          Case{"sr_ME", "sr"},
+                          Case{"de_AT.UTF-8", "Deutsch"},
+                          Case{"fr_FR", "Plain"}, // an empty translation is no translation
+                          Case{"C", "Plain"},
+                          Case{"", "Plain"}}) {
+        SCOPED_TRACE(c.locale);
+        EXPECT_EQ(nameOf(parseText(text, QString::fromUtf8(c.locale))), c.expected);
+    }
+}
+
+TEST(DesktopEntryTest, ReadsValuesAsTheFormatWritesThem)
+{
+    const auto entry = parseText("# comment\n\n[Desktop Entry]\r\n"
+                                 "Type = Application\r\n"
+                                 "Name=Two\\sWords\\\\\n"
+                                 "Name=Second Name is ignored\n"
+                                 "StartupWMClass=Wm\n"
+                                 "MimeType=text/plain;odd\\;type;;x-scheme-handler/https\n"
+                                 "Exec=app --flag \"%u\"\n"
+                                 "TryExec=/bin/false\n"
+                                 "NoDisplay=true\n"
+                                 "[Desktop Action other]\n"
+                                 "StartupWMClass=NotThis\n");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->name, u"Two Words\\");
+    EXPECT_EQ(entry->startupWmClass, u"Wm");
+    EXPECT_EQ(entry->mimeTypes, QStringList({"text/plain", "odd;type", "x-scheme-handler/https"}));
+    EXPECT_EQ(entry->exec, u"app --flag \"%u\"");
+    EXPECT_TRUE(entry->noDisplay);
+}
+
+TEST(DesktopEntryTest, RejectsWhatIsNoApplication)
+{
+    struct Case { const char *what; const char *text; };
+    for (const Case &c : {Case{"hidden", "[Desktop Entry]\nType=Application\nName=A\nHidden=true\n"},
+                          Case{"link", "[Desktop Entry]\nType=Link\nName=A\nURL=https://example.com\n"},
+                          Case{"no type", "[Desktop Entry]\nName=A\n"},
+                          Case{"no name", "[Desktop Entry]\nType=Application\nName=\n"},
+                          Case{"other group only", "[Desktop Action x]\nType=Application\nName=A\n"},
+                          Case{"empty", ""}}) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(nameOf(parseText(c.text)), "<none>");
+    }
+}
+
+TEST(DesktopEntryTest, LocaleKeysDropTheEncoding)
+{
+    EXPECT_EQ(DesktopEntry::localeKeys("sr_RS.UTF-8@latin"),
+              QStringList({"sr_RS@latin", "sr_RS", "sr@latin", "sr"}));
+    EXPECT_EQ(DesktopEntry::localeKeys("de"), QStringList({"de"}));
+    EXPECT_TRUE(DesktopEntry::localeKeys("POSIX").isEmpty());
+}
+
+TEST(DesktopEntryIndexTest, EarlierFoldersShadowLaterOnes)
+{
+    const DesktopEntryIndex index({dataDir + "/user/applications", dataDir + "/system/applications"},
+                                  QStringLiteral("de_DE.UTF-8"));
+
+    ASSERT_TRUE(index.find("shadowed"));
+    EXPECT_EQ(index.find("shadowed")->name, u"Shadow (user copy)");
+    EXPECT_FALSE(index.find("removed")) << "Hidden=true in the user's folder removes the system entry";
+    EXPECT_FALSE(index.find("link"));
+    ASSERT_TRUE(index.find("kde4-okular")) << "a subfolder becomes part of the ID";
+    EXPECT_EQ(index.find("org.example.Writer")->name, u"Schreiber");
+    EXPECT_EQ(index.find("org.example.Writer")->filePath,
+              dataDir + "/system/applications/org.example.Writer.desktop");
+
+    QStringList handlers;
+    for (const DesktopEntry &entry : index.entriesForMimeType("text/plain"))
+        handlers << entry.id;
+    EXPECT_EQ(handlers, QStringList({"editor", "org.example.Writer"}));
+}
+
+TEST(DesktopEntryIndexTest, ApplicationFoldersComeFromTheEnvironment)
+{
+    {
+        ScopedEnv home("XDG_DATA_HOME", "/data/home");
+        ScopedEnv dirs("XDG_DATA_DIRS", "/one:relative/ignored::/two/:/one");
+        EXPECT_EQ(DesktopEntryIndex::applicationDirs(),
+                  QStringList({"/data/home/applications", "/one/applications", "/two/applications"}));
+    }
+    {
+        ScopedEnv home("XDG_DATA_HOME", "relative");
+        ScopedEnv dirs("XDG_DATA_DIRS", QByteArray());
+        EXPECT_EQ(DesktopEntryIndex::applicationDirs(),
+                  QStringList({QDir::homePath() + "/.local/share/applications",
+                               "/usr/local/share/applications", "/usr/share/applications"}));
+    }
+}
