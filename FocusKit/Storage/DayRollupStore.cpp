@@ -1,0 +1,46 @@
+#include "FocusKit/Storage/DayRollupStore.h"
+
+#include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/RecordMapping.h"
+
+namespace focuskit::DayRollupStore {
+
+std::vector<DayRollup> rollups(const QString &first, const QString &last, const std::optional<QString> &goalId,
+                               Connection &db)
+{
+    if (goalId)
+        return Records::fetchAll<DayRollup>(db,
+                                            QStringLiteral("SELECT * FROM day_rollup\n"
+                                                           "WHERE goal_id = ? AND day BETWEEN ? AND ? ORDER BY day"),
+                                            {*goalId, first, last});
+    return Records::fetchAll<DayRollup>(db,
+                                        QStringLiteral("SELECT * FROM day_rollup\n"
+                                                       "WHERE goal_id IS NULL AND day BETWEEN ? AND ? ORDER BY day"),
+                                        {first, last});
+}
+
+void replace(const QString &day, const std::function<std::vector<DayRollup>()> &producer, Connection &db)
+{
+    db.execute(QStringLiteral("DELETE FROM day_rollup WHERE day = ?"), {day});
+    for (DayRollup row : producer())
+        Records::insert(row, db);
+}
+
+std::optional<DayRollup> rollup(const QString &day, const QString &goalId, Connection &db)
+{
+    return Records::fetchOne<DayRollup>(db, QStringLiteral("SELECT * FROM day_rollup WHERE day = ? AND goal_id = ?"),
+                                        {day, goalId});
+}
+
+std::optional<DayRollup> allGoalsRollup(const QString &day, Connection &db)
+{
+    return Records::fetchOne<DayRollup>(db, QStringLiteral("SELECT * FROM day_rollup WHERE day = ? AND goal_id IS NULL"),
+                                        {day});
+}
+
+void deleteAll(Connection &db)
+{
+    db.execute(QStringLiteral("DELETE FROM day_rollup"));
+}
+
+} // namespace focuskit::DayRollupStore

@@ -1,0 +1,48 @@
+#include "FocusKit/Storage/DefaultWorkListStore.h"
+
+#include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/RecordMapping.h"
+
+namespace focuskit::DefaultWorkListStore {
+
+TargetKind kindOf(const QString &stored)
+{
+    return stored == QLatin1String("site") ? TargetKind::site : TargetKind::app;
+}
+
+bool isEmpty(Connection &db)
+{
+    return !db.row(QStringLiteral("SELECT 1 FROM default_work_target LIMIT 1")).has_value();
+}
+
+std::vector<WorkTarget> fetch(Connection &db)
+{
+    std::vector<WorkTarget> targets;
+    for (const Row &row : db.rows(QStringLiteral("SELECT * FROM default_work_target ORDER BY added_at, id"))) {
+        targets.push_back(WorkTarget{
+            row.text(QStringLiteral("id")),
+            goalId,
+            kindOf(row.text(QStringLiteral("kind"))),
+            row.optionalText(QStringLiteral("bundle_id")),
+            row.optionalText(QStringLiteral("host")),
+            row.optionalText(QStringLiteral("path_prefix")),
+            row.real(QStringLiteral("added_at")),
+        });
+    }
+    return targets;
+}
+
+void replace(const std::vector<WorkTarget> &targets, Connection &db)
+{
+    db.execute(QStringLiteral("DELETE FROM default_work_target"));
+    Statement insert = db.prepare(QStringLiteral("INSERT INTO default_work_target (id, kind, bundle_id, host, path_prefix, added_at)\n"
+                                                 "VALUES (?, ?, ?, ?, ?, ?)"));
+    for (const WorkTarget &target : targets) {
+        insert.bind({target.id, toString(target.kind), SqlValue::of(target.bundleId), SqlValue::of(target.host),
+                     SqlValue::of(target.pathPrefix), target.addedAt});
+        while (insert.step()) {
+        }
+    }
+}
+
+} // namespace focuskit::DefaultWorkListStore

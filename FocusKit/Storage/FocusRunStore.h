@@ -1,0 +1,27 @@
+#pragma once
+
+#include "FocusKit/Records/FocusRun.h"
+
+#include <QString>
+
+#include <map>
+#include <vector>
+
+namespace focuskit {
+
+class Connection;
+
+/// The stored timelines of finished sessions (table `focus_run`). Operations run inside the caller's
+/// read or write and pass the database's errors on unchanged.
+namespace FocusRunStore {
+
+/// The session's runs by ordinal.
+std::vector<FocusRun> runsOfSession(const QString &sessionId, Connection &db);
+/// The runs that start in [start, end), grouped by session id, each list by ordinal. A run counts
+/// by its start alone; a session without such a run has no entry.
+std::map<QString, std::vector<FocusRun>> runs(double start, double end, Connection &db);
+/// The focused runs that start in [start, end), by start.
+std::vector<FocusRun> focusedRuns(double start, double end, Connection &db);
+
+} // namespace FocusRunStore
+} // namespace focuskit

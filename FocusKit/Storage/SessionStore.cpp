@@ -1,0 +1,44 @@
+#include "FocusKit/Storage/SessionStore.h"
+
+#include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/RecordMapping.h"
+
+namespace focuskit::SessionStore {
+
+std::optional<Session> running(Connection &db)
+{
+    return Records::fetchOne<Session>(db, QStringLiteral("SELECT * FROM session WHERE ended_at IS NULL LIMIT 1"));
+}
+
+std::vector<Session> recent(qint64 limit, Connection &db)
+{
+    return Records::fetchAll<Session>(db, QStringLiteral("SELECT * FROM session ORDER BY started_at DESC LIMIT ?"),
+                                      {SqlValue::of(limit)});
+}
+
+std::vector<Session> finished(double start, double end, Connection &db)
+{
+    return Records::fetchAll<Session>(db,
+                                      QStringLiteral("SELECT * FROM session\n"
+                                                     "WHERE ended_at IS NOT NULL AND started_at >= ? AND started_at < ?\n"
+                                                     "ORDER BY started_at, id"),
+                                      {start, end});
+}
+
+std::vector<SessionTarget> targets(const QString &sessionId, Connection &db)
+{
+    return Records::fetchAll<SessionTarget>(db, QStringLiteral("SELECT * FROM session_target WHERE session_id = ?"),
+                                            {sessionId});
+}
+
+void insert(const Session &session, const std::vector<WorkTarget> &targets, Connection &db)
+{
+    Session stored = session;
+    Records::insert(stored, db);
+    for (const WorkTarget &target : targets) {
+        SessionTarget copy = SessionTarget::from(session.id, target);
+        Records::insert(copy, db);
+    }
+}
+
+} // namespace focuskit::SessionStore

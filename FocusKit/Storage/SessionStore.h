@@ -1,0 +1,33 @@
+#pragma once
+
+#include "FocusKit/Records/Session.h"
+#include "FocusKit/Records/SessionTarget.h"
+#include "FocusKit/Records/WorkTarget.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace focuskit {
+
+class Connection;
+
+/// Sessions (table `session`) and their targets (table `session_target`). Operations run inside the
+/// caller's read or write and pass the database's errors on unchanged.
+namespace SessionStore {
+
+/// The running session (no end), or none.
+std::optional<Session> running(Connection &db);
+/// The newest sessions by start, running or ended.
+std::vector<Session> recent(qint64 limit, Connection &db);
+/// The finished sessions that started in [start, end), oldest first, ties by id.
+std::vector<Session> finished(double start, double end, Connection &db);
+/// The session's targets in the order the database returns them.
+std::vector<SessionTarget> targets(const QString &sessionId, Connection &db);
+/// Inserts the session row, then one session target per work target in the given order (kind,
+/// bundle id, host and path prefix; the target's own id, goal and time are not copied).
+void insert(const Session &session, const std::vector<WorkTarget> &targets, Connection &db);
+
+} // namespace SessionStore
+} // namespace focuskit
