@@ -1,6 +1,7 @@
 #include "FocusKit/Storage/DatabaseLocation.h"
 
 #include "FocusKit/Storage/DatabaseError.h"
+#include "tests/FocusKit/Storage/StorageTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,36 +13,10 @@
 using namespace focuskit;
 
 namespace {
-/// Points HOME, XDG_DATA_HOME and TMPDIR into a temporary folder for the test's lifetime.
 struct DatabaseLocationTest : ::testing::Test
 {
-    QTemporaryDir dir;
-    QByteArray savedHome = qgetenv("HOME");
-    QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
-    QByteArray savedTmp = qgetenv("TMPDIR");
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        QDir(dir.path()).mkpath(QStringLiteral("home"));
-        QDir(dir.path()).mkpath(QStringLiteral("tmp"));
-        qputenv("HOME", dir.filePath(QStringLiteral("home")).toUtf8());
-        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toUtf8());
-        qputenv("TMPDIR", dir.filePath(QStringLiteral("tmp")).toUtf8());
-    }
-    void TearDown() override
-    {
-        restore("HOME", savedHome);
-        restore("XDG_DATA_HOME", savedDataHome);
-        restore("TMPDIR", savedTmp);
-    }
-    static void restore(const char *name, const QByteArray &value)
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
+    focuskit::testing::TemporaryHome home;
+    QTemporaryDir &dir = home.dir;
 };
 } // namespace
 

@@ -1,0 +1,198 @@
+#include "FocusKit/Storage/AppDatabase.h"
+
+#include "FocusKit/Classification/ClassificationSeeder.h"
+#include "FocusKit/Rollups/CalendarDay.h"
+#include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Storage/DefaultWorkListSeed.h"
+#include "FocusKit/Storage/DefaultWorkListStore.h"
+#include "FocusKit/Storage/FocusRunStore.h"
+#include "FocusKit/Storage/GoalStore.h"
+#include "FocusKit/Storage/Migrator.h"
+#include "FocusKit/Storage/Schema.h"
+#include "FocusKit/Storage/SessionPlanError.h"
+#include "FocusKit/Storage/SessionStore.h"
+#include "FocusKit/Storage/Uuid.h"
+
+#include <sqlite3.h>
+
+namespace focuskit {
+
+namespace {
+
+Connection openConnection(const DatabaseLocation &location)
+{
+    if (const std::optional<QString> path = location.path())
+        return Connection::openFile(*path);
+    return Connection::openInMemory();
+}
+
+// Children before their parents. The default work list and the migrations' bookkeeping stay.
+const char *const erasedTables[] = {
+    "focus_run", "session_target", "session", "log_entry", "work_target", "goal",
+    "activity_interval", "heartbeat", "day_rollup", "category_day_rollup", "score_day", "classification",
+};
+
+void checkPlan(const Session &session, const std::optional<Goal> &goal, const std::vector<WorkTarget> &targets,
+               Connection &db)
+{
+    using Kind = SessionPlanError::Kind;
+    if (SessionStore::running(db))
+        throw SessionPlanError(Kind::alreadyRunning);
+    if (!session.goalId)
+        throw SessionPlanError(Kind::invalidPlan);
+    if (session.plannedSeconds < 1)
+        throw SessionPlanError(Kind::invalidPlan);
+    if (targets.empty())
+        throw SessionPlanError(Kind::invalidPlan);
+    for (const WorkTarget &target : targets)
+        if (target.goalId != *session.goalId)
+            throw SessionPlanError(Kind::invalidPlan);
+    if (goal && goal->id != *session.goalId)
+        throw SessionPlanError(Kind::invalidPlan);
+}
+
+} // namespace
+
+AppDatabase::AppDatabase(const DatabaseLocation &location, Clock clock)
+    : m_clock(std::move(clock))
+    , m_writer(openConnection(location))
+{
+    Migrator migrator;
+    Schema::registerMigrations(migrator);
+    migrator.migrate(m_writer);
+    m_writer.write([](Connection &db) { ClassificationSeeder::seed(db); });
+    m_writer.write([this](Connection &db) { DefaultWorkListSeed::seedIfNeeded(m_clock, db); });
+}
+
+void AppDatabase::deleteEverything()
+{
+    m_writer.write([](Connection &db) {
+        for (const char *table : erasedTables)
+            db.execute(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+        ClassificationSeeder::seed(db);
+    });
+    m_writer.writeWithoutTransaction([](Connection &db) {
+        db.execute(QStringLiteral("VACUUM"));
+        // With WAL, VACUUM writes the rebuilt file into the log, and the erased rows stay readable in
+        // the log's older frames until a checkpoint copies the pages back and truncates it.
+        const Row result = *db.row(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        if (result.integer(QStringLiteral("busy")) != 0)
+            throw DatabaseError(SQLITE_BUSY, SQLITE_BUSY,
+                                QStringLiteral("The erased data is still in the write-ahead log: another connection "
+                                               "is reading the database"));
+    });
+}
+
+void AppDatabase::startSession(const Session &session, const std::optional<Goal> &goal,
+                               const std::vector<WorkTarget> &targets)
+{
+    m_writer.write([&](Connection &db) {
+        checkPlan(session, goal, targets, db);
+        if (goal) {
+            if (goal->name.trimmed().isEmpty())
+                throw SessionPlanError(SessionPlanError::Kind::invalidPlan);
+            if (GoalStore::goal(goal->id, db))
+                throw SessionPlanError(SessionPlanError::Kind::invalidPlan);
+            GoalStore::save(*goal, db);
+            for (const WorkTarget &target : targets)
+                GoalStore::insertTarget(target, db);
+        } else if (!GoalStore::goal(*session.goalId, db)) {
+            throw SessionPlanError(SessionPlanError::Kind::invalidPlan);
+        }
+        SessionStore::insert(session, targets, db);
+    });
+}
+
+void AppDatabase::insertSession(const Session &session)
+{
+    m_writer.write([&](Connection &db) {
+        const std::vector<WorkTarget> targets =
+            session.goalId ? GoalStore::workTargets(*session.goalId, db) : std::vector<WorkTarget>{};
+        SessionStore::insert(session, targets, db);
+    });
+}
+
+std::vector<Session> AppDatabase::recentSessions(qint64 limit)
+{
+    return m_writer.read([&](Connection &db) { return SessionStore::recent(limit, db); });
+}
+
+std::vector<Session> AppDatabase::sessions(double onDay, const Calendar &calendar)
+{
+    const std::optional<DayWindow> window = CalendarDay::window(CalendarDay::dateOf(onDay, calendar), calendar);
+    if (!window)
+        return {};
+    return m_writer.read([&](Connection &db) { return SessionStore::finished(window->start, window->end, db); });
+}
+
+std::vector<FocusRun> AppDatabase::runs(const QString &sessionId)
+{
+    return m_writer.read([&](Connection &db) { return FocusRunStore::runsOfSession(sessionId, db); });
+}
+
+FocusSnapshot AppDatabase::focusSnapshot(double now, const Calendar &calendar)
+{
+    return m_writer.read([&](Connection &db) {
+        FocusSnapshot snapshot;
+        snapshot.goals = GoalStore::activeGoals(db);
+        const QString today = CalendarDay::key(now, calendar);
+        for (const Goal &goal : snapshot.goals)
+            snapshot.targets[goal.id] = GoalStore::workTargets(goal.id, db);
+        snapshot.session = SessionStore::running(db);
+        snapshot.today = RangeQuery::totals(today, today, std::nullopt, db);
+        return snapshot;
+    });
+}
+
+RangeQuery::Totals AppDatabase::dayTotals(const QString &day)
+{
+    return m_writer.read([&](Connection &db) { return RangeQuery::totals(day, day, std::nullopt, db); });
+}
+
+void AppDatabase::saveGoal(const Goal &goal)
+{
+    m_writer.write([&](Connection &db) { GoalStore::save(goal, db); });
+}
+
+void AppDatabase::saveGoalWithTargets(const Goal &goal, const std::vector<WorkTarget> &targets)
+{
+    m_writer.write([&](Connection &db) {
+        GoalStore::save(goal, db);
+        for (const WorkTarget &target : targets)
+            GoalStore::insertTarget(WorkTarget{Uuid::newText(), goal.id, target.kind, target.bundleId, target.host,
+                                               target.pathPrefix, m_clock()},
+                                    db);
+    });
+}
+
+void AppDatabase::deleteGoal(const QString &id)
+{
+    m_writer.write([&](Connection &db) { GoalStore::deleteGoal(id, db); });
+}
+
+void AppDatabase::setGoalState(const QString &id, GoalState state, double at)
+{
+    m_writer.write([&](Connection &db) { GoalStore::setState(id, state, at, db); });
+}
+
+void AppDatabase::insertWorkTarget(const WorkTarget &target)
+{
+    m_writer.write([&](Connection &db) { GoalStore::insertTarget(target, db); });
+}
+
+void AppDatabase::deleteWorkTarget(const QString &id)
+{
+    m_writer.write([&](Connection &db) { GoalStore::deleteTarget(id, db); });
+}
+
+std::vector<WorkTarget> AppDatabase::defaultWorkList()
+{
+    return m_writer.read([](Connection &db) { return DefaultWorkListStore::fetch(db); });
+}
+
+void AppDatabase::replaceDefaultWorkList(const std::vector<WorkTarget> &targets)
+{
+    m_writer.write([&](Connection &db) { DefaultWorkListStore::replace(targets, db); });
+}
+
+} // namespace focuskit

@@ -1,0 +1,115 @@
+#pragma once
+
+// Builders and a fixture shared by the store and facade tests of this folder.
+
+#include "FocusKit/Records/Goal.h"
+#include "FocusKit/Records/Session.h"
+#include "FocusKit/Records/WorkTarget.h"
+#include "FocusKit/Storage/AppDatabase.h"
+#include "tests/Support/QtPrinters.h"
+
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace focuskit::testing {
+
+inline Goal makeGoal(const QString &id, qint64 sortOrder = 1, double createdAt = 1000,
+                     GoalState state = GoalState::active)
+{
+    return Goal{id, QStringLiteral("Goal ") + id, QStringLiteral("#4CD676"), std::nullopt, std::nullopt,
+                TargetUnit::seconds, std::nullopt, std::nullopt, state, sortOrder, createdAt, std::nullopt};
+}
+
+inline WorkTarget appTarget(const QString &id, const QString &goalId, const QString &bundleId, double addedAt = 1000)
+{
+    return WorkTarget{id, goalId, TargetKind::app, bundleId, std::nullopt, std::nullopt, addedAt};
+}
+
+inline WorkTarget siteTarget(const QString &id, const QString &goalId, const QString &host,
+                             std::optional<QString> pathPrefix = std::nullopt, double addedAt = 1000)
+{
+    return WorkTarget{id, goalId, TargetKind::site, std::nullopt, host, std::move(pathPrefix), addedAt};
+}
+
+/// A running session as the planner builds it.
+inline Session makeSession(const QString &id, std::optional<QString> goalId, double startedAt = 5000,
+                           qint64 plannedSeconds = 1500)
+{
+    return Session{id,          std::move(goalId), std::nullopt, startedAt,   std::nullopt,
+                   plannedSeconds, true,           std::nullopt, SessionSource::manual, std::nullopt,
+                   std::nullopt, std::nullopt,     std::nullopt, std::nullopt};
+}
+
+inline Session endedSession(const QString &id, std::optional<QString> goalId, double startedAt, double endedAt)
+{
+    Session session = makeSession(id, std::move(goalId), startedAt);
+    session.endedAt = endedAt;
+    session.endReason = SessionEndReason::completed;
+    session.focusedSeconds = 0;
+    session.driftSeconds = 0;
+    session.idleSeconds = 0;
+    session.interruptions = 0;
+    session.longestFocusSeconds = 0;
+    return session;
+}
+
+/// Points HOME, XDG_DATA_HOME and TMPDIR into a fresh temporary folder for its lifetime, so no
+/// test touches the user's real files.
+struct TemporaryHome
+{
+    QTemporaryDir dir;
+    QByteArray savedHome = qgetenv("HOME");
+    QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+    QByteArray savedTmp = qgetenv("TMPDIR");
+
+    TemporaryHome()
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("home"));
+        QDir(dir.path()).mkpath(QStringLiteral("tmp"));
+        qputenv("HOME", path("home").toUtf8());
+        qputenv("XDG_DATA_HOME", path("data").toUtf8());
+        qputenv("TMPDIR", path("tmp").toUtf8());
+    }
+    ~TemporaryHome()
+    {
+        restore("HOME", savedHome);
+        restore("XDG_DATA_HOME", savedDataHome);
+        restore("TMPDIR", savedTmp);
+    }
+    TemporaryHome(const TemporaryHome &) = delete;
+    TemporaryHome &operator=(const TemporaryHome &) = delete;
+
+    [[nodiscard]] QString path(const char *relative) const { return dir.filePath(QString::fromUtf8(relative)); }
+
+    static void restore(const char *name, const QByteArray &value)
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+};
+
+/// An in-memory database, opened as the application opens one, with a clock the test sets.
+struct DatabaseTest : ::testing::Test
+{
+    double clockNow = 1'700'000'000.25;
+    std::unique_ptr<AppDatabase> database =
+        std::make_unique<AppDatabase>(DatabaseLocation::inMemory(), [this] { return clockNow; });
+
+    qint64 count(const QString &sql, const QVariantList &arguments = {})
+    {
+        return database->read([&](Connection &db) { return db.scalar(sql, arguments).toLongLong(); });
+    }
+    qint64 rowsOf(const char *table)
+    {
+        return count(QStringLiteral("SELECT count(*) FROM ") + QLatin1String(table));
+    }
+};
+
+} // namespace focuskit::testing
