@@ -55,15 +55,35 @@ Connection Connection::openInMemory()
 
 void Connection::execute(const QString &sql, const QVariantList &arguments)
 {
-    if (arguments.isEmpty()) {
-        // Without arguments, several statements separated by ";" may run in turn.
-        if (sqlite3_exec(m_db.get(), sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            throwFrom(m_db.get(), sql);
+    if (!arguments.isEmpty()) {
+        Statement statement(m_db.get(), sql);
+        statement.bind(arguments);
+        while (statement.step()) {
+        }
         return;
     }
-    Statement statement(m_db.get(), sql);
-    statement.bind(arguments);
-    while (statement.step()) {
+    // Without arguments, several statements separated by ";" run in turn. sqlite3_exec would bind
+    // NULL to a forgotten "?" and succeed; refuse that instead.
+    const QByteArray utf8 = sql.toUtf8();
+    const char *next = utf8.constData();
+    const char *const end = next + utf8.size();
+    while (next < end) {
+        sqlite3_stmt *raw = nullptr;
+        const char *tail = nullptr;
+        const int rc = sqlite3_prepare_v2(m_db.get(), next, int(end - next), &raw, &tail);
+        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> statement(raw, sqlite3_finalize);
+        if (rc != SQLITE_OK)
+            throwFrom(m_db.get(), sql);
+        next = tail;
+        if (!raw) // only white space or a comment was left
+            continue;
+        if (sqlite3_bind_parameter_count(raw) != 0)
+            throw DatabaseError(SQLITE_RANGE, SQLITE_RANGE, QStringLiteral("Statement takes arguments, none given"), sql);
+        int step = SQLITE_ROW;
+        while (step == SQLITE_ROW)
+            step = sqlite3_step(raw);
+        if (step != SQLITE_DONE)
+            throwFrom(m_db.get(), sql);
     }
 }
 

@@ -17,12 +17,22 @@ Statement::Statement(sqlite3 *db, const QString &sql)
 {
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt *raw = nullptr;
-    const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &raw, nullptr);
+    const char *tail = nullptr;
+    const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &raw, &tail);
     m_statement.reset(raw);
     if (rc != SQLITE_OK)
         fail();
     if (!raw)
         throw DatabaseError::misuse(QStringLiteral("Empty SQL statement"));
+    // Only the first statement would run; the rest would be dropped without a word. What is left may
+    // only be white space or comments, which prepare to no statement.
+    if (const int left = int(utf8.constData() + utf8.size() - tail); left > 0) {
+        sqlite3_stmt *extra = nullptr;
+        const int extraRc = sqlite3_prepare_v2(db, tail, left, &extra, nullptr);
+        sqlite3_finalize(extra);
+        if (extraRc != SQLITE_OK || extra)
+            throw DatabaseError::misuse(QStringLiteral("More than one SQL statement: %1").arg(sql));
+    }
     QStringList columns;
     const int count = sqlite3_column_count(raw);
     for (int i = 0; i < count; ++i)

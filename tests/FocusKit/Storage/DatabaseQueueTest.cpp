@@ -91,3 +91,16 @@ TEST(DatabaseQueue, InMemoryDatabasesAreSeparate)
     });
     EXPECT_TRUE(found.isNull());
 }
+
+TEST(Connection, RefusesSqlThatWouldSilentlyDoLessThanWritten)
+{
+    Connection db = Connection::openInMemory();
+    db.execute(QStringLiteral("CREATE TABLE t (v INTEGER); -- a comment after the last statement"));
+    // A forgotten argument is not bound as NULL.
+    EXPECT_THROW(db.execute(QStringLiteral("INSERT INTO t VALUES (?)")), DatabaseError);
+    // A second statement behind a prepared one would never run.
+    EXPECT_THROW((void)db.rows(QStringLiteral("SELECT 1; DELETE FROM t"), {}), DatabaseError);
+    EXPECT_EQ(db.rows(QStringLiteral("SELECT v FROM t; -- trailing comment")).size(), 0u);
+    db.execute(QStringLiteral("INSERT INTO t VALUES (1); INSERT INTO t VALUES (2)"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM t")).toLongLong(), 2);
+}
