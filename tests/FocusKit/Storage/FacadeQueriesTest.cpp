@@ -19,14 +19,6 @@ double startOf(QDate date)
     return double(date.startOfDay(berlin.timeZone).toSecsSinceEpoch());
 }
 
-std::vector<QString> idsOf(const std::vector<Session> &sessions)
-{
-    std::vector<QString> ids;
-    for (const Session &session : sessions)
-        ids.push_back(session.id);
-    return ids;
-}
-
 using FacadeQueriesTest = DatabaseTest;
 } // namespace
 
@@ -54,10 +46,7 @@ TEST_F(FacadeQueriesTest, FocusSnapshotHasTheActiveGoalsTheirListsTheRunningSess
     });
     snapshot = database->focusSnapshot(now, berlin);
 
-    std::vector<QString> goals;
-    for (const Goal &goal : snapshot.goals)
-        goals.push_back(goal.id);
-    EXPECT_EQ(goals, (std::vector<QString>{"G2", "G1"}));
+    EXPECT_EQ(idsOf(snapshot.goals), (std::vector<QString>{"G2", "G1"}));
     EXPECT_EQ(snapshot.targets, (std::map<QString, std::vector<WorkTarget>>{
                                     {"G1", {appTarget("T1", "G1", "code", 10), appTarget("T2", "G1", "gimp", 20)}},
                                     // An active goal without targets still has its (empty) list; the

@@ -9,14 +9,6 @@ using namespace focuskit;
 using namespace focuskit::testing;
 
 namespace {
-std::vector<QString> idsOf(const std::vector<Goal> &goals)
-{
-    std::vector<QString> ids;
-    for (const Goal &goal : goals)
-        ids.push_back(goal.id);
-    return ids;
-}
-
 using GoalStoreTest = DatabaseTest;
 } // namespace
 
@@ -81,10 +73,7 @@ TEST_F(GoalStoreTest, WorkTargetsComeOldestFirstWithTiesById)
         GoalStore::insertTarget(appTarget("H1", "H", "vlc", 1), db);
     });
     database->read([](Connection &db) {
-        std::vector<QString> ids;
-        for (const WorkTarget &target : GoalStore::workTargets("G", db))
-            ids.push_back(target.id);
-        EXPECT_EQ(ids, (std::vector<QString>{"C", "A", "B"}));
+        EXPECT_EQ(idsOf(GoalStore::workTargets("G", db)), (std::vector<QString>{"C", "A", "B"}));
         EXPECT_TRUE(GoalStore::workTargets("nobody", db).empty());
     });
 }

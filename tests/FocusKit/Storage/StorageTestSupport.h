@@ -58,6 +58,16 @@ inline Session endedSession(const QString &id, std::optional<QString> goalId, do
     return session;
 }
 
+/// The ids of records, in order.
+template<typename T>
+std::vector<QString> idsOf(const std::vector<T> &records)
+{
+    std::vector<QString> ids;
+    for (const T &record : records)
+        ids.push_back(record.id);
+    return ids;
+}
+
 /// Points HOME, XDG_DATA_HOME and TMPDIR into a fresh temporary folder for its lifetime, so no
 /// test touches the user's real files.
 struct TemporaryHome
