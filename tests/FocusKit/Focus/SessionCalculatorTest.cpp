@@ -220,7 +220,8 @@ TEST(SessionCalculatorTest, TimelineCoversTheWindowWithoutGaps)
     double at = 3;
     for (int i = 0; i < 200; ++i) {
         const double length = 0.25 + (i * 7 % 11);
-        intervals.push_back(i % 9 == 4 ? away(ActivityState::idle, at, at + length) : app(at, at + length, apps[i % 5]));
+        intervals.push_back(i % 9 == 4 ? away(ActivityState::idle, at, at + length)
+                                       : app(at, at + length, apps[i % 5]));
         at += length + (i % 13 == 0 ? 2 : 0);
     }
     const double end = at + 4;

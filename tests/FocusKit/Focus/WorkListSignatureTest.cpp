@@ -29,8 +29,8 @@ TEST(WorkListSignatureTest, SetOfEntriesInTextOrder)
               QStringLiteral("app:org.gnome.gedit\nsite:example.com\nsite:example.com/docs"));
 
     // Another order, a repeated entry with another id and time: the same signature.
-    const std::vector<WorkTarget> shuffled{list[2], list[1], target(TargetKind::app, "org.gnome.gedit", nullptr, nullptr, "U", 50),
-                                           list[0]};
+    const WorkTarget again = target(TargetKind::app, "org.gnome.gedit", nullptr, nullptr, "U", 50);
+    const std::vector<WorkTarget> shuffled{list[2], list[1], again, list[0]};
     EXPECT_EQ(WorkListSignature::signature(shuffled), WorkListSignature::signature(list));
 }
 
