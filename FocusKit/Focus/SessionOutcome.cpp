@@ -1,0 +1,38 @@
+#include "FocusKit/Focus/SessionOutcome.h"
+
+#include "FocusKit/Focus/SessionCalculator.h"
+
+#include <algorithm>
+
+namespace focuskit {
+
+double SessionOutcome::focusQuality() const
+{
+    const double active = activeSeconds();
+    return active > 0 ? focused / active : 0;
+}
+
+SessionOutcome SessionOutcome::fromStored(const Session &session, std::span<const FocusRun> runs)
+{
+    std::vector<const FocusRun *> ordered;
+    ordered.reserve(runs.size());
+    for (const FocusRun &run : runs)
+        ordered.push_back(&run);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const FocusRun *a, const FocusRun *b) { return a->ordinal < b->ordinal; });
+
+    SessionOutcome result;
+    result.timeline.reserve(ordered.size());
+    for (const FocusRun *run : ordered)
+        result.timeline.push_back(
+            Segment{run->kind, run->startedAt, run->endedAt, run->bundleId, run->appName, run->host, run->endedBy});
+    result.focused = double(session.focusedSeconds.value_or(0));
+    result.drift = double(session.driftSeconds.value_or(0));
+    result.idle = double(session.idleSeconds.value_or(0));
+    result.interruptions = session.interruptions.value_or(0);
+    result.longestFocus = double(session.longestFocusSeconds.value_or(0));
+    result.driftByTarget = SessionCalculator::driftByTarget(result.timeline);
+    return result;
+}
+
+} // namespace focuskit
