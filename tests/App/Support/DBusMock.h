@@ -33,6 +33,9 @@ public:
      */
     bool start(TestBus &bus, const QString &serviceName, const QStringList &arguments, Bus kind);
 
+    /** Stops the mock, which leaves the bus (a service quitting). */
+    void stop() { m_process.stop(); }
+
     /** Calls a method of the mock and waits for the reply (an error message when it failed). */
     QDBusMessage call(const QString &path, const QString &interface, const QString &method,
                       const QVariantList &arguments = {});
