@@ -38,4 +38,9 @@ RecordNotFound::RecordNotFound(const QString &message)
 {
 }
 
+DatabaseLocationError::DatabaseLocationError(const QString &message)
+    : std::runtime_error(message.toStdString())
+{
+}
+
 } // namespace focuskit

@@ -43,4 +43,11 @@ public:
     explicit RecordNotFound(const QString &message);
 };
 
+/// A database location that cannot be resolved: a refused name, or a folder that cannot be created.
+class DatabaseLocationError : public std::runtime_error
+{
+public:
+    explicit DatabaseLocationError(const QString &message);
+};
+
 } // namespace focuskit

@@ -20,8 +20,8 @@ void DatabaseQueue::perform(Mode mode, const std::function<void(Connection &)> &
     m_owner = std::this_thread::get_id();
     struct OwnerReset
     {
-        std::thread::id &owner;
-        ~OwnerReset() { owner = {}; }
+        std::atomic<std::thread::id> &owner;
+        ~OwnerReset() { owner = std::thread::id(); }
     } reset{m_owner};
 
     if (mode == Mode::bare) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -54,7 +55,8 @@ private:
     }
 
     std::mutex m_mutex;
-    std::thread::id m_owner;
+    // Read without the lock by the nested-use check, so it must be atomic.
+    std::atomic<std::thread::id> m_owner;
     Connection m_connection;
 };
 

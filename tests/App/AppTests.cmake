@@ -30,3 +30,8 @@ add_dependencies(QuillmarkAppTestSupport quillmark-test-window)
 quillmark_add_test_folder(App/Platform LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
 quillmark_add_test_folder(App/PlatformX11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport)
 quillmark_add_test_folder(App/PlatformDBus LABEL dbus LIBS QuillmarkApp QuillmarkAppTestSupport)
+
+quillmark_add_test_folder(App/Tracking LABEL unit LIBS QuillmarkApp)
+
+# Browsers: catalogue, tab reading rules, permissions (unit); real Chromium and Firefox ESR (browser)
+quillmark_add_test_folder(App/Browsers LABEL unit LIBS QuillmarkApp)

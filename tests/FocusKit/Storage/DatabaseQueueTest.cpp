@@ -48,6 +48,32 @@ TEST_F(DatabaseQueueTest, ConstraintErrorCarriesPrimaryAndExtendedCodes)
     }
 }
 
+TEST_F(DatabaseQueueTest, FailedCommitRollsTheWriteBack)
+{
+    // A deferred foreign key is checked only by COMMIT, so COMMIT itself fails here.
+    queue.write([](Connection &db) {
+        db.execute(QStringLiteral("CREATE TABLE parent (id INTEGER PRIMARY KEY)"));
+        db.execute(QStringLiteral(
+            "CREATE TABLE child (parent_id INTEGER REFERENCES parent(id) DEFERRABLE INITIALLY DEFERRED)"));
+    });
+    try {
+        queue.write([](Connection &db) {
+            db.execute(QStringLiteral("INSERT INTO t VALUES (?)"), {7});
+            db.execute(QStringLiteral("INSERT INTO child VALUES (?)"), {99});
+        });
+        FAIL() << "expected COMMIT to fail";
+    } catch (const DatabaseError &error) {
+        EXPECT_EQ(error.extendedCode(), SQLITE_CONSTRAINT_FOREIGNKEY);
+    }
+    EXPECT_EQ(countRows(queue), 0);
+    // No transaction was left open: the next write works and commits.
+    queue.write([](Connection &db) {
+        EXPECT_TRUE(db.isInTransaction());
+        db.execute(QStringLiteral("INSERT INTO t VALUES (?)"), {8});
+    });
+    EXPECT_EQ(countRows(queue), 1);
+}
+
 TEST_F(DatabaseQueueTest, NestedAccessIsRefusedInsteadOfDeadlocking)
 {
     EXPECT_THROW(queue.write([this](Connection &) { (void)countRows(queue); }), DatabaseError);

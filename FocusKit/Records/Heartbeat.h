@@ -1,0 +1,28 @@
+#pragma once
+
+#include "FocusKit/Storage/RecordMapping.h"
+
+namespace focuskit {
+
+/// The single row that tells when tracking was last known alive; one row of "heartbeat".
+/// The table's CHECK allows only id 1: build it as `Heartbeat{.at = now}`.
+struct Heartbeat
+{
+    qint64 id = 1;
+    double at = 0;
+
+    bool operator==(const Heartbeat &) const = default;
+};
+
+template<>
+struct RecordMapping<Heartbeat>
+{
+    static constexpr const char *table = "heartbeat";
+    static constexpr bool autoIncrement = false;
+    static QStringList columns();
+    static QStringList primaryKey();
+    static QVariantList encode(const Heartbeat &heartbeat);
+    static Heartbeat decode(const Row &row);
+};
+
+} // namespace focuskit

@@ -1,0 +1,116 @@
+#include "FocusKit/Rollups/CalendarDay.h"
+
+#include <QDateTime>
+
+#include <cmath>
+#include <limits>
+
+namespace focuskit::CalendarDay {
+
+namespace {
+
+// QDateTime counts whole milliseconds; floor keeps an instant a fraction before midnight on the
+// earlier day.
+std::optional<qint64> millisecondsOf(double instant)
+{
+    const double ms = std::floor(instant * 1000.0);
+    if (!std::isfinite(ms) || std::fabs(ms) > 9.0e15)
+        return std::nullopt;
+    return qint64(ms);
+}
+
+std::optional<double> instantOf(const QDateTime &dateTime)
+{
+    if (!dateTime.isValid())
+        return std::nullopt;
+    return double(dateTime.toMSecsSinceEpoch()) / 1000.0;
+}
+
+std::optional<qint64> parseNumber(QStringView piece)
+{
+    QStringView digits = piece.startsWith(u'+') ? piece.mid(1) : piece;
+    if (digits.isEmpty())
+        return std::nullopt;
+    for (QChar c : digits)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    bool ok = false;
+    const qint64 value = digits.toLongLong(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+QString key(QDate date)
+{
+    if (!date.isValid())
+        return QStringLiteral("0000-00-00");
+    return QString::asprintf("%04d-%02d-%02d", date.year(), date.month(), date.day());
+}
+
+QString key(double instant, const Calendar &calendar)
+{
+    return key(dateOf(instant, calendar));
+}
+
+QDate dateOf(double instant, const Calendar &calendar)
+{
+    const auto ms = millisecondsOf(instant);
+    if (!ms)
+        return {};
+    return QDateTime::fromMSecsSinceEpoch(*ms, calendar.timeZone).date();
+}
+
+std::optional<QDate> date(const QString &key)
+{
+    QList<qint64> numbers;
+    for (QStringView piece : QStringView(key).split(u'-', Qt::SkipEmptyParts))
+        if (auto number = parseNumber(piece))
+            numbers.append(*number);
+    if (numbers.size() != 3)
+        return std::nullopt;
+    for (qint64 number : numbers)
+        if (number > std::numeric_limits<int>::max())
+            return std::nullopt;
+    const QDate result{int(numbers[0]), int(numbers[1]), int(numbers[2])};
+    if (!result.isValid())
+        return std::nullopt;
+    return result;
+}
+
+std::optional<DayWindow> window(QDate date, const Calendar &calendar)
+{
+    if (!date.isValid())
+        return std::nullopt;
+    const auto start = instantOf(date.startOfDay(calendar.timeZone));
+    // One calendar day on, not 86,400 seconds: 23 or 25 hours when the clocks change.
+    const auto end = instantOf(date.addDays(1).startOfDay(calendar.timeZone));
+    if (!start || !end)
+        return std::nullopt;
+    return DayWindow{*start, *end};
+}
+
+std::optional<DayWindow> window(const QString &key, const Calendar &calendar)
+{
+    if (auto day = date(key))
+        return window(*day, calendar);
+    return std::nullopt;
+}
+
+QStringList keys(double first, double last, const Calendar &calendar)
+{
+    QStringList result;
+    if (!std::isfinite(first) || !std::isfinite(last))
+        return result;
+    for (QDate day = dateOf(first, calendar); day.isValid(); day = day.addDays(1)) {
+        const auto dayWindow = window(day, calendar);
+        if (!dayWindow || dayWindow->start > last)
+            break;
+        result.append(key(day));
+    }
+    return result;
+}
+
+} // namespace focuskit::CalendarDay

@@ -1,0 +1,46 @@
+#include "FocusKit/Storage/DatabaseLocation.h"
+
+#include "FocusKit/Storage/DatabaseError.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace focuskit {
+
+QString DatabaseLocation::supportFolder()
+{
+    // The XDG base directory rules ignore a relative XDG_DATA_HOME.
+    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (dataHome.isEmpty() || QDir::isRelativePath(dataHome))
+        dataHome = QDir::homePath() + QStringLiteral("/.local/share");
+    const QString folder = QDir::cleanPath(dataHome + QStringLiteral("/Quillmark"));
+    if (QFileInfo(folder).isDir())
+        return folder;
+    if (!QDir().mkpath(dataHome))
+        throw DatabaseLocationError(QStringLiteral("Cannot create the folder %1").arg(dataHome));
+    // Activity history is personal: only the user may list or read the folder.
+    if (!QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) && !QFileInfo(folder).isDir())
+        throw DatabaseLocationError(QStringLiteral("Cannot create the folder %1").arg(folder));
+    return folder;
+}
+
+std::optional<QString> DatabaseLocation::path() const
+{
+    switch (m_kind) {
+    case Kind::inMemory:
+        return std::nullopt;
+    case Kind::production:
+        return supportFolder() + QStringLiteral("/quillmark.sqlite");
+    case Kind::development:
+        return supportFolder() + QStringLiteral("/quillmark-dev.sqlite");
+    case Kind::temporary:
+        // The name becomes part of one file name; it must not lead out of the temporary folder.
+        if (m_name.contains(QLatin1Char('/')) || m_name == QLatin1String(".") || m_name == QLatin1String(".."))
+            throw DatabaseLocationError(
+                QStringLiteral("\"%1\" cannot name a temporary database: use one file name component").arg(m_name));
+        return QDir::tempPath() + QStringLiteral("/quillmark-") + m_name + QStringLiteral(".sqlite");
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace focuskit
