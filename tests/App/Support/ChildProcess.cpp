@@ -2,6 +2,9 @@
 
 #include <QElapsedTimer>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace quillmark::testsupport {
 
 namespace {
@@ -23,6 +26,9 @@ bool ChildProcess::start(const QString &program, const QStringList &arguments,
     m_process.setProcessChannelMode(output == Output::read ? QProcess::ForwardedErrorChannel
                                                            : QProcess::ForwardedChannels);
     m_process.setInputChannelMode(QProcess::ManagedInputChannel);
+    // A test process that crashes or is killed skips every destructor; its X server and buses
+    // must not outlive it all the same.
+    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_process.start();
     return m_process.waitForStarted(stopGraceMs);
 }

@@ -11,6 +11,7 @@ namespace quillmark::testsupport {
 /**
  * A program a test starts and owns. The destructor stops it (SIGTERM, then SIGKILL after a grace
  * period) and waits for it, so a test leaves nothing running; only this one process is signalled.
+ * Should the test process die without running destructors, the kernel sends the program SIGTERM.
  * Its standard error goes to the test's standard error, so a failing helper explains itself.
  */
 class ChildProcess
