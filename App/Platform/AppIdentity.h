@@ -21,6 +21,15 @@ struct AppIdentity {
     bool operator==(const AppIdentity &) const = default;
 };
 
+/** Whether a and b name the same application: same bundle ID and name (the process may differ,
+    as with two windows of a terminal that runs one process per window). */
+inline bool isSameApp(const std::optional<AppIdentity> &a, const std::optional<AppIdentity> &b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return a->bundleId == b->bundleId && a->name == b->name;
+}
+
 } // namespace quillmark
 
 Q_DECLARE_METATYPE(quillmark::AppIdentity)

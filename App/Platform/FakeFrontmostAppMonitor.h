@@ -17,13 +17,14 @@ public:
 
     void setAvailable(bool available) { m_available = available; }
 
-    /** Stores the application and emits frontmostAppChanged when it differs from the last one. */
+    /** Stores the application and emits frontmostAppChanged when it is another app than the
+        last one (see isSameApp), as the real monitor does. */
     void setCurrent(const std::optional<AppIdentity> &app)
     {
-        if (app == m_current)
-            return;
+        const bool changed = !isSameApp(app, m_current);
         m_current = app;
-        Q_EMIT frontmostAppChanged(m_current);
+        if (changed)
+            Q_EMIT frontmostAppChanged(m_current);
     }
 
 private:

@@ -31,8 +31,9 @@ public:
     [[nodiscard]] virtual std::optional<AppIdentity> current() const = 0;
 
 Q_SIGNALS:
-    /** Emitted when current() changes, with its new value; never twice in a row with one value
-        (focus moving between two windows of one application signals nothing). */
+    /** Emitted when the application in front changes (isSameApp() is false), with the new
+        current(). Focus moving between windows of one application signals nothing, even when
+        they belong to different processes; current() then carries the new pid all the same. */
     void frontmostAppChanged(const std::optional<quillmark::AppIdentity> &app);
 };
 

@@ -1,8 +1,35 @@
 # Application tests, one executable per folder. Labels: unit (no display), x11 (Xvfb + openbox),
 # dbus (private buses), browser (real browsers under Xvfb), ui (Qt Quick offscreen).
 
+# Shared harness for App tests (tests/App/Support): a private Xvfb + openbox display, private
+# dbus-daemon buses, python3-dbusmock services, windows of another process with a chosen
+# WM_CLASS. Link QuillmarkAppTestSupport to use it; it brings Qt Test (QSignalSpy, qWaitFor).
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Test)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(TEST_XCB REQUIRED IMPORTED_TARGET xcb)
+
+add_executable(quillmark-test-window App/Support/TestWindowMain.cpp)
+target_link_libraries(quillmark-test-window PRIVATE PkgConfig::TEST_XCB)
+
+add_library(QuillmarkAppTestSupport STATIC
+    App/Support/ChildProcess.h App/Support/ChildProcess.cpp
+    App/Support/DBusMock.h App/Support/DBusMock.cpp
+    App/Support/ScopedEnvironment.h App/Support/ScopedEnvironment.cpp
+    App/Support/TestApplication.h App/Support/TestApplication.cpp
+    App/Support/TestBus.h App/Support/TestBus.cpp
+    App/Support/TestDisplay.h App/Support/TestDisplay.cpp
+    App/Support/TestWindow.h App/Support/TestWindow.cpp
+)
+target_include_directories(QuillmarkAppTestSupport PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(QuillmarkAppTestSupport PUBLIC Qt6::Core Qt6::DBus Qt6::Test PRIVATE PkgConfig::TEST_XCB)
+target_compile_definitions(QuillmarkAppTestSupport PRIVATE
+    QUILLMARK_TEST_WINDOW="$<TARGET_FILE:quillmark-test-window>")
+add_dependencies(QuillmarkAppTestSupport quillmark-test-window)
+
 # Platform: desktop entries and resolution (unit), X11 front app and idle (x11), logind and screen saver (dbus)
-quillmark_add_test_folder(App/Platform LABEL unit LIBS QuillmarkApp)
+quillmark_add_test_folder(App/Platform LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
+quillmark_add_test_folder(App/PlatformX11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport)
+quillmark_add_test_folder(App/PlatformDBus LABEL dbus LIBS QuillmarkApp QuillmarkAppTestSupport)
 
 quillmark_add_test_folder(App/Tracking LABEL unit LIBS QuillmarkApp)
 

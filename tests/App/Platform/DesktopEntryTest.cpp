@@ -1,11 +1,14 @@
 #include "App/Platform/DesktopEntry.h"
 #include "App/Platform/DesktopEntryIndex.h"
 
+#include "tests/App/Support/ScopedEnvironment.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 
 using namespace quillmark;
+using quillmark::testsupport::ScopedEnvironment;
 
 namespace {
 
@@ -21,31 +24,6 @@ std::string nameOf(const std::optional<DesktopEntry> &entry)
 {
     return entry ? entry->name.toStdString() : "<none>";
 }
-
-// Sets an environment variable for one scope and puts the old value back.
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char *name, const QByteArray &value) : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~ScopedEnv()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_old;
-};
 
 } // namespace
 
@@ -132,14 +110,16 @@ TEST(DesktopEntryIndexTest, EarlierFoldersShadowLaterOnes)
 TEST(DesktopEntryIndexTest, ApplicationFoldersComeFromTheEnvironment)
 {
     {
-        ScopedEnv home("XDG_DATA_HOME", "/data/home");
-        ScopedEnv dirs("XDG_DATA_DIRS", "/one:relative/ignored::/two/:/one");
+        ScopedEnvironment environment;
+        environment.set("XDG_DATA_HOME", "/data/home");
+        environment.set("XDG_DATA_DIRS", "/one:relative/ignored::/two/:/one");
         EXPECT_EQ(DesktopEntryIndex::applicationDirs(),
                   QStringList({"/data/home/applications", "/one/applications", "/two/applications"}));
     }
     {
-        ScopedEnv home("XDG_DATA_HOME", "relative");
-        ScopedEnv dirs("XDG_DATA_DIRS", QByteArray());
+        ScopedEnvironment environment;
+        environment.set("XDG_DATA_HOME", "relative");
+        environment.unset("XDG_DATA_DIRS");
         EXPECT_EQ(DesktopEntryIndex::applicationDirs(),
                   QStringList({QDir::homePath() + "/.local/share/applications",
                                "/usr/local/share/applications", "/usr/share/applications"}));

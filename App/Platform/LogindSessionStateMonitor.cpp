@@ -1,0 +1,215 @@
+#include "App/Platform/LogindSessionStateMonitor.h"
+
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusReply>
+#include <QDBusServiceWatcher>
+#include <QDBusUnixFileDescriptor>
+#include <QDBusVariant>
+#include <QLoggingCategory>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcSession, "quillmark.platform.session")
+
+namespace quillmark {
+
+namespace {
+
+const QString login1Service = QStringLiteral("org.freedesktop.login1");
+const QString login1Path = QStringLiteral("/org/freedesktop/login1");
+const QString managerInterface = QStringLiteral("org.freedesktop.login1.Manager");
+const QString sessionInterface = QStringLiteral("org.freedesktop.login1.Session");
+const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
+
+// Our calls are small; a service that takes longer is hung, and we must not freeze with it.
+constexpr int callTimeoutMs = 1000;
+
+struct ScreenSaverService {
+    const char *service;
+    const char *path;
+    const char *interface;
+};
+constexpr ScreenSaverService screenSaverServices[] = {
+    {"org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver"},
+    {"org.gnome.ScreenSaver", "/org/gnome/ScreenSaver", "org.gnome.ScreenSaver"},
+    {"org.cinnamon.ScreenSaver", "/org/cinnamon/ScreenSaver", "org.cinnamon.ScreenSaver"},
+    {"org.mate.ScreenSaver", "/org/mate/ScreenSaver", "org.mate.ScreenSaver"},
+    {"org.xfce.ScreenSaver", "/org/xfce/ScreenSaver", "org.xfce.ScreenSaver"},
+};
+
+QDBusMessage call(QDBusConnection &bus, const QString &service, const QString &path, const QString &interface,
+                  const QString &method, const QVariantList &arguments = {})
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
+    message.setArguments(arguments);
+    // Asking must never start a service that is not running.
+    message.setAutoStartService(false);
+    return bus.call(message, QDBus::Block, callTimeoutMs);
+}
+
+} // namespace
+
+/** One screen saver service: its ActiveChanged signal and whether it says it is active. */
+class LogindSessionStateMonitor::ScreenSaverWatch : public QObject
+{
+    Q_OBJECT
+
+public:
+    ScreenSaverWatch(const ScreenSaverService &service, QDBusConnection &bus, LogindSessionStateMonitor *monitor)
+        : QObject(monitor), m_monitor(monitor)
+    {
+        const QString name = QString::fromLatin1(service.service);
+        bus.connect(name, QString::fromLatin1(service.path), QString::fromLatin1(service.interface),
+                    QStringLiteral("ActiveChanged"), this, SLOT(onActiveChanged(bool)));
+        // A screen saver that quits takes its lock with it.
+        auto *watcher = new QDBusServiceWatcher(name, bus, QDBusServiceWatcher::WatchForUnregistration, this);
+        connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this, [this] { setActive(false); });
+
+        if (bus.interface() && bus.interface()->isServiceRegistered(name)) {
+            const QDBusMessage reply = call(bus, name, QString::fromLatin1(service.path),
+                                            QString::fromLatin1(service.interface), QStringLiteral("GetActive"));
+            if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+                m_active = reply.arguments().constFirst().toBool();
+        }
+    }
+
+    [[nodiscard]] bool isActive() const { return m_active; }
+
+private Q_SLOTS:
+    void onActiveChanged(bool active) { setActive(active); }
+
+private:
+    void setActive(bool active)
+    {
+        m_active = active;
+        m_monitor->updateLocked();
+    }
+
+    LogindSessionStateMonitor *m_monitor;
+    bool m_active = false;
+};
+
+LogindSessionStateMonitor::LogindSessionStateMonitor(QDBusConnection systemBus, QDBusConnection sessionBus,
+                                                     QObject *parent)
+    : SessionStateMonitor(parent), m_system(std::move(systemBus)), m_session(std::move(sessionBus))
+{
+    if (m_system.isConnected()) {
+        m_system.connect(login1Service, login1Path, managerInterface, QStringLiteral("PrepareForSleep"), this,
+                         SLOT(onPrepareForSleep(bool)));
+        takeSleepDelay();
+        findSession();
+        if (!m_sessionPath.isEmpty()) {
+            m_system.connect(login1Service, m_sessionPath, propertiesInterface, QStringLiteral("PropertiesChanged"),
+                             this, SLOT(onSessionPropertiesChanged(QString, QVariantMap, QStringList)));
+            readLockedHint();
+        }
+    } else {
+        qCWarning(lcSession) << "no system bus: sleep, wake and the session lock are not seen";
+    }
+
+    if (m_session.isConnected()) {
+        for (const ScreenSaverService &service : screenSaverServices)
+            m_screenSavers.append(new ScreenSaverWatch(service, m_session, this));
+    }
+    m_locked = m_lockedHint || std::any_of(m_screenSavers.cbegin(), m_screenSavers.cend(),
+                                           [](const ScreenSaverWatch *s) { return s->isActive(); });
+}
+
+LogindSessionStateMonitor::~LogindSessionStateMonitor()
+{
+    releaseSleepDelay();
+}
+
+void LogindSessionStateMonitor::takeSleepDelay()
+{
+    if (m_inhibitorFd >= 0)
+        return;
+    const QDBusMessage reply =
+        call(m_system, login1Service, login1Path, managerInterface, QStringLiteral("Inhibit"),
+             {QStringLiteral("sleep"), QStringLiteral("Quillmark"), QStringLiteral("Recording the time until sleep"),
+              QStringLiteral("delay")});
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        qCInfo(lcSession) << "cannot hold sleep back:" << reply.errorMessage();
+        return;
+    }
+    const auto descriptor = qdbus_cast<QDBusUnixFileDescriptor>(reply.arguments().constFirst());
+    // Our own copy, closed by us: closing it is what lets the machine sleep.
+    if (descriptor.isValid())
+        m_inhibitorFd = fcntl(descriptor.fileDescriptor(), F_DUPFD_CLOEXEC, 3);
+}
+
+void LogindSessionStateMonitor::releaseSleepDelay()
+{
+    if (m_inhibitorFd < 0)
+        return;
+    ::close(m_inhibitorFd);
+    m_inhibitorFd = -1;
+}
+
+void LogindSessionStateMonitor::findSession()
+{
+    const QString sessionId = qEnvironmentVariable("XDG_SESSION_ID");
+    QDBusMessage reply;
+    if (!sessionId.isEmpty()) {
+        reply = call(m_system, login1Service, login1Path, managerInterface, QStringLiteral("GetSession"), {sessionId});
+    } else {
+        reply = call(m_system, login1Service, login1Path, managerInterface, QStringLiteral("GetSessionByPID"),
+                     {quint32(QCoreApplication::applicationPid())});
+    }
+    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+        m_sessionPath = qdbus_cast<QDBusObjectPath>(reply.arguments().constFirst()).path();
+    if (m_sessionPath.isEmpty())
+        qCInfo(lcSession) << "no logind session of ours:" << reply.errorMessage();
+}
+
+void LogindSessionStateMonitor::readLockedHint()
+{
+    const QDBusMessage reply = call(m_system, login1Service, m_sessionPath, propertiesInterface,
+                                    QStringLiteral("Get"), {sessionInterface, QStringLiteral("LockedHint")});
+    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+        m_lockedHint = qdbus_cast<QDBusVariant>(reply.arguments().constFirst()).variant().toBool();
+}
+
+void LogindSessionStateMonitor::onPrepareForSleep(bool starting)
+{
+    if (starting) {
+        Q_EMIT goingToSleep();
+        // Receivers ran synchronously and have written what they must.
+        releaseSleepDelay();
+    } else {
+        takeSleepDelay();
+        Q_EMIT wokeUp();
+    }
+}
+
+void LogindSessionStateMonitor::onSessionPropertiesChanged(const QString &interface, const QVariantMap &changed,
+                                                           const QStringList &invalidated)
+{
+    if (interface != sessionInterface)
+        return;
+    if (const auto it = changed.constFind(QStringLiteral("LockedHint")); it != changed.constEnd())
+        m_lockedHint = it->toBool();
+    else if (invalidated.contains(QStringLiteral("LockedHint")))
+        readLockedHint();
+    else
+        return;
+    updateLocked();
+}
+
+void LogindSessionStateMonitor::updateLocked()
+{
+    const bool locked = m_lockedHint || std::any_of(m_screenSavers.cbegin(), m_screenSavers.cend(),
+                                                    [](const ScreenSaverWatch *s) { return s->isActive(); });
+    if (locked == m_locked)
+        return;
+    m_locked = locked;
+    Q_EMIT lockedChanged(m_locked);
+}
+
+} // namespace quillmark
+
+#include "LogindSessionStateMonitor.moc"

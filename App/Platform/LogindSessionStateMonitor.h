@@ -1,0 +1,62 @@
+#pragma once
+
+#include "App/Platform/SessionStateMonitor.h"
+
+#include <QDBusConnection>
+#include <QHash>
+#include <QList>
+#include <QVariantMap>
+
+namespace quillmark {
+
+/**
+ * Sleep and wake from logind's PrepareForSleep on the system bus, holding a "delay" sleep
+ * inhibitor so the asleep interval is written before the machine stops. The lock state is the
+ * LockedHint of our own logind session (found by XDG_SESSION_ID, else by our pid: "auto" would
+ * name the caller's session as the bus daemon sees it, which need not be ours), or any screen
+ * saver service on the session bus (freedesktop, GNOME, Cinnamon, MATE, Xfce) saying it is active.
+ *
+ * Without logind or a screen saver service it still works, knowing less; nothing is started on
+ * the buses to find out. Reads the current state with short blocking calls at construction.
+ */
+class LogindSessionStateMonitor : public SessionStateMonitor
+{
+    Q_OBJECT
+
+public:
+    explicit LogindSessionStateMonitor(QDBusConnection systemBus = QDBusConnection::systemBus(),
+                                       QDBusConnection sessionBus = QDBusConnection::sessionBus(),
+                                       QObject *parent = nullptr);
+    ~LogindSessionStateMonitor() override;
+
+    [[nodiscard]] bool isLocked() const override { return m_locked; }
+    void releaseSleepDelay() override;
+
+    /** Whether the sleep delay inhibitor is held right now. */
+    [[nodiscard]] bool holdsSleepDelay() const { return m_inhibitorFd >= 0; }
+    /** Our logind session's object path; empty when logind did not tell. */
+    [[nodiscard]] QString sessionPath() const { return m_sessionPath; }
+
+private Q_SLOTS:
+    void onPrepareForSleep(bool starting);
+    void onSessionPropertiesChanged(const QString &interface, const QVariantMap &changed,
+                                    const QStringList &invalidated);
+
+private:
+    class ScreenSaverWatch;
+
+    void takeSleepDelay();
+    void findSession();
+    void readLockedHint();
+    void updateLocked();
+
+    QDBusConnection m_system;
+    QDBusConnection m_session;
+    QString m_sessionPath;
+    int m_inhibitorFd = -1;
+    bool m_lockedHint = false;
+    bool m_locked = false;
+    QList<ScreenSaverWatch *> m_screenSavers;
+};
+
+} // namespace quillmark

@@ -1,0 +1,255 @@
+#include "App/Platform/X11FrontmostAppMonitor.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileSystemWatcher>
+#include <QLoggingCategory>
+#include <QSocketNotifier>
+#include <QSysInfo>
+
+#include <xcb/res.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcFrontApp, "quillmark.platform.frontapp")
+
+namespace quillmark {
+
+namespace {
+
+struct FreeDeleter {
+    void operator()(void *p) const { std::free(p); }
+};
+template<typename T>
+using XcbReply = std::unique_ptr<T, FreeDeleter>;
+
+// Enough for any WM_CLASS or application ID; longer values are cut, never read whole.
+constexpr uint32_t maxTextWords = 256;
+
+xcb_get_property_cookie_t requestProperty(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property,
+                                          xcb_atom_t type, uint32_t words)
+{
+    return xcb_get_property(c, 0, window, property, type, 0, words);
+}
+
+XcbReply<xcb_get_property_reply_t> takeProperty(xcb_connection_t *c, xcb_get_property_cookie_t cookie)
+{
+    return XcbReply<xcb_get_property_reply_t>(xcb_get_property_reply(c, cookie, nullptr));
+}
+
+QByteArray propertyBytes(const xcb_get_property_reply_t *reply)
+{
+    if (!reply || reply->format != 8)
+        return {};
+    return QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                      xcb_get_property_value_length(reply));
+}
+
+std::optional<uint32_t> propertyCardinal(const xcb_get_property_reply_t *reply)
+{
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply) < 4)
+        return std::nullopt;
+    return *static_cast<const uint32_t *>(xcb_get_property_value(reply));
+}
+
+} // namespace
+
+X11FrontmostAppMonitor::X11FrontmostAppMonitor(const QByteArray &displayName, const QStringList &applicationDirs,
+                                               QObject *parent)
+    : FrontmostAppMonitor(parent)
+    , m_connection(displayName)
+    , m_index(applicationDirs)
+    , m_resolver(m_index)
+    , m_hostName(QSysInfo::machineHostName())
+{
+    if (XcbConnection::isWaylandSession()) {
+        qCWarning(lcFrontApp) << "Wayland session: the front window cannot be known from X";
+        return;
+    }
+    if (!m_connection.isOpen()) {
+        qCWarning(lcFrontApp) << "cannot connect to the X display; the front application is unknown";
+        return;
+    }
+    m_activeWindowAtom = m_connection.atom("_NET_ACTIVE_WINDOW");
+    m_windowTypeAtom = m_connection.atom("_NET_WM_WINDOW_TYPE");
+    m_desktopTypeAtom = m_connection.atom("_NET_WM_WINDOW_TYPE_DESKTOP");
+    m_pidAtom = m_connection.atom("_NET_WM_PID");
+    m_gtkApplicationIdAtom = m_connection.atom("_GTK_APPLICATION_ID");
+
+    xcb_connection_t *c = m_connection.get();
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c, m_connection.rootWindow(), XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(c);
+    m_available = true;
+
+    m_notifier = new QSocketNotifier(xcb_get_file_descriptor(c), QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &X11FrontmostAppMonitor::processEvents);
+
+    m_folderWatcher = new QFileSystemWatcher(this);
+    for (const QString &dir : applicationDirs) {
+        if (QDir(dir).exists())
+            m_folderWatcher->addPath(dir);
+    }
+    connect(m_folderWatcher, &QFileSystemWatcher::directoryChanged, this, [this] { m_indexStale = true; });
+
+    const Reading reading = readFront();
+    if (reading.front != Front::own)
+        m_current = reading.app;
+}
+
+X11FrontmostAppMonitor::~X11FrontmostAppMonitor() = default;
+
+void X11FrontmostAppMonitor::processEvents()
+{
+    xcb_connection_t *c = m_connection.get();
+    for (;;) {
+        bool activeWindowChanged = false;
+        while (XcbReply<xcb_generic_event_t> event{xcb_poll_for_event(c)}) {
+            switch (event->response_type & 0x7f) {
+            case XCB_PROPERTY_NOTIFY: {
+                const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event.get());
+                if (notify->window == m_connection.rootWindow() && notify->atom == m_activeWindowAtom)
+                    activeWindowChanged = true;
+                break;
+            }
+            case XCB_DESTROY_NOTIFY:
+                if (reinterpret_cast<const xcb_destroy_notify_event_t *>(event.get())->window == m_watchedWindow) {
+                    m_watchedWindow = XCB_WINDOW_NONE;
+                    activeWindowChanged = true;
+                }
+                break;
+            case XCB_UNMAP_NOTIFY:
+                activeWindowChanged |= reinterpret_cast<const xcb_unmap_notify_event_t *>(event.get())->window == m_watchedWindow;
+                break;
+            case XCB_MAP_NOTIFY:
+                activeWindowChanged |= reinterpret_cast<const xcb_map_notify_event_t *>(event.get())->window == m_watchedWindow;
+                break;
+            default:
+                break; // errors about windows that vanished while we read them
+            }
+        }
+        if (xcb_connection_has_error(c)) {
+            qCWarning(lcFrontApp) << "lost the X connection; the front application is no longer watched";
+            m_notifier->setEnabled(false);
+            return;
+        }
+        if (!activeWindowChanged)
+            return;
+        // Reading the window answers events into xcb's queue, where the notifier cannot see
+        // them, so look again after each refresh.
+        refresh();
+    }
+}
+
+void X11FrontmostAppMonitor::refresh()
+{
+    if (m_indexStale) {
+        m_indexStale = false;
+        m_index.reload();
+    }
+    const Reading reading = readFront();
+    // Quillmark's own windows are not activity: the application before them stays in front.
+    if (reading.front == Front::own)
+        return;
+    // Some window managers set _NET_ACTIVE_WINDOW twice per change, and focus may move between
+    // windows of one application: only a different application is a change.
+    const bool changed = !isSameApp(reading.app, m_current);
+    m_current = reading.app;
+    if (changed)
+        Q_EMIT frontmostAppChanged(m_current);
+}
+
+X11FrontmostAppMonitor::Reading X11FrontmostAppMonitor::readFront()
+{
+    xcb_connection_t *c = m_connection.get();
+    const auto active = takeProperty(c, requestProperty(c, m_connection.rootWindow(), m_activeWindowAtom,
+                                                        XCB_ATOM_WINDOW, 1));
+    const xcb_window_t window = propertyCardinal(active.get()).value_or(XCB_WINDOW_NONE);
+    watchWindow(window);
+    if (window == XCB_WINDOW_NONE)
+        return {};
+
+    // One round trip for everything the resolver needs.
+    const auto attributesCookie = xcb_get_window_attributes(c, window);
+    const auto typeCookie = requestProperty(c, window, m_windowTypeAtom, XCB_ATOM_ATOM, 32);
+    const auto pidCookie = requestProperty(c, window, m_pidAtom, XCB_ATOM_CARDINAL, 1);
+    const auto machineCookie = requestProperty(c, window, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_ANY, maxTextWords);
+    const auto gtkCookie = requestProperty(c, window, m_gtkApplicationIdAtom, XCB_ATOM_ANY, maxTextWords);
+    const auto classCookie = requestProperty(c, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, maxTextWords);
+    const XcbReply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, attributesCookie, nullptr));
+    const auto type = takeProperty(c, typeCookie);
+    const auto pid = takeProperty(c, pidCookie);
+    const auto machine = takeProperty(c, machineCookie);
+    const auto gtk = takeProperty(c, gtkCookie);
+    const auto wmClass = takeProperty(c, classCookie);
+
+    // A window that is gone or hidden is not in front, whatever _NET_ACTIVE_WINDOW still says.
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+        return {};
+    if (type && type->format == 32) {
+        const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(type.get()));
+        const int count = xcb_get_property_value_length(type.get()) / 4;
+        for (int i = 0; i < count; ++i) {
+            if (atoms[i] == m_desktopTypeAtom)
+                return {};
+        }
+    }
+
+    AppResolver::WindowFacts facts;
+    // _NET_WM_PID names a process on the window's own machine, which need not be this one.
+    const QByteArray clientMachine = propertyBytes(machine.get());
+    const bool isLocal = clientMachine.isEmpty() || QString::fromUtf8(clientMachine) == m_hostName;
+    if (const auto netWmPid = propertyCardinal(pid.get()); netWmPid && *netWmPid > 0 && isLocal)
+        facts.pid = *netWmPid;
+    else
+        facts.pid = pidFromXRes(window);
+    facts.gtkApplicationId = QString::fromUtf8(propertyBytes(gtk.get()));
+    // WM_CLASS is "instance\0class\0".
+    const QList<QByteArray> classParts = propertyBytes(wmClass.get()).split('\0');
+    facts.wmClassInstance = QString::fromLocal8Bit(classParts.value(0));
+    facts.wmClassClass = QString::fromLocal8Bit(classParts.value(1));
+
+    if (facts.pid && *facts.pid == QCoreApplication::applicationPid())
+        return {Front::own, std::nullopt};
+    auto app = m_resolver.resolve(facts);
+    return {app ? Front::app : Front::none, std::move(app)};
+}
+
+void X11FrontmostAppMonitor::watchWindow(quint32 window)
+{
+    if (window == m_watchedWindow)
+        return;
+    xcb_connection_t *c = m_connection.get();
+    // Event masks are per client: this only ends our own interest in the old window. Selecting
+    // before reading the window means no change after the read can go unseen.
+    const uint32_t none = XCB_EVENT_MASK_NO_EVENT;
+    const uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    if (m_watchedWindow != XCB_WINDOW_NONE)
+        xcb_change_window_attributes(c, m_watchedWindow, XCB_CW_EVENT_MASK, &none);
+    if (window != XCB_WINDOW_NONE)
+        xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &structure);
+    m_watchedWindow = window;
+}
+
+std::optional<qint64> X11FrontmostAppMonitor::pidFromXRes(quint32 window) const
+{
+    xcb_connection_t *c = m_connection.get();
+    const xcb_query_extension_reply_t *extension = xcb_get_extension_data(c, &xcb_res_id);
+    if (!extension || !extension->present)
+        return std::nullopt;
+    xcb_res_client_id_spec_t spec{window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+    const XcbReply<xcb_res_query_client_ids_reply_t> reply(
+        xcb_res_query_client_ids_reply(c, xcb_res_query_client_ids(c, 1, &spec), nullptr));
+    if (!reply)
+        return std::nullopt;
+    for (auto it = xcb_res_query_client_ids_ids_iterator(reply.get()); it.rem; xcb_res_client_id_value_next(&it)) {
+        if ((it.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) && it.data->length >= 4)
+            return *xcb_res_client_id_value_value(it.data);
+    }
+    return std::nullopt;
+}
+
+} // namespace quillmark

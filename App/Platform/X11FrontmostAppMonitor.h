@@ -1,0 +1,70 @@
+#pragma once
+
+#include "App/Platform/AppResolver.h"
+#include "App/Platform/DesktopEntryIndex.h"
+#include "App/Platform/FrontmostAppMonitor.h"
+#include "App/Platform/XcbConnection.h"
+
+#include <memory>
+
+class QFileSystemWatcher;
+class QSocketNotifier;
+
+namespace quillmark {
+
+/**
+ * The front application from EWMH's _NET_ACTIVE_WINDOW on the root window, watched through
+ * PropertyNotify on an X connection of its own: the process sleeps until the focus moves.
+ *
+ * Installed applications are re-read when an applications folder changes, so an app installed
+ * while we run is named the next time it comes to the front.
+ */
+class X11FrontmostAppMonitor : public FrontmostAppMonitor
+{
+    Q_OBJECT
+
+public:
+    /** displayName empty: $DISPLAY. applicationDirs: where to find desktop entries. */
+    explicit X11FrontmostAppMonitor(const QByteArray &displayName = {},
+                                    const QStringList &applicationDirs = DesktopEntryIndex::applicationDirs(),
+                                    QObject *parent = nullptr);
+    ~X11FrontmostAppMonitor() override;
+
+    [[nodiscard]] bool isAvailable() const override { return m_available; }
+    [[nodiscard]] std::optional<AppIdentity> current() const override { return m_current; }
+
+private:
+    enum class Front { none, own, app };
+    struct Reading {
+        Front front = Front::none;
+        std::optional<AppIdentity> app;
+    };
+
+    void processEvents();
+    void refresh();
+    [[nodiscard]] Reading readFront();
+    [[nodiscard]] std::optional<qint64> pidFromXRes(quint32 window) const;
+    void watchWindow(quint32 window);
+
+    XcbConnection m_connection;
+    bool m_available = false;
+    DesktopEntryIndex m_index;
+    AppResolver m_resolver;
+    bool m_indexStale = false;
+    QString m_hostName;
+    std::optional<AppIdentity> m_current;
+    // The active window, watched for being unmapped or destroyed: some window managers leave
+    // _NET_ACTIVE_WINDOW naming a window that is gone.
+    quint32 m_watchedWindow = 0;
+
+    quint32 m_activeWindowAtom = 0;
+    quint32 m_windowTypeAtom = 0;
+    quint32 m_desktopTypeAtom = 0;
+    quint32 m_pidAtom = 0;
+    quint32 m_gtkApplicationIdAtom = 0;
+
+    QSocketNotifier *m_notifier = nullptr;
+    QFileSystemWatcher *m_folderWatcher = nullptr;
+};
+
+} // namespace quillmark

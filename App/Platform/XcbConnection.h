@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct xcb_connection_t;
+
+namespace quillmark {
+
+/**
+ * A connection of our own to the X server, apart from Qt's, so watching the desktop never
+ * depends on the GUI being up. Closed by the destructor.
+ */
+class XcbConnection
+{
+public:
+    /** Connects to displayName, or to $DISPLAY when it is empty. isOpen() tells whether it worked. */
+    explicit XcbConnection(const QByteArray &displayName = {});
+    ~XcbConnection();
+    XcbConnection(const XcbConnection &) = delete;
+    XcbConnection &operator=(const XcbConnection &) = delete;
+
+    /** False when the server could not be reached or the connection broke since. */
+    [[nodiscard]] bool isOpen() const;
+    [[nodiscard]] xcb_connection_t *get() const { return m_connection; }
+    /** The root window of the default screen; 0 when not open. */
+    [[nodiscard]] quint32 rootWindow() const { return m_root; }
+    /** The atom of name, created on the server if needed; 0 on failure. One round trip. */
+    [[nodiscard]] quint32 atom(const char *name) const;
+
+    /** A Wayland session: X then only sees XWayland clients, so the front window and the idle
+        time it reports would be wrong whenever a native Wayland window has the focus. */
+    [[nodiscard]] static bool isWaylandSession();
+
+private:
+    xcb_connection_t *m_connection = nullptr;
+    quint32 m_root = 0;
+};
+
+} // namespace quillmark

@@ -1,0 +1,25 @@
+#include "tests/App/Support/TestWindow.h"
+
+namespace quillmark::testsupport {
+
+bool TestWindow::open(const Options &options)
+{
+    QStringList arguments{"--instance", options.wmInstance, "--class", options.wmClass};
+    if (!options.gtkApplicationId.isEmpty())
+        arguments << "--gtk-application-id" << options.gtkApplicationId;
+    if (options.netWmPid)
+        arguments << "--net-wm-pid" << QString::number(*options.netWmPid);
+    if (!m_process.start(QStringLiteral(QUILLMARK_TEST_WINDOW), arguments))
+        return false;
+    bool ok = false;
+    m_windowId = m_process.readLine().value_or(QString()).toUInt(&ok);
+    return ok && m_windowId != 0;
+}
+
+void TestWindow::close()
+{
+    m_process.stop();
+    m_windowId = 0;
+}
+
+} // namespace quillmark::testsupport
