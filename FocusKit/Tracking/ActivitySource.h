@@ -1,0 +1,24 @@
+#pragma once
+
+#include "FocusKit/Tracking/ActivitySnapshot.h"
+
+#include <functional>
+
+namespace focuskit {
+
+/// A producer of activity snapshots, as the tracking engine sees it.
+class ActivitySource
+{
+public:
+    virtual ~ActivitySource() = default;
+
+    /// Receives every snapshot, synchronously, from the handler of the event that caused it.
+    std::function<void(const ActivitySnapshot &)> onChange;
+
+    /// Begins observing and emits the current state at once; a second start never doubles an observer.
+    virtual void start() = 0;
+    /// Stops observing. `onChange` stays as it is.
+    virtual void stop() = 0;
+};
+
+} // namespace focuskit
