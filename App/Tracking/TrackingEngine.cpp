@@ -49,6 +49,14 @@ void TrackingEngine::start()
 {
     if (m_isRunning)
         return;
+    if (const std::optional<QString> reason = m_source.unavailableReason()) {
+        // Recording "active, no app" for every moment would be wrong data; record nothing instead.
+        if (*reason != m_unavailableReason)
+            qCWarning(lcTracking).noquote() << QStringLiteral("[Quillmark] tracking unavailable: ") + *reason;
+        setUnavailableReason(*reason);
+        return;
+    }
+    setUnavailableReason(QString());
     setRunning(true);
 
     m_source.onChange = [engine = QPointer<TrackingEngine>(this)](const ActivitySnapshot &snapshot) {
@@ -110,6 +118,14 @@ void TrackingEngine::setRunning(bool running)
         return;
     m_isRunning = running;
     Q_EMIT isRunningChanged();
+}
+
+void TrackingEngine::setUnavailableReason(const QString &reason)
+{
+    if (reason == m_unavailableReason)
+        return;
+    m_unavailableReason = reason;
+    Q_EMIT unavailableReasonChanged();
 }
 
 void TrackingEngine::setLatest(const std::optional<ActivitySnapshot> &latest)

@@ -29,6 +29,7 @@ class TrackingEngine : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool isRunning READ isRunning NOTIFY isRunningChanged FINAL)
+    Q_PROPERTY(QString unavailableReason READ unavailableReason NOTIFY unavailableReasonChanged FINAL)
 
 public:
     using Clock = std::function<double()>;
@@ -41,7 +42,8 @@ public:
     ~TrackingEngine() override;
 
     /// Turns tracking on: the source starts (and emits at once), and the heartbeat beats at once and
-    /// then every interval. Does nothing when already running.
+    /// then every interval. Does nothing when already running. When the source cannot see what is in
+    /// front of the user, tracking stays off and `unavailableReason` says why.
     void start();
     /// Turns tracking off and closes the open interval at `at` (never before its start). Does nothing
     /// when not running. A failed close leaves the interval open for the next start or crash recovery.
@@ -54,17 +56,21 @@ public:
     /// The heartbeat timer; present only while running.
     [[nodiscard]] const QTimer *heartbeatTimer() const { return m_heartbeatTimer.get(); }
     [[nodiscard]] const focuskit::CrashRecovery::Outcome &recovery() const { return m_recovery; }
+    /// Why the last start did not turn tracking on; empty when it did.
+    [[nodiscard]] QString unavailableReason() const { return m_unavailableReason; }
 
 Q_SIGNALS:
     void isRunningChanged();
     void latestChanged();
     void heartbeatTimerChanged();
+    void unavailableReasonChanged();
 
 private:
     void handleSnapshot(const focuskit::ActivitySnapshot &snapshot);
     void beat();
     void setRunning(bool running);
     void setLatest(const std::optional<focuskit::ActivitySnapshot> &latest);
+    void setUnavailableReason(const QString &reason);
 
     focuskit::DatabaseQueue &m_database;
     Clock m_clock;
@@ -75,6 +81,7 @@ private:
     std::unique_ptr<QTimer> m_heartbeatTimer;
     bool m_isRunning = false;
     std::optional<focuskit::ActivitySnapshot> m_latest;
+    QString m_unavailableReason;
 };
 
 } // namespace quillmark

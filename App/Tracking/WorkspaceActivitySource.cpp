@@ -43,9 +43,12 @@ WorkspaceActivitySource::~WorkspaceActivitySource()
     stop();
 }
 
-bool WorkspaceActivitySource::canSeeFrontApp() const
+std::optional<QString> WorkspaceActivitySource::unavailableReason() const
 {
-    return m_frontmost.isAvailable();
+    if (m_frontmost.isAvailable())
+        return std::nullopt;
+    return tr("Quillmark cannot see which window is in front in this session (a Wayland session "
+              "without X11 access to it), so it records nothing.");
 }
 
 void WorkspaceActivitySource::start()

@@ -43,8 +43,8 @@ public:
     /// Stops watching, polling and the tab poller. The flags and `onChange` stay.
     void stop() override;
 
-    /// False where the front window cannot be known (a Wayland session without XWayland access).
-    [[nodiscard]] bool canSeeFrontApp() const;
+    /// Set where the front window cannot be known (a Wayland session without XWayland access).
+    [[nodiscard]] std::optional<QString> unavailableReason() const override;
 
     [[nodiscard]] bool isIdle() const { return m_isIdle; }
     [[nodiscard]] bool isLocked() const { return m_isLocked; }

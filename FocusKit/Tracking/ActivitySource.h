@@ -2,7 +2,10 @@
 
 #include "FocusKit/Tracking/ActivitySnapshot.h"
 
+#include <QString>
+
 #include <functional>
+#include <optional>
 
 namespace focuskit {
 
@@ -19,6 +22,10 @@ public:
     virtual void start() = 0;
     /// Stops observing. `onChange` stays as it is.
     virtual void stop() = 0;
+
+    /// Why the source cannot see what is in front of the user right now, so that what it reported
+    /// would be wrong; none when it can.
+    [[nodiscard]] virtual std::optional<QString> unavailableReason() const { return std::nullopt; }
 };
 
 } // namespace focuskit

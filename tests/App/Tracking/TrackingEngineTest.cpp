@@ -19,6 +19,7 @@ class FakeActivitySource : public ActivitySource
 {
 public:
     std::optional<ActivitySnapshot> current;
+    std::optional<QString> reason;
     int starts = 0;
     int stops = 0;
 
@@ -29,6 +30,7 @@ public:
             onChange(*current);
     }
     void stop() override { ++stops; }
+    std::optional<QString> unavailableReason() const override { return reason; }
     void emitSnapshot(const ActivitySnapshot &snapshot)
     {
         current = snapshot;
@@ -173,4 +175,23 @@ TEST_F(TrackingEngineTest, HeartbeatRepeatsAndAFailedBeatIsIgnored)
     clock = 800;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(lastBeat(), 700); // stop leaves the time of the last beat
+}
+
+TEST_F(TrackingEngineTest, SourceThatCannotSeeTheFrontAppKeepsTrackingOff)
+{
+    const auto engine = makeEngine();
+    source.reason = QStringLiteral("no front window");
+    source.current = active(1000, "kitty");
+
+    engine->start();
+    EXPECT_FALSE(engine->isRunning());
+    EXPECT_EQ(engine->unavailableReason(), QStringLiteral("no front window"));
+    EXPECT_EQ(source.starts, 0);
+    EXPECT_TRUE(database.intervals().empty());
+    EXPECT_EQ(lastBeat(), std::nullopt);
+
+    source.reason.reset();
+    engine->start();
+    EXPECT_TRUE(engine->isRunning());
+    EXPECT_TRUE(engine->unavailableReason().isEmpty());
 }

@@ -210,3 +210,10 @@ TEST_F(WorkspaceActivitySourceTest, SleepIsRecordedBeforeTheDelayIsReleased)
     EXPECT_TRUE(heldWhileHandled);
     EXPECT_FALSE(session.isHoldingSleep());
 }
+
+TEST_F(WorkspaceActivitySourceTest, UnavailableWhenTheFrontWindowCannotBeSeen)
+{
+    EXPECT_FALSE(source.unavailableReason());
+    frontmost.setAvailable(false);
+    EXPECT_TRUE(source.unavailableReason());
+}
