@@ -1,0 +1,58 @@
+#pragma once
+
+#include "App/Tracking/TabPoller.h"
+
+#include <QSet>
+
+namespace quillmark {
+
+/** Test double: the test names the browsers and reports the sites; the poller records its targets. */
+class FakeTabPoller : public TabPoller
+{
+public:
+    QSet<QString> readable;
+    QSet<QString> unreadable;
+
+    [[nodiscard]] bool isBrowser(const QString &bundleId) const override
+    {
+        return readable.contains(bundleId) || unreadable.contains(bundleId);
+    }
+    [[nodiscard]] bool isReadable(const QString &bundleId) const override { return readable.contains(bundleId); }
+
+    void start(const AppIdentity &app) override
+    {
+        if (m_target == app)
+            return;
+        m_target = app;
+        m_lastSite.reset();
+        ++m_starts;
+    }
+    void stop() override
+    {
+        m_target.reset();
+        m_lastSite.reset();
+    }
+    [[nodiscard]] std::optional<focuskit::Site> lastSite() const override { return m_lastSite; }
+
+    /** What a completed read does: a different site is stored and reported. Ignored while stopped. */
+    void reportSite(const std::optional<focuskit::Site> &site)
+    {
+        if (!m_target || site == m_lastSite)
+            return;
+        m_lastSite = site;
+        if (onSiteChange)
+            onSiteChange(site);
+    }
+
+    /** The application being polled; none while stopped. */
+    [[nodiscard]] const std::optional<AppIdentity> &target() const { return m_target; }
+    /** How often polling began on a new application. */
+    [[nodiscard]] int starts() const { return m_starts; }
+
+private:
+    std::optional<AppIdentity> m_target;
+    std::optional<focuskit::Site> m_lastSite;
+    int m_starts = 0;
+};
+
+} // namespace quillmark

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "App/Platform/AppIdentity.h"
+#include "FocusKit/Tracking/Site.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace quillmark {
+
+/**
+ * What the activity source needs of the browser side: which applications are browsers, and a
+ * poller that reads the site of the frontmost readable browser's active tab. Main thread only.
+ */
+class TabPoller
+{
+public:
+    virtual ~TabPoller() = default;
+
+    /** A known browser, readable or not; its activity carries the browser flag. Exact, case-sensitive. */
+    [[nodiscard]] virtual bool isBrowser(const QString &bundleId) const = 0;
+    /** A browser whose active tab can be read, so the poller may be started on it. */
+    [[nodiscard]] virtual bool isReadable(const QString &bundleId) const = 0;
+
+    /**
+     * Begins polling this application (a readable browser, found by its desktop ID and process) and
+     * polls once at once. Starting again with the same application changes nothing; another one
+     * forgets `lastSite` without calling `onSiteChange`.
+     */
+    virtual void start(const AppIdentity &app) = 0;
+    /** Ends polling and forgets `lastSite` without calling `onSiteChange`; a read in flight is dropped. */
+    virtual void stop() = 0;
+    /** The site last reported for the polled browser; none while stopped or when no page is readable. */
+    [[nodiscard]] virtual std::optional<focuskit::Site> lastSite() const = 0;
+
+    /** Called on the main thread whenever `lastSite` changes, after it changed. */
+    std::function<void(const std::optional<focuskit::Site> &)> onSiteChange;
+};
+
+} // namespace quillmark

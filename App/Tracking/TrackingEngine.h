@@ -1,0 +1,87 @@
+#pragma once
+
+#include "FocusKit/Tracking/ActivitySnapshot.h"
+#include "FocusKit/Tracking/CrashRecovery.h"
+#include "FocusKit/Tracking/IntervalWriter.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QTimer;
+
+namespace focuskit {
+class ActivitySource;
+class DatabaseQueue;
+} // namespace focuskit
+
+namespace quillmark {
+
+/**
+ * Records activity while it runs: every snapshot of its source goes to the interval writer, and a
+ * heartbeat row is refreshed every 30 seconds so that crash recovery knows how far a crashed run got.
+ * Crash recovery runs once, at construction. Main thread only; the database and the source must
+ * outlive the engine. Observable values notify only on a real change.
+ */
+class TrackingEngine : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isRunning READ isRunning NOTIFY isRunningChanged FINAL)
+    Q_PROPERTY(QString unavailableReason READ unavailableReason NOTIFY unavailableReasonChanged FINAL)
+
+public:
+    using Clock = std::function<double()>;
+    static constexpr double defaultHeartbeatSeconds = 30;
+
+    /// Runs crash recovery at `now` in one write, then adopts the newest open interval.
+    /// Throws the database's error when either fails. `clock` dates each heartbeat inside its write.
+    TrackingEngine(focuskit::DatabaseQueue &database, Clock clock, focuskit::ActivitySource &source, double now,
+                   double heartbeatSeconds = defaultHeartbeatSeconds, QObject *parent = nullptr);
+    ~TrackingEngine() override;
+
+    /// Turns tracking on: the source starts (and emits at once), and the heartbeat beats at once and
+    /// then every interval. Does nothing when already running. When the source cannot see what is in
+    /// front of the user, tracking stays off and `unavailableReason` says why.
+    void start();
+    /// Turns tracking off and closes the open interval at `at` (never before its start). Does nothing
+    /// when not running. A failed close leaves the interval open for the next start or crash recovery.
+    void stop(double at);
+
+    [[nodiscard]] bool isRunning() const { return m_isRunning; }
+    /// The last snapshot received while running; none when stopped.
+    [[nodiscard]] const std::optional<focuskit::ActivitySnapshot> &latest() const { return m_latest; }
+    [[nodiscard]] const focuskit::IntervalWriter &writer() const { return m_writer; }
+    /// The heartbeat timer; present only while running.
+    [[nodiscard]] const QTimer *heartbeatTimer() const { return m_heartbeatTimer.get(); }
+    [[nodiscard]] const focuskit::CrashRecovery::Outcome &recovery() const { return m_recovery; }
+    /// Why the last start did not turn tracking on; empty when it did.
+    [[nodiscard]] QString unavailableReason() const { return m_unavailableReason; }
+
+Q_SIGNALS:
+    void isRunningChanged();
+    void latestChanged();
+    void heartbeatTimerChanged();
+    void unavailableReasonChanged();
+
+private:
+    void handleSnapshot(const focuskit::ActivitySnapshot &snapshot);
+    void beat();
+    void setRunning(bool running);
+    void setLatest(const std::optional<focuskit::ActivitySnapshot> &latest);
+    void setUnavailableReason(const QString &reason);
+
+    focuskit::DatabaseQueue &m_database;
+    Clock m_clock;
+    focuskit::ActivitySource &m_source;
+    double m_heartbeatSeconds;
+    focuskit::CrashRecovery::Outcome m_recovery;
+    focuskit::IntervalWriter m_writer;
+    std::unique_ptr<QTimer> m_heartbeatTimer;
+    bool m_isRunning = false;
+    std::optional<focuskit::ActivitySnapshot> m_latest;
+    QString m_unavailableReason;
+};
+
+} // namespace quillmark

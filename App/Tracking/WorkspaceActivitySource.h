@@ -1,0 +1,76 @@
+#pragma once
+
+#include "App/Tracking/IdleMonitor.h"
+#include "FocusKit/Tracking/ActivitySource.h"
+
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+
+#include <functional>
+
+namespace quillmark {
+
+class FrontmostAppMonitor;
+class InputIdleSource;
+class SessionStateMonitor;
+class TabPoller;
+
+/**
+ * Turns what the desktop reports (the front application, sleep and wake, screen lock, idleness and the
+ * front browser's site) into activity snapshots. The state is asleep over locked over idle over
+ * active. Main thread only; the services it watches must outlive it.
+ *
+ * An application coming to the front ends idleness only when the user's last input is younger than
+ * the idle threshold: a window that raises itself while the user is away (a reminder, an update
+ * dialog) is not the user coming back.
+ */
+class WorkspaceActivitySource : public QObject, public focuskit::ActivitySource
+{
+    Q_OBJECT
+public:
+    using Clock = std::function<double()>;
+
+    WorkspaceActivitySource(FrontmostAppMonitor &frontmost, InputIdleSource &input, SessionStateMonitor &session,
+                            TabPoller &tabs, Clock now,
+                            double idleThresholdSeconds = IdleMonitor::defaultThresholdSeconds,
+                            double idlePollSeconds = IdleMonitor::defaultPollIntervalSeconds,
+                            QObject *parent = nullptr);
+    ~WorkspaceActivitySource() override;
+
+    /// Reads the lock state, starts watching and the idle poll, and emits a snapshot dated now.
+    void start() override;
+    /// Stops watching, polling and the tab poller. The flags and `onChange` stay.
+    void stop() override;
+
+    /// Set where the front window cannot be known (a Wayland session without XWayland access).
+    [[nodiscard]] std::optional<QString> unavailableReason() const override;
+
+    [[nodiscard]] bool isIdle() const { return m_isIdle; }
+    [[nodiscard]] bool isLocked() const { return m_isLocked; }
+    [[nodiscard]] bool isAsleep() const { return m_isAsleep; }
+    [[nodiscard]] bool isWatching() const { return !m_connections.isEmpty(); }
+    [[nodiscard]] IdleMonitor &idleMonitor() { return m_idle; }
+
+private:
+    void handleActivation();
+    void handleSleep();
+    void handleWake();
+    void handleLockChange(bool locked);
+    void handleIdleEvent(const IdleMonitor::Event &event);
+    void handleSiteChange();
+    void retarget();
+    void emitSnapshot(double at);
+
+    FrontmostAppMonitor &m_frontmost;
+    SessionStateMonitor &m_session;
+    TabPoller &m_tabs;
+    Clock m_now;
+    IdleMonitor m_idle;
+    QList<QMetaObject::Connection> m_connections;
+    bool m_isIdle = false;
+    bool m_isLocked = false;
+    bool m_isAsleep = false;
+};
+
+} // namespace quillmark

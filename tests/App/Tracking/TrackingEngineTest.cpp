@@ -1,0 +1,197 @@
+#include "App/Tracking/TrackingEngine.h"
+
+#include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Tracking/ActivitySource.h"
+#include "FocusKit/Tracking/HeartbeatStore.h"
+#include "tests/App/Tracking/TestApplication.h"
+#include "tests/FocusKit/Tracking/TrackingDatabase.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace quillmark;
+using namespace focuskit;
+
+namespace {
+class FakeActivitySource : public ActivitySource
+{
+public:
+    std::optional<ActivitySnapshot> current;
+    std::optional<QString> reason;
+    int starts = 0;
+    int stops = 0;
+
+    void start() override
+    {
+        ++starts;
+        if (onChange && current)
+            onChange(*current);
+    }
+    void stop() override { ++stops; }
+    std::optional<QString> unavailableReason() const override { return reason; }
+    void emitSnapshot(const ActivitySnapshot &snapshot)
+    {
+        current = snapshot;
+        if (onChange)
+            onChange(snapshot);
+    }
+};
+
+ActivitySnapshot active(double at, const char *bundleId)
+{
+    return ActivitySnapshot(at, ActivityState::active, QString::fromUtf8(bundleId), std::nullopt, std::nullopt, false);
+}
+
+QStringList capturedWarnings;
+void captureWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg)
+        capturedWarnings.append(message);
+}
+
+struct TrackingEngineTest : ::testing::Test
+{
+    focuskit::test::TrackingDatabase database;
+    FakeActivitySource source;
+    double clock = 500;
+
+    std::unique_ptr<TrackingEngine> makeEngine(double now = 1000, double heartbeatSeconds = 30)
+    {
+        return std::make_unique<TrackingEngine>(database.queue, [this] { return clock; }, source, now,
+                                                heartbeatSeconds);
+    }
+    std::optional<double> lastBeat()
+    {
+        return database.queue.read([](Connection &db) { return HeartbeatStore::lastBeat(db); });
+    }
+};
+} // namespace
+
+TEST_F(TrackingEngineTest, ConstructionRecoversBeforeAdoptingAnOpenInterval)
+{
+    database.insert(focuskit::test::interval(100, std::nullopt, ActivityState::active, QStringLiteral("kitty")));
+    database.queue.write([](Connection &db) { HeartbeatStore::beat(160, db); });
+
+    const auto engine = makeEngine(1000);
+    EXPECT_EQ(engine->recovery(), (CrashRecovery::Outcome{1, 160.0, false}));
+    EXPECT_FALSE(engine->writer().open());
+    EXPECT_FALSE(engine->isRunning());
+    EXPECT_EQ(database.intervals().at(0).endedAt, 160);
+}
+
+TEST_F(TrackingEngineTest, StartAndStopAreIdempotent)
+{
+    const auto engine = makeEngine();
+    int runningChanges = 0;
+    QObject::connect(engine.get(), &TrackingEngine::isRunningChanged, [&] { ++runningChanges; });
+    source.current = active(1000, "kitty");
+
+    engine->start();
+    const QTimer *timer = engine->heartbeatTimer();
+    clock = 600;
+    engine->start();
+    EXPECT_EQ(source.starts, 1);
+    EXPECT_EQ(engine->heartbeatTimer(), timer);
+    ASSERT_TRUE(timer);
+    EXPECT_EQ(timer->interval(), 30000);
+    EXPECT_EQ(lastBeat(), 500); // one first beat, at start
+    EXPECT_EQ(engine->latest(), source.current);
+
+    engine->stop(1100);
+    engine->stop(1200);
+    EXPECT_EQ(source.stops, 1);
+    EXPECT_EQ(runningChanges, 2);
+    EXPECT_EQ(database.intervals().at(0).endedAt, 1100);
+}
+
+TEST_F(TrackingEngineTest, StopClosesAtTheGivenInstantAndForgetsTheSnapshot)
+{
+    const auto engine = makeEngine();
+    source.current = active(1000, "kitty");
+    engine->start();
+    source.emitSnapshot(active(1010, "org.gnome.gedit"));
+
+    engine->stop(900); // before the open interval's start: zero length
+    EXPECT_FALSE(engine->latest());
+    EXPECT_FALSE(engine->heartbeatTimer());
+    EXPECT_FALSE(source.onChange);
+    EXPECT_FALSE(engine->writer().open());
+
+    // The source would report the same app again: after a stop that still opens a new interval.
+    source.current = active(2000, "org.gnome.gedit");
+    engine->start();
+    const auto intervals = database.intervals();
+    ASSERT_EQ(intervals.size(), 3u);
+    EXPECT_EQ(intervals[1].endedAt, 1010);
+    EXPECT_EQ(intervals[2].startedAt, 2000);
+    EXPECT_FALSE(intervals[2].endedAt);
+}
+
+TEST_F(TrackingEngineTest, FailedWriteIsLoggedAndTheLatestSnapshotKept)
+{
+    const auto engine = makeEngine();
+    source.current = active(1000, "kitty");
+    engine->start();
+    database.queue.write([](Connection &db) {
+        db.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON activity_interval "
+                                  "BEGIN SELECT RAISE(ABORT, 'disk gone'); END"));
+    });
+
+    capturedWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureWarnings);
+    source.emitSnapshot(active(1010, "org.gnome.gedit"));
+    source.emitSnapshot(active(1020, "org.gnome.Nautilus"));
+    qInstallMessageHandler(previous);
+
+    ASSERT_EQ(capturedWarnings.size(), 2);
+    EXPECT_TRUE(capturedWarnings[0].startsWith(QStringLiteral("[Quillmark] interval write failed: ")))
+        << capturedWarnings[0].toStdString();
+    EXPECT_TRUE(capturedWarnings[0].contains(QStringLiteral("disk gone")));
+    EXPECT_EQ(engine->latest(), active(1020, "org.gnome.Nautilus"));
+    EXPECT_EQ(engine->writer().open()->bundleId, QStringLiteral("kitty"));
+}
+
+TEST_F(TrackingEngineTest, HeartbeatRepeatsAndAFailedBeatIsIgnored)
+{
+    const auto engine = makeEngine(1000, 0.01);
+    database.queue.write([](Connection &db) {
+        db.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON heartbeat "
+                                  "WHEN NEW.at < 0 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    });
+    clock = -1;
+    engine->start(); // the first beat fails silently
+    EXPECT_EQ(lastBeat(), std::nullopt);
+
+    clock = 700;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (lastBeat() != 700 && elapsed.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    EXPECT_EQ(lastBeat(), 700);
+
+    engine->stop(1000);
+    clock = 800;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(lastBeat(), 700); // stop leaves the time of the last beat
+}
+
+TEST_F(TrackingEngineTest, SourceThatCannotSeeTheFrontAppKeepsTrackingOff)
+{
+    const auto engine = makeEngine();
+    source.reason = QStringLiteral("no front window");
+    source.current = active(1000, "kitty");
+
+    engine->start();
+    EXPECT_FALSE(engine->isRunning());
+    EXPECT_EQ(engine->unavailableReason(), QStringLiteral("no front window"));
+    EXPECT_EQ(source.starts, 0);
+    EXPECT_TRUE(database.intervals().empty());
+    EXPECT_EQ(lastBeat(), std::nullopt);
+
+    source.reason.reset();
+    engine->start();
+    EXPECT_TRUE(engine->isRunning());
+    EXPECT_TRUE(engine->unavailableReason().isEmpty());
+}

@@ -1,0 +1,219 @@
+#include "App/Tracking/WorkspaceActivitySource.h"
+
+#include "App/Platform/FakeFrontmostAppMonitor.h"
+#include "App/Platform/FakeInputIdleSource.h"
+#include "App/Platform/FakeSessionStateMonitor.h"
+#include "App/Tracking/FakeTabPoller.h"
+#include "tests/App/Tracking/TestApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace quillmark;
+using focuskit::ActivitySnapshot;
+using focuskit::ActivityState;
+using focuskit::Site;
+
+namespace {
+AppIdentity app(const char *bundleId, const char *name, qint64 pid = 100)
+{
+    return AppIdentity{QString::fromUtf8(bundleId), QString::fromUtf8(name), pid};
+}
+
+/// "at state bundle site browser", short enough to read a sequence of snapshots at a glance.
+std::string describe(const ActivitySnapshot &s)
+{
+    std::string text = std::to_string(qint64(s.at())) + " " + focuskit::toString(s.state()).toStdString();
+    if (s.bundleId())
+        text += " " + s.bundleId()->toStdString();
+    if (s.site())
+        text += " " + s.site()->host.toStdString() + s.site()->path.value_or(QString()).toStdString();
+    if (s.isBrowser())
+        text += " browser";
+    return text;
+}
+
+struct WorkspaceActivitySourceTest : ::testing::Test
+{
+    FakeFrontmostAppMonitor frontmost;
+    FakeInputIdleSource input;
+    FakeSessionStateMonitor session;
+    FakeTabPoller tabs;
+    double now = 1000;
+    WorkspaceActivitySource source{frontmost, input, session, tabs, [this] { return now; }};
+    std::vector<std::string> snapshots;
+
+    void SetUp() override
+    {
+        tabs.readable = {QStringLiteral("chromium")};
+        tabs.unreadable = {QStringLiteral("torbrowser")};
+        frontmost.setCurrent(app("org.gnome.gedit", "Text Editor"));
+        source.onChange = [this](const ActivitySnapshot &s) { snapshots.push_back(describe(s)); };
+    }
+
+    /// One idle poll after `seconds` without input.
+    void pollIdle(double seconds)
+    {
+        input.setIdleSeconds(seconds);
+        source.idleMonitor().poll();
+    }
+    std::vector<std::string> take() { return std::exchange(snapshots, {}); }
+    using Lines = std::vector<std::string>;
+};
+} // namespace
+
+TEST_F(WorkspaceActivitySourceTest, StartEmitsAtOnceAndNeverDoublesAnObserver)
+{
+    source.start();
+    source.start();
+    EXPECT_EQ(take(), (Lines{"1000 active org.gnome.gedit", "1000 active org.gnome.gedit"}));
+    EXPECT_TRUE(source.idleMonitor().isPolling());
+
+    now = 1010;
+    frontmost.setCurrent(app("kitty", "kitty"));
+    EXPECT_EQ(take(), (Lines{"1010 active kitty"}));
+}
+
+TEST_F(WorkspaceActivitySourceTest, StartReadsALockThatPredatesIt)
+{
+    session.setLocked(true);
+    source.start();
+    EXPECT_EQ(take(), (Lines{"1000 locked"}));
+}
+
+TEST_F(WorkspaceActivitySourceTest, AsleepOverLockedOverIdleOverActive)
+{
+    source.start();
+    take();
+    struct Step
+    {
+        const char *event;
+        std::function<void(WorkspaceActivitySourceTest &)> act;
+        Lines expected;
+    };
+    const Step steps[] = {
+        {"idle poll at 150 s", [](auto &t) { t.now = 1200; t.pollIdle(150); }, {"1050 idle"}},
+        {"lock while idle", [](auto &t) { t.now = 1210; t.session.setLocked(true); }, {"1210 locked"}},
+        {"activation while locked", [](auto &t) { t.input.setIdleSeconds(1); t.frontmost.setCurrent(app("kitty", "kitty")); },
+         {"1210 locked"}},
+        {"poll sees the fresh input", [](auto &t) { t.now = 1211; t.pollIdle(2); }, {"1209 locked"}},
+        {"sleep", [](auto &t) { t.now = 1300; t.session.simulateSleep(); }, {"1300 asleep"}},
+        {"wake while locked", [](auto &t) { t.now = 5000; t.session.simulateWake(); }, {"5000 locked"}},
+        // The activation above cleared idle: the user had just touched the keyboard.
+        {"unlock", [](auto &t) { t.now = 5010; t.session.setLocked(false); }, {"5010 active kitty"}},
+        {"idle again", [](auto &t) { t.now = 5200; t.pollIdle(130); }, {"5070 idle"}},
+        {"fresh input", [](auto &t) { t.now = 5300; t.pollIdle(2); }, {"5298 active kitty"}},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.event);
+        step.act(*this);
+        EXPECT_EQ(take(), step.expected);
+    }
+}
+
+TEST_F(WorkspaceActivitySourceTest, ActivationEndsIdleOnlyAfterRecentInput)
+{
+    source.start();
+    now = 1200;
+    pollIdle(150);
+    ASSERT_EQ(take(), (Lines{"1000 active org.gnome.gedit", "1050 idle"}));
+
+    // A window raises itself while the user is away: the X idle counter keeps running.
+    now = 1300;
+    input.setIdleSeconds(250);
+    frontmost.setCurrent(app("org.gnome.Software", "Software"));
+    EXPECT_EQ(take(), (Lines{"1300 idle"}));
+    EXPECT_TRUE(source.isIdle());
+    now = 1305;
+    pollIdle(255);
+    EXPECT_TRUE(take().empty());
+
+    // The user comes back and switches windows.
+    now = 1400;
+    input.setIdleSeconds(0.5);
+    frontmost.setCurrent(app("kitty", "kitty"));
+    EXPECT_EQ(take(), (Lines{"1400 active kitty"}));
+    pollIdle(3); // the monitor catches up; the source already knew
+    EXPECT_EQ(take(), (Lines{"1397 active kitty"}));
+}
+
+TEST_F(WorkspaceActivitySourceTest, ReadableBrowserIsPolledOnlyWhileTheUserIsThere)
+{
+    source.start();
+    frontmost.setCurrent(app("chromium", "Chromium", 42));
+    ASSERT_TRUE(tabs.target());
+    EXPECT_EQ(tabs.target()->pid, 42);
+
+    now = 1005;
+    tabs.reportSite(Site{QStringLiteral("example.com"), QStringLiteral("/docs")});
+    EXPECT_EQ(tabs.starts(), 1); // a site change does not retarget
+    now = 1200;
+    pollIdle(130);
+    EXPECT_FALSE(tabs.target());
+    EXPECT_EQ(take(), (Lines{"1000 active org.gnome.gedit", "1000 active chromium browser",
+                             "1005 active chromium example.com/docs browser", "1070 idle"}));
+
+    now = 1300;
+    pollIdle(1);
+    EXPECT_TRUE(tabs.target());
+    EXPECT_EQ(take(), (Lines{"1299 active chromium browser"})); // the poller starts afresh
+}
+
+TEST_F(WorkspaceActivitySourceTest, UnreadableBrowserAndNoFrontApp)
+{
+    source.start();
+    frontmost.setCurrent(app("torbrowser", "Tor Browser"));
+    EXPECT_FALSE(tabs.target());
+    frontmost.setCurrent(std::nullopt);
+    EXPECT_EQ(take(), (Lines{"1000 active org.gnome.gedit", "1000 active torbrowser browser", "1000 active"}));
+}
+
+TEST_F(WorkspaceActivitySourceTest, WithoutHandlerFlagsAndPollerStillFollow)
+{
+    source.onChange = nullptr;
+    source.start();
+    frontmost.setCurrent(app("chromium", "Chromium"));
+    EXPECT_TRUE(tabs.target());
+    session.setLocked(true);
+    EXPECT_TRUE(source.isLocked());
+    EXPECT_FALSE(tabs.target());
+}
+
+TEST_F(WorkspaceActivitySourceTest, StopEndsEveryObservationButKeepsTheFlags)
+{
+    source.start();
+    frontmost.setCurrent(app("chromium", "Chromium"));
+    session.setLocked(true);
+    source.stop();
+    take();
+
+    EXPECT_FALSE(source.idleMonitor().isPolling());
+    EXPECT_FALSE(tabs.onSiteChange);
+    session.setLocked(false);
+    session.simulateSleep();
+    frontmost.setCurrent(app("kitty", "kitty"));
+    EXPECT_TRUE(take().empty());
+    EXPECT_TRUE(source.isLocked());
+}
+
+TEST_F(WorkspaceActivitySourceTest, SleepIsRecordedBeforeTheDelayIsReleased)
+{
+    bool heldWhileHandled = false;
+    source.onChange = [&](const ActivitySnapshot &s) {
+        if (s.state() == ActivityState::asleep)
+            heldWhileHandled = session.isHoldingSleep();
+    };
+    source.start();
+    session.simulateSleep();
+    EXPECT_TRUE(heldWhileHandled);
+    EXPECT_FALSE(session.isHoldingSleep());
+}
+
+TEST_F(WorkspaceActivitySourceTest, UnavailableWhenTheFrontWindowCannotBeSeen)
+{
+    EXPECT_FALSE(source.unavailableReason());
+    frontmost.setAvailable(false);
+    EXPECT_TRUE(source.unavailableReason());
+}

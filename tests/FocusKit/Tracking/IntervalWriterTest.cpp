@@ -1,0 +1,146 @@
+#include "FocusKit/Tracking/IntervalWriter.h"
+
+#include "FocusKit/Storage/DatabaseError.h"
+#include "tests/FocusKit/Tracking/TrackingDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace focuskit;
+using focuskit::test::TrackingDatabase;
+
+namespace {
+std::string describe(const ActivityInterval &i)
+{
+    auto text = [](const std::optional<QString> &value) { return value ? value->toStdString() : std::string("-"); };
+    return std::to_string(i.id.value_or(0)) + " " + std::to_string(qint64(i.startedAt)) + ".."
+        + (i.endedAt ? std::to_string(qint64(*i.endedAt)) : std::string("open")) + " "
+        + toString(i.state).toStdString() + " " + text(i.bundleId) + " " + text(i.appName) + " " + text(i.host)
+        + " " + text(i.path) + (i.isBrowser ? " browser" : "");
+}
+
+std::vector<std::string> describe(const std::vector<ActivityInterval> &intervals)
+{
+    std::vector<std::string> lines;
+    for (const ActivityInterval &i : intervals)
+        lines.push_back(describe(i));
+    return lines;
+}
+
+ActivitySnapshot app(double at, const char *bundleId, const char *name, std::optional<Site> site = std::nullopt,
+                     bool isBrowser = false)
+{
+    return ActivitySnapshot(at, ActivityState::active, QString::fromUtf8(bundleId), QString::fromUtf8(name),
+                            std::move(site), isBrowser);
+}
+
+Site site(const char *host, std::optional<QString> path = std::nullopt)
+{
+    return Site{QString::fromUtf8(host), std::move(path)};
+}
+
+struct IntervalWriterTest : ::testing::Test
+{
+    TrackingDatabase database;
+};
+} // namespace
+
+TEST_F(IntervalWriterTest, WritesOneIntervalPerChangeOfIdentity)
+{
+    IntervalWriter writer(database.queue);
+    ASSERT_FALSE(writer.open());
+
+    struct Step
+    {
+        ActivitySnapshot snapshot;
+        std::vector<std::string> expected;
+    };
+    const Step steps[] = {
+        {app(100, "org.gnome.gedit", "Text Editor"), {"1 100..open active org.gnome.gedit Text Editor - -"}},
+        // Same identity: the instant, the name and the browser flag are ignored.
+        {app(110, "org.gnome.gedit", "Gedit", std::nullopt, true),
+         {"1 100..open active org.gnome.gedit Text Editor - -"}},
+        {app(120, "chromium", "Chromium", site("example.com", QStringLiteral("/a"))),
+         {"1 100..120 active org.gnome.gedit Text Editor - -",
+          "2 120..open active chromium Chromium example.com /a browser"}},
+        {app(130, "chromium", "Chromium", site("example.com", QStringLiteral("/b"))),
+         {"1 100..120 active org.gnome.gedit Text Editor - -", "2 120..130 active chromium Chromium example.com /a browser",
+          "3 130..open active chromium Chromium example.com /b browser"}},
+        {app(140, "chromium", "Chromium", std::nullopt, true),
+         {"1 100..120 active org.gnome.gedit Text Editor - -", "2 120..130 active chromium Chromium example.com /a browser",
+          "3 130..140 active chromium Chromium example.com /b browser", "4 140..open active chromium Chromium - - browser"}},
+        // Dated before the open interval's start (idle is dated at the last input): zero length.
+        {ActivitySnapshot(ActivityState::idle, 135),
+         {"1 100..120 active org.gnome.gedit Text Editor - -", "2 120..130 active chromium Chromium example.com /a browser",
+          "3 130..140 active chromium Chromium example.com /b browser", "4 140..140 active chromium Chromium - - browser",
+          "5 140..open idle - - - -"}},
+        {ActivitySnapshot(ActivityState::idle, 150),
+         {"1 100..120 active org.gnome.gedit Text Editor - -", "2 120..130 active chromium Chromium example.com /a browser",
+          "3 130..140 active chromium Chromium example.com /b browser", "4 140..140 active chromium Chromium - - browser",
+          "5 140..open idle - - - -"}},
+        {ActivitySnapshot(ActivityState::locked, 200),
+         {"1 100..120 active org.gnome.gedit Text Editor - -", "2 120..130 active chromium Chromium example.com /a browser",
+          "3 130..140 active chromium Chromium example.com /b browser", "4 140..140 active chromium Chromium - - browser",
+          "5 140..200 idle - - - -", "6 200..open locked - - - -"}},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.expected.back());
+        writer.apply(step.snapshot);
+        EXPECT_EQ(describe(database.intervals()), step.expected);
+        ASSERT_TRUE(writer.open());
+        EXPECT_EQ(describe(*writer.open()), step.expected.back());
+    }
+}
+
+TEST_F(IntervalWriterTest, AdoptsTheNewestOpenIntervalAndContinuesFromIt)
+{
+    database.insert(test::interval(50, std::nullopt, ActivityState::active, QStringLiteral("older")));
+    database.insert(test::interval(90, std::nullopt, ActivityState::active, QStringLiteral("kitty")));
+    IntervalWriter writer(database.queue);
+    ASSERT_TRUE(writer.open());
+    EXPECT_EQ(writer.open()->id, 2);
+
+    writer.apply(ActivitySnapshot(100, ActivityState::active, QStringLiteral("kitty"), std::nullopt, std::nullopt, false));
+    EXPECT_EQ(database.intervals().size(), 2u);
+    writer.apply(ActivitySnapshot(ActivityState::idle, 120));
+    EXPECT_EQ(describe(database.intervals()),
+              (std::vector<std::string>{"1 50..open active older - - -", "2 90..120 active kitty - - -",
+                                        "3 120..open idle - - - -"}));
+}
+
+TEST_F(IntervalWriterTest, CloseEndsTheOpenIntervalNeverBeforeItsStart)
+{
+    IntervalWriter writer(database.queue);
+    writer.close(10); // nothing open: nothing happens
+    EXPECT_TRUE(database.intervals().empty());
+
+    writer.apply(ActivitySnapshot(ActivityState::locked, 100));
+    writer.close(90);
+    EXPECT_FALSE(writer.open());
+    writer.apply(ActivitySnapshot(ActivityState::locked, 200)); // same identity, but nothing is open
+    EXPECT_EQ(describe(database.intervals()),
+              (std::vector<std::string>{"1 100..100 locked - - - -", "2 200..open locked - - - -"}));
+}
+
+TEST_F(IntervalWriterTest, FailedWriteLeavesTheOpenIntervalAsItWas)
+{
+    // The insert of the next interval fails after the open one was closed in the same transaction.
+    database.queue.write([](Connection &db) {
+        db.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON activity_interval "
+                                  "WHEN NEW.bundle_id = 'broken' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    });
+    IntervalWriter writer(database.queue);
+    writer.apply(app(100, "org.gnome.gedit", "Text Editor"));
+    const ActivityInterval before = *writer.open();
+
+    EXPECT_THROW(writer.apply(app(120, "broken", "Broken")), DatabaseError);
+    EXPECT_EQ(writer.open(), before);
+    EXPECT_EQ(describe(database.intervals()),
+              std::vector<std::string>{"1 100..open active org.gnome.gedit Text Editor - -"});
+
+    writer.apply(app(130, "kitty", "kitty"));
+    EXPECT_EQ(describe(database.intervals()),
+              (std::vector<std::string>{"1 100..130 active org.gnome.gedit Text Editor - -",
+                                        "2 130..open active kitty kitty - -"}));
+}
