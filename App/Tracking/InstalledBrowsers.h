@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QSet>
 #include <QString>
 #include <QUrl>
@@ -16,6 +17,15 @@ class RunningApplications;
 namespace InstalledBrowsers {
 
 struct Entry {
+    Q_GADGET
+    Q_PROPERTY(QString bundleID MEMBER bundleID FINAL)
+    Q_PROPERTY(QString name MEMBER name FINAL)
+    Q_PROPERTY(QUrl appURL MEMBER appURL FINAL)
+    Q_PROPERTY(bool isScriptable MEMBER isScriptable FINAL)
+    Q_PROPERTY(bool isRunning MEMBER isRunning FINAL)
+    Q_PROPERTY(bool isDefault MEMBER isDefault FINAL)
+
+public:
     /** The desktop-file ID. */
     QString bundleID;
     /** The desktop entry's Name in the user's language. */
