@@ -4,8 +4,6 @@
 
 #include <QSet>
 
-#include <atomic>
-
 namespace quillmark {
 
 /** Test double: the test sets the switch and which browsers are reachable. */
@@ -19,6 +17,7 @@ public:
     QSet<QString> reachable;
     bool busAnswers = true;
     int enableCalls = 0;
+    int hasApplicationCalls = 0;
     int settingsOpened = 0;
 
     std::optional<bool> isEnabled() override { return enabled; }
@@ -31,6 +30,7 @@ public:
     }
     std::optional<bool> hasApplication(const QString &bundleId) override
     {
+        ++hasApplicationCalls;
         if (!busAnswers)
             return std::nullopt;
         return reachable.contains(bundleId);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+
 #include <functional>
 
 namespace quillmark {
@@ -7,10 +9,13 @@ namespace quillmark {
 /** Whether Quillmark may show desktop notifications. DBusNotificationPermission is the real one. */
 class NotificationPermission
 {
+    Q_GADGET
+
 public:
     /** The states a notification authorisation can have; a Linux desktop only ever says
         authorized or denied. */
     enum class Status { notDetermined, denied, authorized, provisional, ephemeral };
+    Q_ENUM(Status)
 
     virtual ~NotificationPermission() = default;
 

@@ -1,0 +1,131 @@
+#include "App/Platform/LaunchAtLogin.h"
+
+#include "App/Platform/DesktopEntry.h"
+#include "App/Platform/DesktopEntryIndex.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSaveFile>
+
+Q_LOGGING_CATEGORY(lcLaunchAtLogin, "quillmark.platform.autostart")
+
+namespace quillmark {
+
+namespace {
+
+constexpr qint64 maxEntryBytes = 1024 * 1024;
+
+/** The Exec value that runs program with no arguments: quoted as an Exec argument, then escaped
+    as a desktop-file string. */
+QString execValue(const QString &program)
+{
+    QString quoted;
+    for (const QChar c : program) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            quoted.append(u'\\');
+        quoted.append(c);
+    }
+    quoted = u'"' + quoted.replace(u'%', QStringLiteral("%%")) + u'"';
+    return quoted.replace(u'\\', QStringLiteral("\\\\"));
+}
+
+void logError(const QString &reason)
+{
+    qCWarning(lcLaunchAtLogin).noquote() << QStringLiteral("LaunchAtLogin error: ") + reason;
+}
+
+} // namespace
+
+QStringList LaunchAtLogin::autostartDirs()
+{
+    QStringList dirs;
+    QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (configHome.isEmpty() || QDir::isRelativePath(configHome))
+        configHome = QDir::homePath() + QStringLiteral("/.config");
+    dirs.append(QDir::cleanPath(configHome + QStringLiteral("/autostart")));
+    QString configDirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
+    if (configDirs.isEmpty())
+        configDirs = QStringLiteral("/etc/xdg");
+    for (const QString &dir : configDirs.split(u':', Qt::SkipEmptyParts)) {
+        if (!QDir::isRelativePath(dir))
+            dirs.append(QDir::cleanPath(dir + QStringLiteral("/autostart")));
+    }
+    dirs.removeDuplicates();
+    return dirs;
+}
+
+LaunchAtLogin::LaunchAtLogin(QString program, QStringList dirs)
+    : m_program(std::move(program))
+    , m_dirs(std::move(dirs))
+{
+}
+
+bool LaunchAtLogin::isEnabled() const
+{
+    for (const QString &dir : m_dirs) {
+        const QString path = dir + u'/' + QLatin1String(entryName);
+        if (!QFileInfo::exists(path))
+            continue;
+        // the first folder that has the entry decides, even when it hides it
+        QFile file(path);
+        if (file.size() > maxEntryBytes || !file.open(QIODevice::ReadOnly))
+            return false;
+        return DesktopEntry::parse(QStringLiteral("quillmark"), path, file.read(maxEntryBytes),
+                                   DesktopEntry::localeKeys(DesktopEntryIndex::messagesLocale()))
+            .has_value();
+    }
+    return false;
+}
+
+void LaunchAtLogin::setLaunchAtLogin(bool on)
+{
+    if (m_dirs.isEmpty()) {
+        logError(QStringLiteral("no autostart folder"));
+        return;
+    }
+    if (on) {
+        if (m_program.isEmpty() || m_program.contains(u'\n') || m_program.contains(u'\r')) {
+            logError(QStringLiteral("the program path cannot be written to an autostart entry"));
+            return;
+        }
+        write("[Desktop Entry]\nType=Application\nName=Quillmark\nExec=" + execValue(m_program).toUtf8()
+              + "\nX-GNOME-Autostart-enabled=true\n");
+        return;
+    }
+    if (systemEntryExists()) {
+        write("[Desktop Entry]\nType=Application\nName=Quillmark\nHidden=true\n");
+        return;
+    }
+    QFile file(userEntryPath());
+    if (file.exists() && !file.remove())
+        logError(file.errorString());
+}
+
+QString LaunchAtLogin::userEntryPath() const
+{
+    return m_dirs.constFirst() + u'/' + QLatin1String(entryName);
+}
+
+bool LaunchAtLogin::systemEntryExists() const
+{
+    for (qsizetype i = 1; i < m_dirs.size(); ++i) {
+        if (QFileInfo::exists(m_dirs[i] + u'/' + QLatin1String(entryName)))
+            return true;
+    }
+    return false;
+}
+
+void LaunchAtLogin::write(const QByteArray &text)
+{
+    if (!QDir().mkpath(m_dirs.constFirst())) {
+        logError(QStringLiteral("cannot create ") + m_dirs.constFirst());
+        return;
+    }
+    QSaveFile file(userEntryPath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        logError(file.errorString());
+}
+
+} // namespace quillmark

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "App/Tracking/AutomationPermission.h"
+#include "App/Tracking/InstalledBrowsers.h"
+
+#include <QMetaType>
+
+namespace quillmark {
+
+/** One installed browser with its permission as read at the last refresh of the permissions
+    model (PermissionsModel::BrowserPermission). Identified by entry.bundleID. */
+struct BrowserPermission {
+    Q_GADGET
+    Q_PROPERTY(quillmark::InstalledBrowsers::Entry entry MEMBER entry FINAL)
+    Q_PROPERTY(quillmark::AutomationPermission::Status status MEMBER status FINAL)
+
+public:
+    InstalledBrowsers::Entry entry;
+    AutomationPermission::Status status = AutomationPermission::Status::unknown;
+
+    bool operator==(const BrowserPermission &) const = default;
+};
+
+} // namespace quillmark
+
+Q_DECLARE_METATYPE(quillmark::BrowserPermission)

@@ -1,0 +1,91 @@
+#include "App/Tracking/BrowserURLReader.h"
+
+#include "App/Platform/TabUrlSource.h"
+#include "App/Tracking/KnownBrowsers.h"
+#include "FocusKit/Tracking/SiteParser.h"
+
+#include <QPointer>
+
+namespace quillmark {
+
+BrowserURLReader::BrowserURLReader(std::unique_ptr<TabUrlSource> source, PermissionCheck isPermitted, QObject *parent)
+    : QObject(parent)
+    , m_source(std::move(source))
+    , m_isPermitted(std::move(isPermitted))
+    , m_worker(new QObject)
+{
+    m_thread.setObjectName(QStringLiteral("app.quillmark.browser-url"));
+    m_worker->moveToThread(&m_thread);
+    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_thread.start(QThread::LowPriority);
+}
+
+BrowserURLReader::~BrowserURLReader()
+{
+    m_thread.quit();
+    m_thread.wait();
+}
+
+void BrowserURLReader::activeSite(const AppIdentity &app, std::function<void(std::optional<focuskit::Site>)> done)
+{
+    QPointer<BrowserURLReader> self(this);
+    QMetaObject::invokeMethod(m_worker, [this, self, app, done = std::move(done)]() {
+        // the destructor waits for this thread, so this is alive while the worker runs
+        const std::optional<focuskit::Site> site = readActiveSite(app);
+        QMetaObject::invokeMethod(this, [done, site]() { done(site); }, Qt::QueuedConnection);
+    }, Qt::QueuedConnection);
+}
+
+void BrowserURLReader::reset()
+{
+    QMetaObject::invokeMethod(m_worker, [this]() { m_givenUp.clear(); }, Qt::QueuedConnection);
+}
+
+std::optional<focuskit::Site> BrowserURLReader::readActiveSite(const AppIdentity &app)
+{
+    if (!app.bundleId || !app.pid)
+        return std::nullopt;
+    const QString &id = *app.bundleId;
+    if (m_givenUp.contains(id))
+        return std::nullopt;
+    // not permitted now (no consent yet, accessibility off): asked again at the next read
+    if (!m_isPermitted || !m_isPermitted(id))
+        return std::nullopt;
+    const std::optional<QString> attribute = KnownBrowsers::urlAttribute(id);
+    if (!attribute)
+        return std::nullopt;
+
+    using Outcome = TabUrlSource::Reading::Outcome;
+    const TabUrlSource::Reading reading = m_source->read(*app.pid, *attribute);
+    switch (reading.outcome) {
+    case Outcome::url:
+        return siteOf(reading.url);
+    case Outcome::noApplication:
+    case Outcome::noPage:
+        // a browser still starting, or one that builds its tree on the first request
+        return std::nullopt;
+    case Outcome::failed:
+        // a browser that does not answer would cost a timeout every second
+        m_givenUp.insert(id);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<focuskit::Site> BrowserURLReader::siteOf(const QString &address)
+{
+    // scan only as far as the cap: a huge address is never copied or parsed whole
+    const qsizetype scanned = std::min(address.size(), maxAddressChars + 1);
+    qsizetype end = scanned;
+    for (qsizetype i = 0; i < scanned; ++i) {
+        if (address[i] == u'?' || address[i] == u'#') {
+            end = i;
+            break;
+        }
+    }
+    if (end > maxAddressChars)
+        return std::nullopt;
+    return focuskit::SiteParser::parse(address.left(end));
+}
+
+} // namespace quillmark

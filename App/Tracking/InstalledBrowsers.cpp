@@ -1,0 +1,78 @@
+#include "App/Tracking/InstalledBrowsers.h"
+
+#include "App/Platform/DefaultApplications.h"
+#include "App/Platform/DesktopEntryIndex.h"
+#include "App/Platform/DesktopExec.h"
+#include "App/Platform/RunningApplications.h"
+#include "App/Tracking/KnownBrowsers.h"
+
+#include <QCollator>
+#include <QFile>
+
+#include <algorithm>
+
+namespace quillmark::InstalledBrowsers {
+
+namespace {
+
+const QString httpsHandler = QStringLiteral("x-scheme-handler/https");
+
+// a desktop entry is a few kilobytes; anything far larger is not read whole
+constexpr qint64 maxEntryBytes = 1024 * 1024;
+
+} // namespace
+
+QList<Entry> list(const DesktopEntryIndex &index, const QSet<QString> &runningIds,
+                  const std::optional<QString> &defaultId)
+{
+    QList<Entry> entries;
+    for (const DesktopEntry &desktop : index.entriesForMimeType(httpsHandler)) {
+        if (!KnownBrowsers::isBrowser(desktop.id))
+            continue;
+        entries.append(Entry{
+            desktop.id,
+            desktop.name,
+            QUrl::fromLocalFile(desktop.filePath),
+            KnownBrowsers::scriptable().contains(desktop.id),
+            runningIds.contains(desktop.id),
+            defaultId == desktop.id,
+        });
+    }
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(entries.begin(), entries.end(), [&collator](const Entry &a, const Entry &b) {
+        if (a.isDefault != b.isDefault)
+            return a.isDefault;
+        if (a.isRunning != b.isRunning)
+            return a.isRunning;
+        return collator.compare(a.name, b.name) < 0;
+    });
+    return entries;
+}
+
+QList<Entry> list(RunningApplications &running)
+{
+    const DesktopEntryIndex index;
+    QSet<QString> runningIds;
+    for (const AppIdentity &app : running.applications()) {
+        if (app.bundleId)
+            runningIds.insert(*app.bundleId);
+    }
+    return list(index, runningIds, DefaultApplications::defaultFor(httpsHandler, index));
+}
+
+bool launch(const Entry &entry)
+{
+    const QString path = entry.appURL.toLocalFile();
+    QFile file(path);
+    if (path.isEmpty() || file.size() > maxEntryBytes || !file.open(QIODevice::ReadOnly))
+        return false;
+    const std::optional<DesktopEntry> desktop =
+        DesktopEntry::parse(entry.bundleID, path, file.read(maxEntryBytes),
+                            DesktopEntry::localeKeys(DesktopEntryIndex::messagesLocale()));
+    if (!desktop)
+        return false;
+    return DesktopExec::launch(desktop->exec, desktop->name, path);
+}
+
+} // namespace quillmark::InstalledBrowsers

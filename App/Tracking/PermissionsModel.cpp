@@ -1,0 +1,162 @@
+#include "App/Tracking/PermissionsModel.h"
+
+#include "App/Platform/LaunchAtLogin.h"
+#include "App/Platform/RunningApplications.h"
+
+#include <QPointer>
+#include <QSettings>
+#include <QTimer>
+
+namespace quillmark {
+
+namespace {
+
+const QString trackingKey = QStringLiteral("trackingEnabled");
+
+} // namespace
+
+PermissionsModel::PermissionsModel(Dependencies dependencies, int launchCheckMs, QObject *parent)
+    : QObject(parent)
+    , m_deps(dependencies)
+    , m_launchCheckMs(launchCheckMs)
+{
+    m_trackingEnabled = m_deps.settings.value(trackingKey, false).toBool();
+    m_launchAtLogin = m_deps.launchAtLogin.isEnabled();
+    refresh();
+}
+
+QVariantList PermissionsModel::browserValues() const
+{
+    QVariantList values;
+    for (const BrowserPermission &browser : m_browsers)
+        values.append(QVariant::fromValue(browser));
+    return values;
+}
+
+void PermissionsModel::refresh()
+{
+    storeTrackingEnabled(m_deps.settings.value(trackingKey, false).toBool());
+    storeLaunchAtLogin(m_deps.launchAtLogin.isEnabled());
+    QList<BrowserPermission> browsers;
+    for (const InstalledBrowsers::Entry &entry : InstalledBrowsers::list(m_deps.running))
+        browsers.append(BrowserPermission{entry, m_deps.automation.status(entry.bundleID)});
+    storeBrowsers(browsers);
+    refreshNotificationStatus();
+}
+
+void PermissionsModel::refreshNotificationStatus()
+{
+    QPointer<PermissionsModel> self(this);
+    m_deps.notifications.readStatus([self](NotificationPermission::Status status) {
+        if (self)
+            self->storeNotifications(status);
+    });
+}
+
+void PermissionsModel::setTrackingEnabled(bool on)
+{
+    storeTrackingEnabled(on);
+    m_deps.settings.setValue(trackingKey, on);
+    if (onTrackingChanged)
+        onTrackingChanged(on);
+}
+
+void PermissionsModel::setLaunchAtLogin(bool on)
+{
+    m_deps.launchAtLogin.setLaunchAtLogin(on);
+    storeLaunchAtLogin(m_deps.launchAtLogin.isEnabled());
+}
+
+void PermissionsModel::ask(const BrowserPermission &browser, std::function<void()> done)
+{
+    QPointer<PermissionsModel> self(this);
+    m_deps.automation.request(browser.entry.bundleID, browser.entry.name,
+                              [self, done](AutomationPermission::Status) {
+                                  if (!self)
+                                      return;
+                                  self->refresh();
+                                  if (done)
+                                      done();
+                              });
+}
+
+void PermissionsModel::openAndAsk(const BrowserPermission &browser, std::function<void()> done)
+{
+    if (!InstalledBrowsers::launch(browser.entry)) {
+        refresh();
+        if (done)
+            done();
+        return;
+    }
+    waitForLaunch(browser, launchChecks, std::move(done));
+}
+
+void PermissionsModel::waitForLaunch(const BrowserPermission &browser, int checksLeft, std::function<void()> done)
+{
+    QPointer<PermissionsModel> self(this);
+    QTimer::singleShot(m_launchCheckMs, this, [self, browser, checksLeft, done]() {
+        if (!self)
+            return;
+        const bool answering =
+            self->m_deps.automation.status(browser.entry.bundleID) != AutomationPermission::Status::targetNotRunning;
+        if (answering || checksLeft <= 1)
+            self->ask(browser, done);
+        else
+            self->waitForLaunch(browser, checksLeft - 1, done);
+    });
+}
+
+void PermissionsModel::ask(const QString &bundleId)
+{
+    if (const std::optional<BrowserPermission> browser = browserById(bundleId))
+        ask(*browser);
+}
+
+void PermissionsModel::openAndAsk(const QString &bundleId)
+{
+    if (const std::optional<BrowserPermission> browser = browserById(bundleId))
+        openAndAsk(*browser);
+}
+
+std::optional<PermissionsModel::BrowserPermission> PermissionsModel::browserById(const QString &bundleId) const
+{
+    for (const BrowserPermission &browser : m_browsers) {
+        if (browser.entry.bundleID == bundleId)
+            return browser;
+    }
+    return std::nullopt;
+}
+
+void PermissionsModel::storeTrackingEnabled(bool on)
+{
+    if (on == m_trackingEnabled)
+        return;
+    m_trackingEnabled = on;
+    Q_EMIT trackingEnabledChanged();
+}
+
+void PermissionsModel::storeBrowsers(const QList<BrowserPermission> &browsers)
+{
+    if (browsers == m_browsers)
+        return;
+    m_browsers = browsers;
+    Q_EMIT browsersChanged();
+}
+
+void PermissionsModel::storeNotifications(NotificationPermission::Status status)
+{
+    if (status == m_notifications)
+        return;
+    m_notifications = status;
+    Q_EMIT notificationsChanged();
+}
+
+void PermissionsModel::storeLaunchAtLogin(bool on)
+{
+    if (on == m_launchAtLogin)
+        return;
+    m_launchAtLogin = on;
+    Q_EMIT launchAtLoginChanged();
+}
+
+} // namespace quillmark

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "App/Platform/NotificationPermission.h"
+#include "App/Tracking/AutomationPermission.h"
+#include "App/Tracking/BrowserPermission.h"
+
+#include <QList>
+#include <QObject>
+#include <QVariantList>
+
+#include <functional>
+
+class QSettings;
+
+namespace quillmark {
+
+class LaunchAtLogin;
+class RunningApplications;
+
+/**
+ * The switches and permissions of onboarding and settings: the tracking switch, the installed
+ * browsers with their permission, the notification authorisation and launch at login.
+ *
+ * Every field is a snapshot read from its source of truth by refresh() and the operations below;
+ * nothing is watched. Each notifies only when its value changed. Main thread only; nothing here
+ * throws or shows an error.
+ */
+class PermissionsModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool trackingEnabled READ trackingEnabled WRITE setTrackingEnabled NOTIFY trackingEnabledChanged FINAL)
+    Q_PROPERTY(QVariantList browsers READ browserValues NOTIFY browsersChanged FINAL)
+    Q_PROPERTY(quillmark::NotificationPermission::Status notifications READ notifications NOTIFY notificationsChanged FINAL)
+    Q_PROPERTY(bool launchAtLogin READ launchAtLogin WRITE setLaunchAtLogin NOTIFY launchAtLoginChanged FINAL)
+
+public:
+    using BrowserPermission = quillmark::BrowserPermission;
+
+    struct Dependencies {
+        QSettings &settings;
+        RunningApplications &running;
+        AutomationPermission &automation;
+        NotificationPermission &notifications;
+        LaunchAtLogin &launchAtLogin;
+    };
+
+    /** Pause between two checks while a launched browser comes up; 20 checks at most. */
+    static constexpr int defaultLaunchCheckMs = 250;
+    static constexpr int launchChecks = 20;
+
+    /** Reads every field at once (refresh()); the dependencies must outlive the model. */
+    explicit PermissionsModel(Dependencies dependencies, int launchCheckMs = defaultLaunchCheckMs,
+                              QObject *parent = nullptr);
+
+    [[nodiscard]] bool trackingEnabled() const { return m_trackingEnabled; }
+    [[nodiscard]] const QList<BrowserPermission> &browsers() const { return m_browsers; }
+    [[nodiscard]] QVariantList browserValues() const;
+    [[nodiscard]] NotificationPermission::Status notifications() const { return m_notifications; }
+    [[nodiscard]] bool launchAtLogin() const { return m_launchAtLogin; }
+
+    /** Called by setTrackingEnabled with the value just set, even when it did not change. */
+    std::function<void(bool)> onTrackingChanged;
+
+    /** Re-reads every field; the notification status arrives later. */
+    Q_INVOKABLE void refresh();
+    /** Re-reads the notification status without blocking. */
+    Q_INVOKABLE void refreshNotificationStatus();
+
+    /** Stores the switch, writes "trackingEnabled" and calls onTrackingChanged. */
+    Q_INVOKABLE void setTrackingEnabled(bool on);
+    /** Registers or unregisters the autostart entry, then shows the state read afresh, so a
+        failed change leaves the switch showing the truth. */
+    Q_INVOKABLE void setLaunchAtLogin(bool on);
+
+    /** Asks the user for the browser (Quillmark's prompt), then refreshes; done, when given, is
+        called after that refresh. */
+    void ask(const BrowserPermission &browser, std::function<void()> done = {});
+    /** Launches the browser and waits until it can be reached (launchChecks checks at most),
+        then asks as ask() does. A failed launch only refreshes. */
+    void openAndAsk(const BrowserPermission &browser, std::function<void()> done = {});
+
+    Q_INVOKABLE void ask(const QString &bundleId);
+    Q_INVOKABLE void openAndAsk(const QString &bundleId);
+
+Q_SIGNALS:
+    void trackingEnabledChanged();
+    void browsersChanged();
+    void notificationsChanged();
+    void launchAtLoginChanged();
+
+private:
+    void storeTrackingEnabled(bool on);
+    void storeBrowsers(const QList<BrowserPermission> &browsers);
+    void storeNotifications(NotificationPermission::Status status);
+    void storeLaunchAtLogin(bool on);
+    void waitForLaunch(const BrowserPermission &browser, int checksLeft, std::function<void()> done);
+    [[nodiscard]] std::optional<BrowserPermission> browserById(const QString &bundleId) const;
+
+    Dependencies m_deps;
+    int m_launchCheckMs;
+    bool m_trackingEnabled = false;
+    QList<BrowserPermission> m_browsers;
+    NotificationPermission::Status m_notifications = NotificationPermission::Status::notDetermined;
+    bool m_launchAtLogin = false;
+};
+
+} // namespace quillmark

@@ -1,0 +1,59 @@
+#include "App/Tracking/BrowserURLReader.h"
+
+#include "tests/App/Browsers/FakeTabUrlSource.h"
+#include "tests/App/Tracking/TestApplication.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <gtest/gtest.h>
+
+using namespace quillmark;
+using focuskit::Site;
+
+TEST(BrowserURLReaderTest, OnlyTheSiteOfAnHttpAddressSurvives)
+{
+    const QString longQuery = QStringLiteral("https://example.com/search?") + QString(200000, u'q');
+    const QString longPath = QStringLiteral("https://example.com/") + QString(BrowserURLReader::maxAddressChars, u'p');
+    struct Case {
+        QString address;
+        std::optional<Site> expected;
+    };
+    for (const Case &c : {
+             Case{"http://user:secret@127.0.0.1:8080/a/b/?x=1#frag", Site{"127.0.0.1", "/a/b"}},
+             Case{"https://www.Example.com/Path#only-fragment", Site{"example.com", "/Path"}},
+             Case{longQuery, Site{"example.com", "/search"}},
+             Case{longPath, std::nullopt},
+             Case{"about:blank", std::nullopt},
+             Case{"chrome://settings/", std::nullopt},
+             Case{"file:///etc/passwd", std::nullopt},
+             Case{"javascript:alert(1)", std::nullopt},
+             Case{"http://exa mple.com/", std::nullopt},
+             Case{"", std::nullopt},
+         }) {
+        SCOPED_TRACE(c.address.left(80).toStdString());
+        EXPECT_EQ(BrowserURLReader::siteOf(c.address), c.expected);
+    }
+}
+
+TEST(BrowserURLReaderTest, AnAppWithoutIdOrProcessIsNotRead)
+{
+    auto source = std::make_unique<FakeTabUrlSource>();
+    FakeTabUrlSource *fake = source.get();
+    fake->setUrl(QStringLiteral("https://example.org/"));
+    BrowserURLReader reader(std::move(source), [](const QString &) { return true; });
+    int answers = 0;
+    for (const AppIdentity &app : {AppIdentity{std::nullopt, QStringLiteral("X"), 1},
+                                   AppIdentity{QStringLiteral("chromium"), QStringLiteral("Chromium"), std::nullopt},
+                                   AppIdentity{QStringLiteral("org.gnome.Nautilus"), QStringLiteral("Files"), 1}}) {
+        reader.activeSite(app, [&](const std::optional<Site> &site) {
+            EXPECT_EQ(site, std::nullopt);
+            ++answers;
+        });
+    }
+    const QDeadlineTimer deadline(10000);
+    while (answers < 3 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(answers, 3);
+    EXPECT_EQ(fake->reads(), 0);
+}

@@ -1,0 +1,176 @@
+#include "App/Tracking/InstalledBrowsers.h"
+
+#include "App/Platform/DefaultApplications.h"
+#include "App/Platform/DesktopEntryIndex.h"
+#include "App/Platform/FakeRunningApplications.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using namespace quillmark;
+using InstalledBrowsers::Entry;
+
+namespace {
+
+const QByteArray https = "x-scheme-handler/http;x-scheme-handler/https;text/html;";
+
+/** Temporary XDG folders that the process's environment points at while the fixture lives. */
+class InstalledBrowsersTest : public ::testing::Test
+{
+protected:
+    InstalledBrowsersTest()
+    {
+        for (const char *name : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS",
+                                 "XDG_CURRENT_DESKTOP", "LC_ALL"})
+            m_saved.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+        qputenv("XDG_DATA_HOME", root.filePath("user").toLocal8Bit());
+        qputenv("XDG_DATA_DIRS", root.filePath("system").toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", root.filePath("config").toLocal8Bit());
+        qputenv("XDG_CONFIG_DIRS", root.filePath("etc").toLocal8Bit());
+        qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+        qputenv("LC_ALL", "C");
+    }
+    ~InstalledBrowsersTest() override
+    {
+        for (const Saved &saved : m_saved) {
+            if (saved.wasSet)
+                qputenv(saved.name, saved.value);
+            else
+                qunsetenv(saved.name);
+        }
+    }
+
+    void write(const QString &relativePath, const QByteArray &text)
+    {
+        const QString path = root.filePath(relativePath);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    void writeApp(const QString &folder, const QString &id, const QByteArray &name, const QByteArray &mimeTypes,
+                  const QByteArray &extra = {})
+    {
+        write(folder + QStringLiteral("/applications/") + id + QStringLiteral(".desktop"),
+              "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=/usr/bin/" + id.toUtf8()
+                  + " %u\nMimeType=" + mimeTypes + "\n" + extra);
+    }
+
+    QStringList ids(const QList<Entry> &entries)
+    {
+        QStringList result;
+        for (const Entry &entry : entries)
+            result.append(entry.bundleID);
+        return result;
+    }
+
+    QTemporaryDir root;
+
+private:
+    struct Saved {
+        const char *name;
+        bool wasSet;
+        QByteArray value;
+    };
+    QList<Saved> m_saved;
+};
+
+} // namespace
+
+TEST_F(InstalledBrowsersTest, ListsOnlyKnownBrowsersThatOpenHttpsLinks)
+{
+    writeApp("system", "firefox-esr", "Firefox ESR", https);
+    writeApp("user", "firefox-esr", "My Firefox", https); // shadows the system copy
+    writeApp("system", "chromium", "Chromium", https);
+    writeApp("system", "torbrowser", "Tor Browser", https);
+    writeApp("system", "brave-browser", "Brave", https, "Hidden=true\n");
+    writeApp("system", "google-chrome", "Chrome", "text/html;"); // no https handler
+    writeApp("system", "org.example.Reader", "Reader", https);   // handles https, not a browser
+    // the default is no browser: nothing is marked default
+    write("config/mimeapps.list", "[Default Applications]\nx-scheme-handler/https=org.example.Reader.desktop\n");
+
+    FakeRunningApplications running;
+    running.windows = {AppIdentity{QStringLiteral("torbrowser"), QStringLiteral("Tor Browser"), 7}};
+    const QList<Entry> entries = InstalledBrowsers::list(running);
+
+    const QString userEntry = root.filePath("user/applications/firefox-esr.desktop");
+    EXPECT_EQ(entries, (QList<Entry>{
+                           Entry{"torbrowser", "Tor Browser", QUrl::fromLocalFile(root.filePath("system/applications/torbrowser.desktop")),
+                                 false, true, false},
+                           Entry{"chromium", "Chromium", QUrl::fromLocalFile(root.filePath("system/applications/chromium.desktop")),
+                                 true, false, false},
+                           Entry{"firefox-esr", "My Firefox", QUrl::fromLocalFile(userEntry), true, false, false},
+                       }));
+}
+
+TEST_F(InstalledBrowsersTest, SortsDefaultThenRunningThenNameIgnoringCase)
+{
+    writeApp("system", "chromium", "Zeta", https);
+    writeApp("system", "firefox", "Beta", https);
+    writeApp("system", "librewolf", "alpha", https);
+    writeApp("system", "brave-browser", "gamma", https);
+    writeApp("system", "vivaldi-stable", "Gamma", https);
+    const DesktopEntryIndex index;
+
+    EXPECT_EQ(ids(InstalledBrowsers::list(index, {QStringLiteral("chromium")}, QStringLiteral("firefox"))),
+              (QStringList{"firefox", "chromium", "librewolf", "brave-browser", "vivaldi-stable"}));
+    // names equal but for case keep the order of their IDs
+    EXPECT_EQ(ids(InstalledBrowsers::list(index, {}, std::nullopt)),
+              (QStringList{"librewolf", "firefox", "brave-browser", "vivaldi-stable", "chromium"}));
+}
+
+TEST_F(InstalledBrowsersTest, DefaultComesFromTheFirstMimeAppsListNamingAnInstalledApp)
+{
+    writeApp("system", "chromium", "Chromium", https);
+    writeApp("system", "firefox-esr", "Firefox ESR", https);
+    const DesktopEntryIndex index;
+    const QString handler = QStringLiteral("x-scheme-handler/https");
+
+    write("system/applications/mimeapps.list", "[Default Applications]\nx-scheme-handler/https=chromium.desktop\n");
+    EXPECT_EQ(DefaultApplications::defaultFor(handler, index), QStringLiteral("chromium"));
+
+    // a missing application is passed over; other groups and types are not read
+    write("config/mimeapps.list", "[Added Associations]\nx-scheme-handler/https=firefox-esr.desktop\n"
+                                  "[Default Applications]\n# comment\nx-scheme-handler/http=firefox-esr.desktop\n"
+                                  "x-scheme-handler/https=gone.desktop;firefox-esr.desktop;\n");
+    EXPECT_EQ(DefaultApplications::defaultFor(handler, index), QStringLiteral("firefox-esr"));
+
+    // the current desktop's own list comes first
+    write("config/gnome-mimeapps.list", "[Default Applications]\nx-scheme-handler/https=chromium.desktop\n");
+    EXPECT_EQ(DefaultApplications::defaultFor(handler, index), QStringLiteral("chromium"));
+
+    write("config/gnome-mimeapps.list", "[Default Applications]\nx-scheme-handler/https=gone.desktop\n");
+    write("config/mimeapps.list", "");
+    write("system/applications/mimeapps.list", "");
+    EXPECT_EQ(DefaultApplications::defaultFor(handler, index), std::nullopt);
+}
+
+TEST_F(InstalledBrowsersTest, LaunchRunsTheEntrysExecLine)
+{
+    const QString marker = root.filePath("launched");
+    writeApp("system", "chromium", "Chromium", https);
+    write("system/applications/chromium.desktop",
+          "[Desktop Entry]\nType=Application\nName=Chromium\nExec=/usr/bin/touch " + marker.toUtf8()
+              + " %U\nMimeType=" + https + "\n");
+    writeApp("system", "firefox-esr", "Firefox ESR", https);
+    write("system/applications/firefox-esr.desktop",
+          "[Desktop Entry]\nType=Application\nName=Firefox ESR\nExec=firefox-esr $(reboot)\nMimeType=" + https + "\n");
+    const DesktopEntryIndex index;
+    const QList<Entry> entries = InstalledBrowsers::list(index, {}, std::nullopt);
+    ASSERT_EQ(entries.size(), 2);
+
+    EXPECT_TRUE(InstalledBrowsers::launch(entries[0]));
+    for (int i = 0; i < 100 && !QFileInfo::exists(marker); ++i)
+        QThread::msleep(20);
+    EXPECT_TRUE(QFileInfo::exists(marker));
+    // an Exec line that needs a shell is refused, not run
+    EXPECT_FALSE(InstalledBrowsers::launch(entries[1]));
+    // the entry was removed since it was listed
+    QFile::remove(entries[0].appURL.toLocalFile());
+    EXPECT_FALSE(InstalledBrowsers::launch(entries[0]));
+}

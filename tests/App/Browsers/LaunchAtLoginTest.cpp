@@ -1,0 +1,106 @@
+#include "App/Platform/LaunchAtLogin.h"
+
+#include "App/Platform/DesktopEntry.h"
+#include "App/Platform/DesktopExec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace quillmark;
+
+namespace {
+
+QStringList logged;
+
+void collect(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    logged.append(message);
+}
+
+class LaunchAtLoginTest : public ::testing::Test
+{
+protected:
+    LaunchAtLoginTest() { logged.clear(); m_previous = qInstallMessageHandler(collect); }
+    ~LaunchAtLoginTest() override { qInstallMessageHandler(m_previous); }
+
+    QString userDir() const { return root.filePath("config/autostart"); }
+    QString systemDir() const { return root.filePath("etc/autostart"); }
+    QByteArray userEntry() const
+    {
+        QFile file(userDir() + "/quillmark.desktop");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir root;
+
+private:
+    QtMessageHandler m_previous = nullptr;
+};
+
+} // namespace
+
+TEST_F(LaunchAtLoginTest, AnEntryInTheUsersFolderStartsTheProgram)
+{
+    // a path the Exec rules must quote and escape
+    const QString program = root.filePath(R"(odd "dir" $HOME 100% \x/quillmark)");
+    LaunchAtLogin login(program, {userDir(), systemDir()});
+    EXPECT_FALSE(login.isEnabled());
+
+    login.setLaunchAtLogin(true);
+    EXPECT_TRUE(login.isEnabled());
+    const std::optional<DesktopEntry> entry =
+        DesktopEntry::parse("quillmark", userDir() + "/quillmark.desktop", userEntry(), {});
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(DesktopExec::arguments(entry->exec, entry->name, entry->filePath), QStringList{program});
+
+    login.setLaunchAtLogin(false);
+    EXPECT_FALSE(login.isEnabled());
+    EXPECT_FALSE(QFile::exists(userDir() + "/quillmark.desktop"));
+    EXPECT_TRUE(logged.isEmpty());
+}
+
+TEST_F(LaunchAtLoginTest, SwitchingOffHidesASystemEntry)
+{
+    QDir().mkpath(systemDir());
+    QFile system(systemDir() + "/quillmark.desktop");
+    ASSERT_TRUE(system.open(QIODevice::WriteOnly));
+    system.write("[Desktop Entry]\nType=Application\nName=Quillmark\nExec=quillmark\n");
+    system.close();
+
+    LaunchAtLogin login("/usr/bin/quillmark", {userDir(), systemDir()});
+    EXPECT_TRUE(login.isEnabled());
+    login.setLaunchAtLogin(false);
+    EXPECT_FALSE(login.isEnabled());
+    EXPECT_TRUE(userEntry().contains("Hidden=true"));
+    login.setLaunchAtLogin(true);
+    EXPECT_TRUE(login.isEnabled());
+}
+
+TEST_F(LaunchAtLoginTest, AFailureIsLoggedAndTheStatusTellsTheTruth)
+{
+    // the autostart folder cannot be made: a file is in its way
+    QDir().mkpath(root.filePath("config"));
+    QFile blocker(userDir());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    LaunchAtLogin login("/usr/bin/quillmark", {userDir(), systemDir()});
+    login.setLaunchAtLogin(true);
+    EXPECT_FALSE(login.isEnabled());
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged[0].startsWith("LaunchAtLogin error: ")) << logged[0].toStdString();
+}
+
+TEST_F(LaunchAtLoginTest, FoldersFollowTheXdgVariables)
+{
+    const QByteArray home = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray dirs = qgetenv("XDG_CONFIG_DIRS");
+    qputenv("XDG_CONFIG_HOME", root.filePath("config").toLocal8Bit());
+    qputenv("XDG_CONFIG_DIRS", root.filePath("etc").toLocal8Bit() + ":relative/ignored");
+    EXPECT_EQ(LaunchAtLogin::autostartDirs(), (QStringList{userDir(), systemDir()}));
+    qputenv("XDG_CONFIG_HOME", home);
+    qputenv("XDG_CONFIG_DIRS", dirs);
+}

@@ -1,0 +1,224 @@
+#include "App/Tracking/PermissionsModel.h"
+
+#include "App/Platform/FakeBrowserAccessibility.h"
+#include "App/Platform/FakeNotificationPermission.h"
+#include "App/Platform/FakeRunningApplications.h"
+#include "App/Platform/LaunchAtLogin.h"
+#include "App/Tracking/BrowserConsentStore.h"
+#include "App/Tracking/FakeAccessibilityConsentPrompt.h"
+#include "tests/App/Browsers/WaitUntil.h"
+#include "tests/App/Tracking/TestApplication.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace quillmark;
+using Status = AutomationPermission::Status;
+using NotificationStatus = NotificationPermission::Status;
+using quillmark::test::waitUntil;
+
+namespace {
+
+/** Counts the emissions of one signal. */
+struct Emissions {
+    template<typename Signal>
+    Emissions(PermissionsModel &model, Signal signal)
+    {
+        QObject::connect(&model, signal, [this] { ++count; });
+    }
+    int count = 0;
+};
+
+class PermissionsModelTest : public ::testing::Test
+{
+protected:
+    PermissionsModelTest()
+    {
+        // the installed browsers and the default browser come from these folders only
+        for (const auto &[name, folder] : {std::pair{"XDG_DATA_DIRS", "share"}, std::pair{"XDG_DATA_HOME", "home"},
+                                           std::pair{"XDG_CONFIG_HOME", "config"}, std::pair{"XDG_CONFIG_DIRS", "etc"}}) {
+            m_saved.append({name, qgetenv(name)});
+            qputenv(name, root.filePath(folder).toLocal8Bit());
+        }
+        QDir().mkpath(root.filePath("share/applications"));
+    }
+    ~PermissionsModelTest() override
+    {
+        for (const auto &[name, value] : m_saved)
+            qputenv(name, value);
+    }
+
+    void installBrowser(const QString &id, const QByteArray &name, const QByteArray &exec = "/bin/true %u")
+    {
+        QFile file(root.filePath("share/applications/" + id + ".desktop"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + exec
+                   + "\nMimeType=x-scheme-handler/https;\n");
+    }
+
+    PermissionsModel &model()
+    {
+        if (!m_model) {
+            m_model = std::make_unique<PermissionsModel>(
+                PermissionsModel::Dependencies{settings, running, automation, notifications, launchAtLogin}, 1);
+        }
+        return *m_model;
+    }
+
+    QList<Status> statuses()
+    {
+        QList<Status> result;
+        for (const BrowserPermission &browser : model().browsers())
+            result.append(browser.status);
+        return result;
+    }
+
+    QTemporaryDir root;
+    QSettings settings{root.filePath("settings.ini"), QSettings::IniFormat};
+    FakeRunningApplications running;
+    BrowserConsentStore consents{settings};
+    FakeBrowserAccessibility accessibility;
+    FakeAccessibilityConsentPrompt prompt;
+    AutomationPermission automation{consents, accessibility, prompt};
+    FakeNotificationPermission notifications;
+    LaunchAtLogin launchAtLogin{"/usr/bin/quillmark", {root.filePath("config/autostart")}};
+
+private:
+    std::unique_ptr<PermissionsModel> m_model;
+    QList<std::pair<const char *, QByteArray>> m_saved;
+};
+
+} // namespace
+
+TEST_F(PermissionsModelTest, CreationReadsEveryField)
+{
+    settings.setValue("trackingEnabled", true);
+    installBrowser("chromium", "Chromium");
+    installBrowser("firefox-esr", "Firefox ESR");
+    consents.setConsent("firefox-esr", BrowserConsentStore::Consent::granted);
+    accessibility.enabled = true;
+    accessibility.reachable = {"firefox-esr"};
+    launchAtLogin.setLaunchAtLogin(true);
+
+    EXPECT_TRUE(model().trackingEnabled());
+    EXPECT_TRUE(model().launchAtLogin());
+    ASSERT_EQ(model().browsers().size(), 2);
+    EXPECT_EQ(model().browsers()[0].entry.bundleID, "chromium");
+    EXPECT_EQ(statuses(), (QList<Status>{Status::notDetermined, Status::granted}));
+    EXPECT_EQ(model().browserValues().size(), 2);
+    EXPECT_TRUE(prompt.asked.isEmpty()); // reading never prompts
+
+    EXPECT_EQ(model().notifications(), NotificationStatus::notDetermined);
+    notifications.answer(NotificationStatus::authorized);
+    EXPECT_EQ(model().notifications(), NotificationStatus::authorized);
+}
+
+TEST_F(PermissionsModelTest, WithoutABrowserTheListIsEmpty)
+{
+    EXPECT_TRUE(model().browsers().isEmpty());
+}
+
+TEST_F(PermissionsModelTest, FieldsNotifyOnlyWhenTheirValueChanges)
+{
+    installBrowser("chromium", "Chromium");
+    Emissions tracking(model(), &PermissionsModel::trackingEnabledChanged);
+    Emissions browsers(model(), &PermissionsModel::browsersChanged);
+    Emissions notified(model(), &PermissionsModel::notificationsChanged);
+    QList<bool> calls;
+    model().onTrackingChanged = [&](bool on) { calls.append(on); };
+
+    model().setTrackingEnabled(true);
+    model().setTrackingEnabled(true);
+    EXPECT_EQ(tracking.count, 1);
+    // the default is written and the coordinator told both times
+    EXPECT_EQ(calls, (QList<bool>{true, true}));
+    EXPECT_TRUE(settings.value("trackingEnabled").toBool());
+
+    notifications.answer(NotificationStatus::denied);
+    model().refresh();
+    notifications.answer(NotificationStatus::denied);
+    EXPECT_EQ(notified.count, 1);
+    EXPECT_EQ(browsers.count, 0);
+
+    // installing a browser changes nothing until the next refresh
+    installBrowser("firefox-esr", "Firefox ESR");
+    EXPECT_EQ(model().browsers().size(), 1);
+    model().refresh();
+    EXPECT_EQ(browsers.count, 1);
+    EXPECT_EQ(model().browsers().size(), 2);
+}
+
+TEST_F(PermissionsModelTest, LaunchAtLoginShowsTheStateReadAfterTheChange)
+{
+    Emissions changed(model(), &PermissionsModel::launchAtLoginChanged);
+    model().setLaunchAtLogin(true);
+    EXPECT_TRUE(model().launchAtLogin());
+    model().setLaunchAtLogin(false);
+    EXPECT_FALSE(model().launchAtLogin());
+    EXPECT_EQ(changed.count, 2);
+
+    // a change that fails leaves the switch as it really is
+    ASSERT_TRUE(QDir(root.filePath("config/autostart")).removeRecursively());
+    QFile blocker(root.filePath("config/autostart"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    model().setLaunchAtLogin(true);
+    EXPECT_FALSE(model().launchAtLogin());
+    EXPECT_EQ(changed.count, 2);
+}
+
+TEST_F(PermissionsModelTest, AskPromptsThenRefreshes)
+{
+    installBrowser("chromium", "Chromium");
+    accessibility.reachable = {"chromium"};
+    bool done = false;
+    model().ask(model().browsers()[0], [&] { done = true; });
+    ASSERT_EQ(prompt.asked.size(), 1);
+    EXPECT_EQ(prompt.asked[0].browserName, "Chromium");
+    prompt.answer(true);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(statuses(), (QList<Status>{Status::granted}));
+}
+
+TEST_F(PermissionsModelTest, OpenAndAskAsksAfterOneCheckWhenTheBrowserAnswers)
+{
+    installBrowser("chromium", "Chromium");
+    consents.setConsent("chromium", BrowserConsentStore::Consent::granted);
+    accessibility.enabled = true;
+    accessibility.reachable = {"chromium"};
+    const BrowserPermission chromium = model().browsers()[0];
+    accessibility.hasApplicationCalls = 0;
+    bool done = false;
+    model().openAndAsk(chromium, [&] { done = true; });
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    // one check while waiting, one after the request, one in the refresh
+    EXPECT_EQ(accessibility.hasApplicationCalls, 3);
+    EXPECT_EQ(statuses(), (QList<Status>{Status::granted}));
+}
+
+TEST_F(PermissionsModelTest, OpenAndAskAsksAllTheSameAfterTheLastCheck)
+{
+    installBrowser("chromium", "Chromium");
+    consents.setConsent("chromium", BrowserConsentStore::Consent::granted);
+    accessibility.enabled = true;
+    const BrowserPermission chromium = model().browsers()[0];
+    accessibility.hasApplicationCalls = 0;
+    bool done = false;
+    model().openAndAsk(chromium, [&] { done = true; });
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    EXPECT_EQ(accessibility.hasApplicationCalls, PermissionsModel::launchChecks + 2);
+    EXPECT_EQ(statuses(), (QList<Status>{Status::targetNotRunning}));
+}
+
+TEST_F(PermissionsModelTest, AFailedLaunchOnlyRefreshes)
+{
+    installBrowser("chromium", "Chromium", "/nonexistent/chromium %U");
+    bool done = false;
+    model().openAndAsk(model().browsers()[0], [&] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(prompt.asked.isEmpty());
+}
