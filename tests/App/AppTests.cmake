@@ -5,3 +5,6 @@
 quillmark_add_test_folder(App/Platform LABEL unit LIBS QuillmarkApp)
 
 quillmark_add_test_folder(App/Tracking LABEL unit LIBS QuillmarkApp)
+
+# Browsers: catalogue, tab reading rules, permissions (unit); real Chromium and Firefox ESR (browser)
+quillmark_add_test_folder(App/Browsers LABEL unit LIBS QuillmarkApp)

@@ -1,0 +1,98 @@
+#include "App/Platform/AccessibilityBus.h"
+
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QMutexLocker>
+#include <QUuid>
+
+namespace quillmark {
+
+namespace {
+
+const QString launcherService = QStringLiteral("org.a11y.Bus");
+const QString launcherPath = QStringLiteral("/org/a11y/bus");
+const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString statusInterface = QStringLiteral("org.a11y.Status");
+const QString enabledProperty = QStringLiteral("IsEnabled");
+
+} // namespace
+
+AccessibilityBus::AccessibilityBus(QDBusConnection sessionBus, int timeoutMs)
+    : m_session(std::move(sessionBus))
+    , m_timeoutMs(timeoutMs)
+    , m_connectionName(QStringLiteral("quillmark-a11y-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+}
+
+AccessibilityBus::~AccessibilityBus()
+{
+    QDBusConnection::disconnectFromBus(m_connectionName);
+}
+
+std::optional<bool> AccessibilityBus::isEnabled() const
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(launcherService, launcherPath, propertiesInterface,
+                                                       QStringLiteral("Get"));
+    call << statusInterface << enabledProperty;
+    const QDBusMessage reply = m_session.call(call, QDBus::Block, m_timeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::nullopt;
+    const QVariant value = reply.arguments().constFirst().value<QDBusVariant>().variant();
+    if (value.typeId() != QMetaType::Bool)
+        return std::nullopt;
+    return value.toBool();
+}
+
+bool AccessibilityBus::enable()
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(launcherService, launcherPath, propertiesInterface,
+                                                       QStringLiteral("Set"));
+    call << statusInterface << enabledProperty << QVariant::fromValue(QDBusVariant(true));
+    const QDBusMessage reply = m_session.call(call, QDBus::Block, m_timeoutMs);
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+std::optional<QString> AccessibilityBus::address() const
+{
+    const QDBusMessage call = QDBusMessage::createMethodCall(launcherService, launcherPath, launcherService,
+                                                             QStringLiteral("GetAddress"));
+    const QDBusMessage reply = m_session.call(call, QDBus::Block, m_timeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::nullopt;
+    const QString text = reply.arguments().constFirst().toString();
+    if (text.isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QDBusConnection> AccessibilityBus::connection()
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_connectedAddress.isEmpty()) {
+        QDBusConnection existing(m_connectionName);
+        if (existing.isConnected())
+            return existing;
+        // the bus went away (its launcher restarted): forget it and ask for the address again
+        QDBusConnection::disconnectFromBus(m_connectionName);
+        m_connectedAddress.clear();
+    }
+    const std::optional<QString> busAddress = address();
+    if (!busAddress)
+        return std::nullopt;
+    QDBusConnection made = QDBusConnection::connectToBus(*busAddress, m_connectionName);
+    if (!made.isConnected()) {
+        QDBusConnection::disconnectFromBus(m_connectionName);
+        return std::nullopt;
+    }
+    m_connectedAddress = *busAddress;
+    ++m_generation;
+    return made;
+}
+
+quint64 AccessibilityBus::generation() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_generation;
+}
+
+} // namespace quillmark

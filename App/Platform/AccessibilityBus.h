@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QMutex>
+#include <QString>
+
+#include <optional>
+
+namespace quillmark {
+
+/**
+ * The desktop's accessibility bus (AT-SPI): whether it is switched on, switching it on, and a
+ * connection to it.
+ *
+ * The bus launcher (org.a11y.Bus on the session bus) tells the bus address and keeps the
+ * org.a11y.Status switch that toolkits read when an application starts. Every call waits at most
+ * timeoutMs. Thread-safe: the tab reader's worker thread and the main thread may share one.
+ */
+class AccessibilityBus
+{
+public:
+    static constexpr int defaultTimeoutMs = 1000;
+
+    explicit AccessibilityBus(QDBusConnection sessionBus = QDBusConnection::sessionBus(),
+                              int timeoutMs = defaultTimeoutMs);
+    ~AccessibilityBus();
+    AccessibilityBus(const AccessibilityBus &) = delete;
+    AccessibilityBus &operator=(const AccessibilityBus &) = delete;
+
+    [[nodiscard]] int timeoutMs() const { return m_timeoutMs; }
+
+    /** org.a11y.Status.IsEnabled; none when the session bus or the launcher does not answer. */
+    [[nodiscard]] std::optional<bool> isEnabled() const;
+
+    /** Sets org.a11y.Status.IsEnabled to true; false when the launcher refused or did not answer.
+        There is deliberately no way to switch it off: other software may rely on it. */
+    bool enable();
+
+    /** A connection to the accessibility bus, made on first use and made again when the bus
+        address changed or the connection dropped; none when the bus cannot be reached. */
+    [[nodiscard]] std::optional<QDBusConnection> connection();
+
+    /** Grows by one each time connection() connects anew; what was learnt about the names on an
+        earlier bus no longer holds. */
+    [[nodiscard]] quint64 generation() const;
+
+private:
+    [[nodiscard]] std::optional<QString> address() const;
+
+    QDBusConnection m_session;
+    int m_timeoutMs;
+    QString m_connectionName;
+    QString m_connectedAddress;
+    quint64 m_generation = 0;
+    mutable QMutex m_mutex;
+};
+
+} // namespace quillmark
