@@ -120,8 +120,9 @@ TEST(TargetMatcherTest, SnapshotOfAnInterval)
     interval.appName = QStringLiteral("Firefox");
     interval.isBrowser = false;
     const ActivitySnapshot snapshot = TargetMatcher::snapshot(interval);
-    EXPECT_EQ(snapshot, ActivitySnapshot(100, ActivityState::active, QStringLiteral("firefox"), QStringLiteral("Firefox"),
-                                         Site{QStringLiteral("docs.example.com"), QStringLiteral("/Guide")}, true));
+    const Site site{QStringLiteral("docs.example.com"), QStringLiteral("/Guide")};
+    EXPECT_EQ(snapshot, ActivitySnapshot(100, ActivityState::active, QStringLiteral("firefox"),
+                                         QStringLiteral("Firefox"), site, true));
 
     ActivityInterval app = visit("org.gnome.gedit", nullptr, "/ignored");
     const ActivitySnapshot appSnapshot = TargetMatcher::snapshot(app);
