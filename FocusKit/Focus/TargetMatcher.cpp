@@ -52,14 +52,22 @@ bool ruleMatches(const Subject &subject, const TargetRule &rule)
     return false;
 }
 
-bool subjectMatches(const Subject &subject, std::span<const TargetRule> rules)
+const TargetRule *firstMatchingRule(const Subject &subject, std::span<const TargetRule> rules)
 {
     if (subject.state != ActivityState::active)
-        return false;
+        return nullptr;
     for (const TargetRule &rule : rules)
         if (ruleMatches(subject, rule))
-            return true;
-    return false;
+            return &rule;
+    return nullptr;
+}
+
+Subject subjectOf(const ActivitySnapshot &snapshot)
+{
+    static const std::optional<QString> noPath;
+    const std::optional<Site> &site = snapshot.site();
+    return Subject{snapshot.state(), snapshot.bundleId(), site ? std::optional<QString>(site->host) : std::nullopt,
+                   site ? site->path : noPath};
 }
 
 std::optional<QString> lowerCaseHost(const std::optional<QString> &host)
@@ -70,10 +78,32 @@ std::optional<QString> lowerCaseHost(const std::optional<QString> &host)
 }
 } // namespace
 
+bool matches(const ActivitySnapshot &snapshot, std::span<const TargetRule> rules)
+{
+    return firstMatchingRule(subjectOf(snapshot), rules) != nullptr;
+}
+
 bool matches(const ActivityInterval &interval, std::span<const TargetRule> rules)
 {
-    return subjectMatches(Subject{interval.state, interval.bundleId, lowerCaseHost(interval.host), interval.path},
-                          rules);
+    // Reads the interval as its snapshot would, without building one: the labeller asks this of
+    // every interval of the session every second.
+    const Subject subject{interval.state, interval.bundleId, lowerCaseHost(interval.host), interval.path};
+    return firstMatchingRule(subject, rules) != nullptr;
+}
+
+std::optional<TargetRule> firstMatch(const ActivitySnapshot &snapshot, std::span<const TargetRule> rules)
+{
+    const TargetRule *rule = firstMatchingRule(subjectOf(snapshot), rules);
+    return rule ? std::optional<TargetRule>(*rule) : std::nullopt;
+}
+
+ActivitySnapshot snapshot(const ActivityInterval &interval)
+{
+    std::optional<Site> site;
+    if (interval.host)
+        site = Site{interval.host->toLower(), interval.path};
+    return ActivitySnapshot(interval.startedAt, interval.state, interval.bundleId, interval.appName, std::move(site),
+                            interval.isBrowser);
 }
 
 } // namespace focuskit::TargetMatcher

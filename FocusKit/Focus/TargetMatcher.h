@@ -2,7 +2,9 @@
 
 #include "FocusKit/Records/ActivityInterval.h"
 #include "FocusKit/Records/TargetRule.h"
+#include "FocusKit/Tracking/ActivitySnapshot.h"
 
+#include <optional>
 #include <span>
 
 namespace focuskit {
@@ -15,9 +17,18 @@ namespace focuskit {
 /// case, so a rule host in capitals matches nothing.
 namespace TargetMatcher {
 
-/// True when the interval is active and some rule matches it; false for an empty list. The host
-/// takes part in lower case.
+/// True when the snapshot is active and some rule matches it; false for an empty list.
+bool matches(const ActivitySnapshot &snapshot, std::span<const TargetRule> rules);
+
+/// `matches` of the interval's snapshot.
 bool matches(const ActivityInterval &interval, std::span<const TargetRule> rules);
+
+/// The first rule, in list order, that `matches` would stop at; none when no rule matches.
+std::optional<TargetRule> firstMatch(const ActivitySnapshot &snapshot, std::span<const TargetRule> rules);
+
+/// The interval as a snapshot at its start: a site only when it has a host (lower-cased, with the
+/// path as recorded), and a browser when it is one or has a host.
+ActivitySnapshot snapshot(const ActivityInterval &interval);
 
 } // namespace TargetMatcher
 } // namespace focuskit

@@ -3,7 +3,32 @@
 #include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/RecordMapping.h"
 
+#include <cmath>
+
 namespace focuskit::FocusRunStore {
+
+void insertRuns(const SessionOutcome &outcome, const Session &session, Connection &db)
+{
+    qint64 ordinal = 0;
+    for (const Segment &segment : outcome.timeline) {
+        // Each run is rounded on its own, so the seconds of consecutive runs need not add up to the
+        // difference of their offsets.
+        FocusRun run{std::nullopt,
+                     session.id,
+                     session.goalId,
+                     segment.kind,
+                     segment.startedAt,
+                     segment.endedAt,
+                     std::llround(segment.endedAt - segment.startedAt),
+                     ordinal++,
+                     std::llround(segment.startedAt - session.startedAt),
+                     segment.bundleId,
+                     segment.appName,
+                     segment.host,
+                     segment.endedBy};
+        Records::insert(run, db);
+    }
+}
 
 std::vector<FocusRun> runsOfSession(const QString &sessionId, Connection &db)
 {

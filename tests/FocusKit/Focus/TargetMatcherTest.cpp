@@ -92,15 +92,43 @@ TEST(TargetMatcherTest, SingleRules)
     };
     for (const MatchCase &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(TargetMatcher::matches(c.interval, std::vector<TargetRule>{c.rule}), c.expected);
+        const std::vector<TargetRule> rules{c.rule};
+        EXPECT_EQ(TargetMatcher::matches(c.interval, rules), c.expected);
+        const ActivitySnapshot snapshot = TargetMatcher::snapshot(c.interval);
+        EXPECT_EQ(TargetMatcher::matches(snapshot, rules), c.expected);
+        EXPECT_EQ(TargetMatcher::firstMatch(snapshot, rules), c.expected ? std::optional(c.rule) : std::nullopt);
     }
 }
 
-TEST(TargetMatcherTest, AnyRuleOfTheListMatches)
+TEST(TargetMatcherTest, AnyRuleOfTheListMatchesAndTheFirstIsReported)
 {
-    const std::vector<TargetRule> rules{appRule("org.gnome.gedit"), siteRule("example.com", "/docs")};
+    const std::vector<TargetRule> rules{appRule("org.gnome.gedit"), siteRule("example.com", "/docs"),
+                                        appRule("firefox")};
     EXPECT_TRUE(TargetMatcher::matches(visit("org.gnome.gedit"), rules));
-    EXPECT_TRUE(TargetMatcher::matches(visit("firefox", "example.com", "/docs"), rules));
-    EXPECT_FALSE(TargetMatcher::matches(visit("firefox", "example.com", "/blog"), rules));
+    EXPECT_TRUE(TargetMatcher::matches(visit("firefox", "example.com", "/blog"), rules));
+    EXPECT_FALSE(TargetMatcher::matches(visit("chromium", "example.com", "/blog"), rules));
     EXPECT_FALSE(TargetMatcher::matches(visit("org.gnome.gedit"), std::vector<TargetRule>{}));
+    EXPECT_EQ(TargetMatcher::firstMatch(TargetMatcher::snapshot(visit("firefox", "example.com", "/docs")), rules),
+              rules[1]);
+    EXPECT_EQ(TargetMatcher::firstMatch(TargetMatcher::snapshot(visit("firefox", "example.com", "/blog")), rules),
+              rules[2]);
+}
+
+TEST(TargetMatcherTest, SnapshotOfAnInterval)
+{
+    ActivityInterval interval = visit("firefox", "Docs.Example.COM", "/Guide");
+    interval.appName = QStringLiteral("Firefox");
+    interval.isBrowser = false;
+    const ActivitySnapshot snapshot = TargetMatcher::snapshot(interval);
+    const Site site{QStringLiteral("docs.example.com"), QStringLiteral("/Guide")};
+    EXPECT_EQ(snapshot, ActivitySnapshot(100, ActivityState::active, QStringLiteral("firefox"),
+                                         QStringLiteral("Firefox"), site, true));
+
+    ActivityInterval app = visit("org.gnome.gedit", nullptr, "/ignored");
+    const ActivitySnapshot appSnapshot = TargetMatcher::snapshot(app);
+    EXPECT_FALSE(appSnapshot.site());
+    EXPECT_FALSE(appSnapshot.isBrowser());
+
+    app.isBrowser = true;
+    EXPECT_TRUE(TargetMatcher::snapshot(app).isBrowser());
 }

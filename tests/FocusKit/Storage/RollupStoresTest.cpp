@@ -45,6 +45,53 @@ struct RollupStoresTest : DatabaseTest
 };
 } // namespace
 
+TEST_F(RollupStoresTest, InsertRunsStoresTheTimelineRoundedAndNumbered)
+{
+    const Session session = endedSession("C", QStringLiteral("G"), nine, nine + 600);
+    SessionOutcome outcome;
+    outcome.timeline = {
+        Segment{RunKind::focused, nine + 0.4, nine + 60.0, QStringLiteral("code"), QStringLiteral("Code"), std::nullopt,
+                RunEndReason::drift},
+        Segment{RunKind::drift, nine + 60.0, nine + 180.4, QStringLiteral("firefox-esr"), std::nullopt,
+                QStringLiteral("news.example"), std::nullopt},
+        Segment{RunKind::idle, nine + 180.4, nine + 180.9, std::nullopt, std::nullopt, std::nullopt, RunEndReason::sessionEnd},
+    };
+    database->write([&](Connection &db) {
+        SessionStore::insert(session, {}, db);
+        FocusRunStore::insertRuns(outcome, session, db);
+        FocusRunStore::insertRuns(SessionOutcome{}, session, db); // an empty timeline stores nothing
+    });
+
+    const std::vector<FocusRun> runs = database->runs("C");
+    ASSERT_EQ(runs.size(), 3u);
+    const FocusRun expected0{runs[0].id, "C", QStringLiteral("G"), RunKind::focused, nine + 0.4, nine + 60.0, 60, 0, 0,
+                             QStringLiteral("code"), QStringLiteral("Code"), std::nullopt, RunEndReason::drift};
+    EXPECT_EQ(runs[0], expected0);
+    EXPECT_EQ(runs[1].seconds, 120);
+    EXPECT_EQ(runs[1].offsetSeconds, 60);
+    EXPECT_EQ(runs[1].ordinal, 1);
+    EXPECT_EQ(runs[1].host, QStringLiteral("news.example"));
+    EXPECT_EQ(runs[2].seconds, 1); // 0.5 s rounds away from zero
+    EXPECT_EQ(runs[2].offsetSeconds, 180);
+    EXPECT_TRUE(runs[0].id && runs[1].id && *runs[1].id > *runs[0].id);
+
+    // Runs keep the goal id after the goal is gone; a session without a goal stores NULL.
+    database->deleteGoal("G");
+    EXPECT_EQ(database->runs("C")[0].goalId, QStringLiteral("G"));
+    const Session loose = endedSession("D", std::nullopt, nine, nine + 60);
+    database->write([&](Connection &db) {
+        SessionStore::insert(loose, {}, db);
+        FocusRunStore::insertRuns(outcome, loose, db);
+    });
+    EXPECT_EQ(count("SELECT count(*) FROM focus_run WHERE session_id = 'D' AND goal_id IS NULL"), 3);
+
+    // The session row must exist.
+    EXPECT_THROW(database->write([&](Connection &db) {
+        FocusRunStore::insertRuns(outcome, endedSession("missing", std::nullopt, nine, nine + 60), db);
+    }),
+                 DatabaseError);
+}
+
 TEST_F(RollupStoresTest, RunsCountByTheirStartInAHalfOpenWindow)
 {
     database->write([](Connection &db) {
