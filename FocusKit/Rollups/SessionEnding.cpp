@@ -6,6 +6,7 @@
 #include "FocusKit/Rollups/RollupBuilder.h"
 #include "FocusKit/Rollups/ScoreBuilder.h"
 #include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/FocusRunStore.h"
 #include "FocusKit/Storage/GoalStore.h"
 #include "FocusKit/Storage/SessionStore.h"
 #include "FocusKit/Tracking/IntervalStore.h"
@@ -35,27 +36,6 @@ SessionOutcome outcome(const Session &session, double now, double grace, Connect
     return SessionCalculator::outcome(session, intervals, rules(session, db), now, grace);
 }
 
-void insertRuns(const SessionOutcome &outcome, const Session &session, Connection &db)
-{
-    qint64 ordinal = 0;
-    for (const Segment &segment : outcome.timeline) {
-        FocusRun run;
-        run.sessionId = session.id;
-        run.goalId = session.goalId;
-        run.kind = segment.kind;
-        run.startedAt = segment.startedAt;
-        run.endedAt = segment.endedAt;
-        run.seconds = std::llround(segment.duration());
-        run.ordinal = ordinal++;
-        run.offsetSeconds = std::llround(segment.startedAt - session.startedAt);
-        run.bundleId = segment.bundleId;
-        run.appName = segment.appName;
-        run.host = segment.host;
-        run.endedBy = segment.endedBy;
-        Records::insert(run, db);
-    }
-}
-
 SessionOutcome storeEnded(Session session, const Calendar &calendar, double grace, double now, Connection &db)
 {
     Q_ASSERT(session.endedAt);
@@ -66,7 +46,7 @@ SessionOutcome storeEnded(Session session, const Calendar &calendar, double grac
     session.interruptions = result.interruptions;
     session.longestFocusSeconds = std::llround(result.longestFocus);
     Records::update(session, db);
-    insertRuns(result, session, db);
+    FocusRunStore::insertRuns(result, session, db);
 
     // A session counts on the day it started, also when it ran past midnight.
     const QString day = CalendarDay::key(session.startedAt, calendar);

@@ -36,11 +36,6 @@ namespace SessionEnding {
 std::optional<SessionOutcome> end(const QString &id, double at, SessionEndReason reason, const Calendar &calendar,
                                   double grace, double now, Connection &db);
 
-/// Stores the outcome's timeline as the session's focus runs, one per segment in order: ordinal from
-/// 0, the segment's exact instants, and its length and its offset from the session's start in whole
-/// seconds (halves away from zero). Deletes nothing: call it once, for a session without runs.
-void insertRuns(const SessionOutcome &outcome, const Session &session, Connection &db);
-
 /// The steps of `end` after the session's `endedAt` and `endReason` are set: computes the outcome,
 /// updates the row (which must exist), stores the runs, rebuilds the start day's rollups and the
 /// score table through the day of `endedAt`. Also used to log a stretch of work as a session.
