@@ -24,7 +24,7 @@ QString hourText(int hour)
 
 std::vector<Advice> advise(const Input &input, const AdvisorParameters &parameters)
 {
-    const std::vector<FocusRun> runs = RunStatistics::allRuns(input.runsBySession);
+    const RunRefs runs = RunStatistics::allRuns(input.runsBySession);
     std::vector<Advice> result;
     for (std::optional<Advice> advice : {durationAdvice(runs, input.plannedSeconds, parameters),
                                          thiefAdvice(input.runsBySession, parameters),
@@ -36,7 +36,7 @@ std::vector<Advice> advise(const Input &input, const AdvisorParameters &paramete
     return result;
 }
 
-std::optional<Advice> durationAdvice(const std::vector<FocusRun> &runs, const std::vector<qint64> &plannedSeconds,
+std::optional<Advice> durationAdvice(const RunRefs &runs, const std::vector<qint64> &plannedSeconds,
                                      const AdvisorParameters &parameters)
 {
     const std::optional<Distribution> hold = RunStatistics::hold(runs);
@@ -88,7 +88,7 @@ std::optional<Advice> thiefAdvice(const RunsBySession &runsBySession, const Advi
     };
 }
 
-std::optional<Advice> bestHourAdvice(const std::vector<FocusRun> &runs, const Calendar &calendar,
+std::optional<Advice> bestHourAdvice(const RunRefs &runs, const Calendar &calendar,
                                      const AdvisorParameters &parameters)
 {
     std::optional<std::pair<int, Distribution>> best;
@@ -123,7 +123,7 @@ std::optional<Advice> bestHourAdvice(const std::vector<FocusRun> &runs, const Ca
     };
 }
 
-std::optional<Advice> weeklyTrendAdvice(const std::vector<FocusRun> &runs, const Calendar &calendar,
+std::optional<Advice> weeklyTrendAdvice(const RunRefs &runs, const Calendar &calendar,
                                         const AdvisorParameters &parameters)
 {
     // keys "%04d-W%02d" sort as text in week order, as the map keeps them

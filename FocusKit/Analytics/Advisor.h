@@ -25,13 +25,13 @@ struct Input
 /// The advice of the rules that give one, in the order duration, thief, best hour, weekly trend.
 [[nodiscard]] std::vector<Advice> advise(const Input &input, const AdvisorParameters &parameters = AdvisorParameters::standard);
 
-[[nodiscard]] std::optional<Advice> durationAdvice(const std::vector<FocusRun> &runs,
+[[nodiscard]] std::optional<Advice> durationAdvice(const RunRefs &runs,
                                                    const std::vector<qint64> &plannedSeconds,
                                                    const AdvisorParameters &parameters);
 [[nodiscard]] std::optional<Advice> thiefAdvice(const RunsBySession &runsBySession, const AdvisorParameters &parameters);
-[[nodiscard]] std::optional<Advice> bestHourAdvice(const std::vector<FocusRun> &runs, const Calendar &calendar,
+[[nodiscard]] std::optional<Advice> bestHourAdvice(const RunRefs &runs, const Calendar &calendar,
                                                    const AdvisorParameters &parameters);
-[[nodiscard]] std::optional<Advice> weeklyTrendAdvice(const std::vector<FocusRun> &runs, const Calendar &calendar,
+[[nodiscard]] std::optional<Advice> weeklyTrendAdvice(const RunRefs &runs, const Calendar &calendar,
                                                       const AdvisorParameters &parameters);
 
 /// The suggestable duration (minutes) nearest to `seconds`; the earlier of two equally near wins.

@@ -29,6 +29,12 @@ constexpr qint64 plannedSample = 200;
 constexpr qint64 recentLimit = 8;
 constexpr int thiefLimit = 3;
 
+// The runs that start in [from, now), by session and ordinal. Naming every kind lets SQLite find them
+// by (kind, started_at); with the start alone it walked all runs ever stored in session order.
+const QString behaviourRunsSql = QStringLiteral("SELECT * FROM focus_run\n"
+                                                "WHERE kind IN ('focused', 'drift', 'idle') AND started_at >= ? AND started_at < ?\n"
+                                                "ORDER BY session_id, ordinal");
+
 struct Interval
 {
     double start;
@@ -160,6 +166,8 @@ DashboardSnapshot DashboardSnapshot::build(Range range, double now, const Calend
 
 std::vector<DashboardSnapshot::Activity> DashboardSnapshot::loadActivities(double from, double now, Connection &db)
 {
+    // CROSS JOIN keeps the sessions of the range as the outer loop: left to choose, SQLite walked
+    // every focused and drift run ever stored by kind and looked up each one's session.
     static const QString sql = QStringLiteral(
         "SELECT CASE WHEN r.host IS NOT NULL THEN 'site:' || r.host\n"
         "            ELSE 'app:' || COALESCE(r.bundle_id, r.app_name, 'unknown') END AS identity,\n"
@@ -168,7 +176,7 @@ std::vector<DashboardSnapshot::Activity> DashboardSnapshot::loadActivities(doubl
         "       SUM(CASE WHEN r.kind = 'focused' THEN r.seconds ELSE 0 END) AS focused,\n"
         "       SUM(CASE WHEN r.kind = 'drift' THEN r.seconds ELSE 0 END) AS drift,\n"
         "       COUNT(DISTINCT r.session_id) AS sessions\n"
-        "FROM focus_run r JOIN session s ON s.id = r.session_id\n"
+        "FROM session s CROSS JOIN focus_run r ON s.id = r.session_id\n"
         "WHERE s.ended_at IS NOT NULL AND s.started_at >= ? AND s.started_at <= ?\n"
         "      AND r.kind IN ('focused', 'drift')\n"
         "GROUP BY identity\n"
@@ -272,15 +280,16 @@ std::vector<DashboardSnapshot::Recent> DashboardSnapshot::loadRecents(qint64 lim
 DashboardSnapshot::Behaviour DashboardSnapshot::loadBehaviour(double from, double now, const Calendar &calendar,
                                                               Connection &db)
 {
-    RunsBySession runsBySession = FocusRunStore::runs(from, now, db);
-    const std::vector<FocusRun> runs = RunStatistics::allRuns(runsBySession);
+    RunsBySession runsBySession;
+    for (FocusRun &run : Records::fetchAll<FocusRun>(db, behaviourRunsSql, {from, now}))
+        runsBySession[run.sessionId].push_back(std::move(run));
     std::vector<qint64> planned;
     for (const Row &row : db.rows(QStringLiteral("SELECT planned_seconds FROM session ORDER BY started_at DESC LIMIT ?"),
                                   {plannedSample}))
         planned.push_back(row.integer(QStringLiteral("planned_seconds")));
 
     Behaviour behaviour;
-    behaviour.hold = RunStatistics::hold(runs);
+    behaviour.hold = RunStatistics::hold(RunStatistics::allRuns(runsBySession));
     behaviour.thieves = WhatBreaksYou::thieves(runsBySession, thiefLimit);
     behaviour.totalBreaks = WhatBreaksYou::totalBreaks(runsBySession);
     behaviour.medianBreakMinute =

@@ -36,14 +36,14 @@ QDate firstWeekStart(int year, const Calendar &calendar)
 }
 
 template<typename Key, typename KeyOf>
-std::map<Key, Distribution> groupedHolds(const std::vector<FocusRun> &runs, KeyOf keyOf)
+std::map<Key, Distribution> groupedHolds(const RunRefs &runs, KeyOf keyOf)
 {
     std::map<Key, std::vector<qint64>> lengths;
-    for (const FocusRun &run : runs) {
-        if (!isBrokenFocus(run))
+    for (const FocusRun *run : runs) {
+        if (!isBrokenFocus(*run))
             continue;
-        if (std::optional<Key> key = keyOf(run))
-            lengths[*key].push_back(run.seconds);
+        if (std::optional<Key> key = keyOf(*run))
+            lengths[*key].push_back(run->seconds);
     }
     std::map<Key, Distribution> result;
     for (const auto &[key, values] : lengths)
@@ -51,12 +51,12 @@ std::map<Key, Distribution> groupedHolds(const std::vector<FocusRun> &runs, KeyO
     return result;
 }
 
-std::optional<Distribution> lengthsOf(const std::vector<FocusRun> &runs, bool (*keep)(const FocusRun &))
+std::optional<Distribution> lengthsOf(const RunRefs &runs, bool (*keep)(const FocusRun &))
 {
     std::vector<qint64> values;
-    for (const FocusRun &run : runs)
-        if (keep(run))
-            values.push_back(run.seconds);
+    for (const FocusRun *run : runs)
+        if (keep(*run))
+            values.push_back(run->seconds);
     return Distribution::of(values);
 }
 
@@ -74,35 +74,44 @@ std::vector<FocusRun> inOrdinalOrder(std::vector<FocusRun> runs)
     return runs;
 }
 
-std::vector<FocusRun> allRuns(const RunsBySession &runsBySession)
+RunRefs allRuns(const RunsBySession &runsBySession)
 {
-    std::vector<FocusRun> runs;
+    RunRefs runs;
     for (const auto &[sessionId, sessionRuns] : runsBySession)
-        runs.insert(runs.end(), sessionRuns.begin(), sessionRuns.end());
+        for (const FocusRun &run : sessionRuns)
+            runs.push_back(&run);
     return runs;
 }
 
-std::optional<Distribution> hold(const std::vector<FocusRun> &runs)
+RunRefs refsTo(const std::vector<FocusRun> &runs)
+{
+    RunRefs refs;
+    for (const FocusRun &run : runs)
+        refs.push_back(&run);
+    return refs;
+}
+
+std::optional<Distribution> hold(const RunRefs &runs)
 {
     return lengthsOf(runs, &isBrokenFocus);
 }
 
-std::optional<Distribution> driftLengths(const std::vector<FocusRun> &runs)
+std::optional<Distribution> driftLengths(const RunRefs &runs)
 {
     return lengthsOf(runs, [](const FocusRun &run) { return run.kind == RunKind::drift; });
 }
 
-std::map<int, Distribution> byHour(const std::vector<FocusRun> &runs, const Calendar &calendar)
+std::map<int, Distribution> byHour(const RunRefs &runs, const Calendar &calendar)
 {
     return groupedHolds<int>(runs, [&](const FocusRun &run) { return std::optional(hourOfDay(run, calendar)); });
 }
 
-std::map<QString, Distribution> byWeek(const std::vector<FocusRun> &runs, const Calendar &calendar)
+std::map<QString, Distribution> byWeek(const RunRefs &runs, const Calendar &calendar)
 {
     return groupedHolds<QString>(runs, [&](const FocusRun &run) { return std::optional(weekKey(run, calendar)); });
 }
 
-std::map<QString, Distribution> byGoal(const std::vector<FocusRun> &runs)
+std::map<QString, Distribution> byGoal(const RunRefs &runs)
 {
     return groupedHolds<QString>(runs, [](const FocusRun &run) { return run.goalId; });
 }

@@ -14,6 +14,8 @@ namespace focuskit {
 
 /// A finished session's runs keyed by session id, each list in ordinal order.
 using RunsBySession = std::map<QString, std::vector<FocusRun>>;
+/// Runs looked at without copying them; whoever holds the runs outlives the list.
+using RunRefs = std::vector<const FocusRun *>;
 
 /// Lengths of focus holds: almost everything here looks only at broken focus runs, focused runs
 /// that ended because the user drifted.
@@ -23,18 +25,19 @@ namespace RunStatistics {
 /// The runs ordered by `ordinal`, stably.
 [[nodiscard]] std::vector<FocusRun> inOrdinalOrder(std::vector<FocusRun> runs);
 /// Every run of the map, one list after the other.
-[[nodiscard]] std::vector<FocusRun> allRuns(const RunsBySession &runsBySession);
+[[nodiscard]] RunRefs allRuns(const RunsBySession &runsBySession);
+[[nodiscard]] RunRefs refsTo(const std::vector<FocusRun> &runs);
 
 /// Lengths of the broken focus runs; none when there are none.
-[[nodiscard]] std::optional<Distribution> hold(const std::vector<FocusRun> &runs);
+[[nodiscard]] std::optional<Distribution> hold(const RunRefs &runs);
 /// Lengths of the drift runs; none when there are none.
-[[nodiscard]] std::optional<Distribution> driftLengths(const std::vector<FocusRun> &runs);
+[[nodiscard]] std::optional<Distribution> driftLengths(const RunRefs &runs);
 /// Broken focus runs by the calendar's hour (0-23) of their start.
-[[nodiscard]] std::map<int, Distribution> byHour(const std::vector<FocusRun> &runs, const Calendar &calendar);
+[[nodiscard]] std::map<int, Distribution> byHour(const RunRefs &runs, const Calendar &calendar);
 /// Broken focus runs by `weekKey`; the keys sort as text in week order.
-[[nodiscard]] std::map<QString, Distribution> byWeek(const std::vector<FocusRun> &runs, const Calendar &calendar);
+[[nodiscard]] std::map<QString, Distribution> byWeek(const RunRefs &runs, const Calendar &calendar);
 /// Broken focus runs that have a goal id, by that id.
-[[nodiscard]] std::map<QString, Distribution> byGoal(const std::vector<FocusRun> &runs);
+[[nodiscard]] std::map<QString, Distribution> byGoal(const RunRefs &runs);
 
 [[nodiscard]] int hourOfDay(const FocusRun &run, const Calendar &calendar);
 /// "%04d-W%02d" of the calendar's week-based year and week of year of the run's start, so the

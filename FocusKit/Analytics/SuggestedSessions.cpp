@@ -1,7 +1,7 @@
 #include "FocusKit/Analytics/SuggestedSessions.h"
 
 #include "FocusKit/Analytics/SuggestionError.h"
-#include "FocusKit/Focus/IntervalClipper.h"
+#include "FocusKit/Analytics/WindowIntervals.h"
 #include "FocusKit/Focus/TargetMatcher.h"
 #include "FocusKit/Records/Goal.h"
 #include "FocusKit/Records/WorkTarget.h"
@@ -11,12 +11,12 @@
 #include "FocusKit/Storage/GoalStore.h"
 #include "FocusKit/Storage/SessionStore.h"
 #include "FocusKit/Storage/Uuid.h"
-#include "FocusKit/Tracking/IntervalStore.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 namespace focuskit::SuggestedSessions {
 
@@ -118,11 +118,12 @@ QString Candidate::id() const
     return goalId + QLatin1Char('|') + text;
 }
 
-std::vector<Candidate> scan(std::vector<ActivityInterval> intervals, const QString &goalId,
-                            std::span<const TargetRule> rules, const Parameters &parameters)
+namespace {
+
+/// The stretches over intervals in start order, `matched[i]` telling whether interval i matched.
+std::vector<Candidate> scanMatched(const std::vector<ActivityInterval> &intervals, const std::vector<bool> &matched,
+                                   const QString &goalId, const Parameters &parameters)
 {
-    std::stable_sort(intervals.begin(), intervals.end(),
-                     [](const ActivityInterval &a, const ActivityInterval &b) { return a.startedAt < b.startedAt; });
     std::vector<Candidate> result;
     std::optional<Accumulator> open;
     const auto finishOpen = [&] {
@@ -130,12 +131,12 @@ std::vector<Candidate> scan(std::vector<ActivityInterval> intervals, const QStri
             result.push_back(std::move(*candidate));
         open.reset();
     };
-    for (const ActivityInterval &interval : intervals) {
+    for (std::size_t i = 0; i < intervals.size(); ++i) {
+        const ActivityInterval &interval = intervals[i];
         if (!interval.endedAt || !(*interval.endedAt > interval.startedAt))
             continue;
         const double seconds = *interval.endedAt - interval.startedAt;
-        const bool matched = TargetMatcher::matches(interval, rules);
-        if (matched) {
+        if (matched[i]) {
             if (open && interval.startedAt - open->lastMatch > parameters.maximumGapSeconds)
                 finishOpen();
             if (!open)
@@ -153,6 +154,28 @@ std::vector<Candidate> scan(std::vector<ActivityInterval> intervals, const QStri
     return result;
 }
 
+/// What matching reads of an interval. Texts read by WindowIntervals share their data, so equal
+/// pointers mean equal texts; unequal pointers only cost an extra match.
+using MatchKey = std::tuple<ActivityState, const QChar *, const QChar *, const QChar *>;
+
+const QChar *dataOf(const std::optional<QString> &text)
+{
+    return text ? text->constData() : nullptr;
+}
+
+} // namespace
+
+std::vector<Candidate> scan(std::vector<ActivityInterval> intervals, const QString &goalId,
+                            std::span<const TargetRule> rules, const Parameters &parameters)
+{
+    std::stable_sort(intervals.begin(), intervals.end(),
+                     [](const ActivityInterval &a, const ActivityInterval &b) { return a.startedAt < b.startedAt; });
+    std::vector<bool> matched;
+    for (const ActivityInterval &interval : intervals)
+        matched.push_back(TargetMatcher::matches(interval, rules));
+    return scanMatched(intervals, matched, goalId, parameters);
+}
+
 std::vector<Candidate> candidates(double from, double to, const Parameters &parameters, Connection &db)
 {
     std::vector<Span> spans;
@@ -162,23 +185,47 @@ std::vector<Candidate> candidates(double from, double to, const Parameters &para
         spans.push_back(spanOf(session, to));
     const SessionSpans sessions(std::move(spans));
 
-    const std::vector<ActivityInterval> touching = IntervalStore::overlapping(from, to, db);
-    std::vector<ActivityInterval> unlogged;
-    for (ActivityInterval &interval : IntervalClipper::clip(touching, from, to, to)) {
-        if (!sessions.overlaps(interval.startedAt, interval.endedAt.value_or(to))) {
-            interval.endedAt = interval.endedAt.value_or(to);
-            unlogged.push_back(std::move(interval));
-        }
-    }
-
-    std::vector<Candidate> result;
+    std::vector<std::pair<QString, std::vector<TargetRule>>> goals;
     for (const Goal &goal : GoalStore::activeGoals(db)) {
         std::vector<TargetRule> rules;
         for (const WorkTarget &target : GoalStore::workTargets(goal.id, db))
             rules.push_back(target.rule());
-        if (rules.empty())
-            continue;
-        for (Candidate &candidate : scan(unlogged, goal.id, rules, parameters))
+        if (!rules.empty())
+            goals.emplace_back(goal.id, std::move(rules));
+    }
+    if (goals.empty())
+        return {};
+
+    // Cut to the window in place, as IntervalClipper does (an open interval ends at `to`); a copy
+    // of every interval retention keeps showed in the dashboard's time.
+    std::vector<ActivityInterval> unlogged = WindowIntervals::read(from, to, db);
+    std::erase_if(unlogged, [&](ActivityInterval &interval) {
+        interval.startedAt = std::max(interval.startedAt, from);
+        interval.endedAt = std::min(interval.endedAt.value_or(to), to);
+        return !(*interval.endedAt > interval.startedAt) || sessions.overlaps(interval.startedAt, *interval.endedAt);
+    });
+
+    // Activity repeats a few apps and sites: match each distinct one once per goal.
+    std::map<MatchKey, std::size_t> keys;
+    std::vector<std::size_t> keyOf;
+    std::vector<const ActivityInterval *> representatives;
+    for (const ActivityInterval &interval : unlogged) {
+        const MatchKey key{interval.state, dataOf(interval.bundleId), dataOf(interval.host), dataOf(interval.path)};
+        const auto [found, isNew] = keys.try_emplace(key, representatives.size());
+        if (isNew)
+            representatives.push_back(&interval);
+        keyOf.push_back(found->second);
+    }
+
+    std::vector<Candidate> result;
+    for (const auto &[goalId, rules] : goals) {
+        std::vector<bool> keyMatches;
+        for (const ActivityInterval *interval : representatives)
+            keyMatches.push_back(TargetMatcher::matches(*interval, rules));
+        std::vector<bool> matched;
+        for (std::size_t key : keyOf)
+            matched.push_back(keyMatches[key]);
+        for (Candidate &candidate : scanMatched(unlogged, matched, goalId, parameters))
             result.push_back(std::move(candidate));
     }
     std::stable_sort(result.begin(), result.end(),

@@ -35,7 +35,7 @@ struct Breaks
         for (int i = 0; i < count; ++i)
             add(date.addDays(i % 5), hour, focusSeconds, host, driftSeconds);
     }
-    std::vector<FocusRun> all() const { return RunStatistics::allRuns(map); }
+    RunRefs all() const { return RunStatistics::allRuns(map); }
 };
 
 const QDate week10Monday(2024, 3, 4);

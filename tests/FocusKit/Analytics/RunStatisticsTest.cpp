@@ -30,11 +30,11 @@ TEST(RunStatisticsTest, OnlyFocusEndedByDriftCountsAsAHold)
                           .focused(900, RunEndReason::drift)
                           .drift(30, std::nullopt, QStringLiteral("com.chat"))
                           .runs();
-    const std::optional<Distribution> hold = RunStatistics::hold(runs);
+    const std::optional<Distribution> hold = RunStatistics::hold(RunStatistics::refsTo(runs));
     ASSERT_TRUE(hold);
     EXPECT_EQ(hold->count, 2);
     EXPECT_DOUBLE_EQ(hold->median, 750);
-    EXPECT_EQ(RunStatistics::driftLengths(runs)->count, 2);
+    EXPECT_EQ(RunStatistics::driftLengths(RunStatistics::refsTo(runs))->count, 2);
     EXPECT_FALSE(RunStatistics::hold({}).has_value());
 }
 
@@ -51,17 +51,17 @@ TEST(RunStatisticsTest, GroupsHoldsByHourWeekAndGoal)
     drift.kind = RunKind::drift;
     const std::vector<FocusRun> runs{morning, laterMorning, evening, drift};
 
-    const auto hours = RunStatistics::byHour(runs, calendar);
+    const auto hours = RunStatistics::byHour(RunStatistics::refsTo(runs), calendar);
     ASSERT_EQ(hours.size(), 2u);
     EXPECT_DOUBLE_EQ(hours.at(9).median, 900);
     EXPECT_EQ(hours.at(21).count, 1);
 
-    const auto weeks = RunStatistics::byWeek(runs, calendar);
+    const auto weeks = RunStatistics::byWeek(RunStatistics::refsTo(runs), calendar);
     ASSERT_EQ(weeks.size(), 2u);
     EXPECT_EQ(weeks.at(QStringLiteral("2024-W10")).count, 1);
     EXPECT_EQ(weeks.at(QStringLiteral("2024-W11")).count, 2);
 
-    const auto goals = RunStatistics::byGoal(runs);
+    const auto goals = RunStatistics::byGoal(RunStatistics::refsTo(runs));
     ASSERT_EQ(goals.size(), 1u);
     EXPECT_EQ(goals.at(QStringLiteral("G1")).count, 2);
 }

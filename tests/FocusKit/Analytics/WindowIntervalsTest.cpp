@@ -1,0 +1,45 @@
+#include "FocusKit/Analytics/WindowIntervals.h"
+
+#include "AnalyticsDatabase.h"
+
+#include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Tracking/IntervalStore.h"
+
+#include <gtest/gtest.h>
+
+using namespace focuskit;
+using focuskit::testing::AnalyticsDatabase;
+
+class WindowIntervalsTest : public AnalyticsDatabase
+{
+};
+
+TEST_F(WindowIntervalsTest, ReadsTheRowsOfTheIntervalStoreInTheSameOrder)
+{
+    const double t = at(QDate(2024, 3, 12), 9);
+    interval(t - 7200, t - 3600, QStringLiteral("org.before")); // ends before the window
+    interval(t - 600, t + 60, QStringLiteral("org.editor"), std::nullopt, ActivityState::active, QStringLiteral("Editor"));
+    interval(t + 100, t + 200, QStringLiteral("org.b"));
+    interval(t + 100, t + 150, QStringLiteral("org.a")); // same start, later id, earlier end
+    interval(t + 300, std::nullopt, std::nullopt, std::nullopt, ActivityState::idle);
+    interval(t + 400, t + 500, QStringLiteral("firefox-esr"), QStringLiteral("docs.example"));
+    database.write([&](Connection &db) {
+        db.execute(QStringLiteral("UPDATE activity_interval SET path = '/guide' WHERE host IS NOT NULL"));
+    });
+    interval(t + 4000, t + 4100, QStringLiteral("org.after")); // starts at the window's end
+
+    database.read([&](Connection &db) {
+        const auto read = WindowIntervals::read(t, t + 4000, db);
+        EXPECT_EQ(read, IntervalStore::overlapping(t, t + 4000, db));
+        ASSERT_EQ(read.size(), 5u);
+        EXPECT_EQ(read[1].bundleId, QStringLiteral("org.b"));
+        EXPECT_EQ(read[4].path, QStringLiteral("/guide"));
+    });
+}
+
+TEST_F(WindowIntervalsTest, AStateThatNamesNoCaseFailsTheRead)
+{
+    interval(now - 60, now, QStringLiteral("org.editor"));
+    database.write([](Connection &db) { db.execute(QStringLiteral("UPDATE activity_interval SET state = 'Active'")); });
+    EXPECT_THROW(database.read([&](Connection &db) { return WindowIntervals::read(now - 3600, now, db); }), DecodingError);
+}
