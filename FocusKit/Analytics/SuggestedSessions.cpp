@@ -198,11 +198,10 @@ std::vector<Candidate> candidates(double from, double to, const Parameters &para
 
     // Cut to the window in place, as IntervalClipper does (an open interval ends at `to`); a copy
     // of every interval retention keeps showed in the dashboard's time.
-    std::vector<ActivityInterval> unlogged = WindowIntervals::read(from, to, db);
-    std::erase_if(unlogged, [&](ActivityInterval &interval) {
+    const std::vector<ActivityInterval> unlogged = WindowIntervals::read(from, to, db, [&](ActivityInterval &interval) {
         interval.startedAt = std::max(interval.startedAt, from);
         interval.endedAt = std::min(interval.endedAt.value_or(to), to);
-        return !(*interval.endedAt > interval.startedAt) || sessions.overlaps(interval.startedAt, *interval.endedAt);
+        return *interval.endedAt > interval.startedAt && !sessions.overlaps(interval.startedAt, *interval.endedAt);
     });
 
     // Activity repeats a few apps and sites: match each distinct one once per goal.

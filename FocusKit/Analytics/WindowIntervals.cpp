@@ -67,7 +67,8 @@ struct Finalizer
 
 } // namespace
 
-std::vector<ActivityInterval> read(double from, double to, Connection &connection)
+std::vector<ActivityInterval> read(double from, double to, Connection &connection,
+                                   const std::function<bool(ActivityInterval &)> &keep)
 {
     sqlite3 *db = connection.handle();
     sqlite3_stmt *raw = nullptr;
@@ -101,7 +102,8 @@ std::vector<ActivityInterval> read(double from, double to, Connection &connectio
         interval.host = texts.column(raw, Column::host);
         interval.path = texts.column(raw, Column::path);
         interval.isBrowser = sqlite3_column_int64(raw, Column::isBrowser) != 0;
-        intervals.push_back(std::move(interval));
+        if (!keep || keep(interval))
+            intervals.push_back(std::move(interval));
     }
     if (result != SQLITE_DONE)
         fail(db);

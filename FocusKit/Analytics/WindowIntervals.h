@@ -2,6 +2,7 @@
 
 #include "FocusKit/Records/ActivityInterval.h"
 
+#include <functional>
 #include <vector>
 
 namespace focuskit {
@@ -16,7 +17,10 @@ namespace WindowIntervals {
 /// path texts shared between intervals instead of decoded row by row. The dashboard reads every
 /// interval retention keeps this way. Runs inside the caller's read; throws DatabaseError, and
 /// DecodingError for a state that names no case.
-[[nodiscard]] std::vector<ActivityInterval> read(double from, double to, Connection &db);
+/// `keep`, when given, sees each interval as it is read, may change it, and decides whether it is
+/// kept; the order is that of the kept intervals afterwards.
+[[nodiscard]] std::vector<ActivityInterval> read(double from, double to, Connection &db,
+                                                 const std::function<bool(ActivityInterval &)> &keep = {});
 
 } // namespace WindowIntervals
 } // namespace focuskit
