@@ -47,8 +47,8 @@ std::optional<QString> WorkspaceActivitySource::unavailableReason() const
 {
     if (m_frontmost.isAvailable())
         return std::nullopt;
-    return tr("Quillmark cannot see which window is in front in this session (a Wayland session "
-              "without X11 access to it), so it records nothing.");
+    return tr("Quillmark cannot see which window is in front (there is no X display, or this is a "
+              "Wayland session without X11 access to it), so it records nothing.");
 }
 
 void WorkspaceActivitySource::start()
