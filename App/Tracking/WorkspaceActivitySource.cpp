@@ -21,7 +21,7 @@ void assertMainThread()
 } // namespace
 
 WorkspaceActivitySource::WorkspaceActivitySource(FrontmostAppMonitor &frontmost, InputIdleSource &input,
-                                                 SessionStateMonitor &session, TabPoller &tabs, Clock now,
+                                                 SessionStateMonitor &session, TabPoller &tabs, focuskit::Clock now,
                                                  double idleThresholdSeconds, double idlePollSeconds, QObject *parent)
     : QObject(parent)
     , m_frontmost(frontmost)
