@@ -34,4 +34,4 @@ quillmark_add_test_folder(App/PlatformDBus LABEL dbus LIBS QuillmarkApp Quillmar
 quillmark_add_test_folder(App/Tracking LABEL unit LIBS QuillmarkApp)
 
 # Browsers: catalogue, tab reading rules, permissions (unit); real Chromium and Firefox ESR (browser)
-quillmark_add_test_folder(App/Browsers LABEL unit LIBS QuillmarkApp)
+quillmark_add_test_folder(App/Browsers LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
