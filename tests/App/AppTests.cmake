@@ -35,3 +35,4 @@ quillmark_add_test_folder(App/Tracking LABEL unit LIBS QuillmarkApp)
 
 # Browsers: catalogue, tab reading rules, permissions (unit); real Chromium and Firefox ESR (browser)
 quillmark_add_test_folder(App/Browsers LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
+quillmark_add_test_folder(App/BrowsersLive LABEL browser LIBS QuillmarkApp QuillmarkAppTestSupport)
