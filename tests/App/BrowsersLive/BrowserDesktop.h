@@ -139,8 +139,10 @@ public:
         QString program;
         if (family == Family::chromium) {
             program = QStringLiteral("/usr/bin/chromium");
-            // the sandbox needs user namespaces a CI container may not have, and root never has it
-            arguments = {"--no-sandbox", "--force-renderer-accessibility", "--no-first-run",
+            // the sandbox needs user namespaces a CI container may not have, and root never has it.
+            // No --force-renderer-accessibility: started as a user starts it, the reader must wake
+            // Chromium's accessibility tree itself.
+            arguments = {"--no-sandbox", "--no-first-run",
                          "--no-default-browser-check", "--disable-background-networking",
                          "--disable-component-update", "--disable-sync", "--password-store=basic",
                          "--log-level=3", "--user-data-dir=" + profile};
