@@ -26,10 +26,13 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+
+#include <signal.h>
 
 using namespace quillmark;
 using namespace quillmark::test;
@@ -254,6 +257,22 @@ TEST_F(BrowserTabReadingTest, ChromiumRecordsHostAndPathOfTheTabInFront)
     EXPECT_LE(readsUntilSite(stack, {QStringLiteral("127.0.0.1"), QStringLiteral("/chromium/second")}, readsBefore), 2);
     waitForRecordedPath(stack, QStringLiteral("/chromium/second"));
     expectNoQueryOrFragment(stack.intervals());
+
+    // a browser that hangs: its read times out on the worker while the main thread goes on, and
+    // it is given up instead of costing a timeout every second
+    ASSERT_EQ(::kill(pid_t(chromium.pid()), SIGSTOP), 0);
+    const auto resume = qScopeGuard([&] { ::kill(pid_t(chromium.pid()), SIGCONT); });
+    const int readsBeforeHang = stack.reads;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stack.reads > readsBeforeHang && stack.poller().isReading(); }, 10000));
+    int ticksWhileReading = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ticksWhileReading += stack.poller().isReading() ? 1 : 0; });
+    ticker.start(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !stack.poller().isReading(); }, 20000));
+    EXPECT_GT(ticksWhileReading, 0);
+    const int readsAfterFailure = stack.reads;
+    QTest::qWait(2500); // two more polls
+    EXPECT_EQ(stack.reads, readsAfterFailure);
 }
 
 TEST_F(BrowserTabReadingTest, FirefoxReportsOnlyTheShowingTabOfSeveral)
