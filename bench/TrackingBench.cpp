@@ -8,12 +8,10 @@
 #include "App/Tracking/FakeTabPoller.h"
 #include "App/Tracking/TrackingEngine.h"
 #include "App/Tracking/WorkspaceActivitySource.h"
-#include "FocusKit/Storage/DatabaseQueue.h"
-#include "FocusKit/Storage/Migrator.h"
-#include "FocusKit/Storage/Schema.h"
+#include "FocusKit/Storage/AppDatabase.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
+#include <QFile>
 
 #include <benchmark/benchmark.h>
 
@@ -22,23 +20,29 @@ using namespace quillmark;
 namespace {
 struct Tracker
 {
-    QTemporaryDir folder;
-    focuskit::DatabaseQueue database = focuskit::DatabaseQueue::openFile(folder.filePath(QStringLiteral("bench.sqlite")));
+    double now = 1'700'000'000;
+    focuskit::AppDatabase database{
+        focuskit::DatabaseLocation::temporary(QStringLiteral("bench-%1").arg(QCoreApplication::applicationPid())),
+        [this] { return now; }};
     FakeFrontmostAppMonitor frontmost;
     FakeInputIdleSource input;
     FakeSessionStateMonitor session;
     FakeTabPoller tabs;
-    double now = 1'700'000'000;
     WorkspaceActivitySource source{frontmost, input, session, tabs, [this] { return now; }};
     std::unique_ptr<TrackingEngine> engine;
 
     Tracker()
     {
-        focuskit::Migrator migrator;
-        focuskit::Schema::registerMigrations(migrator);
-        migrator.migrate(database);
-        engine = std::make_unique<TrackingEngine>(database, [this] { return now; }, source, now);
+        engine = std::make_unique<TrackingEngine>(database, source, now);
         engine->start();
+    }
+    ~Tracker()
+    {
+        engine.reset();
+        const QString path = *focuskit::DatabaseLocation::temporary(
+                                  QStringLiteral("bench-%1").arg(QCoreApplication::applicationPid())).path();
+        for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(path + suffix);
     }
 };
 

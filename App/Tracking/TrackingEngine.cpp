@@ -1,6 +1,6 @@
 #include "App/Tracking/TrackingEngine.h"
 
-#include "FocusKit/Storage/DatabaseQueue.h"
+#include "FocusKit/Storage/AppDatabase.h"
 #include "FocusKit/Tracking/ActivitySource.h"
 #include "FocusKit/Tracking/HeartbeatStore.h"
 
@@ -19,17 +19,16 @@ using namespace focuskit;
 namespace quillmark {
 
 namespace {
-CrashRecovery::Outcome recoverAt(DatabaseQueue &database, double now)
+CrashRecovery::Outcome recoverAt(AppDatabase &database, double now)
 {
     return database.write([now](Connection &db) { return CrashRecovery::recover(now, db); });
 }
 } // namespace
 
-TrackingEngine::TrackingEngine(DatabaseQueue &database, Clock clock, ActivitySource &source, double now,
-                               double heartbeatSeconds, QObject *parent)
+TrackingEngine::TrackingEngine(AppDatabase &database, ActivitySource &source, double now, double heartbeatSeconds,
+                               QObject *parent)
     : QObject(parent)
     , m_database(database)
-    , m_clock(std::move(clock))
     , m_source(source)
     , m_heartbeatSeconds(heartbeatSeconds)
     , m_recovery(recoverAt(database, now)) // before the writer looks for an open interval
@@ -106,7 +105,7 @@ void TrackingEngine::handleSnapshot(const ActivitySnapshot &snapshot)
 void TrackingEngine::beat()
 {
     try {
-        m_database.write([this](Connection &db) { HeartbeatStore::beat(m_clock(), db); });
+        m_database.write([this](Connection &db) { HeartbeatStore::beat(m_database.now(), db); });
     } catch (const std::exception &) {
         // A missed beat only makes crash recovery cut a little earlier; the next tick beats again.
     }

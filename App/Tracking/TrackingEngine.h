@@ -6,7 +6,6 @@
 
 #include <QObject>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -14,7 +13,7 @@ class QTimer;
 
 namespace focuskit {
 class ActivitySource;
-class DatabaseQueue;
+class AppDatabase;
 } // namespace focuskit
 
 namespace quillmark {
@@ -32,12 +31,12 @@ class TrackingEngine : public QObject
     Q_PROPERTY(QString unavailableReason READ unavailableReason NOTIFY unavailableReasonChanged FINAL)
 
 public:
-    using Clock = std::function<double()>;
     static constexpr double defaultHeartbeatSeconds = 30;
 
     /// Runs crash recovery at `now` in one write, then adopts the newest open interval.
-    /// Throws the database's error when either fails. `clock` dates each heartbeat inside its write.
-    TrackingEngine(focuskit::DatabaseQueue &database, Clock clock, focuskit::ActivitySource &source, double now,
+    /// Throws the database's error when either fails. Each heartbeat is dated by the database's
+    /// clock inside its write.
+    TrackingEngine(focuskit::AppDatabase &database, focuskit::ActivitySource &source, double now,
                    double heartbeatSeconds = defaultHeartbeatSeconds, QObject *parent = nullptr);
     ~TrackingEngine() override;
 
@@ -72,8 +71,7 @@ private:
     void setLatest(const std::optional<focuskit::ActivitySnapshot> &latest);
     void setUnavailableReason(const QString &reason);
 
-    focuskit::DatabaseQueue &m_database;
-    Clock m_clock;
+    focuskit::AppDatabase &m_database;
     focuskit::ActivitySource &m_source;
     double m_heartbeatSeconds;
     focuskit::CrashRecovery::Outcome m_recovery;

@@ -2,6 +2,8 @@
 
 #include "FocusKit/Classification/ClassificationSeeder.h"
 #include "FocusKit/Rollups/CalendarDay.h"
+#include "FocusKit/Rollups/Maintenance.h"
+#include "FocusKit/Rollups/SessionEnding.h"
 #include "FocusKit/Storage/DatabaseError.h"
 #include "FocusKit/Storage/DefaultWorkListSeed.h"
 #include "FocusKit/Storage/DefaultWorkListStore.h"
@@ -128,6 +130,23 @@ std::vector<Session> AppDatabase::sessions(double onDay, const Calendar &calenda
 std::vector<FocusRun> AppDatabase::runs(const QString &sessionId)
 {
     return m_writer.read([&](Connection &db) { return FocusRunStore::runsOfSession(sessionId, db); });
+}
+
+SessionOutcome AppDatabase::outcome(const Session &session, double now, double grace)
+{
+    return m_writer.read([&](Connection &db) { return SessionEnding::outcome(session, now, grace, db); });
+}
+
+std::optional<SessionOutcome> AppDatabase::endSession(const QString &id, double at, SessionEndReason reason,
+                                                      const Calendar &calendar, double grace)
+{
+    return m_writer.write(
+        [&](Connection &db) { return SessionEnding::end(id, at, reason, calendar, grace, m_clock(), db); });
+}
+
+RetentionPruner::Report AppDatabase::runMaintenance(double now, int retentionDays, const Calendar &calendar)
+{
+    return m_writer.write([&](Connection &db) { return Maintenance::run(retentionDays, now, calendar, db); });
 }
 
 FocusSnapshot AppDatabase::focusSnapshot(double now, const Calendar &calendar)

@@ -3,10 +3,13 @@
 #include "FocusKit/Records/FocusRun.h"
 #include "FocusKit/Records/Goal.h"
 #include "FocusKit/Records/GoalState.h"
+#include "FocusKit/Focus/SessionOutcome.h"
 #include "FocusKit/Records/Session.h"
+#include "FocusKit/Records/SessionEndReason.h"
 #include "FocusKit/Records/WorkTarget.h"
 #include "FocusKit/Rollups/Calendar.h"
 #include "FocusKit/Rollups/RangeQuery.h"
+#include "FocusKit/Rollups/RetentionPruner.h"
 #include "FocusKit/Storage/Clock.h"
 #include "FocusKit/Storage/DatabaseLocation.h"
 #include "FocusKit/Storage/DatabaseQueue.h"
@@ -70,6 +73,18 @@ public:
     [[nodiscard]] std::vector<Session> sessions(double onDay, const Calendar &calendar);
     /// The session's stored timeline, by ordinal.
     [[nodiscard]] std::vector<FocusRun> runs(const QString &sessionId);
+    /// The session's outcome so far, in one read: to its end, or to `now` while it runs (an open
+    /// interval counts up to `now`). The grace is clamped to 0...300 s.
+    [[nodiscard]] SessionOutcome outcome(const Session &session, double now, double grace);
+    /// Closes the running session `id` at `at` in one write, with its summary, focus runs, the day
+    /// and category rollups of its start day and the whole score table; a failure stores none of it.
+    /// None (and nothing written) when no session has the id or it has already ended.
+    std::optional<SessionOutcome> endSession(const QString &id, double at, SessionEndReason reason,
+                                             const Calendar &calendar, double grace);
+
+    /// The daily maintenance, in one write: backfills the category rollups of past days, then
+    /// deletes raw activity of days before `retentionDays` days ago (0 or less keeps it all).
+    RetentionPruner::Report runMaintenance(double now, int retentionDays, const Calendar &calendar);
 
     // Snapshot and totals
 

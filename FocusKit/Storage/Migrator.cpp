@@ -44,16 +44,19 @@ void Migrator::registerMigration(const QString &identifier, Migration migration)
 
 void Migrator::migrate(DatabaseQueue &queue) const
 {
-    queue.writeWithoutTransaction([&](Connection &db) {
-        db.execute(createBookkeeping);
-        for (const auto &[identifier, migration] : m_migrations) {
-            const bool applied = !db.scalar(QStringLiteral("SELECT 1 FROM quillmark_migrations WHERE identifier = ?"),
-                                            {identifier})
-                                      .isNull();
-            if (!applied)
-                applyOne(db, identifier, migration);
-        }
-    });
+    queue.writeWithoutTransaction([&](Connection &db) { migrate(db); });
+}
+
+void Migrator::migrate(Connection &db) const
+{
+    db.execute(createBookkeeping);
+    for (const auto &[identifier, migration] : m_migrations) {
+        const bool applied =
+            !db.scalar(QStringLiteral("SELECT 1 FROM quillmark_migrations WHERE identifier = ?"), {identifier})
+                 .isNull();
+        if (!applied)
+            applyOne(db, identifier, migration);
+    }
 }
 
 QStringList Migrator::appliedIdentifiers(DatabaseQueue &queue)

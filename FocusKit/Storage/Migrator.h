@@ -23,6 +23,8 @@ public:
 
     void registerMigration(const QString &identifier, Migration migration);
     void migrate(DatabaseQueue &queue) const;
+    /// The same on a connection the caller holds outside any transaction.
+    void migrate(Connection &db) const;
 
     /// Identifiers recorded in the database, in the order they were applied.
     static QStringList appliedIdentifiers(DatabaseQueue &queue);

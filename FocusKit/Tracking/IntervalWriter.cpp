@@ -1,6 +1,6 @@
 #include "FocusKit/Tracking/IntervalWriter.h"
 
-#include "FocusKit/Storage/DatabaseQueue.h"
+#include "FocusKit/Storage/AppDatabase.h"
 #include "FocusKit/Tracking/IntervalIdentity.h"
 #include "FocusKit/Tracking/IntervalStore.h"
 
@@ -8,7 +8,7 @@
 
 namespace focuskit {
 
-IntervalWriter::IntervalWriter(DatabaseQueue &db)
+IntervalWriter::IntervalWriter(AppDatabase &db)
     : m_db(db)
     , m_open(db.read([](Connection &connection) { return IntervalStore::latestOpen(connection); }))
 {

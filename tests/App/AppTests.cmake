@@ -31,7 +31,15 @@ quillmark_add_test_folder(App/Platform LABEL unit LIBS QuillmarkApp QuillmarkApp
 quillmark_add_test_folder(App/PlatformX11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport)
 quillmark_add_test_folder(App/PlatformDBus LABEL dbus LIBS QuillmarkApp QuillmarkAppTestSupport)
 
+# Tracking: activity source, idle monitor, engine with fake desktop services (unit)
 quillmark_add_test_folder(App/Tracking LABEL unit LIBS QuillmarkApp)
+# Tracking: the real focus stack in a driver process under Xvfb + openbox and private buses (x11)
+add_executable(quillmark-tracking-driver App/TrackingLive/TrackingDriverMain.cpp)
+target_link_libraries(quillmark-tracking-driver PRIVATE QuillmarkApp)
+quillmark_add_test_folder(App/TrackingLive LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport)
+target_compile_definitions(AppTrackingLiveTests PRIVATE
+    QUILLMARK_TRACKING_DRIVER="$<TARGET_FILE:quillmark-tracking-driver>")
+add_dependencies(AppTrackingLiveTests quillmark-tracking-driver)
 
 # Browsers: catalogue, tab reading rules, permissions (unit); real Chromium and Firefox ESR (browser)
 quillmark_add_test_folder(App/Browsers LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)

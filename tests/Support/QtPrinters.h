@@ -37,7 +37,7 @@ namespace focuskit {
 /// Enumerations print their stored text.
 template<typename E>
     requires std::is_enum_v<E> && requires { EnumCases<E>::cases; }
-void PrintTo(E value, std::ostream *os)
+void PrintTo(const E &value, std::ostream *os)
 {
     *os << toString(value).toStdString();
 }

@@ -55,16 +55,16 @@ struct TrackingEngineTest : ::testing::Test
 {
     focuskit::test::TrackingDatabase database;
     FakeActivitySource source;
-    double clock = 500;
+    double &clock = database.now;
 
+    void SetUp() override { clock = 500; }
     std::unique_ptr<TrackingEngine> makeEngine(double now = 1000, double heartbeatSeconds = 30)
     {
-        return std::make_unique<TrackingEngine>(database.queue, [this] { return clock; }, source, now,
-                                                heartbeatSeconds);
+        return std::make_unique<TrackingEngine>(database.db, source, now, heartbeatSeconds);
     }
     std::optional<double> lastBeat()
     {
-        return database.queue.read([](Connection &db) { return HeartbeatStore::lastBeat(db); });
+        return database.db.read([](Connection &db) { return HeartbeatStore::lastBeat(db); });
     }
 };
 } // namespace
@@ -72,7 +72,7 @@ struct TrackingEngineTest : ::testing::Test
 TEST_F(TrackingEngineTest, ConstructionRecoversBeforeAdoptingAnOpenInterval)
 {
     database.insert(focuskit::test::interval(100, std::nullopt, ActivityState::active, QStringLiteral("kitty")));
-    database.queue.write([](Connection &db) { HeartbeatStore::beat(160, db); });
+    database.db.write([](Connection &db) { HeartbeatStore::beat(160, db); });
 
     const auto engine = makeEngine(1000);
     EXPECT_EQ(engine->recovery(), (CrashRecovery::Outcome{1, 160.0, false}));
@@ -134,7 +134,7 @@ TEST_F(TrackingEngineTest, FailedWriteIsLoggedAndTheLatestSnapshotKept)
     const auto engine = makeEngine();
     source.current = active(1000, "kitty");
     engine->start();
-    database.queue.write([](Connection &db) {
+    database.db.write([](Connection &db) {
         db.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON activity_interval "
                                   "BEGIN SELECT RAISE(ABORT, 'disk gone'); END"));
     });
@@ -156,7 +156,7 @@ TEST_F(TrackingEngineTest, FailedWriteIsLoggedAndTheLatestSnapshotKept)
 TEST_F(TrackingEngineTest, HeartbeatRepeatsAndAFailedBeatIsIgnored)
 {
     const auto engine = makeEngine(1000, 0.01);
-    database.queue.write([](Connection &db) {
+    database.db.write([](Connection &db) {
         db.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON heartbeat "
                                   "WHEN NEW.at < 0 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     });

@@ -2,6 +2,7 @@
 
 #include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/DatabaseError.h"
+#include "tests/Support/MigratedDatabase.h"
 #include "tests/Support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -14,21 +15,7 @@ namespace {
 
 struct ActivityIntervalTest : ::testing::Test
 {
-    Connection db = Connection::openInMemory();
-    void SetUp() override
-    {
-        db.execute(QStringLiteral("CREATE TABLE activity_interval (\n"
-                                  "    id INTEGER PRIMARY KEY AUTOINCREMENT,\n"
-                                  "    started_at REAL NOT NULL,\n"
-                                  "    ended_at REAL,\n"
-                                  "    state TEXT NOT NULL,\n"
-                                  "    bundle_id TEXT,\n"
-                                  "    app_name TEXT,\n"
-                                  "    host TEXT,\n"
-                                  "    path TEXT,\n"
-                                  "    is_browser INTEGER NOT NULL DEFAULT 0\n"
-                                  ")"));
-    }
+    Connection db = focuskit::testing::migratedInMemory();
 
     std::vector<ActivityInterval> fetchAll()
     {

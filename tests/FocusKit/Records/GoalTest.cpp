@@ -2,6 +2,7 @@
 
 #include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/DatabaseError.h"
+#include "tests/Support/MigratedDatabase.h"
 #include "tests/Support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -12,24 +13,7 @@ namespace {
 
 struct GoalTest : ::testing::Test
 {
-    Connection db = Connection::openInMemory();
-    void SetUp() override
-    {
-        db.execute(QStringLiteral("CREATE TABLE goal (\n"
-                                  "    id TEXT PRIMARY KEY,\n"
-                                  "    name TEXT NOT NULL,\n"
-                                  "    color_hex TEXT NOT NULL,\n"
-                                  "    symbol TEXT,\n"
-                                  "    target_amount INTEGER,\n"
-                                  "    target_unit TEXT NOT NULL DEFAULT 'seconds',\n"
-                                  "    target_label TEXT,\n"
-                                  "    target_period TEXT,\n"
-                                  "    state TEXT NOT NULL DEFAULT 'active',\n"
-                                  "    sort_order INTEGER NOT NULL DEFAULT 0,\n"
-                                  "    created_at REAL NOT NULL,\n"
-                                  "    state_changed_at REAL\n"
-                                  ")"));
-    }
+    Connection db = focuskit::testing::migratedInMemory();
 
     std::optional<Goal> fetch(const QString &id) { return Records::fetchByKey<Goal>(db, {id}); }
 };

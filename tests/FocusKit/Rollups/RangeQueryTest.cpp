@@ -2,6 +2,7 @@
 
 #include "FocusKit/Records/DayRollup.h"
 #include "FocusKit/Storage/Connection.h"
+#include "tests/Support/MigratedDatabase.h"
 #include "tests/Support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -26,21 +27,7 @@ namespace {
 
 struct RangeQueryTest : ::testing::Test
 {
-    Connection db = Connection::openInMemory();
-    void SetUp() override
-    {
-        db.execute(QStringLiteral("CREATE TABLE day_rollup (\n"
-                                  "    day TEXT NOT NULL,\n"
-                                  "    goal_id TEXT,\n"
-                                  "    focused_seconds INTEGER NOT NULL DEFAULT 0,\n"
-                                  "    logged_seconds INTEGER NOT NULL DEFAULT 0,\n"
-                                  "    drift_seconds INTEGER NOT NULL DEFAULT 0,\n"
-                                  "    session_count INTEGER NOT NULL DEFAULT 0,\n"
-                                  "    interruptions INTEGER NOT NULL DEFAULT 0,\n"
-                                  "    longest_focus_seconds INTEGER NOT NULL DEFAULT 0,\n"
-                                  "    PRIMARY KEY (day, goal_id)\n"
-                                  ")"));
-    }
+    Connection db = focuskit::testing::migratedInMemory();
 
     void insert(DayRollup rollup) { Records::insert(rollup, db); }
 

@@ -15,11 +15,11 @@ struct CrashRecoveryTest : ::testing::Test
 
     void beat(double at)
     {
-        database.queue.write([&](Connection &db) { HeartbeatStore::beat(at, db); });
+        database.db.write([&](Connection &db) { HeartbeatStore::beat(at, db); });
     }
     CrashRecovery::Outcome recover(double now)
     {
-        return database.queue.write([&](Connection &db) { return CrashRecovery::recover(now, db); });
+        return database.db.write([&](Connection &db) { return CrashRecovery::recover(now, db); });
     }
     std::vector<std::optional<double>> ends()
     {
@@ -71,7 +71,7 @@ TEST_F(CrashRecoveryTest, FailedUpdateRollsBackTheWholeRecovery)
     database.insert(interval(100, std::nullopt, ActivityState::active));
     database.insert(interval(300, std::nullopt, ActivityState::active));
     beat(500);
-    database.queue.write([](Connection &db) {
+    database.db.write([](Connection &db) {
         db.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON activity_interval "
                                   "WHEN OLD.started_at = 100 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     });

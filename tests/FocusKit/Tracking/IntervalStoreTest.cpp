@@ -31,7 +31,7 @@ TEST_F(IntervalStoreTest, OverlappingIsAHalfOpenWindowWithOpenIntervals)
     database.insert(interval(200, 300, ActivityState::active));  // starts exactly at the window's end
     database.insert(interval(180, std::nullopt, ActivityState::locked)); // open, started before the end
 
-    const auto found = database.queue.read([](Connection &db) { return IntervalStore::overlapping(100, 200, db); });
+    const auto found = database.db.read([](Connection &db) { return IntervalStore::overlapping(100, 200, db); });
     EXPECT_EQ(startsOf(found), (std::vector<double>{50, 120, 180}));
 }
 
@@ -42,7 +42,7 @@ TEST_F(IntervalStoreTest, OpenAndRecentAreNewestFirst)
     database.insert(interval(40, std::nullopt, ActivityState::idle));
     database.insert(interval(40, 45, ActivityState::locked)); // same start: the higher id first
 
-    database.queue.read([&](Connection &db) {
+    database.db.read([&](Connection &db) {
         EXPECT_EQ(startsOf(IntervalStore::openIntervals(db)), (std::vector<double>{40, 30}));
         EXPECT_EQ(IntervalStore::latestOpen(db)->state, ActivityState::idle);
         const auto recent = IntervalStore::recent(3, db);
@@ -55,7 +55,7 @@ TEST_F(IntervalStoreTest, OpenAndRecentAreNewestFirst)
 TEST_F(IntervalStoreTest, CloseNeverEndsBeforeTheStartAndSkipsUninsertedIntervals)
 {
     const ActivityInterval stored = database.insert(interval(100, std::nullopt, ActivityState::active));
-    database.queue.write([&](Connection &db) {
+    database.db.write([&](Connection &db) {
         IntervalStore::close(stored, 50, db);
         IntervalStore::close(interval(0, std::nullopt, ActivityState::active), 60, db);
     });
@@ -69,14 +69,14 @@ TEST_F(IntervalStoreTest, PruneDeletesOnlyClosedIntervalsEndedBefore)
     database.insert(interval(0, 10, ActivityState::active));
     database.insert(interval(10, 20, ActivityState::active));
     database.insert(interval(0, std::nullopt, ActivityState::active));
-    const qint64 deleted = database.queue.write([](Connection &db) { return IntervalStore::prune(20, db); });
+    const qint64 deleted = database.db.write([](Connection &db) { return IntervalStore::prune(20, db); });
     EXPECT_EQ(deleted, 1);
     EXPECT_EQ(database.intervals().size(), 2u);
 }
 
 TEST_F(IntervalStoreTest, HeartbeatIsOneRowHoldingTheLastBeat)
 {
-    database.queue.write([](Connection &db) {
+    database.db.write([](Connection &db) {
         EXPECT_EQ(HeartbeatStore::lastBeat(db), std::nullopt);
         HeartbeatStore::beat(10.25, db);
         HeartbeatStore::beat(40.5, db);

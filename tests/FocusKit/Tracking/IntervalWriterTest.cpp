@@ -48,7 +48,7 @@ struct IntervalWriterTest : ::testing::Test
 
 TEST_F(IntervalWriterTest, WritesOneIntervalPerChangeOfIdentity)
 {
-    IntervalWriter writer(database.queue);
+    IntervalWriter writer(database.db);
     ASSERT_FALSE(writer.open());
 
     struct Step
@@ -97,7 +97,7 @@ TEST_F(IntervalWriterTest, AdoptsTheNewestOpenIntervalAndContinuesFromIt)
 {
     database.insert(test::interval(50, std::nullopt, ActivityState::active, QStringLiteral("older")));
     database.insert(test::interval(90, std::nullopt, ActivityState::active, QStringLiteral("kitty")));
-    IntervalWriter writer(database.queue);
+    IntervalWriter writer(database.db);
     ASSERT_TRUE(writer.open());
     EXPECT_EQ(writer.open()->id, 2);
 
@@ -111,7 +111,7 @@ TEST_F(IntervalWriterTest, AdoptsTheNewestOpenIntervalAndContinuesFromIt)
 
 TEST_F(IntervalWriterTest, CloseEndsTheOpenIntervalNeverBeforeItsStart)
 {
-    IntervalWriter writer(database.queue);
+    IntervalWriter writer(database.db);
     writer.close(10); // nothing open: nothing happens
     EXPECT_TRUE(database.intervals().empty());
 
@@ -126,11 +126,11 @@ TEST_F(IntervalWriterTest, CloseEndsTheOpenIntervalNeverBeforeItsStart)
 TEST_F(IntervalWriterTest, FailedWriteLeavesTheOpenIntervalAsItWas)
 {
     // The insert of the next interval fails after the open one was closed in the same transaction.
-    database.queue.write([](Connection &db) {
+    database.db.write([](Connection &db) {
         db.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON activity_interval "
                                   "WHEN NEW.bundle_id = 'broken' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     });
-    IntervalWriter writer(database.queue);
+    IntervalWriter writer(database.db);
     writer.apply(app(100, "org.gnome.gedit", "Text Editor"));
     const ActivityInterval before = *writer.open();
 

@@ -1,37 +1,29 @@
 #pragma once
 
 #include "FocusKit/Records/ActivityInterval.h"
-#include "FocusKit/Storage/DatabaseQueue.h"
-#include "FocusKit/Storage/Migrator.h"
+#include "FocusKit/Storage/AppDatabase.h"
 #include "FocusKit/Storage/RecordMapping.h"
-#include "FocusKit/Storage/Schema.h"
 
 #include <vector>
 
 namespace focuskit::test {
 
-/// A migrated in-memory database.
+/// A migrated in-memory database whose clock reads `now`.
 struct TrackingDatabase
 {
-    DatabaseQueue queue = DatabaseQueue::openInMemory();
-
-    TrackingDatabase()
-    {
-        Migrator migrator;
-        Schema::registerMigrations(migrator);
-        migrator.migrate(queue);
-    }
+    double now = 0;
+    AppDatabase db{DatabaseLocation::inMemory(), [this] { return now; }};
 
     std::vector<ActivityInterval> intervals()
     {
-        return queue.read([](Connection &db) {
+        return db.read([](Connection &db) {
             return Records::fetchAll<ActivityInterval>(db, QStringLiteral("SELECT * FROM activity_interval ORDER BY id"));
         });
     }
 
     ActivityInterval insert(ActivityInterval interval)
     {
-        return queue.write([&](Connection &db) {
+        return db.write([&](Connection &db) {
             Records::insert(interval, db);
             return interval;
         });

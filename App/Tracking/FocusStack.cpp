@@ -1,0 +1,125 @@
+#include "App/Tracking/FocusStack.h"
+
+#include "App/Platform/LogindSessionStateMonitor.h"
+#include "App/Platform/SingleInstanceLock.h"
+#include "App/Platform/X11FrontmostAppMonitor.h"
+#include "App/Platform/XScreenSaverInputIdleSource.h"
+#include "App/Tracking/KnownBrowsers.h"
+#include "App/Tracking/TabPoller.h"
+#include "App/Tracking/TrackingEngine.h"
+#include "App/Tracking/WorkspaceActivitySource.h"
+#include "FocusKit/Storage/AppDatabase.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPointer>
+
+#include <stdexcept>
+
+namespace quillmark {
+
+namespace {
+/// For a stack built without a tab reader (the test driver): browsers are named as browsers, but no
+/// tab is read, as for a browser that cannot be read.
+class UnreadTabPoller : public TabPoller
+{
+public:
+    bool isBrowser(const QString &bundleId) const override { return KnownBrowsers::isBrowser(bundleId); }
+    bool isReadable(const QString &) const override { return false; }
+    void start(const AppIdentity &) override {}
+    void stop() override {}
+    std::optional<focuskit::Site> lastSite() const override { return std::nullopt; }
+};
+
+/// Owns the process-wide stack as a child of the application object, so it is torn down while Qt
+/// still runs, not by a static destructor after main() returned.
+class SharedStackHolder : public QObject
+{
+public:
+    explicit SharedStackHolder(std::unique_ptr<FocusStack> stack)
+        : QObject(QCoreApplication::instance())
+        , m_stack(std::move(stack))
+    {
+    }
+    FocusStack &stack() { return *m_stack; }
+
+private:
+    std::unique_ptr<FocusStack> m_stack;
+};
+
+FocusStackOptions &sharedOptions()
+{
+    static FocusStackOptions options;
+    return options;
+}
+QPointer<SharedStackHolder> &sharedHolder()
+{
+    static QPointer<SharedStackHolder> holder;
+    return holder;
+}
+std::optional<QString> &sharedError()
+{
+    static std::optional<QString> error;
+    return error;
+}
+} // namespace
+
+std::unique_ptr<FocusStack> FocusStack::build(const FocusStackOptions &options)
+{
+    std::unique_ptr<FocusStack> stack(new FocusStack);
+
+    stack->m_lock = std::make_unique<SingleInstanceLock>(
+        QDir(focuskit::DatabaseLocation::supportFolder()).filePath(QStringLiteral("quillmark.lock")));
+    if (!stack->m_lock->tryLock())
+        throw std::runtime_error(stack->m_lock->errorString().toStdString());
+
+    stack->m_database = std::make_unique<focuskit::AppDatabase>(options.location);
+    stack->m_frontmost = std::make_unique<X11FrontmostAppMonitor>();
+    stack->m_input = std::make_unique<XScreenSaverInputIdleSource>();
+    stack->m_session = std::make_unique<LogindSessionStateMonitor>();
+    stack->m_tabs = options.makeTabPoller ? options.makeTabPoller() : std::make_unique<UnreadTabPoller>();
+
+    focuskit::AppDatabase &database = *stack->m_database;
+    stack->m_source = std::make_unique<WorkspaceActivitySource>(
+        *stack->m_frontmost, *stack->m_input, *stack->m_session, *stack->m_tabs, database.clock(),
+        options.idleThresholdSeconds, options.idlePollSeconds);
+    stack->m_engine = std::make_unique<TrackingEngine>(database, *stack->m_source, database.now(),
+                                                       options.heartbeatSeconds);
+    return stack;
+}
+
+FocusStack::~FocusStack() = default;
+
+void setFocusStackOptions(const FocusStackOptions &options)
+{
+    sharedOptions() = options;
+}
+
+TrackingEngine *sharedTrackingEngine()
+{
+    Q_ASSERT(QCoreApplication::instance());
+    if (SharedStackHolder *holder = sharedHolder())
+        return &holder->stack().engine();
+    try {
+        auto *holder = new SharedStackHolder(FocusStack::build(sharedOptions()));
+        sharedHolder() = holder;
+        sharedError().reset();
+        TrackingEngine *engine = &holder->stack().engine();
+        focuskit::AppDatabase *database = &holder->stack().database();
+        // Logout, Ctrl-C and quitting all end the event loop: the open interval closes then, instead
+        // of being left to crash recovery at the next launch.
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, engine,
+                         [engine, database] { engine->stop(database->now()); });
+        return engine;
+    } catch (const std::exception &error) {
+        sharedError() = QString::fromUtf8(error.what());
+        return nullptr;
+    }
+}
+
+std::optional<QString> focusStackError()
+{
+    return sharedError();
+}
+
+} // namespace quillmark

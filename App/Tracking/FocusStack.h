@@ -1,0 +1,84 @@
+#pragma once
+
+#include "FocusKit/Storage/DatabaseLocation.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace focuskit {
+class AppDatabase;
+}
+
+namespace quillmark {
+
+class FrontmostAppMonitor;
+class InputIdleSource;
+class SessionStateMonitor;
+class SingleInstanceLock;
+class TabPoller;
+class TrackingEngine;
+class WorkspaceActivitySource;
+
+/** How the focus stack is built; the defaults are the application's. */
+struct FocusStackOptions
+{
+    focuskit::DatabaseLocation location = focuskit::DatabaseLocation::production();
+    double idleThresholdSeconds = 120;
+    double idlePollSeconds = 5;
+    double heartbeatSeconds = 30;
+    /** The browser side's tab poller (a BrowserTabPoller); the composition root provides it, since
+        it also owns the user's browser consent. Without it browsers are named but never read. */
+    std::function<std::unique_ptr<TabPoller>()> makeTabPoller;
+};
+
+/**
+ * What records activity: the per-user tracker lock, the database, the desktop services (front
+ * window on X11, idle time, logind), the activity source and the tracking engine. Members are torn
+ * down in the reverse order of building, the engine first. Main thread only.
+ */
+class FocusStack
+{
+public:
+    /**
+     * Takes the lock (a second tracker of the same user fails here, with a message for the user),
+     * opens and migrates the database, creates the services and the source, then the engine, which
+     * runs crash recovery. Throws the first failure; nothing of the stack stays then.
+     */
+    static std::unique_ptr<FocusStack> build(const FocusStackOptions &options = {});
+    ~FocusStack();
+
+    [[nodiscard]] TrackingEngine &engine() { return *m_engine; }
+    [[nodiscard]] focuskit::AppDatabase &database() { return *m_database; }
+    [[nodiscard]] WorkspaceActivitySource &source() { return *m_source; }
+
+private:
+    FocusStack() = default;
+
+    std::unique_ptr<SingleInstanceLock> m_lock;
+    std::unique_ptr<focuskit::AppDatabase> m_database;
+    std::unique_ptr<FrontmostAppMonitor> m_frontmost;
+    std::unique_ptr<InputIdleSource> m_input;
+    std::unique_ptr<SessionStateMonitor> m_session;
+    std::unique_ptr<TabPoller> m_tabs;
+    std::unique_ptr<WorkspaceActivitySource> m_source;
+    std::unique_ptr<TrackingEngine> m_engine;
+};
+
+/** Options for the process-wide stack; takes effect at the next attempt to build it. */
+void setFocusStackOptions(const FocusStackOptions &options);
+
+/**
+ * The process-wide engine, building the stack on first use; nullptr when building fails, with the
+ * reason in focusStackError(). A failure is not remembered: the next call tries again. Needs the
+ * application object, which owns the stack: when the event loop ends, tracking stops at that
+ * moment, and the stack goes with the application object.
+ */
+TrackingEngine *sharedTrackingEngine();
+
+/** Why the last attempt to build the stack failed; none after a successful build. */
+std::optional<QString> focusStackError();
+
+} // namespace quillmark

@@ -1,0 +1,70 @@
+#include "FocusKit/Rollups/SessionEnding.h"
+
+#include "FocusKit/Focus/SessionCalculator.h"
+#include "FocusKit/Rollups/CalendarDay.h"
+#include "FocusKit/Rollups/CategoryRollupBuilder.h"
+#include "FocusKit/Rollups/RollupBuilder.h"
+#include "FocusKit/Rollups/ScoreBuilder.h"
+#include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/FocusRunStore.h"
+#include "FocusKit/Storage/GoalStore.h"
+#include "FocusKit/Storage/SessionStore.h"
+#include "FocusKit/Tracking/IntervalStore.h"
+
+#include <cmath>
+
+namespace focuskit::SessionEnding {
+
+std::vector<TargetRule> rules(const Session &session, Connection &db)
+{
+    std::vector<TargetRule> result;
+    for (const SessionTarget &target : SessionStore::targets(session.id, db))
+        result.push_back(target.rule());
+    if (result.empty() && session.goalId) {
+        for (const WorkTarget &target : GoalStore::workTargets(*session.goalId, db))
+            result.push_back(target.rule());
+    }
+    return result;
+}
+
+SessionOutcome outcome(const Session &session, double now, double grace, Connection &db)
+{
+    const double end = session.endedAt.value_or(now);
+    if (!(end > session.startedAt))
+        return {};
+    const std::vector<ActivityInterval> intervals = IntervalStore::overlapping(session.startedAt, end, db);
+    return SessionCalculator::outcome(session, intervals, rules(session, db), now, grace);
+}
+
+SessionOutcome storeEnded(Session session, const Calendar &calendar, double grace, double now, Connection &db)
+{
+    Q_ASSERT(session.endedAt);
+    const SessionOutcome result = outcome(session, now, grace, db);
+    session.focusedSeconds = std::llround(result.focused);
+    session.driftSeconds = std::llround(result.drift);
+    session.idleSeconds = std::llround(result.idle);
+    session.interruptions = result.interruptions;
+    session.longestFocusSeconds = std::llround(result.longestFocus);
+    Records::update(session, db);
+    FocusRunStore::insertRuns(result, session, db);
+
+    // A session counts on the day it started, also when it ran past midnight.
+    const QString day = CalendarDay::key(session.startedAt, calendar);
+    RollupBuilder::rebuild(day, calendar, db);
+    CategoryRollupBuilder::rebuild(day, calendar, now, db);
+    ScoreBuilder::rebuild(*session.endedAt, calendar, ScoreParameters::standard, db);
+    return result;
+}
+
+std::optional<SessionOutcome> end(const QString &id, double at, SessionEndReason reason, const Calendar &calendar,
+                                  double grace, double now, Connection &db)
+{
+    std::optional<Session> session = Records::fetchByKey<Session>(db, {id});
+    if (!session || session->endedAt)
+        return std::nullopt;
+    session->endedAt = at;
+    session->endReason = reason;
+    return storeEnded(std::move(*session), calendar, grace, now, db);
+}
+
+} // namespace focuskit::SessionEnding

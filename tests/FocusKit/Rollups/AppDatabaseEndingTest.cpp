@@ -1,0 +1,61 @@
+#include "FocusKit/Storage/AppDatabase.h"
+
+#include "FocusKit/Records/ActivityInterval.h"
+
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+using namespace focuskit;
+
+namespace {
+// 10:00 UTC on 5 March 2024.
+constexpr double start = 1709632800.0;
+const QString editor = QStringLiteral("com.example.Editor");
+} // namespace
+
+TEST(AppDatabaseEnding, EndsWithTheClocksNowAndMaintainsInOneWriteEach)
+{
+    double clock = start + 600;
+    AppDatabase database(DatabaseLocation::inMemory(), [&clock] { return clock; });
+    const Calendar calendar{QTimeZone::utc(), Qt::Monday};
+
+    Goal goal;
+    goal.id = QStringLiteral("G");
+    goal.name = QStringLiteral("Write");
+    goal.colorHex = QStringLiteral("#4CD676");
+    WorkTarget target{QStringLiteral("T"), goal.id, TargetKind::app, editor, std::nullopt, std::nullopt, start};
+    Session session;
+    session.id = QStringLiteral("S");
+    session.goalId = goal.id;
+    session.startedAt = start;
+    session.plannedSeconds = 1800;
+    database.startSession(session, goal, {target});
+    database.write([&](Connection &db) {
+        ActivityInterval open;
+        open.startedAt = start - 60;
+        open.state = ActivityState::active;
+        open.bundleId = editor;
+        Records::insert(open, db);
+    });
+
+    EXPECT_DOUBLE_EQ(database.outcome(session, start + 300, 5).focused, 300);
+    // Ended at 10:20 while the clock says 10:10: the open interval counts only up to the clock.
+    const std::optional<SessionOutcome> outcome =
+        database.endSession(session.id, start + 1200, SessionEndReason::endedEarly, calendar, 5);
+    ASSERT_TRUE(outcome);
+    EXPECT_DOUBLE_EQ(outcome->focused, 600);
+    EXPECT_DOUBLE_EQ(outcome->idle, 600);
+    EXPECT_EQ(database.runs(session.id).size(), 2u);
+    EXPECT_EQ(database.dayTotals(QStringLiteral("2024-03-05")).focused, 600);
+    EXPECT_FALSE(database.endSession(session.id, start + 1800, SessionEndReason::completed, calendar, 5));
+
+    // A day later: the 5th already has rows from the end; nothing is pruned with retention 0.
+    clock = start + 86400;
+    EXPECT_EQ(database.runMaintenance(clock, 0, calendar), RetentionPruner::Report::empty);
+    const qint64 goalSeconds = database.read([](Connection &db) {
+        return db.scalar(QStringLiteral("SELECT seconds FROM category_day_rollup WHERE day = '2024-03-05' AND bucket = 'goal:G'"))
+            .toLongLong();
+    });
+    EXPECT_EQ(goalSeconds, 660); // from 09:59 to the clock at 10:10
+}

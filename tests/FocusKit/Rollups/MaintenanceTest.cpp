@@ -1,0 +1,105 @@
+#include "FocusKit/Rollups/Maintenance.h"
+
+#include "FocusKit/Rollups/CategoryRollupBuilder.h"
+
+#include "RollupFixture.h"
+
+using namespace focuskit;
+using focuskit::testing::RollupFixture;
+
+namespace {
+struct MaintenanceTest : RollupFixture
+{
+    RetentionPruner::Report run(int retentionDays, double now)
+    {
+        return queue.write([&](Connection &db) { return Maintenance::run(retentionDays, now, calendar, db); });
+    }
+
+    std::vector<double> remainingStarts()
+    {
+        return queue.read([](Connection &db) {
+            std::vector<double> starts;
+            for (const Row &row : db.rows(QStringLiteral("SELECT started_at FROM activity_interval ORDER BY started_at")))
+                starts.push_back(row.real(QStringLiteral("started_at")));
+            return starts;
+        });
+    }
+};
+
+std::vector<QString> keys(std::initializer_list<const char *> texts)
+{
+    std::vector<QString> result;
+    for (const char *text : texts)
+        result.push_back(QString::fromLatin1(text));
+    return result;
+}
+} // namespace
+
+TEST_F(MaintenanceTest, BackfillsPastDaysThenPrunesDaysBeforeTheCutoffDay)
+{
+    // Retention 90 at 10:00 on 1 June: the cutoff is 10:00 on 3 March, so days up to 2 March go.
+    const double open = addInterval(at(2024, 3, 4, 8), std::nullopt).startedAt;
+    addInterval(at(2024, 3, 1, 9), at(2024, 3, 1, 10));
+    addInterval(at(2024, 3, 1, 10), at(2024, 3, 1, 11), ActivityState::idle);
+    addInterval(at(2024, 3, 2, 23), at(2024, 3, 3, 0, 30)); // ends on the cutoff day: stays
+    const double kept = at(2024, 3, 3, 9);
+    addInterval(kept, at(2024, 3, 3, 9, 30));
+
+    const RetentionPruner::Report report = run(90, at(2024, 6, 1, 10));
+    EXPECT_EQ(report, (RetentionPruner::Report{2, keys({"2024-03-01"}), std::nullopt}));
+    EXPECT_EQ(remainingStarts(), (std::vector<double>{at(2024, 3, 2, 23), kept, open}));
+    // The pruned day lives on in its category rollup; so do the days the kept interval crosses.
+    EXPECT_EQ(buckets(QStringLiteral("2024-03-01")), (std::map<QString, qint64>{{QStringLiteral("other"), 3600}}));
+    EXPECT_EQ(buckets(QStringLiteral("2024-03-02")), (std::map<QString, qint64>{{QStringLiteral("other"), 3600}}));
+    EXPECT_EQ(buckets(QStringLiteral("2024-03-03")), (std::map<QString, qint64>{{QStringLiteral("other"), 3600}}));
+}
+
+TEST_F(MaintenanceTest, BackfillRollsUpEveryPastDayAnIntervalCrossesButNeverToday)
+{
+    // Nothing else ended on 29 February: its hour is rolled up all the same.
+    addInterval(at(2024, 2, 29, 23), at(2024, 3, 1, 1));
+    addInterval(at(2024, 3, 5, 9), at(2024, 3, 5, 10)); // today
+    const RetentionPruner::Report report = run(0, at(2024, 3, 5, 12));
+    EXPECT_EQ(report, RetentionPruner::Report::empty);
+    EXPECT_EQ(buckets(QStringLiteral("2024-02-29")), (std::map<QString, qint64>{{QStringLiteral("other"), 3600}}));
+    EXPECT_EQ(buckets(QStringLiteral("2024-03-01")), (std::map<QString, qint64>{{QStringLiteral("other"), 3600}}));
+    EXPECT_TRUE(buckets(QStringLiteral("2024-03-05")).empty());
+    EXPECT_EQ(count("activity_interval"), 2);
+
+    // A day that has rows is left as it is.
+    queue.write([](Connection &db) { db.execute(QStringLiteral("UPDATE category_day_rollup SET seconds = 7")); });
+    EXPECT_EQ(run(-3, at(2024, 3, 6, 12)), RetentionPruner::Report::empty);
+    EXPECT_EQ(buckets(QStringLiteral("2024-03-01")), (std::map<QString, qint64>{{QStringLiteral("other"), 7}}));
+    EXPECT_EQ(buckets(QStringLiteral("2024-03-05")), (std::map<QString, qint64>{{QStringLiteral("other"), 3600}}));
+}
+
+TEST_F(MaintenanceTest, ADayWhoseActiveTimeRoundsToNothingDoesNotBlockPruning)
+{
+    addInterval(at(2024, 3, 1, 9), at(2024, 3, 1, 9, 0, 0.4));
+    addInterval(at(2024, 3, 1, 9, 0, 0.4), at(2024, 3, 1, 12), ActivityState::locked);
+    // 0.6 s in all, but 0.3 s on each day: neither day has anything to roll up.
+    addInterval(at(2024, 3, 1, 23, 59, 59.7), at(2024, 3, 2, 0, 0, 0.3));
+    addInterval(at(2024, 3, 3, 9), at(2024, 3, 3, 10));
+
+    const RetentionPruner::Report report = run(1, at(2024, 3, 5, 10));
+    EXPECT_EQ(report, (RetentionPruner::Report{4, keys({"2024-03-01", "2024-03-02", "2024-03-03"}), std::nullopt}));
+    EXPECT_EQ(count("activity_interval"), 0);
+    EXPECT_TRUE(buckets(QStringLiteral("2024-03-01")).empty());
+}
+
+TEST_F(MaintenanceTest, PrunerStopsAtTheFirstDayWithActiveTimeThatIsNotRolledUp)
+{
+    addInterval(at(2024, 2, 29, 9), at(2024, 2, 29, 10), ActivityState::idle); // nothing to lose
+    addInterval(at(2024, 3, 1, 9), at(2024, 3, 1, 10));
+    addInterval(at(2024, 3, 2, 9), at(2024, 3, 2, 10)); // no rollup yet
+    addInterval(at(2024, 3, 3, 9), at(2024, 3, 3, 10));
+    queue.write([&](Connection &db) {
+        CategoryRollupBuilder::rebuild(QStringLiteral("2024-03-01"), calendar, at(2024, 3, 5), db);
+        CategoryRollupBuilder::rebuild(QStringLiteral("2024-03-03"), calendar, at(2024, 3, 5), db);
+    });
+
+    const RetentionPruner::Report report = queue.write(
+        [&](Connection &db) { return RetentionPruner::prune(at(2024, 3, 5), calendar, db); });
+    EXPECT_EQ(report, (RetentionPruner::Report{2, keys({"2024-02-29", "2024-03-01"}), QStringLiteral("2024-03-02")}));
+    EXPECT_EQ(remainingStarts(), (std::vector<double>{at(2024, 3, 2, 9), at(2024, 3, 3, 9)}));
+}

@@ -1,0 +1,197 @@
+#include "FocusKit/Rollups/SessionEnding.h"
+
+#include "FocusKit/Records/SessionTarget.h"
+#include "FocusKit/Rollups/PerformanceScore.h"
+#include "FocusKit/Storage/DatabaseError.h"
+
+#include "RollupFixture.h"
+
+using namespace focuskit;
+using focuskit::testing::RollupFixture;
+
+namespace {
+const QString firefox = QStringLiteral("firefox-esr");
+const QString files = QStringLiteral("org.gnome.Nautilus");
+const QString github = QStringLiteral("github.com");
+
+struct SessionEndingTest : RollupFixture
+{
+    void addSessionTarget(const QString &sessionId, const QString &host)
+    {
+        SessionTarget target{sessionId, TargetKind::site, std::nullopt, host, std::nullopt};
+        queue.write([&](Connection &db) { Records::insert(target, db); });
+    }
+
+    std::optional<SessionOutcome> end(const QString &id, double at, double now, double grace = 5)
+    {
+        return queue.write([&](Connection &db) {
+            return SessionEnding::end(id, at, SessionEndReason::completed, calendar, grace, now, db);
+        });
+    }
+
+    Session session(const QString &id)
+    {
+        return queue.read([&](Connection &db) { return *Records::fetchByKey<Session>(db, {id}); });
+    }
+
+    std::vector<FocusRun> runs()
+    {
+        return queue.read([](Connection &db) {
+            return Records::fetchAll<FocusRun>(db, QStringLiteral("SELECT * FROM focus_run ORDER BY ordinal"));
+        });
+    }
+
+    /// A session of goal "g" from 10:00 on 5 March, measured against github.com: 30 minutes of focus
+    /// (with 3 s of drift folded into it), 10 of drift, 5 idle, then focus in an interval still open.
+    Session addWorkedSession()
+    {
+        addGoal(QStringLiteral("g"));
+        addTarget(QStringLiteral("g"), TargetKind::site, github); // for the category rollup
+        const Session running = addSession(QStringLiteral("S"), QStringLiteral("g"), at(2024, 3, 5, 10), std::nullopt);
+        addSessionTarget(running.id, github);
+        addInterval(at(2024, 3, 5, 9, 50), at(2024, 3, 5, 10, 20), ActivityState::active, firefox, github);
+        addInterval(at(2024, 3, 5, 10, 20), at(2024, 3, 5, 10, 20, 3), ActivityState::active, files);
+        addInterval(at(2024, 3, 5, 10, 20, 3), at(2024, 3, 5, 10, 30), ActivityState::active, firefox, github);
+        addInterval(at(2024, 3, 5, 10, 30), at(2024, 3, 5, 10, 40), ActivityState::active, files);
+        addInterval(at(2024, 3, 5, 10, 40), at(2024, 3, 5, 10, 45), ActivityState::idle);
+        addInterval(at(2024, 3, 5, 10, 45), std::nullopt, ActivityState::active, firefox, github);
+        return running;
+    }
+};
+} // namespace
+
+TEST_F(SessionEndingTest, EndStoresSummaryRunsRollupsAndScoreTogether)
+{
+    addSession(QStringLiteral("earlier"), std::nullopt, at(2024, 3, 3, 9), at(2024, 3, 3, 10));
+    addWorkedSession();
+    const double endAt = at(2024, 3, 5, 11, 0, 0.5);
+
+    const std::optional<SessionOutcome> outcome = end(QStringLiteral("S"), endAt, endAt);
+    ASSERT_TRUE(outcome);
+    EXPECT_DOUBLE_EQ(outcome->focused, 2700.5);
+    EXPECT_DOUBLE_EQ(outcome->drift, 600);
+    EXPECT_DOUBLE_EQ(outcome->idle, 300);
+    EXPECT_EQ(outcome->interruptions, 1);
+    EXPECT_DOUBLE_EQ(outcome->longestFocus, 1800);
+
+    const Session ended = session(QStringLiteral("S"));
+    EXPECT_EQ(ended.endedAt, endAt);
+    EXPECT_EQ(ended.endReason, SessionEndReason::completed);
+    EXPECT_EQ(ended.focusedSeconds, 2701); // 2700.5 rounds away from zero
+    EXPECT_EQ(ended.driftSeconds, 600);
+    EXPECT_EQ(ended.idleSeconds, 300);
+    EXPECT_EQ(ended.interruptions, 1);
+    EXPECT_EQ(ended.longestFocusSeconds, 1800);
+
+    const std::vector<FocusRun> stored = runs();
+    ASSERT_EQ(stored.size(), 4u);
+    const std::vector<std::tuple<RunKind, qint64, qint64, std::optional<RunEndReason>>> expectedRuns{
+        {RunKind::focused, 1800, 0, RunEndReason::drift},
+        {RunKind::drift, 600, 1800, RunEndReason::idle},
+        {RunKind::idle, 300, 2400, RunEndReason::drift},
+        {RunKind::focused, 901, 2700, RunEndReason::sessionEnd},
+    };
+    for (size_t i = 0; i < stored.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(stored[i].ordinal, qint64(i));
+        EXPECT_EQ(stored[i].goalId, QStringLiteral("g"));
+        EXPECT_EQ(std::tuple(stored[i].kind, stored[i].seconds, stored[i].offsetSeconds, stored[i].endedBy),
+                  expectedRuns[i]);
+    }
+
+    EXPECT_EQ(dayRollups(), (std::vector<DayRollup>{
+                                {QStringLiteral("2024-03-05"), std::nullopt, 2701, 3301, 600, 1, 1, 1800},
+                                {QStringLiteral("2024-03-05"), QStringLiteral("g"), 2701, 3301, 600, 1, 1, 1800},
+                            }));
+    // The open interval counts up to now, not to midnight.
+    EXPECT_EQ(buckets(QStringLiteral("2024-03-05")),
+              (std::map<QString, qint64>{{QStringLiteral("goal:g"), 1800 + 597 + 901}, {QStringLiteral("other"), 603}}));
+
+    const std::vector<ScoreDay> scores = queue.read([](Connection &db) {
+        return Records::fetchAll<ScoreDay>(db, QStringLiteral("SELECT * FROM score_day ORDER BY day"));
+    });
+    EXPECT_EQ(scores, PerformanceScore::series({{QStringLiteral("2024-03-03"), {}},
+                                                {QStringLiteral("2024-03-04"), {}},
+                                                {QStringLiteral("2024-03-05"), {2701, 3301, 1800}}}));
+
+    // A second end finds the session ended: nothing is returned and nothing changes.
+    EXPECT_FALSE(end(QStringLiteral("S"), endAt + 60, endAt + 60));
+    EXPECT_EQ(session(QStringLiteral("S")), ended);
+    EXPECT_EQ(runs().size(), 4u);
+    EXPECT_FALSE(end(QStringLiteral("missing"), endAt, endAt));
+}
+
+TEST_F(SessionEndingTest, AFailureMidwayStoresNothing)
+{
+    addWorkedSession();
+    queue.write([](Connection &db) {
+        db.execute(QStringLiteral("CREATE TEMP TRIGGER refuse_scores BEFORE INSERT ON main.score_day "
+                                  "BEGIN SELECT RAISE(ABORT, 'injected failure'); END"));
+    });
+    const double endAt = at(2024, 3, 5, 11);
+    EXPECT_THROW(end(QStringLiteral("S"), endAt, endAt), DatabaseError);
+
+    EXPECT_TRUE(session(QStringLiteral("S")).isRunning());
+    EXPECT_FALSE(session(QStringLiteral("S")).focusedSeconds);
+    EXPECT_EQ(count("focus_run"), 0);
+    EXPECT_EQ(count("day_rollup"), 0);
+    EXPECT_EQ(count("category_day_rollup"), 0);
+}
+
+TEST_F(SessionEndingTest, EndingAtOrBeforeTheStartStoresZerosAndNoRuns)
+{
+    for (const double offset : {0.0, -60.0}) {
+        SCOPED_TRACE(offset);
+        const QString id = QStringLiteral("S%1").arg(offset);
+        const Session running = addSession(id, std::nullopt, at(2024, 3, 5, 10), std::nullopt);
+        addInterval(at(2024, 3, 5, 9), at(2024, 3, 5, 11));
+        const std::optional<SessionOutcome> outcome = end(id, running.startedAt + offset, at(2024, 3, 5, 11));
+        ASSERT_TRUE(outcome);
+        EXPECT_EQ(*outcome, SessionOutcome{});
+        const Session ended = session(id);
+        EXPECT_EQ(ended.endedAt, running.startedAt + offset);
+        EXPECT_EQ(std::tuple(ended.focusedSeconds, ended.driftSeconds, ended.idleSeconds, ended.interruptions,
+                             ended.longestFocusSeconds),
+                  std::tuple(std::optional<qint64>(0), std::optional<qint64>(0), std::optional<qint64>(0),
+                             std::optional<qint64>(0), std::optional<qint64>(0)));
+    }
+    EXPECT_EQ(count("focus_run"), 0);
+}
+
+TEST_F(SessionEndingTest, ASessionPastMidnightRebuildsOnlyItsStartDay)
+{
+    addSession(QStringLiteral("late"), std::nullopt, at(2024, 3, 4, 23, 50), std::nullopt);
+    addInterval(at(2024, 3, 4, 23, 50), at(2024, 3, 5, 0, 20));
+    end(QStringLiteral("late"), at(2024, 3, 5, 0, 20), at(2024, 3, 5, 0, 20));
+
+    const std::vector<DayRollup> rows = dayRollups();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].day, QStringLiteral("2024-03-04"));
+    EXPECT_EQ(rows[0].driftSeconds, 1800); // no rules: all drift, all on the start day
+    EXPECT_EQ(buckets(QStringLiteral("2024-03-04")), (std::map<QString, qint64>{{QStringLiteral("other"), 600}}));
+    EXPECT_TRUE(buckets(QStringLiteral("2024-03-05")).empty());
+}
+
+TEST_F(SessionEndingTest, LiveOutcomeUsesSessionTargetsElseTheGoalsWorkList)
+{
+    addGoal(QStringLiteral("g"));
+    addTarget(QStringLiteral("g"), TargetKind::site, github);
+    addInterval(at(2024, 3, 5, 10), std::nullopt, ActivityState::active, firefox, github);
+    const double now = at(2024, 3, 5, 10, 10);
+
+    const auto outcomeOf = [&](const Session &session) {
+        return queue.read([&](Connection &db) { return SessionEnding::outcome(session, now, 5, db); });
+    };
+    const Session withTargets = addSession(QStringLiteral("targets"), QStringLiteral("g"), at(2024, 3, 5, 10), std::nullopt);
+    addSessionTarget(withTargets.id, QStringLiteral("example.org")); // its own list wins over the goal's
+    const Session goalOnly = addSession(QStringLiteral("goal"), QStringLiteral("g"), at(2024, 3, 5, 10), std::nullopt);
+    const Session neither = addSession(QStringLiteral("none"), std::nullopt, at(2024, 3, 5, 10), std::nullopt);
+
+    EXPECT_DOUBLE_EQ(outcomeOf(withTargets).drift, 600);
+    EXPECT_DOUBLE_EQ(outcomeOf(goalOnly).focused, 600); // the open interval counts up to now
+    EXPECT_DOUBLE_EQ(outcomeOf(neither).drift, 600);
+    // A running session that has not begun yet: the empty outcome.
+    Session future = neither;
+    future.startedAt = now + 1;
+    EXPECT_EQ(outcomeOf(future), SessionOutcome{});
+}
