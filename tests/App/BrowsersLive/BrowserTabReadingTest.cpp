@@ -13,11 +13,10 @@
 #include "App/Tracking/TrackingEngine.h"
 #include "App/Tracking/WorkspaceActivitySource.h"
 #include "FocusKit/Records/ActivityInterval.h"
-#include "FocusKit/Storage/DatabaseQueue.h"
-#include "FocusKit/Storage/Migrator.h"
+#include "FocusKit/Storage/AppDatabase.h"
 #include "FocusKit/Storage/RecordMapping.h"
-#include "FocusKit/Storage/Schema.h"
 #include "tests/App/BrowsersLive/BrowserDesktop.h"
+#include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestApplication.h"
 
 #include <QDBusMessage>
@@ -76,7 +75,7 @@ class TrackingStack
 {
 public:
     TrackingStack(AccessibilityBus &bus, AutomationPermission &permission)
-        : m_queue(focuskit::DatabaseQueue::openFile(m_dir.filePath(QStringLiteral("quillmark.sqlite"))))
+        : m_database(openDatabase(m_dir, m_environment))
         , m_poller(std::make_unique<BrowserURLReader>(std::make_unique<CountingSource>(bus, reads),
                                                        [this, &permission](const QString &id) {
                                                            ++checks;
@@ -84,17 +83,14 @@ public:
                                                        }))
         , m_source(m_front, m_idle, m_session, m_poller, now)
     {
-        focuskit::Migrator migrator;
-        focuskit::Schema::registerMigrations(migrator);
-        migrator.migrate(m_queue);
-        m_engine = std::make_unique<TrackingEngine>(m_queue, now, m_source, now());
+        m_engine = std::make_unique<TrackingEngine>(*m_database, m_source, now());
         m_engine->start();
     }
     ~TrackingStack() { m_engine->stop(now()); }
 
     std::vector<ActivityInterval> intervals()
     {
-        return m_queue.read([](focuskit::Connection &db) {
+        return m_database->read([](focuskit::Connection &db) {
             return focuskit::Records::fetchAll<ActivityInterval>(
                 db, QStringLiteral("SELECT * FROM activity_interval ORDER BY id"));
         });
@@ -112,8 +108,17 @@ public:
     std::atomic<int> checks = 0;
 
 private:
+    /** The application's own database file, in a folder of this test. */
+    static std::unique_ptr<focuskit::AppDatabase> openDatabase(const QTemporaryDir &dir,
+                                                               testsupport::ScopedEnvironment &environment)
+    {
+        environment.set("XDG_DATA_HOME", dir.path().toLocal8Bit());
+        return std::make_unique<focuskit::AppDatabase>(focuskit::DatabaseLocation::production());
+    }
+
     QTemporaryDir m_dir;
-    focuskit::DatabaseQueue m_queue;
+    testsupport::ScopedEnvironment m_environment;
+    std::unique_ptr<focuskit::AppDatabase> m_database;
     X11FrontmostAppMonitor m_front;
     FakeInputIdleSource m_idle;
     FakeSessionStateMonitor m_session;
