@@ -1,6 +1,7 @@
 #include "FocusKit/Storage/AppDatabase.h"
 
 #include "FocusKit/Classification/ClassificationSeeder.h"
+#include "FocusKit/Focus/FocusGrace.h"
 #include "FocusKit/Rollups/CalendarDay.h"
 #include "FocusKit/Rollups/Maintenance.h"
 #include "FocusKit/Rollups/SessionEnding.h"
@@ -212,6 +213,23 @@ std::vector<WorkTarget> AppDatabase::defaultWorkList()
 void AppDatabase::replaceDefaultWorkList(const std::vector<WorkTarget> &targets)
 {
     m_writer.write([&](Connection &db) { DefaultWorkListStore::replace(targets, db); });
+}
+
+DashboardSnapshot AppDatabase::dashboardSnapshot(DashboardSnapshot::Range range, double now, const Calendar &calendar)
+{
+    return m_writer.read([&](Connection &db) { return DashboardSnapshot::build(range, now, calendar, db); });
+}
+
+std::vector<ContextRanker::Candidate> AppDatabase::contextCandidates(double from, double to, qint64 limit)
+{
+    return m_writer.read([&](Connection &db) { return ContextRanker::rank(from, to, limit, db); });
+}
+
+Session AppDatabase::acceptSuggestion(const SuggestedSessions::Candidate &candidate, const Calendar &calendar)
+{
+    return m_writer.write([&](Connection &db) {
+        return SuggestedSessions::accept(candidate, std::nullopt, calendar, FocusGrace::defaultSeconds, now(), db);
+    });
 }
 
 } // namespace focuskit

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "FocusKit/Analytics/ContextRanker.h"
+#include "FocusKit/Analytics/DashboardSnapshot.h"
+#include "FocusKit/Analytics/SuggestedSessions.h"
 #include "FocusKit/Records/FocusRun.h"
 #include "FocusKit/Records/Goal.h"
 #include "FocusKit/Records/GoalState.h"
@@ -111,6 +114,17 @@ public:
     [[nodiscard]] std::vector<WorkTarget> defaultWorkList();
     /// Replaces the whole default work list: all of the new list is stored, or the old one is kept.
     void replaceDefaultWorkList(const std::vector<WorkTarget> &targets);
+
+    // Insights
+
+    /// Everything a dashboard shows for `range` ending at `now`, in one read; nothing partial.
+    [[nodiscard]] DashboardSnapshot dashboardSnapshot(DashboardSnapshot::Range range, double now, const Calendar &calendar);
+    /// The apps and websites used most in [from, to] that no work list holds, at most `limit`.
+    [[nodiscard]] std::vector<ContextRanker::Candidate> contextCandidates(double from, double to, qint64 limit);
+    /// Logs a suggested stretch of work as a finished session of its goal, in one write, with the
+    /// default grace period (not the user's setting). Returns the session as first inserted (no end,
+    /// no summary). Throws SuggestionError, storing nothing, when the stretch overlaps a stored session.
+    Session acceptSuggestion(const SuggestedSessions::Candidate &candidate, const Calendar &calendar = Calendar::current());
 
 private:
     Clock m_clock;

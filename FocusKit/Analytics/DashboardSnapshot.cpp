@@ -1,0 +1,292 @@
+#include "FocusKit/Analytics/DashboardSnapshot.h"
+
+#include "FocusKit/Analytics/Advisor.h"
+#include "FocusKit/Analytics/RunStatistics.h"
+#include "FocusKit/Analytics/SurvivalCurve.h"
+#include "FocusKit/Records/DayRollup.h"
+#include "FocusKit/Rollups/CalendarDay.h"
+#include "FocusKit/Storage/CategoryRollupStore.h"
+#include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/DayRollupStore.h"
+#include "FocusKit/Storage/FocusRunStore.h"
+#include "FocusKit/Storage/GoalStore.h"
+#include "FocusKit/Storage/ScoreDayStore.h"
+#include "FocusKit/Storage/SessionStore.h"
+
+#include <QChar>
+
+#include <algorithm>
+#include <map>
+
+namespace focuskit {
+
+namespace {
+
+// The survival curve looks at the first hour and a half of a session.
+constexpr int survivalMinutes = 90;
+// Planned lengths of this many recent sessions stand for "how long the user plans".
+constexpr qint64 plannedSample = 200;
+constexpr qint64 recentLimit = 8;
+constexpr int thiefLimit = 3;
+
+struct Interval
+{
+    double start;
+    double end;
+};
+
+/// The calendar week that contains `now`, as its first date and the instants it spans.
+std::optional<std::pair<QDate, Interval>> weekOf(double now, const Calendar &calendar)
+{
+    const QDate today = CalendarDay::dateOf(now, calendar);
+    if (!today.isValid())
+        return std::nullopt;
+    const QDate first = today.addDays(-((today.dayOfWeek() - int(calendar.firstDayOfWeek) + 7) % 7));
+    const auto start = CalendarDay::window(first, calendar);
+    const auto end = CalendarDay::window(first.addDays(7), calendar);
+    if (!start || !end)
+        return std::nullopt;
+    return std::pair{first, Interval{start->start, end->start}};
+}
+
+// "dev" -> "Dev", "deep work" -> "Deep Work": the first letter of every word upper case, the rest lower.
+QString capitalised(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    bool wordStart = true;
+    for (const QChar c : text) {
+        result += wordStart ? c.toUpper() : c.toLower();
+        wordStart = !c.isLetterOrNumber();
+    }
+    return result;
+}
+
+Segment segmentOf(const FocusRun &run)
+{
+    return {run.kind, run.startedAt, run.endedAt, run.bundleId, run.appName, run.host, run.endedBy};
+}
+
+} // namespace
+
+qint64 DashboardSnapshot::WallDay::focusedSeconds() const
+{
+    qint64 total = 0;
+    for (const Session &session : sessions)
+        total += session.focusedSeconds.value_or(0);
+    return total;
+}
+
+std::optional<ScoreDay> DashboardSnapshot::latestScore() const
+{
+    if (scores.empty())
+        return std::nullopt;
+    return scores.back();
+}
+
+std::optional<double> DashboardSnapshot::scoreChange() const
+{
+    if (scores.size() < 2)
+        return std::nullopt;
+    return scores.back().score - scores.front().score;
+}
+
+int DashboardSnapshot::days(Range range)
+{
+    switch (range) {
+    case Range::week:
+        return 7;
+    case Range::month:
+        return 30;
+    case Range::quarter:
+        return 90;
+    }
+    return 30;
+}
+
+double DashboardSnapshot::rangeStart(Range range, double now, const Calendar &calendar)
+{
+    const QDate today = CalendarDay::dateOf(now, calendar);
+    if (today.isValid()) {
+        if (const auto window = CalendarDay::window(today.addDays(-(days(range) - 1)), calendar))
+            return window->start;
+        if (const auto window = CalendarDay::window(today, calendar))
+            return window->start;
+    }
+    return now;
+}
+
+DashboardSnapshot DashboardSnapshot::build(Range range, double now, const Calendar &calendar, Connection &db)
+{
+    DashboardSnapshot snapshot;
+    const QString todayKey = CalendarDay::key(now, calendar);
+    const double from = rangeStart(range, now, calendar);
+    const QString startKey = CalendarDay::key(from, calendar);
+    const std::vector<Goal> allGoals = GoalStore::allGoals(db);
+    const std::optional<DayRollup> todayRow = DayRollupStore::allGoalsRollup(todayKey, db);
+
+    snapshot.today = RangeQuery::totals(todayKey, todayKey, std::nullopt, db);
+    snapshot.running = SessionStore::running(db);
+    snapshot.wall = loadWall(now, calendar, db);
+    snapshot.scores = ScoreDayStore::range(startKey, todayKey, db);
+    if (todayRow) {
+        snapshot.todayBreakdown = PerformanceScore::breakdown(
+            {todayRow->focusedSeconds, todayRow->loggedSeconds, todayRow->longestFocusSeconds});
+    }
+    snapshot.goals = loadGoalProgress(now, calendar, db);
+    snapshot.recents = loadRecents(recentLimit, allGoals, db);
+
+    for (const auto &[bucket, seconds] : CategoryRollupStore::bucketTotals(startKey, todayKey, db)) {
+        Slice slice{bucket, capitalised(bucket), seconds, std::nullopt};
+        if (bucket.startsWith(QLatin1String("goal:"))) {
+            const QString goalId = bucket.mid(5);
+            const auto goal = std::find_if(allGoals.begin(), allGoals.end(),
+                                           [&](const Goal &item) { return item.id == goalId; });
+            if (goal != allGoals.end()) {
+                slice.label = goal->name;
+                slice.colorHex = goal->colorHex;
+            }
+        }
+        snapshot.slices.push_back(std::move(slice));
+    }
+    snapshot.trackedSeconds = CategoryRollupStore::total(startKey, todayKey, db);
+    snapshot.behaviour = loadBehaviour(from, now, calendar, db);
+    snapshot.suggestions = SuggestedSessions::candidates(from, now, SuggestedSessions::Parameters::standard, db);
+    snapshot.activities = loadActivities(from, now, db);
+    snapshot.generatedAt = now;
+    snapshot.range = range;
+    return snapshot;
+}
+
+std::vector<DashboardSnapshot::Activity> DashboardSnapshot::loadActivities(double from, double now, Connection &db)
+{
+    static const QString sql = QStringLiteral(
+        "SELECT CASE WHEN r.host IS NOT NULL THEN 'site:' || r.host\n"
+        "            ELSE 'app:' || COALESCE(r.bundle_id, r.app_name, 'unknown') END AS identity,\n"
+        "       MAX(r.bundle_id) AS bundle_id, r.host,\n"
+        "       COALESCE(r.host, MAX(r.app_name), r.bundle_id, 'Unknown app') AS label,\n"
+        "       SUM(CASE WHEN r.kind = 'focused' THEN r.seconds ELSE 0 END) AS focused,\n"
+        "       SUM(CASE WHEN r.kind = 'drift' THEN r.seconds ELSE 0 END) AS drift,\n"
+        "       COUNT(DISTINCT r.session_id) AS sessions\n"
+        "FROM focus_run r JOIN session s ON s.id = r.session_id\n"
+        "WHERE s.ended_at IS NOT NULL AND s.started_at >= ? AND s.started_at <= ?\n"
+        "      AND r.kind IN ('focused', 'drift')\n"
+        "GROUP BY identity\n"
+        "ORDER BY focused + drift DESC, identity");
+    std::vector<Activity> activities;
+    for (const Row &row : db.rows(sql, {from, now})) {
+        activities.push_back({
+            row.text(QStringLiteral("identity")),
+            row.optionalText(QStringLiteral("bundle_id")),
+            row.optionalText(QStringLiteral("host")),
+            row.text(QStringLiteral("label")),
+            row.integer(QStringLiteral("focused")),
+            row.integer(QStringLiteral("drift")),
+            row.integer(QStringLiteral("sessions")),
+        });
+    }
+    return activities;
+}
+
+std::vector<DashboardSnapshot::WallDay> DashboardSnapshot::loadWall(double now, const Calendar &calendar, Connection &db)
+{
+    const auto week = weekOf(now, calendar);
+    if (!week)
+        return {};
+    const auto &[firstDate, span] = *week;
+    std::map<QString, std::vector<Session>> byDay;
+    for (Session &session : SessionStore::finished(span.start, span.end, db)) {
+        const QString key = CalendarDay::key(session.startedAt, calendar);
+        byDay[key].push_back(std::move(session));
+    }
+    const QString todayKey = CalendarDay::key(now, calendar);
+    std::vector<WallDay> wall;
+    for (int offset = 0; offset < 7; ++offset) {
+        const QDate date = firstDate.addDays(offset);
+        const auto window = CalendarDay::window(date, calendar);
+        if (!window)
+            continue;
+        const QString key = CalendarDay::key(date);
+        const auto found = byDay.find(key);
+        wall.push_back({key, window->start, key == todayKey,
+                        found != byDay.end() ? std::move(found->second) : std::vector<Session>{}});
+    }
+    return wall;
+}
+
+std::vector<DashboardSnapshot::GoalProgress> DashboardSnapshot::loadGoalProgress(double now, const Calendar &calendar,
+                                                                                 Connection &db)
+{
+    std::vector<GoalProgress> result;
+    for (const Goal &goal : GoalStore::activeGoals(db))
+        result.push_back(goalProgress(goal, calendar, now, db));
+    return result;
+}
+
+DashboardSnapshot::GoalProgress DashboardSnapshot::goalProgress(const Goal &goal, const Calendar &calendar, double now,
+                                                                Connection &db)
+{
+    Interval period{now, now};
+    if (goal.targetPeriod == TargetPeriod::weekly) {
+        if (const auto week = weekOf(now, calendar))
+            period = week->second;
+    } else if (const auto day = CalendarDay::window(CalendarDay::dateOf(now, calendar), calendar)) {
+        period = {day->start, day->end};
+    }
+    const QString firstKey = CalendarDay::key(period.start, calendar);
+    const QString lastKey = CalendarDay::key(period.end - 1, calendar);
+
+    GoalProgress progress{goal, 0, 0, 0};
+    for (const DayRollup &row : DayRollupStore::rollups(firstKey, lastKey, goal.id, db)) {
+        progress.focusedSeconds += row.focusedSeconds;
+        progress.loggedSeconds += row.loggedSeconds;
+    }
+    progress.countProgress = db.scalar(QStringLiteral("SELECT COALESCE(SUM(amount), 0) FROM log_entry\n"
+                                                      "WHERE goal_id = ? AND unit = 'count' AND at >= ? AND at < ?"),
+                                       {goal.id, period.start, period.end})
+                                 .toLongLong();
+    return progress;
+}
+
+std::vector<DashboardSnapshot::Recent> DashboardSnapshot::loadRecents(qint64 limit, const std::vector<Goal> &goals,
+                                                                      Connection &db)
+{
+    std::vector<Recent> recents;
+    for (Session &session : SessionStore::recent(limit, db)) {
+        if (session.isRunning())
+            continue;
+        Recent recent{std::move(session), std::nullopt, {}};
+        if (recent.session.goalId) {
+            const auto goal = std::find_if(goals.begin(), goals.end(),
+                                           [&](const Goal &item) { return item.id == *recent.session.goalId; });
+            if (goal != goals.end())
+                recent.goal = *goal;
+        }
+        for (const FocusRun &run : FocusRunStore::runsOfSession(recent.session.id, db))
+            recent.timeline.push_back(segmentOf(run));
+        recents.push_back(std::move(recent));
+    }
+    return recents;
+}
+
+DashboardSnapshot::Behaviour DashboardSnapshot::loadBehaviour(double from, double now, const Calendar &calendar,
+                                                              Connection &db)
+{
+    RunsBySession runsBySession = FocusRunStore::runs(from, now, db);
+    const std::vector<FocusRun> runs = RunStatistics::allRuns(runsBySession);
+    std::vector<qint64> planned;
+    for (const Row &row : db.rows(QStringLiteral("SELECT planned_seconds FROM session ORDER BY started_at DESC LIMIT ?"),
+                                  {plannedSample}))
+        planned.push_back(row.integer(QStringLiteral("planned_seconds")));
+
+    Behaviour behaviour;
+    behaviour.hold = RunStatistics::hold(runs);
+    behaviour.thieves = WhatBreaksYou::thieves(runsBySession, thiefLimit);
+    behaviour.totalBreaks = WhatBreaksYou::totalBreaks(runsBySession);
+    behaviour.medianBreakMinute =
+        SurvivalCurve::medianBreakMinute(SurvivalCurve::curve(SurvivalCurve::observations(runsBySession), survivalMinutes));
+    behaviour.advice = Advisor::advise({std::move(runsBySession), std::move(planned), calendar});
+    return behaviour;
+}
+
+} // namespace focuskit
