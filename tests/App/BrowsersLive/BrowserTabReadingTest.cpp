@@ -73,15 +73,9 @@ private:
     activity source and the engine writing into a database file. */
 class TrackingStack
 {
-    static focuskit::AppDatabase databaseIn(const QTemporaryDir &dir, testsupport::ScopedEnvironment &environment)
-    {
-        environment.set("XDG_DATA_HOME", dir.path().toUtf8());
-        return focuskit::AppDatabase(focuskit::DatabaseLocation::production());
-    }
-
 public:
     TrackingStack(AccessibilityBus &bus, AutomationPermission &permission)
-        : m_database(databaseIn(m_dir, m_environment))
+        : m_database(openDatabase(m_dir, m_environment))
         , m_poller(std::make_unique<BrowserURLReader>(std::make_unique<CountingSource>(bus, reads),
                                                        [this, &permission](const QString &id) {
                                                            ++checks;
@@ -89,14 +83,14 @@ public:
                                                        }))
         , m_source(m_front, m_idle, m_session, m_poller, now)
     {
-        m_engine = std::make_unique<TrackingEngine>(m_database, m_source, now());
+        m_engine = std::make_unique<TrackingEngine>(*m_database, m_source, now());
         m_engine->start();
     }
     ~TrackingStack() { m_engine->stop(now()); }
 
     std::vector<ActivityInterval> intervals()
     {
-        return m_database.read([](focuskit::Connection &db) {
+        return m_database->read([](focuskit::Connection &db) {
             return focuskit::Records::fetchAll<ActivityInterval>(
                 db, QStringLiteral("SELECT * FROM activity_interval ORDER BY id"));
         });
@@ -114,9 +108,17 @@ public:
     std::atomic<int> checks = 0;
 
 private:
+    /** The application's own database file, in a folder of this test. */
+    static std::unique_ptr<focuskit::AppDatabase> openDatabase(const QTemporaryDir &dir,
+                                                               testsupport::ScopedEnvironment &environment)
+    {
+        environment.set("XDG_DATA_HOME", dir.path().toLocal8Bit());
+        return std::make_unique<focuskit::AppDatabase>(focuskit::DatabaseLocation::production());
+    }
+
     QTemporaryDir m_dir;
     testsupport::ScopedEnvironment m_environment;
-    focuskit::AppDatabase m_database;
+    std::unique_ptr<focuskit::AppDatabase> m_database;
     X11FrontmostAppMonitor m_front;
     FakeInputIdleSource m_idle;
     FakeSessionStateMonitor m_session;
