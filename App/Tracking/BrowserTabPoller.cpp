@@ -1,5 +1,7 @@
 #include "App/Tracking/BrowserTabPoller.h"
 
+#include "App/Platform/AtSpiUrlReader.h"
+#include "App/Tracking/AutomationPermission.h"
 #include "App/Tracking/BrowserURLReader.h"
 #include "App/Tracking/KnownBrowsers.h"
 
@@ -16,6 +18,15 @@ BrowserTabPoller::BrowserTabPoller(std::unique_ptr<BrowserURLReader> reader, int
 }
 
 BrowserTabPoller::~BrowserTabPoller() = default;
+
+std::unique_ptr<BrowserTabPoller> BrowserTabPoller::create(AccessibilityBus &bus, AutomationPermission &permission)
+{
+    auto reader = std::make_unique<BrowserURLReader>(
+        std::make_unique<AtSpiUrlReader>(bus),
+        // on the reader's worker thread; isPermitted is safe there
+        [&permission](const QString &bundleId) { return permission.isPermitted(bundleId); });
+    return std::make_unique<BrowserTabPoller>(std::move(reader));
+}
 
 bool BrowserTabPoller::isBrowser(const QString &bundleId) const
 {

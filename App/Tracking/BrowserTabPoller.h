@@ -9,6 +9,8 @@
 
 namespace quillmark {
 
+class AccessibilityBus;
+class AutomationPermission;
 class BrowserURLReader;
 
 /**
@@ -30,6 +32,11 @@ public:
     BrowserTabPoller(std::unique_ptr<BrowserURLReader> reader, int intervalMs = defaultIntervalMs,
                      QObject *parent = nullptr);
     ~BrowserTabPoller() override;
+
+    /** The application's poller: it reads over the accessibility bus, and only browsers the
+        permission allows (consent given, accessibility on). Both must outlive the poller. */
+    [[nodiscard]] static std::unique_ptr<BrowserTabPoller> create(AccessibilityBus &bus,
+                                                                  AutomationPermission &permission);
 
     [[nodiscard]] bool isBrowser(const QString &bundleId) const override;
     [[nodiscard]] bool isReadable(const QString &bundleId) const override;

@@ -4,7 +4,7 @@
 
 namespace quillmark {
 
-IdleMonitor::IdleMonitor(IdleSecondsReader idleSeconds, Clock now, double thresholdSeconds,
+IdleMonitor::IdleMonitor(IdleSecondsReader idleSeconds, focuskit::Clock now, double thresholdSeconds,
                          double pollIntervalSeconds, QObject *parent)
     : QObject(parent)
     , m_idleSeconds(std::move(idleSeconds))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FocusKit/Storage/Clock.h"
+
 #include <QObject>
 #include <QTimer>
 
@@ -23,12 +25,11 @@ public:
     };
     /// Seconds since the last input event of any kind, or none when they cannot be read.
     using IdleSecondsReader = std::function<std::optional<double>()>;
-    using Clock = std::function<double()>;
 
     static constexpr double defaultThresholdSeconds = 120;
     static constexpr double defaultPollIntervalSeconds = 5;
 
-    IdleMonitor(IdleSecondsReader idleSeconds, Clock now, double thresholdSeconds = defaultThresholdSeconds,
+    IdleMonitor(IdleSecondsReader idleSeconds, focuskit::Clock now, double thresholdSeconds = defaultThresholdSeconds,
                 double pollIntervalSeconds = defaultPollIntervalSeconds, QObject *parent = nullptr);
 
     std::function<void(const Event &)> onChange;
@@ -49,7 +50,7 @@ public:
 
 private:
     IdleSecondsReader m_idleSeconds;
-    Clock m_now;
+    focuskit::Clock m_now;
     const double m_thresholdSeconds;
     const double m_pollIntervalSeconds;
     QTimer m_timer;

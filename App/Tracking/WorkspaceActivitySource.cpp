@@ -21,7 +21,7 @@ void assertMainThread()
 } // namespace
 
 WorkspaceActivitySource::WorkspaceActivitySource(FrontmostAppMonitor &frontmost, InputIdleSource &input,
-                                                 SessionStateMonitor &session, TabPoller &tabs, Clock now,
+                                                 SessionStateMonitor &session, TabPoller &tabs, focuskit::Clock now,
                                                  double idleThresholdSeconds, double idlePollSeconds, QObject *parent)
     : QObject(parent)
     , m_frontmost(frontmost)
@@ -47,8 +47,8 @@ std::optional<QString> WorkspaceActivitySource::unavailableReason() const
 {
     if (m_frontmost.isAvailable())
         return std::nullopt;
-    return tr("Quillmark cannot see which window is in front in this session (a Wayland session "
-              "without X11 access to it), so it records nothing.");
+    return tr("Quillmark cannot see which window is in front (there is no X display, or this is a "
+              "Wayland session without X11 access to it), so it records nothing.");
 }
 
 void WorkspaceActivitySource::start()

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "App/Tracking/IdleMonitor.h"
+#include "FocusKit/Storage/Clock.h"
 #include "FocusKit/Tracking/ActivitySource.h"
 
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
 
-#include <functional>
 
 namespace quillmark {
 
@@ -29,10 +29,8 @@ class WorkspaceActivitySource : public QObject, public focuskit::ActivitySource
 {
     Q_OBJECT
 public:
-    using Clock = std::function<double()>;
-
     WorkspaceActivitySource(FrontmostAppMonitor &frontmost, InputIdleSource &input, SessionStateMonitor &session,
-                            TabPoller &tabs, Clock now,
+                            TabPoller &tabs, focuskit::Clock now,
                             double idleThresholdSeconds = IdleMonitor::defaultThresholdSeconds,
                             double idlePollSeconds = IdleMonitor::defaultPollIntervalSeconds,
                             QObject *parent = nullptr);
@@ -65,7 +63,7 @@ private:
     FrontmostAppMonitor &m_frontmost;
     SessionStateMonitor &m_session;
     TabPoller &m_tabs;
-    Clock m_now;
+    focuskit::Clock m_now;
     IdleMonitor m_idle;
     QList<QMetaObject::Connection> m_connections;
     bool m_isIdle = false;

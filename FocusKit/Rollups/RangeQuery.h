@@ -29,7 +29,12 @@ struct Totals
     [[nodiscard]] double quality() const { return logged > 0 ? double(focused) / double(logged) : 0.0; }
 
     bool operator==(const Totals &) const = default;
+
+    /// All zero: the totals shown before anything was read.
+    static const Totals zero;
 };
+
+inline const Totals Totals::zero{};
 
 /// One day of a chart.
 struct Point

@@ -42,4 +42,5 @@ target_compile_definitions(AppTrackingLiveTests PRIVATE
 add_dependencies(AppTrackingLiveTests quillmark-tracking-driver)
 
 # Browsers: catalogue, tab reading rules, permissions (unit); real Chromium and Firefox ESR (browser)
-quillmark_add_test_folder(App/Browsers LABEL unit LIBS QuillmarkApp)
+quillmark_add_test_folder(App/Browsers LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
+quillmark_add_test_folder(App/BrowsersLive LABEL browser LIBS QuillmarkApp QuillmarkAppTestSupport)

@@ -1,5 +1,7 @@
 #include "App/Platform/AccessibilitySettings.h"
 
+#include "tests/App/Support/ScopedEnvironment.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -16,8 +18,8 @@ TEST(AccessibilitySettingsTest, OpensTheInstalledSettingsProgramOfTheCurrentDesk
         ASSERT_TRUE(program.open(QIODevice::WriteOnly));
         program.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
     }
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", bin.path().toLocal8Bit());
+    testsupport::ScopedEnvironment environment;
+    environment.set("PATH", bin.path().toLocal8Bit());
 
     struct Case {
         const char *desktop;
@@ -35,5 +37,4 @@ TEST(AccessibilitySettingsTest, OpensTheInstalledSettingsProgramOfTheCurrentDesk
         SCOPED_TRACE(c.desktop);
         EXPECT_EQ(AccessibilitySettings::command(QString::fromUtf8(c.desktop)), c.expected);
     }
-    qputenv("PATH", path);
 }

@@ -1,10 +1,9 @@
 #include "App/Tracking/BrowserURLReader.h"
 
 #include "tests/App/Browsers/FakeTabUrlSource.h"
-#include "tests/App/Tracking/TestApplication.h"
+#include "tests/App/Support/TestApplication.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +37,7 @@ TEST(BrowserURLReaderTest, OnlyTheSiteOfAnHttpAddressSurvives)
 
 TEST(BrowserURLReaderTest, AnAppWithoutIdOrProcessIsNotRead)
 {
+    testsupport::testApplication();
     auto source = std::make_unique<FakeTabUrlSource>();
     FakeTabUrlSource *fake = source.get();
     fake->setUrl(QStringLiteral("https://example.org/"));
@@ -51,9 +51,6 @@ TEST(BrowserURLReaderTest, AnAppWithoutIdOrProcessIsNotRead)
             ++answers;
         });
     }
-    const QDeadlineTimer deadline(10000);
-    while (answers < 3 && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_EQ(answers, 3);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers == 3; }, 10000));
     EXPECT_EQ(fake->reads(), 0);
 }

@@ -3,6 +3,7 @@
 #include "App/Platform/DefaultApplications.h"
 #include "App/Platform/DesktopEntryIndex.h"
 #include "App/Platform/FakeRunningApplications.h"
+#include "tests/App/Support/ScopedEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,24 +26,12 @@ class InstalledBrowsersTest : public ::testing::Test
 protected:
     InstalledBrowsersTest()
     {
-        for (const char *name : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS",
-                                 "XDG_CURRENT_DESKTOP", "LC_ALL"})
-            m_saved.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
-        qputenv("XDG_DATA_HOME", root.filePath("user").toLocal8Bit());
-        qputenv("XDG_DATA_DIRS", root.filePath("system").toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", root.filePath("config").toLocal8Bit());
-        qputenv("XDG_CONFIG_DIRS", root.filePath("etc").toLocal8Bit());
-        qputenv("XDG_CURRENT_DESKTOP", "GNOME");
-        qputenv("LC_ALL", "C");
-    }
-    ~InstalledBrowsersTest() override
-    {
-        for (const Saved &saved : m_saved) {
-            if (saved.wasSet)
-                qputenv(saved.name, saved.value);
-            else
-                qunsetenv(saved.name);
-        }
+        m_environment.set("XDG_DATA_HOME", root.filePath("user").toLocal8Bit());
+        m_environment.set("XDG_DATA_DIRS", root.filePath("system").toLocal8Bit());
+        m_environment.set("XDG_CONFIG_HOME", root.filePath("config").toLocal8Bit());
+        m_environment.set("XDG_CONFIG_DIRS", root.filePath("etc").toLocal8Bit());
+        m_environment.set("XDG_CURRENT_DESKTOP", "GNOME");
+        m_environment.set("LC_ALL", "C");
     }
 
     void write(const QString &relativePath, const QByteArray &text)
@@ -72,12 +61,7 @@ protected:
     QTemporaryDir root;
 
 private:
-    struct Saved {
-        const char *name;
-        bool wasSet;
-        QByteArray value;
-    };
-    QList<Saved> m_saved;
+    testsupport::ScopedEnvironment m_environment;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "App/Platform/DesktopEntry.h"
 #include "App/Platform/DesktopExec.h"
+#include "tests/App/Support/ScopedEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,11 +97,8 @@ TEST_F(LaunchAtLoginTest, AFailureIsLoggedAndTheStatusTellsTheTruth)
 
 TEST_F(LaunchAtLoginTest, FoldersFollowTheXdgVariables)
 {
-    const QByteArray home = qgetenv("XDG_CONFIG_HOME");
-    const QByteArray dirs = qgetenv("XDG_CONFIG_DIRS");
-    qputenv("XDG_CONFIG_HOME", root.filePath("config").toLocal8Bit());
-    qputenv("XDG_CONFIG_DIRS", root.filePath("etc").toLocal8Bit() + ":relative/ignored");
+    testsupport::ScopedEnvironment environment;
+    environment.set("XDG_CONFIG_HOME", root.filePath("config").toLocal8Bit());
+    environment.set("XDG_CONFIG_DIRS", root.filePath("etc").toLocal8Bit() + ":relative/ignored");
     EXPECT_EQ(LaunchAtLogin::autostartDirs(), (QStringList{userDir(), systemDir()}));
-    qputenv("XDG_CONFIG_HOME", home);
-    qputenv("XDG_CONFIG_DIRS", dirs);
 }

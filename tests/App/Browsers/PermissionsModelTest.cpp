@@ -6,20 +6,20 @@
 #include "App/Platform/LaunchAtLogin.h"
 #include "App/Tracking/BrowserConsentStore.h"
 #include "App/Tracking/FakeAccessibilityConsentPrompt.h"
-#include "tests/App/Browsers/WaitUntil.h"
-#include "tests/App/Tracking/TestApplication.h"
+#include "tests/App/Support/ScopedEnvironment.h"
+#include "tests/App/Support/TestApplication.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 using namespace quillmark;
 using Status = AutomationPermission::Status;
 using NotificationStatus = NotificationPermission::Status;
-using quillmark::test::waitUntil;
 
 namespace {
 
@@ -38,18 +38,12 @@ class PermissionsModelTest : public ::testing::Test
 protected:
     PermissionsModelTest()
     {
+        testsupport::testApplication();
         // the installed browsers and the default browser come from these folders only
         for (const auto &[name, folder] : {std::pair{"XDG_DATA_DIRS", "share"}, std::pair{"XDG_DATA_HOME", "home"},
-                                           std::pair{"XDG_CONFIG_HOME", "config"}, std::pair{"XDG_CONFIG_DIRS", "etc"}}) {
-            m_saved.append({name, qgetenv(name)});
-            qputenv(name, root.filePath(folder).toLocal8Bit());
-        }
+                                           std::pair{"XDG_CONFIG_HOME", "config"}, std::pair{"XDG_CONFIG_DIRS", "etc"}})
+            m_environment.set(name, root.filePath(folder).toLocal8Bit());
         QDir().mkpath(root.filePath("share/applications"));
-    }
-    ~PermissionsModelTest() override
-    {
-        for (const auto &[name, value] : m_saved)
-            qputenv(name, value);
     }
 
     void installBrowser(const QString &id, const QByteArray &name, const QByteArray &exec = "/bin/true %u")
@@ -89,7 +83,7 @@ protected:
 
 private:
     std::unique_ptr<PermissionsModel> m_model;
-    QList<std::pair<const char *, QByteArray>> m_saved;
+    testsupport::ScopedEnvironment m_environment;
 };
 
 } // namespace
@@ -194,7 +188,7 @@ TEST_F(PermissionsModelTest, OpenAndAskAsksAfterOneCheckWhenTheBrowserAnswers)
     accessibility.hasApplicationCalls = 0;
     bool done = false;
     model().openAndAsk(chromium, [&] { done = true; });
-    ASSERT_TRUE(waitUntil([&] { return done; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
     // one check while waiting, one after the request, one in the refresh
     EXPECT_EQ(accessibility.hasApplicationCalls, 3);
     EXPECT_EQ(statuses(), (QList<Status>{Status::granted}));
@@ -209,7 +203,7 @@ TEST_F(PermissionsModelTest, OpenAndAskAsksAllTheSameAfterTheLastCheck)
     accessibility.hasApplicationCalls = 0;
     bool done = false;
     model().openAndAsk(chromium, [&] { done = true; });
-    ASSERT_TRUE(waitUntil([&] { return done; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
     EXPECT_EQ(accessibility.hasApplicationCalls, PermissionsModel::launchChecks + 2);
     EXPECT_EQ(statuses(), (QList<Status>{Status::targetNotRunning}));
 }

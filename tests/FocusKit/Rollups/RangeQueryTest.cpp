@@ -63,7 +63,8 @@ TEST_F(RangeQueryTest, EmptyOrBackwardRangesAreZero)
 {
     insertDay("2026-03-02", std::nullopt, 3000, 300, 2, 3, 1800);
     EXPECT_EQ(RangeQuery::totals(QStringLiteral("2026-03-04"), QStringLiteral("2026-03-01"), std::nullopt, db),
-              RangeQuery::Totals{});
+              RangeQuery::Totals::zero);
+    EXPECT_EQ(RangeQuery::Totals::zero, RangeQuery::Totals{});
     EXPECT_EQ(RangeQuery::totals(QStringLiteral("2026-03-01"), QStringLiteral("2026-03-04"), QStringLiteral("G-9"), db),
               RangeQuery::Totals{});
     EXPECT_EQ(RangeQuery::Totals{}.quality(), 0.0); // nothing logged: no division by zero

@@ -60,6 +60,117 @@ TEST_F(SchemaTest, NewDatabaseHasEveryTableAndIndex)
     EXPECT_EQ(openIndex, QStringLiteral("CREATE INDEX idx_interval_open ON activity_interval(ended_at)\nWHERE ended_at IS NULL"));
 }
 
+// Written from the file format, not from the migration: every column's name, type, NOT NULL, default
+// and key position, every foreign key, and every index as SQLite stores its statement. A file written
+// by one build must open in every other, so any change here is a change of the format.
+TEST_F(SchemaTest, ColumnsKeysAndIndexesAreTheFileFormat)
+{
+    struct Table
+    {
+        const char *name;
+        const char *columns;
+        const char *foreignKeys;
+    };
+    const Table tables[] = {
+        {"goal",
+         "id TEXT PK1, name TEXT NOT NULL, color_hex TEXT NOT NULL, symbol TEXT, target_amount INTEGER, "
+         "target_unit TEXT NOT NULL DEFAULT 'seconds', target_label TEXT, target_period TEXT, "
+         "state TEXT NOT NULL DEFAULT 'active', sort_order INTEGER NOT NULL DEFAULT 0, created_at REAL NOT NULL, "
+         "state_changed_at REAL",
+         ""},
+        {"work_target",
+         "id TEXT PK1, goal_id TEXT NOT NULL, kind TEXT NOT NULL, bundle_id TEXT, host TEXT, path_prefix TEXT, "
+         "added_at REAL NOT NULL",
+         "goal_id -> goal(id) ON DELETE CASCADE"},
+        {"default_work_target",
+         "id TEXT PK1, kind TEXT NOT NULL, bundle_id TEXT, host TEXT, path_prefix TEXT, added_at REAL NOT NULL", ""},
+        {"classification",
+         "kind TEXT NOT NULL PK1, match TEXT NOT NULL PK2, category TEXT NOT NULL, source TEXT NOT NULL", ""},
+        {"activity_interval",
+         "id INTEGER PK1, started_at REAL NOT NULL, ended_at REAL, state TEXT NOT NULL, bundle_id TEXT, app_name TEXT, "
+         "host TEXT, path TEXT, is_browser INTEGER NOT NULL DEFAULT 0",
+         ""},
+        {"heartbeat", "id INTEGER PK1, at REAL NOT NULL", ""},
+        {"session",
+         "id TEXT PK1, goal_id TEXT, title TEXT, started_at REAL NOT NULL, ended_at REAL, "
+         "planned_seconds INTEGER NOT NULL, hard_stop INTEGER NOT NULL DEFAULT 1, end_reason TEXT, "
+         "source TEXT NOT NULL DEFAULT 'manual', focused_seconds INTEGER, drift_seconds INTEGER, "
+         "idle_seconds INTEGER, interruptions INTEGER, longest_focus_seconds INTEGER",
+         ""},
+        {"session_target", "session_id TEXT NOT NULL, kind TEXT NOT NULL, bundle_id TEXT, host TEXT, path_prefix TEXT",
+         "session_id -> session(id) ON DELETE CASCADE"},
+        {"focus_run",
+         "id INTEGER PK1, session_id TEXT NOT NULL, goal_id TEXT, kind TEXT NOT NULL, started_at REAL NOT NULL, "
+         "ended_at REAL NOT NULL, seconds INTEGER NOT NULL, ordinal INTEGER NOT NULL, offset_seconds INTEGER NOT NULL, "
+         "bundle_id TEXT, app_name TEXT, host TEXT, ended_by TEXT",
+         "session_id -> session(id) ON DELETE CASCADE"},
+        {"log_entry",
+         "id TEXT PK1, goal_id TEXT NOT NULL, at REAL NOT NULL, amount INTEGER NOT NULL, unit TEXT NOT NULL, note TEXT",
+         "goal_id -> goal(id) ON DELETE CASCADE"},
+        {"day_rollup",
+         "day TEXT NOT NULL PK1, goal_id TEXT PK2, focused_seconds INTEGER NOT NULL DEFAULT 0, "
+         "logged_seconds INTEGER NOT NULL DEFAULT 0, drift_seconds INTEGER NOT NULL DEFAULT 0, "
+         "session_count INTEGER NOT NULL DEFAULT 0, interruptions INTEGER NOT NULL DEFAULT 0, "
+         "longest_focus_seconds INTEGER NOT NULL DEFAULT 0",
+         ""},
+        {"category_day_rollup", "day TEXT NOT NULL PK1, bucket TEXT NOT NULL PK2, seconds INTEGER NOT NULL", ""},
+        {"score_day", "day TEXT PK1, points REAL NOT NULL, score REAL NOT NULL", ""},
+    };
+    queue.read([&](Connection &db) {
+        for (const Table &table : tables) {
+            SCOPED_TRACE(table.name);
+            const QString name = QString::fromLatin1(table.name);
+            QStringList columns;
+            for (const Row &row : db.rows(QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk "
+                                                         "FROM pragma_table_info(?) ORDER BY cid"),
+                                          {name})) {
+                QString column = row.text(QStringLiteral("name")) + u' ' + row.text(QStringLiteral("type"));
+                if (row.integer(QStringLiteral("notnull")))
+                    column += QStringLiteral(" NOT NULL");
+                if (const auto fallback = row.optionalText(QStringLiteral("dflt_value")))
+                    column += QStringLiteral(" DEFAULT ") + *fallback;
+                if (const qint64 key = row.integer(QStringLiteral("pk")))
+                    column += QStringLiteral(" PK%1").arg(key);
+                columns.append(column);
+            }
+            EXPECT_EQ(columns.join(QStringLiteral(", ")), QString::fromLatin1(table.columns));
+            QStringList keys;
+            for (const Row &row : db.rows(QStringLiteral("SELECT \"from\", \"table\", \"to\", on_delete "
+                                                         "FROM pragma_foreign_key_list(?) ORDER BY id, seq"),
+                                          {name}))
+                keys.append(QStringLiteral("%1 -> %2(%3) ON DELETE %4")
+                                .arg(row.text(QStringLiteral("from")), row.text(QStringLiteral("table")),
+                                     row.text(QStringLiteral("to")), row.text(QStringLiteral("on_delete"))));
+            EXPECT_EQ(keys.join(QStringLiteral("; ")), QString::fromLatin1(table.foreignKeys));
+        }
+        // AUTOINCREMENT exactly where ids must never be reused.
+        for (const char *table : {"activity_interval", "focus_run"}) {
+            SCOPED_TRACE(table);
+            const QString sql = db.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"),
+                                          {QString::fromLatin1(table)})
+                                    .toString();
+            EXPECT_TRUE(sql.contains(QStringLiteral("AUTOINCREMENT")));
+        }
+
+        QStringList indexes;
+        const QString indexSql =
+            QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name");
+        for (const Row &row : db.rows(indexSql))
+            indexes.append(row.text(QStringLiteral("sql")));
+        EXPECT_EQ(indexes, (QStringList{
+                               "CREATE INDEX idx_interval_open ON activity_interval(ended_at)\nWHERE ended_at IS NULL",
+                               "CREATE INDEX idx_interval_range ON activity_interval(started_at, ended_at)",
+                               "CREATE INDEX idx_run_goal ON focus_run(goal_id, kind, started_at)",
+                               "CREATE INDEX idx_run_kind ON focus_run(kind, started_at)",
+                               "CREATE INDEX idx_run_session ON focus_run(session_id, ordinal)",
+                               "CREATE INDEX idx_session_goal ON session(goal_id, started_at)",
+                               "CREATE INDEX idx_session_time ON session(started_at)",
+                               "CREATE INDEX idx_work_goal ON work_target(goal_id)",
+                               "CREATE INDEX idx_work_lookup ON work_target(kind, bundle_id, host)",
+                           }));
+    });
+}
+
 TEST_F(SchemaTest, ColumnDefaultsAreTheStoredTextsOfTheEnumerations)
 {
     queue.write([](Connection &db) {
