@@ -29,11 +29,11 @@ constexpr qint64 plannedSample = 200;
 constexpr qint64 recentLimit = 8;
 constexpr int thiefLimit = 3;
 
-// The runs that start in [from, now), by session and ordinal. Naming every kind lets SQLite find them
-// by (kind, started_at); with the start alone it walked all runs ever stored in session order.
+// The runs that start in [from, now). Naming every kind lets SQLite find them by (kind, started_at);
+// with the start alone, and ordered by session, it walked all runs ever stored. Each session's runs
+// are put in ordinal order after grouping, which is cheaper than sorting the rows in SQL.
 const QString behaviourRunsSql = QStringLiteral("SELECT * FROM focus_run\n"
-                                                "WHERE kind IN ('focused', 'drift', 'idle') AND started_at >= ? AND started_at < ?\n"
-                                                "ORDER BY session_id, ordinal");
+                                                "WHERE kind IN ('focused', 'drift', 'idle') AND started_at >= ? AND started_at < ?");
 
 struct Interval
 {
@@ -283,6 +283,8 @@ DashboardSnapshot::Behaviour DashboardSnapshot::loadBehaviour(double from, doubl
     RunsBySession runsBySession;
     for (FocusRun &run : Records::fetchAll<FocusRun>(db, behaviourRunsSql, {from, now}))
         runsBySession[run.sessionId].push_back(std::move(run));
+    for (auto &[sessionId, runs] : runsBySession)
+        runs = RunStatistics::inOrdinalOrder(std::move(runs));
     std::vector<qint64> planned;
     for (const Row &row : db.rows(QStringLiteral("SELECT planned_seconds FROM session ORDER BY started_at DESC LIMIT ?"),
                                   {plannedSample}))

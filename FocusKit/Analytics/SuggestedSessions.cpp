@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <deque>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -65,6 +66,15 @@ private:
     std::vector<double> m_reach; // the furthest end among the first i + 1 spans
 };
 
+/// What a stretch sees of an interval: its span and which distinct app or site it shows.
+struct Item
+{
+    double start;
+    double end;
+    std::size_t shown; // index into the distinct apps and sites of the scan
+    qint64 order;      // the interval's id: equal starts go by it, as the interval store orders them
+};
+
 struct Accumulator
 {
     double startedAt = 0;
@@ -74,18 +84,17 @@ struct Accumulator
     std::map<QString, double> labels;
     std::map<QString, Destination> destinations;
 
-    void add(const ActivityInterval &interval, double seconds)
+    void add(const Item &item, const ActivityInterval &shown)
     {
+        const double seconds = item.end - item.start;
         matchedSeconds += seconds;
         totalSeconds += seconds;
-        lastMatch = *interval.endedAt;
-        const std::optional<QString> label = interval.host ? interval.host
-                                             : interval.appName ? interval.appName
-                                                                : interval.bundleId;
+        lastMatch = item.end;
+        const std::optional<QString> label = shown.host ? shown.host : shown.appName ? shown.appName : shown.bundleId;
         if (!label)
             return;
         labels[*label] += seconds;
-        destinations[*label] = Destination{interval.bundleId, interval.host, *label};
+        destinations[*label] = Destination{shown.bundleId, shown.host, *label};
     }
 
     [[nodiscard]] std::optional<Candidate> finish(const QString &goalId, const Parameters &parameters) const
@@ -120,9 +129,10 @@ QString Candidate::id() const
 
 namespace {
 
-/// The stretches over intervals in start order, `matched[i]` telling whether interval i matched.
-std::vector<Candidate> scanMatched(const std::vector<ActivityInterval> &intervals, const std::vector<bool> &matched,
-                                   const QString &goalId, const Parameters &parameters)
+/// One goal's stretches over items in start order; `shown[i]` is the app or site of index i and
+/// `matched[i]` whether it counts as the goal's work.
+std::vector<Candidate> scanItems(const std::vector<Item> &items, const std::vector<const ActivityInterval *> &shown,
+                                 const std::vector<bool> &matched, const QString &goalId, const Parameters &parameters)
 {
     std::vector<Candidate> result;
     std::optional<Accumulator> open;
@@ -131,22 +141,20 @@ std::vector<Candidate> scanMatched(const std::vector<ActivityInterval> &interval
             result.push_back(std::move(*candidate));
         open.reset();
     };
-    for (std::size_t i = 0; i < intervals.size(); ++i) {
-        const ActivityInterval &interval = intervals[i];
-        if (!interval.endedAt || !(*interval.endedAt > interval.startedAt))
+    for (const Item &item : items) {
+        if (!(item.end > item.start))
             continue;
-        const double seconds = *interval.endedAt - interval.startedAt;
-        if (matched[i]) {
-            if (open && interval.startedAt - open->lastMatch > parameters.maximumGapSeconds)
+        if (matched[item.shown]) {
+            if (open && item.start - open->lastMatch > parameters.maximumGapSeconds)
                 finishOpen();
             if (!open)
-                open = Accumulator{interval.startedAt, *interval.endedAt, 0, 0, {}, {}};
-            open->add(interval, seconds);
+                open = Accumulator{item.start, item.end, 0, 0, {}, {}};
+            open->add(item, *shown[item.shown]);
         } else if (open) {
-            if (*interval.endedAt - open->lastMatch > parameters.maximumGapSeconds)
+            if (item.end - open->lastMatch > parameters.maximumGapSeconds)
                 finishOpen();
             else
-                open->totalSeconds += seconds;
+                open->totalSeconds += item.end - item.start;
         }
     }
     if (open)
@@ -154,9 +162,9 @@ std::vector<Candidate> scanMatched(const std::vector<ActivityInterval> &interval
     return result;
 }
 
-/// What matching reads of an interval. Texts read by WindowIntervals share their data, so equal
-/// pointers mean equal texts; unequal pointers only cost an extra match.
-using MatchKey = std::tuple<ActivityState, const QChar *, const QChar *, const QChar *>;
+/// What matching and labelling read of an interval. Texts read by WindowIntervals share their
+/// data, so equal pointers mean equal texts; unequal pointers only cost an extra entry.
+using ShownKey = std::tuple<ActivityState, const QChar *, const QChar *, const QChar *, const QChar *>;
 
 const QChar *dataOf(const std::optional<QString> &text)
 {
@@ -170,10 +178,17 @@ std::vector<Candidate> scan(std::vector<ActivityInterval> intervals, const QStri
 {
     std::stable_sort(intervals.begin(), intervals.end(),
                      [](const ActivityInterval &a, const ActivityInterval &b) { return a.startedAt < b.startedAt; });
+    std::vector<Item> items;
+    std::vector<const ActivityInterval *> shown;
     std::vector<bool> matched;
-    for (const ActivityInterval &interval : intervals)
+    for (const ActivityInterval &interval : intervals) {
+        if (!interval.endedAt)
+            continue;
+        items.push_back({interval.startedAt, *interval.endedAt, shown.size(), qint64(items.size())});
+        shown.push_back(&interval);
         matched.push_back(TargetMatcher::matches(interval, rules));
-    return scanMatched(intervals, matched, goalId, parameters);
+    }
+    return scanItems(items, shown, matched, goalId, parameters);
 }
 
 std::vector<Candidate> candidates(double from, double to, const Parameters &parameters, Connection &db)
@@ -196,35 +211,44 @@ std::vector<Candidate> candidates(double from, double to, const Parameters &para
     if (goals.empty())
         return {};
 
-    // Cut to the window in place, as IntervalClipper does (an open interval ends at `to`); a copy
-    // of every interval retention keeps showed in the dashboard's time.
-    const std::vector<ActivityInterval> unlogged = WindowIntervals::read(from, to, db, [&](ActivityInterval &interval) {
-        interval.startedAt = std::max(interval.startedAt, from);
-        interval.endedAt = std::min(interval.endedAt.value_or(to), to);
-        return *interval.endedAt > interval.startedAt && !sessions.overlaps(interval.startedAt, *interval.endedAt);
-    });
-
-    // Activity repeats a few apps and sites: match each distinct one once per goal.
-    std::map<MatchKey, std::size_t> keys;
-    std::vector<std::size_t> keyOf;
-    std::vector<const ActivityInterval *> representatives;
-    for (const ActivityInterval &interval : unlogged) {
-        const MatchKey key{interval.state, dataOf(interval.bundleId), dataOf(interval.host), dataOf(interval.path)};
-        const auto [found, isNew] = keys.try_emplace(key, representatives.size());
-        if (isNew)
-            representatives.push_back(&interval);
-        keyOf.push_back(found->second);
-    }
+    // Only each interval's span and which distinct app or site it shows are kept: activity repeats
+    // a few apps and sites, each is matched once per goal, and no list of every retained interval
+    // is built (on this kind of machine each large buffer costs its page faults again every call).
+    std::map<ShownKey, std::size_t> keys;
+    std::deque<ActivityInterval> distinct;
+    std::vector<const ActivityInterval *> shown;
+    std::vector<Item> items;
+    WindowIntervals::visit(
+        from, to, db,
+        [&](ActivityInterval &interval) {
+            // cut to the window as IntervalClipper does: an open interval ends at `to`
+            interval.startedAt = std::max(interval.startedAt, from);
+            interval.endedAt = std::min(interval.endedAt.value_or(to), to);
+            return *interval.endedAt > interval.startedAt && !sessions.overlaps(interval.startedAt, *interval.endedAt);
+        },
+        [&](ActivityInterval &&interval) {
+            const ShownKey key{interval.state, dataOf(interval.bundleId), dataOf(interval.appName),
+                               dataOf(interval.host), dataOf(interval.path)};
+            const auto [found, isNew] = keys.try_emplace(key, shown.size());
+            items.push_back({interval.startedAt, *interval.endedAt, found->second, interval.id.value_or(0)});
+            if (isNew) {
+                distinct.push_back(std::move(interval));
+                shown.push_back(&distinct.back());
+            }
+        });
+    // rows come by start; equal starts go by id
+    const auto byStartThenOrder = [](const Item &a, const Item &b) {
+        return a.start != b.start ? a.start < b.start : a.order < b.order;
+    };
+    if (!std::is_sorted(items.begin(), items.end(), byStartThenOrder))
+        std::sort(items.begin(), items.end(), byStartThenOrder);
 
     std::vector<Candidate> result;
     for (const auto &[goalId, rules] : goals) {
-        std::vector<bool> keyMatches;
-        for (const ActivityInterval *interval : representatives)
-            keyMatches.push_back(TargetMatcher::matches(*interval, rules));
         std::vector<bool> matched;
-        for (std::size_t key : keyOf)
-            matched.push_back(keyMatches[key]);
-        for (Candidate &candidate : scanMatched(unlogged, matched, goalId, parameters))
+        for (const ActivityInterval *interval : shown)
+            matched.push_back(TargetMatcher::matches(*interval, rules));
+        for (Candidate &candidate : scanItems(items, shown, matched, goalId, parameters))
             result.push_back(std::move(candidate));
     }
     std::stable_sort(result.begin(), result.end(),

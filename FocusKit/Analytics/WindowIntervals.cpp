@@ -16,7 +16,7 @@ namespace focuskit::WindowIntervals {
 namespace {
 
 // Ordered by the index alone: adding "id" to the ORDER BY made SQLite sort every row in a temporary
-// b-tree, which cost more than the rest of the read. Equal starts are put in id order below.
+// b-tree, which cost more than the rest of the read.
 const char *const sql = "SELECT id, started_at, ended_at, state, bundle_id, app_name, host, path, is_browser "
                         "FROM activity_interval WHERE started_at < ? AND (ended_at IS NULL OR ended_at > ?) "
                         "ORDER BY started_at";
@@ -67,8 +67,8 @@ struct Finalizer
 
 } // namespace
 
-std::vector<ActivityInterval> read(double from, double to, Connection &connection,
-                                   const std::function<bool(ActivityInterval &)> &keep)
+void visit(double from, double to, Connection &connection, const std::function<bool(ActivityInterval &)> &keep,
+           const std::function<void(ActivityInterval &&)> &visit)
 {
     sqlite3 *db = connection.handle();
     sqlite3_stmt *raw = nullptr;
@@ -80,7 +80,6 @@ std::vector<ActivityInterval> read(double from, double to, Connection &connectio
 
     Texts texts;
     std::unordered_map<const QChar *, ActivityState> states; // by the shared text's data
-    std::vector<ActivityInterval> intervals;
     int result;
     while ((result = sqlite3_step(raw)) == SQLITE_ROW) {
         ActivityInterval interval;
@@ -97,23 +96,17 @@ std::vector<ActivityInterval> read(double from, double to, Connection &connectio
             state = states.emplace(stateText.constData(), *parsed).first;
         }
         interval.state = state->second;
+        if (!keep(interval))
+            continue;
         interval.bundleId = texts.column(raw, Column::bundleId);
         interval.appName = texts.column(raw, Column::appName);
         interval.host = texts.column(raw, Column::host);
         interval.path = texts.column(raw, Column::path);
         interval.isBrowser = sqlite3_column_int64(raw, Column::isBrowser) != 0;
-        if (!keep || keep(interval))
-            intervals.push_back(std::move(interval));
+        visit(std::move(interval));
     }
     if (result != SQLITE_DONE)
         fail(db);
-
-    const auto byStartThenId = [](const ActivityInterval &a, const ActivityInterval &b) {
-        return a.startedAt != b.startedAt ? a.startedAt < b.startedAt : a.id < b.id;
-    };
-    if (!std::is_sorted(intervals.begin(), intervals.end(), byStartThenId))
-        std::sort(intervals.begin(), intervals.end(), byStartThenId);
-    return intervals;
 }
 
 } // namespace focuskit::WindowIntervals

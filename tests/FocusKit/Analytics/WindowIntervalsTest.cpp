@@ -12,6 +12,19 @@ using focuskit::testing::AnalyticsDatabase;
 
 class WindowIntervalsTest : public AnalyticsDatabase
 {
+protected:
+    /// Every interval visited, put in the interval store's order (start, then id).
+    static std::vector<ActivityInterval> read(double from, double to, Connection &db)
+    {
+        std::vector<ActivityInterval> intervals;
+        WindowIntervals::visit(
+            from, to, db, [](ActivityInterval &) { return true; },
+            [&](ActivityInterval &&interval) { intervals.push_back(std::move(interval)); });
+        std::stable_sort(intervals.begin(), intervals.end(), [](const auto &a, const auto &b) {
+            return a.startedAt != b.startedAt ? a.startedAt < b.startedAt : a.id < b.id;
+        });
+        return intervals;
+    }
 };
 
 TEST_F(WindowIntervalsTest, ReadsTheRowsOfTheIntervalStoreInTheSameOrder)
@@ -29,11 +42,11 @@ TEST_F(WindowIntervalsTest, ReadsTheRowsOfTheIntervalStoreInTheSameOrder)
     interval(t + 4000, t + 4100, QStringLiteral("org.after")); // starts at the window's end
 
     database.read([&](Connection &db) {
-        const auto read = WindowIntervals::read(t, t + 4000, db);
-        EXPECT_EQ(read, IntervalStore::overlapping(t, t + 4000, db));
-        ASSERT_EQ(read.size(), 5u);
-        EXPECT_EQ(read[1].bundleId, QStringLiteral("org.b"));
-        EXPECT_EQ(read[4].path, QStringLiteral("/guide"));
+        const auto intervals = read(t, t + 4000, db);
+        EXPECT_EQ(intervals, IntervalStore::overlapping(t, t + 4000, db));
+        ASSERT_EQ(intervals.size(), 5u);
+        EXPECT_EQ(intervals[1].bundleId, QStringLiteral("org.b"));
+        EXPECT_EQ(intervals[4].path, QStringLiteral("/guide"));
     });
 }
 
@@ -41,5 +54,5 @@ TEST_F(WindowIntervalsTest, AStateThatNamesNoCaseFailsTheRead)
 {
     interval(now - 60, now, QStringLiteral("org.editor"));
     database.write([](Connection &db) { db.execute(QStringLiteral("UPDATE activity_interval SET state = 'Active'")); });
-    EXPECT_THROW(database.read([&](Connection &db) { return WindowIntervals::read(now - 3600, now, db); }), DecodingError);
+    EXPECT_THROW(database.read([&](Connection &db) { return read(now - 3600, now, db); }), DecodingError);
 }
