@@ -20,12 +20,6 @@ namespace quillmark {
 
 namespace {
 
-struct FreeDeleter {
-    void operator()(void *p) const { std::free(p); }
-};
-template<typename T>
-using XcbReply = std::unique_ptr<T, FreeDeleter>;
-
 // Enough for any WM_CLASS or application ID; longer values are cut, never read whole.
 constexpr uint32_t maxTextWords = 256;
 
