@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 #include <QSocketNotifier>
 #include <QSysInfo>
+#include <QTimer>
 
 #include <xcb/res.h>
 #include <xcb/xcb.h>
@@ -18,12 +19,6 @@ Q_LOGGING_CATEGORY(lcFrontApp, "quillmark.platform.frontapp")
 namespace quillmark {
 
 namespace {
-
-struct FreeDeleter {
-    void operator()(void *p) const { std::free(p); }
-};
-template<typename T>
-using XcbReply = std::unique_ptr<T, FreeDeleter>;
 
 // Enough for any WM_CLASS or application ID; longer values are cut, never read whole.
 constexpr uint32_t maxTextWords = 256;
@@ -94,6 +89,11 @@ X11FrontmostAppMonitor::X11FrontmostAppMonitor(const QByteArray &displayName, co
     }
     connect(m_folderWatcher, &QFileSystemWatcher::directoryChanged, this, [this] { m_indexStale = true; });
 
+    m_noneTimer = new QTimer(this);
+    m_noneTimer->setSingleShot(true);
+    m_noneTimer->setInterval(noneSettleMs);
+    connect(m_noneTimer, &QTimer::timeout, this, &X11FrontmostAppMonitor::settleNone);
+
     const Reading reading = readFront();
     if (reading.front != Front::own)
         m_current = reading.app;
@@ -151,14 +151,31 @@ void X11FrontmostAppMonitor::refresh()
     }
     const Reading reading = readFront();
     // Quillmark's own windows are not activity: the application before them stays in front.
-    if (reading.front == Front::own)
+    if (reading.front == Front::own) {
+        m_noneTimer->stop();
         return;
+    }
+    if (!reading.app && m_current) {
+        // openbox clears _NET_ACTIVE_WINDOW between two windows; wait for the next one.
+        if (!m_noneTimer->isActive())
+            m_noneTimer->start();
+        return;
+    }
+    m_noneTimer->stop();
     // Some window managers set _NET_ACTIVE_WINDOW twice per change, and focus may move between
     // windows of one application: only a different application is a change.
     const bool changed = !isSameApp(reading.app, m_current);
     m_current = reading.app;
     if (changed)
         Q_EMIT frontmostAppChanged(m_current);
+}
+
+void X11FrontmostAppMonitor::settleNone()
+{
+    if (!m_current)
+        return;
+    m_current.reset();
+    Q_EMIT frontmostAppChanged(m_current);
 }
 
 X11FrontmostAppMonitor::Reading X11FrontmostAppMonitor::readFront()

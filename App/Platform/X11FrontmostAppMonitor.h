@@ -9,6 +9,7 @@
 
 class QFileSystemWatcher;
 class QSocketNotifier;
+class QTimer;
 
 namespace quillmark {
 
@@ -18,6 +19,10 @@ namespace quillmark {
  *
  * Installed applications are re-read when an applications folder changes, so an app installed
  * while we run is named the next time it comes to the front.
+ *
+ * "No window" is reported only once it has lasted noneSettleMs: some window managers (openbox)
+ * clear _NET_ACTIVE_WINDOW for a moment between two windows, and that moment is not a change.
+ * Until then current() keeps the application before it.
  */
 class X11FrontmostAppMonitor : public FrontmostAppMonitor
 {
@@ -29,6 +34,8 @@ public:
                                     const QStringList &applicationDirs = DesktopEntryIndex::applicationDirs(),
                                     QObject *parent = nullptr);
     ~X11FrontmostAppMonitor() override;
+
+    static constexpr int noneSettleMs = 150;
 
     [[nodiscard]] bool isAvailable() const override { return m_available; }
     [[nodiscard]] std::optional<AppIdentity> current() const override { return m_current; }
@@ -42,6 +49,7 @@ private:
 
     void processEvents();
     void refresh();
+    void settleNone();
     [[nodiscard]] Reading readFront();
     [[nodiscard]] std::optional<qint64> pidFromXRes(quint32 window) const;
     void watchWindow(quint32 window);
@@ -65,6 +73,8 @@ private:
 
     QSocketNotifier *m_notifier = nullptr;
     QFileSystemWatcher *m_folderWatcher = nullptr;
+    // Running while "no window" waits to be reported.
+    QTimer *m_noneTimer = nullptr;
 };
 
 } // namespace quillmark

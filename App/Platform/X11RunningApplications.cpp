@@ -11,12 +11,6 @@ namespace quillmark {
 
 namespace {
 
-struct FreeDeleter {
-    void operator()(void *p) const { std::free(p); }
-};
-template<typename T>
-using XcbReply = std::unique_ptr<T, FreeDeleter>;
-
 // enough for any desktop's client list and any WM_CLASS; longer values are cut, never read whole
 constexpr uint32_t maxWindows = 4096;
 constexpr uint32_t maxTextWords = 256;

@@ -3,9 +3,19 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdlib>
+#include <memory>
+
 struct xcb_connection_t;
 
 namespace quillmark {
+
+/** Owns a reply (or any block) that xcb allocated with malloc. */
+struct XcbFree {
+    void operator()(void *p) const { std::free(p); }
+};
+template<typename T>
+using XcbReply = std::unique_ptr<T, XcbFree>;
 
 /**
  * A connection of our own to the X server, apart from Qt's, so watching the desktop never

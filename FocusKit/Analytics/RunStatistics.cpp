@@ -67,13 +67,6 @@ bool isBrokenFocus(const FocusRun &run)
     return run.kind == RunKind::focused && run.endedBy == RunEndReason::drift;
 }
 
-std::vector<FocusRun> inOrdinalOrder(std::vector<FocusRun> runs)
-{
-    std::stable_sort(runs.begin(), runs.end(),
-                     [](const FocusRun &a, const FocusRun &b) { return a.ordinal < b.ordinal; });
-    return runs;
-}
-
 RunRefs allRuns(const RunsBySession &runsBySession)
 {
     RunRefs runs;

@@ -22,8 +22,6 @@ using RunRefs = std::vector<const FocusRun *>;
 namespace RunStatistics {
 
 [[nodiscard]] bool isBrokenFocus(const FocusRun &run);
-/// The runs ordered by `ordinal`, stably.
-[[nodiscard]] std::vector<FocusRun> inOrdinalOrder(std::vector<FocusRun> runs);
 /// Every run of the map, one list after the other.
 [[nodiscard]] RunRefs allRuns(const RunsBySession &runsBySession);
 [[nodiscard]] RunRefs refsTo(const std::vector<FocusRun> &runs);

@@ -6,7 +6,7 @@ namespace focuskit::SurvivalCurve {
 
 std::optional<Observation> observation(std::vector<FocusRun> unordered)
 {
-    const std::vector<FocusRun> runs = RunStatistics::inOrdinalOrder(std::move(unordered));
+    const std::vector<FocusRun> runs = inOrdinalOrder(std::move(unordered));
     if (runs.empty())
         return std::nullopt;
     const double duration = runs.back().endedAt - runs.front().startedAt;

@@ -18,7 +18,7 @@ std::vector<Thief> thieves(const RunsBySession &runsBySession, int limit)
     std::vector<Thief> result; // in order of first sight, which the stable sort keeps for ties
     std::map<QString, std::size_t> indexByKey;
     for (const auto &[sessionId, unordered] : runsBySession) {
-        const std::vector<FocusRun> runs = RunStatistics::inOrdinalOrder(unordered);
+        const std::vector<FocusRun> runs = inOrdinalOrder(unordered);
         for (std::size_t i = 0; i + 1 < runs.size(); ++i) {
             const FocusRun &next = runs[i + 1];
             if (!RunStatistics::isBrokenFocus(runs[i]) || next.kind != RunKind::drift)

@@ -14,18 +14,11 @@ double SessionOutcome::focusQuality() const
 
 SessionOutcome SessionOutcome::fromStored(const Session &session, std::span<const FocusRun> runs)
 {
-    std::vector<const FocusRun *> ordered;
-    ordered.reserve(runs.size());
-    for (const FocusRun &run : runs)
-        ordered.push_back(&run);
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const FocusRun *a, const FocusRun *b) { return a->ordinal < b->ordinal; });
-
     SessionOutcome result;
-    result.timeline.reserve(ordered.size());
-    for (const FocusRun *run : ordered)
+    result.timeline.reserve(runs.size());
+    for (const FocusRun &run : inOrdinalOrder({runs.begin(), runs.end()}))
         result.timeline.push_back(
-            Segment{run->kind, run->startedAt, run->endedAt, run->bundleId, run->appName, run->host, run->endedBy});
+            Segment{run.kind, run.startedAt, run.endedAt, run.bundleId, run.appName, run.host, run.endedBy});
     result.focused = double(session.focusedSeconds.value_or(0));
     result.drift = double(session.driftSeconds.value_or(0));
     result.idle = double(session.idleSeconds.value_or(0));

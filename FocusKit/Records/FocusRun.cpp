@@ -2,7 +2,15 @@
 
 #include "FocusKit/Records/EnumColumn.h"
 
+#include <algorithm>
+
 namespace focuskit {
+
+std::vector<FocusRun> inOrdinalOrder(std::vector<FocusRun> runs)
+{
+    std::stable_sort(runs.begin(), runs.end(), [](const FocusRun &a, const FocusRun &b) { return a.ordinal < b.ordinal; });
+    return runs;
+}
 
 QStringList RecordMapping<FocusRun>::columns()
 {

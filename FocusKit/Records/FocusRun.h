@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace focuskit {
 
@@ -32,6 +33,9 @@ struct FocusRun
 
     bool operator==(const FocusRun &) const = default;
 };
+
+/// A session's runs in timeline order: by `ordinal`, stably.
+[[nodiscard]] std::vector<FocusRun> inOrdinalOrder(std::vector<FocusRun> runs);
 
 template<>
 struct RecordMapping<FocusRun>

@@ -45,6 +45,9 @@ Connection Connection::openFile(const QString &path)
 {
     Connection connection = open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
     connection.execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+    // With WAL, NORMAL keeps the file consistent and syncs only at checkpoints; a power cut can
+    // lose the last commits. FULL synced every commit, most of the cost of each focus change.
+    connection.execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
     return connection;
 }
 

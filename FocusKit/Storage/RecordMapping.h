@@ -78,9 +78,12 @@ inline QString describeKey(const QVariantList &key)
 template<typename T>
 std::vector<T> fetchAll(Connection &db, const QString &sql, const QVariantList &arguments = {})
 {
+    // Decode each row as it is stepped: holding every Row until the end touches twice the memory.
+    Statement statement = db.prepare(sql);
+    statement.bind(arguments);
     std::vector<T> records;
-    for (const Row &row : db.rows(sql, arguments))
-        records.push_back(RecordMapping<T>::decode(row));
+    while (statement.step())
+        records.push_back(RecordMapping<T>::decode(statement.row()));
     return records;
 }
 

@@ -6,7 +6,21 @@
 
 namespace focuskit {
 
+Row::Columns::Columns(QStringList names)
+    : names(std::move(names))
+{
+    positions.reserve(this->names.size());
+    // Like indexOf, a name given twice ("SELECT a.id, b.id") is found at its first column.
+    for (qsizetype i = this->names.size() - 1; i >= 0; --i)
+        positions.insert(this->names[i], i);
+}
+
 Row::Row(std::shared_ptr<const QStringList> columns, QVariantList values)
+    : Row(std::make_shared<const Columns>(*columns), std::move(values))
+{
+}
+
+Row::Row(std::shared_ptr<const Columns> columns, QVariantList values)
     : m_columns(std::move(columns))
     , m_values(std::move(values))
 {
@@ -14,7 +28,7 @@ Row::Row(std::shared_ptr<const QStringList> columns, QVariantList values)
 
 bool Row::hasColumn(const QString &column) const
 {
-    return m_columns->contains(column);
+    return m_columns->positions.contains(column);
 }
 
 const QVariant &Row::at(int index) const
@@ -26,30 +40,34 @@ const QVariant &Row::at(int index) const
 
 const QVariant &Row::value(const QString &column) const
 {
-    const qsizetype index = m_columns->indexOf(column);
-    if (index < 0)
+    const auto found = m_columns->positions.constFind(column);
+    if (found == m_columns->positions.cend() || *found >= m_values.size())
         throw DecodingError(QStringLiteral("Row has no column \"%1\"").arg(column));
-    return m_values[index];
+    return m_values[*found];
+}
+
+QString Row::textOf(const QString &column, const QVariant &v) const
+{
+    if (v.typeId() != QMetaType::QString)
+        throwType(column, v, "text");
+    return *static_cast<const QString *>(v.constData());
 }
 
 QString Row::text(const QString &column) const
 {
-    const QVariant &v = value(column);
-    if (v.typeId() != QMetaType::QString)
-        throwType(column, "text");
-    return v.toString();
+    return textOf(column, value(column));
 }
 
 std::optional<QString> Row::optionalText(const QString &column) const
 {
-    if (isNull(column))
+    const QVariant &v = value(column);
+    if (v.isNull())
         return std::nullopt;
-    return text(column);
+    return textOf(column, v);
 }
 
-qint64 Row::integer(const QString &column) const
+qint64 Row::integerOf(const QString &column, const QVariant &v) const
 {
-    const QVariant &v = value(column);
     if (v.typeId() == QMetaType::LongLong)
         return v.toLongLong();
     if (v.typeId() == QMetaType::Double) {
@@ -57,29 +75,40 @@ qint64 Row::integer(const QString &column) const
         if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.0e18)
             return qint64(d);
     }
-    throwType(column, "an integer");
+    throwType(column, v, "an integer");
+}
+
+qint64 Row::integer(const QString &column) const
+{
+    return integerOf(column, value(column));
 }
 
 std::optional<qint64> Row::optionalInteger(const QString &column) const
 {
-    if (isNull(column))
+    const QVariant &v = value(column);
+    if (v.isNull())
         return std::nullopt;
-    return integer(column);
+    return integerOf(column, v);
+}
+
+double Row::realOf(const QString &column, const QVariant &v) const
+{
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong)
+        return v.toDouble();
+    throwType(column, v, "a number");
 }
 
 double Row::real(const QString &column) const
 {
-    const QVariant &v = value(column);
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong)
-        return v.toDouble();
-    throwType(column, "a number");
+    return realOf(column, value(column));
 }
 
 std::optional<double> Row::optionalReal(const QString &column) const
 {
-    if (isNull(column))
+    const QVariant &v = value(column);
+    if (v.isNull())
         return std::nullopt;
-    return real(column);
+    return realOf(column, v);
 }
 
 bool Row::boolean(const QString &column) const
@@ -87,7 +116,7 @@ bool Row::boolean(const QString &column) const
     const QVariant &v = value(column);
     if (v.typeId() == QMetaType::LongLong && (v.toLongLong() == 0 || v.toLongLong() == 1))
         return v.toLongLong() == 1;
-    throwType(column, "a boolean (0 or 1)");
+    throwType(column, v, "a boolean (0 or 1)");
 }
 
 void Row::throwUnknownCase(const QString &column, const QString &stored) const
@@ -95,9 +124,8 @@ void Row::throwUnknownCase(const QString &column, const QString &stored) const
     throw DecodingError(QStringLiteral("Column \"%1\" holds \"%2\", which names no case").arg(column, stored));
 }
 
-void Row::throwType(const QString &column, const char *expected) const
+void Row::throwType(const QString &column, const QVariant &v, const char *expected)
 {
-    const QVariant &v = value(column);
     const QString found = v.isNull() ? QStringLiteral("NULL") : QString::fromUtf8(v.typeName());
     throw DecodingError(
         QStringLiteral("Column \"%1\" should hold %2 but holds %3").arg(column, QLatin1String(expected), found));

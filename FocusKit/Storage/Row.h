@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,7 +18,16 @@ namespace focuskit {
 class Row
 {
 public:
+    /// Column names and where each one is, built once per statement and shared by its rows.
+    struct Columns
+    {
+        explicit Columns(QStringList names);
+        QStringList names;
+        QHash<QString, qsizetype> positions;
+    };
+
     Row(std::shared_ptr<const QStringList> columns, QVariantList values);
+    Row(std::shared_ptr<const Columns> columns, QVariantList values);
 
     [[nodiscard]] int columnCount() const { return int(m_values.size()); }
     [[nodiscard]] bool hasColumn(const QString &column) const;
@@ -41,24 +51,34 @@ public:
     template<typename E, typename Parse>
     [[nodiscard]] E enumeration(const QString &column, Parse parse) const
     {
-        const QString stored = text(column);
-        if (auto parsed = parse(stored))
-            return *parsed;
-        throwUnknownCase(column, stored);
+        return parseStored<E>(column, value(column), parse);
     }
     template<typename E, typename Parse>
     [[nodiscard]] std::optional<E> optionalEnumeration(const QString &column, Parse parse) const
     {
-        if (isNull(column))
+        const QVariant &stored = value(column);
+        if (stored.isNull())
             return std::nullopt;
-        return enumeration<E>(column, parse);
+        return parseStored<E>(column, stored, parse);
     }
 
 private:
+    template<typename E, typename Parse>
+    [[nodiscard]] E parseStored(const QString &column, const QVariant &stored, Parse parse) const
+    {
+        const QString storedText = textOf(column, stored);
+        if (auto parsed = parse(storedText))
+            return *parsed;
+        throwUnknownCase(column, storedText);
+    }
+    // The decoders below take the value already looked up, so each read finds its column once.
+    [[nodiscard]] QString textOf(const QString &column, const QVariant &v) const;
+    [[nodiscard]] qint64 integerOf(const QString &column, const QVariant &v) const;
+    [[nodiscard]] double realOf(const QString &column, const QVariant &v) const;
     [[noreturn]] void throwUnknownCase(const QString &column, const QString &stored) const;
-    [[noreturn]] void throwType(const QString &column, const char *expected) const;
+    [[noreturn]] static void throwType(const QString &column, const QVariant &v, const char *expected);
 
-    std::shared_ptr<const QStringList> m_columns;
+    std::shared_ptr<const Columns> m_columns;
     QVariantList m_values;
 };
 

@@ -37,7 +37,7 @@ Statement::Statement(sqlite3 *db, const QString &sql)
     const int count = sqlite3_column_count(raw);
     for (int i = 0; i < count; ++i)
         columns.append(QString::fromUtf8(sqlite3_column_name(raw, i)));
-    m_columns = std::make_shared<const QStringList>(std::move(columns));
+    m_columns = std::make_shared<const Row::Columns>(std::move(columns));
 }
 
 void Statement::bind(const QVariantList &arguments)
@@ -105,7 +105,7 @@ Row Statement::row() const
 {
     sqlite3_stmt *s = m_statement.get();
     QVariantList values;
-    const int count = int(m_columns->size());
+    const int count = int(m_columns->names.size());
     values.reserve(count);
     for (int i = 0; i < count; ++i) {
         switch (sqlite3_column_type(s, i)) {

@@ -39,7 +39,7 @@ private:
     sqlite3 *m_db;
     std::unique_ptr<sqlite3_stmt, Finalizer> m_statement;
     QString m_sql;
-    std::shared_ptr<const QStringList> m_columns;
+    std::shared_ptr<const Row::Columns> m_columns;
 };
 
 } // namespace focuskit

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -98,6 +99,34 @@ TEST_F(X11FrontmostAppMonitorTest, SwitchingWindowsChangesTheFrontApp)
     EXPECT_FALSE(spy.wait(quietMs));
     EXPECT_EQ(spy.size(), changes);
     EXPECT_EQ(monitor.current()->pid, alpha.pid());
+}
+
+// openbox clears _NET_ACTIVE_WINDOW for a moment between two windows; that moment is no change.
+// The test clears it itself, as openbox does whenever the monitor happens to read in between.
+TEST_F(X11FrontmostAppMonitorTest, NoWindowBetweenTwoWindowsIsNoChange)
+{
+    TestWindow alpha, beta;
+    open(alpha, TestWindow::Options().withClass("QuillmarkAlpha"));
+    open(beta, TestWindow::Options().withClass("Beta"));
+    ASSERT_TRUE(activate(beta));
+
+    X11FrontmostAppMonitor monitor;
+    QSignalSpy spy(&monitor, &FrontmostAppMonitor::frontmostAppChanged);
+    std::vector<std::string> expected;
+    for (int i = 0; i < 3; ++i) {
+        for (TestWindow *window : {&alpha, &beta}) {
+            ASSERT_EQ(QProcess::execute("xprop", {"-root", "-remove", "_NET_ACTIVE_WINDOW"}), 0);
+            QTest::qWait(20);
+            ASSERT_TRUE(activate(*window));
+            // Long enough for a "no window" to be reported if it were taken as one.
+            QTest::qWait(2 * X11FrontmostAppMonitor::noneSettleMs);
+            expected.push_back(window == &alpha ? "org.example.Alpha | Alfa" : "org.example.Beta | Beta");
+        }
+    }
+    std::vector<std::string> seen;
+    for (const QList<QVariant> &arguments : spy)
+        seen.push_back(describe(arguments.at(0).value<std::optional<AppIdentity>>()));
+    EXPECT_EQ(seen, expected);
 }
 
 TEST_F(X11FrontmostAppMonitorTest, OwnWindowsAreNotActivity)
