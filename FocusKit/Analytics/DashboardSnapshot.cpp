@@ -61,7 +61,7 @@ RunsBySession behaviourRuns(double from, double now, Connection &db)
         runsBySession[run.sessionId].push_back(std::move(run));
     }
     for (auto &[session, runs] : runsBySession)
-        runs = RunStatistics::inOrdinalOrder(std::move(runs));
+        runs = inOrdinalOrder(std::move(runs));
     return runsBySession;
 }
 
