@@ -5,7 +5,6 @@
 #include "FocusKit/Focus/TargetMatcher.h"
 #include "FocusKit/Records/Goal.h"
 #include "FocusKit/Records/WorkTarget.h"
-#include "FocusKit/Rollups/ScoreBuilder.h"
 #include "FocusKit/Rollups/SessionEnding.h"
 #include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/GoalStore.h"
@@ -283,9 +282,7 @@ Session accept(const Candidate &candidate, const std::optional<QString> &title, 
     if (stored && !stored->endedAt) {
         stored->endedAt = candidate.endedAt;
         stored->endReason = SessionEndReason::completed;
-        SessionEnding::storeEnded(*stored, calendar, grace, now, db);
-        // The score table is rebuilt whole: through the candidate's end it would lose the days after it.
-        ScoreBuilder::rebuild(now, calendar, ScoreParameters::standard, db);
+        SessionEnding::storeEnded(*stored, calendar, grace, now, now, db);
     }
     return session;
 }

@@ -36,7 +36,8 @@ SessionOutcome outcome(const Session &session, double now, double grace, Connect
     return SessionCalculator::outcome(session, intervals, rules(session, db), now, grace);
 }
 
-SessionOutcome storeEnded(Session session, const Calendar &calendar, double grace, double now, Connection &db)
+SessionOutcome storeEnded(Session session, const Calendar &calendar, double grace, double now, double scoreThrough,
+                          Connection &db)
 {
     Q_ASSERT(session.endedAt);
     const SessionOutcome result = outcome(session, now, grace, db);
@@ -52,7 +53,7 @@ SessionOutcome storeEnded(Session session, const Calendar &calendar, double grac
     const QString day = CalendarDay::key(session.startedAt, calendar);
     RollupBuilder::rebuild(day, calendar, db);
     CategoryRollupBuilder::rebuild(day, calendar, now, db);
-    ScoreBuilder::rebuild(*session.endedAt, calendar, ScoreParameters::standard, db);
+    ScoreBuilder::rebuild(scoreThrough, calendar, ScoreParameters::standard, db);
     return result;
 }
 
@@ -64,7 +65,7 @@ std::optional<SessionOutcome> end(const QString &id, double at, SessionEndReason
         return std::nullopt;
     session->endedAt = at;
     session->endReason = reason;
-    return storeEnded(std::move(*session), calendar, grace, now, db);
+    return storeEnded(std::move(*session), calendar, grace, now, at, db);
 }
 
 } // namespace focuskit::SessionEnding

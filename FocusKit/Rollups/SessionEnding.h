@@ -38,8 +38,11 @@ std::optional<SessionOutcome> end(const QString &id, double at, SessionEndReason
 
 /// The steps of `end` after the session's `endedAt` and `endReason` are set: computes the outcome,
 /// updates the row (which must exist), stores the runs, rebuilds the start day's rollups and the
-/// score table through the day of `endedAt`. Also used to log a stretch of work as a session.
-SessionOutcome storeEnded(Session session, const Calendar &calendar, double grace, double now, Connection &db);
+/// whole score table through the day of `scoreThrough`. Also used to log a stretch of work as a
+/// session, which passes the current time there: the rebuild replaces the whole table, so ending it
+/// at an older stretch's end would drop the scores of the days after it.
+SessionOutcome storeEnded(Session session, const Calendar &calendar, double grace, double now, double scoreThrough,
+                          Connection &db);
 
 } // namespace SessionEnding
 } // namespace focuskit
