@@ -32,7 +32,7 @@ quillmark_add_test_folder(App/PlatformX11 LABEL x11 LIBS QuillmarkApp QuillmarkA
 quillmark_add_test_folder(App/PlatformDBus LABEL dbus LIBS QuillmarkApp QuillmarkAppTestSupport)
 
 # Tracking: activity source, idle monitor, engine with fake desktop services (unit)
-quillmark_add_test_folder(App/Tracking LABEL unit LIBS QuillmarkApp)
+quillmark_add_test_folder(App/Tracking LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
 # Tracking: the real focus stack in a driver process under Xvfb + openbox and private buses (x11)
 add_executable(quillmark-tracking-driver App/TrackingLive/TrackingDriverMain.cpp)
 target_link_libraries(quillmark-tracking-driver PRIVATE QuillmarkApp)

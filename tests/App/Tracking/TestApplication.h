@@ -1,28 +1,15 @@
 #pragma once
 
-#include <QCoreApplication>
+#include "tests/App/Support/TestApplication.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-// Timers and queued calls need an application object; gtest_main does not make one.
+// Timers and queued calls need an application object before the first test; gtest_main makes none.
 namespace quillmark::test {
 class CoreApplicationEnvironment : public ::testing::Environment
 {
 public:
-    void SetUp() override
-    {
-        if (!QCoreApplication::instance())
-            m_app = std::make_unique<QCoreApplication>(m_argc, m_argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    int m_argc = 1;
-    char m_name[16] = "quillmark-test";
-    char *m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QCoreApplication> m_app;
+    void SetUp() override { testsupport::testApplication(); }
 };
 
 inline ::testing::Environment *const coreApplication =
