@@ -15,11 +15,6 @@ Row::Columns::Columns(QStringList names)
         positions.insert(this->names[i], i);
 }
 
-Row::Row(std::shared_ptr<const QStringList> columns, QVariantList values)
-    : Row(std::make_shared<const Columns>(*columns), std::move(values))
-{
-}
-
 Row::Row(std::shared_ptr<const Columns> columns, QVariantList values)
     : m_columns(std::move(columns))
     , m_values(std::move(values))

@@ -26,7 +26,6 @@ public:
         QHash<QString, qsizetype> positions;
     };
 
-    Row(std::shared_ptr<const QStringList> columns, QVariantList values);
     Row(std::shared_ptr<const Columns> columns, QVariantList values);
 
     [[nodiscard]] int columnCount() const { return int(m_values.size()); }

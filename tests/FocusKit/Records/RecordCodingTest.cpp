@@ -28,7 +28,7 @@ namespace {
 template<typename T>
 Row rowOf(const T &record)
 {
-    return Row(std::make_shared<const QStringList>(RecordMapping<T>::columns()), RecordMapping<T>::encode(record));
+    return Row(std::make_shared<const Row::Columns>(RecordMapping<T>::columns()), RecordMapping<T>::encode(record));
 }
 
 // `full` sets every field to a distinctive value; `bare` leaves every optional field absent.
@@ -174,7 +174,7 @@ TYPED_TEST(RecordCodingTest, MissingColumnIsADecodingError)
         QVariantList fewerValues = values;
         fewerColumns.removeAt(dropped);
         fewerValues.removeAt(dropped);
-        EXPECT_THROW((void)M::decode(Row(std::make_shared<const QStringList>(fewerColumns), fewerValues)),
+        EXPECT_THROW((void)M::decode(Row(std::make_shared<const Row::Columns>(fewerColumns), fewerValues)),
                      DecodingError);
     }
 }
