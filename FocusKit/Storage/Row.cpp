@@ -21,11 +21,6 @@ Row::Row(std::shared_ptr<const Columns> columns, QVariantList values)
 {
 }
 
-bool Row::hasColumn(const QString &column) const
-{
-    return m_columns->positions.contains(column);
-}
-
 const QVariant &Row::at(int index) const
 {
     if (index < 0 || index >= m_values.size())

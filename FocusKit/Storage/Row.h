@@ -29,7 +29,6 @@ public:
     Row(std::shared_ptr<const Columns> columns, QVariantList values);
 
     [[nodiscard]] int columnCount() const { return int(m_values.size()); }
-    [[nodiscard]] bool hasColumn(const QString &column) const;
     /// The raw value of a column by index (0-based) or name; throws DecodingError when it is missing.
     [[nodiscard]] const QVariant &at(int index) const;
     [[nodiscard]] const QVariant &value(const QString &column) const;
