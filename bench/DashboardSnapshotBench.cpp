@@ -4,7 +4,7 @@
 
 #include "FocusKit/Analytics/DashboardSnapshot.h"
 #include "FocusKit/Rollups/CalendarDay.h"
-#include "FocusKit/Storage/AppDatabase.h"
+#include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Storage/DatabaseLocation.h"
 
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 #include "App/Tracking/TabPoller.h"
 #include "App/Tracking/TrackingEngine.h"
 #include "App/Tracking/WorkspaceActivitySource.h"
-#include "FocusKit/Storage/AppDatabase.h"
+#include "FocusKit/Facade/AppDatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "App/Tracking/TrackingEngine.h"
 
-#include "FocusKit/Storage/AppDatabase.h"
+#include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Tracking/ActivitySource.h"
-#include "FocusKit/Tracking/HeartbeatStore.h"
+#include "FocusKit/Storage/HeartbeatStore.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>

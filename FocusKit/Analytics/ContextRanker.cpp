@@ -5,7 +5,7 @@
 #include "FocusKit/Focus/TextOrder.h"
 #include "FocusKit/Records/Classification.h"
 #include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Tracking/IntervalStore.h"
+#include "FocusKit/Storage/IntervalStore.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "FocusKit/Rollups/CategoryRollupBuilder.h"
 
-#include "FocusKit/Classification/ClassificationStore.h"
+#include "FocusKit/Storage/ClassificationStore.h"
 #include "FocusKit/Classification/Classifier.h"
 #include "FocusKit/Focus/IntervalClipper.h"
 #include "FocusKit/Focus/TargetMatcher.h"
@@ -10,7 +10,7 @@
 #include "FocusKit/Storage/CategoryRollupStore.h"
 #include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/GoalStore.h"
-#include "FocusKit/Tracking/IntervalStore.h"
+#include "FocusKit/Storage/IntervalStore.h"
 
 #include <QHash>
 

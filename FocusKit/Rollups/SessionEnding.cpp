@@ -9,7 +9,7 @@
 #include "FocusKit/Storage/FocusRunStore.h"
 #include "FocusKit/Storage/GoalStore.h"
 #include "FocusKit/Storage/SessionStore.h"
-#include "FocusKit/Tracking/IntervalStore.h"
+#include "FocusKit/Storage/IntervalStore.h"
 
 #include <cmath>
 

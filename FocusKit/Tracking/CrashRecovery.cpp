@@ -1,7 +1,7 @@
 #include "FocusKit/Tracking/CrashRecovery.h"
 
-#include "FocusKit/Tracking/HeartbeatStore.h"
-#include "FocusKit/Tracking/IntervalStore.h"
+#include "FocusKit/Storage/HeartbeatStore.h"
+#include "FocusKit/Storage/IntervalStore.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "FocusKit/Tracking/IntervalWriter.h"
 
-#include "FocusKit/Storage/AppDatabase.h"
+#include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Tracking/IntervalIdentity.h"
-#include "FocusKit/Tracking/IntervalStore.h"
+#include "FocusKit/Storage/IntervalStore.h"
 
 #include <algorithm>
 

@@ -13,7 +13,7 @@
 #include "App/Tracking/TrackingEngine.h"
 #include "App/Tracking/WorkspaceActivitySource.h"
 #include "FocusKit/Records/ActivityInterval.h"
-#include "FocusKit/Storage/AppDatabase.h"
+#include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Storage/RecordMapping.h"
 #include "tests/App/BrowsersLive/BrowserDesktop.h"
 #include "tests/App/Support/ScopedEnvironment.h"

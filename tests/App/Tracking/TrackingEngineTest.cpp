@@ -2,7 +2,7 @@
 
 #include "FocusKit/Storage/DatabaseError.h"
 #include "FocusKit/Tracking/ActivitySource.h"
-#include "FocusKit/Tracking/HeartbeatStore.h"
+#include "FocusKit/Storage/HeartbeatStore.h"
 #include "tests/App/Tracking/TestApplication.h"
 #include "tests/FocusKit/Tracking/TrackingDatabase.h"
 

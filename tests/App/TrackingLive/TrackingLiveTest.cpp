@@ -1,6 +1,6 @@
 #include "FocusKit/Records/ActivityInterval.h"
 #include "FocusKit/Storage/DatabaseQueue.h"
-#include "FocusKit/Tracking/HeartbeatStore.h"
+#include "FocusKit/Storage/HeartbeatStore.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/DBusMock.h"
 #include "tests/App/Support/TestApplication.h"

@@ -10,7 +10,7 @@
 #include "FocusKit/Records/Session.h"
 #include "FocusKit/Records/WorkTarget.h"
 #include "FocusKit/Rollups/Calendar.h"
-#include "FocusKit/Storage/AppDatabase.h"
+#include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Storage/DatabaseLocation.h"
 
 #include <QDateTime>

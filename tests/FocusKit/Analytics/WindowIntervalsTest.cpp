@@ -3,7 +3,7 @@
 #include "AnalyticsDatabase.h"
 
 #include "FocusKit/Storage/DatabaseError.h"
-#include "FocusKit/Tracking/IntervalStore.h"
+#include "FocusKit/Storage/IntervalStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "FocusKit/Rollups/CategoryRollupBuilder.h"
 
-#include "FocusKit/Classification/ClassificationStore.h"
+#include "FocusKit/Storage/ClassificationStore.h"
 
 #include "RollupFixture.h"
 

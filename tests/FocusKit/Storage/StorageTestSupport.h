@@ -5,7 +5,7 @@
 #include "FocusKit/Records/Goal.h"
 #include "FocusKit/Records/Session.h"
 #include "FocusKit/Records/WorkTarget.h"
-#include "FocusKit/Storage/AppDatabase.h"
+#include "FocusKit/Facade/AppDatabase.h"
 #include "tests/Support/QtPrinters.h"
 
 #include <QDir>

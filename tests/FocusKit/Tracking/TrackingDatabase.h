@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FocusKit/Records/ActivityInterval.h"
-#include "FocusKit/Storage/AppDatabase.h"
+#include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Storage/RecordMapping.h"
 
 #include <vector>

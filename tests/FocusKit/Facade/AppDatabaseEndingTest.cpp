@@ -1,4 +1,4 @@
-#include "FocusKit/Storage/AppDatabase.h"
+#include "FocusKit/Facade/AppDatabase.h"
 
 #include "FocusKit/Records/ActivityInterval.h"
 

@@ -1,4 +1,4 @@
-#include "FocusKit/Tracking/IntervalStore.h"
+#include "FocusKit/Storage/IntervalStore.h"
 
 #include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/RecordMapping.h"

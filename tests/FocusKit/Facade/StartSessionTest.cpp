@@ -1,8 +1,8 @@
-#include "FocusKit/Storage/AppDatabase.h"
+#include "FocusKit/Facade/AppDatabase.h"
 
 #include "FocusKit/Storage/DatabaseError.h"
 #include "FocusKit/Storage/GoalStore.h"
-#include "FocusKit/Storage/SessionPlanError.h"
+#include "FocusKit/Facade/SessionPlanError.h"
 #include "FocusKit/Storage/SessionStore.h"
 #include "tests/FocusKit/Storage/StorageTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "FocusKit/Storage/SessionPlanError.h"
+#include "FocusKit/Facade/SessionPlanError.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "FocusKit/Classification/ClassificationStore.h"
+#include "FocusKit/Storage/ClassificationStore.h"
 
 #include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/RecordMapping.h"

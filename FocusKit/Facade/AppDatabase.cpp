@@ -1,4 +1,4 @@
-#include "FocusKit/Storage/AppDatabase.h"
+#include "FocusKit/Facade/AppDatabase.h"
 
 #include "FocusKit/Classification/ClassificationSeeder.h"
 #include "FocusKit/Focus/FocusGrace.h"
@@ -6,13 +6,13 @@
 #include "FocusKit/Rollups/Maintenance.h"
 #include "FocusKit/Rollups/SessionEnding.h"
 #include "FocusKit/Storage/DatabaseError.h"
-#include "FocusKit/Storage/DefaultWorkListSeed.h"
+#include "FocusKit/Facade/DefaultWorkListSeed.h"
 #include "FocusKit/Storage/DefaultWorkListStore.h"
 #include "FocusKit/Storage/FocusRunStore.h"
 #include "FocusKit/Storage/GoalStore.h"
 #include "FocusKit/Storage/Migrator.h"
 #include "FocusKit/Storage/Schema.h"
-#include "FocusKit/Storage/SessionPlanError.h"
+#include "FocusKit/Facade/SessionPlanError.h"
 #include "FocusKit/Storage/SessionStore.h"
 #include "FocusKit/Storage/Uuid.h"
 

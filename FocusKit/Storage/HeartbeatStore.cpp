@@ -1,4 +1,4 @@
-#include "FocusKit/Tracking/HeartbeatStore.h"
+#include "FocusKit/Storage/HeartbeatStore.h"
 
 #include "FocusKit/Records/Heartbeat.h"
 #include "FocusKit/Storage/Connection.h"

@@ -16,7 +16,7 @@
 #include "FocusKit/Storage/Clock.h"
 #include "FocusKit/Storage/DatabaseLocation.h"
 #include "FocusKit/Storage/DatabaseQueue.h"
-#include "FocusKit/Storage/FocusSnapshot.h"
+#include "FocusKit/Facade/FocusSnapshot.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "FocusKit/Storage/DefaultWorkListSeed.h"
+#include "FocusKit/Facade/DefaultWorkListSeed.h"
 
 #include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/DefaultWorkListStore.h"

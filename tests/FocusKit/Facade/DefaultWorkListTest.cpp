@@ -1,4 +1,4 @@
-#include "FocusKit/Storage/DefaultWorkListSeed.h"
+#include "FocusKit/Facade/DefaultWorkListSeed.h"
 
 #include "FocusKit/Storage/DatabaseError.h"
 #include "FocusKit/Storage/DefaultWorkListStore.h"
