@@ -4,7 +4,7 @@
 # Shared harness for App tests (tests/App/Support): a private Xvfb + openbox display, private
 # dbus-daemon buses, python3-dbusmock services, windows of another process with a chosen
 # WM_CLASS. Link QuillmarkAppTestSupport to use it; it brings Qt Test (QSignalSpy, qWaitFor).
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Network Test)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(TEST_XCB REQUIRED IMPORTED_TARGET xcb)
 
@@ -58,3 +58,4 @@ add_dependencies(AppTrackingLiveTests quillmark-tracking-driver)
 # Browsers: catalogue, tab reading rules, permissions (unit); real Chromium and Firefox ESR (browser)
 quillmark_add_test_folder(App/Browsers LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
 quillmark_add_test_folder(App/BrowsersLive LABEL browser LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
+target_link_libraries(AppBrowsersLiveTests PRIVATE Qt6::Network) # the test's local web server
