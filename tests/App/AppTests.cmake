@@ -33,6 +33,7 @@ add_library(QuillmarkAppFakes STATIC
     App/Fakes/FakeFrontmostAppMonitor.h
     App/Fakes/FakeInputIdleSource.h
     App/Fakes/FakeNotificationPermission.h
+    App/Fakes/FakeNotificationSink.h
     App/Fakes/FakeRunningApplications.h
     App/Fakes/FakeSessionStateMonitor.h
     App/Fakes/FakeTabPoller.h
