@@ -61,5 +61,5 @@ quillmark_add_test_folder(App/Browsers LABEL unit LIBS QuillmarkAppFakes Quillma
 quillmark_add_test_folder(App/BrowsersLive LABEL browser LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
 target_link_libraries(AppBrowsersLiveTests PRIVATE Qt6::Network) # the test's local web server
 
-# Shared: formatters, colours, fonts, website text (unit)
-quillmark_add_test_folder(App/Shared LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
+# Shared: formatters, colours, fonts, website text, app catalog (unit)
+quillmark_add_test_folder(App/Shared LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
