@@ -14,6 +14,7 @@ target_link_libraries(quillmark-test-window PRIVATE PkgConfig::TEST_XCB)
 add_library(QuillmarkAppTestSupport STATIC
     App/Support/ChildProcess.h App/Support/ChildProcess.cpp
     App/Support/DBusMock.h App/Support/DBusMock.cpp
+    App/Support/LoopbackHttpsServer.h App/Support/LoopbackHttpsServer.cpp
     App/Support/ScopedEnvironment.h App/Support/ScopedEnvironment.cpp
     App/Support/TestApplication.h App/Support/TestApplication.cpp
     App/Support/TestBus.h App/Support/TestBus.cpp
@@ -21,7 +22,7 @@ add_library(QuillmarkAppTestSupport STATIC
     App/Support/TestWindow.h App/Support/TestWindow.cpp
 )
 target_include_directories(QuillmarkAppTestSupport PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(QuillmarkAppTestSupport PUBLIC Qt6::Core Qt6::DBus Qt6::Test PRIVATE Qt6::Gui PkgConfig::TEST_XCB)
+target_link_libraries(QuillmarkAppTestSupport PUBLIC Qt6::Core Qt6::DBus Qt6::Network Qt6::Test PRIVATE Qt6::Gui PkgConfig::TEST_XCB)
 target_compile_definitions(QuillmarkAppTestSupport PRIVATE
     QUILLMARK_TEST_WINDOW="$<TARGET_FILE:quillmark-test-window>")
 add_dependencies(QuillmarkAppTestSupport quillmark-test-window)
