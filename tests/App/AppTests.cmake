@@ -12,6 +12,7 @@ add_executable(quillmark-test-window App/Support/TestWindowMain.cpp)
 target_link_libraries(quillmark-test-window PRIVATE PkgConfig::TEST_XCB)
 
 add_library(QuillmarkAppTestSupport STATIC
+    App/Support/CapturedLog.h App/Support/CapturedLog.cpp
     App/Support/ChildProcess.h App/Support/ChildProcess.cpp
     App/Support/DBusMock.h App/Support/DBusMock.cpp
     App/Support/LoopbackHttpsServer.h App/Support/LoopbackHttpsServer.cpp
@@ -32,6 +33,7 @@ add_library(QuillmarkAppFakes STATIC
     App/Fakes/FakeAccessibilityConsentPrompt.h
     App/Fakes/FakeBrowserAccessibility.h
     App/Fakes/FakeFrontmostAppMonitor.h
+    App/Fakes/FakeHttpsTransport.h
     App/Fakes/FakeInputIdleSource.h
     App/Fakes/FakeNotificationPermission.h
     App/Fakes/FakeNotificationSink.h
