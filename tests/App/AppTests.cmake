@@ -44,3 +44,6 @@ add_dependencies(AppTrackingLiveTests quillmark-tracking-driver)
 # Browsers: catalogue, tab reading rules, permissions (unit); real Chromium and Firefox ESR (browser)
 quillmark_add_test_folder(App/Browsers LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
 quillmark_add_test_folder(App/BrowsersLive LABEL browser LIBS QuillmarkApp QuillmarkAppTestSupport)
+
+# Island: geometry, layout, clock, outline and painters (unit)
+quillmark_add_test_folder(App/Island LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
