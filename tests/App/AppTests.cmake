@@ -47,3 +47,5 @@ quillmark_add_test_folder(App/BrowsersLive LABEL browser LIBS QuillmarkApp Quill
 
 # Island: geometry, layout, clock, outline and painters (unit)
 quillmark_add_test_folder(App/Island LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
+# Island: its X11 window under Xvfb + openbox (x11)
+quillmark_add_test_folder(App/IslandX11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport)
