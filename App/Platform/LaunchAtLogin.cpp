@@ -38,24 +38,6 @@ void logError(const QString &reason)
 
 } // namespace
 
-QStringList LaunchAtLogin::autostartDirs()
-{
-    QStringList dirs;
-    QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (configHome.isEmpty() || QDir::isRelativePath(configHome))
-        configHome = QDir::homePath() + QStringLiteral("/.config");
-    dirs.append(QDir::cleanPath(configHome + QStringLiteral("/autostart")));
-    QString configDirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
-    if (configDirs.isEmpty())
-        configDirs = QStringLiteral("/etc/xdg");
-    for (const QString &dir : configDirs.split(u':', Qt::SkipEmptyParts)) {
-        if (!QDir::isRelativePath(dir))
-            dirs.append(QDir::cleanPath(dir + QStringLiteral("/autostart")));
-    }
-    dirs.removeDuplicates();
-    return dirs;
-}
-
 LaunchAtLogin::LaunchAtLogin(QString program, QStringList dirs)
     : m_program(std::move(program))
     , m_dirs(std::move(dirs))
