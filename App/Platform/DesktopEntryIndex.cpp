@@ -4,22 +4,15 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
-#include <QLoggingCategory>
 #include <QSet>
 
 #include <algorithm>
-
-Q_LOGGING_CATEGORY(lcDesktopEntries, "quillmark.platform.desktopentries")
 
 namespace quillmark {
 
 namespace XdgBaseDirectories = focuskit::XdgBaseDirectories;
 
 namespace {
-
-// A desktop entry is a few kilobytes; anything far larger is not one and is not read whole.
-constexpr qint64 maxEntryBytes = 1024 * 1024;
 
 bool isPreferred(const DesktopEntry &candidate, const DesktopEntry &current)
 {
@@ -83,12 +76,7 @@ void DesktopEntryIndex::reload()
                 continue;
             seenIds.insert(id);
 
-            QFile file(path);
-            if (file.size() > maxEntryBytes || !file.open(QIODevice::ReadOnly)) {
-                qCDebug(lcDesktopEntries) << "skipping unreadable desktop entry" << path;
-                continue;
-            }
-            if (auto entry = DesktopEntry::parse(id, path, file.read(maxEntryBytes), m_localeKeys))
+            if (auto entry = DesktopEntry::load(id, path, m_localeKeys))
                 m_entries.append(std::move(*entry));
         }
     }

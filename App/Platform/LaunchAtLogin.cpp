@@ -15,8 +15,6 @@ namespace quillmark {
 
 namespace {
 
-constexpr qint64 maxEntryBytes = 1024 * 1024;
-
 /** The Exec value that runs program with no arguments: quoted as an Exec argument, then escaped
     as a desktop-file string. */
 QString execValue(const QString &program)
@@ -51,11 +49,8 @@ bool LaunchAtLogin::isEnabled() const
         if (!QFileInfo::exists(path))
             continue;
         // the first folder that has the entry decides, even when it hides it
-        QFile file(path);
-        if (file.size() > maxEntryBytes || !file.open(QIODevice::ReadOnly))
-            return false;
-        return DesktopEntry::parse(QStringLiteral("quillmark"), path, file.read(maxEntryBytes),
-                                   DesktopEntry::localeKeys(DesktopEntryIndex::messagesLocale()))
+        return DesktopEntry::load(QStringLiteral("quillmark"), path,
+                                  DesktopEntry::localeKeys(DesktopEntryIndex::messagesLocale()))
             .has_value();
     }
     return false;
