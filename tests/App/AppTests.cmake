@@ -44,3 +44,6 @@ add_dependencies(AppTrackingLiveTests quillmark-tracking-driver)
 # Browsers: catalogue, tab reading rules, permissions (unit); real Chromium and Firefox ESR (browser)
 quillmark_add_test_folder(App/Browsers LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
 quillmark_add_test_folder(App/BrowsersLive LABEL browser LIBS QuillmarkApp QuillmarkAppTestSupport)
+
+# Shell: settings, the focus, cargo and dashboard models, the coordinator with fake windows and island (unit)
+quillmark_add_test_folder(App/Shell LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
