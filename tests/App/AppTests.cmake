@@ -4,7 +4,7 @@
 # Shared harness for App tests (tests/App/Support): a private Xvfb + openbox display, private
 # dbus-daemon buses, python3-dbusmock services, windows of another process with a chosen
 # WM_CLASS. Link QuillmarkAppTestSupport to use it; it brings Qt Test (QSignalSpy, qWaitFor).
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Network Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Gui Network Test)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(TEST_XCB REQUIRED IMPORTED_TARGET xcb)
 
@@ -21,7 +21,7 @@ add_library(QuillmarkAppTestSupport STATIC
     App/Support/TestWindow.h App/Support/TestWindow.cpp
 )
 target_include_directories(QuillmarkAppTestSupport PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(QuillmarkAppTestSupport PUBLIC Qt6::Core Qt6::DBus Qt6::Test PRIVATE PkgConfig::TEST_XCB)
+target_link_libraries(QuillmarkAppTestSupport PUBLIC Qt6::Core Qt6::DBus Qt6::Test PRIVATE Qt6::Gui PkgConfig::TEST_XCB)
 target_compile_definitions(QuillmarkAppTestSupport PRIVATE
     QUILLMARK_TEST_WINDOW="$<TARGET_FILE:quillmark-test-window>")
 add_dependencies(QuillmarkAppTestSupport quillmark-test-window)
@@ -32,11 +32,14 @@ add_library(QuillmarkAppFakes STATIC
     App/Fakes/FakeBrowserAccessibility.h
     App/Fakes/FakeFrontmostAppMonitor.h
     App/Fakes/FakeInputIdleSource.h
+    App/Fakes/FakeIslandHost.h
     App/Fakes/FakeNotificationPermission.h
+    App/Fakes/FakeNotificationSink.h
     App/Fakes/FakeRunningApplications.h
     App/Fakes/FakeSessionStateMonitor.h
     App/Fakes/FakeTabPoller.h
     App/Fakes/FakeTabUrlSource.h
+    App/Fakes/FakeWindowFactory.h
 )
 target_link_libraries(QuillmarkAppFakes PUBLIC QuillmarkApp)
 
@@ -59,3 +62,9 @@ add_dependencies(AppTrackingLiveTests quillmark-tracking-driver)
 quillmark_add_test_folder(App/Browsers LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
 quillmark_add_test_folder(App/BrowsersLive LABEL browser LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
 target_link_libraries(AppBrowsersLiveTests PRIVATE Qt6::Network) # the test's local web server
+
+# Shared: formatters, colours, fonts, website text (unit)
+quillmark_add_test_folder(App/Shared LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
+
+# Shell: settings, the focus, cargo and dashboard models, the coordinator with fake windows and island (unit)
+quillmark_add_test_folder(App/Shell LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
