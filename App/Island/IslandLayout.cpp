@@ -1,9 +1,12 @@
 #include "App/Island/IslandLayout.h"
 
 #include "App/Island/Pip.h"
+#include "App/Shared/DurationFormat.h"
+#include "App/Shared/Typography.h"
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QString>
 
 #include <algorithm>
@@ -94,6 +97,39 @@ bool contains(const QRectF &rect, QPointF point)
 double textWidth(const QString &text, const QFont &font)
 {
     return std::ceil(QFontMetricsF(font).horizontalAdvance(text));
+}
+
+
+const QFont &driftTagFont()
+{
+    static const QFont font = [] {
+        QFont font = QGuiApplication::font();
+        // QFont takes whole pixels: 10.5 rounds up, as the type scale does.
+        font.setPixelSize(11);
+        font.setWeight(QFont::DemiBold);
+        return font;
+    }();
+    return font;
+}
+
+const QFont &clockFont()
+{
+    static const QFont font = [] {
+        QFont font = QGuiApplication::font();
+        font.setFamily(Typography::tabularDigitsFamily());
+        font.setPixelSize(13);
+        font.setWeight(QFont::Bold);
+        return font;
+    }();
+    return font;
+}
+
+TextWidths measure(const QString &clockText)
+{
+    // The panel makes room for ten hours; longer sessions are not planned.
+    static const double widestClock = textWidth(formatClock(36000), clockFont());
+    static const double driftTag = textWidth(QStringLiteral("drift"), driftTagFont());
+    return {driftTag, textWidth(clockText, clockFont()), widestClock};
 }
 
 } // namespace quillmark::IslandLayout

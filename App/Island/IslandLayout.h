@@ -83,6 +83,12 @@ constexpr double runningExtra = 1.5;
 
 /** The width of text drawn in font, rounded up to a whole pixel. */
 [[nodiscard]] double textWidth(const QString &text, const QFont &font);
+/** The fonts the island draws and measures its drift tag (10.5 px semibold) and clock (13 px
+    bold, tabular digits) in. Need a QGuiApplication. */
+[[nodiscard]] const QFont &driftTagFont();
+[[nodiscard]] const QFont &clockFont();
+/** The widths of "drift", of clockText and of the widest clock, in those fonts. */
+[[nodiscard]] TextWidths measure(const QString &clockText);
 
 } // namespace IslandLayout
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QGuiApplication>
+
+#include <cmath>
+
 using namespace quillmark;
 using IslandLayout::Sides;
 using IslandLayout::State;
@@ -136,4 +141,20 @@ TEST(IslandLayoutTest, ContainsIsHalfOpen)
     }
     EXPECT_FALSE(IslandLayout::contains({}, {0, 0}));
     EXPECT_FALSE(IslandLayout::contains({10, 20, 0, 50}, {10, 30}));
+}
+
+TEST(IslandLayoutTest, MeasuresInTheIslandsFontsRoundedUp)
+{
+    int argc = 1;
+    char name[] = "test";
+    char *argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    const TextWidths measured = IslandLayout::measure(QStringLiteral("25:00"));
+    EXPECT_EQ(measured.driftTag, IslandLayout::textWidth(QStringLiteral("drift"), IslandLayout::driftTagFont()));
+    EXPECT_GT(measured.widestClock, measured.clock);
+    EXPECT_EQ(measured.clock, std::ceil(measured.clock));
+    // Tabular digits: every clock of one shape is as wide as any other.
+    EXPECT_EQ(IslandLayout::measure(QStringLiteral("11:11")).clock, measured.clock);
+    EXPECT_TRUE(IslandLayout::clockFont().bold());
 }
