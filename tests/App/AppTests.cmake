@@ -35,12 +35,14 @@ add_library(QuillmarkAppFakes STATIC
     App/Fakes/FakeFrontmostAppMonitor.h
     App/Fakes/FakeHttpsTransport.h
     App/Fakes/FakeInputIdleSource.h
+    App/Fakes/FakeIslandHost.h
     App/Fakes/FakeNotificationPermission.h
     App/Fakes/FakeNotificationSink.h
     App/Fakes/FakeRunningApplications.h
     App/Fakes/FakeSessionStateMonitor.h
     App/Fakes/FakeTabPoller.h
     App/Fakes/FakeTabUrlSource.h
+    App/Fakes/FakeWindowFactory.h
 )
 target_link_libraries(QuillmarkAppFakes PUBLIC QuillmarkApp)
 
@@ -64,5 +66,13 @@ quillmark_add_test_folder(App/Browsers LABEL unit LIBS QuillmarkAppFakes Quillma
 quillmark_add_test_folder(App/BrowsersLive LABEL browser LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
 target_link_libraries(AppBrowsersLiveTests PRIVATE Qt6::Network) # the test's local web server
 
-# Shared: formatters, colours, fonts, website text, app catalog (unit)
+# Shared: formatters, colours, fonts, website text, app catalog, website icons (unit)
 quillmark_add_test_folder(App/Shared LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
+
+# Shell: settings, the focus, cargo and dashboard models, the coordinator with fake windows and island (unit)
+quillmark_add_test_folder(App/Shell LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
+
+# Island: geometry, layout, clock, outline and painters (unit)
+quillmark_add_test_folder(App/Island LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
+# Island: its X11 window under Xvfb + openbox (x11)
+quillmark_add_test_folder(App/IslandX11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport)
