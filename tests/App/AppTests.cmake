@@ -80,3 +80,6 @@ quillmark_add_test_folder(App/Island LABEL unit LIBS QuillmarkAppFakes Quillmark
 quillmark_add_test_folder(App/IslandX11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport)
 # Island: Reduce Motion from a desktop portal on a private bus (dbus)
 quillmark_add_test_folder(App/IslandDBus LABEL dbus LIBS QuillmarkApp QuillmarkAppTestSupport)
+
+# Goals and the session report: rules, models and painters (unit)
+quillmark_add_test_folder(App/Session LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
