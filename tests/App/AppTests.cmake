@@ -47,7 +47,8 @@ add_library(QuillmarkAppFakes STATIC
 )
 target_link_libraries(QuillmarkAppFakes PUBLIC QuillmarkApp)
 
-# Platform: desktop entries and resolution (unit), X11 front app and idle (x11), logind and screen saver (dbus)
+# Platform: desktop entries, resolution and the HTTPS transport (unit), X11 front app and idle (x11),
+# logind, screen saver and notifications (dbus)
 quillmark_add_test_folder(App/Platform LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
 quillmark_add_test_folder(App/PlatformX11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport)
 quillmark_add_test_folder(App/PlatformDBus LABEL dbus LIBS QuillmarkApp QuillmarkAppTestSupport)
