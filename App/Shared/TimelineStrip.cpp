@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quillmark {
 
@@ -48,11 +49,16 @@ void paintTimelineStrip(QPainter &painter, const QRectF &bounds, const QList<foc
     painter.fillPath(outline, Palette::background);
     painter.setClipPath(outline, Qt::IntersectClip);
 
+    // Neighbours meet on a device pixel: two anti-aliased edges sharing a fractional pixel would
+    // let the background show through as a dark seam.
+    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const auto snap = [ratio](double x) { return std::round(x * ratio) / ratio; };
     const QList<double> widths = timelineSegmentWidths(segments, bounds.width());
     double x = bounds.left();
     for (qsizetype i = 0; i < segments.size() && x < bounds.right(); ++i) {
-        painter.fillRect(QRectF(x, bounds.top(), widths[i], bounds.height()), kindColor(segments[i].kind));
+        const double left = snap(x);
         x += widths[i];
+        painter.fillRect(QRectF(left, bounds.top(), snap(x) - left, bounds.height()), kindColor(segments[i].kind));
     }
     painter.restore();
 }

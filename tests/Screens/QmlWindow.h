@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QQuickWindow>
 #include <QVariantMap>
 
 #include <memory>
 
 class QQmlEngine;
-class QQuickWindow;
+
 
 namespace quillmark::screens {
 

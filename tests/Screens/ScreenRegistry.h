@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QQuickWindow>
+
 #include <functional>
 #include <memory>
 #include <vector>
 
 class QQmlEngine;
-class QQuickWindow;
+
 
 namespace focuskit {
 class AppDatabase;
