@@ -38,12 +38,14 @@ add_library(QuillmarkAppFakes STATIC
     App/Fakes/FakeBrowserAccessibility.h
     App/Fakes/FakeFrontmostAppMonitor.h
     App/Fakes/FakeInputIdleSource.h
+    App/Fakes/FakeIslandHost.h
     App/Fakes/FakeNotificationPermission.h
     App/Fakes/FakeNotificationSink.h
     App/Fakes/FakeRunningApplications.h
     App/Fakes/FakeSessionStateMonitor.h
     App/Fakes/FakeTabPoller.h
     App/Fakes/FakeTabUrlSource.h
+    App/Fakes/FakeWindowFactory.h
 )
 target_link_libraries(QuillmarkAppFakes PUBLIC QuillmarkApp)
 
@@ -70,8 +72,16 @@ target_link_libraries(AppBrowsersLiveTests PRIVATE Qt6::Network) # the test's lo
 # Shared: formatters, colours, fonts, website text (unit)
 quillmark_add_test_folder(App/Shared LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
 
-# Shell: command line (unit); the installed desktop entry (unit)
-quillmark_add_test_folder(App/Shell LABEL unit LIBS QuillmarkApp)
+# Shell: command line, settings, the focus, cargo and dashboard models, the coordinator with fake
+# windows and island (unit)
+quillmark_add_test_folder(App/Shell LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
+
+# Island: geometry, layout, clock, outline and painters (unit)
+quillmark_add_test_folder(App/Island LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
+# Island: its X11 window under Xvfb + openbox (x11)
+quillmark_add_test_folder(App/IslandX11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport)
+
+# Shell: the installed desktop entry (unit)
 add_test(NAME quillmark.desktop.validate
     COMMAND sh -c "rm -rf \"$1\" && cmake --install \"$2\" --prefix \"$1\" >/dev/null \
         && desktop-file-validate \"$1/share/applications/quillmark.desktop\" \
