@@ -41,6 +41,7 @@ add_library(QuillmarkAppFakes STATIC
     App/Fakes/FakeFrontmostAppMonitor.h
     App/Fakes/FakeHttpsTransport.h
     App/Fakes/FakeInputIdleSource.h
+    App/Fakes/FakeIslandWindow.h
     App/Fakes/FakeIslandHost.h
     App/Fakes/FakeNotificationPermission.h
     App/Fakes/FakeNotificationSink.h
@@ -52,7 +53,8 @@ add_library(QuillmarkAppFakes STATIC
 )
 target_link_libraries(QuillmarkAppFakes PUBLIC QuillmarkApp)
 
-# Platform: desktop entries and resolution (unit), X11 front app and idle (x11), logind and screen saver (dbus)
+# Platform: desktop entries, resolution and the HTTPS transport (unit), X11 front app and idle (x11),
+# logind, screen saver and notifications (dbus)
 quillmark_add_test_folder(App/Platform LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
 quillmark_add_test_folder(App/PlatformX11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport)
 quillmark_add_test_folder(App/PlatformDBus LABEL dbus LIBS QuillmarkApp QuillmarkAppTestSupport)
@@ -80,9 +82,11 @@ quillmark_add_test_folder(App/Shared LABEL unit LIBS QuillmarkAppFakes Quillmark
 quillmark_add_test_folder(App/Shell LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
 
 # Island: geometry, layout, clock, outline and painters (unit)
-quillmark_add_test_folder(App/Island LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
+quillmark_add_test_folder(App/Island LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
 # Island: its X11 window under Xvfb + openbox (x11)
 quillmark_add_test_folder(App/IslandX11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport)
+# Island: Reduce Motion from a desktop portal on a private bus (dbus)
+quillmark_add_test_folder(App/IslandDBus LABEL dbus LIBS QuillmarkApp QuillmarkAppTestSupport)
 
 # Shell: the installed desktop entry (unit)
 add_test(NAME quillmark.desktop.validate
