@@ -105,4 +105,5 @@ target_compile_definitions(AppScreensTests PRIVATE QUILLMARK_SCREENS="$<TARGET_F
 add_dependencies(AppScreensTests quillmark-screens)
 
 # Goals and the session report: rules, models and painters (unit)
+quillmark_add_test_folder(App/Goals LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
 quillmark_add_test_folder(App/Session LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
