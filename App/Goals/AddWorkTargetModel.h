@@ -4,6 +4,7 @@
 #include "FocusKit/Records/Goal.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace quillmark {
 
@@ -18,6 +19,8 @@ class FocusModel;
 class AddWorkTargetModel : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The goal editor creates its add sheet")
     Q_PROPERTY(bool website READ website WRITE setWebsite NOTIFY inputChanged FINAL)
     Q_PROPERTY(QString host READ host WRITE setHost NOTIFY inputChanged FINAL)
     Q_PROPERTY(QString pathPrefix READ pathPrefix WRITE setPathPrefix NOTIFY inputChanged FINAL)

@@ -3,6 +3,7 @@
 #include "App/Shared/AppCatalog.h"
 
 #include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -15,6 +16,8 @@ namespace quillmark {
 class AppPickerListModel : public QAbstractListModel
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The add sheet creates its app list")
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged FINAL)
     Q_PROPERTY(QString selectedAppId READ selectedAppId NOTIFY selectedAppIdChanged FINAL)
 

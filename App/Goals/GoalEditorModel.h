@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 namespace quillmark {
 
@@ -22,6 +23,8 @@ class FocusModel;
 class GoalEditorModel : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The goals window model creates its editors")
     Q_PROPERTY(bool isNew READ isNew CONSTANT FINAL)
     Q_PROPERTY(QString confirmText READ confirmText CONSTANT FINAL)
     Q_PROPERTY(QStringList colors READ colors CONSTANT FINAL)

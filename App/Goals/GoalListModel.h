@@ -3,6 +3,7 @@
 #include "App/Goals/WorkTargetText.h"
 
 #include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
 
 namespace quillmark {
 
@@ -12,6 +13,8 @@ class FocusModel;
 class GoalListModel : public QAbstractListModel
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The goals window model creates its list")
 
 public:
     enum Role {

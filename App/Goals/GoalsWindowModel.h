@@ -4,6 +4,7 @@
 #include "App/Goals/GoalListModel.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace quillmark {
 
@@ -17,6 +18,8 @@ class FocusModel;
 class GoalsWindowModel : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The goals window creates its model")
     Q_PROPERTY(GoalListModel *goals READ goals CONSTANT FINAL)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY isEmptyChanged FINAL)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged FINAL)

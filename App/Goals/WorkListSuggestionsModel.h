@@ -4,6 +4,7 @@
 #include "FocusKit/Records/Goal.h"
 
 #include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
 
 #include <vector>
 
@@ -19,6 +20,8 @@ class FocusModel;
 class WorkListSuggestionsModel : public QAbstractListModel
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The goal editor creates its suggestions")
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY countChanged FINAL)
 
 public:

@@ -3,6 +3,7 @@
 #include "App/Goals/WorkTargetText.h"
 
 #include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
 
 namespace quillmark {
 
@@ -15,6 +16,8 @@ class FocusModel;
 class WorkTargetListModel : public QAbstractListModel
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The goal editor creates its work list")
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY countChanged FINAL)
 
 public:
