@@ -13,6 +13,7 @@
 #include "FocusKit/Storage/DatabaseQueue.h"
 #include "FocusKit/Storage/Migrator.h"
 #include "FocusKit/Storage/Schema.h"
+#include "FocusKit/Storage/SessionMapping.h"
 #include "FocusKit/Storage/Statement.h"
 
 #include <QTemporaryDir>

@@ -8,8 +8,9 @@
 #include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/FocusRunStore.h"
 #include "FocusKit/Storage/GoalStore.h"
-#include "FocusKit/Storage/SessionStore.h"
 #include "FocusKit/Storage/IntervalStore.h"
+#include "FocusKit/Storage/SessionMapping.h"
+#include "FocusKit/Storage/SessionStore.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "FocusKit/Storage/FocusRunStore.h"
 
 #include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/RecordMapping.h"
+#include "FocusKit/Storage/FocusRunMapping.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "FocusKit/Storage/ScoreDayStore.h"
 
 #include "FocusKit/Storage/DatabaseError.h"
-#include "FocusKit/Storage/RecordMapping.h"
+#include "FocusKit/Storage/FocusRunMapping.h"
 #include "FocusKit/Storage/SessionStore.h"
 #include "tests/FocusKit/Storage/StorageTestSupport.h"
 
