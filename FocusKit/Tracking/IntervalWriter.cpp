@@ -1,16 +1,16 @@
 #include "FocusKit/Tracking/IntervalWriter.h"
 
-#include "FocusKit/Facade/AppDatabase.h"
-#include "FocusKit/Tracking/IntervalIdentity.h"
+#include "FocusKit/Storage/DatabaseQueue.h"
 #include "FocusKit/Storage/IntervalStore.h"
+#include "FocusKit/Tracking/IntervalIdentity.h"
 
 #include <algorithm>
 
 namespace focuskit {
 
-IntervalWriter::IntervalWriter(AppDatabase &db)
-    : m_db(db)
-    , m_open(db.read([](Connection &connection) { return IntervalStore::latestOpen(connection); }))
+IntervalWriter::IntervalWriter(DatabaseQueue &queue)
+    : m_queue(queue)
+    , m_open(queue.read([](Connection &connection) { return IntervalStore::latestOpen(connection); }))
 {
 }
 
@@ -32,7 +32,7 @@ void IntervalWriter::apply(const ActivitySnapshot &snapshot)
     }
     next.isBrowser = snapshot.isBrowser();
 
-    m_open = m_db.write([&](Connection &db) {
+    m_open = m_queue.write([&](Connection &db) {
         if (m_open)
             IntervalStore::close(*m_open, boundary, db);
         return IntervalStore::insert(next, db);
@@ -43,7 +43,7 @@ void IntervalWriter::close(double at)
 {
     if (!m_open)
         return;
-    m_db.write([&](Connection &db) { IntervalStore::close(*m_open, at, db); });
+    m_queue.write([&](Connection &db) { IntervalStore::close(*m_open, at, db); });
     m_open.reset();
 }
 

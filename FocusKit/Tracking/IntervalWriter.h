@@ -7,7 +7,7 @@
 
 namespace focuskit {
 
-class AppDatabase;
+class DatabaseQueue;
 
 /// Holds the one open activity interval and turns each snapshot into at most one write.
 /// Not thread-safe: the tracking engine calls it from the main thread only. A failed write throws
@@ -16,7 +16,7 @@ class IntervalWriter
 {
 public:
     /// Adopts the newest open interval of the database; throws when that read fails.
-    explicit IntervalWriter(AppDatabase &db);
+    explicit IntervalWriter(DatabaseQueue &queue);
 
     /// Records the snapshot: nothing when its identity equals the open interval's; otherwise one
     /// write closes the open interval at the snapshot's instant (never before its start) and opens
@@ -28,7 +28,7 @@ public:
     [[nodiscard]] const std::optional<ActivityInterval> &open() const { return m_open; }
 
 private:
-    AppDatabase &m_db;
+    DatabaseQueue &m_queue;
     std::optional<ActivityInterval> m_open;
 };
 
