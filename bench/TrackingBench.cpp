@@ -2,13 +2,13 @@
 // hands it to the interval writer, which closes the open interval and inserts the next one in one
 // write to a real database file (WAL). The fakes stand in for X11 only; see
 // bench/tracking-driver-cost for the same figure measured on the real X11 path.
-#include "App/Platform/FakeFrontmostAppMonitor.h"
-#include "App/Platform/FakeInputIdleSource.h"
-#include "App/Platform/FakeSessionStateMonitor.h"
-#include "App/Tracking/FakeTabPoller.h"
 #include "App/Tracking/TrackingEngine.h"
 #include "App/Tracking/WorkspaceActivitySource.h"
 #include "FocusKit/Facade/AppDatabase.h"
+#include "tests/App/Fakes/FakeFrontmostAppMonitor.h"
+#include "tests/App/Fakes/FakeInputIdleSource.h"
+#include "tests/App/Fakes/FakeSessionStateMonitor.h"
+#include "tests/App/Fakes/FakeTabPoller.h"
 
 #include <QCoreApplication>
 #include <QFile>

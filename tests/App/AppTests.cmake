@@ -4,7 +4,7 @@
 # Shared harness for App tests (tests/App/Support): a private Xvfb + openbox display, private
 # dbus-daemon buses, python3-dbusmock services, windows of another process with a chosen
 # WM_CLASS. Link QuillmarkAppTestSupport to use it; it brings Qt Test (QSignalSpy, qWaitFor).
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Gui Network Test)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(TEST_XCB REQUIRED IMPORTED_TARGET xcb)
 
@@ -21,10 +21,27 @@ add_library(QuillmarkAppTestSupport STATIC
     App/Support/TestWindow.h App/Support/TestWindow.cpp
 )
 target_include_directories(QuillmarkAppTestSupport PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(QuillmarkAppTestSupport PUBLIC Qt6::Core Qt6::DBus Qt6::Test PRIVATE PkgConfig::TEST_XCB)
+target_link_libraries(QuillmarkAppTestSupport PUBLIC Qt6::Core Qt6::DBus Qt6::Test PRIVATE Qt6::Gui PkgConfig::TEST_XCB)
 target_compile_definitions(QuillmarkAppTestSupport PRIVATE
     QUILLMARK_TEST_WINDOW="$<TARGET_FILE:quillmark-test-window>")
 add_dependencies(QuillmarkAppTestSupport quillmark-test-window)
+
+# Test doubles of the platform and tracking interfaces, for unit tests and benchmarks only.
+add_library(QuillmarkAppFakes STATIC
+    App/Fakes/FakeAccessibilityConsentPrompt.h
+    App/Fakes/FakeBrowserAccessibility.h
+    App/Fakes/FakeFrontmostAppMonitor.h
+    App/Fakes/FakeInputIdleSource.h
+    App/Fakes/FakeIslandHost.h
+    App/Fakes/FakeNotificationPermission.h
+    App/Fakes/FakeNotificationSink.h
+    App/Fakes/FakeRunningApplications.h
+    App/Fakes/FakeSessionStateMonitor.h
+    App/Fakes/FakeTabPoller.h
+    App/Fakes/FakeTabUrlSource.h
+    App/Fakes/FakeWindowFactory.h
+)
+target_link_libraries(QuillmarkAppFakes PUBLIC QuillmarkApp)
 
 # Platform: desktop entries and resolution (unit), X11 front app and idle (x11), logind and screen saver (dbus)
 quillmark_add_test_folder(App/Platform LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
@@ -32,7 +49,7 @@ quillmark_add_test_folder(App/PlatformX11 LABEL x11 LIBS QuillmarkApp QuillmarkA
 quillmark_add_test_folder(App/PlatformDBus LABEL dbus LIBS QuillmarkApp QuillmarkAppTestSupport)
 
 # Tracking: activity source, idle monitor, engine with fake desktop services (unit)
-quillmark_add_test_folder(App/Tracking LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
+quillmark_add_test_folder(App/Tracking LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
 # Tracking: the real focus stack in a driver process under Xvfb + openbox and private buses (x11)
 add_executable(quillmark-tracking-driver App/TrackingLive/TrackingDriverMain.cpp)
 target_link_libraries(quillmark-tracking-driver PRIVATE QuillmarkApp)
@@ -42,5 +59,17 @@ target_compile_definitions(AppTrackingLiveTests PRIVATE
 add_dependencies(AppTrackingLiveTests quillmark-tracking-driver)
 
 # Browsers: catalogue, tab reading rules, permissions (unit); real Chromium and Firefox ESR (browser)
-quillmark_add_test_folder(App/Browsers LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
-quillmark_add_test_folder(App/BrowsersLive LABEL browser LIBS QuillmarkApp QuillmarkAppTestSupport)
+quillmark_add_test_folder(App/Browsers LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
+quillmark_add_test_folder(App/BrowsersLive LABEL browser LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
+target_link_libraries(AppBrowsersLiveTests PRIVATE Qt6::Network) # the test's local web server
+
+# Shared: formatters, colours, fonts, website text (unit)
+quillmark_add_test_folder(App/Shared LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
+
+# Shell: settings, the focus, cargo and dashboard models, the coordinator with fake windows and island (unit)
+quillmark_add_test_folder(App/Shell LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
+
+# Island: geometry, layout, clock, outline and painters (unit)
+quillmark_add_test_folder(App/Island LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
+# Island: its X11 window under Xvfb + openbox (x11)
+quillmark_add_test_folder(App/IslandX11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport)

@@ -1,8 +1,8 @@
 #include "App/Tracking/AutomationPermission.h"
 
-#include "App/Platform/FakeBrowserAccessibility.h"
 #include "App/Tracking/BrowserConsentStore.h"
-#include "App/Tracking/FakeAccessibilityConsentPrompt.h"
+#include "tests/App/Fakes/FakeAccessibilityConsentPrompt.h"
+#include "tests/App/Fakes/FakeBrowserAccessibility.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "App/Tracking/BrowserTabPoller.h"
 
 #include "App/Tracking/BrowserURLReader.h"
-#include "tests/App/Browsers/FakeTabUrlSource.h"
+#include "tests/App/Fakes/FakeTabUrlSource.h"
 #include "tests/App/Support/TestApplication.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "App/Tracking/BrowserURLReader.h"
 
-#include "tests/App/Browsers/FakeTabUrlSource.h"
+#include "tests/App/Fakes/FakeTabUrlSource.h"
 #include "tests/App/Support/TestApplication.h"
 
 #include <QTest>

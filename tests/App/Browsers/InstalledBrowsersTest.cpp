@@ -2,7 +2,7 @@
 
 #include "App/Platform/DefaultApplications.h"
 #include "App/Platform/DesktopEntryIndex.h"
-#include "App/Platform/FakeRunningApplications.h"
+#include "tests/App/Fakes/FakeRunningApplications.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 
 #include <QDir>

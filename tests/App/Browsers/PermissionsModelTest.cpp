@@ -1,11 +1,11 @@
 #include "App/Tracking/PermissionsModel.h"
 
-#include "App/Platform/FakeBrowserAccessibility.h"
-#include "App/Platform/FakeNotificationPermission.h"
-#include "App/Platform/FakeRunningApplications.h"
 #include "App/Platform/LaunchAtLogin.h"
 #include "App/Tracking/BrowserConsentStore.h"
-#include "App/Tracking/FakeAccessibilityConsentPrompt.h"
+#include "tests/App/Fakes/FakeAccessibilityConsentPrompt.h"
+#include "tests/App/Fakes/FakeBrowserAccessibility.h"
+#include "tests/App/Fakes/FakeNotificationPermission.h"
+#include "tests/App/Fakes/FakeRunningApplications.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestApplication.h"
 

@@ -1,9 +1,9 @@
 #include "App/Tracking/WorkspaceActivitySource.h"
 
-#include "App/Platform/FakeFrontmostAppMonitor.h"
-#include "App/Platform/FakeInputIdleSource.h"
-#include "App/Platform/FakeSessionStateMonitor.h"
-#include "App/Tracking/FakeTabPoller.h"
+#include "tests/App/Fakes/FakeFrontmostAppMonitor.h"
+#include "tests/App/Fakes/FakeInputIdleSource.h"
+#include "tests/App/Fakes/FakeSessionStateMonitor.h"
+#include "tests/App/Fakes/FakeTabPoller.h"
 #include "tests/App/Tracking/TestApplication.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace quillmark {
+
+/**
+ * The short duration texts every surface shows. Pure and locale-free: ASCII digits, fixed unit
+ * letters. Each first rounds the seconds to a whole number, halves away from zero (59.5 gives 60).
+ * Infinite and not-a-number arguments count as 0.
+ */
+
+/** A countdown: "12:05", "1:02:05"; "+" only before a strictly negative value ("+3:10" is
+    3:10 past the planned end; -0.4 gives "+0:00", -0.0 gives "0:00"). Hours are not bounded. */
+[[nodiscard]] QString formatClock(double seconds);
+
+/** "45s", "12m", "1h 05m"; leftover seconds are dropped, not rounded (119 gives "1m"). Negative
+    values give "0s". */
+[[nodiscard]] QString formatCompactDuration(double seconds);
+
+/** "3m 07s", with no hour step (3600 gives "60m 00s"). Negative values give "0m 00s". */
+[[nodiscard]] QString formatMinutesSeconds(double seconds);
+
+} // namespace quillmark

@@ -1,0 +1,78 @@
+#include "App/Shared/Palette.h"
+
+#include <QTextBoundaryFinder>
+
+namespace quillmark {
+
+namespace {
+
+/** User-perceived characters, as the length rule of the hex text counts them. */
+qsizetype graphemeCount(const QString &text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (finder.toNextBoundary() != -1)
+        ++count;
+    return count;
+}
+
+} // namespace
+
+QColor colorFromHex(const QString &text)
+{
+    const QString digits = text.startsWith(QLatin1Char('#')) ? text.mid(1) : text;
+    if (graphemeCount(digits) != 6)
+        return Palette::green;
+
+    // Integer parsing accepts one sign; "-" only when the value is zero. QString::toULongLong would
+    // also skip blanks around the digits, which the stored text must not have.
+    QString unsignedDigits = digits;
+    bool negative = false;
+    if (digits.startsWith(QLatin1Char('+')) || digits.startsWith(QLatin1Char('-'))) {
+        negative = digits.startsWith(QLatin1Char('-'));
+        unsignedDigits = digits.mid(1);
+    }
+    if (unsignedDigits.isEmpty())
+        return Palette::green;
+    for (QChar c : unsignedDigits) {
+        const char16_t u = c.unicode();
+        const bool hex = (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+        if (!hex)
+            return Palette::green;
+    }
+    bool ok = false;
+    const qulonglong value = unsignedDigits.toULongLong(&ok, 16);
+    if (!ok || (negative && value != 0))
+        return Palette::green;
+    return QColor(int((value >> 16) & 0xFF), int((value >> 8) & 0xFF), int(value & 0xFF));
+}
+
+QColor categoryColor(const QString &name)
+{
+    struct Entry {
+        QLatin1StringView name;
+        QColor color;
+    };
+    static constexpr std::array entries{
+        Entry{QLatin1StringView("dev"), QColor(59, 158, 245)},
+        Entry{QLatin1StringView("design"), QColor(168, 85, 247)},
+        Entry{QLatin1StringView("writing"), QColor(20, 184, 166)},
+        Entry{QLatin1StringView("communication"), QColor(245, 158, 11)},
+        Entry{QLatin1StringView("browsing"), QColor(148, 163, 184)},
+        Entry{QLatin1StringView("media"), QColor(236, 72, 153)},
+        Entry{QLatin1StringView("system"), QColor(91, 98, 114)},
+    };
+    const QString lowered = name.toLower();
+    for (const Entry &entry : entries) {
+        if (lowered == entry.name)
+            return entry.color;
+    }
+    return QColor(71, 85, 105); // #475569
+}
+
+QColor inkColor(focuskit::RunKind kind)
+{
+    return kind == focuskit::RunKind::focused ? QColor(11, 31, 18) : QColor(255, 255, 255);
+}
+
+} // namespace quillmark

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "FocusKit/Records/RunKind.h"
+
+#include <QColor>
+#include <QString>
+
+#include <array>
+
+namespace quillmark {
+
+/** The fixed dark interface colours, opaque sRGB. Interface colours only: never stored. Names that
+    share a value are separate constants, so a role can change without touching the others. */
+namespace Palette {
+inline constexpr QColor green{76, 214, 118};           // #4CD676
+inline constexpr QColor greenDeep{59, 149, 85};        // #3B9555
+inline constexpr QColor accent = green;
+inline constexpr QColor onAccent{17, 24, 39};          // #111827
+inline constexpr QColor focused = green;
+inline constexpr QColor drift{224, 85, 74};            // #E0554A
+inline constexpr QColor driftText{240, 138, 130};      // #F08A82
+inline constexpr QColor idle{91, 98, 114};             // #5B6272
+inline constexpr QColor overtime{217, 165, 75};        // #D9A54B
+inline constexpr QColor islandFill{0, 0, 0};
+inline constexpr QColor background{15, 17, 23};        // #0F1117
+inline constexpr QColor surface{23, 26, 34};           // #171A22
+inline constexpr QColor stroke{38, 42, 53};            // #262A35
+inline constexpr QColor textPrimary{243, 244, 246};    // #F3F4F6
+inline constexpr QColor textSecondary{156, 163, 175};  // #9CA3AF
+inline constexpr QColor textTertiary{91, 98, 114};     // #5B6272
+inline constexpr QColor wallTodayTop = green;
+inline constexpr QColor wallTodayLeft = greenDeep;
+inline constexpr QColor wallTodayRight{255, 255, 255};
+inline constexpr QColor wallEarlierTop{58, 107, 71};   // #3A6B47
+inline constexpr QColor wallEarlierLeft{46, 79, 56};   // #2E4F38
+inline constexpr QColor wallEarlierRight{59, 66, 80};  // #3B4250
+} // namespace Palette
+
+/** The eight colours a goal can take, as the hex text goals store, in the order they are offered. */
+inline constexpr std::array<const char *, 8> goalPalette{
+    "#4CD676", "#3B9EF5", "#A855F7", "#F59E0B", "#E0554A", "#EC4899", "#14B8A6", "#94A3B8",
+};
+
+/** A goal's stored colour text: an optional "#" and exactly six hex digits (one leading "+", or a
+    "-" before zeros only, is read as integer parsing reads it). Anything else gives Palette::green. */
+[[nodiscard]] QColor colorFromHex(const QString &text);
+
+/** The fixed colour of a category name ("dev", "design", ...), ignoring case but not blanks;
+    unknown names, "other" included, share one slate colour. */
+[[nodiscard]] QColor categoryColor(const QString &name);
+
+/** The colour of a label drawn on a timeline segment: dark ink on focused green, white otherwise. */
+[[nodiscard]] QColor inkColor(focuskit::RunKind kind);
+
+} // namespace quillmark

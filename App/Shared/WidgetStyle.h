@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPalette>
+
+#include <optional>
+
+namespace quillmark {
+
+/** The settings window's light or dark look, stored as its raw value under "widgetStyle". */
+enum class WidgetStyle { light = 0, dark = 1 };
+
+/** 0 gives light, 1 dark, anything else none. */
+[[nodiscard]] std::optional<WidgetStyle> widgetStyleFromRaw(int raw);
+
+/** The style a stored "widgetStyle" opens with: dark only for exactly 1. */
+[[nodiscard]] WidgetStyle widgetStyleForStoredValue(int raw);
+
+/** The palette a window of that style uses. */
+[[nodiscard]] QPalette widgetStylePalette(WidgetStyle style);
+
+} // namespace quillmark

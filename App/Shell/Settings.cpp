@@ -1,0 +1,196 @@
+#include "App/Shell/Settings.h"
+
+#include "FocusKit/Focus/FocusGrace.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <cmath>
+
+namespace quillmark {
+
+namespace {
+
+const QString trackingEnabledKey = QStringLiteral("trackingEnabled");
+const QString notificationsEnabledKey = QStringLiteral("notificationsEnabled");
+const QString widgetStyleKey = QStringLiteral("widgetStyle");
+const QString hideDuringScreenShareKey = QStringLiteral("hideDuringScreenShare");
+const QString graceSecondsKey = QStringLiteral("graceSeconds");
+const QString automaticStopKey = QStringLiteral("automaticStop");
+const QString retentionDaysKey = QStringLiteral("retentionDays");
+const QString didOnboardFocusKey = QStringLiteral("didOnboardFocus");
+const QString lastMaintenanceDayKey = QStringLiteral("lastMaintenanceDay");
+const QString islandProgressStyleKey = QStringLiteral("islandProgressStyle");
+
+/// A stored scalar as text; none for what INI gives back as a list (a value with a comma in it).
+std::optional<QString> scalarText(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList)
+        return std::nullopt;
+    return value.toString().trimmed();
+}
+
+std::optional<double> number(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool() ? 1.0 : 0.0;
+    const std::optional<QString> text = scalarText(value);
+    if (!text)
+        return std::nullopt;
+    bool ok = false;
+    const double parsed = text->toDouble(&ok);
+    return ok ? std::optional<double>(parsed) : std::nullopt;
+}
+
+bool same(double a, double b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+template<typename T>
+bool same(const T &a, const T &b)
+{
+    return a == b;
+}
+
+} // namespace
+
+QString Settings::defaultPath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("Quillmark/Quillmark.ini"));
+}
+
+Settings::Settings(const QString &path, QObject *parent)
+    : QObject(parent)
+    , m_store(std::make_unique<QSettings>(path, QSettings::IniFormat))
+{
+}
+
+Settings::~Settings() = default;
+
+bool Settings::readBool(const QString &key, bool fallback) const
+{
+    const QVariant value = m_store->value(key);
+    if (!value.isValid())
+        return fallback;
+    const std::optional<QString> text = scalarText(value);
+    if (!text)
+        return false;
+    const QString lower = text->toLower();
+    if (lower == QLatin1String("true") || lower == QLatin1String("yes"))
+        return true;
+    const std::optional<double> parsed = number(value);
+    return parsed && *parsed != 0 && !std::isnan(*parsed);
+}
+
+int Settings::readInt(const QString &key, int fallback) const
+{
+    const QVariant value = m_store->value(key);
+    if (!value.isValid())
+        return fallback;
+    const std::optional<double> parsed = number(value);
+    if (!parsed || !std::isfinite(*parsed))
+        return 0;
+    // out-of-range values saturate instead of wrapping around
+    return int(std::clamp(std::trunc(*parsed), double(INT_MIN), double(INT_MAX)));
+}
+
+double Settings::readDouble(const QString &key, double fallback) const
+{
+    const QVariant value = m_store->value(key);
+    if (!value.isValid())
+        return fallback;
+    return number(value).value_or(0.0);
+}
+
+std::optional<QString> Settings::readText(const QString &key) const
+{
+    const QVariant value = m_store->value(key);
+    if (!value.isValid())
+        return std::nullopt;
+    return scalarText(value);
+}
+
+template<typename Read, typename Value>
+void Settings::store(const QString &key, const Value &value, Read read, void (Settings::*changed)())
+{
+    const auto before = read();
+    m_store->setValue(key, value);
+    if (!same(before, read()))
+        Q_EMIT(this->*changed)();
+}
+
+bool Settings::trackingEnabled() const { return readBool(trackingEnabledKey, defaultTrackingEnabled); }
+bool Settings::notificationsEnabled() const { return readBool(notificationsEnabledKey, defaultNotificationsEnabled); }
+int Settings::widgetStyle() const { return readInt(widgetStyleKey, defaultWidgetStyle); }
+bool Settings::hideDuringScreenShare() const { return readBool(hideDuringScreenShareKey, defaultHideDuringScreenShare); }
+double Settings::graceSeconds() const { return readDouble(graceSecondsKey, defaultGraceSeconds); }
+double Settings::effectiveGraceSeconds() const { return focuskit::FocusGrace::sanitized(graceSeconds()); }
+bool Settings::automaticStop() const { return readBool(automaticStopKey, defaultAutomaticStop); }
+int Settings::retentionDays() const { return readInt(retentionDaysKey, defaultRetentionDays); }
+bool Settings::didOnboardFocus() const { return readBool(didOnboardFocusKey, false); }
+std::optional<QString> Settings::lastMaintenanceDay() const { return readText(lastMaintenanceDayKey); }
+
+IslandProgressStyle Settings::islandProgressStyle() const
+{
+    // the raw text, untrimmed: only exactly "rim" is the rim
+    const QVariant value = m_store->value(islandProgressStyleKey);
+    if (value.typeId() != QMetaType::QString)
+        return IslandProgressStyle::line;
+    return IslandProgressStyles::parse(value.toString()).value_or(IslandProgressStyle::line);
+}
+
+void Settings::setTrackingEnabled(bool on)
+{
+    store(trackingEnabledKey, on, [this] { return trackingEnabled(); }, &Settings::trackingEnabledChanged);
+}
+
+void Settings::setNotificationsEnabled(bool on)
+{
+    store(notificationsEnabledKey, on, [this] { return notificationsEnabled(); }, &Settings::notificationsEnabledChanged);
+}
+
+void Settings::setWidgetStyle(int style)
+{
+    store(widgetStyleKey, style, [this] { return widgetStyle(); }, &Settings::widgetStyleChanged);
+}
+
+void Settings::setHideDuringScreenShare(bool on)
+{
+    store(hideDuringScreenShareKey, on, [this] { return hideDuringScreenShare(); },
+          &Settings::hideDuringScreenShareChanged);
+}
+
+void Settings::setGraceSeconds(double seconds)
+{
+    store(graceSecondsKey, seconds, [this] { return graceSeconds(); }, &Settings::graceSecondsChanged);
+}
+
+void Settings::setAutomaticStop(bool on)
+{
+    store(automaticStopKey, on, [this] { return automaticStop(); }, &Settings::automaticStopChanged);
+}
+
+void Settings::setRetentionDays(int days)
+{
+    store(retentionDaysKey, days, [this] { return retentionDays(); }, &Settings::retentionDaysChanged);
+}
+
+void Settings::setDidOnboardFocus(bool done)
+{
+    store(didOnboardFocusKey, done, [this] { return didOnboardFocus(); }, &Settings::didOnboardFocusChanged);
+}
+
+void Settings::setLastMaintenanceDay(const QString &dayKey)
+{
+    store(lastMaintenanceDayKey, dayKey, [this] { return lastMaintenanceDay(); }, &Settings::lastMaintenanceDayChanged);
+}
+
+void Settings::setIslandProgressStyle(IslandProgressStyle style)
+{
+    store(islandProgressStyleKey, IslandProgressStyles::toString(style), [this] { return islandProgressStyle(); },
+          &Settings::islandProgressStyleChanged);
+}
+
+} // namespace quillmark

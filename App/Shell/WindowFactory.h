@@ -1,0 +1,56 @@
+#pragma once
+
+#include "App/Shell/WindowHandle.h"
+#include "FocusKit/Focus/SessionOutcome.h"
+#include "FocusKit/Records/Goal.h"
+#include "FocusKit/Records/Session.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace quillmark {
+
+class DashboardModel;
+class FocusModel;
+
+/**
+ * Opens the coordinator's windows: each one is created with its view, its model and the callbacks
+ * the view calls, centred, shown, raised and activated. The models must outlive their windows (the
+ * coordinator owns both). Callbacks may be called at any time while the window exists; they are
+ * safe to call after the coordinator is gone.
+ */
+class WindowFactory
+{
+public:
+    using Action = std::function<void()>;
+    using SessionAction = std::function<void(const focuskit::Session &)>;
+
+    /// The insights dashboard ("Quillmark", 960 × 760).
+    struct DashboardActions {
+        Action onStartSession;
+        Action onOpenCompact;
+        Action onOpenGoals;
+        SessionAction onOpenSession;
+    };
+    /// The compact dashboard ("Quillmark", 660 × 730); its goals section starts collapsed.
+    struct CompactDashboardActions {
+        Action onStartSession;
+        Action onOpenGoals;
+        SessionAction onOpenSession;
+        Action onOpenDetailed;
+    };
+
+    virtual ~WindowFactory() = default;
+
+    virtual std::unique_ptr<WindowHandle> openDashboard(DashboardModel &model, DashboardActions actions) = 0;
+    virtual std::unique_ptr<WindowHandle> openCompactDashboard(DashboardModel &model, CompactDashboardActions actions) = 0;
+    /// The report of one session ("Session", 620 × 700); `onClose` closes this window.
+    virtual std::unique_ptr<WindowHandle> openSessionReport(const focuskit::Session &session,
+                                                            const std::optional<focuskit::Goal> &goal,
+                                                            const focuskit::SessionOutcome &outcome, Action onClose) = 0;
+    /// The goals window ("Goals", 520 × 520), editing nothing at first.
+    virtual std::unique_ptr<WindowHandle> openGoals(FocusModel &model) = 0;
+};
+
+} // namespace quillmark

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "App/Shell/IslandHost.h"
+
+#include <QStringList>
+
+namespace quillmark {
+
+/** Records what the coordinator asked of the island, in order ("install", "layout", "expand",
+    "collapse"), and keeps the actions so a test can press the island's buttons. */
+class FakeIslandHost : public IslandHost
+{
+public:
+    void install(FocusModel &model, DailyShipModel &cargo, Actions actions) override
+    {
+        calls.append(QStringLiteral("install"));
+        installedModel = &model;
+        installedCargo = &cargo;
+        this->actions = std::move(actions);
+    }
+    void layout() override { calls.append(QStringLiteral("layout")); }
+    void expand() override { calls.append(QStringLiteral("expand")); }
+    void collapse() override { calls.append(QStringLiteral("collapse")); }
+
+    QStringList calls;
+    FocusModel *installedModel = nullptr;
+    DailyShipModel *installedCargo = nullptr;
+    Actions actions;
+};
+
+} // namespace quillmark

@@ -1,0 +1,51 @@
+#include "App/Shared/DurationFormat.h"
+
+#include "tests/Support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace quillmark;
+
+TEST(DurationFormatTest, FormatsEveryTextOfTheTable)
+{
+    struct Case {
+        double seconds;
+        const char *clock;
+        const char *compact;
+        const char *minutesSeconds;
+    };
+    for (const Case &c : {
+             Case{0, "0:00", "0s", "0m 00s"},
+             Case{-0.0, "0:00", "0s", "0m 00s"},
+             Case{0.49, "0:00", "0s", "0m 00s"},
+             Case{0.49999999999999994, "0:00", "0s", "0m 00s"}, // +0.5 would round this up
+             Case{0.5, "0:01", "1s", "0m 01s"},
+             Case{59.4, "0:59", "59s", "0m 59s"},
+             Case{59.5, "1:00", "1m", "1m 00s"},
+             Case{60, "1:00", "1m", "1m 00s"},
+             Case{119, "1:59", "1m", "1m 59s"},
+             Case{187, "3:07", "3m", "3m 07s"},
+             Case{3599.49, "59:59", "59m", "59m 59s"},
+             Case{3599.5, "1:00:00", "1h 00m", "60m 00s"},
+             Case{3600, "1:00:00", "1h 00m", "60m 00s"},
+             Case{3725, "1:02:05", "1h 02m", "62m 05s"},
+             Case{36000, "10:00:00", "10h 00m", "600m 00s"},
+             Case{90000, "25:00:00", "25h 00m", "1500m 00s"},
+             Case{-0.4, "+0:00", "0s", "0m 00s"},
+             Case{-0.5, "+0:01", "0s", "0m 00s"},
+             Case{-75, "+1:15", "0s", "0m 00s"},
+             Case{-3725, "+1:02:05", "0s", "0m 00s"},
+             // No defined text: these count as 0 rather than overflow.
+             Case{std::numeric_limits<double>::quiet_NaN(), "0:00", "0s", "0m 00s"},
+             Case{std::numeric_limits<double>::infinity(), "0:00", "0s", "0m 00s"},
+             Case{-std::numeric_limits<double>::infinity(), "0:00", "0s", "0m 00s"},
+             Case{1e300, "0:00", "0s", "0m 00s"},
+         }) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(formatClock(c.seconds), QString::fromUtf8(c.clock));
+        EXPECT_EQ(formatCompactDuration(c.seconds), QString::fromUtf8(c.compact));
+        EXPECT_EQ(formatMinutesSeconds(c.seconds), QString::fromUtf8(c.minutesSeconds));
+    }
+}

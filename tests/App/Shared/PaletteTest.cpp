@@ -1,0 +1,84 @@
+#include "App/Shared/Palette.h"
+
+#include "tests/Support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+using namespace quillmark;
+
+TEST(PaletteTest, ColorFromHexReadsSixDigitsOrFallsBackToGreen)
+{
+    struct Case {
+        const char *text;
+        QColor expected;
+    };
+    const QColor green(76, 214, 118);
+    for (const Case &c : {
+             Case{"#4CD676", green},
+             Case{"4CD676", green},
+             Case{"#4cd676", green},
+             Case{"#000000", QColor(0, 0, 0)},
+             Case{"#FFFFFF", QColor(255, 255, 255)},
+             Case{"#3B9EF5", QColor(59, 158, 245)},
+             Case{"#+1A2B3", QColor(1, 162, 179)}, // integer parsing takes one "+"
+             Case{"#-00000", QColor(0, 0, 0)},     // and a "-" before a zero value
+             Case{"#-00001", green},
+             Case{"", green},
+             Case{"#", green},
+             Case{"#12345", green},
+             Case{"#1234567", green},
+             Case{"##123456", green},
+             Case{"#12345G", green},
+             Case{"#123 56", green},
+             Case{"#+-1234", green},
+             Case{"# 12345", green}, // no blanks, although toULongLong would skip them
+         }) {
+        SCOPED_TRACE(c.text);
+        const QColor color = colorFromHex(QString::fromUtf8(c.text));
+        EXPECT_EQ(color, c.expected);
+        EXPECT_EQ(color.alpha(), 255);
+    }
+    // Six user-perceived characters, not six UTF-16 units: "e" with a combining accent is one.
+    EXPECT_EQ(colorFromHex(QStringLiteral("#12345e\u0301")), Palette::green);
+}
+
+TEST(PaletteTest, CategoryColorIgnoresCaseButNotBlanks)
+{
+    struct Case {
+        const char *name;
+        QColor expected;
+    };
+    const QColor slate(71, 85, 105);
+    for (const Case &c : {
+             Case{"dev", QColor(59, 158, 245)},
+             Case{"DeV", QColor(59, 158, 245)},
+             Case{"design", QColor(168, 85, 247)},
+             Case{"writing", QColor(20, 184, 166)},
+             Case{"Communication", QColor(245, 158, 11)},
+             Case{"browsing", QColor(148, 163, 184)},
+             Case{"media", QColor(236, 72, 153)},
+             Case{"system", QColor(91, 98, 114)},
+             Case{" dev", slate},
+             Case{"development", slate},
+             Case{"other", slate},
+             Case{"", slate},
+         }) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(categoryColor(QString::fromUtf8(c.name)), c.expected);
+    }
+}
+
+TEST(PaletteTest, InkIsDarkOnFocusedAndWhiteElsewhere)
+{
+    EXPECT_EQ(inkColor(focuskit::RunKind::focused), QColor(11, 31, 18));
+    EXPECT_EQ(inkColor(focuskit::RunKind::drift), QColor(Qt::white));
+    EXPECT_EQ(inkColor(focuskit::RunKind::idle), QColor(Qt::white));
+}
+
+TEST(PaletteTest, GoalColoursAreTheCategoryColoursTheyShare)
+{
+    EXPECT_EQ(colorFromHex(QString::fromUtf8(goalPalette[0])), Palette::green);
+    EXPECT_EQ(colorFromHex(QString::fromUtf8(goalPalette[1])), categoryColor(QStringLiteral("dev")));
+    EXPECT_EQ(colorFromHex(QString::fromUtf8(goalPalette[5])), categoryColor(QStringLiteral("media")));
+    EXPECT_EQ(Palette::idle, Palette::textTertiary);
+}

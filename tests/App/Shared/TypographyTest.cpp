@@ -1,0 +1,65 @@
+#include "App/Shared/Typography.h"
+#include "App/Shared/WidgetStyle.h"
+
+#include "tests/App/Support/TestApplication.h"
+#include "tests/Support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+using namespace quillmark;
+using testsupport::testGuiApplication;
+
+TEST(TypographyTest, NumberFontsHaveTabularDigits)
+{
+    testGuiApplication();
+    for (const QFont *font : {&Typography::displayNumber(), &Typography::statNumber(), &Typography::metricNumber()}) {
+        SCOPED_TRACE(font->toString().toStdString());
+        EXPECT_TRUE(Typography::hasTabularDigits(*font));
+    }
+}
+
+TEST(TypographyTest, SizesAreWholeLogicalPixels)
+{
+    testGuiApplication();
+    struct Case {
+        const QFont &font;
+        int pixelSize;
+        QFont::Weight weight;
+    };
+    for (const Case &c : {
+             Case{Typography::title(), 17, QFont::Bold},
+             Case{Typography::headline(), 14, QFont::DemiBold},
+             Case{Typography::body(), 13, QFont::Normal},
+             Case{Typography::callout(), 12, QFont::Normal},
+             Case{Typography::caption(), 11, QFont::Normal},
+             Case{Typography::eyebrow(), 9, QFont::Bold},
+             Case{Typography::displayNumber(), 34, QFont::Bold},
+             Case{Typography::statNumber(), 20, QFont::DemiBold},
+             Case{Typography::metricNumber(), 13, QFont::DemiBold},
+         }) {
+        SCOPED_TRACE(c.pixelSize);
+        EXPECT_EQ(c.font.pixelSize(), c.pixelSize);
+        EXPECT_EQ(c.font.weight(), c.weight);
+    }
+}
+
+TEST(WidgetStyleTest, OnlyOneOpensDark)
+{
+    EXPECT_EQ(widgetStyleFromRaw(0), WidgetStyle::light);
+    EXPECT_EQ(widgetStyleFromRaw(1), WidgetStyle::dark);
+    EXPECT_EQ(widgetStyleFromRaw(2), std::nullopt);
+    for (int raw : {0, 2, -1})
+        EXPECT_EQ(widgetStyleForStoredValue(raw), WidgetStyle::light) << raw;
+    EXPECT_EQ(widgetStyleForStoredValue(1), WidgetStyle::dark);
+}
+
+TEST(WidgetStyleTest, DarkPaletteHasLightTextOnDarkWindows)
+{
+    testGuiApplication();
+    const QPalette dark = widgetStylePalette(WidgetStyle::dark);
+    const QPalette light = widgetStylePalette(WidgetStyle::light);
+    EXPECT_LT(dark.color(QPalette::Window).lightness(), 64);
+    EXPECT_GT(dark.color(QPalette::WindowText).lightness(), 192);
+    EXPECT_GT(light.color(QPalette::Window).lightness(), 192);
+    EXPECT_LT(light.color(QPalette::WindowText).lightness(), 64);
+}
