@@ -12,7 +12,7 @@
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Records/ActivityInterval.h"
 #include "FocusKit/Storage/RecordMapping.h"
-#include "tests/App/BrowsersLive/BrowserDesktop.h"
+#include "tests/App/Tracking/Browser/BrowserDesktop.h"
 #include "tests/App/Fakes/FakeAccessibilityConsentPrompt.h"
 #include "tests/App/Fakes/FakeInputIdleSource.h"
 #include "tests/App/Fakes/FakeSessionStateMonitor.h"
