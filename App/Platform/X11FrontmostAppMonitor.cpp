@@ -172,8 +172,10 @@ X11FrontmostAppMonitor::Reading X11FrontmostAppMonitor::readFront()
                                                         XCB_ATOM_WINDOW, 1));
     const xcb_window_t window = propertyCardinal(active.get()).value_or(XCB_WINDOW_NONE);
     watchWindow(window);
+    // Window managers clear _NET_ACTIVE_WINDOW when the keyboard goes to a window they do not
+    // manage, such as the expanded island: that is still our own window in front.
     if (window == XCB_WINDOW_NONE)
-        return {};
+        return {ownsInputFocus() ? Front::own : Front::none, std::nullopt};
 
     // One round trip for everything the resolver needs.
     const auto attributesCookie = xcb_get_window_attributes(c, window);
@@ -200,6 +202,15 @@ X11FrontmostAppMonitor::Reading X11FrontmostAppMonitor::readFront()
         return {Front::own, std::nullopt};
     auto app = m_resolver.resolve(facts);
     return {app ? Front::app : Front::none, std::move(app)};
+}
+
+bool X11FrontmostAppMonitor::ownsInputFocus() const
+{
+    xcb_connection_t *c = m_connection.get();
+    const XcbReply<xcb_get_input_focus_reply_t> focus(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    if (!focus || focus->focus == XCB_WINDOW_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT)
+        return false;
+    return m_facts->take(m_facts->request(focus->focus)).pid == QCoreApplication::applicationPid();
 }
 
 void X11FrontmostAppMonitor::watchWindow(quint32 window)

@@ -53,6 +53,7 @@ private:
     void refresh();
     void settleNone();
     [[nodiscard]] Reading readFront();
+    [[nodiscard]] bool ownsInputFocus() const;
     void watchWindow(quint32 window);
 
     XcbConnection m_connection;
