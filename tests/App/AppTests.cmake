@@ -48,7 +48,7 @@ target_link_libraries(QuillmarkAppFakes PUBLIC QuillmarkApp)
 # Platform: desktop entries and resolution, autostart, launching (unit); front app and idle on
 # Xvfb + openbox (x11); logind, screen saver and notifications on private buses (dbus)
 quillmark_add_test_folder(App/Platform LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
-quillmark_add_test_folder(App/Platform/X11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport)
+quillmark_add_test_folder(App/Platform/X11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport PkgConfig::TEST_XCB)
 quillmark_add_test_folder(App/Platform/DBus LABEL dbus LIBS QuillmarkApp QuillmarkAppTestSupport)
 
 # Tracking: activity source, engine, browser catalogue and permissions with fake desktop services (unit)
