@@ -79,6 +79,8 @@ protected:
         return *m_coordinator;
     }
 
+    void dropCoordinator() { m_coordinator.reset(); }
+
     /// Lets queued work (a closed window's removal) run.
     static void settle() { QCoreApplication::processEvents(); }
 
@@ -324,6 +326,43 @@ TEST_F(FocusCoordinatorTest, TheTrackingSwitchStartsAndStopsOnlyTheEngine)
     coordinator().permissions().setTrackingEnabled(false);
     EXPECT_FALSE(engine.isRunning());
     EXPECT_TRUE(coordinator().model().session()); // the session runs on
+}
+
+TEST_F(FocusCoordinatorTest, IslandActionsReachTheCoordinatorWhileItExists)
+{
+    int settingsOpened = 0;
+    int updateRequested = 0;
+    coordinator().onOpenSettings = [&] { ++settingsOpened; };
+    coordinator().onInstallUpdate = [&] { ++updateRequested; };
+    coordinator().model().setPendingUpdateVersion(QStringLiteral("2.1"));
+    settings.setTrackingEnabled(true);
+
+    island.actions.onToggle();
+    EXPECT_TRUE(coordinator().model().islandExpanded());
+    island.actions.onStartSession(); // after the planner started one: tracking on, island collapsed
+    EXPECT_TRUE(engine.isRunning());
+    EXPECT_FALSE(coordinator().model().islandExpanded());
+
+    island.actions.onToggle();
+    island.actions.onInstallUpdate();
+    EXPECT_FALSE(coordinator().model().islandExpanded());
+    EXPECT_EQ(coordinator().model().pendingUpdateVersion(), std::nullopt);
+    EXPECT_EQ(updateRequested, 1);
+
+    island.actions.onToggle();
+    island.actions.onExploreCargoDay(QDate(2024, 3, 4));
+    EXPECT_FALSE(coordinator().model().islandExpanded());
+    ASSERT_EQ(windows.openedOf(Kind::compactDashboard).size(), 1u);
+    EXPECT_TRUE(coordinator().compactDashboardModel()->cargo().selectedShipDay());
+
+    island.actions.onOpenSettings();
+    EXPECT_EQ(settingsOpened, 1);
+
+    const IslandHost::Actions actions = island.actions;
+    dropCoordinator();
+    actions.onOpenSettings(); // the coordinator is gone: nothing happens
+    actions.onToggle();
+    EXPECT_EQ(settingsOpened, 1);
 }
 
 TEST_F(FocusCoordinatorTest, MakeSharedBuildsOnceAndRefusesReentry)
