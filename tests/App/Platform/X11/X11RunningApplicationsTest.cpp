@@ -44,8 +44,9 @@ TEST(X11RunningApplicationsTest, NamesEveryWindowAsTheFrontAppMonitorDoes)
     ASSERT_TRUE(stranger.open("Stranger"));
 
     X11RunningApplications running;
-    const QList<AppIdentity> apps = running.applications();
-    EXPECT_EQ(apps.size(), 4);
+    QList<AppIdentity> apps;
+    // a window is mapped before the window manager lists it in _NET_CLIENT_LIST
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (apps = running.applications()).size() == 4; }));
     X11FrontmostAppMonitor monitor;
     for (const TestWindow *window : {&byClass, &withoutNetWmPid, &byGtkId, &stranger}) {
         SCOPED_TRACE(window->windowIdText().toStdString());
