@@ -27,6 +27,8 @@ public:
     bool watching = false;
 
     [[nodiscard]] std::optional<NotchGeometry::ScreenReading> screen() const override { return reading; }
+    /** The metrics of the current reading. */
+    [[nodiscard]] NotchGeometry::Metrics panelMetrics() const { return NotchGeometry::metrics(*reading); }
     void setFrame(const QRect &frame) override { frames.append(frame); }
     void setInputRect(const QRectF &rect) override { inputRects.append(rect); }
     void show() override { shown = true; }

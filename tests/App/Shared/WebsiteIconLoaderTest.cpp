@@ -137,6 +137,7 @@ TEST_F(WebsiteIconLoaderTest, LeavesAFailedHostAloneForAnHour)
     m_transport.refuse();
     ASSERT_TRUE(failed->has_value());
     EXPECT_FALSE(failed->value());
+    EXPECT_EQ(log.linesStartingWith(QStringLiteral("[Quillmark] no icon for down.example: ")).size(), 1);
 
     m_now += 3599;
     const auto early = ask(QStringLiteral("down.example"));
