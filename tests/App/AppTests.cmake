@@ -68,3 +68,6 @@ quillmark_add_test_folder(App/Shared LABEL unit LIBS QuillmarkApp QuillmarkAppTe
 
 # Shell: settings, the focus, cargo and dashboard models, the coordinator with fake windows and island (unit)
 quillmark_add_test_folder(App/Shell LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
+
+# Ship: the cargo picture painted into images, and the daily cargo card's rules (unit, offscreen)
+quillmark_add_test_folder(App/Ship LABEL unit LIBS QuillmarkApp)
