@@ -1,10 +1,12 @@
 // The whole cargo picture as the card paints it at the wide layout's 132 points: the hull, 22 cubes
 // and the foreground, each into an image of its own item's size at device pixel ratio 2, as the
-// painted items do when the day's cargo changes.
+// painted items do. The first paint at a size rasterizes everything; a repaint copies the pictures
+// kept by ShipPictureCache.
 #include "App/Ship/CargoShipScene.h"
 #include "App/Ship/ShipCargoCube.h"
 #include "App/Ship/ShipForeground.h"
 #include "App/Ship/ShipHull.h"
+#include "App/Ship/ShipPictureCache.h"
 #include "App/Ship/ShipPalette.h"
 
 #include <QGuiApplication>
@@ -41,7 +43,7 @@ struct ItemImage
 };
 } // namespace
 
-static void BM_CargoPicture(benchmark::State &state)
+static void BM_CargoPictureFirstPaint(benchmark::State &state)
 {
     const double scale = sceneHeight / 162;
     const QSizeF pictureSize(400 * scale, sceneHeight);
@@ -60,7 +62,30 @@ static void BM_CargoPicture(benchmark::State &state)
         benchmark::DoNotOptimize(foreground.image.constBits());
     }
 }
-BENCHMARK(BM_CargoPicture)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CargoPictureFirstPaint)->Unit(benchmark::kMicrosecond);
+
+static void BM_CargoPictureRepaint(benchmark::State &state)
+{
+    const double scale = sceneHeight / 162;
+    const QSizeF pictureSize(400 * scale, sceneHeight);
+    const QSizeF cubeSize = cargoCubeDesignSize * scale;
+    ItemImage hull(pictureSize), foreground(pictureSize);
+    std::vector<ItemImage> cubes(CargoShipScene::slotCount, ItemImage(cubeSize));
+
+    for (auto _ : state) {
+        hull.paint(1, [&](QPainter &painter) { painter.drawImage(QPointF(), ShipPictureCache::hull(pictureSize, ratio)); });
+        for (size_t slot = 0; slot < cubes.size(); ++slot) {
+            cubes[slot].paint(1, [&](QPainter &painter) {
+                painter.drawImage(QPointF(), ShipPictureCache::cube(cubeSize, ratio, {.quality = slot / 21.0}));
+            });
+        }
+        foreground.paint(1, [&](QPainter &painter) {
+            painter.drawImage(QPointF(), ShipPictureCache::foreground(pictureSize, ratio));
+        });
+        benchmark::DoNotOptimize(foreground.image.constBits());
+    }
+}
+BENCHMARK(BM_CargoPictureRepaint)->Unit(benchmark::kMicrosecond);
 
 // The hull alone: the largest share, and the only text.
 static void BM_ShipHull(benchmark::State &state)

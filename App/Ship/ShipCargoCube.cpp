@@ -35,8 +35,13 @@ void paintCrate(QPainter &painter, const ShipPalette &palette, const CargoCubeLo
 {
     painter.fillRect(frontFace, look.highlighted ? palette.cargoFrontLit : palette.cargoFront);
     painter.fillPath(topFace(), look.highlighted ? palette.cargoTopLit : palette.cargoTop);
-    for (double x : {3.5, 7.0, 15.0, 18.5})
-        painter.fillRect(QRectF(x, 7, 0.9, 15), withOpacity(palette.cargoEdge, 0.35));
+    static const QPainterPath slats = [] {
+        QPainterPath path;
+        for (double x : {3.5, 7.0, 15.0, 18.5})
+            path.addRect(QRectF(x, 7, 0.9, 15));
+        return path;
+    }();
+    painter.fillPath(slats, withOpacity(palette.cargoEdge, 0.35));
     painter.fillRect(window, palette.cargoWindow);
     if (const QRectF gold = cargoWindowGold(look.quality); !gold.isEmpty())
         painter.fillRect(gold, ShipPalette::gold);
@@ -47,10 +52,14 @@ void paintCrate(QPainter &painter, const ShipPalette &palette, const CargoCubeLo
 
 } // namespace
 
+double cargoCubeQuality(double quality)
+{
+    return quality >= 0 ? std::min(quality, 1.0) : 0; // NaN fails the comparison
+}
+
 QRectF cargoWindowGold(double quality)
 {
-    const double q = quality >= 0 ? std::min(quality, 1.0) : 0; // NaN fails the comparison
-    const double height = window.height() * q;
+    const double height = window.height() * cargoCubeQuality(quality);
     return {window.left(), window.bottom() - height, window.width(), height};
 }
 

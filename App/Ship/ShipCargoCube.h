@@ -23,6 +23,9 @@ struct CargoCubeLook
 /** The cube's own 22 × 24 design space, stretched to whatever frame it is painted in. */
 inline constexpr QSizeF cargoCubeDesignSize{22, 24};
 
+/** `quality` as the cube shows it: clamped to 0 ... 1, anything not ≥ 0 (NaN included) as 0. */
+double cargoCubeQuality(double quality);
+
 /** The gold part of the cube's window in the design space: it fills from the window's bottom edge
     upward in proportion to `quality`; empty at 0, NaN or below. */
 QRectF cargoWindowGold(double quality);

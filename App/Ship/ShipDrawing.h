@@ -23,6 +23,18 @@ QPainterPath roundedRectangle(const QRectF &rect, double radius);
 QPainterPath polygon(std::initializer_list<QPointF> points);
 QPainterPath line(QPointF from, QPointF to);
 
+/** The shapes `shapeAt(0)` ... `shapeAt(count - 1)` as one path. A repeated element painted once
+    costs one pass of the rasterizer instead of one per copy; the copies must not overlap, or a
+    translucent colour would no longer darken twice where they do. */
+template<typename ShapeAt>
+QPainterPath repeated(int count, ShapeAt shapeAt)
+{
+    QPainterPath path;
+    for (int k = 0; k < count; ++k)
+        path.addPath(shapeAt(k));
+    return path;
+}
+
 /** The closed hull outline, from the stern's deck corner round the keel. */
 const QPainterPath &hullOutline();
 

@@ -16,6 +16,12 @@ void paintShipForeground(QPainter &painter, const ShipPalette &palette)
     static const QPainterPath frontWaveBody = closedToBottom(frontWave, 478, -26);
     static const QPainterPath swell = waveLine(-38, 143, 29, 18, 138, 145.25);
     static const QPainterPath swellBody = closedToBottom(swell, 458, -38);
+    static const QPainterPath foamStreaks = [] {
+        QPainterPath path = roundedRectangle(QRectF(330, 135, 26, 2), 1);
+        path.addPath(roundedRectangle(QRectF(356, 135, 14, 2), 1));
+        path.addPath(roundedRectangle(QRectF(86, 135, 20, 2), 1));
+        return path;
+    }();
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -30,9 +36,7 @@ void paintShipForeground(QPainter &painter, const ShipPalette &palette)
     painter.fillPath(swellBody, withOpacity(palette.seaLight, 0.35));
     painter.strokePath(swell, stroke(withOpacity(palette.foam, 0.6), 1.1, Qt::RoundCap));
 
-    const QColor foam = withOpacity(palette.foam, 0.7);
-    for (const QRectF &streak : {QRectF(330, 135, 26, 2), QRectF(356, 135, 14, 2), QRectF(86, 135, 20, 2)})
-        painter.fillPath(roundedRectangle(streak, 1), foam);
+    painter.fillPath(foamStreaks, withOpacity(palette.foam, 0.7));
     painter.restore();
 }
 

@@ -43,10 +43,10 @@ void paintHull(QPainter &painter, const ShipPalette &palette)
 
     painter.save();
     painter.setClipPath(hullOutline());
-    for (int k = 0; k < 7; ++k)
-        painter.strokePath(deckLine(13 + 4.5 * k), stroke(withOpacity(palette.hullShade, 0.4), 0.7));
-    for (double offset : {17.0, 31.0})
-        painter.strokePath(deckLine(offset), stroke(withOpacity(palette.plank, 0.45), 1.6));
+    static const QPainterPath seams = repeated(7, [](int k) { return deckLine(13 + 4.5 * k); });
+    static const QPainterPath highlights = repeated(2, [](int k) { return deckLine(17 + 14 * k); });
+    painter.strokePath(seams, stroke(withOpacity(palette.hullShade, 0.4), 0.7));
+    painter.strokePath(highlights, stroke(withOpacity(palette.plank, 0.45), 1.6));
     painter.strokePath(deckLine(8), stroke(palette.hullDeck, 3));
     painter.strokePath(deckLine(9.6), stroke(withOpacity(palette.hullShade, 0.5), 0.7));
     painter.strokePath(deckLine(23), stroke(withOpacity(palette.hullDeck, 0.8), 2.2));
@@ -62,13 +62,13 @@ void paintHull(QPainter &painter, const ShipPalette &palette)
 
 void paintPortholes(QPainter &painter, const ShipPalette &palette)
 {
-    for (int k = 0; k < 7; ++k) {
-        const double x = 122 + 29 * k;
-        const QPainterPath porthole = roundedRectangle(QRectF(x, 104, 12, 11), 1);
-        painter.fillPath(porthole, palette.porthole);
-        painter.strokePath(porthole, stroke(palette.hullDeck, 1.5));
-        painter.fillRect(QRectF(x + 1, 113.4, 10, 1), withOpacity(palette.plank, 0.4));
-    }
+    static const QPainterPath portholes =
+        repeated(7, [](int k) { return roundedRectangle(QRectF(122 + 29 * k, 104, 12, 11), 1); });
+    // each sill one point in from the porthole's sides, its top 1.6 above the porthole's bottom
+    static const QPainterPath sills = repeated(7, [](int k) { return rectangle(QRectF(123 + 29 * k, 113.4, 10, 1)); });
+    painter.fillPath(portholes, palette.porthole);
+    painter.strokePath(portholes, stroke(palette.hullDeck, 1.5));
+    painter.fillPath(sills, withOpacity(palette.plank, 0.4));
 }
 
 void paintName(QPainter &painter, const ShipPalette &palette)
@@ -86,24 +86,25 @@ void paintName(QPainter &painter, const ShipPalette &palette)
 void paintDeckHouse(QPainter &painter, const ShipPalette &palette)
 {
     static const QPainterPath house = polygon({{48, 64}, {96, 64}, {100, 100}, {44, 100}});
+    static const QPainterPath boards = repeated(6, [](int k) { return rectangle(QRectF(42, 69 + 5.5 * k, 60, 0.7)); });
     painter.fillPath(house, palette.house);
     painter.save();
     painter.setClipPath(house);
-    for (int k = 0; k < 6; ++k)
-        painter.fillRect(QRectF(42, 69 + 5.5 * k, 60, 0.7), withOpacity(palette.hullShade, 0.4));
+    painter.fillPath(boards, withOpacity(palette.hullShade, 0.4));
     painter.restore();
     painter.fillRect(QRectF(44, 60, 56, 5), palette.houseLight);
 
-    for (double x : {55.0, 76.0}) {
-        const QRectF window(x, 74, 17, 13);
-        painter.fillRect(window, palette.porthole);
-        painter.strokePath(rectangle(window), stroke(palette.rail, 1.2));
-        painter.fillRect(QRectF(x + 8.05, 74, 0.9, 13), palette.rail);
-        painter.fillRect(QRectF(x, 80.15, 17, 0.7), withOpacity(palette.rail, 0.85));
-    }
+    // two windows with a bar down and across the middle of each
+    static const QPainterPath windows = repeated(2, [](int k) { return rectangle(QRectF(55 + 21 * k, 74, 17, 13)); });
+    static const QPainterPath uprights = repeated(2, [](int k) { return rectangle(QRectF(63.05 + 21 * k, 74, 0.9, 13)); });
+    static const QPainterPath crossBars = repeated(2, [](int k) { return rectangle(QRectF(55 + 21 * k, 80.15, 17, 0.7)); });
+    painter.fillPath(windows, palette.porthole);
+    painter.strokePath(windows, stroke(palette.rail, 1.2));
+    painter.fillPath(uprights, palette.rail);
+    painter.fillPath(crossBars, withOpacity(palette.rail, 0.85));
 
-    for (int k = 0; k < 8; ++k)
-        painter.fillRect(QRectF(47 + 6.4 * k, 52, 1.7, 8), palette.rail);
+    static const QPainterPath posts = repeated(8, [](int k) { return rectangle(QRectF(47 + 6.4 * k, 52, 1.7, 8)); });
+    painter.fillPath(posts, palette.rail);
     painter.fillRect(QRectF(44, 50, 56, 2.2), palette.rail);
     painter.fillRect(QRectF(44, 50, 56, 0.8), palette.plank);
 
@@ -115,9 +116,12 @@ void paintDeckHouse(QPainter &painter, const ShipPalette &palette)
 
 void paintRigging(QPainter &painter, const ShipPalette &palette)
 {
-    const QPen pen = stroke(withOpacity(palette.rail, 0.26), 0.7);
-    painter.strokePath(line({190, 6}, {392, 72}), pen);
-    painter.strokePath(line({190, 6}, {44, 56}), pen);
+    static const QPainterPath stays = [] {
+        QPainterPath path = line({190, 6}, {392, 72});
+        path.addPath(line({190, 6}, {44, 56}));
+        return path;
+    }();
+    painter.strokePath(stays, stroke(withOpacity(palette.rail, 0.26), 0.7));
 }
 
 void paintMast(QPainter &painter, const ShipPalette &palette)
@@ -150,14 +154,15 @@ void paintSail(QPainter &painter, const ShipPalette &palette)
     painter.save();
     painter.setClipPath(sailOutline());
     painter.fillRect(QRectF(138, 14, 34, 60), shade);
-    for (int k = 0; k < 6; ++k) {
+    static const QPainterPath seams = repeated(6, [](int k) {
         const double x = 159 + 13 * k;
         QPainterPath seam({x, 20});
         seam.quadTo(x + 1.4, 35, x + 2, 56);
-        painter.strokePath(seam, stroke(shade, 0.8));
-    }
-    for (int k = 0; k < 8; ++k)
-        painter.fillRect(QRectF(156 + 9 * k, 33, 1.1, 3.2), withOpacity(palette.hullShade, 0.38));
+        return seam;
+    });
+    static const QPainterPath reefPoints = repeated(8, [](int k) { return rectangle(QRectF(156 + 9 * k, 33, 1.1, 3.2)); });
+    painter.strokePath(seams, stroke(shade, 0.8));
+    painter.fillPath(reefPoints, withOpacity(palette.hullShade, 0.38));
     painter.restore();
     painter.strokePath(sailOutline(), stroke(withOpacity(palette.hullShade, 0.5), 1));
 }
@@ -166,8 +171,8 @@ void paintCrowsNest(QPainter &painter, const ShipPalette &palette)
 {
     painter.fillPath(polygon({{180, 9}, {200, 9}, {197.5, 15}, {182.5, 15}}), palette.house);
     painter.fillRect(QRectF(179.5, 7.6, 21, 2), palette.rail);
-    for (int k = 0; k < 5; ++k)
-        painter.fillRect(QRectF(182.5 + 3.5 * k, 9.6, 1.1, 5.4), withOpacity(palette.hullShade, 0.5));
+    static const QPainterPath slats = repeated(5, [](int k) { return rectangle(QRectF(182.5 + 3.5 * k, 9.6, 1.1, 5.4)); });
+    painter.fillPath(slats, withOpacity(palette.hullShade, 0.5));
 }
 
 void paintFlag(QPainter &painter)
