@@ -1,29 +1,19 @@
 #include "App/Platform/DefaultApplications.h"
 
 #include "App/Platform/DesktopEntryIndex.h"
+#include "FocusKit/Storage/XdgBaseDirectories.h"
 
 #include <QDir>
 #include <QFile>
 
 namespace quillmark::DefaultApplications {
 
+namespace XdgBaseDirectories = focuskit::XdgBaseDirectories;
+
 namespace {
 
 // a mimeapps.list is a few kilobytes; a far larger file is not read whole
 constexpr qint64 maxFileBytes = 1024 * 1024;
-
-QStringList absoluteDirs(const char *variable, const QString &fallback)
-{
-    QStringList dirs;
-    QString value = qEnvironmentVariable(variable);
-    if (value.isEmpty())
-        value = fallback;
-    for (const QString &dir : value.split(u':', Qt::SkipEmptyParts)) {
-        if (!QDir::isRelativePath(dir))
-            dirs.append(QDir::cleanPath(dir));
-    }
-    return dirs;
-}
 
 /** The IDs listed for mimeType under [Default Applications] in one file, in order. */
 QStringList defaultsIn(const QString &path, const QString &mimeType)
@@ -67,12 +57,10 @@ QStringList mimeAppsFiles()
     for (const QString &name : qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts))
         desktops.append(name.toLower());
 
-    QStringList configDirs = absoluteDirs("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config"));
-    configDirs += absoluteDirs("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg"));
-    QStringList dataDirs = absoluteDirs("XDG_DATA_HOME", QDir::homePath() + QStringLiteral("/.local/share"));
-    dataDirs += absoluteDirs("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"));
+    const QStringList configDirs = QStringList{XdgBaseDirectories::configHome()} + XdgBaseDirectories::configDirs();
+    QStringList dataDirs = QStringList{XdgBaseDirectories::dataHome()} + XdgBaseDirectories::dataDirs();
     for (QString &dir : dataDirs)
-        dir += QStringLiteral("/applications");
+        dir = QDir::cleanPath(dir + QStringLiteral("/applications"));
 
     QStringList files;
     for (const QString &dir : configDirs + dataDirs) {

@@ -1,10 +1,17 @@
 #include "App/Platform/DesktopEntry.h"
 
+#include <QFile>
 #include <QHash>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcDesktopEntries, "quillmark.platform.desktopentries")
 
 namespace quillmark {
 
 namespace {
+
+// A desktop entry is a few kilobytes; anything far larger is not one and is not read whole.
+constexpr qint64 maxEntryBytes = 1024 * 1024;
 
 // Undoes the escapes of string values: \s \n \t \r \\, and \; inside lists. An unknown escape
 // keeps its backslash, as other readers of the format do.
@@ -114,6 +121,17 @@ std::optional<DesktopEntry> DesktopEntry::parse(const QString &id, const QString
     entry.exec = unescape(values.value(QStringLiteral("Exec")), false);
     entry.noDisplay = values.value(QStringLiteral("NoDisplay")) == u"true";
     return entry;
+}
+
+std::optional<DesktopEntry> DesktopEntry::load(const QString &id, const QString &filePath,
+                                               const QStringList &localeKeys)
+{
+    QFile file(filePath);
+    if (file.size() > maxEntryBytes || !file.open(QIODevice::ReadOnly)) {
+        qCDebug(lcDesktopEntries) << "skipping unreadable desktop entry" << filePath;
+        return std::nullopt;
+    }
+    return parse(id, filePath, file.read(maxEntryBytes), localeKeys);
 }
 
 QStringList DesktopEntry::localeKeys(const QString &posixLocale)

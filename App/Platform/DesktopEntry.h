@@ -40,6 +40,11 @@ struct DesktopEntry {
                                                            QByteArrayView text,
                                                            const QStringList &localeKeys);
 
+    /** Reads the desktop file at filePath and parses it as parse() does. None as well when the
+        file cannot be read or is larger than any desktop entry, which is never read whole. */
+    [[nodiscard]] static std::optional<DesktopEntry> load(const QString &id, const QString &filePath,
+                                                          const QStringList &localeKeys);
+
     /** The "Name[...]" keys to try for a POSIX locale, most specific first, as the desktop entry
         format orders them: "sr_RS.UTF-8@latin" gives sr_RS@latin, sr_RS, sr@latin, sr. "C",
         "POSIX" and "" give none. */

@@ -1,26 +1,18 @@
 #include "App/Platform/DesktopEntryIndex.h"
 
+#include "FocusKit/Storage/XdgBaseDirectories.h"
+
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
-#include <QLoggingCategory>
 #include <QSet>
 
 #include <algorithm>
 
-Q_LOGGING_CATEGORY(lcDesktopEntries, "quillmark.platform.desktopentries")
-
 namespace quillmark {
 
+namespace XdgBaseDirectories = focuskit::XdgBaseDirectories;
+
 namespace {
-
-// A desktop entry is a few kilobytes; anything far larger is not one and is not read whole.
-constexpr qint64 maxEntryBytes = 1024 * 1024;
-
-QString environment(const char *name)
-{
-    return qEnvironmentVariable(name);
-}
 
 bool isPreferred(const DesktopEntry &candidate, const DesktopEntry &current)
 {
@@ -45,33 +37,17 @@ void insertPreferred(QHash<QString, qsizetype> &lookup, const QString &key, qsiz
 
 QStringList DesktopEntryIndex::applicationDirs()
 {
-    QStringList bases;
-    QString dataHome = environment("XDG_DATA_HOME");
-    if (dataHome.isEmpty() || QDir::isRelativePath(dataHome))
-        dataHome = QDir::homePath() + QStringLiteral("/.local/share");
-    bases << dataHome;
-
-    QString dataDirs = environment("XDG_DATA_DIRS");
-    if (dataDirs.isEmpty())
-        dataDirs = QStringLiteral("/usr/local/share:/usr/share");
-    for (const QString &dir : dataDirs.split(u':', Qt::SkipEmptyParts)) {
-        if (!QDir::isRelativePath(dir))
-            bases << dir;
-    }
-
     QStringList dirs;
-    for (const QString &base : bases) {
-        const QString dir = QDir::cleanPath(base + QStringLiteral("/applications"));
-        if (!dirs.contains(dir))
-            dirs << dir;
-    }
+    for (const QString &base : QStringList{XdgBaseDirectories::dataHome()} + XdgBaseDirectories::dataDirs())
+        dirs.append(QDir::cleanPath(base + QStringLiteral("/applications")));
+    dirs.removeDuplicates();
     return dirs;
 }
 
 QString DesktopEntryIndex::messagesLocale()
 {
     for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QString value = environment(name);
+        const QString value = qEnvironmentVariable(name);
         if (!value.isEmpty())
             return value;
     }
@@ -100,12 +76,7 @@ void DesktopEntryIndex::reload()
                 continue;
             seenIds.insert(id);
 
-            QFile file(path);
-            if (file.size() > maxEntryBytes || !file.open(QIODevice::ReadOnly)) {
-                qCDebug(lcDesktopEntries) << "skipping unreadable desktop entry" << path;
-                continue;
-            }
-            if (auto entry = DesktopEntry::parse(id, path, file.read(maxEntryBytes), m_localeKeys))
+            if (auto entry = DesktopEntry::load(id, path, m_localeKeys))
                 m_entries.append(std::move(*entry));
         }
     }

@@ -18,9 +18,8 @@ namespace quillmark {
 class DesktopEntryIndex
 {
 public:
-    /** The applications folders, most important first: $XDG_DATA_HOME (default ~/.local/share),
-        then each folder of $XDG_DATA_DIRS (default /usr/local/share:/usr/share), each with
-        "/applications" appended. Relative paths are ignored, as the base-directory rules ask. */
+    /** The applications folders, most important first: the XDG data home, then each XDG data
+        folder, each with "/applications" appended. */
     [[nodiscard]] static QStringList applicationDirs();
 
     /** The locale that chooses translated names: LC_ALL, else LC_MESSAGES, else LANG. */

@@ -15,8 +15,6 @@ namespace quillmark {
 
 namespace {
 
-constexpr qint64 maxEntryBytes = 1024 * 1024;
-
 /** The Exec value that runs program with no arguments: quoted as an Exec argument, then escaped
     as a desktop-file string. */
 QString execValue(const QString &program)
@@ -38,24 +36,6 @@ void logError(const QString &reason)
 
 } // namespace
 
-QStringList LaunchAtLogin::autostartDirs()
-{
-    QStringList dirs;
-    QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (configHome.isEmpty() || QDir::isRelativePath(configHome))
-        configHome = QDir::homePath() + QStringLiteral("/.config");
-    dirs.append(QDir::cleanPath(configHome + QStringLiteral("/autostart")));
-    QString configDirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
-    if (configDirs.isEmpty())
-        configDirs = QStringLiteral("/etc/xdg");
-    for (const QString &dir : configDirs.split(u':', Qt::SkipEmptyParts)) {
-        if (!QDir::isRelativePath(dir))
-            dirs.append(QDir::cleanPath(dir + QStringLiteral("/autostart")));
-    }
-    dirs.removeDuplicates();
-    return dirs;
-}
-
 LaunchAtLogin::LaunchAtLogin(QString program, QStringList dirs)
     : m_program(std::move(program))
     , m_dirs(std::move(dirs))
@@ -69,11 +49,8 @@ bool LaunchAtLogin::isEnabled() const
         if (!QFileInfo::exists(path))
             continue;
         // the first folder that has the entry decides, even when it hides it
-        QFile file(path);
-        if (file.size() > maxEntryBytes || !file.open(QIODevice::ReadOnly))
-            return false;
-        return DesktopEntry::parse(QStringLiteral("quillmark"), path, file.read(maxEntryBytes),
-                                   DesktopEntry::localeKeys(DesktopEntryIndex::messagesLocale()))
+        return DesktopEntry::load(QStringLiteral("quillmark"), path,
+                                  DesktopEntry::localeKeys(DesktopEntryIndex::messagesLocale()))
             .has_value();
     }
     return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FocusKit/Storage/XdgBaseDirectories.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,11 +20,9 @@ class LaunchAtLogin
 public:
     static constexpr const char *entryName = "quillmark.desktop";
 
-    /** The autostart folders, the user's first. */
-    [[nodiscard]] static QStringList autostartDirs();
-
-    /** program: the absolute path of the executable to start. */
-    explicit LaunchAtLogin(QString program, QStringList dirs = autostartDirs());
+    /** program: the absolute path of the executable to start. dirs: the autostart folders, the
+        user's first. */
+    explicit LaunchAtLogin(QString program, QStringList dirs = focuskit::XdgBaseDirectories::autostartDirs());
 
     /** Whether the entry that applies (the user's, else a system one) starts Quillmark: it exists
         and is not hidden. Read afresh on every call. */

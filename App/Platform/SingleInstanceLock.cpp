@@ -1,8 +1,7 @@
 #include "App/Platform/SingleInstanceLock.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 
 #include <cerrno>
 #include <cstring>
@@ -28,14 +27,6 @@ bool SingleInstanceLock::tryLock()
         return true;
     m_error.clear();
     m_holderPid.reset();
-
-    const QString folder = QFileInfo(m_filePath).absolutePath();
-    if (!QFileInfo::exists(folder)
-        && (!QDir().mkpath(folder)
-            || !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))) {
-        m_error = QCoreApplication::translate("SingleInstanceLock", "Cannot create the data folder %1.").arg(folder);
-        return false;
-    }
 
     const QByteArray path = QFile::encodeName(m_filePath);
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);

@@ -9,7 +9,8 @@ namespace quillmark {
 /**
  * One tracker per user: an exclusive flock() on a lock file in the data folder
  * ($XDG_DATA_HOME/Quillmark/quillmark.lock), held while this object lives. The kernel lets go when
- * the process ends in any way, so a crash or kill -9 never leaves a stale lock behind.
+ * the process ends in any way, so a crash or kill -9 never leaves a stale lock behind. The folder
+ * must exist: the data folder is made, private to the user, by DatabaseLocation::supportFolder().
  */
 class SingleInstanceLock
 {
@@ -19,8 +20,8 @@ public:
     SingleInstanceLock(const SingleInstanceLock &) = delete;
     SingleInstanceLock &operator=(const SingleInstanceLock &) = delete;
 
-    /** Takes the lock, creating the folder (mode 0700) and the file as needed. False when another
-        process holds it or the file cannot be used; errorString() then says which, for the user. */
+    /** Takes the lock, creating the file (mode 0600) as needed. False when another process holds
+        it or the file cannot be used; errorString() then says which, for the user. */
     bool tryLock();
     [[nodiscard]] bool isLocked() const { return m_fd >= 0; }
     [[nodiscard]] QString errorString() const { return m_error; }

@@ -185,8 +185,10 @@ X11FrontmostAppMonitor::Reading X11FrontmostAppMonitor::readFront()
                                                         XCB_ATOM_WINDOW, 1));
     const xcb_window_t window = propertyCardinal(active.get()).value_or(XCB_WINDOW_NONE);
     watchWindow(window);
+    // Window managers clear _NET_ACTIVE_WINDOW when the keyboard goes to a window they do not
+    // manage, such as the expanded island: that is still our own window in front.
     if (window == XCB_WINDOW_NONE)
-        return {};
+        return {ownsInputFocus() ? Front::own : Front::none, std::nullopt};
 
     // One round trip for everything the resolver needs.
     const auto attributesCookie = xcb_get_window_attributes(c, window);
@@ -233,6 +235,16 @@ X11FrontmostAppMonitor::Reading X11FrontmostAppMonitor::readFront()
         return {Front::own, std::nullopt};
     auto app = m_resolver.resolve(facts);
     return {app ? Front::app : Front::none, std::move(app)};
+}
+
+bool X11FrontmostAppMonitor::ownsInputFocus() const
+{
+    xcb_connection_t *c = m_connection.get();
+    const XcbReply<xcb_get_input_focus_reply_t> focus(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    if (!focus || focus->focus == XCB_WINDOW_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT)
+        return false;
+    const auto pid = takeProperty(c, requestProperty(c, focus->focus, m_pidAtom, XCB_ATOM_CARDINAL, 1));
+    return propertyCardinal(pid.get()) == uint32_t(QCoreApplication::applicationPid());
 }
 
 void X11FrontmostAppMonitor::watchWindow(quint32 window)

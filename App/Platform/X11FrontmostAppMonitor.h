@@ -52,6 +52,7 @@ private:
     void settleNone();
     [[nodiscard]] Reading readFront();
     [[nodiscard]] std::optional<qint64> pidFromXRes(quint32 window) const;
+    [[nodiscard]] bool ownsInputFocus() const;
     void watchWindow(quint32 window);
 
     XcbConnection m_connection;

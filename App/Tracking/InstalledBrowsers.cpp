@@ -7,7 +7,6 @@
 #include "App/Tracking/KnownBrowsers.h"
 
 #include <QCollator>
-#include <QFile>
 
 #include <algorithm>
 
@@ -16,9 +15,6 @@ namespace quillmark::InstalledBrowsers {
 namespace {
 
 const QString httpsHandler = QStringLiteral("x-scheme-handler/https");
-
-// a desktop entry is a few kilobytes; anything far larger is not read whole
-constexpr qint64 maxEntryBytes = 1024 * 1024;
 
 } // namespace
 
@@ -64,12 +60,10 @@ QList<Entry> list(RunningApplications &running)
 bool launch(const Entry &entry)
 {
     const QString path = entry.appURL.toLocalFile();
-    QFile file(path);
-    if (path.isEmpty() || file.size() > maxEntryBytes || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty())
         return false;
     const std::optional<DesktopEntry> desktop =
-        DesktopEntry::parse(entry.bundleID, path, file.read(maxEntryBytes),
-                            DesktopEntry::localeKeys(DesktopEntryIndex::messagesLocale()));
+        DesktopEntry::load(entry.bundleID, path, DesktopEntry::localeKeys(DesktopEntryIndex::messagesLocale()));
     if (!desktop)
         return false;
     return DesktopExec::launch(desktop->exec, desktop->name, path);

@@ -1,6 +1,7 @@
 #include "FocusKit/Storage/DatabaseLocation.h"
 
 #include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Storage/XdgBaseDirectories.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,10 +10,7 @@ namespace focuskit {
 
 QString DatabaseLocation::supportFolder()
 {
-    // The XDG base directory rules ignore a relative XDG_DATA_HOME.
-    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    if (dataHome.isEmpty() || QDir::isRelativePath(dataHome))
-        dataHome = QDir::homePath() + QStringLiteral("/.local/share");
+    const QString dataHome = XdgBaseDirectories::dataHome();
     const QString folder = QDir::cleanPath(dataHome + QStringLiteral("/Quillmark"));
     if (QFileInfo(folder).isDir())
         return folder;

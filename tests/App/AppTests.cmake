@@ -69,5 +69,10 @@ quillmark_add_test_folder(App/Shared LABEL unit LIBS QuillmarkApp QuillmarkAppTe
 # Shell: settings, the focus, cargo and dashboard models, the coordinator with fake windows and island (unit)
 quillmark_add_test_folder(App/Shell LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
 
+# Island: geometry, layout, clock, outline and painters (unit)
+quillmark_add_test_folder(App/Island LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
+# Island: its X11 window under Xvfb + openbox (x11)
+quillmark_add_test_folder(App/IslandX11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport)
+
 # Ship: the cargo picture painted into images, and the daily cargo card's rules (unit, offscreen)
-quillmark_add_test_folder(App/Ship LABEL unit LIBS QuillmarkApp)
+quillmark_add_test_folder(App/Ship LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)

@@ -2,7 +2,6 @@
 
 #include "App/Platform/DesktopEntry.h"
 #include "App/Platform/DesktopExec.h"
-#include "tests/App/Support/ScopedEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,12 +92,4 @@ TEST_F(LaunchAtLoginTest, AFailureIsLoggedAndTheStatusTellsTheTruth)
     EXPECT_FALSE(login.isEnabled());
     ASSERT_EQ(logged.size(), 1);
     EXPECT_TRUE(logged[0].startsWith("LaunchAtLogin error: ")) << logged[0].toStdString();
-}
-
-TEST_F(LaunchAtLoginTest, FoldersFollowTheXdgVariables)
-{
-    testsupport::ScopedEnvironment environment;
-    environment.set("XDG_CONFIG_HOME", root.filePath("config").toLocal8Bit());
-    environment.set("XDG_CONFIG_DIRS", root.filePath("etc").toLocal8Bit() + ":relative/ignored");
-    EXPECT_EQ(LaunchAtLogin::autostartDirs(), (QStringList{userDir(), systemDir()}));
 }

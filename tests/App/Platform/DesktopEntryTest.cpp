@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace quillmark;
 using quillmark::testsupport::ScopedEnvironment;
@@ -85,6 +87,23 @@ TEST(DesktopEntryTest, LocaleKeysDropTheEncoding)
               QStringList({"sr_RS@latin", "sr_RS", "sr@latin", "sr"}));
     EXPECT_EQ(DesktopEntry::localeKeys("de"), QStringList({"de"}));
     EXPECT_TRUE(DesktopEntry::localeKeys("POSIX").isEmpty());
+}
+
+TEST(DesktopEntryTest, LoadReadsSmallReadableFilesOnly)
+{
+    const QString editor = dataDir + "/system/applications/editor.desktop";
+    ASSERT_TRUE(DesktopEntry::load("editor", editor, {}));
+    EXPECT_EQ(DesktopEntry::load("editor", editor, {})->name, u"Editor");
+    EXPECT_FALSE(DesktopEntry::load("missing", dataDir + "/missing.desktop", {}));
+
+    // a valid entry padded past any real desktop file's size is refused, not read whole
+    QTemporaryDir dir;
+    QFile huge(dir.filePath("huge.desktop"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write("[Desktop Entry]\nType=Application\nName=Huge\n");
+    huge.write(QByteArray(2 * 1024 * 1024, '#'));
+    huge.close();
+    EXPECT_FALSE(DesktopEntry::load("huge", huge.fileName(), {}));
 }
 
 TEST(DesktopEntryIndexTest, EarlierFoldersShadowLaterOnes)

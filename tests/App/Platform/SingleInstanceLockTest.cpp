@@ -16,14 +16,13 @@ using namespace quillmark;
 TEST(SingleInstanceLockTest, SecondHolderIsToldWhoRuns)
 {
     QTemporaryDir home;
-    const QString path = home.filePath("Quillmark/quillmark.lock");
+    const QString path = home.filePath("quillmark.lock");
 
     std::optional<SingleInstanceLock> first(path);
     ASSERT_TRUE(first->tryLock()) << first->errorString().toStdString();
     const QFile::Permissions othersMay = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
         | QFile::WriteOther | QFile::ExeOther;
-    EXPECT_EQ((QFile::permissions(home.filePath("Quillmark")) & othersMay).toInt(), 0)
-        << "the data folder is the user's alone";
+    EXPECT_EQ((QFile::permissions(path) & othersMay).toInt(), 0) << "the lock file is the user's alone";
 
     {
         // flock() conflicts between two opens even inside one process, so this stands in for a
@@ -78,4 +77,13 @@ TEST(SingleInstanceLockTest, KilledHolderLeavesNoStaleLock)
     EXPECT_TRUE(after.tryLock()) << after.errorString().toStdString();
     close(ready[0]);
     close(ready[1]);
+}
+
+TEST(SingleInstanceLockTest, MissingFolderIsReportedNotMade)
+{
+    QTemporaryDir home;
+    SingleInstanceLock lock(home.filePath("Quillmark/quillmark.lock"));
+    EXPECT_FALSE(lock.tryLock());
+    EXPECT_TRUE(lock.errorString().contains(lock.filePath())) << lock.errorString().toStdString();
+    EXPECT_FALSE(QFile::exists(home.filePath("Quillmark"))) << "the data folder is made in one place only";
 }

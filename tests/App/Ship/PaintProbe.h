@@ -1,35 +1,16 @@
 #pragma once
 
+#include "tests/App/Island/PaintedImage.h"
 #include "tests/App/Ship/GuiApplication.h"
 
 #include <QColor>
-#include <QImage>
-#include <QPainter>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
-#include <functional>
 
 namespace quillmark::test {
-
-/** A transparent ARGB image of `logicalSize` at `ratio`, painted by `paint` in logical coordinates. */
-inline QImage paintImage(QSizeF logicalSize, double ratio, const std::function<void(QPainter &)> &paint)
-{
-    QImage image((logicalSize * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    paint(painter);
-    return image;
-}
-
-/** The colour of the device pixel under the logical point `at`. */
-inline QColor pixelAt(const QImage &image, QPointF at)
-{
-    const double ratio = image.devicePixelRatio();
-    return image.pixelColor(int(at.x() * ratio), int(at.y() * ratio));
-}
 
 /** `top` at `opacity` composited over opaque `base`, as the painter blends it. */
 inline QColor over(const QColor &base, const QColor &top, double opacity)

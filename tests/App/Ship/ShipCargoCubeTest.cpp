@@ -12,13 +12,13 @@ namespace quillmark {
 namespace {
 
 using test::colourNear;
-using test::pixelAt;
+using testsupport::colourAt;
 
 const ShipPalette &palette = ShipPalette::standard;
 
 QImage paintCube(const CargoCubeLook &look, double ratio, QSizeF size = cargoCubeDesignSize)
 {
-    return test::paintImage(size, ratio, [&](QPainter &painter) { paintCargoCube(painter, size, palette, look); });
+    return testsupport::paintedImage(size, ratio, [&](QPainter &painter) { paintCargoCube(painter, size, palette, look); });
 }
 
 // Probes in the cube's 22 × 24 design space, clear of edges and outlines.
@@ -49,10 +49,10 @@ TEST(ShipCargoCubeTest, WindowIsUnlitHalfOrFullyGold)
                               Case{std::nan(""), window, window}, Case{1.7, gold, gold}}) {
             SCOPED_TRACE(testing::Message() << "ratio " << ratio << ", quality " << c.quality);
             const QImage image = paintCube({.quality = c.quality}, ratio);
-            EXPECT_TRUE(colourNear(pixelAt(image, windowTop), c.top));
-            EXPECT_TRUE(colourNear(pixelAt(image, windowBottom), c.bottom));
-            EXPECT_TRUE(colourNear(pixelAt(image, frontFace), palette.cargoFront));
-            EXPECT_TRUE(colourNear(pixelAt(image, topFace), palette.cargoTop));
+            EXPECT_TRUE(colourNear(colourAt(image, windowTop), c.top));
+            EXPECT_TRUE(colourNear(colourAt(image, windowBottom), c.bottom));
+            EXPECT_TRUE(colourNear(colourAt(image, frontFace), palette.cargoFront));
+            EXPECT_TRUE(colourNear(colourAt(image, topFace), palette.cargoTop));
         }
     }
 }
@@ -63,8 +63,8 @@ TEST(ShipCargoCubeTest, HighlightChangesOnlyTheFaces)
         SCOPED_TRACE(ratio);
         const QImage plain = paintCube({.quality = 0.5}, ratio);
         const QImage lit = paintCube({.quality = 0.5, .highlighted = true}, ratio);
-        EXPECT_TRUE(colourNear(pixelAt(lit, frontFace), palette.cargoFrontLit));
-        EXPECT_TRUE(colourNear(pixelAt(lit, topFace), palette.cargoTopLit));
+        EXPECT_TRUE(colourNear(colourAt(lit, frontFace), palette.cargoFrontLit));
+        EXPECT_TRUE(colourNear(colourAt(lit, topFace), palette.cargoTopLit));
         // the window and its outline stay as they were (the slats are translucent over the face)
         // whole pixels inside the window's outer outline edge (8.6 ... 19.4 × 8.6 ... 18.4)
         for (int y = int(std::ceil(8.6 * ratio)); y < int(18.4 * ratio); ++y)
@@ -80,17 +80,17 @@ TEST(ShipCargoCubeTest, LoadingCubeIsAFaintDashedFrontAndNothingElse)
         const QImage loading = paintCube({.quality = 0, .loading = true}, ratio);
         EXPECT_EQ(paintCube({.quality = 1, .loading = true, .highlighted = true}, ratio), loading);
 
-        EXPECT_EQ(pixelAt(loading, topFace).alpha(), 0);
+        EXPECT_EQ(colourAt(loading, topFace).alpha(), 0);
         for (QPointF inside : {frontFace, windowTop, windowBottom}) {
-            const QColor faint = pixelAt(loading, inside);
+            const QColor faint = colourAt(loading, inside);
             EXPECT_NEAR(faint.alpha(), 0.08 * 255, 2);
             EXPECT_GT(faint.green(), faint.red());
         }
         // dashes along the top edge from its left corner: on 0-3, off 3-5, on 5-8
-        const QColor dash = pixelAt(loading, {1.5, 5});
-        const QColor gap = pixelAt(loading, {4, 5});
+        const QColor dash = colourAt(loading, {1.5, 5});
+        const QColor gap = colourAt(loading, {4, 5});
         EXPECT_GT(dash.alpha(), gap.alpha() + 60);
-        EXPECT_GT(pixelAt(loading, {6.5, 5}).alpha(), gap.alpha() + 60);
+        EXPECT_GT(colourAt(loading, {6.5, 5}).alpha(), gap.alpha() + 60);
         EXPECT_GT(dash.green(), dash.red());
     }
 }
@@ -101,15 +101,15 @@ TEST(ShipCargoCubeTest, StretchesToItsFrameOutlinesIncluded)
         SCOPED_TRACE(ratio);
         const QSizeF frame(25, 29);
         const QImage image = paintCube({.quality = 0.5}, ratio, frame);
-        auto at = [&](QPointF design) { return pixelAt(image, {design.x() * 25 / 22, design.y() * 29 / 24}); };
+        auto at = [&](QPointF design) { return colourAt(image, {design.x() * 25 / 22, design.y() * 29 / 24}); };
         EXPECT_TRUE(colourNear(at(windowTop), palette.cargoWindow));
         EXPECT_TRUE(colourNear(at(windowBottom), ShipPalette::gold));
         EXPECT_TRUE(colourNear(at(frontFace), palette.cargoFront));
     }
     // ten times the design size: the front's 0.9 outline becomes 9 wide, half of it inside the frame
     const QImage large = paintCube({}, 1, {220, 240});
-    EXPECT_TRUE(colourNear(pixelAt(large, {3, 150}), palette.cargoEdge));
-    EXPECT_TRUE(colourNear(pixelAt(large, {6, 150}), palette.cargoFront));
+    EXPECT_TRUE(colourNear(colourAt(large, {3, 150}), palette.cargoEdge));
+    EXPECT_TRUE(colourNear(colourAt(large, {6, 150}), palette.cargoFront));
 }
 
 } // namespace

@@ -10,13 +10,13 @@ namespace quillmark {
 namespace {
 
 using test::colourNear;
-using test::pixelAt;
+using testsupport::colourAt;
 
 const ShipPalette &palette = ShipPalette::standard;
 
 QImage paintHull(double ratio)
 {
-    return test::paintImage({400, 162}, ratio, [](QPainter &painter) { paintShipHull(painter, palette); });
+    return testsupport::paintedImage({400, 162}, ratio, [](QPainter &painter) { paintShipHull(painter, palette); });
 }
 
 TEST(ShipHullTest, UnderwaterShadeDarkensTheHullAndNeverTheSea)
@@ -25,10 +25,10 @@ TEST(ShipHullTest, UnderwaterShadeDarkensTheHullAndNeverTheSea)
         SCOPED_TRACE(ratio);
         const QImage image = paintHull(ratio);
         // below the waterline (y 134) both beside the hull and under it
-        EXPECT_TRUE(colourNear(pixelAt(image, {20, 138.5}), palette.sea));
-        EXPECT_TRUE(colourNear(pixelAt(image, {380, 140}), palette.sea));
-        EXPECT_TRUE(colourNear(pixelAt(image, {200, 155}), palette.sea));
-        EXPECT_TRUE(colourNear(pixelAt(image, {200, 138.5}), test::over(palette.hull, palette.hullShade, 0.75)));
+        EXPECT_TRUE(colourNear(colourAt(image, {20, 138.5}), palette.sea));
+        EXPECT_TRUE(colourNear(colourAt(image, {380, 140}), palette.sea));
+        EXPECT_TRUE(colourNear(colourAt(image, {200, 155}), palette.sea));
+        EXPECT_TRUE(colourNear(colourAt(image, {200, 138.5}), test::over(palette.hull, palette.hullShade, 0.75)));
     }
 }
 
@@ -37,11 +37,11 @@ TEST(ShipHullTest, FlagIsAccentGreenAndTheSkyStaysClear)
     for (double ratio : {1.0, 2.0}) {
         SCOPED_TRACE(ratio);
         const QImage image = paintHull(ratio);
-        EXPECT_TRUE(colourNear(pixelAt(image, {198, 4.9}), Palette::accent));
-        EXPECT_TRUE(colourNear(pixelAt(image, {188.4, 60}), palette.plank)); // the mast's highlight
-        EXPECT_TRUE(colourNear(pixelAt(image, {191.5, 60}), palette.rail));
-        EXPECT_EQ(pixelAt(image, {250, 70}).alpha(), 0);
-        EXPECT_EQ(pixelAt(image, {5, 5}).alpha(), 0);
+        EXPECT_TRUE(colourNear(colourAt(image, {198, 4.9}), Palette::accent));
+        EXPECT_TRUE(colourNear(colourAt(image, {188.4, 60}), palette.plank)); // the mast's highlight
+        EXPECT_TRUE(colourNear(colourAt(image, {191.5, 60}), palette.rail));
+        EXPECT_EQ(colourAt(image, {250, 70}).alpha(), 0);
+        EXPECT_EQ(colourAt(image, {5, 5}).alpha(), 0);
     }
 }
 

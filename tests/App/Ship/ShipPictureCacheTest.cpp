@@ -14,7 +14,7 @@ namespace {
 TEST(ShipPictureCacheTest, HullIsTheScaledPaintingKeptForTheNextRepaint)
 {
     const QSizeF size(400 * 0.5, 162 * 0.5);
-    const QImage painted = test::paintImage(size, 2, [](QPainter &painter) {
+    const QImage painted = testsupport::paintedImage(size, 2, [](QPainter &painter) {
         painter.scale(0.5, 0.5);
         paintShipHull(painter, ShipPalette::standard);
     });

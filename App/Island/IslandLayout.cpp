@@ -1,0 +1,135 @@
+#include "App/Island/IslandLayout.h"
+
+#include "App/Island/Pip.h"
+#include "App/Shared/DurationFormat.h"
+#include "App/Shared/Typography.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quillmark::IslandLayout {
+
+namespace {
+
+constexpr double expandedPadding = 32;
+constexpr double collapsedPadding = 16;
+// The base width of each expanded side: the expanded island is 480 wide around any notch that
+// leaves room for two Pip sides.
+constexpr double expandedWidth = 480;
+
+double notchWidth(const NotchGeometry::Metrics &metrics)
+{
+    return metrics.notchWidth.value_or(0);
+}
+
+} // namespace
+
+double pipSize(const NotchGeometry::Metrics &metrics)
+{
+    return std::max(metrics.notchHeight - 10, 1.0);
+}
+
+double pipSide(const NotchGeometry::Metrics &metrics)
+{
+    return pipFrameWidth(pipSize(metrics)) + 20;
+}
+
+double expandedSide(const NotchGeometry::Metrics &metrics)
+{
+    return std::max((expandedWidth - notchWidth(metrics)) * 0.5, pipSide(metrics));
+}
+
+Sides sides(const NotchGeometry::Metrics &metrics, const State &state, const TextWidths &widths)
+{
+    if (state.expanded) {
+        const double side = expandedSide(metrics);
+        return {side, side, expandedPadding};
+    }
+    if (!state.running)
+        return {pipSide(metrics), 0, collapsedPadding};
+    const double driftTag = state.drifting ? widths.driftTag + 6 : 0;
+    return {pipSide(metrics) + driftTag, widths.clock + 12 + 8, collapsedPadding};
+}
+
+double islandHeight(const NotchGeometry::Metrics &metrics, const State &state)
+{
+    return metrics.notchHeight + (state.running ? runningExtra : 0) + (state.expanded ? state.expandedHeight : 0);
+}
+
+QRectF islandRect(const NotchGeometry::Metrics &metrics, const Sides &sides, double height)
+{
+    const QRectF &frame = metrics.screenFrame;
+    const double width = notchWidth(metrics);
+    return {frame.center().x() - width * 0.5 - sides.leading, frame.top(), sides.leading + width + sides.trailing,
+            height};
+}
+
+QRectF panelFrame(const NotchGeometry::Metrics &metrics, const TextWidths &widths)
+{
+    const State idle;
+    const State widestCollapsed{.expanded = false, .running = true, .drifting = true};
+    const State tallestExpanded{.expanded = true, .expandedHeight = maxExpandedHeight, .running = true};
+    TextWidths widest = widths;
+    widest.clock = widths.widestClock;
+    QRectF frame;
+    for (const State &state : {idle, widestCollapsed, tallestExpanded})
+        frame = frame.united(islandRect(metrics, sides(metrics, state, widest), islandHeight(metrics, state)));
+    return frame;
+}
+
+QRectF hitRect(const NotchGeometry::Metrics &metrics, const State &state, const TextWidths &widths)
+{
+    const QRectF island = islandRect(metrics, sides(metrics, state, widths), islandHeight(metrics, state));
+    return island.translated(-panelFrame(metrics, widths).topLeft());
+}
+
+bool contains(const QRectF &rect, QPointF point)
+{
+    return !rect.isEmpty() && point.x() >= rect.left() && point.x() < rect.right() && point.y() >= rect.top()
+        && point.y() < rect.bottom();
+}
+
+double textWidth(const QString &text, const QFont &font)
+{
+    return std::ceil(QFontMetricsF(font).horizontalAdvance(text));
+}
+
+
+const QFont &driftTagFont()
+{
+    static const QFont font = [] {
+        QFont font = QGuiApplication::font();
+        // QFont takes whole pixels: 10.5 rounds up, as the type scale does.
+        font.setPixelSize(11);
+        font.setWeight(QFont::DemiBold);
+        return font;
+    }();
+    return font;
+}
+
+const QFont &clockFont()
+{
+    static const QFont font = [] {
+        QFont font = QGuiApplication::font();
+        font.setFamily(Typography::tabularDigitsFamily());
+        font.setPixelSize(13);
+        font.setWeight(QFont::Bold);
+        return font;
+    }();
+    return font;
+}
+
+TextWidths measure(const QString &clockText)
+{
+    // The panel makes room for ten hours; longer sessions are not planned.
+    static const double widestClock = textWidth(formatClock(36000), clockFont());
+    static const double driftTag = textWidth(QStringLiteral("drift"), driftTagFont());
+    return {driftTag, textWidth(clockText, clockFont()), widestClock};
+}
+
+} // namespace quillmark::IslandLayout

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QRectF>
+
+class QPainter;
+
+namespace quillmark {
+
+namespace Pip {
+Q_NAMESPACE
+/** Pip's three faces; the island shows happy or drift, sleep is for idle screens elsewhere. */
+enum class Mood { happy, drift, sleep };
+Q_ENUM_NS(Mood)
+} // namespace Pip
+
+/** The width Pip takes at a given height: the 54-wide art plus 4 px of room. */
+[[nodiscard]] double pipFrameWidth(double height);
+
+/**
+ * Draws Pip, the isometric cube with a face, centred in bounds and scaled to its height (the
+ * art is 66 units tall). blinking closes a happy Pip's eyes; it changes nothing in the other moods.
+ */
+void paintPip(QPainter &painter, const QRectF &bounds, Pip::Mood mood, bool blinking);
+
+} // namespace quillmark

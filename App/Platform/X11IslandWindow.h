@@ -1,0 +1,75 @@
+#pragma once
+
+#include "App/Platform/IslandWindow.h"
+#include "App/Platform/XcbConnection.h"
+
+#include <QPointer>
+#include <QWindow>
+
+class QSocketNotifier;
+
+namespace quillmark {
+
+/**
+ * The island's window on X11: override-redirect, so no window manager places, stacks, focuses or
+ * lists it (it shows on every desktop and in no task bar or Alt+Tab), and we raise it and hand
+ * the keyboard back ourselves.
+ *
+ * Clicks pass through everywhere but the island by the X SHAPE input region; without a
+ * compositor the transparent rest would paint black, so the bounding shape follows the island
+ * too. Presses elsewhere are seen as XInput2 raw button presses on the root, over a connection
+ * of our own, so nothing is grabbed and the press reaches its window. Without SHAPE or XInput2
+ * the window stays usable: it takes clicks over its whole frame, and only our own windows'
+ * presses (and, under XWayland, losing the keyboard) dismiss the island.
+ */
+class X11IslandWindow : public IslandWindow
+{
+    Q_OBJECT
+
+public:
+    /** Takes window (not owned) as the island's: sets its flags and a transparent format, so
+        call this before the window is shown for the first time. */
+    explicit X11IslandWindow(QWindow *window, QObject *parent = nullptr);
+    ~X11IslandWindow() override;
+
+    [[nodiscard]] std::optional<NotchGeometry::ScreenReading> screen() const override;
+    void setFrame(const QRect &frame) override;
+    void setInputRect(const QRectF &rect) override;
+    void show() override;
+    [[nodiscard]] bool isShown() const override;
+    void raise() override;
+    void takeFocus() override;
+    void returnFocus() override;
+    void setWatchingPresses(bool watching) override;
+
+    /** The input rect in window device pixels: rect × ratio, rounded outward. */
+    [[nodiscard]] static QRect deviceRect(const QRectF &rect, double ratio);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void watchScreens();
+    void applyShape();
+    void processEvents();
+    void handleRawPress();
+    void selectRawPresses(bool on);
+    [[nodiscard]] quint32 activeWindow() const;
+    [[nodiscard]] bool hasCompositor() const;
+    [[nodiscard]] bool isViewable(quint32 window) const;
+
+    QPointer<QWindow> m_window;
+    XcbConnection m_events;
+    QSocketNotifier *m_notifier = nullptr;
+    QRectF m_inputRect;
+    bool m_hasShape = false;
+    quint8 m_xinputOpcode = 0;
+    bool m_watching = false;
+    bool m_holdsFocus = false;
+    quint32 m_savedActive = 0;
+    quint32 m_activeWindowAtom = 0;
+    quint32 m_currentDesktopAtom = 0;
+    quint32 m_compositorAtom = 0;
+};
+
+} // namespace quillmark

@@ -1,0 +1,117 @@
+#include "App/Island/IslandRim.h"
+#include "App/Island/IslandShape.h"
+#include "App/Shared/Palette.h"
+#include "tests/App/Island/PaintedImage.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace quillmark;
+using testsupport::colourAt;
+using testsupport::paintedImage;
+
+namespace {
+
+const QRectF island{0, 0, 300, 40};
+
+RimLook look(double progress, bool drifting = false, std::optional<double> bottomInset = std::nullopt)
+{
+    RimLook look;
+    look.progress = progress;
+    look.drifting = drifting;
+    look.bottomInset = bottomInset;
+    return look;
+}
+
+} // namespace
+
+TEST(IslandShapeTest, OutlineHasEarsBodyAndRoundedBottom)
+{
+    const QPainterPath outline = IslandShape::outline(island, 20, 12);
+    struct Case { const char *name; QPointF point; bool inside; };
+    for (const Case &c : {Case{"the ear flares towards the top edge", {8, 1}, true},
+                          Case{"under the left ear", {2, 10}, false},
+                          Case{"body below the ear", {13, 14}, true},
+                          Case{"left of the body", {11, 30}, false},
+                          Case{"rounded away corner", {13, 39}, false},
+                          Case{"bottom after the corner", {33, 39.5}, true},
+                          Case{"under the right ear", {298, 10}, false},
+                          Case{"middle", {150, 20}, true}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(outline.contains(c.point), c.inside);
+    }
+    EXPECT_EQ(outline.boundingRect(), island);
+}
+
+TEST(IslandShapeTest, CornerRadiusIsAtMostHalfTheHeightAndEarZeroIsSquare)
+{
+    EXPECT_EQ(IslandShape::cornerRadius({0, 0, 300, 30}, 20), 15);
+    EXPECT_EQ(IslandShape::cornerRadius(island, 20), 20);
+    const QPainterPath square = IslandShape::outline(island, 20, 0);
+    EXPECT_TRUE(square.contains(QPointF(0.5, 20)));
+    EXPECT_TRUE(square.contains(QPointF(299.5, 0.5)));
+    EXPECT_FALSE(square.contains(QPointF(1, 39)));
+}
+
+TEST(IslandShapeTest, RimStartsWhereTheInsetMeetsTheOutline)
+{
+    struct Case { const char *name; std::optional<double> inset; QPointF start; QPointF end; };
+    const double onCurve = 40 - 20 * std::pow(1 - std::sqrt(0.2), 2);
+    for (const Case &c : {Case{"whole lower outline", std::nullopt, {12, 12}, {288, 12}},
+                          Case{"inset on the corner curve", 16.0, {16, onCurve}, {284, onCurve}},
+                          Case{"inset up to the ear is the whole bottom", 8.0, {12, 20}, {288, 20}},
+                          Case{"inset past the corner", 32.0, {32, 40}, {268, 40}}}) {
+        SCOPED_TRACE(c.name);
+        const QPainterPath rim = IslandShape::rim(island, 20, 12, c.inset);
+        EXPECT_NEAR(rim.pointAtPercent(0).x(), c.start.x(), 1e-9);
+        EXPECT_NEAR(rim.pointAtPercent(0).y(), c.start.y(), 1e-9);
+        EXPECT_NEAR(rim.pointAtPercent(1).x(), c.end.x(), 1e-9);
+        EXPECT_NEAR(rim.pointAtPercent(1).y(), c.end.y(), 1e-9);
+    }
+    // Narrower than two ears: a defined path, starting on the body's side.
+    const QPainterPath narrow = IslandShape::rim({0, 0, 20, 40}, 20, 12, 16.0);
+    EXPECT_FALSE(narrow.isEmpty());
+}
+
+class IslandRimPaintTest : public testing::TestWithParam<double>
+{
+};
+
+TEST_P(IslandRimPaintTest, ProgressRunsAlongTheInnerHalfOfTheRim)
+{
+    const double ratio = GetParam();
+    const auto rim = [&](RimLook look) {
+        return paintedImage(island.size(), ratio, [&](QPainter &p) { paintIslandRim(p, island, look); });
+    };
+    const QImage half = rim(look(0.5));
+    // The path runs down the left side, along the bottom, up the right side: half is the middle.
+    EXPECT_EQ(colourAt(half, {12.5, 16}), Palette::accent);
+    EXPECT_EQ(colourAt(half, {100, 39.5}), Palette::accent);
+    EXPECT_EQ(colourAt(half, {200, 39.5}), Palette::stroke);
+    EXPECT_EQ(colourAt(half, {287.5, 16}), Palette::stroke);
+    // The outer half of the stroke is clipped away, and nothing is drawn inside.
+    EXPECT_EQ(colourAt(half, {10.5, 16}).alpha(), 0);
+    EXPECT_EQ(colourAt(half, {150, 20}).alpha(), 0);
+
+    EXPECT_EQ(colourAt(rim(look(0.5, true)), {100, 39.5}), Palette::drift);
+    EXPECT_EQ(colourAt(rim(look(0)), {12.5, 16}), Palette::stroke);
+    EXPECT_EQ(colourAt(rim(look(1)), {287.5, 16}), Palette::accent);
+
+    // With the collapsed island's inset only the bottom is drawn.
+    const QImage bottom = rim(look(1, false, 16.0));
+    EXPECT_EQ(colourAt(bottom, {12.5, 16}).alpha(), 0);
+    EXPECT_EQ(colourAt(bottom, {150, 39.5}), Palette::accent);
+}
+
+TEST_P(IslandRimPaintTest, LeavesWhatThePainterHeldOutsideTheRim)
+{
+    const QImage image = paintedImage(island.size(), GetParam(), [&](QPainter &p) {
+        p.fillRect(island, Qt::blue);
+        paintIslandRim(p, island, look(0.5));
+    });
+    EXPECT_EQ(colourAt(image, {150, 20}), QColor(Qt::blue));
+    EXPECT_EQ(colourAt(image, {2, 10}), QColor(Qt::blue));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, IslandRimPaintTest, testing::Values(1.0, 2.0));

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPointF>
+#include <QSizeF>
+
+#include <cmath>
+#include <functional>
+#include <ostream>
+
+namespace quillmark::testsupport {
+
+/** A transparent ARGB image of a logical size at a device pixel ratio, painted by paint. */
+inline QImage paintedImage(QSizeF size, double ratio, const std::function<void(QPainter &)> &paint)
+{
+    QImage image(QSize(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paint(painter);
+    return image;
+}
+
+/** The colour at a logical point of an image painted at any ratio. */
+inline QColor colourAt(const QImage &image, QPointF point)
+{
+    const double ratio = image.devicePixelRatio();
+    return image.pixelColor(int(point.x() * ratio), int(point.y() * ratio));
+}
+
+} // namespace quillmark::testsupport
+
+inline void PrintTo(const QColor &colour, std::ostream *os)
+{
+    *os << colour.name(QColor::HexArgb).toStdString();
+}

@@ -1,0 +1,295 @@
+#include "App/Platform/X11FrontmostAppMonitor.h"
+#include "App/Platform/X11IslandWindow.h"
+#include "App/Platform/XcbConnection.h"
+
+#include "tests/App/Support/ScopedEnvironment.h"
+#include "tests/App/Support/TestDisplay.h"
+#include "tests/App/Support/TestWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRasterWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <xcb/xcb.h>
+
+#include <memory>
+
+using namespace quillmark;
+using namespace quillmark::testsupport;
+
+namespace {
+
+constexpr int waitMs = 5000;
+// How long to watch for something that must not happen.
+constexpr int quietMs = 500;
+
+// The island's frame on the 1280 × 800 test screen, and the island inside it.
+const QRect frame{340, 0, 600, 300};
+const QRectF island{250, 0, 100.5, 24.25};
+
+class PressRecorder : public QRasterWindow
+{
+public:
+    explicit PressRecorder(QColor colour) : m_colour(colour) {}
+    int presses = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(QRect(QPoint(0, 0), size()), m_colour); }
+    void mousePressEvent(QMouseEvent *) override { ++presses; }
+
+private:
+    QColor m_colour;
+};
+
+// Each test gets its own display and application.
+class X11IslandWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_display.start()) << m_display.errorString().toStdString();
+        m_environment.set("QT_QPA_PLATFORM", "xcb");
+        m_environment.set("XDG_DATA_HOME", m_dataHome.path().toLocal8Bit());
+        m_environment.set("XDG_DATA_DIRS", m_dataHome.path().toLocal8Bit());
+        m_application = std::make_unique<QGuiApplication>(m_argc, m_argv);
+        m_islandWindow = std::make_unique<PressRecorder>(Qt::black);
+        m_island = std::make_unique<X11IslandWindow>(m_islandWindow.get());
+        m_island->setFrame(frame);
+        m_island->setInputRect(island);
+        m_island->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_islandWindow.get()));
+    }
+
+    void TearDown() override
+    {
+        m_island.reset();
+        m_islandWindow.reset();
+        m_application.reset();
+    }
+
+    bool activate(const TestWindow &window)
+    {
+        return m_display.xdotool({"windowactivate", "--sync", window.windowIdText()}).has_value();
+    }
+
+    bool clickAt(QPoint global)
+    {
+        return m_display.xdotool({"mousemove", "--sync", QString::number(global.x()), QString::number(global.y()),
+                                  "click", "1"})
+            .has_value();
+    }
+
+    bool clickOn(const TestWindow &window)
+    {
+        return m_display.xdotool({"mousemove", "--sync", "--window", window.windowIdText(), "20", "20", "click", "1"})
+            .has_value();
+    }
+
+    quint32 activeWindow() const
+    {
+        const auto text = m_display.xdotool({"getactivewindow"});
+        return text ? text->trimmed().toUInt() : 0;
+    }
+
+    quint32 islandId() const { return quint32(m_islandWindow->winId()); }
+
+    // Position in the root's stacking order of the top-level window holding window.
+    int stackingIndex(quint32 window) const
+    {
+        XcbConnection x;
+        xcb_connection_t *c = x.get();
+        for (;;) {
+            const XcbReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+            if (!tree)
+                return -1;
+            if (tree->parent == x.rootWindow())
+                break;
+            window = tree->parent;
+        }
+        const XcbReply<xcb_query_tree_reply_t> root(
+            xcb_query_tree_reply(c, xcb_query_tree(c, x.rootWindow()), nullptr));
+        const xcb_window_t *children = xcb_query_tree_children(root.get());
+        for (int i = 0; i < xcb_query_tree_children_length(root.get()); ++i) {
+            if (children[i] == window)
+                return i;
+        }
+        return -1;
+    }
+
+    TestDisplay m_display;
+    QTemporaryDir m_dataHome;
+    ScopedEnvironment m_environment;
+    int m_argc = 1;
+    char m_name[16] = "quillmark-test";
+    char *m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<QGuiApplication> m_application;
+    std::unique_ptr<PressRecorder> m_islandWindow;
+    std::unique_ptr<X11IslandWindow> m_island;
+};
+
+} // namespace
+
+TEST_F(X11IslandWindowTest, DeviceRectIsRoundedOutward)
+{
+    EXPECT_EQ(X11IslandWindow::deviceRect({250, 0, 100.5, 24.25}, 1), QRect(250, 0, 101, 25));
+    EXPECT_EQ(X11IslandWindow::deviceRect({10.25, 0.5, 10, 10}, 2), QRect(20, 1, 21, 20));
+    EXPECT_TRUE(X11IslandWindow::deviceRect({}, 2).isEmpty());
+}
+
+TEST_F(X11IslandWindowTest, PlacesAnUnmanagedWindowOnEveryDesktop)
+{
+    XcbConnection x;
+    xcb_connection_t *c = x.get();
+    const XcbReply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, islandId()), nullptr));
+    ASSERT_TRUE(geometry);
+    EXPECT_EQ(QRect(geometry->x, geometry->y, geometry->width, geometry->height), frame);
+    const XcbReply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, islandId()), nullptr));
+    ASSERT_TRUE(attributes);
+    EXPECT_TRUE(attributes->override_redirect);
+
+    ASSERT_TRUE(m_display.xdotool({"set_desktop", "1"}));
+    QTest::qWait(quietMs);
+    const XcbReply<xcb_get_window_attributes_reply_t> later(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, islandId()), nullptr));
+    EXPECT_EQ(later->map_state, XCB_MAP_STATE_VIEWABLE);
+}
+
+TEST_F(X11IslandWindowTest, ClicksPassThroughEverywhereButTheIsland)
+{
+    PressRecorder below(Qt::white);
+    below.setGeometry(0, 0, 1280, 800);
+    below.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&below));
+    m_island->raise();
+
+    ASSERT_TRUE(clickAt(frame.topLeft() + QPoint(100, 150)));
+    QTRY_COMPARE_WITH_TIMEOUT(below.presses, 1, waitMs);
+    EXPECT_EQ(m_islandWindow->presses, 0);
+
+    // The island's last device pixel, rounded outward, still belongs to it.
+    ASSERT_TRUE(clickAt(frame.topLeft() + QPoint(350, 24)));
+    QTRY_COMPARE_WITH_TIMEOUT(m_islandWindow->presses, 1, waitMs);
+    EXPECT_EQ(below.presses, 1);
+
+    // A new input rect moves the part that takes clicks.
+    m_island->setInputRect({0, 0, 50, 50});
+    ASSERT_TRUE(clickAt(frame.topLeft() + QPoint(300, 10)));
+    QTRY_COMPARE_WITH_TIMEOUT(below.presses, 2, waitMs);
+}
+
+TEST_F(X11IslandWindowTest, AClickOnTheIslandTakesNoFocus)
+{
+    TestWindow editor;
+    ASSERT_TRUE(editor.open("Editor"));
+    ASSERT_TRUE(activate(editor));
+    m_island->raise();
+    ASSERT_TRUE(clickAt(frame.topLeft() + QPoint(300, 10)));
+    QTRY_COMPARE_WITH_TIMEOUT(m_islandWindow->presses, 1, waitMs);
+    QTest::qWait(quietMs);
+    EXPECT_EQ(activeWindow(), editor.windowId());
+    EXPECT_FALSE(m_islandWindow->isActive());
+}
+
+TEST_F(X11IslandWindowTest, TakingFocusThenEscapeThenReturningIt)
+{
+    TestWindow editor;
+    ASSERT_TRUE(editor.open("Editor"));
+    ASSERT_TRUE(activate(editor));
+    QSignalSpy escape(m_island.get(), &IslandWindow::escapePressed);
+
+    m_island->takeFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(m_islandWindow->isActive(), waitMs);
+    ASSERT_TRUE(m_display.xdotool({"key", "shift+Escape"}));
+    QTRY_COMPARE_WITH_TIMEOUT(escape.size(), 1, waitMs);
+
+    m_island->returnFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_islandWindow->isActive(), waitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), editor.windowId(), waitMs);
+}
+
+TEST_F(X11IslandWindowTest, ReturningFocusToAClosedWindowGivesItToThePointer)
+{
+    TestWindow editor;
+    ASSERT_TRUE(editor.open("Editor"));
+    ASSERT_TRUE(activate(editor));
+    m_island->takeFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(m_islandWindow->isActive(), waitMs);
+    editor.close();
+    m_island->returnFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_islandWindow->isActive(), waitMs);
+}
+
+TEST_F(X11IslandWindowTest, PressesOutsideTheIslandAreSeenAndStillArrive)
+{
+    TestWindow editor;
+    ASSERT_TRUE(editor.open("Editor"));
+    PressRecorder dashboard(Qt::white);
+    dashboard.setGeometry(300, 400, 400, 300);
+    dashboard.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dashboard));
+    m_island->raise();
+    QSignalSpy outside(m_island.get(), &IslandWindow::pressedOutside);
+    m_island->setWatchingPresses(true);
+
+    ASSERT_TRUE(clickAt(frame.topLeft() + QPoint(300, 10)));
+    QTRY_COMPARE_WITH_TIMEOUT(m_islandWindow->presses, 1, waitMs);
+    QTest::qWait(quietMs);
+    EXPECT_EQ(outside.size(), 0);
+
+    // Another application's window: seen by the raw press on the root.
+    ASSERT_TRUE(clickOn(editor));
+    QTRY_VERIFY_WITH_TIMEOUT(outside.size() >= 1, waitMs);
+
+    // Our own other window: seen, and the click reaches it.
+    const qsizetype before = outside.size();
+    ASSERT_TRUE(clickAt(dashboard.geometry().center()));
+    QTRY_COMPARE_WITH_TIMEOUT(dashboard.presses, 1, waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(outside.size() > before, waitMs);
+
+    m_island->setWatchingPresses(false);
+    const qsizetype watched = outside.size();
+    ASSERT_TRUE(clickOn(editor));
+    QTest::qWait(quietMs);
+    EXPECT_EQ(outside.size(), watched);
+}
+
+TEST_F(X11IslandWindowTest, AnotherWindowComingForwardIsReportedAndRaisingPutsTheIslandOnTop)
+{
+    QSignalSpy foreground(m_island.get(), &IslandWindow::foregroundChanged);
+    TestWindow editor;
+    ASSERT_TRUE(editor.open("Editor"));
+    ASSERT_TRUE(activate(editor));
+    QTRY_VERIFY_WITH_TIMEOUT(foreground.size() >= 1, waitMs);
+
+    m_island->raise();
+    QTRY_VERIFY_WITH_TIMEOUT(stackingIndex(islandId()) > stackingIndex(editor.windowId()), waitMs);
+
+    const qsizetype seen = foreground.size();
+    ASSERT_TRUE(m_display.xdotool({"set_desktop", "2"}));
+    QTRY_VERIFY_WITH_TIMEOUT(foreground.size() > seen, waitMs);
+}
+
+TEST_F(X11IslandWindowTest, TrackingKeepsTheAppBeforeTheIslandTookFocus)
+{
+    TestWindow editor;
+    ASSERT_TRUE(editor.open("Editor"));
+    ASSERT_TRUE(activate(editor));
+    X11FrontmostAppMonitor monitor;
+    QTRY_VERIFY_WITH_TIMEOUT(monitor.current().has_value(), waitMs);
+    const auto before = monitor.current();
+    QSignalSpy changes(&monitor, &FrontmostAppMonitor::frontmostAppChanged);
+
+    m_island->takeFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(m_islandWindow->isActive(), waitMs);
+    QTest::qWait(X11FrontmostAppMonitor::noneSettleMs + quietMs);
+    EXPECT_EQ(changes.size(), 0);
+    EXPECT_EQ(monitor.current(), before);
+}
