@@ -119,6 +119,7 @@ std::optional<DesktopEntry> DesktopEntry::parse(const QString &id, const QString
     entry.startupWmClass = unescape(values.value(QStringLiteral("StartupWMClass")), false);
     entry.mimeTypes = splitList(values.value(QStringLiteral("MimeType")));
     entry.exec = unescape(values.value(QStringLiteral("Exec")), false);
+    entry.icon = unescape(values.value(QStringLiteral("Icon")), false);
     entry.noDisplay = values.value(QStringLiteral("NoDisplay")) == u"true";
     return entry;
 }

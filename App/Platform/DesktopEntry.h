@@ -26,6 +26,8 @@ struct DesktopEntry {
     QStringList mimeTypes;
     /** The Exec line as written, escapes of the format undone but field codes (%u, %f) kept. */
     QString exec;
+    /** The Icon key as written: an absolute file path or an icon-theme name; empty when unset. */
+    QString icon;
     /** The entry asks not to be shown in menus; it is still an installed application. */
     bool noDisplay = false;
 

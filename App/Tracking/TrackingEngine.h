@@ -49,6 +49,8 @@ public:
     void stop(double at);
 
     [[nodiscard]] bool isRunning() const { return m_isRunning; }
+    /// The database it records into; the focus interface is built on the same handle.
+    [[nodiscard]] focuskit::AppDatabase &database() const { return m_database; }
     /// The last snapshot received while running; none when stopped.
     [[nodiscard]] const std::optional<focuskit::ActivitySnapshot> &latest() const { return m_latest; }
     [[nodiscard]] const focuskit::IntervalWriter &writer() const { return m_writer; }

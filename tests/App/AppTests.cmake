@@ -12,8 +12,10 @@ add_executable(quillmark-test-window App/Support/TestWindowMain.cpp)
 target_link_libraries(quillmark-test-window PRIVATE PkgConfig::TEST_XCB)
 
 add_library(QuillmarkAppTestSupport STATIC
+    App/Support/CapturedLog.h App/Support/CapturedLog.cpp
     App/Support/ChildProcess.h App/Support/ChildProcess.cpp
     App/Support/DBusMock.h App/Support/DBusMock.cpp
+    App/Support/LoopbackHttpsServer.h App/Support/LoopbackHttpsServer.cpp
     App/Support/ScopedEnvironment.h App/Support/ScopedEnvironment.cpp
     App/Support/TestApplication.h App/Support/TestApplication.cpp
     App/Support/TestBus.h App/Support/TestBus.cpp
@@ -21,7 +23,7 @@ add_library(QuillmarkAppTestSupport STATIC
     App/Support/TestWindow.h App/Support/TestWindow.cpp
 )
 target_include_directories(QuillmarkAppTestSupport PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(QuillmarkAppTestSupport PUBLIC Qt6::Core Qt6::DBus Qt6::Test PRIVATE Qt6::Gui PkgConfig::TEST_XCB)
+target_link_libraries(QuillmarkAppTestSupport PUBLIC Qt6::Core Qt6::DBus Qt6::Network Qt6::Test PRIVATE Qt6::Gui PkgConfig::TEST_XCB)
 target_compile_definitions(QuillmarkAppTestSupport PRIVATE
     QUILLMARK_TEST_WINDOW="$<TARGET_FILE:quillmark-test-window>")
 add_dependencies(QuillmarkAppTestSupport quillmark-test-window)
@@ -31,7 +33,9 @@ add_library(QuillmarkAppFakes STATIC
     App/Fakes/FakeAccessibilityConsentPrompt.h
     App/Fakes/FakeBrowserAccessibility.h
     App/Fakes/FakeFrontmostAppMonitor.h
+    App/Fakes/FakeHttpsTransport.h
     App/Fakes/FakeInputIdleSource.h
+    App/Fakes/FakeIslandWindow.h
     App/Fakes/FakeIslandHost.h
     App/Fakes/FakeNotificationPermission.h
     App/Fakes/FakeNotificationSink.h
@@ -43,7 +47,8 @@ add_library(QuillmarkAppFakes STATIC
 )
 target_link_libraries(QuillmarkAppFakes PUBLIC QuillmarkApp)
 
-# Platform: desktop entries and resolution (unit), X11 front app and idle (x11), logind and screen saver (dbus)
+# Platform: desktop entries, resolution and the HTTPS transport (unit), X11 front app and idle (x11),
+# logind, screen saver and notifications (dbus)
 quillmark_add_test_folder(App/Platform LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
 quillmark_add_test_folder(App/PlatformX11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport)
 quillmark_add_test_folder(App/PlatformDBus LABEL dbus LIBS QuillmarkApp QuillmarkAppTestSupport)
@@ -63,16 +68,18 @@ quillmark_add_test_folder(App/Browsers LABEL unit LIBS QuillmarkAppFakes Quillma
 quillmark_add_test_folder(App/BrowsersLive LABEL browser LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
 target_link_libraries(AppBrowsersLiveTests PRIVATE Qt6::Network) # the test's local web server
 
-# Shared: formatters, colours, fonts, website text (unit)
-quillmark_add_test_folder(App/Shared LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
+# Shared: formatters, colours, fonts, website text, app catalog, website icons (unit)
+quillmark_add_test_folder(App/Shared LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
 
 # Shell: settings, the focus, cargo and dashboard models, the coordinator with fake windows and island (unit)
 quillmark_add_test_folder(App/Shell LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
 
 # Island: geometry, layout, clock, outline and painters (unit)
-quillmark_add_test_folder(App/Island LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
+quillmark_add_test_folder(App/Island LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
 # Island: its X11 window under Xvfb + openbox (x11)
 quillmark_add_test_folder(App/IslandX11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport)
+# Island: Reduce Motion from a desktop portal on a private bus (dbus)
+quillmark_add_test_folder(App/IslandDBus LABEL dbus LIBS QuillmarkApp QuillmarkAppTestSupport)
 
 # Ship: the cargo picture painted into images, and the daily cargo card's rules (unit, offscreen)
 quillmark_add_test_folder(App/Ship LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)

@@ -1,9 +1,10 @@
 #include "App/Island/IslandLayout.h"
 
+#include "tests/App/Support/TestApplication.h"
+
 #include <gtest/gtest.h>
 
 #include <QFont>
-#include <QGuiApplication>
 
 #include <cmath>
 
@@ -145,11 +146,7 @@ TEST(IslandLayoutTest, ContainsIsHalfOpen)
 
 TEST(IslandLayoutTest, MeasuresInTheIslandsFontsRoundedUp)
 {
-    int argc = 1;
-    char name[] = "test";
-    char *argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    testsupport::testGuiApplication();
     const TextWidths measured = IslandLayout::measure(QStringLiteral("25:00"));
     EXPECT_EQ(measured.driftTag, IslandLayout::textWidth(QStringLiteral("drift"), IslandLayout::driftTagFont()));
     EXPECT_GT(measured.widestClock, measured.clock);

@@ -56,6 +56,7 @@ TEST(DesktopEntryTest, ReadsValuesAsTheFormatWritesThem)
                                  "MimeType=text/plain;odd\\;type;;x-scheme-handler/https\n"
                                  "Exec=app --flag \"%u\"\n"
                                  "TryExec=/bin/false\n"
+                                 "Icon=/opt/app/icon\\sfile.png\n"
                                  "NoDisplay=true\n"
                                  "[Desktop Action other]\n"
                                  "StartupWMClass=NotThis\n");
@@ -64,6 +65,7 @@ TEST(DesktopEntryTest, ReadsValuesAsTheFormatWritesThem)
     EXPECT_EQ(entry->startupWmClass, u"Wm");
     EXPECT_EQ(entry->mimeTypes, QStringList({"text/plain", "odd;type", "x-scheme-handler/https"}));
     EXPECT_EQ(entry->exec, u"app --flag \"%u\"");
+    EXPECT_EQ(entry->icon, u"/opt/app/icon file.png");
     EXPECT_TRUE(entry->noDisplay);
 }
 

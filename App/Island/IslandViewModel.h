@@ -1,0 +1,139 @@
+#pragma once
+
+#include "App/Island/IslandLayout.h"
+#include "App/Island/IslandPanel.h"
+#include "App/Shell/IslandHost.h"
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+namespace quillmark {
+
+class FocusModel;
+
+/**
+ * What the island's views show, computed from the focus model and the window's placement: the
+ * island's sides and size in its current state, Pip's mood, the clock and progress of a running
+ * session, the running view's texts, and the update banner. QML only binds to it.
+ *
+ * One one-second clock drives the clock, the progress line and the rim while a session runs.
+ * Actions go to the island host's actions. Main thread only.
+ */
+class IslandViewModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool expanded READ expanded NOTIFY expandedChanged FINAL)
+    Q_PROPERTY(bool running READ running NOTIFY sessionChanged FINAL)
+    Q_PROPERTY(bool drifting READ drifting NOTIFY liveChanged FINAL)
+
+    Q_PROPERTY(double notchWidth READ notchWidth NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(double notchHeight READ notchHeight NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(double pipSize READ pipSize NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(double leading READ leading NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(double trailing READ trailing NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(double outerPadding READ outerPadding NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(double islandWidth READ islandWidth NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(double islandHeight READ islandHeight NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(double leadingOffset READ leadingOffset NOTIFY layoutChanged FINAL)
+
+    Q_PROPERTY(QString clockText READ clockText NOTIFY clockChanged FINAL)
+    Q_PROPERTY(QColor clockColor READ clockColor NOTIFY clockChanged FINAL)
+    Q_PROPERTY(QString clockAccessibleLabel READ clockAccessibleLabel NOTIFY clockChanged FINAL)
+    Q_PROPERTY(double progress READ progress NOTIFY clockChanged FINAL)
+    Q_PROPERTY(QString progressAccessibleValue READ progressAccessibleValue NOTIFY clockChanged FINAL)
+
+    Q_PROPERTY(QString sessionTitle READ sessionTitle NOTIFY sessionChanged FINAL)
+    Q_PROPERTY(QString stopLine READ stopLine NOTIFY sessionChanged FINAL)
+    Q_PROPERTY(bool hasLive READ hasLive NOTIFY liveChanged FINAL)
+    Q_PROPERTY(QString focusedText READ focusedText NOTIFY liveChanged FINAL)
+    Q_PROPERTY(QString driftText READ driftText NOTIFY liveChanged FINAL)
+    Q_PROPERTY(QString interruptionsText READ interruptionsText NOTIFY liveChanged FINAL)
+
+    Q_PROPERTY(QString updateVersion READ updateVersion NOTIFY updateChanged FINAL)
+    Q_PROPERTY(bool showsUpdateBanner READ showsUpdateBanner NOTIFY updateChanged FINAL)
+    Q_PROPERTY(bool contactAvailable READ contactAvailable CONSTANT FINAL)
+    Q_PROPERTY(QString contactHelp READ contactHelp CONSTANT FINAL)
+
+public:
+    /** contactDomain: the product site's domain; empty while there is none (Contact is off). */
+    IslandViewModel(FocusModel &model, const IslandPanel &panel, IslandHost::Actions actions,
+                    QString contactDomain, QObject *parent = nullptr);
+
+    /** What the window's layout pass needs: the state and the measured texts. */
+    [[nodiscard]] IslandPanel::Facts facts() const;
+
+    [[nodiscard]] bool expanded() const;
+    [[nodiscard]] bool running() const;
+    [[nodiscard]] bool drifting() const;
+
+    [[nodiscard]] double notchWidth() const { return m_metrics.notchWidth.value_or(0); }
+    [[nodiscard]] double notchHeight() const { return m_metrics.notchHeight; }
+    [[nodiscard]] double pipSize() const { return IslandLayout::pipSize(m_metrics); }
+    [[nodiscard]] double leading() const { return m_sides.leading; }
+    [[nodiscard]] double trailing() const { return m_sides.trailing; }
+    [[nodiscard]] double outerPadding() const { return m_sides.outerPadding; }
+    [[nodiscard]] double islandWidth() const { return m_sides.leading + notchWidth() + m_sides.trailing; }
+    [[nodiscard]] double islandHeight() const { return m_islandHeight; }
+    [[nodiscard]] double leadingOffset() const { return m_leadingOffset; }
+
+    [[nodiscard]] QString clockText() const { return m_clockText; }
+    [[nodiscard]] QColor clockColor() const;
+    [[nodiscard]] QString clockAccessibleLabel() const;
+    [[nodiscard]] double progress() const;
+    [[nodiscard]] QString progressAccessibleValue() const;
+
+    [[nodiscard]] QString sessionTitle() const;
+    [[nodiscard]] QString stopLine() const;
+    [[nodiscard]] bool hasLive() const;
+    [[nodiscard]] QString focusedText() const;
+    [[nodiscard]] QString driftText() const;
+    [[nodiscard]] QString interruptionsText() const;
+
+    [[nodiscard]] QString updateVersion() const;
+    [[nodiscard]] bool showsUpdateBanner() const;
+    [[nodiscard]] bool contactAvailable() const { return !m_contactDomain.isEmpty(); }
+    [[nodiscard]] QString contactHelp() const;
+
+    /** The expanded content's natural height; kept as the model's island height, 260 to 576. */
+    Q_INVOKABLE void reportExpandedContentHeight(double implicitHeight);
+
+    Q_INVOKABLE void toggle();
+    Q_INVOKABLE void endSession();
+    Q_INVOKABLE void startedSession();
+    Q_INVOKABLE void openDashboard();
+    Q_INVOKABLE void contact();
+    Q_INVOKABLE void openSettings();
+    Q_INVOKABLE void installUpdate();
+    Q_INVOKABLE void quit();
+
+Q_SIGNALS:
+    void expandedChanged();
+    void sessionChanged();
+    void liveChanged();
+    void layoutChanged();
+    void clockChanged();
+    void updateChanged();
+
+private:
+    void updateClock();
+    void updateLayout();
+    [[nodiscard]] IslandLayout::State state() const;
+
+    FocusModel &m_model;
+    const IslandPanel &m_panel;
+    IslandHost::Actions m_actions;
+    QString m_contactDomain;
+    QTimer m_clock;
+    NotchGeometry::Metrics m_metrics;
+    IslandLayout::Sides m_sides;
+    double m_islandHeight = 0;
+    double m_leadingOffset = 0;
+    QString m_clockText;
+    // The last tick's instant and the time left then.
+    double m_now = 0;
+    double m_remaining = 0;
+};
+
+} // namespace quillmark

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "App/Platform/DesktopEntryIndex.h"
+
+#include <QHash>
+#include <QIcon>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace quillmark {
+
+class RunningApplications;
+
+/** An application the user can pick as work: its desktop-file ID and display name. */
+struct InstalledApp {
+    QString bundleId;
+    QString name;
+
+    bool operator==(const InstalledApp &) const = default;
+};
+
+/**
+ * Names, icons and the list of applications, by desktop-file ID ("bundle identifier"). Work
+ * targets, sessions and activity store only IDs; whatever shows an app asks here.
+ *
+ * Names and icons are looked up once per ID for the catalog's life, misses included, because lists
+ * of targets and activity redraw often. The installed-apps list reads the folders again on every
+ * call. Main thread; one catalog per process, made at the composition root.
+ */
+class AppCatalog
+{
+public:
+    AppCatalog(RunningApplications &running, QStringList applicationDirs = DesktopEntryIndex::applicationDirs(),
+               QString locale = DesktopEntryIndex::messagesLocale());
+
+    /** The entry's Name in the user's language, or none when no installed entry has the ID. */
+    [[nodiscard]] std::optional<QString> displayName(const QString &bundleId);
+
+    /** The entry's Icon: a file when it is an absolute path, else that name in the icon theme.
+        None when no installed entry has the ID, or its icon cannot be found. Needs a
+        QGuiApplication. */
+    [[nodiscard]] std::optional<QIcon> icon(const QString &bundleId);
+
+    /** The applications with a window on screen, then every installed entry shown in menus (not
+        NoDisplay); each ID once, the first found winning. Sorted by name, case-insensitively for the
+        user's locale; equal names keep the order they were found in. */
+    [[nodiscard]] QList<InstalledApp> installedApps();
+
+private:
+    RunningApplications &m_running;
+    DesktopEntryIndex m_index;
+    QHash<QString, std::optional<QString>> m_names;
+    QHash<QString, std::optional<QIcon>> m_icons;
+};
+
+} // namespace quillmark

@@ -1,0 +1,65 @@
+#include "App/Shell/DashboardModel.h"
+
+#include "FocusKit/Facade/AppDatabase.h"
+#include "FocusKit/Rollups/CalendarDay.h"
+
+#include <QLoggingCategory>
+
+namespace quillmark {
+
+namespace {
+Q_LOGGING_CATEGORY(lcDashboard, "quillmark.shell.dashboard")
+} // namespace
+
+DashboardModel::DashboardModel(focuskit::AppDatabase &database, focuskit::Calendar calendar, QObject *parent)
+    : QObject(parent)
+    , m_database(database)
+    , m_calendar(calendar)
+    , m_cargo(database, std::move(calendar))
+{
+    reload();
+}
+
+void DashboardModel::setRange(Range range)
+{
+    if (range != m_range) {
+        m_range = range;
+        Q_EMIT rangeChanged();
+    }
+    reload();
+}
+
+void DashboardModel::setLastError(const std::optional<QString> &error)
+{
+    if (error == m_lastError)
+        return;
+    m_lastError = error;
+    Q_EMIT lastErrorChanged();
+}
+
+void DashboardModel::reload()
+{
+    try {
+        m_snapshot = m_database.dashboardSnapshot(m_range, m_database.now(), m_calendar);
+        Q_EMIT snapshotChanged();
+        setLastError(std::nullopt);
+    } catch (const std::exception &error) {
+        qCWarning(lcDashboard).noquote() << "[Quillmark] dashboard load failed:" << error.what();
+        setLastError(QString::fromUtf8(error.what()));
+    }
+    m_cargo.reload(m_snapshot ? m_snapshot->running : std::nullopt);
+}
+
+void DashboardModel::refreshIfStale(const std::optional<QString> &runningId, double now)
+{
+    if (m_lastError || !m_snapshot)
+        return;
+    const std::optional<QString> snapshotRunningId =
+        m_snapshot->running ? std::optional<QString>(m_snapshot->running->id) : std::nullopt;
+    if (snapshotRunningId != runningId
+        || focuskit::CalendarDay::dateOf(m_snapshot->generatedAt, m_calendar)
+            != focuskit::CalendarDay::dateOf(now, m_calendar))
+        reload();
+}
+
+} // namespace quillmark

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "App/Shell/DailyShipModel.h"
+#include "FocusKit/Analytics/DashboardSnapshot.h"
+#include "FocusKit/Rollups/Calendar.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+namespace focuskit {
+class AppDatabase;
+}
+
+namespace quillmark {
+
+/**
+ * What a dashboard window shows: the chosen range, the snapshot of that range built in one read,
+ * the last failure, and the cargo picture of the compact dashboard. `snapshot` notifies at every
+ * load (snapshots are not compared); `range` and `lastError` only on a real change.
+ * "Now" is the database's clock. Main thread only; nothing here throws.
+ */
+class DashboardModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Range = focuskit::DashboardSnapshot::Range;
+
+    /// Loads the month's snapshot at once.
+    explicit DashboardModel(focuskit::AppDatabase &database,
+                            focuskit::Calendar calendar = focuskit::Calendar::current(), QObject *parent = nullptr);
+
+    [[nodiscard]] DailyShipModel &cargo() { return m_cargo; }
+    [[nodiscard]] Range range() const { return m_range; }
+    /// The last snapshot loaded successfully.
+    [[nodiscard]] const std::optional<focuskit::DashboardSnapshot> &snapshot() const { return m_snapshot; }
+    [[nodiscard]] const std::optional<QString> &lastError() const { return m_lastError; }
+
+    /// Stores the range and reloads, also when it did not change.
+    void setRange(Range range);
+    /// The insights dashboard shows failures of its own store calls here.
+    void setLastError(const std::optional<QString> &error);
+
+    /// Loads the snapshot of the range (a failure keeps the previous one and sets lastError), then
+    /// reloads the cargo with the snapshot's running session.
+    void reload();
+    /// Reloads when the snapshot's running session is not `runningId` or the snapshot is from an
+    /// earlier day; never while there is no snapshot or lastError is set.
+    void refreshIfStale(const std::optional<QString> &runningId, double now);
+
+Q_SIGNALS:
+    void rangeChanged();
+    void snapshotChanged();
+    void lastErrorChanged();
+
+private:
+    focuskit::AppDatabase &m_database;
+    focuskit::Calendar m_calendar;
+    DailyShipModel m_cargo;
+    Range m_range = Range::month;
+    std::optional<focuskit::DashboardSnapshot> m_snapshot;
+    std::optional<QString> m_lastError;
+};
+
+} // namespace quillmark

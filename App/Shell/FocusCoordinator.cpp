@@ -1,0 +1,275 @@
+#include "App/Shell/FocusCoordinator.h"
+
+#include "App/Platform/NotificationSink.h"
+#include "App/Shared/DurationFormat.h"
+#include "App/Shell/SessionDisplayTitle.h"
+#include "App/Shell/Settings.h"
+#include "App/Tracking/TrackingEngine.h"
+#include "FocusKit/Facade/AppDatabase.h"
+#include "FocusKit/Rollups/CalendarDay.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quillmark {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcCoordinator, "quillmark.shell.coordinator")
+
+// The shared coordinator is a plain pointer, never a static object: it is released by the
+// composition root while the application object and the focus stack still exist, or else left
+// alone, but never destroyed by a static destructor after main() returned.
+struct Shared {
+    FocusCoordinator::SharedSetup setup;
+    FocusCoordinator *coordinator = nullptr;
+    std::optional<QString> error;
+    bool building = false;
+};
+
+Shared &sharedState()
+{
+    static Shared *state = new Shared;
+    return *state;
+}
+
+std::optional<QString> idOf(const std::optional<focuskit::Session> &session)
+{
+    return session ? std::optional<QString>(session->id) : std::nullopt;
+}
+
+} // namespace
+
+void postTimeUpNotification(NotificationSink &sink, const Settings &settings, const QString &title,
+                            qint64 focusedSeconds)
+{
+    if (!settings.notificationsEnabled())
+        return;
+    const QString body = title + QStringLiteral(" \u00B7 ") + formatCompactDuration(double(std::max<qint64>(focusedSeconds, 0)))
+        + QStringLiteral(" focused");
+    sink.post(QStringLiteral("Time's up"), body);
+}
+
+// Creation and the shared instance
+
+FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QObject *parent)
+    : QObject(parent)
+    , m_engine(engine)
+    , m_settings(services.settings)
+    , m_windowFactory(services.windows)
+    , m_island(services.island)
+    , m_notifications(services.notifications)
+    , m_calendar(services.calendar)
+    , m_model(std::make_unique<FocusModel>(FocusModel::Dependencies{
+          engine.database(), services.settings, std::move(services.appDisplayName), services.calendar}))
+    , m_permissions(std::make_unique<PermissionsModel>(services.permissions))
+{
+    QPointer<FocusCoordinator> self(this);
+    m_permissions->onTrackingChanged = [self](bool on) {
+        if (self)
+            self->setTrackingEnabled(on);
+    };
+    m_ticker.setInterval(tickMilliseconds);
+    connect(&m_ticker, &QTimer::timeout, this, &FocusCoordinator::tick);
+}
+
+FocusCoordinator::~FocusCoordinator() = default;
+
+void FocusCoordinator::setSharedSetup(SharedSetup setup)
+{
+    sharedState().setup = std::move(setup);
+}
+
+FocusCoordinator *FocusCoordinator::makeShared()
+{
+    Shared &state = sharedState();
+    if (state.coordinator)
+        return state.coordinator;
+    // Something the build runs (a model's first load, the island's installation) asked for the
+    // coordinator: it does not exist yet, and building a second one would install a second island.
+    if (state.building)
+        return nullptr;
+    Q_ASSERT(state.setup.engine && state.setup.services);
+
+    TrackingEngine *engine = state.setup.engine();
+    if (!engine) {
+        state.error = state.setup.engineError ? state.setup.engineError() : std::nullopt;
+        return nullptr;
+    }
+    state.building = true;
+    auto coordinator = std::make_unique<FocusCoordinator>(*engine, state.setup.services());
+    coordinator->installIsland();
+    coordinator->startTicker();
+    state.coordinator = coordinator.release();
+    state.error.reset();
+    state.building = false;
+    return state.coordinator;
+}
+
+FocusCoordinator *FocusCoordinator::shared()
+{
+    return sharedState().coordinator;
+}
+
+std::optional<QString> FocusCoordinator::sharedCreationError()
+{
+    return sharedState().error;
+}
+
+void FocusCoordinator::releaseShared()
+{
+    delete std::exchange(sharedState().coordinator, nullptr);
+}
+
+double FocusCoordinator::now() const
+{
+    return m_model->database().now();
+}
+
+DailyShipModel &FocusCoordinator::islandCargo()
+{
+    if (!m_islandCargo)
+        m_islandCargo = std::make_unique<DailyShipModel>(m_model->database(), m_calendar);
+    return *m_islandCargo;
+}
+
+// The ticker
+
+void FocusCoordinator::startTicker()
+{
+    m_ticker.start();
+}
+
+void FocusCoordinator::tick()
+{
+    // A refresh that failed (for instance the one right after a session was stored) left the model
+    // behind the store: catch up first, or a stored hard-stop session would never be seen running.
+    if (m_model->lastErrorIsFromRefresh())
+        m_model->refresh();
+    else
+        m_model->tick();
+    runDailyMaintenanceIfNeeded();
+    if (m_model->isTimeUp())
+        endSession(focuskit::SessionEndReason::completed);
+    m_island.layout();
+    refreshDashboardIfVisible(m_dashboardWindow, m_dashboardModel.get());
+    refreshDashboardIfVisible(m_compactDashboardWindow, m_compactDashboardModel.get());
+    if (m_model->islandExpanded())
+        islandCargo().refreshIfNeeded(m_model->session(), now());
+}
+
+void FocusCoordinator::refreshDashboardIfVisible(const std::shared_ptr<WindowHandle> &window, DashboardModel *model)
+{
+    if (isVisible(window) && model)
+        model->refreshIfStale(idOf(m_model->session()), now());
+}
+
+void FocusCoordinator::runDailyMaintenanceIfNeeded()
+{
+    const QString today = focuskit::CalendarDay::key(now(), m_calendar);
+    if (m_settings.lastMaintenanceDay() == today)
+        return;
+    // recorded before the work, so a failing run waits for the next day instead of every tick
+    m_settings.setLastMaintenanceDay(today);
+    runDailyMaintenance();
+}
+
+void FocusCoordinator::runDailyMaintenance()
+{
+    try {
+        const focuskit::RetentionPruner::Report report =
+            m_model->database().runMaintenance(now(), m_settings.retentionDays(), m_calendar);
+        if (report.blockedOn) {
+            qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] retention stopped at ") + *report.blockedOn
+                    + QStringLiteral(": not rolled up yet");
+        }
+    } catch (const std::exception &error) {
+        qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] maintenance failed: ")
+                + QString::fromUtf8(error.what());
+    }
+}
+
+void FocusCoordinator::setTrackingEnabled(bool on)
+{
+    m_settings.setTrackingEnabled(on);
+    if (!on) {
+        m_engine.stop(now());
+        return;
+    }
+    if (m_settings.trackingEnabled() && !m_engine.isRunning())
+        m_engine.start();
+}
+
+// The island
+
+IslandHost::Actions FocusCoordinator::islandActions()
+{
+    const Action collapse = weakly([](FocusCoordinator &self) { self.setIslandExpanded(false); });
+    IslandHost::Actions actions;
+    actions.onEscape = collapse;
+    actions.onDismiss = collapse;
+    actions.onToggle = weakly([](FocusCoordinator &self) { self.setIslandExpanded(!self.m_model->islandExpanded()); });
+    actions.onEndSession = weakly([](FocusCoordinator &self) { self.endSession(focuskit::SessionEndReason::endedEarly); });
+    actions.onStartSession = weakly([](FocusCoordinator &self) {
+        if (self.m_settings.trackingEnabled() && !self.m_engine.isRunning())
+            self.m_engine.start();
+        self.setIslandExpanded(false);
+    });
+    actions.onOpenDashboard = weakly([](FocusCoordinator &self) { self.openCompactDashboardWindow(); });
+    actions.onOpenCargoSession = weakly([](FocusCoordinator &self, const focuskit::Session &session) {
+        self.setIslandExpanded(false);
+        self.openSessionWindow(session);
+    });
+    actions.onExploreCargoDay = [self = QPointer<FocusCoordinator>(this)](QDate day) {
+        if (!self)
+            return;
+        self->setIslandExpanded(false);
+        self->openCompactDashboardWindow(day);
+    };
+    actions.onOpenSettings = weakly([](FocusCoordinator &self) {
+        self.setIslandExpanded(false);
+        if (self.onOpenSettings)
+            self.onOpenSettings();
+    });
+    actions.onContact = weakly([](FocusCoordinator &self) {
+        self.setIslandExpanded(false);
+        if (self.onOpenContactPage)
+            self.onOpenContactPage();
+    });
+    actions.onInstallUpdate = weakly([](FocusCoordinator &self) {
+        self.setIslandExpanded(false);
+        self.m_model->setPendingUpdateVersion(std::nullopt);
+        if (self.onInstallUpdate)
+            self.onInstallUpdate();
+    });
+    actions.onQuit = [] { QCoreApplication::quit(); };
+    return actions;
+}
+
+void FocusCoordinator::installIsland()
+{
+    if (m_islandInstalled)
+        return;
+    m_islandInstalled = true;
+    m_island.install(*m_model, islandCargo(), islandActions());
+}
+
+void FocusCoordinator::setIslandExpanded(bool expanded)
+{
+    if (m_model->islandExpanded() == expanded)
+        return;
+    m_model->setIslandExpanded(expanded);
+    m_island.layout();
+    if (expanded) {
+        islandCargo().reload(m_model->session());
+        m_island.expand();
+    } else {
+        m_island.collapse();
+    }
+}
+
+} // namespace quillmark

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "App/Shell/DailyShipModel.h"
+#include "App/Shell/DashboardModel.h"
+#include "App/Shell/FocusModel.h"
+#include "App/Shell/IslandHost.h"
+#include "App/Shell/WindowFactory.h"
+#include "App/Tracking/PermissionsModel.h"
+#include "FocusKit/Focus/SessionOutcome.h"
+#include "FocusKit/Records/Session.h"
+#include "FocusKit/Records/SessionEndReason.h"
+#include "FocusKit/Rollups/Calendar.h"
+
+#include <QDate>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace quillmark {
+
+class NotificationSink;
+class Settings;
+class TrackingEngine;
+
+/**
+ * Ties the focus interface together: owns the focus model, the permissions model, the island's
+ * cargo, the dashboards' models and every window it opened, and runs the one-second ticker (live
+ * outcome, daily maintenance, the hard stop, island layout, stale dashboards and cargo). Windows
+ * open only through the WindowFactory and the island is driven only through the IslandHost.
+ *
+ * One coordinator per process, made by makeShared(). The composition root releases it with
+ * releaseShared() before the application object and the focus stack go. Main thread only.
+ */
+class FocusCoordinator : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Action = std::function<void()>;
+
+    /// What the coordinator drives; everything must outlive it.
+    struct Services {
+        Settings &settings;
+        WindowFactory &windows;
+        IslandHost &island;
+        NotificationSink &notifications;
+        PermissionsModel::Dependencies permissions;
+        FocusModel::AppNameLookup appDisplayName;
+        focuskit::Calendar calendar = focuskit::Calendar::current();
+    };
+
+    /// How makeShared() builds the process's coordinator.
+    struct SharedSetup {
+        /// The focus stack's engine, building the stack when needed; null on failure.
+        std::function<TrackingEngine *()> engine;
+        /// Why the last attempt to build the stack failed.
+        std::function<std::optional<QString>()> engineError;
+        /// The services the coordinator runs with, asked for once the engine exists.
+        std::function<Services()> services;
+    };
+
+    static constexpr int tickMilliseconds = 1000;
+
+    /// Builds the focus model over the engine's database (it loads at once) and the permissions
+    /// model. Installs nothing and starts no ticker: see makeShared().
+    FocusCoordinator(TrackingEngine &engine, Services services, QObject *parent = nullptr);
+    ~FocusCoordinator() override;
+
+    /// Sets how makeShared() builds; the composition root calls it once, before makeShared().
+    static void setSharedSetup(SharedSetup setup);
+    /// The shared coordinator, built on first success: focus model, coordinator, island, ticker.
+    /// Null when the focus stack cannot be built (sharedCreationError() says why; the next call
+    /// tries again), and null when called again while the coordinator is being built.
+    static FocusCoordinator *makeShared();
+    /// The shared coordinator when it exists; never builds.
+    [[nodiscard]] static FocusCoordinator *shared();
+    /// Why the last makeShared() failed; none after a success.
+    [[nodiscard]] static std::optional<QString> sharedCreationError();
+    /// Destroys the shared coordinator (its windows, models and ticker with it).
+    static void releaseShared();
+
+    [[nodiscard]] FocusModel &model() { return *m_model; }
+    [[nodiscard]] PermissionsModel &permissions() { return *m_permissions; }
+    [[nodiscard]] TrackingEngine &engine() { return m_engine; }
+    /// The expanded island's cargo, created on first use.
+    [[nodiscard]] DailyShipModel &islandCargo();
+    [[nodiscard]] const QTimer &ticker() const { return m_ticker; }
+    /// The coordinator's open windows, oldest first.
+    [[nodiscard]] const std::vector<std::shared_ptr<WindowHandle>> &windows() const { return m_windows; }
+    [[nodiscard]] DashboardModel *dashboardModel() const { return m_dashboardModel.get(); }
+    [[nodiscard]] DashboardModel *compactDashboardModel() const { return m_compactDashboardModel.get(); }
+
+    /// Installed by the application: open the settings window, the contact page, and ask the
+    /// update checker to check now.
+    Action onOpenSettings;
+    Action onOpenContactPage;
+    Action onInstallUpdate;
+
+    /// Creates the island once, with the island's actions.
+    void installIsland();
+    /// (Re)starts the one-second ticker.
+    void startTicker();
+    /// One ticker step (see the class comment for the order).
+    void tick();
+    void runDailyMaintenanceIfNeeded();
+    void runDailyMaintenance();
+    /// Stores the switch; starts the engine when it reads on and is stopped, stops it when off.
+    void setTrackingEnabled(bool on);
+    /// Expands or collapses the island; asking for the current state does nothing.
+    void setIslandExpanded(bool expanded);
+
+    /// Ends the running session: with `completed` at its planned end (or now, when earlier) and
+    /// with "Time's up"; otherwise now. Then collapses the island and opens the report.
+    void endSession(focuskit::SessionEndReason reason);
+    void openDashboardWindow();
+    /// Reuses the visible compact dashboard; `day` selects that day in its cargo.
+    void openCompactDashboardWindow(std::optional<QDate> day = std::nullopt);
+    /// The report of a stored, finished session; nothing when its runs cannot be read.
+    void openSessionWindow(const focuskit::Session &session);
+    void showSessionOutcome(const focuskit::Session &session, const focuskit::SessionOutcome &outcome);
+    void openGoalsWindow();
+
+private:
+    [[nodiscard]] double now() const;
+    /// Callbacks for windows and the island: they call `step` while the coordinator exists and do
+    /// nothing after.
+    [[nodiscard]] Action weakly(std::function<void(FocusCoordinator &)> step);
+    [[nodiscard]] WindowFactory::SessionAction weakly(std::function<void(FocusCoordinator &, const focuskit::Session &)> step);
+    [[nodiscard]] IslandHost::Actions islandActions();
+    /// Keeps the window in windows() until it closes.
+    std::shared_ptr<WindowHandle> trackWindow(std::unique_ptr<WindowHandle> window);
+    [[nodiscard]] static bool isVisible(const std::shared_ptr<WindowHandle> &window);
+    [[nodiscard]] std::optional<double> dayStart(QDate day) const;
+    void refreshDashboardIfVisible(const std::shared_ptr<WindowHandle> &window, DashboardModel *model);
+
+    TrackingEngine &m_engine;
+    Settings &m_settings;
+    WindowFactory &m_windowFactory;
+    IslandHost &m_island;
+    NotificationSink &m_notifications;
+    focuskit::Calendar m_calendar;
+    // The models come before the windows, so the windows, which show them, are destroyed first.
+    std::unique_ptr<FocusModel> m_model;
+    std::unique_ptr<PermissionsModel> m_permissions;
+    std::unique_ptr<DailyShipModel> m_islandCargo;
+    std::unique_ptr<DashboardModel> m_dashboardModel;
+    std::unique_ptr<DashboardModel> m_compactDashboardModel;
+    bool m_islandInstalled = false;
+    QTimer m_ticker;
+    std::vector<std::shared_ptr<WindowHandle>> m_windows;
+    std::shared_ptr<WindowHandle> m_dashboardWindow;
+    std::shared_ptr<WindowHandle> m_compactDashboardWindow;
+};
+
+/// "Time's up" with "<title> · <focused> focused", when notifications are on.
+void postTimeUpNotification(NotificationSink &sink, const Settings &settings, const QString &title,
+                            qint64 focusedSeconds);
+
+} // namespace quillmark

@@ -1,0 +1,158 @@
+// FocusCoordinator: ending a session and the windows it opens.
+#include "App/Shell/FocusCoordinator.h"
+
+#include "App/Shell/SessionDisplayTitle.h"
+#include "FocusKit/Facade/AppDatabase.h"
+#include "FocusKit/Rollups/CalendarDay.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quillmark {
+
+void FocusCoordinator::endSession(focuskit::SessionEndReason reason)
+{
+    std::optional<double> at;
+    if (reason == focuskit::SessionEndReason::completed && m_model->session()) {
+        // After sleep or a relaunch the ticker finds the time long over: the session still ended
+        // at its planned end, not at the first tick after the gap.
+        const focuskit::Session &running = *m_model->session();
+        at = std::min(now(), running.startedAt + double(running.plannedSeconds));
+    }
+    const auto ended = m_model->endSession(reason, at);
+    if (!ended)
+        return;
+    const auto &[session, outcome] = *ended;
+    if (reason == focuskit::SessionEndReason::completed) {
+        postTimeUpNotification(m_notifications, m_settings, sessionDisplayTitle(session),
+                               qint64(std::trunc(outcome.focused)));
+    }
+    setIslandExpanded(false);
+    m_island.layout();
+    showSessionOutcome(session, outcome);
+}
+
+bool FocusCoordinator::isVisible(const std::shared_ptr<WindowHandle> &window)
+{
+    return window && window->isVisible();
+}
+
+std::optional<double> FocusCoordinator::dayStart(QDate day) const
+{
+    const std::optional<focuskit::DayWindow> window = focuskit::CalendarDay::window(day, m_calendar);
+    return window ? std::optional<double>(window->start) : std::nullopt;
+}
+
+FocusCoordinator::Action FocusCoordinator::weakly(std::function<void(FocusCoordinator &)> step)
+{
+    return [self = QPointer<FocusCoordinator>(this), step = std::move(step)] {
+        if (self)
+            step(*self);
+    };
+}
+
+WindowFactory::SessionAction FocusCoordinator::weakly(std::function<void(FocusCoordinator &, const focuskit::Session &)> step)
+{
+    return [self = QPointer<FocusCoordinator>(this), step = std::move(step)](const focuskit::Session &session) {
+        if (self)
+            step(*self, session);
+    };
+}
+
+std::shared_ptr<WindowHandle> FocusCoordinator::trackWindow(std::unique_ptr<WindowHandle> window)
+{
+    if (!window)
+        return nullptr;
+    std::shared_ptr<WindowHandle> tracked(std::move(window));
+    m_windows.push_back(tracked);
+    // Queued: the handle is let go outside the emission of its own signal.
+    connect(tracked.get(), &WindowHandle::closed, this, [this, closing = tracked.get()] {
+        std::erase_if(m_windows, [closing](const auto &window) { return window.get() == closing; });
+    }, Qt::QueuedConnection);
+    return tracked;
+}
+
+void FocusCoordinator::openDashboardWindow()
+{
+    if (isVisible(m_dashboardWindow)) {
+        if (m_dashboardModel)
+            m_dashboardModel->reload();
+        m_dashboardWindow->raise();
+        return;
+    }
+    m_dashboardWindow.reset(); // the closed window goes before the model it showed
+    m_dashboardModel = std::make_unique<DashboardModel>(m_model->database(), m_calendar);
+    setIslandExpanded(false);
+
+    WindowFactory::DashboardActions actions{
+        weakly([](FocusCoordinator &self) { self.setIslandExpanded(true); }),
+        weakly([](FocusCoordinator &self) { self.openCompactDashboardWindow(); }),
+        weakly([](FocusCoordinator &self) { self.openGoalsWindow(); }),
+        weakly([](FocusCoordinator &self, const focuskit::Session &session) { self.openSessionWindow(session); }),
+    };
+    m_dashboardWindow = trackWindow(m_windowFactory.openDashboard(*m_dashboardModel, std::move(actions)));
+}
+
+void FocusCoordinator::openCompactDashboardWindow(std::optional<QDate> day)
+{
+    const auto selectDay = [this, day](DashboardModel &model) {
+        if (!day)
+            return;
+        if (const std::optional<double> start = dayStart(*day))
+            model.cargo().select(*start);
+    };
+    if (isVisible(m_compactDashboardWindow)) {
+        if (m_compactDashboardModel) {
+            m_compactDashboardModel->reload();
+            selectDay(*m_compactDashboardModel);
+        }
+        m_compactDashboardWindow->raise();
+        return;
+    }
+    m_compactDashboardWindow.reset();
+    m_compactDashboardModel = std::make_unique<DashboardModel>(m_model->database(), m_calendar);
+    selectDay(*m_compactDashboardModel);
+    setIslandExpanded(false);
+
+    WindowFactory::CompactDashboardActions actions{
+        weakly([](FocusCoordinator &self) { self.setIslandExpanded(true); }),
+        weakly([](FocusCoordinator &self) { self.openGoalsWindow(); }),
+        weakly([](FocusCoordinator &self, const focuskit::Session &session) { self.openSessionWindow(session); }),
+        weakly([](FocusCoordinator &self) { self.openDashboardWindow(); }),
+    };
+    m_compactDashboardWindow =
+        trackWindow(m_windowFactory.openCompactDashboard(*m_compactDashboardModel, std::move(actions)));
+}
+
+void FocusCoordinator::openSessionWindow(const focuskit::Session &session)
+{
+    std::vector<focuskit::FocusRun> runs;
+    try {
+        runs = m_model->database().runs(session.id);
+    } catch (const std::exception &) {
+        return; // no report for a session whose timeline cannot be read
+    }
+    showSessionOutcome(session, focuskit::SessionOutcome::fromStored(session, runs));
+}
+
+void FocusCoordinator::showSessionOutcome(const focuskit::Session &session, const focuskit::SessionOutcome &outcome)
+{
+    // the report's close button closes its own window, if it is still there
+    auto window = std::make_shared<QPointer<WindowHandle>>();
+    const auto close = [window] {
+        if (*window)
+            (*window)->close();
+    };
+    const std::shared_ptr<WindowHandle> opened =
+        trackWindow(m_windowFactory.openSessionReport(session, m_model->goalOfSession(session), outcome, close));
+    *window = opened.get();
+}
+
+void FocusCoordinator::openGoalsWindow()
+{
+    trackWindow(m_windowFactory.openGoals(*m_model));
+}
+
+} // namespace quillmark

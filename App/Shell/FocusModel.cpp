@@ -1,0 +1,374 @@
+#include "App/Shell/FocusModel.h"
+
+#include "App/Shared/Palette.h"
+#include "App/Shared/WebsiteHost.h"
+#include "App/Shell/Settings.h"
+#include "FocusKit/Facade/AppDatabase.h"
+#include "FocusKit/Facade/SessionPlanError.h"
+#include "FocusKit/Focus/WorkListSignature.h"
+#include "FocusKit/Storage/Uuid.h"
+
+#include <QDateTime>
+#include <QLoggingCategory>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quillmark {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcFocus, "quillmark.shell.focus")
+
+const QString defaultGoalColor = QString::fromLatin1(goalPalette.front());
+
+} // namespace
+
+FocusModel::FocusModel(Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_database(dependencies.database)
+    , m_settings(dependencies.settings)
+    , m_appDisplayName(std::move(dependencies.appDisplayName))
+    , m_calendar(std::move(dependencies.calendar))
+    , m_islandProgressStyle(m_settings.islandProgressStyle())
+{
+    refresh();
+}
+
+FocusModel::~FocusModel() = default;
+
+// Setters: store always, notify on a real change only.
+
+void FocusModel::setGoals(const std::vector<focuskit::Goal> &goals)
+{
+    if (goals == m_goals)
+        return;
+    m_goals = goals;
+    Q_EMIT goalsChanged();
+}
+
+void FocusModel::setTargets(const std::map<QString, std::vector<focuskit::WorkTarget>> &targets)
+{
+    if (targets == m_targets)
+        return;
+    m_targets = targets;
+    Q_EMIT targetsChanged();
+}
+
+void FocusModel::setSession(const std::optional<focuskit::Session> &session)
+{
+    if (session == m_session)
+        return;
+    m_session = session;
+    Q_EMIT sessionChanged();
+}
+
+void FocusModel::setLive(const std::optional<focuskit::SessionOutcome> &live)
+{
+    if (live == m_live)
+        return;
+    m_live = live;
+    Q_EMIT liveChanged();
+}
+
+void FocusModel::setToday(const focuskit::RangeQuery::Totals &today)
+{
+    if (today == m_today)
+        return;
+    m_today = today;
+    Q_EMIT todayChanged();
+}
+
+void FocusModel::setIslandExpanded(bool expanded)
+{
+    if (expanded == m_islandExpanded)
+        return;
+    m_islandExpanded = expanded;
+    Q_EMIT islandExpandedChanged();
+}
+
+void FocusModel::setIslandExpandedHeight(double height)
+{
+    const bool changed = height != m_islandExpandedHeight; // a NaN on either side is a change
+    m_islandExpandedHeight = height;
+    if (changed)
+        Q_EMIT islandExpandedHeightChanged();
+}
+
+void FocusModel::setIslandProgressStyle(IslandProgressStyle style)
+{
+    m_settings.setIslandProgressStyle(style);
+    if (style == m_islandProgressStyle)
+        return;
+    m_islandProgressStyle = style;
+    Q_EMIT islandProgressStyleChanged();
+}
+
+void FocusModel::setIslandProgressStyleText(const QString &text)
+{
+    if (const std::optional<IslandProgressStyle> style = IslandProgressStyles::parse(text))
+        setIslandProgressStyle(*style);
+}
+
+void FocusModel::setPendingUpdateVersion(const std::optional<QString> &version)
+{
+    if (version == m_pendingUpdateVersion)
+        return;
+    m_pendingUpdateVersion = version;
+    Q_EMIT pendingUpdateVersionChanged();
+}
+
+void FocusModel::setLastError(const std::optional<QString> &error)
+{
+    m_lastErrorIsFromRefresh = false;
+    if (error == m_lastError)
+        return;
+    m_lastError = error;
+    Q_EMIT lastErrorChanged();
+}
+
+void FocusModel::fail(const std::exception &error)
+{
+    // SessionPlanError's what() is its message, which the planner shows as it stands
+    const QString text = QString::fromUtf8(error.what());
+    qCWarning(lcFocus).noquote() << "[Quillmark] focus model:" << text;
+    setLastError(text);
+}
+
+// Snapshot and live outcome
+
+void FocusModel::refresh()
+{
+    focuskit::FocusSnapshot snapshot;
+    try {
+        snapshot = m_database.focusSnapshot(m_database.now(), m_calendar);
+    } catch (const std::exception &error) {
+        fail(error);
+        m_lastErrorIsFromRefresh = true;
+        return;
+    }
+    setGoals(snapshot.goals);
+    setTargets(snapshot.targets);
+    setSession(snapshot.session);
+    setToday(snapshot.today);
+    tick();
+    setLastError(std::nullopt);
+}
+
+void FocusModel::tick()
+{
+    if (!m_session) {
+        setLive(std::nullopt);
+        return;
+    }
+    try {
+        setLive(m_database.outcome(*m_session, m_database.now(), m_settings.effectiveGraceSeconds()));
+    } catch (const std::exception &error) {
+        qCWarning(lcFocus).noquote() << "[Quillmark] live outcome failed:" << error.what();
+        setLive(std::nullopt);
+    }
+}
+
+std::optional<double> FocusModel::remainingSeconds() const
+{
+    if (!m_session)
+        return std::nullopt;
+    return double(m_session->plannedSeconds) - (m_database.now() - m_session->startedAt);
+}
+
+bool FocusModel::isTimeUp() const
+{
+    if (!m_session || !m_session->hardStop)
+        return false;
+    const std::optional<double> remaining = remainingSeconds();
+    return remaining && *remaining <= 0;
+}
+
+std::optional<focuskit::Goal> FocusModel::goalOfSession(const focuskit::Session &session) const
+{
+    if (!session.goalId)
+        return std::nullopt;
+    const auto found = std::find_if(m_goals.begin(), m_goals.end(),
+                                    [&](const focuskit::Goal &goal) { return goal.id == *session.goalId; });
+    return found == m_goals.end() ? std::nullopt : std::optional<focuskit::Goal>(*found);
+}
+
+QString FocusModel::targetSummary(const std::vector<focuskit::WorkTarget> &targets) const
+{
+    QStringList labels;
+    for (const focuskit::WorkTarget &target : targets) {
+        if (target.bundleId) {
+            const std::optional<QString> name = m_appDisplayName ? m_appDisplayName(*target.bundleId) : std::nullopt;
+            labels.append(name.value_or(*target.bundleId));
+        } else if (target.host) {
+            labels.append(*target.host);
+        } else {
+            labels.append(QStringLiteral("Website"));
+        }
+    }
+    switch (labels.size()) {
+    case 0:
+        return QStringLiteral("Focus session");
+    case 1:
+        return labels.front();
+    case 2:
+        return labels[0] + QStringLiteral(" & ") + labels[1];
+    default:
+        return labels[0] + QStringLiteral(" & %1 more").arg(labels.size() - 1);
+    }
+}
+
+// Operations
+
+std::optional<focuskit::Session> FocusModel::startSession(const QString &title, int minutes, bool hardStop,
+                                                          const std::optional<focuskit::Goal> &goal,
+                                                          const std::vector<focuskit::WorkTarget> &targets)
+{
+    const QString trimmedTitle = title.trimmed();
+    if (m_session || minutes < minimumMinutes || minutes > maximumMinutes || targets.empty())
+        return std::nullopt;
+
+    std::optional<focuskit::Goal> chosen = goal;
+    bool isNewGoal = false;
+    if (!chosen && trimmedTitle.isEmpty()) {
+        const QString wanted = focuskit::WorkListSignature::signature(targets);
+        for (const focuskit::Goal &candidate : m_goals) {
+            const auto list = m_targets.find(candidate.id);
+            const std::vector<focuskit::WorkTarget> none;
+            if (focuskit::WorkListSignature::signature(list == m_targets.end() ? none : list->second) == wanted) {
+                chosen = candidate;
+                break;
+            }
+        }
+    }
+    if (!chosen) {
+        chosen = newGoalDraft();
+        chosen->name = trimmedTitle.isEmpty() ? targetSummary(targets) : trimmedTitle;
+        isNewGoal = true;
+    }
+
+    const double now = m_database.now();
+    std::vector<focuskit::WorkTarget> sessionTargets;
+    sessionTargets.reserve(targets.size());
+    for (const focuskit::WorkTarget &target : targets) {
+        sessionTargets.push_back({focuskit::Uuid::newText(), chosen->id, target.kind, target.bundleId, target.host,
+                                  target.pathPrefix, now});
+    }
+
+    focuskit::Session session;
+    session.id = focuskit::Uuid::newText();
+    session.goalId = chosen->id;
+    if (!trimmedTitle.isEmpty())
+        session.title = trimmedTitle;
+    session.startedAt = now;
+    session.plannedSeconds = qint64(minutes) * 60;
+    session.hardStop = hardStop;
+    session.source = focuskit::SessionSource::manual;
+
+    try {
+        m_database.startSession(session, isNewGoal ? chosen : std::nullopt, sessionTargets);
+    } catch (const std::exception &error) {
+        fail(error);
+        return std::nullopt;
+    }
+    // The session is stored from here on: a failed reload must not report it as not started, or
+    // the caller would offer to start it again while the store already runs it. The ticker keeps
+    // refreshing until the model has caught up.
+    refresh();
+    if (m_session && m_session->id == session.id)
+        return m_session;
+    return m_lastErrorIsFromRefresh ? std::optional<focuskit::Session>(session) : std::nullopt;
+}
+
+std::optional<std::pair<focuskit::Session, focuskit::SessionOutcome>>
+FocusModel::endSession(focuskit::SessionEndReason reason, std::optional<double> at)
+{
+    if (!m_session)
+        return std::nullopt;
+    const focuskit::Session running = *m_session;
+    std::optional<focuskit::SessionOutcome> outcome;
+    try {
+        outcome = m_database.endSession(running.id, at.value_or(m_database.now()), reason, m_calendar,
+                                        m_settings.effectiveGraceSeconds());
+    } catch (const std::exception &error) {
+        fail(error);
+        return std::nullopt;
+    }
+    refresh();
+    if (!outcome)
+        return std::nullopt;
+    return std::pair{running, *outcome};
+}
+
+focuskit::Goal FocusModel::newGoalDraft() const
+{
+    QString color = defaultGoalColor;
+    for (const char *candidate : goalPalette) {
+        const QString text = QString::fromLatin1(candidate);
+        const bool used = std::any_of(m_goals.begin(), m_goals.end(),
+                                      [&](const focuskit::Goal &goal) { return goal.colorHex == text; });
+        if (!used) {
+            color = text;
+            break;
+        }
+    }
+    qint64 sortOrder = 1;
+    if (!m_goals.empty()) {
+        sortOrder = std::max_element(m_goals.begin(), m_goals.end(), [](const auto &a, const auto &b) {
+                        return a.sortOrder < b.sortOrder;
+                    })->sortOrder + 1;
+    }
+
+    focuskit::Goal goal;
+    goal.id = focuskit::Uuid::newText();
+    goal.colorHex = color;
+    goal.state = focuskit::GoalState::active;
+    goal.sortOrder = sortOrder;
+    goal.createdAt = m_database.now();
+    return goal;
+}
+
+void FocusModel::addAppTarget(const QString &bundleId, const focuskit::Goal &goal)
+{
+    try {
+        m_database.insertWorkTarget({focuskit::Uuid::newText(), goal.id, focuskit::TargetKind::app, bundleId,
+                                     std::nullopt, std::nullopt, m_database.now()});
+    } catch (const std::exception &error) {
+        fail(error);
+        return;
+    }
+    refresh();
+}
+
+void FocusModel::addSiteTarget(const QString &hostText, const std::optional<QString> &pathPrefix,
+                               const focuskit::Goal &goal)
+{
+    const std::optional<QString> host = websiteHostFromInput(hostText);
+    if (!host)
+        return;
+    try {
+        m_database.insertWorkTarget({focuskit::Uuid::newText(), goal.id, focuskit::TargetKind::site, std::nullopt,
+                                     *host, pathPrefix, m_database.now()});
+    } catch (const std::exception &error) {
+        fail(error);
+        return;
+    }
+    refresh();
+}
+
+std::vector<focuskit::ContextRanker::Candidate> FocusModel::recentSessions(int limit) const
+{
+    // the same clock time seven calendar days ago; QDateTime keeps milliseconds, so carry the rest
+    const double now = m_database.now();
+    const double milliseconds = std::floor(now * 1000);
+    const QDateTime weekAgo = QDateTime::fromMSecsSinceEpoch(qint64(milliseconds), m_calendar.timeZone).addDays(-7);
+    const double from = weekAgo.isValid() ? double(weekAgo.toMSecsSinceEpoch()) / 1000 + (now - milliseconds / 1000) : now;
+    try {
+        return m_database.contextCandidates(from, now, limit);
+    } catch (const std::exception &error) {
+        qCWarning(lcFocus).noquote() << "[Quillmark] recent activity failed:" << error.what();
+        return {};
+    }
+}
+
+} // namespace quillmark

@@ -1,0 +1,179 @@
+#pragma once
+
+#include "App/Shell/IslandProgressStyle.h"
+#include "FocusKit/Analytics/ContextRanker.h"
+#include "FocusKit/Focus/SessionOutcome.h"
+#include "FocusKit/Records/Goal.h"
+#include "FocusKit/Records/Session.h"
+#include "FocusKit/Records/SessionEndReason.h"
+#include "FocusKit/Records/WorkTarget.h"
+#include "FocusKit/Rollups/Calendar.h"
+#include "FocusKit/Rollups/RangeQuery.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace focuskit {
+class AppDatabase;
+}
+
+namespace quillmark {
+
+class Settings;
+
+/**
+ * What the island, the planner and the goals window show: the active goals with their work lists,
+ * the running session and its live outcome, today's totals, the island's display state, a pending
+ * update's version and the last error.
+ *
+ * Every write stores the value and notifies only when it differs from the stored one (an absent
+ * value equals only an absent one). Store failures land in lastError and leave the rest as it was;
+ * refusals the model decides itself (a second session, a bad duration, no targets) return nothing
+ * and leave lastError alone. "Now" is the database's clock. Main thread only; nothing here throws.
+ */
+class FocusModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool hasSession READ hasSession NOTIFY sessionChanged FINAL)
+    Q_PROPERTY(bool islandExpanded READ islandExpanded WRITE setIslandExpanded NOTIFY islandExpandedChanged FINAL)
+    Q_PROPERTY(double islandExpandedHeight READ islandExpandedHeight WRITE setIslandExpandedHeight NOTIFY islandExpandedHeightChanged FINAL)
+    Q_PROPERTY(QString islandProgressStyle READ islandProgressStyleText WRITE setIslandProgressStyleText NOTIFY islandProgressStyleChanged FINAL)
+    Q_PROPERTY(QString pendingUpdateVersion READ pendingUpdateVersionText NOTIFY pendingUpdateVersionChanged FINAL)
+    Q_PROPERTY(QString lastError READ lastErrorText NOTIFY lastErrorChanged FINAL)
+
+public:
+    /// The display name of an installed app by its desktop-file ID; none when it is not installed.
+    using AppNameLookup = std::function<std::optional<QString>(const QString &bundleId)>;
+
+    struct Dependencies {
+        focuskit::AppDatabase &database;
+        Settings &settings;
+        AppNameLookup appDisplayName;
+        focuskit::Calendar calendar = focuskit::Calendar::current();
+    };
+
+    static constexpr double defaultIslandExpandedHeight = 576;
+    static constexpr int minimumMinutes = 1;
+    static constexpr int maximumMinutes = 720;
+
+    /// Loads the snapshot and the live outcome at once (refresh()).
+    explicit FocusModel(Dependencies dependencies, QObject *parent = nullptr);
+    ~FocusModel() override;
+
+    [[nodiscard]] focuskit::AppDatabase &database() const { return m_database; }
+
+    [[nodiscard]] const std::vector<focuskit::Goal> &goals() const { return m_goals; }
+    /// Each active goal's work list by goal id.
+    [[nodiscard]] const std::map<QString, std::vector<focuskit::WorkTarget>> &targets() const { return m_targets; }
+    /// The running session as of the last refresh.
+    [[nodiscard]] const std::optional<focuskit::Session> &session() const { return m_session; }
+    [[nodiscard]] bool hasSession() const { return m_session.has_value(); }
+    /// The running session's outcome as of the last tick.
+    [[nodiscard]] const std::optional<focuskit::SessionOutcome> &live() const { return m_live; }
+    [[nodiscard]] const focuskit::RangeQuery::Totals &today() const { return m_today; }
+    [[nodiscard]] bool islandExpanded() const { return m_islandExpanded; }
+    [[nodiscard]] double islandExpandedHeight() const { return m_islandExpandedHeight; }
+    [[nodiscard]] IslandProgressStyle islandProgressStyle() const { return m_islandProgressStyle; }
+    [[nodiscard]] const std::optional<QString> &pendingUpdateVersion() const { return m_pendingUpdateVersion; }
+    [[nodiscard]] const std::optional<QString> &lastError() const { return m_lastError; }
+    /// Whether lastError was written by a failed refresh (and no refresh has succeeded since).
+    [[nodiscard]] bool lastErrorIsFromRefresh() const { return m_lastErrorIsFromRefresh; }
+
+    /// Only the coordinator expands and collapses the island, so it can drive the panel as well.
+    void setIslandExpanded(bool expanded);
+    void setIslandExpandedHeight(double height);
+    /// Stores the style's text under "islandProgressStyle" every time, equal or not.
+    void setIslandProgressStyle(IslandProgressStyle style);
+    void setPendingUpdateVersion(const std::optional<QString> &version);
+    /// The goals window shows its own failures here.
+    void setLastError(const std::optional<QString> &error);
+
+    /// Reloads the focus snapshot in one read, then the live outcome (tick()), then clears
+    /// lastError. On failure only lastError changes.
+    Q_INVOKABLE void refresh();
+    /// Recomputes the live outcome of the running session with the user's grace; a failure makes it
+    /// absent and leaves lastError alone.
+    void tick();
+
+    /// Planned seconds minus the seconds since the start, unclamped; none without a session.
+    [[nodiscard]] std::optional<double> remainingSeconds() const;
+    /// The running session has a hard stop and no time left.
+    [[nodiscard]] bool isTimeUp() const;
+    /// The session's goal among the active goals; none for a goal that is not active.
+    [[nodiscard]] std::optional<focuskit::Goal> goalOfSession(const focuskit::Session &session) const;
+    /// A short name for a work list: "Notes", "Notes & github.com", "Notes & 2 more", "Focus session".
+    [[nodiscard]] QString targetSummary(const std::vector<focuskit::WorkTarget> &targets) const;
+
+    /// Starts a planned session (1 to 720 minutes, at least one target) with `goal`, or else the
+    /// first active goal with the same work list (blank title only), or else a new goal named after
+    /// the title or the targets. Returns the running session once stored: also when the reload after
+    /// the write failed (lastError then says so and the session is taken as started). None when
+    /// refused or when the store refused the plan (lastError holds its message).
+    std::optional<focuskit::Session> startSession(const QString &title, int minutes, bool hardStop,
+                                                  const std::optional<focuskit::Goal> &goal,
+                                                  const std::vector<focuskit::WorkTarget> &targets);
+    /// Ends the running session at `at` (now when none). Returns the session as it was before the end
+    /// (no end time, no summary) with its outcome; none when nothing runs, the store failed
+    /// (lastError) or the store knew of no such running session.
+    std::optional<std::pair<focuskit::Session, focuskit::SessionOutcome>>
+    endSession(focuskit::SessionEndReason reason, std::optional<double> at = std::nullopt);
+    /// A new, unstored goal: the first unused palette colour, the next sort order, named "".
+    [[nodiscard]] focuskit::Goal newGoalDraft() const;
+    void addAppTarget(const QString &bundleId, const focuskit::Goal &goal);
+    /// Stores nothing, and leaves lastError alone, for text that names no website
+    /// (websiteHostFromInput); a full address gives its host.
+    void addSiteTarget(const QString &hostText, const std::optional<QString> &pathPrefix, const focuskit::Goal &goal);
+    /// Apps and websites of the last seven days that no work list holds; empty on a store failure.
+    [[nodiscard]] std::vector<focuskit::ContextRanker::Candidate> recentSessions(int limit) const;
+
+    [[nodiscard]] QString islandProgressStyleText() const { return IslandProgressStyles::toString(m_islandProgressStyle); }
+    void setIslandProgressStyleText(const QString &text);
+    [[nodiscard]] QString pendingUpdateVersionText() const { return m_pendingUpdateVersion.value_or(QString()); }
+    [[nodiscard]] QString lastErrorText() const { return m_lastError.value_or(QString()); }
+
+Q_SIGNALS:
+    void goalsChanged();
+    void targetsChanged();
+    void sessionChanged();
+    void liveChanged();
+    void todayChanged();
+    void islandExpandedChanged();
+    void islandExpandedHeightChanged();
+    void islandProgressStyleChanged();
+    void pendingUpdateVersionChanged();
+    void lastErrorChanged();
+
+private:
+    void setGoals(const std::vector<focuskit::Goal> &goals);
+    void setTargets(const std::map<QString, std::vector<focuskit::WorkTarget>> &targets);
+    void setSession(const std::optional<focuskit::Session> &session);
+    void setLive(const std::optional<focuskit::SessionOutcome> &live);
+    void setToday(const focuskit::RangeQuery::Totals &today);
+    /// A failed store call: its text into lastError.
+    void fail(const std::exception &error);
+
+    focuskit::AppDatabase &m_database;
+    Settings &m_settings;
+    AppNameLookup m_appDisplayName;
+    focuskit::Calendar m_calendar;
+
+    std::optional<QString> m_pendingUpdateVersion;
+    std::vector<focuskit::Goal> m_goals;
+    std::map<QString, std::vector<focuskit::WorkTarget>> m_targets;
+    std::optional<focuskit::Session> m_session;
+    std::optional<focuskit::SessionOutcome> m_live;
+    focuskit::RangeQuery::Totals m_today;
+    bool m_islandExpanded = false;
+    double m_islandExpandedHeight = defaultIslandExpandedHeight;
+    IslandProgressStyle m_islandProgressStyle = IslandProgressStyle::line;
+    std::optional<QString> m_lastError;
+    bool m_lastErrorIsFromRefresh = false;
+};
+
+} // namespace quillmark

@@ -1,0 +1,104 @@
+// The one-second tick of the focus coordinator on the main thread, with fake windows, island and
+// notifications over a real database file:
+//
+//   Tick: 90 days of history (1,000 activity changes a day, three finished sessions a day), a
+//   session running for two hours with 1,000 changes, and a visible dashboard whose snapshot is
+//   not stale. Each tick is one second later than the one before. Target: under 2 ms.
+
+#include "App/Platform/LaunchAtLogin.h"
+#include "App/Shell/FocusCoordinator.h"
+#include "App/Shell/Settings.h"
+#include "App/Tracking/AutomationPermission.h"
+#include "App/Tracking/BrowserConsentStore.h"
+#include "App/Tracking/TrackingEngine.h"
+#include "FocusKit/Facade/AppDatabase.h"
+#include "FocusKit/Rollups/CalendarDay.h"
+#include "FocusKit/Tracking/ActivitySource.h"
+#include "bench/ActivityHistory.h"
+#include "tests/App/Fakes/FakeAccessibilityConsentPrompt.h"
+#include "tests/App/Fakes/FakeBrowserAccessibility.h"
+#include "tests/App/Fakes/FakeIslandHost.h"
+#include "tests/App/Fakes/FakeNotificationPermission.h"
+#include "tests/App/Fakes/FakeNotificationSink.h"
+#include "tests/App/Fakes/FakeRunningApplications.h"
+#include "tests/App/Fakes/FakeWindowFactory.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <benchmark/benchmark.h>
+
+using namespace quillmark;
+using namespace focuskit::benchmarks;
+
+namespace {
+
+class SilentActivitySource : public focuskit::ActivitySource
+{
+public:
+    void start() override {}
+    void stop() override {}
+};
+
+void Tick(benchmark::State &state)
+{
+    QTemporaryDir home;
+    // The production location, below a private data folder: a real WAL database file.
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    qputenv("XDG_DATA_DIRS", home.filePath(QStringLiteral("share")).toLocal8Bit());
+    double clock = now;
+    focuskit::AppDatabase database(focuskit::DatabaseLocation::production(), [&clock] { return clock; });
+    database.write([&](focuskit::Connection &db) {
+        ActivityHistory history;
+        history.addDays(db, int(state.range(0)), true);
+        history.addRunningActivity(db);
+        ActivityHistory::insertRunningSession(db, QStringLiteral("RUNNING"), 4 * 3600);
+    });
+
+    const focuskit::Calendar calendar{QTimeZone::utc(), Qt::Monday};
+    Settings settings(home.filePath(QStringLiteral("Quillmark.ini")));
+    settings.setLastMaintenanceDay(focuskit::CalendarDay::key(now, calendar)); // ran earlier today
+    SilentActivitySource source;
+    TrackingEngine engine(database, source, now);
+    FakeRunningApplications running;
+    BrowserConsentStore consents(settings.store());
+    FakeBrowserAccessibility accessibility;
+    FakeAccessibilityConsentPrompt prompt;
+    AutomationPermission automation(consents, accessibility, prompt);
+    FakeNotificationPermission notificationPermission;
+    LaunchAtLogin launchAtLogin(QStringLiteral("/usr/bin/quillmark"), {home.filePath(QStringLiteral("autostart"))});
+    FakeWindowFactory windows;
+    FakeIslandHost island;
+    FakeNotificationSink notifications;
+    FocusCoordinator coordinator(
+        engine, {settings, windows, island, notifications,
+                 PermissionsModel::Dependencies{settings.store(), running, automation, notificationPermission, launchAtLogin},
+                 {}, calendar});
+    coordinator.installIsland();
+    coordinator.openDashboardWindow();
+    if (!coordinator.model().session() || !coordinator.dashboardModel()->snapshot()) {
+        state.SkipWithError("the running session or the dashboard did not load");
+        return;
+    }
+
+    for (auto _ : state) {
+        clock += 1;
+        coordinator.tick();
+    }
+    if (!coordinator.model().live() || coordinator.dashboardModel()->snapshot()->generatedAt != now)
+        state.SkipWithError("the tick did not compute the outcome, or reloaded the dashboard");
+}
+BENCHMARK(Tick)->Arg(90)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

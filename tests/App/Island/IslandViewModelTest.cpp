@@ -1,0 +1,174 @@
+#include "App/Island/IslandViewModel.h"
+
+#include "App/Shared/Palette.h"
+#include "App/Shell/FocusModel.h"
+#include "tests/App/Fakes/FakeIslandWindow.h"
+#include "tests/App/Shell/ShellRig.h"
+
+#include <QSignalSpy>
+
+#include <memory>
+
+using namespace quillmark;
+using namespace quillmark::test;
+
+namespace {
+
+// The island measures text in real fonts, so the application must be a GUI one, made before the rig.
+struct GuiApplicationFirst
+{
+    GuiApplicationFirst() { testsupport::testGuiApplication(); }
+};
+
+class IslandViewModelTest : private GuiApplicationFirst, public ShellRig
+{
+protected:
+    IslandViewModelTest()
+    {
+        actions.onToggle = [this] { ++toggles; };
+        actions.onContact = [this] { ++contacts; };
+    }
+
+    IslandViewModel &viewModel(const QString &contactDomain = {})
+    {
+        if (!m_viewModel) {
+            m_viewModel = std::make_unique<IslandViewModel>(model, panel, actions, contactDomain);
+            panel.install();
+        }
+        return *m_viewModel;
+    }
+
+    /// Waits for the view model's next clock tick.
+    void nextTick()
+    {
+        QSignalSpy ticked(m_viewModel.get(), &IslandViewModel::clockChanged);
+        ASSERT_TRUE(ticked.wait(2000));
+    }
+
+    FocusModel model{FocusModel::Dependencies{database, settings, [](const QString &) { return std::nullopt; },
+                                              calendar}};
+    FakeIslandWindow window;
+    IslandPanel panel{window, nullptr, [this] { return m_viewModel->facts(); }};
+    IslandHost::Actions actions;
+    int toggles = 0;
+    int contacts = 0;
+
+private:
+    std::unique_ptr<IslandViewModel> m_viewModel;
+};
+
+} // namespace
+
+TEST_F(IslandViewModelTest, SidesFollowTheSessionAndDrift)
+{
+    IslandViewModel &island = viewModel();
+    const double pipSide = IslandLayout::pipSide(window.panelMetrics());
+    EXPECT_DOUBLE_EQ(island.leading(), pipSide);
+    EXPECT_EQ(island.trailing(), 0);
+    EXPECT_DOUBLE_EQ(island.islandWidth(), pipSide);
+    EXPECT_DOUBLE_EQ(island.leadingOffset() + island.islandWidth(), 240) << "ends at the screen's middle";
+    EXPECT_FALSE(island.running());
+
+    storeRunningSession(25 * 60, true);
+    model.refresh();
+    EXPECT_TRUE(island.running());
+    EXPECT_EQ(island.clockText(), "25:00");
+    const IslandLayout::TextWidths widths = IslandLayout::measure(QStringLiteral("25:00"));
+    EXPECT_DOUBLE_EQ(island.trailing(), widths.clock + 20);
+    EXPECT_DOUBLE_EQ(island.islandHeight(), 24 + 1.5);
+
+    // Another app in front: the last live segment is drift; the tag widens the leading side.
+    storeActivity(chat, clock, std::nullopt);
+    clock += 30;
+    model.tick();
+    EXPECT_TRUE(island.drifting());
+    EXPECT_DOUBLE_EQ(island.leading(), pipSide + widths.driftTag + 6);
+    EXPECT_EQ(island.clockColor(), Palette::driftText);
+}
+
+TEST_F(IslandViewModelTest, ClockAndProgressFollowTheTime)
+{
+    storeRunningSession(300, true);
+    model.refresh();
+    IslandViewModel &island = viewModel();
+    EXPECT_EQ(island.clockColor(), Palette::textPrimary);
+    EXPECT_EQ(island.clockAccessibleLabel(), "Time remaining");
+
+    clock += 171;
+    nextTick();
+    EXPECT_EQ(island.clockText(), "2:09");
+    EXPECT_EQ(island.progressAccessibleValue(), "57 percent");
+    EXPECT_DOUBLE_EQ(island.progress(), 0.57);
+
+    clock += 134;
+    nextTick();
+    EXPECT_EQ(island.clockText(), "+0:05");
+    EXPECT_EQ(island.clockColor(), Palette::overtime);
+    EXPECT_EQ(island.clockAccessibleLabel(), "Session overtime");
+    EXPECT_EQ(island.progress(), 1);
+}
+
+TEST_F(IslandViewModelTest, RunningViewTexts)
+{
+    storeRunningSession(600, false, editor, QStringLiteral("Write the report"));
+    model.refresh();
+    IslandViewModel &island = viewModel();
+    EXPECT_EQ(island.sessionTitle(), "Write the report");
+    EXPECT_EQ(island.stopLine(), "Keep going when time is up");
+
+    storeActivity(editor, clock, std::nullopt);
+    clock += 3725;
+    model.tick();
+    EXPECT_TRUE(island.hasLive());
+    EXPECT_EQ(island.focusedText(), "1h 02m");
+    EXPECT_EQ(island.interruptionsText(), "0");
+}
+
+TEST_F(IslandViewModelTest, UntitledSessionTakesItsGoalsName)
+{
+    storeRunningSession(600, true);
+    model.refresh();
+    EXPECT_EQ(viewModel().sessionTitle(), "Goal 1");
+    EXPECT_EQ(viewModel().stopLine(), "Stops automatically when time is up");
+}
+
+TEST_F(IslandViewModelTest, ExpandedHeightIsTheNaturalHeightClamped)
+{
+    IslandViewModel &island = viewModel();
+    struct Case { double reported; double stored; };
+    for (const Case &c : {Case{100, 260}, Case{300, 300}, Case{900, 576}}) {
+        island.reportExpandedContentHeight(c.reported);
+        EXPECT_EQ(model.islandExpandedHeight(), c.stored);
+    }
+}
+
+TEST_F(IslandViewModelTest, UpdateBannerOnlyWhileExpandedWithoutASession)
+{
+    IslandViewModel &island = viewModel();
+    model.setPendingUpdateVersion(QStringLiteral("2.1"));
+    EXPECT_FALSE(island.showsUpdateBanner()) << "collapsed";
+    model.setIslandExpanded(true);
+    EXPECT_TRUE(island.showsUpdateBanner());
+    EXPECT_EQ(island.updateVersion(), "2.1");
+    storeRunningSession(600, true);
+    model.refresh();
+    EXPECT_FALSE(island.showsUpdateBanner()) << "a session runs";
+}
+
+TEST_F(IslandViewModelTest, ContactNeedsASite)
+{
+    IslandViewModel &island = viewModel();
+    EXPECT_FALSE(island.contactAvailable());
+    island.contact();
+    EXPECT_EQ(contacts, 0);
+    island.toggle();
+    EXPECT_EQ(toggles, 1);
+}
+
+TEST_F(IslandViewModelTest, ContactWithASite)
+{
+    IslandViewModel &island = viewModel(QStringLiteral("quillmark.example"));
+    EXPECT_EQ(island.contactHelp(), "Open the contact page at quillmark.example");
+    island.contact();
+    EXPECT_EQ(contacts, 1);
+}

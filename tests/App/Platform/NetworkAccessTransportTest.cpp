@@ -1,0 +1,137 @@
+#include "App/Platform/NetworkAccessTransport.h"
+
+#include "tests/App/Support/LoopbackHttpsServer.h"
+#include "tests/App/Support/TestApplication.h"
+#include "tests/Support/QtPrinters.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace quillmark;
+using testsupport::LoopbackHttpsServer;
+using Answer = LoopbackHttpsServer::Answer;
+
+namespace {
+
+constexpr qint64 limitBytes = 1024;
+
+class NetworkAccessTransportTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testsupport::testApplication();
+        ASSERT_TRUE(m_server.start()) << m_server.errorString().toStdString();
+        m_transport.emplace(m_server.clientConfiguration(), TransferTimeouts{300, 800});
+    }
+
+    HttpsResult fetch(HttpsTransport &transport, const QUrl &url)
+    {
+        std::optional<HttpsResult> result;
+        transport.get({url, "image/*", limitBytes}, &m_context, [&result](const HttpsResult &r) { result = r; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
+        return result.value_or(HttpsResult{std::nullopt, QStringLiteral("no answer")});
+    }
+
+    HttpsResult fetch(const QString &path) { return fetch(*m_transport, m_server.url(path)); }
+
+    LoopbackHttpsServer m_server;
+    std::optional<NetworkAccessTransport> m_transport;
+    QObject m_context;
+};
+
+} // namespace
+
+TEST_F(NetworkAccessTransportTest, OnlyA2xxHttpsBodyBelowTheLimitIsAnswered)
+{
+    struct Case {
+        const char *path;
+        Answer answer;
+        bool answered;
+    };
+    const QByteArray redirectToHttp = "Location: http://127.0.0.1:" + QByteArray::number(m_server.port()) + "/plain";
+    for (const Case &c : {
+             Case{"/icon", {200, {"Content-Type: image/png; charset=x"}, "png"}, true},
+             Case{"/missing", {404, {"Content-Type: image/png"}, "png"}, false},
+             Case{"/below-limit", {200, {}, QByteArray(limitBytes - 1, 'x')}, true},
+             Case{"/at-limit", {200, {}, QByteArray(limitBytes, 'x')}, false},
+             Case{"/at-limit-undeclared", {200, {}, QByteArray(limitBytes, 'x'), Answer::Body::whole, false}, false},
+             Case{"/declared-too-long", {200, {"Content-Length: 1025"}, "x", Answer::Body::stall}, false},
+             Case{"/endless", {200, {}, {}, Answer::Body::endless}, false},
+             Case{"/to-http", {302, {redirectToHttp}, {}}, false},
+             Case{"/to-https", {302, {"Location: /icon"}, {}}, true},
+         }) {
+        SCOPED_TRACE(c.path);
+        m_server.answer(c.path, c.answer);
+        const HttpsResult result = fetch(QString::fromUtf8(c.path));
+        EXPECT_EQ(result.response.has_value(), c.answered) << result.refusal.toStdString();
+        EXPECT_EQ(result.refusal.isEmpty(), c.answered);
+    }
+
+    const HttpsResult redirected = fetch(QStringLiteral("/to-https"));
+    ASSERT_TRUE(redirected.response);
+    EXPECT_EQ(redirected.response->finalUrl, m_server.url(QStringLiteral("/icon")));
+    EXPECT_EQ(redirected.response->mimeType, u"image/png");
+    EXPECT_EQ(redirected.response->body, "png");
+    EXPECT_FALSE(m_server.requestedPaths().contains("/plain"));
+}
+
+TEST_F(NetworkAccessTransportTest, SendsNoCookiesOrCredentials)
+{
+    m_server.answer("/cookie", {200, {"Set-Cookie: session=secret; Path=/"}, "x"});
+    m_server.answer("/private", {401, {"WWW-Authenticate: Basic realm=\"x\""}, "no"});
+    ASSERT_TRUE(fetch(QStringLiteral("/cookie")).response);
+    ASSERT_TRUE(fetch(QStringLiteral("/cookie")).response);
+    EXPECT_FALSE(fetch(QStringLiteral("/private")).response);
+
+    QUrl withUser = m_server.url(QStringLiteral("/cookie"));
+    withUser.setUserInfo(QStringLiteral("user:password"));
+    EXPECT_FALSE(fetch(*m_transport, withUser).response);
+
+    ASSERT_EQ(m_server.requestedPaths(), QByteArrayList({"/cookie", "/cookie", "/private"}));
+    for (const QByteArray &head : m_server.requests()) {
+        EXPECT_FALSE(head.toLower().contains("\r\ncookie:")) << head.toStdString();
+        EXPECT_FALSE(head.toLower().contains("\r\nauthorization:")) << head.toStdString();
+        EXPECT_TRUE(head.contains("\r\nAccept: image/*")) << head.toStdString();
+    }
+}
+
+TEST_F(NetworkAccessTransportTest, GivesUpWhenNothingArrivesOrItTakesTooLong)
+{
+    m_server.answer("/stall", {200, {}, {}, Answer::Body::stall});
+    m_server.answer("/drip", {200, {}, {}, Answer::Body::drip});
+
+    const HttpsResult stalled = fetch(QStringLiteral("/stall"));
+    EXPECT_FALSE(stalled.response);
+    EXPECT_TRUE(stalled.refusal.startsWith(u"nothing received")) << stalled.refusal.toStdString();
+
+    const HttpsResult dripping = fetch(QStringLiteral("/drip"));
+    EXPECT_FALSE(dripping.response);
+    EXPECT_TRUE(dripping.refusal.startsWith(u"still running")) << dripping.refusal.toStdString();
+}
+
+TEST_F(NetworkAccessTransportTest, RefusesServersAndAddressesItCannotTrust)
+{
+    m_server.answer("/icon", {200, {}, "png"});
+    NetworkAccessTransport systemTrust;
+    EXPECT_FALSE(fetch(systemTrust, m_server.url(QStringLiteral("/icon"))).response);
+
+    QUrl plain = m_server.url(QStringLiteral("/icon"));
+    plain.setScheme(QStringLiteral("http"));
+    EXPECT_FALSE(fetch(*m_transport, plain).response);
+}
+
+TEST_F(NetworkAccessTransportTest, ForgetsTheCallbackOfAContextThatWentAway)
+{
+    m_server.answer("/icon", {200, {}, "png"});
+    bool called = false;
+    {
+        QObject shortLived;
+        m_transport->get({m_server.url(QStringLiteral("/icon")), "image/*", limitBytes}, &shortLived,
+                        [&called](const HttpsResult &) { called = true; });
+    }
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_server.requests().isEmpty(); }, 10000));
+    QTest::qWait(100);
+    EXPECT_FALSE(called);
+}

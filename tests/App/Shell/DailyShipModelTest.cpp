@@ -1,0 +1,181 @@
+#include "App/Shell/DailyShipModel.h"
+
+#include "App/Shell/DashboardModel.h"
+#include "tests/App/Shell/ShellRig.h"
+
+#include <QSignalSpy>
+
+using namespace quillmark;
+using namespace quillmark::test;
+using focuskit::SessionEndReason;
+
+namespace {
+
+constexpr double day = 86400;
+
+class DailyShipModelTest : public ShellRig
+{
+protected:
+    /// A session of `seconds` that starts now, ended at once by moving the clock.
+    focuskit::Session finishSession(double seconds)
+    {
+        const focuskit::Session session = storeRunningSession(1500, false);
+        clock += seconds;
+        database.endSession(session.id, clock, SessionEndReason::endedEarly, calendar, 5);
+        return session;
+    }
+
+    DailyShipModel cargo{database, calendar};
+};
+
+TEST_F(DailyShipModelTest, LoadsOnlyWhenTheRunningSessionOrTheDayChanged)
+{
+    EXPECT_EQ(cargo.refreshedAt(), std::nullopt); // nothing loaded at creation
+    QSignalSpy sessions(&cargo, &DailyShipModel::shipSessionsChanged);
+    // each call comes a second later, so every load shows as a new refreshedAt
+    int loads = 0;
+    const auto refresh = [&](const std::optional<focuskit::Session> &running) {
+        clock += 1;
+        const std::optional<double> before = cargo.refreshedAt();
+        cargo.refreshIfNeeded(running, clock);
+        loads += cargo.refreshedAt() != before;
+    };
+
+    refresh(std::nullopt); // first load
+    refresh(std::nullopt);
+    EXPECT_EQ(loads, 1);
+
+    const focuskit::Session running = storeRunningSession(1500, true);
+    refresh(running);
+    refresh(running); // only grew
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(cargo.runningForShownDay(), running);
+
+    database.endSession(running.id, clock, SessionEndReason::endedEarly, calendar, 5);
+    refresh(std::nullopt);
+    EXPECT_EQ(loads, 3);
+    EXPECT_EQ(cargo.shipSessions().size(), 1u);
+    EXPECT_EQ(sessions.count(), 1);
+
+    clock = tenAm + day; // midnight passed
+    refresh(std::nullopt);
+    EXPECT_EQ(loads, 4);
+    EXPECT_TRUE(cargo.shipSessions().empty()); // a model left on today follows the day
+}
+
+TEST_F(DailyShipModelTest, SelectionNeverHoldsTodayOrAFutureDay)
+{
+    const focuskit::Session yesterdays = finishSession(600);
+    const double yesterdayMidnight = tenAm - 10 * 3600;
+    clock = tenAm + day;
+
+    cargo.select(clock - 3600);
+    EXPECT_EQ(cargo.selectedShipDay(), std::nullopt);
+    cargo.select(tenAm + 5 * 3600); // yesterday at 15:00
+    EXPECT_EQ(cargo.selectedShipDay(), yesterdayMidnight);
+    ASSERT_EQ(cargo.shipSessions().size(), 1u);
+    EXPECT_EQ(cargo.shipSessions().front().id, yesterdays.id);
+    cargo.select(clock + 7 * day); // next week shows today
+    EXPECT_EQ(cargo.selectedShipDay(), std::nullopt);
+
+    cargo.moveSelection(-1);
+    EXPECT_EQ(cargo.selectedShipDay(), yesterdayMidnight);
+    cargo.moveSelection(+1);
+    EXPECT_EQ(cargo.selectedShipDay(), std::nullopt);
+    cargo.moveSelection(+1);
+    EXPECT_EQ(cargo.selectedShipDay(), std::nullopt);
+}
+
+TEST_F(DailyShipModelTest, RunningSessionBelongsToTheDayItStarted)
+{
+    clock = tenAm + 14 * 3600 - 60; // 23:59
+    const focuskit::Session running = storeRunningSession(1500, true);
+    clock += 120; // 00:01 the next day
+    cargo.reload(running);
+    EXPECT_EQ(cargo.runningForShownDay(), std::nullopt);
+    cargo.moveSelection(-1);
+    EXPECT_EQ(cargo.runningForShownDay(), running);
+}
+
+TEST_F(DailyShipModelTest, AFailedLoadEmptiesTheListUntilOneSucceeds)
+{
+    finishSession(600);
+    cargo.reload(std::nullopt);
+    ASSERT_EQ(cargo.shipSessions().size(), 1u);
+    breakTable(QStringLiteral("session"));
+    cargo.reload(std::nullopt);
+    EXPECT_TRUE(cargo.shipSessions().empty());
+    EXPECT_TRUE(cargo.shipError());
+    restoreTable(QStringLiteral("session"));
+    cargo.reload(std::nullopt);
+    EXPECT_EQ(cargo.shipSessions().size(), 1u);
+    EXPECT_EQ(cargo.shipError(), std::nullopt);
+}
+
+class DashboardModelTest : public DailyShipModelTest
+{
+};
+
+TEST_F(DashboardModelTest, ANewModelLoadsTheMonthAndItsCargo)
+{
+    const focuskit::Session running = storeRunningSession(1500, true);
+    DashboardModel dashboard(database, calendar);
+    EXPECT_EQ(dashboard.range(), DashboardModel::Range::month);
+    ASSERT_TRUE(dashboard.snapshot());
+    EXPECT_EQ(dashboard.snapshot()->running, running);
+    EXPECT_EQ(dashboard.cargo().running(), running);
+    EXPECT_TRUE(dashboard.cargo().refreshedAt());
+}
+
+TEST_F(DashboardModelTest, EveryLoadNotifiesTheSnapshotButTheRangeOnlyWhenItChanged)
+{
+    DashboardModel dashboard(database, calendar);
+    QSignalSpy range(&dashboard, &DashboardModel::rangeChanged);
+    QSignalSpy snapshot(&dashboard, &DashboardModel::snapshotChanged);
+    dashboard.setRange(DashboardModel::Range::quarter);
+    dashboard.setRange(DashboardModel::Range::quarter);
+    EXPECT_EQ(range.count(), 1);
+    EXPECT_EQ(snapshot.count(), 2);
+    EXPECT_EQ(dashboard.snapshot()->range, DashboardModel::Range::quarter);
+}
+
+TEST_F(DashboardModelTest, StaleMeansAnotherRunningSessionOrAnotherDay)
+{
+    DashboardModel dashboard(database, calendar);
+    QSignalSpy loads(&dashboard, &DashboardModel::snapshotChanged);
+    dashboard.refreshIfStale(std::nullopt, clock + 60);
+    EXPECT_EQ(loads.count(), 0);
+
+    const focuskit::Session running = storeRunningSession(1500, true);
+    dashboard.refreshIfStale(running.id, clock);
+    EXPECT_EQ(loads.count(), 1);
+    dashboard.refreshIfStale(running.id, clock + 60);
+    EXPECT_EQ(loads.count(), 1);
+    dashboard.refreshIfStale(std::nullopt, clock + 60); // it ended
+    EXPECT_EQ(loads.count(), 2);
+
+    clock = tenAm + 14 * 3600 - 60; // 23:59
+    dashboard.reload();
+    dashboard.refreshIfStale(running.id, tenAm + 14 * 3600 + 60);
+    EXPECT_EQ(loads.count(), 4);
+}
+
+TEST_F(DashboardModelTest, AfterAFailureOnlyAnExplicitReloadLoadsAgain)
+{
+    breakTable(QStringLiteral("session"));
+    DashboardModel dashboard(database, calendar);
+    EXPECT_EQ(dashboard.snapshot(), std::nullopt);
+    EXPECT_TRUE(dashboard.lastError());
+    EXPECT_EQ(dashboard.cargo().running(), std::nullopt);
+    EXPECT_TRUE(dashboard.cargo().refreshedAt()); // loaded all the same
+
+    restoreTable(QStringLiteral("session"));
+    const focuskit::Session running = storeRunningSession(1500, true);
+    dashboard.refreshIfStale(running.id, clock);
+    EXPECT_EQ(dashboard.snapshot(), std::nullopt);
+    dashboard.reload();
+    EXPECT_TRUE(dashboard.snapshot());
+    EXPECT_EQ(dashboard.lastError(), std::nullopt);
+}
+
+} // namespace

@@ -1,0 +1,399 @@
+#include "App/Shell/FocusCoordinator.h"
+
+#include "App/Platform/LaunchAtLogin.h"
+#include "App/Shell/SessionDisplayTitle.h"
+#include "App/Tracking/AutomationPermission.h"
+#include "App/Tracking/BrowserConsentStore.h"
+#include "App/Tracking/TrackingEngine.h"
+#include "FocusKit/Tracking/ActivitySource.h"
+#include "tests/App/Fakes/FakeAccessibilityConsentPrompt.h"
+#include "tests/App/Fakes/FakeBrowserAccessibility.h"
+#include "tests/App/Fakes/FakeIslandHost.h"
+#include "tests/App/Fakes/FakeNotificationPermission.h"
+#include "tests/App/Fakes/FakeNotificationSink.h"
+#include "tests/App/Fakes/FakeRunningApplications.h"
+#include "tests/App/Fakes/FakeWindowFactory.h"
+#include "tests/App/Shell/ShellRig.h"
+#include "tests/App/Support/ScopedEnvironment.h"
+
+#include <QSignalSpy>
+
+using namespace quillmark;
+using namespace quillmark::test;
+using focuskit::SessionEndReason;
+using Kind = FakeWindow::Kind;
+
+namespace {
+
+constexpr double day = 86400;
+
+/** Reports nothing: the engine only has to start and stop. */
+class SilentActivitySource : public focuskit::ActivitySource
+{
+public:
+    void start() override {}
+    void stop() override {}
+};
+
+/** Keeps the log lines that start with "[Quillmark] " while it exists. */
+class LogLines
+{
+public:
+    LogLines() { s_lines = &lines; s_previous = qInstallMessageHandler(&LogLines::handle); }
+    ~LogLines() { qInstallMessageHandler(s_previous); s_lines = nullptr; }
+    QStringList lines;
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        if (s_lines && message.startsWith(QStringLiteral("[Quillmark] ")))
+            s_lines->append(message);
+    }
+    static inline QStringList *s_lines = nullptr;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+class FocusCoordinatorTest : public ShellRig
+{
+protected:
+    FocusCoordinatorTest()
+    {
+        // the permissions model looks for installed browsers here, and finds none
+        environment.set("XDG_DATA_DIRS", folder.filePath(QStringLiteral("share")).toLocal8Bit());
+        environment.set("XDG_DATA_HOME", folder.filePath(QStringLiteral("home")).toLocal8Bit());
+    }
+
+    FocusCoordinator::Services services()
+    {
+        return {settings, windows, island, notifications,
+                PermissionsModel::Dependencies{settings.store(), running, automation, notificationPermission, launchAtLogin},
+                {}, calendar};
+    }
+
+    FocusCoordinator &coordinator()
+    {
+        if (!m_coordinator) {
+            m_coordinator = std::make_unique<FocusCoordinator>(engine, services());
+            m_coordinator->installIsland();
+        }
+        return *m_coordinator;
+    }
+
+    void dropCoordinator() { m_coordinator.reset(); }
+
+    /// Lets queued work (a closed window's removal) run.
+    static void settle() { QCoreApplication::processEvents(); }
+
+    testsupport::ScopedEnvironment environment;
+    SilentActivitySource source;
+    TrackingEngine engine{database, source, tenAm};
+    FakeRunningApplications running;
+    BrowserConsentStore consents{settings.store()};
+    FakeBrowserAccessibility accessibility;
+    FakeAccessibilityConsentPrompt prompt;
+    AutomationPermission automation{consents, accessibility, prompt};
+    FakeNotificationPermission notificationPermission;
+    LaunchAtLogin launchAtLogin{QStringLiteral("/usr/bin/quillmark"), {folder.filePath(QStringLiteral("autostart"))}};
+    FakeWindowFactory windows;
+    FakeIslandHost island;
+    FakeNotificationSink notifications;
+
+private:
+    std::unique_ptr<FocusCoordinator> m_coordinator;
+};
+
+TEST_F(FocusCoordinatorTest, AHardStopEndsAtItsPlannedEndOnceEvenAfterAGap)
+{
+    const focuskit::Session session = storeRunningSession(1500, true);
+    storeActivity(editor, tenAm, std::nullopt);
+    coordinator();
+    clock = tenAm + 3 * 3600; // the machine slept through the end
+
+    coordinator().tick();
+    coordinator().tick();
+
+    const std::vector<focuskit::Session> ended = database.sessions(tenAm, calendar);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended.front().endedAt, tenAm + 1500);
+    EXPECT_EQ(ended.front().endReason, SessionEndReason::completed);
+    EXPECT_EQ(ended.front().focusedSeconds, 1500);
+    EXPECT_EQ(notifications.posted(),
+              (QList<FakeNotificationSink::Notification>{{QStringLiteral("Time's up"),
+                                                          QStringLiteral("Focus session \u00B7 25m focused")}}));
+    const auto reports = windows.openedOf(Kind::sessionReport);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports.front()->session, session); // as it ran
+    EXPECT_DOUBLE_EQ(reports.front()->outcome->focused, 1500);
+    ASSERT_TRUE(reports.front()->goal);
+    EXPECT_EQ(reports.front()->goal->id, session.goalId);
+}
+
+TEST_F(FocusCoordinatorTest, TheTickerNeverEndsASessionWithoutAHardStop)
+{
+    storeRunningSession(60, false);
+    coordinator();
+    clock += 10 * day;
+    coordinator().tick();
+    EXPECT_TRUE(coordinator().model().session());
+    EXPECT_TRUE(notifications.posted().isEmpty());
+}
+
+TEST_F(FocusCoordinatorTest, ATickThatEndsTheSessionCollapsesAndRefreshesInOrder)
+{
+    storeRunningSession(60, true);
+    coordinator().openDashboardWindow();
+    coordinator().setIslandExpanded(true);
+    DashboardModel &dashboard = *coordinator().dashboardModel();
+    ASSERT_TRUE(dashboard.snapshot()->running);
+    island.calls.clear();
+    clock += 61;
+
+    coordinator().tick();
+
+    // end: collapse (layout, collapse), lay out again; then the tick's own layout pass
+    EXPECT_EQ(island.calls, (QStringList{"layout", "collapse", "layout", "layout"}));
+    EXPECT_EQ(dashboard.snapshot()->running, std::nullopt); // reloaded in the same tick
+    EXPECT_FALSE(coordinator().model().islandExpanded());
+}
+
+TEST_F(FocusCoordinatorTest, TheStoredStartIsCaughtUpByTheNextTick)
+{
+    coordinator();
+    breakTable(QStringLiteral("day_rollup"));
+    ASSERT_TRUE(coordinator().model().startSession({}, 1, true, std::nullopt, {app(editor)}));
+    EXPECT_EQ(coordinator().model().session(), std::nullopt); // the reload failed
+    restoreTable(QStringLiteral("day_rollup"));
+    clock += 90;
+
+    coordinator().tick(); // refreshes instead of ticking, then sees the time is up
+
+    EXPECT_EQ(coordinator().model().session(), std::nullopt);
+    EXPECT_EQ(database.sessions(tenAm, calendar).size(), 1u);
+    EXPECT_EQ(notifications.posted().size(), 1);
+}
+
+TEST_F(FocusCoordinatorTest, MaintenanceRunsOnceADayEvenWhenItFails)
+{
+    LogLines log;
+    coordinator();
+    breakTable(QStringLiteral("activity_interval"));
+    coordinator().tick();
+    coordinator().tick();
+    EXPECT_EQ(settings.lastMaintenanceDay(), QStringLiteral("2024-03-05"));
+    ASSERT_EQ(log.lines.size(), 1);
+    EXPECT_TRUE(log.lines.front().startsWith(QStringLiteral("[Quillmark] maintenance failed: ")));
+
+    clock += day;
+    coordinator().tick();
+    EXPECT_EQ(settings.lastMaintenanceDay(), QStringLiteral("2024-03-06"));
+    EXPECT_EQ(log.lines.size(), 2);
+
+    restoreTable(QStringLiteral("activity_interval"));
+    settings.setLastMaintenanceDay(QStringLiteral("2024-03-07")); // a later day also runs
+    coordinator().tick();
+    EXPECT_EQ(settings.lastMaintenanceDay(), QStringLiteral("2024-03-06"));
+    EXPECT_EQ(log.lines.size(), 2);
+}
+
+TEST_F(FocusCoordinatorTest, AVisibleDashboardIsReusedAndAClosedOneReplaced)
+{
+    coordinator().openDashboardWindow();
+    DashboardModel *first = coordinator().dashboardModel();
+    QSignalSpy reloads(first, &DashboardModel::snapshotChanged);
+    coordinator().openDashboardWindow();
+    ASSERT_EQ(windows.openedOf(Kind::dashboard).size(), 1u);
+    EXPECT_EQ(windows.opened.front()->raises, 1);
+    EXPECT_EQ(reloads.count(), 1);
+    EXPECT_EQ(coordinator().windows().size(), 1u);
+
+    windows.opened.front()->close();
+    settle();
+    EXPECT_TRUE(coordinator().windows().empty());
+    coordinator().openDashboardWindow();
+    EXPECT_NE(coordinator().dashboardModel(), first);
+    EXPECT_EQ(coordinator().windows().size(), 1u);
+    EXPECT_EQ(windows.opened.front(), nullptr); // the closed window was let go
+}
+
+TEST_F(FocusCoordinatorTest, OnlyVisibleDashboardsFollowTheRunningSession)
+{
+    coordinator().openDashboardWindow();
+    coordinator().openCompactDashboardWindow();
+    const auto dashboards = windows.opened;
+    dashboards[0]->minimised = true;
+    storeRunningSession(1500, true);
+    coordinator().model().refresh();
+
+    coordinator().tick();
+    EXPECT_EQ(coordinator().dashboardModel()->snapshot()->running, std::nullopt);
+    EXPECT_TRUE(coordinator().compactDashboardModel()->snapshot()->running);
+
+    dashboards[0]->minimised = false;
+    coordinator().tick();
+    EXPECT_TRUE(coordinator().dashboardModel()->snapshot()->running);
+}
+
+TEST_F(FocusCoordinatorTest, TheCompactDashboardShowsTheAskedDay)
+{
+    const QDate yesterday(2024, 3, 4);
+    const double yesterdayStart = tenAm - 10 * 3600 - day;
+    coordinator().openCompactDashboardWindow(yesterday);
+    EXPECT_EQ(coordinator().compactDashboardModel()->cargo().selectedShipDay(), yesterdayStart);
+    coordinator().compactDashboardModel()->cargo().select(clock);
+    coordinator().openCompactDashboardWindow(yesterday); // visible: the same window shows the day
+    EXPECT_EQ(windows.openedOf(Kind::compactDashboard).size(), 1u);
+    EXPECT_EQ(coordinator().compactDashboardModel()->cargo().selectedShipDay(), yesterdayStart);
+}
+
+TEST_F(FocusCoordinatorTest, EndingFromTheIslandShowsTheReportWithoutNotifying)
+{
+    storeRunningSession(1500, true);
+    coordinator().setIslandExpanded(true);
+    island.actions.onEndSession();
+    EXPECT_TRUE(notifications.posted().isEmpty());
+    EXPECT_FALSE(coordinator().model().islandExpanded());
+    EXPECT_EQ(windows.openedOf(Kind::sessionReport).size(), 1u);
+    EXPECT_EQ(database.sessions(tenAm, calendar).front().endReason, SessionEndReason::endedEarly);
+
+    island.actions.onEndSession(); // nothing runs any more
+    EXPECT_EQ(windows.openedOf(Kind::sessionReport).size(), 1u);
+}
+
+TEST_F(FocusCoordinatorTest, TimeUpNotificationsFollowTheSetting)
+{
+    settings.setNotificationsEnabled(false);
+    storeRunningSession(60, true);
+    coordinator();
+    clock += 60;
+    coordinator().tick();
+    EXPECT_TRUE(notifications.posted().isEmpty());
+    EXPECT_EQ(windows.openedOf(Kind::sessionReport).size(), 1u);
+}
+
+TEST_F(FocusCoordinatorTest, TimeUpBodyNamesTheSessionAndItsFocusedTime)
+{
+    struct Case { const char *title; qint64 seconds; const char *body; };
+    for (const Case &c : {Case{"Chapter three outline", 1500, "Chapter three outline \u00B7 25m focused"},
+                          Case{"Focus session", 59, "Focus session \u00B7 59s focused"},
+                          Case{"Focus session", -4, "Focus session \u00B7 0s focused"}}) {
+        SCOPED_TRACE(c.body);
+        FakeNotificationSink sink;
+        postTimeUpNotification(sink, settings, QString::fromUtf8(c.title), c.seconds);
+        ASSERT_EQ(sink.posted().size(), 1);
+        EXPECT_EQ(sink.posted().front().body, QString::fromUtf8(c.body));
+    }
+    focuskit::Session blank;
+    blank.title = QStringLiteral(" \n ");
+    EXPECT_EQ(sessionDisplayTitle(blank), QStringLiteral("Focus session"));
+}
+
+TEST_F(FocusCoordinatorTest, ReportsOpenAnewAndCloseThemselves)
+{
+    const focuskit::Session session = storeRunningSession(1500, true);
+    coordinator().model().endSession(SessionEndReason::endedEarly);
+    database.setGoalState(*session.goalId, focuskit::GoalState::archived, clock);
+    coordinator().model().refresh();
+    const focuskit::Session stored = database.sessions(tenAm, calendar).front();
+
+    coordinator().openSessionWindow(stored);
+    coordinator().openSessionWindow(stored);
+    const auto reports = windows.openedOf(Kind::sessionReport);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0]->goal, std::nullopt); // its goal is archived
+    reports[0]->onClose();
+    settle();
+    EXPECT_EQ(coordinator().windows().size(), 1u);
+
+    breakTable(QStringLiteral("focus_run"));
+    coordinator().openSessionWindow(stored); // unreadable runs: no window
+    EXPECT_EQ(windows.opened.size(), 2u);
+}
+
+TEST_F(FocusCoordinatorTest, ExpandingTwiceDoesNothingTheSecondTime)
+{
+    coordinator().setIslandExpanded(true);
+    coordinator().setIslandExpanded(true);
+    EXPECT_EQ(island.calls, (QStringList{"install", "layout", "expand"}));
+    EXPECT_TRUE(coordinator().islandCargo().refreshedAt()); // loaded on expanding
+}
+
+TEST_F(FocusCoordinatorTest, TheTrackingSwitchStartsAndStopsOnlyTheEngine)
+{
+    storeRunningSession(1500, true);
+    coordinator().permissions().setTrackingEnabled(true);
+    EXPECT_TRUE(settings.trackingEnabled());
+    EXPECT_TRUE(engine.isRunning());
+    coordinator().permissions().setTrackingEnabled(false);
+    EXPECT_FALSE(engine.isRunning());
+    EXPECT_TRUE(coordinator().model().session()); // the session runs on
+}
+
+TEST_F(FocusCoordinatorTest, IslandActionsReachTheCoordinatorWhileItExists)
+{
+    int settingsOpened = 0;
+    int updateRequested = 0;
+    coordinator().onOpenSettings = [&] { ++settingsOpened; };
+    coordinator().onInstallUpdate = [&] { ++updateRequested; };
+    coordinator().model().setPendingUpdateVersion(QStringLiteral("2.1"));
+    settings.setTrackingEnabled(true);
+
+    island.actions.onToggle();
+    EXPECT_TRUE(coordinator().model().islandExpanded());
+    island.actions.onStartSession(); // after the planner started one: tracking on, island collapsed
+    EXPECT_TRUE(engine.isRunning());
+    EXPECT_FALSE(coordinator().model().islandExpanded());
+
+    island.actions.onToggle();
+    island.actions.onInstallUpdate();
+    EXPECT_FALSE(coordinator().model().islandExpanded());
+    EXPECT_EQ(coordinator().model().pendingUpdateVersion(), std::nullopt);
+    EXPECT_EQ(updateRequested, 1);
+
+    island.actions.onToggle();
+    island.actions.onExploreCargoDay(QDate(2024, 3, 4));
+    EXPECT_FALSE(coordinator().model().islandExpanded());
+    ASSERT_EQ(windows.openedOf(Kind::compactDashboard).size(), 1u);
+    EXPECT_TRUE(coordinator().compactDashboardModel()->cargo().selectedShipDay());
+
+    island.actions.onOpenSettings();
+    EXPECT_EQ(settingsOpened, 1);
+
+    const IslandHost::Actions actions = island.actions;
+    dropCoordinator();
+    actions.onOpenSettings(); // the coordinator is gone: nothing happens
+    actions.onToggle();
+    EXPECT_EQ(settingsOpened, 1);
+}
+
+TEST_F(FocusCoordinatorTest, MakeSharedBuildsOnceAndRefusesReentry)
+{
+    TrackingEngine *available = nullptr;
+    FocusCoordinator *reentered = reinterpret_cast<FocusCoordinator *>(1);
+    FocusCoordinator::setSharedSetup({
+        [&] { return available; },
+        [] { return std::optional<QString>(QStringLiteral("database locked")); },
+        [&] {
+            reentered = FocusCoordinator::makeShared();
+            return services();
+        },
+    });
+
+    EXPECT_EQ(FocusCoordinator::makeShared(), nullptr);
+    EXPECT_EQ(FocusCoordinator::sharedCreationError(), QStringLiteral("database locked"));
+
+    available = &engine;
+    FocusCoordinator *shared = FocusCoordinator::makeShared();
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(reentered, nullptr);
+    EXPECT_EQ(FocusCoordinator::sharedCreationError(), std::nullopt);
+    EXPECT_EQ(FocusCoordinator::makeShared(), shared);
+    EXPECT_EQ(FocusCoordinator::shared(), shared);
+    EXPECT_EQ(island.calls.count(QStringLiteral("install")), 1);
+    EXPECT_TRUE(shared->ticker().isActive());
+    EXPECT_EQ(shared->ticker().interval(), 1000);
+
+    FocusCoordinator::releaseShared();
+    EXPECT_EQ(FocusCoordinator::shared(), nullptr);
+}
+
+} // namespace
