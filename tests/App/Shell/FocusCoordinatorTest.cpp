@@ -379,21 +379,21 @@ TEST_F(FocusCoordinatorTest, MakeSharedBuildsOnceAndRefusesReentry)
     });
 
     EXPECT_EQ(FocusCoordinator::makeShared(), nullptr);
-    EXPECT_EQ(FocusCoordinator::sharedCreationError(), QStringLiteral("database locked"));
+    EXPECT_EQ(focusCoordinatorError(), QStringLiteral("database locked"));
 
     available = &engine;
     FocusCoordinator *shared = FocusCoordinator::makeShared();
     ASSERT_NE(shared, nullptr);
     EXPECT_EQ(reentered, nullptr);
-    EXPECT_EQ(FocusCoordinator::sharedCreationError(), std::nullopt);
+    EXPECT_EQ(focusCoordinatorError(), std::nullopt);
     EXPECT_EQ(FocusCoordinator::makeShared(), shared);
-    EXPECT_EQ(FocusCoordinator::shared(), shared);
+    EXPECT_EQ(sharedFocusCoordinator(), shared);
     EXPECT_EQ(island.calls.count(QStringLiteral("install")), 1);
     EXPECT_TRUE(shared->ticker().isActive());
     EXPECT_EQ(shared->ticker().interval(), 1000);
 
     FocusCoordinator::releaseShared();
-    EXPECT_EQ(FocusCoordinator::shared(), nullptr);
+    EXPECT_EQ(sharedFocusCoordinator(), nullptr);
 }
 
 } // namespace
