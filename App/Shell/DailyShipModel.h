@@ -4,6 +4,7 @@
 #include "FocusKit/Rollups/Calendar.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 
 #include <optional>
@@ -26,6 +27,8 @@ namespace quillmark {
 class DailyShipModel : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Cargo models come from the coordinator or a dashboard model")
     Q_PROPERTY(QString shipError READ shipErrorText NOTIFY shipErrorChanged FINAL)
 
 public:

@@ -5,6 +5,7 @@
 #include "FocusKit/Rollups/Calendar.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 
 #include <optional>
@@ -24,6 +25,8 @@ namespace quillmark {
 class DashboardModel : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The coordinator creates dashboard models")
     Q_PROPERTY(QString range READ rangeText WRITE setRangeText NOTIFY rangeChanged FINAL)
     Q_PROPERTY(QString lastError READ lastErrorText NOTIFY lastErrorChanged FINAL)
     Q_PROPERTY(quillmark::DailyShipModel *cargo READ cargoPointer CONSTANT FINAL)

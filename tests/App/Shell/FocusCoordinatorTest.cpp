@@ -156,6 +156,23 @@ TEST_F(FocusCoordinatorTest, ATickThatEndsTheSessionCollapsesAndRefreshesInOrder
     EXPECT_FALSE(coordinator().model().islandExpanded());
 }
 
+TEST_F(FocusCoordinatorTest, TheIslandsCargoFollowsOnlyWhileExpanded)
+{
+    coordinator().tick();
+    EXPECT_EQ(coordinator().islandCargo().refreshedAt(), std::nullopt); // collapsed: never loaded
+
+    coordinator().setIslandExpanded(true); // expanding loads it
+    const focuskit::Session running = storeRunningSession(1500, true);
+    coordinator().model().refresh();
+    clock += 1;
+    coordinator().tick(); // the running session changed: one load
+    EXPECT_EQ(coordinator().islandCargo().running(), running);
+    EXPECT_EQ(coordinator().islandCargo().refreshedAt(), clock);
+    clock += 1;
+    coordinator().tick(); // it only grew: no load
+    EXPECT_EQ(coordinator().islandCargo().refreshedAt(), clock - 1);
+}
+
 TEST_F(FocusCoordinatorTest, TheStoredStartIsCaughtUpByTheNextTick)
 {
     coordinator();
