@@ -103,3 +103,6 @@ add_dependencies(AppScreensTests quillmark-screens)
 
 # Goals and the session report: rules, models and painters (unit)
 quillmark_add_test_folder(App/Session LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
+
+# Ship: the cargo picture painted into images, and the daily cargo card's rules (unit, offscreen)
+quillmark_add_test_folder(App/Ship LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
