@@ -103,3 +103,6 @@ quillmark_add_test_folder(App/SharedViews LABEL ui LIBS QuillmarkQuickTestSuppor
 quillmark_add_test_folder(App/Screens LABEL ui LIBS Qt6::Gui)
 target_compile_definitions(AppScreensTests PRIVATE QUILLMARK_SCREENS="$<TARGET_FILE:quillmark-screens>")
 add_dependencies(AppScreensTests quillmark-screens)
+
+# Shell views: the real window factory's windows and pages, rendered offscreen (ui)
+quillmark_add_test_folder(App/ShellViews LABEL ui LIBS QuillmarkQuickTestSupport)
