@@ -106,3 +106,6 @@ add_dependencies(AppScreensTests quillmark-screens)
 
 # Shell views: the real window factory's windows and pages, rendered offscreen (ui)
 quillmark_add_test_folder(App/ShellViews LABEL ui LIBS QuillmarkQuickTestSupport)
+
+# Goals and the session report: rules, models and painters (unit)
+quillmark_add_test_folder(App/Session LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
