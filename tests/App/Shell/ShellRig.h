@@ -2,7 +2,7 @@
 
 #include "App/Shell/Settings.h"
 #include "FocusKit/Facade/AppDatabase.h"
-#include "FocusKit/Records/ActivityInterval.h"
+#include "FocusKit/Storage/ActivityIntervalMapping.h"
 #include "FocusKit/Storage/Connection.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/Support/QtPrinters.h"
