@@ -109,3 +109,6 @@ quillmark_add_test_folder(App/ShellViews LABEL ui LIBS QuillmarkQuickTestSupport
 
 # Goals and the session report: rules, models and painters (unit)
 quillmark_add_test_folder(App/Session LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
+
+# Ship: the cargo picture painted into images, and the daily cargo card's rules (unit, offscreen)
+quillmark_add_test_folder(App/Ship LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
