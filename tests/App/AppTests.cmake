@@ -102,7 +102,7 @@ target_compile_definitions(AppScreensTests PRIVATE QUILLMARK_SCREENS="$<TARGET_F
 add_dependencies(AppScreensTests quillmark-screens)
 
 # Shell views: the real window factory's windows and pages, rendered offscreen (ui)
-quillmark_add_test_folder(App/ShellViews LABEL ui LIBS QuillmarkQuickTestSupport)
+quillmark_add_test_folder(App/Shell/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
 
 # Goals and the session report: rules, models and painters (unit)
 quillmark_add_test_folder(App/Session LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
