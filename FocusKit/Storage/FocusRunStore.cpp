@@ -9,25 +9,18 @@ namespace focuskit::FocusRunStore {
 
 void insertRuns(const SessionOutcome &outcome, const Session &session, Connection &db)
 {
+    std::vector<FocusRun> runs;
+    runs.reserve(outcome.timeline.size());
     qint64 ordinal = 0;
     for (const Segment &segment : outcome.timeline) {
         // Each run is rounded on its own, so the seconds of consecutive runs need not add up to the
         // difference of their offsets.
-        FocusRun run{std::nullopt,
-                     session.id,
-                     session.goalId,
-                     segment.kind,
-                     segment.startedAt,
-                     segment.endedAt,
-                     std::llround(segment.endedAt - segment.startedAt),
-                     ordinal++,
-                     std::llround(segment.startedAt - session.startedAt),
-                     segment.bundleId,
-                     segment.appName,
-                     segment.host,
-                     segment.endedBy};
-        Records::insert(run, db);
+        runs.push_back(FocusRun{std::nullopt, session.id, session.goalId, segment.kind, segment.startedAt,
+                                segment.endedAt, std::llround(segment.endedAt - segment.startedAt), ordinal++,
+                                std::llround(segment.startedAt - session.startedAt), segment.bundleId,
+                                segment.appName, segment.host, segment.endedBy});
     }
+    Records::insertAll(runs, db);
 }
 
 std::vector<FocusRun> runsOfSession(const QString &sessionId, Connection &db)

@@ -39,6 +39,11 @@ std::vector<ActivityInterval> overlapping(double from, double to, Connection &db
     visitOverlapping(
         from, to, db, [](ActivityInterval &) { return true; },
         [&](ActivityInterval &&interval) { intervals.push_back(std::move(interval)); });
+    // Sorted here rather than by SQLite: the rows come by end, nearly in this order already, and
+    // SQLite's sorter copied every row into a temporary b-tree first.
+    std::sort(intervals.begin(), intervals.end(), [](const ActivityInterval &a, const ActivityInterval &b) {
+        return a.startedAt != b.startedAt ? a.startedAt < b.startedAt : a.id < b.id;
+    });
     return intervals;
 }
 
@@ -51,8 +56,7 @@ void visitOverlapping(double from, double to, Connection &db, const std::functio
     RowReader rows(db,
                    "SELECT id, started_at, ended_at, state, bundle_id, app_name, host, path, is_browser\n"
                    "FROM activity_interval\n"
-                   "WHERE (ended_at > ? OR ended_at IS NULL) AND +started_at < ?\n"
-                   "ORDER BY +started_at, id",
+                   "WHERE (ended_at > ? OR ended_at IS NULL) AND +started_at < ?",
                    {from, to});
     enum Column { id, startedAt, endedAt, state, bundleId, appName, host, path, isBrowser };
     while (rows.next()) {

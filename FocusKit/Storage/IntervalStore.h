@@ -26,8 +26,8 @@ std::vector<ActivityInterval> recent(qint64 limit, Connection &db);
 /// Every interval overlapping the half-open window [from, to), open ones included, by start, then id:
 /// the one read of a window's activity, for the focus calculation, the rollups and the dashboard.
 std::vector<ActivityInterval> overlapping(double from, double to, Connection &db);
-/// The same intervals in the same order, read column by column with repeated app, site and path
-/// texts shared, and never all held at once. `keep` sees each interval once its id, instants and
+/// The same intervals, in no particular order, read column by column with
+/// repeated app, site and path texts shared, and never all held at once. `keep` sees each interval once its id, instants and
 /// state are read and before its texts are, may change those, and decides whether `visit` gets it.
 /// Throws DatabaseError, and DecodingError for a state that names no case.
 void visitOverlapping(double from, double to, Connection &db, const std::function<bool(ActivityInterval &)> &keep,

@@ -66,6 +66,17 @@ inline QString keyCondition(const QStringList &keyColumns)
     return parts.join(QStringLiteral(" AND "));
 }
 
+template<typename M>
+QString insertSql()
+{
+    const QStringList columns = M::columns();
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks.append(QStringLiteral("?"));
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(QLatin1String(M::table), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+}
+
 inline QString describeKey(const QVariantList &key)
 {
     QStringList parts;
@@ -111,15 +122,27 @@ template<typename T>
 void insert(T &record, Connection &db)
 {
     using M = RecordMapping<T>;
-    const QStringList columns = M::columns();
-    QStringList marks;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        marks.append(QStringLiteral("?"));
-    db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                   .arg(QLatin1String(M::table), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-               M::encode(record));
+    db.execute(detail::insertSql<M>(), M::encode(record));
     if constexpr (M::autoIncrement)
         record.id = db.lastInsertRowId();
+}
+
+/// `insert` of each record in order through one prepared statement: writing a whole table (the
+/// score days, a session's runs) prepared the same INSERT again for every row.
+template<typename T>
+void insertAll(std::vector<T> &records, Connection &db)
+{
+    using M = RecordMapping<T>;
+    if (records.empty())
+        return;
+    Statement statement = db.prepare(detail::insertSql<M>());
+    for (T &record : records) {
+        statement.bind(M::encode(record));
+        while (statement.step()) {
+        }
+        if constexpr (M::autoIncrement)
+            record.id = db.lastInsertRowId();
+    }
 }
 
 /// UPDATE of every non-key column; throws RecordNotFound when no row has the record's key.

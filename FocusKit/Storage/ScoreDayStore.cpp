@@ -8,8 +8,8 @@ namespace focuskit::ScoreDayStore {
 void replaceAll(const std::vector<ScoreDay> &days, Connection &db)
 {
     db.execute(QStringLiteral("DELETE FROM score_day"));
-    for (ScoreDay day : days)
-        Records::insert(day, db);
+    std::vector<ScoreDay> rows = days;
+    Records::insertAll(rows, db);
 }
 
 std::vector<ScoreDay> range(const QString &first, const QString &last, Connection &db)
