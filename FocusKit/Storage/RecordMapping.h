@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace focuskit {
@@ -127,21 +128,19 @@ void insert(T &record, Connection &db)
         record.id = db.lastInsertRowId();
 }
 
-/// `insert` of each record in order through one prepared statement: writing a whole table (the
-/// score days, a session's runs) prepared the same INSERT again for every row.
+/// `insert` of each record in order through one prepared statement (new row ids are not read back):
+/// writing a whole table (the score days, a session's runs) prepared the same INSERT for every row.
 template<typename T>
-void insertAll(std::vector<T> &records, Connection &db)
+void insertAll(std::span<const T> records, Connection &db)
 {
     using M = RecordMapping<T>;
     if (records.empty())
         return;
     Statement statement = db.prepare(detail::insertSql<M>());
-    for (T &record : records) {
+    for (const T &record : records) {
         statement.bind(M::encode(record));
         while (statement.step()) {
         }
-        if constexpr (M::autoIncrement)
-            record.id = db.lastInsertRowId();
     }
 }
 

@@ -1,15 +1,14 @@
 #include "FocusKit/Storage/ScoreDayStore.h"
 
 #include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/RecordMapping.h"
+#include "FocusKit/Storage/ScoreDayMapping.h"
 
 namespace focuskit::ScoreDayStore {
 
 void replaceAll(const std::vector<ScoreDay> &days, Connection &db)
 {
     db.execute(QStringLiteral("DELETE FROM score_day"));
-    std::vector<ScoreDay> rows = days;
-    Records::insertAll(rows, db);
+    Records::insertAll(std::span(days), db);
 }
 
 std::vector<ScoreDay> range(const QString &first, const QString &last, Connection &db)

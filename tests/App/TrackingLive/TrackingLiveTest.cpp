@@ -1,4 +1,4 @@
-#include "FocusKit/Records/ActivityInterval.h"
+#include "FocusKit/Storage/ActivityIntervalMapping.h"
 #include "FocusKit/Storage/DatabaseQueue.h"
 #include "FocusKit/Storage/HeartbeatStore.h"
 #include "tests/App/Support/ChildProcess.h"

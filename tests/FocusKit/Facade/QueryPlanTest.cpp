@@ -83,7 +83,7 @@ TEST_F(QueryPlanTest, HotStatementsScanNoHistoryTable)
     Session running = session(QStringLiteral("RUN"), now - 1800, std::nullopt, QStringLiteral("G"));
     (void)database.outcome(running, now, 5);
     (void)database.focusSnapshot(now, calendar);
-    IntervalWriter writer(database);
+    IntervalWriter writer(database.writer());
     writer.apply(ActivitySnapshot(now, ActivityState::active, QStringLiteral("org.gnome.Terminal"),
                                   QStringLiteral("Terminal"), std::nullopt, false));
     (void)database.endSession(running.id, now, SessionEndReason::completed, calendar, 5);

@@ -1,4 +1,4 @@
-#include "FocusKit/Records/CategoryDayRollup.h"
+#include "FocusKit/Storage/CategoryDayRollupMapping.h"
 
 namespace focuskit {
 

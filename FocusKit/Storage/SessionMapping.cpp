@@ -1,6 +1,6 @@
-#include "FocusKit/Records/Session.h"
+#include "FocusKit/Storage/SessionMapping.h"
 
-#include "FocusKit/Records/EnumColumn.h"
+#include "FocusKit/Storage/EnumColumn.h"
 
 namespace focuskit {
 

@@ -1,6 +1,6 @@
-#include "FocusKit/Records/Goal.h"
+#include "FocusKit/Storage/GoalMapping.h"
 
-#include "FocusKit/Records/EnumColumn.h"
+#include "FocusKit/Storage/EnumColumn.h"
 
 namespace focuskit {
 

@@ -1,6 +1,6 @@
-#include "FocusKit/Records/ActivityInterval.h"
+#include "FocusKit/Storage/ActivityIntervalMapping.h"
 
-#include "FocusKit/Records/EnumColumn.h"
+#include "FocusKit/Storage/EnumColumn.h"
 
 namespace focuskit {
 

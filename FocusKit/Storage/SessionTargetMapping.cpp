@@ -1,6 +1,6 @@
-#include "FocusKit/Records/SessionTarget.h"
+#include "FocusKit/Storage/SessionTargetMapping.h"
 
-#include "FocusKit/Records/EnumColumn.h"
+#include "FocusKit/Storage/EnumColumn.h"
 
 namespace focuskit {
 

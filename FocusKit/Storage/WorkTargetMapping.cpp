@@ -1,6 +1,6 @@
-#include "FocusKit/Records/WorkTarget.h"
+#include "FocusKit/Storage/WorkTargetMapping.h"
 
-#include "FocusKit/Records/EnumColumn.h"
+#include "FocusKit/Storage/EnumColumn.h"
 
 namespace focuskit {
 

@@ -1,4 +1,4 @@
-#include "FocusKit/Records/DayRollup.h"
+#include "FocusKit/Storage/DayRollupMapping.h"
 
 namespace focuskit {
 

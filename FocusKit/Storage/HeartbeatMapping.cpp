@@ -1,4 +1,4 @@
-#include "FocusKit/Records/Heartbeat.h"
+#include "FocusKit/Storage/HeartbeatMapping.h"
 
 namespace focuskit {
 

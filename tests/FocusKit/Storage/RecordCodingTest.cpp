@@ -2,19 +2,19 @@
 // same value. Catches a column listed in one order and encoded in another, or a decode that reads
 // a column under another name.
 
-#include "FocusKit/Records/ActivityInterval.h"
-#include "FocusKit/Records/CategoryDayRollup.h"
-#include "FocusKit/Records/Classification.h"
-#include "FocusKit/Records/DayRollup.h"
-#include "FocusKit/Records/FocusRun.h"
-#include "FocusKit/Records/Goal.h"
-#include "FocusKit/Records/Heartbeat.h"
-#include "FocusKit/Records/LogEntry.h"
-#include "FocusKit/Records/ScoreDay.h"
-#include "FocusKit/Records/Session.h"
-#include "FocusKit/Records/SessionTarget.h"
-#include "FocusKit/Records/WorkTarget.h"
+#include "FocusKit/Storage/ActivityIntervalMapping.h"
+#include "FocusKit/Storage/CategoryDayRollupMapping.h"
+#include "FocusKit/Storage/ClassificationMapping.h"
 #include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Storage/DayRollupMapping.h"
+#include "FocusKit/Storage/FocusRunMapping.h"
+#include "FocusKit/Storage/GoalMapping.h"
+#include "FocusKit/Storage/HeartbeatMapping.h"
+#include "FocusKit/Storage/LogEntryMapping.h"
+#include "FocusKit/Storage/ScoreDayMapping.h"
+#include "FocusKit/Storage/SessionMapping.h"
+#include "FocusKit/Storage/SessionTargetMapping.h"
+#include "FocusKit/Storage/WorkTargetMapping.h"
 #include "tests/Support/QtPrinters.h"
 
 #include <gtest/gtest.h>

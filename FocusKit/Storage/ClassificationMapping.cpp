@@ -1,6 +1,6 @@
-#include "FocusKit/Records/Classification.h"
+#include "FocusKit/Storage/ClassificationMapping.h"
 
-#include "FocusKit/Records/EnumColumn.h"
+#include "FocusKit/Storage/EnumColumn.h"
 
 namespace focuskit {
 

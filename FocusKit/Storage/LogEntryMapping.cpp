@@ -1,6 +1,6 @@
-#include "FocusKit/Records/LogEntry.h"
+#include "FocusKit/Storage/LogEntryMapping.h"
 
-#include "FocusKit/Records/EnumColumn.h"
+#include "FocusKit/Storage/EnumColumn.h"
 
 namespace focuskit {
 

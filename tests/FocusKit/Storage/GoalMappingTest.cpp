@@ -1,4 +1,4 @@
-#include "FocusKit/Records/Goal.h"
+#include "FocusKit/Storage/GoalMapping.h"
 
 #include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/DatabaseError.h"
@@ -11,7 +11,7 @@ using namespace focuskit;
 
 namespace {
 
-struct GoalTest : ::testing::Test
+struct GoalMappingTest : ::testing::Test
 {
     Connection db = focuskit::testing::migratedInMemory();
 
@@ -33,7 +33,7 @@ const Goal thesis{"6F1C0D7E-3B0A-4C8E-9B4F-0D1E2F3A4B5C",
 
 } // namespace
 
-TEST_F(GoalTest, GoalWithoutTargetStoresNullsAndStillAUnit)
+TEST_F(GoalMappingTest, GoalWithoutTargetStoresNullsAndStillAUnit)
 {
     Goal goal = thesis;
     Records::insert(goal, db);
@@ -45,7 +45,7 @@ TEST_F(GoalTest, GoalWithoutTargetStoresNullsAndStillAUnit)
     EXPECT_EQ(fetch(goal.id), goal);
 }
 
-TEST_F(GoalTest, SaveInsertsThenUpdatesAndKeepsInnerCapitals)
+TEST_F(GoalMappingTest, SaveInsertsThenUpdatesAndKeepsInnerCapitals)
 {
     Goal goal = thesis;
     Records::save(goal, db);
@@ -65,7 +65,7 @@ TEST_F(GoalTest, SaveInsertsThenUpdatesAndKeepsInnerCapitals)
     EXPECT_EQ(fetch(goal.id), std::nullopt);
 }
 
-TEST_F(GoalTest, TextsThatNameNoCaseFailTheFetch)
+TEST_F(GoalMappingTest, TextsThatNameNoCaseFailTheFetch)
 {
     struct Case
     {
@@ -84,7 +84,7 @@ TEST_F(GoalTest, TextsThatNameNoCaseFailTheFetch)
     }
 }
 
-TEST_F(GoalTest, NullInANonOptionalFieldFailsTheFetch)
+TEST_F(GoalMappingTest, NullInANonOptionalFieldFailsTheFetch)
 {
     Goal goal = thesis;
     Records::insert(goal, db);

@@ -1,4 +1,4 @@
-#include "FocusKit/Records/ActivityInterval.h"
+#include "FocusKit/Storage/ActivityIntervalMapping.h"
 
 #include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/DatabaseError.h"
@@ -13,7 +13,7 @@ using namespace focuskit;
 
 namespace {
 
-struct ActivityIntervalTest : ::testing::Test
+struct ActivityIntervalMappingTest : ::testing::Test
 {
     Connection db = focuskit::testing::migratedInMemory();
 
@@ -28,7 +28,7 @@ const ActivityInterval browsing{{}, 1'700'000'000.125, 1'700'000'060.5, Activity
 
 } // namespace
 
-TEST_F(ActivityIntervalTest, InsertWritesTheRowIdBackAndTheSameIdCannotBeInsertedTwice)
+TEST_F(ActivityIntervalMappingTest, InsertWritesTheRowIdBackAndTheSameIdCannotBeInsertedTwice)
 {
     ActivityInterval interval = browsing;
     Records::insert(interval, db);
@@ -49,7 +49,7 @@ TEST_F(ActivityIntervalTest, InsertWritesTheRowIdBackAndTheSameIdCannotBeInserte
     EXPECT_EQ(next.id, 2);
 }
 
-TEST_F(ActivityIntervalTest, OpenIntervalWithoutOptionalsStoresNullsAndReadsBackEqual)
+TEST_F(ActivityIntervalMappingTest, OpenIntervalWithoutOptionalsStoresNullsAndReadsBackEqual)
 {
     ActivityInterval open{{}, 42.0, {}, ActivityState::locked, {}, {}, {}, {}, false};
     Records::insert(open, db);
@@ -60,7 +60,7 @@ TEST_F(ActivityIntervalTest, OpenIntervalWithoutOptionalsStoresNullsAndReadsBack
     EXPECT_EQ(fetchAll(), std::vector{open});
 }
 
-TEST_F(ActivityIntervalTest, InstantsAreStoredAsRealSecondsWithFractionsAndZero)
+TEST_F(ActivityIntervalMappingTest, InstantsAreStoredAsRealSecondsWithFractionsAndZero)
 {
     ActivityInterval interval = browsing;
     interval.startedAt = 0.0;
@@ -76,7 +76,7 @@ TEST_F(ActivityIntervalTest, InstantsAreStoredAsRealSecondsWithFractionsAndZero)
     EXPECT_EQ(fetchAll(), std::vector{interval});
 }
 
-TEST_F(ActivityIntervalTest, UpdateClosesTheStoredIntervalAndAMissingRowIsReported)
+TEST_F(ActivityIntervalMappingTest, UpdateClosesTheStoredIntervalAndAMissingRowIsReported)
 {
     ActivityInterval interval = browsing;
     interval.endedAt.reset();
@@ -90,7 +90,7 @@ TEST_F(ActivityIntervalTest, UpdateClosesTheStoredIntervalAndAMissingRowIsReport
     EXPECT_THROW(Records::update(missing, db), RecordNotFound);
 }
 
-TEST_F(ActivityIntervalTest, ExtraColumnIsIgnored)
+TEST_F(ActivityIntervalMappingTest, ExtraColumnIsIgnored)
 {
     ActivityInterval interval = browsing;
     Records::insert(interval, db);
@@ -98,7 +98,7 @@ TEST_F(ActivityIntervalTest, ExtraColumnIsIgnored)
     EXPECT_EQ(fetchAll(), std::vector{interval});
 }
 
-TEST_F(ActivityIntervalTest, StoredValuesOutsideTheRecordFailTheFetch)
+TEST_F(ActivityIntervalMappingTest, StoredValuesOutsideTheRecordFailTheFetch)
 {
     struct Case
     {

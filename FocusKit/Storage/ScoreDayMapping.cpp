@@ -1,4 +1,4 @@
-#include "FocusKit/Records/ScoreDay.h"
+#include "FocusKit/Storage/ScoreDayMapping.h"
 
 namespace focuskit {
 
