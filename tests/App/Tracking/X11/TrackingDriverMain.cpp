@@ -31,6 +31,7 @@ int main(int argc, char **argv)
     options.heartbeatSeconds = parser.value(heartbeat).toDouble();
     options.idleThresholdSeconds = parser.value(idleThreshold).toDouble();
     options.idlePollSeconds = parser.value(idlePoll).toDouble();
+    SharedFocusStack focusStack;
     setFocusStackOptions(options);
 
     TerminationSignals termination;

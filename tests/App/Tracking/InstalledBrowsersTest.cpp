@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -137,23 +137,25 @@ TEST_F(InstalledBrowsersTest, DefaultComesFromTheFirstMimeAppsListNamingAnInstal
 TEST_F(InstalledBrowsersTest, LaunchRunsTheEntrysExecLine)
 {
     const QString marker = root.filePath("launched");
+    const QString shellMarker = root.filePath("shell-ran");
     writeApp("system", "chromium", "Chromium", https);
     write("system/applications/chromium.desktop",
           "[Desktop Entry]\nType=Application\nName=Chromium\nExec=/usr/bin/touch " + marker.toUtf8()
               + " %U\nMimeType=" + https + "\n");
     writeApp("system", "firefox-esr", "Firefox ESR", https);
     write("system/applications/firefox-esr.desktop",
-          "[Desktop Entry]\nType=Application\nName=Firefox ESR\nExec=firefox-esr $(reboot)\nMimeType=" + https + "\n");
+          "[Desktop Entry]\nType=Application\nName=Firefox ESR\nExec=firefox-esr $(/usr/bin/touch "
+              + shellMarker.toUtf8() + ")\nMimeType=" + https + "\n");
     const DesktopEntryIndex index;
     const QList<Entry> entries = InstalledBrowsers::list(index, {}, std::nullopt);
     ASSERT_EQ(entries.size(), 2);
 
-    EXPECT_TRUE(InstalledBrowsers::launch(entries[0]));
-    for (int i = 0; i < 100 && !QFileInfo::exists(marker); ++i)
-        QThread::msleep(20);
-    EXPECT_TRUE(QFileInfo::exists(marker));
     // an Exec line that needs a shell is refused, not run
     EXPECT_FALSE(InstalledBrowsers::launch(entries[1]));
+    EXPECT_TRUE(InstalledBrowsers::launch(entries[0]));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(marker); }, 5000));
+    // started before the marker's program, a shell would have run the refused line by now
+    EXPECT_FALSE(QFileInfo::exists(shellMarker));
     // the entry was removed since it was listed
     QFile::remove(entries[0].appURL.toLocalFile());
     EXPECT_FALSE(InstalledBrowsers::launch(entries[0]));

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -48,12 +48,20 @@ TEST(DesktopExecTest, LaunchRunsTheProgramWithoutAShell)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    // with a shell, the ';' would run a second command and create "second"
-    const QString marker = dir.filePath(QStringLiteral("first;touch second"));
+    const QString first = dir.filePath(QStringLiteral("first"));
+    const QString second = dir.filePath(QStringLiteral("second"));
+    // a shell would run two commands here; an unquoted ';' is reserved, so the line is refused
+    EXPECT_FALSE(DesktopExec::launch(QStringLiteral("/usr/bin/touch %1;/usr/bin/touch %2").arg(first, second), {}, {}));
+
+    // quoted, the ';' is part of one argument; split and then handed to a shell, it would start
+    // a second command that creates "second" in the working folder
+    const QString marker = dir.filePath(QStringLiteral("done;touch second"));
     ASSERT_TRUE(DesktopExec::launch(QStringLiteral("/usr/bin/touch \"%1\" %u").arg(marker), {}, {}));
-    for (int i = 0; i < 100 && !QFileInfo::exists(marker); ++i)
-        QThread::msleep(20);
-    EXPECT_TRUE(QFileInfo::exists(marker));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(marker); }, 5000));
+    // the refused line came first: had anything run it, it would have finished by now
+    EXPECT_FALSE(QFileInfo::exists(first));
+    EXPECT_FALSE(QFileInfo::exists(second));
     EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath(QStringLiteral("second"))));
+
     EXPECT_FALSE(DesktopExec::launch(QStringLiteral("/nonexistent/browser %u"), {}, {}));
 }

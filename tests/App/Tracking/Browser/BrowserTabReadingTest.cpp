@@ -11,12 +11,12 @@
 #include "App/Tracking/WorkspaceActivitySource.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Storage/ActivityIntervalMapping.h"
-#include "tests/App/BrowsersLive/BrowserDesktop.h"
 #include "tests/App/Fakes/FakeAccessibilityConsentPrompt.h"
 #include "tests/App/Fakes/FakeInputIdleSource.h"
 #include "tests/App/Fakes/FakeSessionStateMonitor.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestApplication.h"
+#include "tests/App/Tracking/Browser/BrowserDesktop.h"
 
 #include <QDBusMessage>
 #include <QDBusVariant>

@@ -1,5 +1,6 @@
 #include "App/Platform/X11FrontmostAppMonitor.h"
 
+#include "App/Platform/XcbConnection.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestDisplay.h"
@@ -8,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QProcess>
+#include <QFileSystemWatcher>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <xcb/xcb.h>
 
 using namespace quillmark;
 using namespace quillmark::testsupport;
@@ -102,7 +105,8 @@ TEST_F(X11FrontmostAppMonitorTest, SwitchingWindowsChangesTheFrontApp)
 }
 
 // openbox clears _NET_ACTIVE_WINDOW for a moment between two windows; that moment is no change.
-// The test clears it itself, as openbox does whenever the monitor happens to read in between.
+// The test writes the property itself, as openbox does, from this process: a helper program
+// started between the two writes could take longer than the settle time on a loaded machine.
 TEST_F(X11FrontmostAppMonitorTest, NoWindowBetweenTwoWindowsIsNoChange)
 {
     TestWindow alpha, beta;
@@ -110,19 +114,31 @@ TEST_F(X11FrontmostAppMonitorTest, NoWindowBetweenTwoWindowsIsNoChange)
     open(beta, TestWindow::Options().withClass("Beta"));
     ASSERT_TRUE(activate(beta));
 
+    XcbConnection wm;
+    ASSERT_TRUE(wm.isOpen());
+    const quint32 activeWindow = wm.atom("_NET_ACTIVE_WINDOW");
+    const auto setActiveWindow = [&](quint32 window) {
+        xcb_change_property(wm.get(), XCB_PROP_MODE_REPLACE, wm.rootWindow(), activeWindow, XCB_ATOM_WINDOW, 32, 1,
+                            &window);
+        // a round trip: the server has sent the PropertyNotify by the time it answers
+        XcbReply<xcb_get_input_focus_reply_t>(xcb_get_input_focus_reply(wm.get(), xcb_get_input_focus(wm.get()), nullptr));
+    };
+
     X11FrontmostAppMonitor monitor;
     QSignalSpy spy(&monitor, &FrontmostAppMonitor::frontmostAppChanged);
     std::vector<std::string> expected;
     for (int i = 0; i < 3; ++i) {
         for (TestWindow *window : {&alpha, &beta}) {
-            ASSERT_EQ(QProcess::execute("xprop", {"-root", "-remove", "_NET_ACTIVE_WINDOW"}), 0);
-            QTest::qWait(20);
-            ASSERT_TRUE(activate(*window));
-            // Long enough for a "no window" to be reported if it were taken as one.
-            QTest::qWait(2 * X11FrontmostAppMonitor::noneSettleMs);
+            setActiveWindow(XCB_WINDOW_NONE);
+            // lets the monitor read "no window" and start settling; far shorter than the settle time
+            QTest::qWait(10);
+            setActiveWindow(window->windowId());
             expected.push_back(window == &alpha ? "org.example.Alpha | Alfa" : "org.example.Beta | Beta");
+            ASSERT_EQ(nextChange(spy), expected.back());
         }
     }
+    // A "no window" taken as a change would come one settle time after the last write.
+    EXPECT_FALSE(spy.wait(quietMs));
     std::vector<std::string> seen;
     for (const QList<QVariant> &arguments : spy)
         seen.push_back(describe(arguments.at(0).value<std::optional<AppIdentity>>()));
@@ -207,12 +223,16 @@ TEST_F(X11FrontmostAppMonitorTest, AppsInstalledLaterAreFound)
 
     X11FrontmostAppMonitor monitor;
     QSignalSpy spy(&monitor, &FrontmostAppMonitor::frontmostAppChanged);
+    // A watcher of our own on the same folder: inotify tells every watcher at once, so once it has
+    // heard of the new file the monitor's watcher has too.
+    QFileSystemWatcher folder({m_dataHome.filePath("applications")});
+    QSignalSpy folderChanged(&folder, &QFileSystemWatcher::directoryChanged);
     QFile entry(m_dataHome.filePath("applications/gamma.desktop"));
     ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
     entry.write("[Desktop Entry]\nType=Application\nName=Gamma\nExec=gamma\n");
     entry.close();
-    // Let the folder watcher see the new file before the focus moves.
-    QTest::qWait(200);
+    ASSERT_TRUE(folderChanged.wait(10000));
+    QCoreApplication::processEvents();
 
     ASSERT_TRUE(activate(gamma));
     EXPECT_EQ(nextChange(spy), "gamma | Gamma");
