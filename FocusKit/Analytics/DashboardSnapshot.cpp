@@ -1,7 +1,6 @@
 #include "FocusKit/Analytics/DashboardSnapshot.h"
 
 #include "FocusKit/Analytics/Advisor.h"
-#include "FocusKit/Storage/RowReader.h"
 #include "FocusKit/Analytics/RunStatistics.h"
 #include "FocusKit/Analytics/SurvivalCurve.h"
 #include "FocusKit/Records/DayRollup.h"
@@ -42,8 +41,9 @@ RunsBySession behaviourRuns(double from, double now, Connection &db)
 {
     enum Column { id, sessionId, goalId, kind, startedAt, endedAt, seconds, ordinal, offsetSeconds, bundleId, appName, host, endedBy };
     RunsBySession runsBySession;
-    RowReader rows(db, behaviourRunsSql, {from, now});
-    while (rows.next()) {
+    Statement rows = db.prepare(QString::fromLatin1(behaviourRunsSql));
+    rows.bind({from, now});
+    while (rows.step()) {
         FocusRun run;
         run.id = rows.integer(Column::id);
         run.sessionId = rows.text(Column::sessionId);
