@@ -275,10 +275,7 @@ DashboardSnapshot::Behaviour DashboardSnapshot::loadBehaviour(double from, doubl
                                                               Connection &db)
 {
     RunsBySession runsBySession = FocusRunStore::runs(from, now, db);
-    std::vector<qint64> planned;
-    for (const Row &row : db.rows(QStringLiteral("SELECT planned_seconds FROM session ORDER BY started_at DESC LIMIT ?"),
-                                  {plannedSample}))
-        planned.push_back(row.integer(QStringLiteral("planned_seconds")));
+    std::vector<qint64> planned = SessionStore::recentPlannedSeconds(plannedSample, db);
 
     Behaviour behaviour;
     behaviour.hold = RunStatistics::hold(RunStatistics::allRuns(runsBySession));
