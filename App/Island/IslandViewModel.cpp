@@ -143,6 +143,14 @@ QString IslandViewModel::progressAccessibleValue() const
     return SessionClock::progressAccessibleValue(percent);
 }
 
+QFont IslandViewModel::runningClockFont() const
+{
+    QFont font = clockFont();
+    font.setPixelSize(48);
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+
 QString IslandViewModel::sessionTitle() const
 {
     const auto &session = m_model.session();

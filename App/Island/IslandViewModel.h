@@ -5,6 +5,7 @@
 #include "App/Shell/IslandHost.h"
 
 #include <QColor>
+#include <QFont>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -51,6 +52,10 @@ class IslandViewModel : public QObject
     Q_PROPERTY(QString driftText READ driftText NOTIFY liveChanged FINAL)
     Q_PROPERTY(QString interruptionsText READ interruptionsText NOTIFY liveChanged FINAL)
 
+    Q_PROPERTY(QFont driftTagFont READ driftTagFont CONSTANT FINAL)
+    Q_PROPERTY(QFont clockFont READ clockFont CONSTANT FINAL)
+    Q_PROPERTY(QFont runningClockFont READ runningClockFont CONSTANT FINAL)
+
     Q_PROPERTY(QString updateVersion READ updateVersion NOTIFY updateChanged FINAL)
     Q_PROPERTY(bool showsUpdateBanner READ showsUpdateBanner NOTIFY updateChanged FINAL)
     Q_PROPERTY(bool contactAvailable READ contactAvailable CONSTANT FINAL)
@@ -83,6 +88,12 @@ public:
     [[nodiscard]] QString clockAccessibleLabel() const;
     [[nodiscard]] double progress() const;
     [[nodiscard]] QString progressAccessibleValue() const;
+
+    /** The fonts the island measures in, so it draws in them too. */
+    [[nodiscard]] QFont driftTagFont() const { return IslandLayout::driftTagFont(); }
+    [[nodiscard]] QFont clockFont() const { return IslandLayout::clockFont(); }
+    /** The running view's large clock: 48 px semibold, tabular digits. */
+    [[nodiscard]] QFont runningClockFont() const;
 
     [[nodiscard]] QString sessionTitle() const;
     [[nodiscard]] QString stopLine() const;
