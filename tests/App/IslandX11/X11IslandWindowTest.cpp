@@ -1,3 +1,4 @@
+#include "App/Island/IslandPanel.h"
 #include "App/Platform/X11FrontmostAppMonitor.h"
 #include "App/Platform/X11IslandWindow.h"
 #include "App/Platform/XcbConnection.h"
@@ -292,4 +293,35 @@ TEST_F(X11IslandWindowTest, TrackingKeepsTheAppBeforeTheIslandTookFocus)
     QTest::qWait(X11FrontmostAppMonitor::noneSettleMs + quietMs);
     EXPECT_EQ(changes.size(), 0);
     EXPECT_EQ(monitor.current(), before);
+}
+
+TEST_F(X11IslandWindowTest, ARunningSessionRaisesTheIslandWhenAnotherWindowIsActivated)
+{
+    // openbox keeps its managed windows below unmanaged ones, so the window to come out above is
+    // another unmanaged one, mapped after the island (as a menu or a notification would be).
+    for (const bool running : {false, true}) {
+        SCOPED_TRACE(running ? "session" : "no session");
+        IslandPanel::Facts facts;
+        facts.state.running = running;
+        IslandPanel panel(*m_island, nullptr, [&] { return facts; });
+        panel.install();
+        PressRecorder popup(Qt::gray);
+        popup.setFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
+        popup.setGeometry(frame.left() + 200, 0, 200, 100);
+        popup.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
+        const quint32 popupId = quint32(popup.winId());
+        QTRY_VERIFY_WITH_TIMEOUT(stackingIndex(popupId) > stackingIndex(islandId()), waitMs);
+
+        TestWindow editor;
+        ASSERT_TRUE(editor.open("Editor"));
+        ASSERT_TRUE(activate(editor));
+        if (running) {
+            QTRY_VERIFY_WITH_TIMEOUT(stackingIndex(islandId()) > stackingIndex(popupId), waitMs);
+        } else {
+            QTest::qWait(quietMs);
+            EXPECT_GT(stackingIndex(popupId), stackingIndex(islandId()));
+        }
+        EXPECT_EQ(activeWindow(), editor.windowId()) << "raising takes no focus";
+    }
 }
