@@ -28,6 +28,12 @@ target_compile_definitions(QuillmarkAppTestSupport PRIVATE
     QUILLMARK_TEST_WINDOW="$<TARGET_FILE:quillmark-test-window>")
 add_dependencies(QuillmarkAppTestSupport quillmark-test-window)
 
+# Qt Quick in ui tests (tests/App/Support/TestQuick.h): the offscreen engine over the app's module.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Quick)
+add_library(QuillmarkQuickTestSupport STATIC App/Support/TestQuick.h App/Support/TestQuick.cpp)
+target_link_libraries(QuillmarkQuickTestSupport
+    PUBLIC QuillmarkApp QuillmarkAppplugin QuillmarkAppTestSupport Qt6::Quick GTest::gtest)
+
 # Test doubles of the platform and tracking interfaces, for unit tests and benchmarks only.
 add_library(QuillmarkAppFakes STATIC
     App/Fakes/FakeAccessibilityConsentPrompt.h
@@ -71,7 +77,8 @@ target_link_libraries(AppBrowsersLiveTests PRIVATE Qt6::Network) # the test's lo
 # Shared: formatters, colours, fonts, website text, app catalog, website icons (unit)
 quillmark_add_test_folder(App/Shared LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
 
-# Shell: settings, the focus, cargo and dashboard models, the coordinator with fake windows and island (unit)
+# Shell: command line, settings, the focus, cargo and dashboard models, the coordinator with fake
+# windows and island (unit)
 quillmark_add_test_folder(App/Shell LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
 
 # Island: geometry, layout, clock, outline and painters (unit)
@@ -80,3 +87,19 @@ quillmark_add_test_folder(App/Island LABEL unit LIBS QuillmarkAppFakes Quillmark
 quillmark_add_test_folder(App/IslandX11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport)
 # Island: Reduce Motion from a desktop portal on a private bus (dbus)
 quillmark_add_test_folder(App/IslandDBus LABEL dbus LIBS QuillmarkApp QuillmarkAppTestSupport)
+
+# Shell: the installed desktop entry (unit)
+add_test(NAME quillmark.desktop.validate
+    COMMAND sh -c "rm -rf \"$1\" && cmake --install \"$2\" --prefix \"$1\" >/dev/null \
+        && desktop-file-validate \"$1/share/applications/quillmark.desktop\" \
+        && test -s \"$1/share/icons/hicolor/scalable/apps/quillmark.svg\" && test -x \"$1/bin/quillmark\""
+        sh ${CMAKE_CURRENT_BINARY_DIR}/install-check ${CMAKE_BINARY_DIR})
+set_tests_properties(quillmark.desktop.validate PROPERTIES LABELS unit)
+
+# Shared views: symbols, timeline strip, activity icons, painted and in QML (ui)
+quillmark_add_test_folder(App/SharedViews LABEL ui LIBS QuillmarkQuickTestSupport)
+
+# Screens: the screenshot program renders every registered screen (ui)
+quillmark_add_test_folder(App/Screens LABEL ui LIBS Qt6::Gui)
+target_compile_definitions(AppScreensTests PRIVATE QUILLMARK_SCREENS="$<TARGET_FILE:quillmark-screens>")
+add_dependencies(AppScreensTests quillmark-screens)

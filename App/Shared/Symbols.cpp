@@ -1,0 +1,87 @@
+#include "App/Shared/Symbols.h"
+
+#include <QHash>
+#include <QImage>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QSet>
+#include <QSvgRenderer>
+
+#include <array>
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcSymbols, "quillmark.symbols")
+
+namespace quillmark::Symbols {
+
+namespace {
+
+// The one table of symbols: each name is drawn by "<name>.svg" in App/Shared/Symbols/.
+constexpr std::array knownNames{
+    "moon.zzz",
+    "globe",
+    "app.dashed",
+};
+
+QSvgRenderer *renderer(const QString &name)
+{
+    static QHash<QString, std::shared_ptr<QSvgRenderer>> cache;
+    if (auto found = cache.constFind(name); found != cache.cend())
+        return found->get();
+    const QString path = resourcePath(name);
+    std::shared_ptr<QSvgRenderer> loaded;
+    if (!path.isEmpty()) {
+        loaded = std::make_shared<QSvgRenderer>(path);
+        if (!loaded->isValid())
+            loaded.reset();
+    }
+    if (!loaded)
+        qCWarning(lcSymbols) << "no drawing for symbol" << name;
+    cache.insert(name, loaded);
+    return loaded.get();
+}
+
+} // namespace
+
+QStringList names()
+{
+    QStringList result;
+    for (const char *name : knownNames)
+        result.append(QString::fromLatin1(name));
+    return result;
+}
+
+QString resourcePath(const QString &name)
+{
+    if (!names().contains(name))
+        return {};
+    return QStringLiteral(":/qt/qml/Quillmark/Shared/Symbols/%1.svg").arg(name);
+}
+
+void paint(QPainter &painter, const QRectF &bounds, const QString &name, const QColor &color)
+{
+    QSvgRenderer *svg = renderer(name);
+    if (!svg || bounds.isEmpty())
+        return;
+    QSizeF size = svg->defaultSize();
+    size.scale(bounds.size(), Qt::KeepAspectRatio);
+    const QRectF target(bounds.center() - QPointF(size.width() / 2, size.height() / 2), size);
+
+    // The drawings are black strokes; tint them by painting the colour only where they have ink.
+    // The layer has the painter's device pixels, so a ratio-2 window gets a sharp symbol.
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QSize pixels = (target.size() * ratio).toSize().expandedTo(QSize(1, 1));
+    QImage layer(pixels, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter inker(&layer);
+        inker.setRenderHint(QPainter::Antialiasing);
+        svg->render(&inker, QRectF(QPointF(0, 0), QSizeF(pixels)));
+        inker.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        inker.fillRect(layer.rect(), color);
+    }
+    layer.setDevicePixelRatio(ratio);
+    painter.drawImage(target, layer);
+}
+
+} // namespace quillmark::Symbols

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "App/Shell/CommandLine.h"
+
+#include <memory>
+
+class QGuiApplication;
+class QQmlEngine;
+
+namespace quillmark {
+
+class TerminationSignals;
+
+/**
+ * The composition root: the application object, the one QML engine and everything the launch
+ * builds. Members go in the reverse order of building, so whatever holds the application's models
+ * goes before the engine, the engine before the application object (and the focus stack it owns).
+ */
+class AppDelegate
+{
+public:
+    AppDelegate(int &argc, char **argv, const CommandLine &commandLine);
+    ~AppDelegate();
+    AppDelegate(const AppDelegate &) = delete;
+    AppDelegate &operator=(const AppDelegate &) = delete;
+
+    /** Runs the launch sequence, then the event loop; the process's exit status. */
+    int run();
+
+private:
+    std::unique_ptr<QGuiApplication> m_application;
+    std::unique_ptr<QQmlEngine> m_engine;
+    TerminationSignals *m_terminationSignals = nullptr;
+};
+
+} // namespace quillmark

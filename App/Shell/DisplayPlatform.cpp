@@ -1,0 +1,25 @@
+#include "App/Shell/DisplayPlatform.h"
+
+#include "App/Platform/XcbConnection.h"
+
+#include <QByteArray>
+
+namespace quillmark {
+
+std::optional<QString> prepareDisplayPlatform()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    // "xcb:option=value" is xcb too; any other platform (offscreen for screenshots) needs no display
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("xcb"))
+        return std::nullopt;
+
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty())
+        return QStringLiteral("quillmark: no X display (DISPLAY is not set); start it inside a desktop session");
+    if (!XcbConnection(display).isOpen())
+        return QStringLiteral("quillmark: cannot open the X display %1").arg(QString::fromLocal8Bit(display));
+    return std::nullopt;
+}
+
+} // namespace quillmark

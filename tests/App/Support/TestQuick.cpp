@@ -1,0 +1,60 @@
+#include "tests/App/Support/TestQuick.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(QuillmarkPlugin)
+
+namespace quillmark::testsupport {
+
+namespace {
+int argc = 1;
+char name[] = "quillmark-ui-tests";
+char *argv[] = {name, nullptr};
+} // namespace
+
+void testQuickApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // Never destroyed: once a window existed, a QGuiApplication destroyed by the exit handlers
+    // outlives Qt Gui's input-device registry and crashes deleting its devices.
+    new QGuiApplication(argc, argv);
+}
+
+QQmlEngine &testQmlEngine()
+{
+    static QQmlEngine *engine = [] {
+        testQuickApplication();
+        auto *created = new QQmlEngine;
+        created->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        return created;
+    }();
+    return *engine;
+}
+
+std::unique_ptr<QObject> createQml(const QString &source, const QVariantMap &initialProperties)
+{
+    QQmlComponent component(&testQmlEngine());
+    component.setData(source.toUtf8(), QUrl(QStringLiteral("qrc:/tests/inline.qml")));
+    std::unique_ptr<QObject> object(component.createWithInitialProperties(initialProperties));
+    EXPECT_TRUE(object) << component.errorString().toStdString();
+    return object;
+}
+
+QImage renderWindow(QQuickWindow &window)
+{
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    return window.grabWindow();
+}
+
+} // namespace quillmark::testsupport

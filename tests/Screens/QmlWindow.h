@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QQuickWindow>
+#include <QVariantMap>
+
+#include <memory>
+
+class QQmlEngine;
+
+
+namespace quillmark::screens {
+
+/** Creates the Window that the QML file at url declares, with its required properties set.
+    Throws std::runtime_error with QML's errors when it cannot be created. */
+std::unique_ptr<QQuickWindow> createQmlWindow(QQmlEngine &engine, const QString &url,
+                                              const QVariantMap &initialProperties);
+
+} // namespace quillmark::screens

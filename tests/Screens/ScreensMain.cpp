@@ -1,0 +1,140 @@
+// quillmark-screens --out <folder> [--ratio 1|2] [--only <name>] [--list]
+// Renders every registered screen offscreen with the software renderer and a pinned font over a
+// freshly generated demo database, and saves <name>.png (<name>@2x.png at ratio 2) in the folder.
+
+#include "tests/Demo/DemoDatabase.h"
+#include "tests/Screens/ScreenRegistry.h"
+
+#include "FocusKit/Facade/AppDatabase.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <cstdio>
+#include <exception>
+
+Q_IMPORT_QML_PLUGIN(QuillmarkPlugin)
+
+using namespace quillmark;
+
+namespace {
+
+struct Options {
+    QString out;
+    QByteArray ratio = "1";
+    QString only;
+    bool list = false;
+};
+
+std::optional<Options> parse(int argc, char *argv[])
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (argument == "--out" && hasValue)
+            options.out = QString::fromLocal8Bit(argv[++i]);
+        else if (argument == "--ratio" && hasValue && (QByteArray(argv[i + 1]) == "1" || QByteArray(argv[i + 1]) == "2"))
+            options.ratio = argv[++i];
+        else if (argument == "--only" && hasValue)
+            options.only = QString::fromLocal8Bit(argv[++i]);
+        else if (argument == "--list")
+            options.list = true;
+        else
+            return std::nullopt;
+    }
+    if (options.out.isEmpty() && !options.list)
+        return std::nullopt;
+    return options;
+}
+
+/// DejaVu Sans from the Debian package, so every machine draws the same glyphs.
+bool pinFont()
+{
+    const QString folder = QStringLiteral("/usr/share/fonts/truetype/dejavu/");
+    const int regular = QFontDatabase::addApplicationFont(folder + QStringLiteral("DejaVuSans.ttf"));
+    QFontDatabase::addApplicationFont(folder + QStringLiteral("DejaVuSans-Bold.ttf"));
+    if (regular < 0)
+        return false;
+    QFont font(QFontDatabase::applicationFontFamilies(regular).value(0));
+    font.setPointSizeF(10);
+    QGuiApplication::setFont(font);
+    return true;
+}
+
+bool render(const screens::Screen &screen, screens::ScreenContext &context, const Options &options)
+{
+    std::unique_ptr<QQuickWindow> window = screen.open(context);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return false;
+    const QImage image = window->grabWindow();
+    const QString suffix = options.ratio == "2" ? QStringLiteral("@2x.png") : QStringLiteral(".png");
+    const QString path = QDir(options.out).filePath(QString::fromUtf8(screen.name) + suffix);
+    if (image.isNull() || !image.save(path))
+        return false;
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const std::optional<Options> options = parse(argc, argv);
+    if (!options) {
+        std::fputs("usage: quillmark-screens --out <folder> [--ratio 1|2] [--only <name>] [--list]\n", stderr);
+        return 2;
+    }
+    if (options->list) {
+        for (const screens::Screen &screen : screens::registeredScreens())
+            std::printf("%s\n", screen.name);
+        return 0;
+    }
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", options->ratio);
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "1");
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Quillmark"));
+    if (!pinFont()) {
+        std::fputs("quillmark-screens: DejaVu Sans is missing (fonts-dejavu-core)\n", stderr);
+        return 1;
+    }
+    QDir().mkpath(options->out);
+
+    try {
+        const focuskit::DatabaseLocation location = focuskit::DatabaseLocation::production();
+        demo::writeDemoDatabase(location);
+        const double now = demo::demoNow();
+        focuskit::AppDatabase database(location, [now] { return now; });
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        screens::ScreenContext context{engine, database};
+        int failures = 0;
+        for (const screens::Screen &screen : screens::registeredScreens()) {
+            if (!options->only.isEmpty() && options->only != QLatin1String(screen.name))
+                continue;
+            if (!render(screen, context, *options)) {
+                std::fprintf(stderr, "quillmark-screens: %s was not rendered\n", screen.name);
+                ++failures;
+            }
+        }
+        return failures == 0 ? 0 : 1;
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "quillmark-screens: %s\n", error.what());
+        return 1;
+    }
+}
