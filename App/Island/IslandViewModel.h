@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <QtQml/qqmlregistration.h>
 
 namespace quillmark {
 
@@ -25,6 +26,8 @@ class FocusModel;
 class IslandViewModel : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the island host")
     Q_PROPERTY(bool expanded READ expanded NOTIFY expandedChanged FINAL)
     Q_PROPERTY(bool running READ running NOTIFY sessionChanged FINAL)
     Q_PROPERTY(bool drifting READ drifting NOTIFY liveChanged FINAL)

@@ -42,6 +42,7 @@ add_library(QuillmarkAppFakes STATIC
     App/Fakes/FakeHttpsTransport.h
     App/Fakes/FakeInputIdleSource.h
     App/Fakes/FakeIslandWindow.h
+    App/Fakes/FakeMotionPreference.h
     App/Fakes/FakeIslandHost.h
     App/Fakes/FakeNotificationPermission.h
     App/Fakes/FakeNotificationSink.h
@@ -103,3 +104,5 @@ quillmark_add_test_folder(App/SharedViews LABEL ui LIBS QuillmarkQuickTestSuppor
 quillmark_add_test_folder(App/Screens LABEL ui LIBS Qt6::Gui)
 target_compile_definitions(AppScreensTests PRIVATE QUILLMARK_SCREENS="$<TARGET_FILE:quillmark-screens>")
 add_dependencies(AppScreensTests quillmark-screens)
+# Island: its views offscreen over a real focus model (ui)
+quillmark_add_test_folder(App/IslandViews LABEL ui LIBS QuillmarkAppFakes QuillmarkQuickTestSupport QuillmarkAppTestSupport)
