@@ -156,12 +156,12 @@ TEST_F(FocusIslandViewTest, ReduceMotionJumpsWhereMotionAnimates)
         render();
         auto *drawn = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("island"));
         ASSERT_TRUE(drawn);
-        QTRY_COMPARE(drawn->width(), viewModel->islandWidth());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return drawn->width() == viewModel->islandWidth(); }));
         model.setIslandExpanded(true);
         if (reduce)
             EXPECT_EQ(drawn->width(), 480);
         else
             EXPECT_LT(drawn->width(), 480);
-        QTRY_COMPARE_WITH_TIMEOUT(drawn->width(), 480.0, 2000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return drawn->width() == 480.0; }, 2000));
     }
 }

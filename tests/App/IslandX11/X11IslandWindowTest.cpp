@@ -172,18 +172,18 @@ TEST_F(X11IslandWindowTest, ClicksPassThroughEverywhereButTheIsland)
     m_island->raise();
 
     ASSERT_TRUE(clickAt(frame.topLeft() + QPoint(100, 150)));
-    QTRY_COMPARE_WITH_TIMEOUT(below.presses, 1, waitMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return below.presses == 1; }, waitMs));
     EXPECT_EQ(m_islandWindow->presses, 0);
 
     // The island's last device pixel, rounded outward, still belongs to it.
     ASSERT_TRUE(clickAt(frame.topLeft() + QPoint(350, 24)));
-    QTRY_COMPARE_WITH_TIMEOUT(m_islandWindow->presses, 1, waitMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_islandWindow->presses == 1; }, waitMs));
     EXPECT_EQ(below.presses, 1);
 
     // A new input rect moves the part that takes clicks.
     m_island->setInputRect({0, 0, 50, 50});
     ASSERT_TRUE(clickAt(frame.topLeft() + QPoint(300, 10)));
-    QTRY_COMPARE_WITH_TIMEOUT(below.presses, 2, waitMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return below.presses == 2; }, waitMs));
 }
 
 TEST_F(X11IslandWindowTest, AClickOnTheIslandTakesNoFocus)
@@ -193,7 +193,7 @@ TEST_F(X11IslandWindowTest, AClickOnTheIslandTakesNoFocus)
     ASSERT_TRUE(activate(editor));
     m_island->raise();
     ASSERT_TRUE(clickAt(frame.topLeft() + QPoint(300, 10)));
-    QTRY_COMPARE_WITH_TIMEOUT(m_islandWindow->presses, 1, waitMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_islandWindow->presses == 1; }, waitMs));
     QTest::qWait(quietMs);
     EXPECT_EQ(activeWindow(), editor.windowId());
     EXPECT_FALSE(m_islandWindow->isActive());
@@ -207,13 +207,13 @@ TEST_F(X11IslandWindowTest, TakingFocusThenEscapeThenReturningIt)
     QSignalSpy escape(m_island.get(), &IslandWindow::escapePressed);
 
     m_island->takeFocus();
-    QTRY_VERIFY_WITH_TIMEOUT(m_islandWindow->isActive(), waitMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_islandWindow->isActive(); }, waitMs));
     ASSERT_TRUE(m_display.xdotool({"key", "shift+Escape"}));
-    QTRY_COMPARE_WITH_TIMEOUT(escape.size(), 1, waitMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return escape.size() == 1; }, waitMs));
 
     m_island->returnFocus();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_islandWindow->isActive(), waitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), editor.windowId(), waitMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_islandWindow->isActive(); }, waitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == editor.windowId(); }, waitMs));
 }
 
 TEST_F(X11IslandWindowTest, ReturningFocusToAClosedWindowGivesItToThePointer)
@@ -222,10 +222,10 @@ TEST_F(X11IslandWindowTest, ReturningFocusToAClosedWindowGivesItToThePointer)
     ASSERT_TRUE(editor.open("Editor"));
     ASSERT_TRUE(activate(editor));
     m_island->takeFocus();
-    QTRY_VERIFY_WITH_TIMEOUT(m_islandWindow->isActive(), waitMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_islandWindow->isActive(); }, waitMs));
     editor.close();
     m_island->returnFocus();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_islandWindow->isActive(), waitMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_islandWindow->isActive(); }, waitMs));
 }
 
 TEST_F(X11IslandWindowTest, PressesOutsideTheIslandAreSeenAndStillArrive)
@@ -241,19 +241,19 @@ TEST_F(X11IslandWindowTest, PressesOutsideTheIslandAreSeenAndStillArrive)
     m_island->setWatchingPresses(true);
 
     ASSERT_TRUE(clickAt(frame.topLeft() + QPoint(300, 10)));
-    QTRY_COMPARE_WITH_TIMEOUT(m_islandWindow->presses, 1, waitMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_islandWindow->presses == 1; }, waitMs));
     QTest::qWait(quietMs);
     EXPECT_EQ(outside.size(), 0);
 
     // Another application's window: seen by the raw press on the root.
     ASSERT_TRUE(clickOn(editor));
-    QTRY_VERIFY_WITH_TIMEOUT(outside.size() >= 1, waitMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outside.size() >= 1; }, waitMs));
 
     // Our own other window: seen, and the click reaches it.
     const qsizetype before = outside.size();
     ASSERT_TRUE(clickAt(dashboard.geometry().center()));
-    QTRY_COMPARE_WITH_TIMEOUT(dashboard.presses, 1, waitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(outside.size() > before, waitMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dashboard.presses == 1; }, waitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outside.size() > before; }, waitMs));
 
     m_island->setWatchingPresses(false);
     const qsizetype watched = outside.size();
@@ -268,14 +268,14 @@ TEST_F(X11IslandWindowTest, AnotherWindowComingForwardIsReportedAndRaisingPutsTh
     TestWindow editor;
     ASSERT_TRUE(editor.open("Editor"));
     ASSERT_TRUE(activate(editor));
-    QTRY_VERIFY_WITH_TIMEOUT(foreground.size() >= 1, waitMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return foreground.size() >= 1; }, waitMs));
 
     m_island->raise();
-    QTRY_VERIFY_WITH_TIMEOUT(stackingIndex(islandId()) > stackingIndex(editor.windowId()), waitMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stackingIndex(islandId()) > stackingIndex(editor.windowId()); }, waitMs));
 
     const qsizetype seen = foreground.size();
     ASSERT_TRUE(m_display.xdotool({"set_desktop", "2"}));
-    QTRY_VERIFY_WITH_TIMEOUT(foreground.size() > seen, waitMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return foreground.size() > seen; }, waitMs));
 }
 
 TEST_F(X11IslandWindowTest, TrackingKeepsTheAppBeforeTheIslandTookFocus)
@@ -284,12 +284,12 @@ TEST_F(X11IslandWindowTest, TrackingKeepsTheAppBeforeTheIslandTookFocus)
     ASSERT_TRUE(editor.open("Editor"));
     ASSERT_TRUE(activate(editor));
     X11FrontmostAppMonitor monitor;
-    QTRY_VERIFY_WITH_TIMEOUT(monitor.current().has_value(), waitMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return monitor.current().has_value(); }, waitMs));
     const auto before = monitor.current();
     QSignalSpy changes(&monitor, &FrontmostAppMonitor::frontmostAppChanged);
 
     m_island->takeFocus();
-    QTRY_VERIFY_WITH_TIMEOUT(m_islandWindow->isActive(), waitMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_islandWindow->isActive(); }, waitMs));
     QTest::qWait(X11FrontmostAppMonitor::noneSettleMs + quietMs);
     EXPECT_EQ(changes.size(), 0);
     EXPECT_EQ(monitor.current(), before);
@@ -311,13 +311,13 @@ TEST_F(X11IslandWindowTest, ARunningSessionRaisesTheIslandWhenAnotherWindowIsAct
         popup.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
         const quint32 popupId = quint32(popup.winId());
-        QTRY_VERIFY_WITH_TIMEOUT(stackingIndex(popupId) > stackingIndex(islandId()), waitMs);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return stackingIndex(popupId) > stackingIndex(islandId()); }, waitMs));
 
         TestWindow editor;
         ASSERT_TRUE(editor.open("Editor"));
         ASSERT_TRUE(activate(editor));
         if (running) {
-            QTRY_VERIFY_WITH_TIMEOUT(stackingIndex(islandId()) > stackingIndex(popupId), waitMs);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return stackingIndex(islandId()) > stackingIndex(popupId); }, waitMs));
         } else {
             QTest::qWait(quietMs);
             EXPECT_GT(stackingIndex(popupId), stackingIndex(islandId()));
