@@ -85,7 +85,7 @@ quillmark_add_test_folder(App/Shell LABEL unit LIBS QuillmarkAppFakes QuillmarkA
 # Island: geometry, layout, clock, outline and painters (unit)
 quillmark_add_test_folder(App/Island LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
 # Island: its X11 window under Xvfb + openbox (x11)
-quillmark_add_test_folder(App/IslandX11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport)
+quillmark_add_test_folder(App/IslandX11 LABEL x11 LIBS QuillmarkAppFakes QuillmarkAppplugin QuillmarkAppTestSupport)
 # Island: Reduce Motion from a desktop portal on a private bus (dbus)
 quillmark_add_test_folder(App/IslandDBus LABEL dbus LIBS QuillmarkApp QuillmarkAppTestSupport)
 
