@@ -124,7 +124,12 @@ Item {
             width: 480
             height: Math.min(island.height - y, 576)
             visible: root.viewModel.expanded
+            // Enters from 5 px above, fading in.
             opacity: root.viewModel.expanded ? 1 : 0
+            transform: Translate {
+                y: root.viewModel.expanded ? 0 : -5
+                Behavior on y { enabled: root.animate; NumberAnimation { duration: 250; easing.type: Easing.OutQuad } }
+            }
             Behavior on opacity { enabled: root.animate; NumberAnimation { duration: 250; easing.type: Easing.OutQuad } }
 
             // The natural height, not the rendered one, so the island can shrink again.

@@ -1,5 +1,6 @@
 #include "App/Island/IslandPanel.h"
 #include "App/Island/IslandViewModel.h"
+#include "App/Island/PipMascotItem.h"
 #include "App/Shared/Palette.h"
 #include "App/Shell/FocusModel.h"
 #include "tests/App/Fakes/FakeIslandWindow.h"
@@ -164,4 +165,19 @@ TEST_F(FocusIslandViewTest, ReduceMotionJumpsWhereMotionAnimates)
             EXPECT_LT(drawn->width(), 480);
         EXPECT_TRUE(QTest::qWaitFor([&] { return drawn->width() == 480.0; }, 2000));
     }
+}
+
+TEST(PipMascotItemTest, MoodByNameAndFrameWidthByHeight)
+{
+    testsupport::testQuickApplication();
+    PipMascotItem pip;
+    struct Case { const char *text; Pip::Mood mood; };
+    for (const Case &c : {Case{"drift", Pip::Mood::drift}, Case{"sleep", Pip::Mood::sleep},
+                          Case{"happy", Pip::Mood::happy}, Case{"Drift", Pip::Mood::happy}, Case{"", Pip::Mood::happy}}) {
+        SCOPED_TRACE(c.text);
+        pip.setMood(QString::fromLatin1(c.text));
+        EXPECT_EQ(pip.mood(), c.mood);
+    }
+    pip.setHeight(33);
+    EXPECT_DOUBLE_EQ(pip.frameWidth(), 31);
 }
