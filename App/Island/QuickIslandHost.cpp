@@ -48,6 +48,9 @@ void QuickIslandHost::install(FocusModel &model, DailyShipModel &, Actions actio
             onDismiss();
     });
     m_viewModel = std::make_unique<IslandViewModel>(model, *m_panel, std::move(actions), m_contactDomain);
+    // The part that takes clicks follows the island at once, not at the next tick: a pass that
+    // finds nothing changed touches nothing, so this settles after one round.
+    QObject::connect(m_viewModel.get(), &IslandViewModel::layoutChanged, m_panel.get(), &IslandPanel::layout);
     m_view->setInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue(m_viewModel.get())},
                                   {QStringLiteral("motion"), QVariant::fromValue(&m_motion)}});
     m_view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Quillmark/Island/FocusIslandView.qml")));
