@@ -110,6 +110,10 @@ public:
     [[nodiscard]] bool contactAvailable() const { return !m_contactDomain.isEmpty(); }
     [[nodiscard]] QString contactHelp() const;
 
+    /** Reads the time again: the clock, the progress and the clock's width. The one-second
+        timer calls it while a session runs. */
+    void advanceClock();
+
     /** The expanded content's natural height; kept as the model's island height, 260 to 576. */
     Q_INVOKABLE void reportExpandedContentHeight(double implicitHeight);
 
@@ -131,7 +135,6 @@ Q_SIGNALS:
     void updateChanged();
 
 private:
-    void updateClock();
     void updateLayout();
     [[nodiscard]] IslandLayout::State state() const;
 
