@@ -54,6 +54,7 @@ ColumnLayout {
     Button {
         id: end
 
+        objectName: "endSession"
         text: qsTr("End session")
         Layout.alignment: Qt.AlignHCenter
         implicitHeight: 34

@@ -34,6 +34,7 @@ protected:
     {
         actions.onToggle = [this] { ++toggles; };
         actions.onInstallUpdate = [this] { ++installs; };
+        actions.onEndSession = [this] { ++ends; };
     }
 
     QImage render()
@@ -68,7 +69,20 @@ protected:
     std::unique_ptr<QQuickView> view;
     int toggles = 0;
     int installs = 0;
+    int ends = 0;
 };
+
+/// The texts the view shows, visible ones only.
+QStringList shownTexts(QQuickItem *root)
+{
+    QStringList texts;
+    for (QQuickItem *item : root->findChildren<QQuickItem *>()) {
+        const QVariant text = item->property("text");
+        if (text.isValid() && item->isVisible() && !text.toString().isEmpty())
+            texts.append(text.toString());
+    }
+    return texts;
+}
 
 QColor at(const QImage &image, QPointF point)
 {
@@ -180,4 +194,24 @@ TEST(PipMascotItemTest, MoodByNameAndFrameWidthByHeight)
     }
     pip.setHeight(33);
     EXPECT_DOUBLE_EQ(pip.frameWidth(), 31);
+}
+
+TEST_F(FocusIslandViewTest, ExpandedSessionShowsTheRunningViewAndEndsIt)
+{
+    motion.setReduce(true);
+    storeRunningSession(1500, true, editor, QStringLiteral("Write the report"));
+    model.refresh();
+    model.setIslandExpanded(true);
+    render();
+    const QStringList texts = shownTexts(view->rootObject());
+    for (const char *expected : {"Write the report", "Stops automatically when time is up", "25:00", "Focused",
+                                 "Drift", "Interruptions", "End session", "Insights", "Quit"})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(expected))) << expected;
+    EXPECT_FALSE(texts.contains(QStringLiteral("Update available")));
+
+    auto *end = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("endSession"));
+    ASSERT_TRUE(end);
+    const QPointF centre = end->mapToScene(QPointF(end->width() / 2, end->height() / 2));
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, centre.toPoint());
+    EXPECT_EQ(ends, 1);
 }
