@@ -325,3 +325,26 @@ TEST_F(X11IslandWindowTest, ARunningSessionRaisesTheIslandWhenAnotherWindowIsAct
         EXPECT_EQ(activeWindow(), editor.windowId()) << "raising takes no focus";
     }
 }
+
+TEST_F(X11IslandWindowTest, UnderXWaylandLosingTheKeyboardDismisses)
+{
+    // Raw presses come only over X windows there, so the island also goes when it loses the keys.
+    m_environment.set("XDG_SESSION_TYPE", "wayland");
+    PressRecorder islandWindow(Qt::black);
+    X11IslandWindow island(&islandWindow);
+    island.setFrame(frame);
+    island.setInputRect(::island);
+    island.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&islandWindow));
+    TestWindow editor;
+    ASSERT_TRUE(editor.open("Editor"));
+    ASSERT_TRUE(activate(editor));
+
+    QSignalSpy outside(&island, &IslandWindow::pressedOutside);
+    island.setWatchingPresses(true);
+    island.takeFocus();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return islandWindow.isActive(); }, waitMs));
+    EXPECT_EQ(outside.size(), 0);
+    ASSERT_TRUE(activate(editor));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outside.size() >= 1; }, waitMs));
+}
