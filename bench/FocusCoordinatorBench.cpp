@@ -1,9 +1,10 @@
 // The one-second tick of the focus coordinator on the main thread, with fake windows, island and
 // notifications over a real database file:
 //
-//   Tick: 90 days of history (1,000 activity changes a day, three finished sessions a day), a
+//   Tick/90/1: 90 days of history (1,000 activity changes a day, three finished sessions a day), a
 //   session running for two hours with 1,000 changes, and a visible dashboard whose snapshot is
 //   not stale. Each tick is one second later than the one before. Target: under 2 ms.
+//   Tick/90/0: the same without a running session: what the tick costs besides the live outcome.
 
 #include "App/Platform/LaunchAtLogin.h"
 #include "App/Shell/FocusCoordinator.h"
@@ -54,7 +55,8 @@ void Tick(benchmark::State &state)
         ActivityHistory history;
         history.addDays(db, int(state.range(0)), true);
         history.addRunningActivity(db);
-        ActivityHistory::insertRunningSession(db, QStringLiteral("RUNNING"), 4 * 3600);
+        if (state.range(1))
+            ActivityHistory::insertRunningSession(db, QStringLiteral("RUNNING"), 4 * 3600);
     });
 
     const focuskit::Calendar calendar{QTimeZone::utc(), Qt::Monday};
@@ -78,19 +80,23 @@ void Tick(benchmark::State &state)
                  {}, calendar});
     coordinator.installIsland();
     coordinator.openDashboardWindow();
-    if (!coordinator.model().session() || !coordinator.dashboardModel()->snapshot()) {
+    if (coordinator.model().hasSession() != bool(state.range(1)) || !coordinator.dashboardModel()->snapshot()) {
         state.SkipWithError("the running session or the dashboard did not load");
         return;
     }
 
+    // Without a session nothing in the tick depends on the second, and the many fast iterations
+    // would run past midnight (a new day reloads the dashboard and runs the maintenance).
+    const double step = state.range(1) ? 1.0 : 0.0;
     for (auto _ : state) {
-        clock += 1;
+        clock += step;
         coordinator.tick();
     }
-    if (!coordinator.model().live() || coordinator.dashboardModel()->snapshot()->generatedAt != now)
+    if (coordinator.model().live().has_value() != bool(state.range(1))
+        || coordinator.dashboardModel()->snapshot()->generatedAt != now)
         state.SkipWithError("the tick did not compute the outcome, or reloaded the dashboard");
 }
-BENCHMARK(Tick)->Arg(90)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Tick)->Args({90, 1})->Args({90, 0})->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

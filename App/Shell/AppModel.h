@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 
 #include <optional>
@@ -23,6 +24,8 @@ struct PendingUpdate
 class AppModel : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application creates its model")
     Q_PROPERTY(QString pendingUpdateVersion READ pendingUpdateVersion NOTIFY pendingUpdateChanged FINAL)
     Q_PROPERTY(QString updateCheckMessage READ updateCheckMessageText NOTIFY updateCheckMessageChanged FINAL)
 

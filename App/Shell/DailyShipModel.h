@@ -4,6 +4,7 @@
 #include "FocusKit/Rollups/Calendar.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 
 #include <optional>
@@ -26,6 +27,9 @@ namespace quillmark {
 class DailyShipModel : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Cargo models come from the coordinator or a dashboard model")
+    Q_PROPERTY(QString shipError READ shipErrorText NOTIFY shipErrorChanged FINAL)
 
 public:
     explicit DailyShipModel(focuskit::AppDatabase &database,
@@ -43,10 +47,12 @@ public:
     /// running() when it started on the shown day.
     [[nodiscard]] std::optional<focuskit::Session> runningForShownDay() const;
 
+    [[nodiscard]] QString shipErrorText() const { return m_shipError.value_or(QString()); }
+
     /// Shows the day of `day` (today for a future instant) and reloads.
-    void select(double day);
+    Q_INVOKABLE void select(double day);
     /// Moves the shown day by calendar days (negative: earlier) and selects it; never past today.
-    void moveSelection(int days);
+    Q_INVOKABLE void moveSelection(int days);
     /// Loads the shown day and records `running`; a failure empties the list and sets shipError.
     void reload(const std::optional<focuskit::Session> &running);
     /// Reloads only when the running session's id or the calendar day changed since the last load.

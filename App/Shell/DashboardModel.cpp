@@ -1,6 +1,7 @@
 #include "App/Shell/DashboardModel.h"
 
 #include "FocusKit/Facade/AppDatabase.h"
+#include "FocusKit/Records/EnumText.h"
 #include "FocusKit/Rollups/CalendarDay.h"
 
 #include <QLoggingCategory>
@@ -27,6 +28,17 @@ void DashboardModel::setRange(Range range)
         Q_EMIT rangeChanged();
     }
     reload();
+}
+
+QString DashboardModel::rangeText() const
+{
+    return focuskit::toString(m_range);
+}
+
+void DashboardModel::setRangeText(const QString &text)
+{
+    if (const std::optional<Range> range = focuskit::parseEnum<Range>(text))
+        setRange(*range);
 }
 
 void DashboardModel::setLastError(const std::optional<QString> &error)

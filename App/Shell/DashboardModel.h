@@ -5,6 +5,7 @@
 #include "FocusKit/Rollups/Calendar.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 
 #include <optional>
@@ -24,6 +25,11 @@ namespace quillmark {
 class DashboardModel : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The coordinator creates dashboard models")
+    Q_PROPERTY(QString range READ rangeText WRITE setRangeText NOTIFY rangeChanged FINAL)
+    Q_PROPERTY(QString lastError READ lastErrorText NOTIFY lastErrorChanged FINAL)
+    Q_PROPERTY(quillmark::DailyShipModel *cargo READ cargoPointer CONSTANT FINAL)
 
 public:
     using Range = focuskit::DashboardSnapshot::Range;
@@ -43,9 +49,15 @@ public:
     /// The insights dashboard shows failures of its own store calls here.
     void setLastError(const std::optional<QString> &error);
 
+    /// The range's text for the views' range control: "7D", "30D" or "90D"; other text is ignored.
+    [[nodiscard]] QString rangeText() const;
+    void setRangeText(const QString &text);
+    [[nodiscard]] QString lastErrorText() const { return m_lastError.value_or(QString()); }
+    [[nodiscard]] DailyShipModel *cargoPointer() { return &m_cargo; }
+
     /// Loads the snapshot of the range (a failure keeps the previous one and sets lastError), then
     /// reloads the cargo with the snapshot's running session.
-    void reload();
+    Q_INVOKABLE void reload();
     /// Reloads when the snapshot's running session is not `runningId` or the snapshot is from an
     /// earlier day; never while there is no snapshot or lastError is set.
     void refreshIfStale(const std::optional<QString> &runningId, double now);

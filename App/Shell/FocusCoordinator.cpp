@@ -110,12 +110,12 @@ FocusCoordinator *FocusCoordinator::makeShared()
     return state.coordinator;
 }
 
-FocusCoordinator *FocusCoordinator::shared()
+FocusCoordinator *sharedFocusCoordinator()
 {
     return sharedState().coordinator;
 }
 
-std::optional<QString> FocusCoordinator::sharedCreationError()
+std::optional<QString> focusCoordinatorError()
 {
     return sharedState().error;
 }

@@ -73,13 +73,9 @@ public:
     /// Sets how makeShared() builds; the composition root calls it once, before makeShared().
     static void setSharedSetup(SharedSetup setup);
     /// The shared coordinator, built on first success: focus model, coordinator, island, ticker.
-    /// Null when the focus stack cannot be built (sharedCreationError() says why; the next call
+    /// Null when the focus stack cannot be built (focusCoordinatorError() says why; the next call
     /// tries again), and null when called again while the coordinator is being built.
     static FocusCoordinator *makeShared();
-    /// The shared coordinator when it exists; never builds.
-    [[nodiscard]] static FocusCoordinator *shared();
-    /// Why the last makeShared() failed; none after a success.
-    [[nodiscard]] static std::optional<QString> sharedCreationError();
     /// Destroys the shared coordinator (its windows, models and ticker with it).
     static void releaseShared();
 
@@ -155,6 +151,11 @@ private:
     std::shared_ptr<WindowHandle> m_dashboardWindow;
     std::shared_ptr<WindowHandle> m_compactDashboardWindow;
 };
+
+/// The shared coordinator when it exists (the settings panes reach it here); never builds one.
+[[nodiscard]] FocusCoordinator *sharedFocusCoordinator();
+/// Why the last FocusCoordinator::makeShared() failed; none after a success.
+[[nodiscard]] std::optional<QString> focusCoordinatorError();
 
 /// "Time's up" with "<title> · <focused> focused", when notifications are on.
 void postTimeUpNotification(NotificationSink &sink, const Settings &settings, const QString &title,

@@ -11,6 +11,7 @@
 #include "FocusKit/Rollups/RangeQuery.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 
 #include <functional>
@@ -40,6 +41,8 @@ class Settings;
 class FocusModel : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The coordinator creates the focus model")
     Q_PROPERTY(bool hasSession READ hasSession NOTIFY sessionChanged FINAL)
     Q_PROPERTY(bool islandExpanded READ islandExpanded WRITE setIslandExpanded NOTIFY islandExpandedChanged FINAL)
     Q_PROPERTY(double islandExpandedHeight READ islandExpandedHeight WRITE setIslandExpandedHeight NOTIFY islandExpandedHeightChanged FINAL)

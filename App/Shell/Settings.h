@@ -3,6 +3,7 @@
 #include "App/Shell/IslandProgressStyle.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 
 #include <memory>
@@ -25,6 +26,8 @@ namespace quillmark {
 class Settings : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application creates its settings")
     Q_PROPERTY(bool trackingEnabled READ trackingEnabled WRITE setTrackingEnabled NOTIFY trackingEnabledChanged FINAL)
     Q_PROPERTY(bool notificationsEnabled READ notificationsEnabled WRITE setNotificationsEnabled NOTIFY notificationsEnabledChanged FINAL)
     Q_PROPERTY(int widgetStyle READ widgetStyle WRITE setWidgetStyle NOTIFY widgetStyleChanged FINAL)

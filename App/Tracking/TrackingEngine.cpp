@@ -105,6 +105,11 @@ void TrackingEngine::handleSnapshot(const ActivitySnapshot &snapshot)
 void TrackingEngine::beat()
 {
     try {
+        m_writer.retry(); // a change the busy file refused is written now
+    } catch (const std::exception &error) {
+        qCWarning(lcTracking).noquote() << QStringLiteral("[Quillmark] interval write failed: ") + QString::fromUtf8(error.what());
+    }
+    try {
         m_database.write([this](Connection &db) { HeartbeatStore::beat(m_database.now(), db); });
     } catch (const std::exception &) {
         // A missed beat only makes crash recovery cut a little earlier; the next tick beats again.

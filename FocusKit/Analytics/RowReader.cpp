@@ -73,8 +73,7 @@ std::optional<QString> RowReader::optionalText(int column)
 void RowReader::fail() const
 {
     // read the codes at once, before any other call on the connection replaces them
-    const int extended = sqlite3_extended_errcode(m_db);
-    throw DatabaseError(extended & 0xff, extended, QString::fromUtf8(sqlite3_errmsg(m_db)), QString::fromUtf8(m_sql));
+    throw DatabaseError::fromConnection(m_db, QString::fromUtf8(m_sql));
 }
 
 void RowReader::throwUnknownCase(int column, const QString &stored) const

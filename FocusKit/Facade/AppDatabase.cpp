@@ -6,6 +6,7 @@
 #include "FocusKit/Rollups/Maintenance.h"
 #include "FocusKit/Rollups/SessionEnding.h"
 #include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Storage/DatabaseFile.h"
 #include "FocusKit/Facade/DefaultWorkListSeed.h"
 #include "FocusKit/Storage/DefaultWorkListStore.h"
 #include "FocusKit/Storage/FocusRunStore.h"
@@ -16,16 +17,20 @@
 #include "FocusKit/Storage/SessionStore.h"
 #include "FocusKit/Storage/Uuid.h"
 
+#include <QLoggingCategory>
+
 #include <sqlite3.h>
 
 namespace focuskit {
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcStorage, "quillmark.storage")
+
 Connection openConnection(const DatabaseLocation &location)
 {
     if (const std::optional<QString> path = location.path())
-        return Connection::openFile(*path);
+        return DatabaseFile::open(*path);
     return Connection::openInMemory();
 }
 
@@ -57,7 +62,7 @@ void checkPlan(const Session &session, const std::optional<Goal> &goal, const st
 } // namespace
 
 AppDatabase::AppDatabase(const DatabaseLocation &location, Clock clock)
-    : m_clock(std::move(clock))
+try : m_clock(std::move(clock))
     , m_writer(openConnection(location))
 {
     Migrator migrator;
@@ -65,6 +70,12 @@ AppDatabase::AppDatabase(const DatabaseLocation &location, Clock clock)
     migrator.migrate(m_writer);
     m_writer.write([](Connection &db) { ClassificationSeeder::seed(db); });
     m_writer.write([this](Connection &db) { DefaultWorkListSeed::seedIfNeeded(m_clock, db); });
+} catch (const DatabaseError &error) {
+    // The user reads the message; the codes and the statement are for the log.
+    qCWarning(lcStorage).noquote() << "Opening the database failed:" << error.detail();
+    throw DatabaseFileError(error.plainWords().isEmpty()
+                                ? QStringLiteral("The Quillmark database could not be opened; the log has the details.")
+                                : error.plainWords());
 }
 
 void AppDatabase::deleteEverything()
@@ -147,7 +158,11 @@ std::optional<SessionOutcome> AppDatabase::endSession(const QString &id, double 
 
 RetentionPruner::Report AppDatabase::runMaintenance(double now, int retentionDays, const Calendar &calendar)
 {
-    return m_writer.write([&](Connection &db) { return Maintenance::run(retentionDays, now, calendar, db); });
+    return m_writer.write([&](Connection &db) {
+        // Before anything is written: damage must be reported, never spread by rebuilding from it.
+        DatabaseFile::checkIntact(db);
+        return Maintenance::run(retentionDays, now, calendar, db);
+    });
 }
 
 FocusSnapshot AppDatabase::focusSnapshot(double now, const Calendar &calendar)

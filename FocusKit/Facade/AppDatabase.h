@@ -34,8 +34,11 @@ namespace focuskit {
 class AppDatabase
 {
 public:
-    /// Throws DatabaseLocationError, DatabaseError (unreadable or damaged file, failed migration),
-    /// ClassificationSeeder::SeedError or DecodingError (broken bundled rules); no handle then exists.
+    /// Opens the file as `DatabaseFile::open` does (created private, refused untouched when it is not a
+    /// Quillmark database or comes from a newer build). Throws DatabaseLocationError, DatabaseFileError
+    /// (a refused file, or any database failure while opening: `what()` is for the user, the SQLite
+    /// detail goes to the log), ClassificationSeeder::SeedError or DecodingError (broken bundled
+    /// rules); no handle then exists.
     /// `clock` is the source of "now" for every instant a write reads.
     explicit AppDatabase(const DatabaseLocation &location, Clock clock = systemNow);
 
@@ -85,8 +88,10 @@ public:
     std::optional<SessionOutcome> endSession(const QString &id, double at, SessionEndReason reason,
                                              const Calendar &calendar, double grace);
 
-    /// The daily maintenance, in one write: backfills the category rollups of past days, then
-    /// deletes raw activity of days before `retentionDays` days ago (0 or less keeps it all).
+    /// The daily maintenance, in one write: checks the file for damage first (a damaged file throws
+    /// DatabaseError with `isDamage()`, naming the file and what to do, and nothing is written), then
+    /// completes the category rollups of the days since the last run and deletes raw activity of days
+    /// before `retentionDays` days ago (0 or less keeps it all).
     RetentionPruner::Report runMaintenance(double now, int retentionDays, const Calendar &calendar);
 
     // Snapshot and totals

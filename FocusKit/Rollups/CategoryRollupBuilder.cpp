@@ -35,17 +35,35 @@ std::vector<GoalRules> goalWorkLists(Connection &db)
     }
     return result;
 }
-} // namespace
 
-void rebuild(const QString &dayKey, const Calendar &calendar, double now, Connection &db)
+// What decides a bucket: read once for any number of days.
+struct Bucketing
+{
+    Classifier classifier;
+    std::vector<GoalRules> goals;
+
+    explicit Bucketing(Connection &db)
+        : classifier(ClassificationStore::all(db))
+        , goals(goalWorkLists(db))
+    {
+    }
+
+    QString bucketOf(const ActivityInterval &interval) const
+    {
+        for (const GoalRules &goal : goals) {
+            if (TargetMatcher::matches(interval, goal.rules))
+                return goal.bucket;
+        }
+        return classifier.category(interval.bundleId, interval.host);
+    }
+};
+
+void rebuildDay(const QString &dayKey, const Bucketing &bucketing, const Calendar &calendar, double now, Connection &db)
 {
     const std::optional<KeyedDay> day = KeyedDay::of(dayKey, calendar);
     if (!day)
         return;
     const DayWindow &window = day->window;
-
-    const Classifier classifier(ClassificationStore::all(db));
-    const std::vector<GoalRules> goals = goalWorkLists(db);
     const std::vector<ActivityInterval> intervals = IntervalStore::overlapping(window.start, window.end, db);
 
     QHash<QString, qint64> seconds;
@@ -58,18 +76,26 @@ void rebuild(const QString &dayKey, const Calendar &calendar, double now, Connec
         const qint64 counted = countedSeconds(clipped.startedAt, clipped.endedAt);
         if (counted <= 0)
             continue;
-        QString bucket;
-        for (const GoalRules &goal : goals) {
-            if (TargetMatcher::matches(interval, goal.rules)) {
-                bucket = goal.bucket;
-                break;
-            }
-        }
-        if (bucket.isNull())
-            bucket = classifier.category(interval.bundleId, interval.host);
-        seconds[bucket] += counted;
+        seconds[bucketing.bucketOf(interval)] += counted;
     }
     CategoryRollupStore::replace(day->key, seconds, db);
+}
+} // namespace
+
+void rebuild(const QString &dayKey, const Calendar &calendar, double now, Connection &db)
+{
+    if (!KeyedDay::of(dayKey, calendar))
+        return; // nothing to read either
+    rebuildDay(dayKey, Bucketing(db), calendar, now, db);
+}
+
+void rebuild(const QStringList &dayKeys, const Calendar &calendar, double now, Connection &db)
+{
+    if (dayKeys.isEmpty())
+        return;
+    const Bucketing bucketing(db);
+    for (const QString &dayKey : dayKeys)
+        rebuildDay(dayKey, bucketing, calendar, now, db);
 }
 
 } // namespace focuskit::CategoryRollupBuilder

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <cmath>
@@ -28,6 +29,8 @@ namespace CategoryRollupBuilder {
 /// adds nothing. A key that names no day changes nothing. Runs inside the caller's write and throws
 /// the access layer's errors.
 void rebuild(const QString &dayKey, const Calendar &calendar, double now, Connection &db);
+/// The same for each of the keys, with the classification rules and work lists read once.
+void rebuild(const QStringList &dayKeys, const Calendar &calendar, double now, Connection &db);
 
 } // namespace CategoryRollupBuilder
 } // namespace focuskit

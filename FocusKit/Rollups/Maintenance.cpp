@@ -2,9 +2,10 @@
 
 #include "FocusKit/Rollups/CalendarDay.h"
 #include "FocusKit/Rollups/CategoryRollupBuilder.h"
-#include "FocusKit/Rollups/DayCache.h"
 #include "FocusKit/Storage/CategoryRollupStore.h"
 #include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/IntervalStore.h"
+#include "FocusKit/Storage/MaintenanceStore.h"
 
 #include <QDateTime>
 
@@ -30,7 +31,8 @@ std::optional<double> movedByDays(double instant, int days, const Calendar &cale
 
 RetentionPruner::Report run(int retentionDays, double now, const Calendar &calendar, Connection &db)
 {
-    backfillCategoryRollups(now, calendar, db);
+    completeCategoryRollups(now, calendar, db);
+    MaintenanceStore::recordRun(now, db);
     if (retentionDays <= 0)
         return RetentionPruner::Report::empty;
     const std::optional<double> cutoff = movedByDays(now, -retentionDays, calendar);
@@ -39,31 +41,36 @@ RetentionPruner::Report run(int retentionDays, double now, const Calendar &calen
     return RetentionPruner::prune(*cutoff, calendar, db);
 }
 
-void backfillCategoryRollups(double now, const Calendar &calendar, Connection &db)
+void completeCategoryRollups(double now, const Calendar &calendar, Connection &db)
 {
+    // Pruning deletes whole days, oldest first, by the day an interval ends: from the day of the
+    // earliest end still stored, every day has all of its raw activity.
+    const std::optional<double> earliestEnd = IntervalStore::earliestEnd(db);
+    if (!earliestEnd)
+        return;
+    const std::optional<double> lastRun = MaintenanceStore::lastRun(db);
+    std::set<QString> days;
+    for (const QString &day : CalendarDay::keys(lastRun ? std::max(*lastRun, *earliestEnd) : *earliestEnd, now, calendar))
+        days.insert(day);
+    if (!lastRun) {
+        // Before it, only intervals that end later reach in; a day they cross is rolled up when it has
+        // no rows at all, since its other activity may be pruned already.
+        const std::optional<DayWindow> first = CalendarDay::window(CalendarDay::key(*earliestEnd, calendar), calendar);
+        for (const double start : IntervalStore::startsBefore(first ? first->start : *earliestEnd, db)) {
+            for (const QString &day : CalendarDay::keys(start, *earliestEnd, calendar)) {
+                if (!CategoryRollupStore::hasRows(day, db))
+                    days.insert(day);
+            }
+        }
+    }
     const QString today = CalendarDay::key(now, calendar);
-    DayCache days(calendar);
-    std::set<QString> keys;
-    const auto intervals = db.rows(QStringLiteral("SELECT started_at, ended_at FROM activity_interval\n"
-                                                  "WHERE ended_at IS NOT NULL ORDER BY started_at"));
-    for (const Row &row : intervals) {
-        const double start = row.real(QStringLiteral("started_at"));
-        const double end = row.real(QStringLiteral("ended_at"));
-        const QString startKey = days.key(start);
-        const QString endKey = days.key(end);
-        keys.insert(endKey);
-        if (startKey == endKey || end < start)
-            continue;
-        // Every day in between, too: a long interval leaves time on each day it crosses.
-        for (const QString &key : CalendarDay::keys(start, end, calendar))
-            keys.insert(key);
-    }
-    for (const QString &key : keys) {
-        if (key >= today) // std::set is ordered, and day keys sort as the days do
+    QStringList past;
+    for (const QString &day : days) {
+        if (day >= today) // std::set is ordered, and day keys sort as the days do; today is not over
             break;
-        if (!CategoryRollupStore::hasRows(key, db))
-            CategoryRollupBuilder::rebuild(key, calendar, now, db);
+        past.append(day);
     }
+    CategoryRollupBuilder::rebuild(past, calendar, now, db);
 }
 
 } // namespace focuskit::Maintenance

@@ -9,9 +9,7 @@ namespace focuskit {
 namespace {
 [[noreturn]] void throwFrom(sqlite3 *db, const QString &sql = {})
 {
-    const int extended = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
-    const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
-    throw DatabaseError(extended & 0xff, extended, message, sql);
+    throw DatabaseError::fromConnection(db, sql);
 }
 } // namespace
 
@@ -35,7 +33,7 @@ Connection Connection::open(const QString &path, int flags)
         throwFrom(raw);
     sqlite3_extended_result_codes(raw, 1);
     // Wait a little for another process (a second tool on the same file) instead of failing at once.
-    sqlite3_busy_timeout(raw, 5000);
+    sqlite3_busy_timeout(raw, busyWaitMs);
     Connection connection(std::move(db));
     connection.execute(QStringLiteral("PRAGMA foreign_keys = ON"));
     return connection;
@@ -43,12 +41,38 @@ Connection Connection::open(const QString &path, int flags)
 
 Connection Connection::openFile(const QString &path)
 {
-    Connection connection = open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
-    connection.execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+    Connection connection = openFileUnchanged(path);
+    connection.useWriteAheadLog();
+    return connection;
+}
+
+Connection Connection::openFileUnchanged(const QString &path)
+{
+    return open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
+}
+
+Connection Connection::openFileReadOnly(const QString &path)
+{
+    return open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+}
+
+void Connection::useWriteAheadLog()
+{
+    const QString mode = scalar(QStringLiteral("PRAGMA journal_mode = WAL")).toString();
+    // SQLite answers with the mode it is in instead of failing, for example on a read-only file.
+    if (mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+        throw DatabaseError(SQLITE_READONLY, SQLITE_READONLY,
+                            QStringLiteral("The journal mode stayed \"%1\"").arg(mode),
+                            QStringLiteral("PRAGMA journal_mode = WAL"),
+                            QString::fromUtf8(sqlite3_db_filename(m_db.get(), "main")));
     // With WAL, NORMAL keeps the file consistent and syncs only at checkpoints; a power cut can
     // lose the last commits. FULL synced every commit, most of the cost of each focus change.
-    connection.execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
-    return connection;
+    execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
+}
+
+bool Connection::isReadOnly() const
+{
+    return sqlite3_db_readonly(m_db.get(), "main") == 1;
 }
 
 Connection Connection::openInMemory()

@@ -32,7 +32,8 @@ public:
     [[nodiscard]] std::optional<QString> path() const;
 
     /// "$XDG_DATA_HOME/Quillmark" ("~/.local/share/Quillmark" when the variable is unset or not an
-    /// absolute path), created with mode 0700 when missing. Throws DatabaseLocationError when it cannot
+    /// absolute path), created with mode 0700 when missing; an existing one that the user owns is tightened
+    /// to 0700. The one place that makes the data folder. Throws DatabaseLocationError when it cannot
     /// be created.
     static QString supportFolder();
 

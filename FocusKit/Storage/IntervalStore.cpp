@@ -42,6 +42,22 @@ std::vector<ActivityInterval> overlapping(double from, double to, Connection &db
         {to, from});
 }
 
+std::optional<double> earliestEnd(Connection &db)
+{
+    const QVariant end = db.scalar(QStringLiteral("SELECT MIN(ended_at) FROM activity_interval"));
+    if (end.isNull())
+        return std::nullopt;
+    return end.toDouble();
+}
+
+std::vector<double> startsBefore(double before, Connection &db)
+{
+    std::vector<double> starts;
+    for (const Row &row : db.rows(QStringLiteral("SELECT started_at FROM activity_interval WHERE started_at < ?"), {before}))
+        starts.push_back(row.real(QStringLiteral("started_at")));
+    return starts;
+}
+
 ActivityInterval insert(ActivityInterval interval, Connection &db)
 {
     interval.id.reset();

@@ -24,6 +24,10 @@ std::optional<ActivityInterval> latestOpen(Connection &db);
 std::vector<ActivityInterval> recent(qint64 limit, Connection &db);
 /// Every interval overlapping the half-open window [from, to), open ones included, oldest first.
 std::vector<ActivityInterval> overlapping(double from, double to, Connection &db);
+/// The earliest end of a closed interval, or none when every interval is open or there is none.
+std::optional<double> earliestEnd(Connection &db);
+/// The starts of the intervals that started before `before`, open or closed.
+std::vector<double> startsBefore(double before, Connection &db);
 /// Inserts the interval (its id is ignored) and returns it with the new row id.
 ActivityInterval insert(ActivityInterval interval, Connection &db);
 /// Sets the end to the later of the interval's start and `at`; an interval without id is left alone.

@@ -63,11 +63,19 @@ QStringList Migrator::appliedIdentifiers(DatabaseQueue &queue)
 {
     return queue.writeWithoutTransaction([](Connection &db) {
         db.execute(createBookkeeping);
-        QStringList identifiers;
-        for (const Row &row : db.rows(QStringLiteral("SELECT identifier FROM quillmark_migrations ORDER BY rowid")))
-            identifiers.append(row.text(QStringLiteral("identifier")));
-        return identifiers;
+        return *recordedIdentifiers(db);
     });
+}
+
+std::optional<QStringList> Migrator::recordedIdentifiers(Connection &db)
+{
+    if (db.scalar(QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'quillmark_migrations'"))
+            .isNull())
+        return std::nullopt;
+    QStringList identifiers;
+    for (const Row &row : db.rows(QStringLiteral("SELECT identifier FROM quillmark_migrations ORDER BY rowid")))
+        identifiers.append(row.text(QStringLiteral("identifier")));
+    return identifiers;
 }
 
 } // namespace focuskit

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace focuskit {
@@ -28,6 +29,8 @@ public:
 
     /// Identifiers recorded in the database, in the order they were applied.
     static QStringList appliedIdentifiers(DatabaseQueue &queue);
+    /// The same without creating the bookkeeping table: none when the file has no such table.
+    static std::optional<QStringList> recordedIdentifiers(Connection &db);
 
 private:
     std::vector<std::pair<QString, Migration>> m_migrations;

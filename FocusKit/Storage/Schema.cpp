@@ -158,7 +158,32 @@ QStringList focusStatements()
     };
 }
 
+// Additive only: files written by earlier builds keep every table and row. The indexes serve the
+// reads that run every second or on every dashboard (intervals by their end, the running session,
+// a session's targets, a goal's log entries by time, runs by start); `maintenance` remembers when the
+// daily maintenance last completed, so it can rebuild the category rows of every day since then.
+QStringList readIndexStatements()
+{
+    return {
+        QStringLiteral("CREATE INDEX idx_interval_end ON activity_interval(ended_at, started_at)"),
+        QStringLiteral("CREATE INDEX idx_session_end ON session(ended_at, started_at)"),
+        QStringLiteral("CREATE INDEX idx_session_target_session ON session_target(session_id)"),
+        QStringLiteral("CREATE INDEX idx_log_goal ON log_entry(goal_id, at)"),
+        QStringLiteral("CREATE INDEX idx_run_start ON focus_run(started_at)"),
+        QStringLiteral("CREATE TABLE maintenance (\n"
+                       "    id INTEGER PRIMARY KEY CHECK (id = 1),\n"
+                       "    ran_at REAL NOT NULL\n"
+                       ")"),
+        QStringLiteral("PRAGMA application_id = %1").arg(applicationId),
+    };
+}
+
 } // namespace
+
+QStringList identifiers()
+{
+    return {focusMigration, defaultWorkListMigration, readIndexesMigration};
+}
 
 void registerMigrations(Migrator &migrator)
 {
@@ -169,6 +194,10 @@ void registerMigrations(Migrator &migrator)
     });
     migrator.registerMigration(defaultWorkListMigration,
                                [](Connection &db) { db.execute(createDefaultWorkTarget); });
+    migrator.registerMigration(readIndexesMigration, [](Connection &db) {
+        for (const QString &statement : readIndexStatements())
+            db.execute(statement);
+    });
 }
 
 } // namespace focuskit::Schema

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace focuskit {
 
@@ -12,8 +13,16 @@ namespace Schema {
 
 inline const QString focusMigration = QStringLiteral("v1.focus");
 inline const QString defaultWorkListMigration = QStringLiteral("v2.defaultWorkList");
+inline const QString readIndexesMigration = QStringLiteral("v3.readIndexes");
 
-/// Registers "v1.focus" and then "v2.defaultWorkList", with the migrator's defaults.
+/// "PRAGMA application_id" of every Quillmark database ("QMRK"); set by "v3.readIndexes".
+inline constexpr qint32 applicationId = 0x514D524B;
+
+/// Every migration identifier this build knows, in order. A file that records any other one was
+/// written by a newer build.
+QStringList identifiers();
+
+/// Registers the migrations in order, with the migrator's defaults.
 void registerMigrations(Migrator &migrator);
 
 } // namespace Schema

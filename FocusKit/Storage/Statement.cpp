@@ -139,9 +139,7 @@ void Statement::reset()
 
 void Statement::fail() const
 {
-    // Read the codes before any other call on the connection overwrites them.
-    const int extended = sqlite3_extended_errcode(m_db);
-    throw DatabaseError(extended & 0xff, extended, QString::fromUtf8(sqlite3_errmsg(m_db)), m_sql);
+    throw DatabaseError::fromConnection(m_db, m_sql);
 }
 
 } // namespace focuskit

@@ -1,12 +1,23 @@
 #include "FocusKit/Tracking/IntervalWriter.h"
 
 #include "FocusKit/Facade/AppDatabase.h"
-#include "FocusKit/Tracking/IntervalIdentity.h"
+#include "FocusKit/Storage/DatabaseError.h"
 #include "FocusKit/Storage/IntervalStore.h"
+#include "FocusKit/Tracking/IntervalIdentity.h"
 
 #include <algorithm>
 
+#include <sqlite3.h>
+
 namespace focuskit {
+
+namespace {
+// Failures that go away on their own or by the user's hand; the change is worth keeping for them.
+bool isPassing(const DatabaseError &error)
+{
+    return error.isBusy() || error.primaryCode() == SQLITE_FULL;
+}
+} // namespace
 
 IntervalWriter::IntervalWriter(AppDatabase &db)
     : m_db(db)
@@ -16,13 +27,15 @@ IntervalWriter::IntervalWriter(AppDatabase &db)
 
 void IntervalWriter::apply(const ActivitySnapshot &snapshot)
 {
-    // Most snapshots repeat the open identity (a re-activation, a wake into the same app): no access.
-    if (m_open && IntervalIdentity::of(*m_open) == IntervalIdentity::of(snapshot))
+    const std::optional<ActivityInterval> &latest = m_waiting.empty() ? m_open : std::optional(m_waiting.back());
+    // Most snapshots repeat the latest identity (a re-activation, a wake into the same app): no access.
+    // Waiting changes are left to the next change or the heartbeat's retry, so that a busy file
+    // does not cost a wait on every repeat.
+    if (latest && IntervalIdentity::of(*latest) == IntervalIdentity::of(snapshot))
         return;
 
-    const double boundary = m_open ? std::max(m_open->startedAt, snapshot.at()) : snapshot.at();
     ActivityInterval next;
-    next.startedAt = boundary;
+    next.startedAt = latest ? std::max(latest->startedAt, snapshot.at()) : snapshot.at();
     next.state = snapshot.state();
     next.bundleId = snapshot.bundleId();
     next.appName = snapshot.appName();
@@ -31,20 +44,48 @@ void IntervalWriter::apply(const ActivitySnapshot &snapshot)
         next.path = site->path;
     }
     next.isBrowser = snapshot.isBrowser();
+    m_waiting.push_back(std::move(next));
+    write(std::nullopt);
+}
 
-    m_open = m_db.write([&](Connection &db) {
-        if (m_open)
-            IntervalStore::close(*m_open, boundary, db);
-        return IntervalStore::insert(next, db);
-    });
+void IntervalWriter::retry()
+{
+    if (!m_waiting.empty())
+        write(std::nullopt);
 }
 
 void IntervalWriter::close(double at)
 {
-    if (!m_open)
+    if (!m_open && m_waiting.empty())
         return;
-    m_db.write([&](Connection &db) { IntervalStore::close(*m_open, at, db); });
-    m_open.reset();
+    write(at);
+}
+
+void IntervalWriter::write(std::optional<double> closeAt)
+{
+    try {
+        m_open = m_db.write([&](Connection &db) {
+            std::optional<ActivityInterval> open = m_open;
+            for (const ActivityInterval &next : m_waiting) {
+                if (open)
+                    IntervalStore::close(*open, next.startedAt, db);
+                open = IntervalStore::insert(next, db);
+            }
+            if (open && closeAt) {
+                IntervalStore::close(*open, *closeAt, db);
+                open.reset();
+            }
+            return open;
+        });
+        m_waiting.clear();
+    } catch (const DatabaseError &error) {
+        if (!isPassing(error))
+            m_waiting.clear();
+        throw;
+    } catch (...) {
+        m_waiting.clear();
+        throw;
+    }
 }
 
 } // namespace focuskit

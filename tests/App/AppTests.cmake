@@ -104,5 +104,9 @@ quillmark_add_test_folder(App/SharedViews LABEL ui LIBS QuillmarkQuickTestSuppor
 quillmark_add_test_folder(App/Screens LABEL ui LIBS Qt6::Gui)
 target_compile_definitions(AppScreensTests PRIVATE QUILLMARK_SCREENS="$<TARGET_FILE:quillmark-screens>")
 add_dependencies(AppScreensTests quillmark-screens)
+
+# Goals and the session report: rules, models and painters (unit)
+quillmark_add_test_folder(App/Session LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
+
 # Island: its views offscreen over a real focus model (ui)
 quillmark_add_test_folder(App/IslandViews LABEL ui LIBS QuillmarkAppFakes QuillmarkQuickTestSupport QuillmarkAppTestSupport)

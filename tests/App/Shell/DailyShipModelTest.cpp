@@ -133,10 +133,13 @@ TEST_F(DashboardModelTest, EveryLoadNotifiesTheSnapshotButTheRangeOnlyWhenItChan
     QSignalSpy range(&dashboard, &DashboardModel::rangeChanged);
     QSignalSpy snapshot(&dashboard, &DashboardModel::snapshotChanged);
     dashboard.setRange(DashboardModel::Range::quarter);
-    dashboard.setRange(DashboardModel::Range::quarter);
+    dashboard.setRangeText(QStringLiteral("90D")); // the views' range control
     EXPECT_EQ(range.count(), 1);
     EXPECT_EQ(snapshot.count(), 2);
     EXPECT_EQ(dashboard.snapshot()->range, DashboardModel::Range::quarter);
+    dashboard.setRangeText(QStringLiteral("90d")); // not a range: nothing happens
+    EXPECT_EQ(snapshot.count(), 2);
+    EXPECT_EQ(dashboard.rangeText(), QStringLiteral("90D"));
 }
 
 TEST_F(DashboardModelTest, StaleMeansAnotherRunningSessionOrAnotherDay)

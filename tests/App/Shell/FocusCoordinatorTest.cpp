@@ -156,6 +156,23 @@ TEST_F(FocusCoordinatorTest, ATickThatEndsTheSessionCollapsesAndRefreshesInOrder
     EXPECT_FALSE(coordinator().model().islandExpanded());
 }
 
+TEST_F(FocusCoordinatorTest, TheIslandsCargoFollowsOnlyWhileExpanded)
+{
+    coordinator().tick();
+    EXPECT_EQ(coordinator().islandCargo().refreshedAt(), std::nullopt); // collapsed: never loaded
+
+    coordinator().setIslandExpanded(true); // expanding loads it
+    const focuskit::Session running = storeRunningSession(1500, true);
+    coordinator().model().refresh();
+    clock += 1;
+    coordinator().tick(); // the running session changed: one load
+    EXPECT_EQ(coordinator().islandCargo().running(), running);
+    EXPECT_EQ(coordinator().islandCargo().refreshedAt(), clock);
+    clock += 1;
+    coordinator().tick(); // it only grew: no load
+    EXPECT_EQ(coordinator().islandCargo().refreshedAt(), clock - 1);
+}
+
 TEST_F(FocusCoordinatorTest, TheStoredStartIsCaughtUpByTheNextTick)
 {
     coordinator();
@@ -379,21 +396,21 @@ TEST_F(FocusCoordinatorTest, MakeSharedBuildsOnceAndRefusesReentry)
     });
 
     EXPECT_EQ(FocusCoordinator::makeShared(), nullptr);
-    EXPECT_EQ(FocusCoordinator::sharedCreationError(), QStringLiteral("database locked"));
+    EXPECT_EQ(focusCoordinatorError(), QStringLiteral("database locked"));
 
     available = &engine;
     FocusCoordinator *shared = FocusCoordinator::makeShared();
     ASSERT_NE(shared, nullptr);
     EXPECT_EQ(reentered, nullptr);
-    EXPECT_EQ(FocusCoordinator::sharedCreationError(), std::nullopt);
+    EXPECT_EQ(focusCoordinatorError(), std::nullopt);
     EXPECT_EQ(FocusCoordinator::makeShared(), shared);
-    EXPECT_EQ(FocusCoordinator::shared(), shared);
+    EXPECT_EQ(sharedFocusCoordinator(), shared);
     EXPECT_EQ(island.calls.count(QStringLiteral("install")), 1);
     EXPECT_TRUE(shared->ticker().isActive());
     EXPECT_EQ(shared->ticker().interval(), 1000);
 
     FocusCoordinator::releaseShared();
-    EXPECT_EQ(FocusCoordinator::shared(), nullptr);
+    EXPECT_EQ(sharedFocusCoordinator(), nullptr);
 }
 
 } // namespace

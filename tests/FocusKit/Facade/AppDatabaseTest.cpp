@@ -3,6 +3,7 @@
 #include "FocusKit/Classification/ClassificationSeeder.h"
 #include "FocusKit/Storage/DatabaseError.h"
 #include "FocusKit/Storage/Migrator.h"
+#include "FocusKit/Storage/Schema.h"
 #include "tests/FocusKit/Storage/StorageTestSupport.h"
 
 #include <QFile>
@@ -52,8 +53,7 @@ TEST_F(AppDatabaseFileTest, OpeningANewFileMigratesAndSeedsTheRules)
     AppDatabase database(DatabaseLocation::production());
 
     EXPECT_TRUE(QFileInfo::exists(databasePath()));
-    EXPECT_EQ(Migrator::appliedIdentifiers(database.writer()),
-              QStringList({QStringLiteral("v1.focus"), QStringLiteral("v2.defaultWorkList")}));
+    EXPECT_EQ(Migrator::appliedIdentifiers(database.writer()), Schema::identifiers());
     EXPECT_EQ(scalar(database, QStringLiteral("SELECT count(*) FROM classification WHERE source = 'bundled'")),
               bundledRuleCount());
     // No session and no active goal: nothing to seed the default list from.
@@ -86,26 +86,11 @@ TEST_F(AppDatabaseFileTest, ReopeningRunsNoMigrationRefreshesBundledRulesAndKeep
     }
 
     AppDatabase database(DatabaseLocation::production());
-    EXPECT_EQ(Migrator::appliedIdentifiers(database.writer()).size(), 2);
+    EXPECT_EQ(Migrator::appliedIdentifiers(database.writer()), Schema::identifiers());
     EXPECT_TRUE(database.read([](Connection &db) { return db.row(QStringLiteral("SELECT marker FROM default_work_target")); }));
     EXPECT_EQ(category(database, QStringLiteral("app"), QStringLiteral("gimp")), QStringLiteral("writing/user"));
     EXPECT_EQ(category(database, QStringLiteral("app"), QStringLiteral("code")), QStringLiteral("dev/bundled"));
     EXPECT_EQ(database.defaultWorkList(), list);
-}
-
-TEST_F(AppDatabaseFileTest, DamagedFileFailsTheOpeningWithSQLitesError)
-{
-    QDir().mkpath(home.path("data/Quillmark"));
-    QFile file(databasePath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(8192, 'x'));
-    file.close();
-    try {
-        AppDatabase database(DatabaseLocation::production());
-        FAIL() << "a damaged file opened";
-    } catch (const DatabaseError &error) {
-        EXPECT_EQ(error.primaryCode(), SQLITE_NOTADB);
-    }
 }
 
 TEST_F(AppDatabaseFileTest, TemporaryWithTheSameNameOpensTheSameFile)
@@ -166,7 +151,7 @@ TEST_F(AppDatabaseFileTest, DeleteEverythingLeavesNoErasedRowInTheFileOrItsLog)
     EXPECT_EQ(scalar(database, QStringLiteral("SELECT count(*) FROM classification")), bundledRuleCount());
     EXPECT_EQ(scalar(database, QStringLiteral("SELECT count(*) FROM classification WHERE source = 'user'")), 0);
     EXPECT_EQ(database.defaultWorkList(), list);
-    EXPECT_EQ(Migrator::appliedIdentifiers(database.writer()).size(), 2);
+    EXPECT_EQ(Migrator::appliedIdentifiers(database.writer()), Schema::identifiers());
     // The database stays usable.
     database.saveGoal(makeGoal(QStringLiteral("after")));
 }

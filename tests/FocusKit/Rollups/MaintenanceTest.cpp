@@ -66,7 +66,7 @@ TEST_F(MaintenanceTest, BackfillRollsUpEveryPastDayAnIntervalCrossesButNeverToda
     EXPECT_TRUE(buckets(QStringLiteral("2024-03-05")).empty());
     EXPECT_EQ(count("activity_interval"), 2);
 
-    // A day that has rows is left as it is.
+    // A day before the previous run is left as it is.
     queue.write([](Connection &db) { db.execute(QStringLiteral("UPDATE category_day_rollup SET seconds = 7")); });
     EXPECT_EQ(run(-3, at(2024, 3, 6, 12)), RetentionPruner::Report::empty);
     EXPECT_EQ(buckets(QStringLiteral("2024-03-01")), (std::map<QString, qint64>{{QStringLiteral("other"), 7}}));
@@ -102,4 +102,37 @@ TEST_F(MaintenanceTest, PrunerStopsAtTheFirstDayWithActiveTimeThatIsNotRolledUp)
         [&](Connection &db) { return RetentionPruner::prune(at(2024, 3, 5), calendar, db); });
     EXPECT_EQ(report, (RetentionPruner::Report{2, keys({"2024-02-29", "2024-03-01"}), QStringLiteral("2024-03-02")}));
     EXPECT_EQ(remainingStarts(), (std::vector<double>{at(2024, 3, 2, 9), at(2024, 3, 3, 9)}));
+}
+
+TEST_F(MaintenanceTest, ADayRolledUpBeforeItEndedIsCompletedBeforeItsActivityIsPruned)
+{
+    // A session from 9 to 10 writes the day's rows when it ends; seven hours in the editor follow.
+    addInterval(at(2024, 3, 1, 9), at(2024, 3, 1, 10));
+    queue.write([&](Connection &db) { CategoryRollupBuilder::rebuild(QStringLiteral("2024-03-01"), calendar, at(2024, 3, 1, 10), db); });
+    addInterval(at(2024, 3, 1, 10), at(2024, 3, 1, 17));
+    EXPECT_EQ(buckets(QStringLiteral("2024-03-01")), (std::map<QString, qint64>{{QStringLiteral("other"), 3600}}));
+
+    // The next maintenance counts the whole day, then retention may drop the raw activity.
+    const RetentionPruner::Report report = run(1, at(2024, 3, 3, 8));
+    EXPECT_EQ(report.daysPruned, keys({"2024-03-01"}));
+    EXPECT_EQ(count("activity_interval"), 0);
+    EXPECT_EQ(buckets(QStringLiteral("2024-03-01")), (std::map<QString, qint64>{{QStringLiteral("other"), 8 * 3600}}));
+}
+
+TEST_F(MaintenanceTest, LaterRunsRebuildEveryDaySinceThePreviousRunAndNoEarlierOne)
+{
+    addInterval(at(2024, 3, 1, 9), at(2024, 3, 1, 10));
+    run(0, at(2024, 3, 2, 8)); // rolls up 1 March
+    // Rows of 1 March that differ from its activity show whether it was rebuilt again.
+    queue.write([](Connection &db) { db.execute(QStringLiteral("UPDATE category_day_rollup SET seconds = 7")); });
+    // 2 March had rows written at 12:00, before the work that followed.
+    addInterval(at(2024, 3, 2, 11), at(2024, 3, 2, 12));
+    queue.write([&](Connection &db) { CategoryRollupBuilder::rebuild(QStringLiteral("2024-03-02"), calendar, at(2024, 3, 2, 12), db); });
+    addInterval(at(2024, 3, 2, 12), at(2024, 3, 2, 14));
+    addInterval(at(2024, 3, 4, 9), at(2024, 3, 4, 9, 30)); // today at the next run
+
+    run(0, at(2024, 3, 4, 12));
+    EXPECT_EQ(buckets(QStringLiteral("2024-03-01")), (std::map<QString, qint64>{{QStringLiteral("other"), 7}}));
+    EXPECT_EQ(buckets(QStringLiteral("2024-03-02")), (std::map<QString, qint64>{{QStringLiteral("other"), 3 * 3600}}));
+    EXPECT_TRUE(buckets(QStringLiteral("2024-03-04")).empty());
 }

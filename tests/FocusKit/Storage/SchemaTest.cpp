@@ -46,14 +46,19 @@ struct SchemaTest : ::testing::Test
 
 TEST_F(SchemaTest, NewDatabaseHasEveryTableAndIndex)
 {
-    EXPECT_EQ(Migrator::appliedIdentifiers(queue), QStringList({QStringLiteral("v1.focus"), QStringLiteral("v2.defaultWorkList")}));
+    EXPECT_EQ(Migrator::appliedIdentifiers(queue), Schema::identifiers());
+    EXPECT_EQ(Schema::identifiers(), QStringList({QStringLiteral("v1.focus"), QStringLiteral("v2.defaultWorkList"),
+                                                  QStringLiteral("v3.readIndexes")}));
     EXPECT_EQ(names(queue, "table"),
               QStringList({"activity_interval", "category_day_rollup", "classification", "day_rollup",
-                           "default_work_target", "focus_run", "goal", "heartbeat", "log_entry", "quillmark_migrations",
-                           "score_day", "session", "session_target", "work_target"}));
+                           "default_work_target", "focus_run", "goal", "heartbeat", "log_entry", "maintenance",
+                           "quillmark_migrations", "score_day", "session", "session_target", "work_target"}));
     EXPECT_EQ(names(queue, "index"),
-              QStringList({"idx_interval_open", "idx_interval_range", "idx_run_goal", "idx_run_kind", "idx_run_session",
-                           "idx_session_goal", "idx_session_time", "idx_work_goal", "idx_work_lookup"}));
+              QStringList({"idx_interval_end", "idx_interval_open", "idx_interval_range", "idx_log_goal", "idx_run_goal",
+                           "idx_run_kind", "idx_run_session", "idx_run_start", "idx_session_end", "idx_session_goal",
+                           "idx_session_target_session", "idx_session_time", "idx_work_goal", "idx_work_lookup"}));
+    EXPECT_EQ(queue.read([](Connection &db) { return db.scalar(QStringLiteral("PRAGMA application_id")).toLongLong(); }),
+              Schema::applicationId);
     const QString openIndex = queue.read([](Connection &db) {
         return db.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'idx_interval_open'")).toString();
     });
@@ -115,6 +120,7 @@ TEST_F(SchemaTest, ColumnsKeysAndIndexesAreTheFileFormat)
          ""},
         {"category_day_rollup", "day TEXT NOT NULL PK1, bucket TEXT NOT NULL PK2, seconds INTEGER NOT NULL", ""},
         {"score_day", "day TEXT PK1, points REAL NOT NULL, score REAL NOT NULL", ""},
+        {"maintenance", "id INTEGER PK1, ran_at REAL NOT NULL", ""},
     };
     queue.read([&](Connection &db) {
         for (const Table &table : tables) {
@@ -158,12 +164,17 @@ TEST_F(SchemaTest, ColumnsKeysAndIndexesAreTheFileFormat)
         for (const Row &row : db.rows(indexSql))
             indexes.append(row.text(QStringLiteral("sql")));
         EXPECT_EQ(indexes, (QStringList{
+                               "CREATE INDEX idx_interval_end ON activity_interval(ended_at, started_at)",
                                "CREATE INDEX idx_interval_open ON activity_interval(ended_at)\nWHERE ended_at IS NULL",
                                "CREATE INDEX idx_interval_range ON activity_interval(started_at, ended_at)",
+                               "CREATE INDEX idx_log_goal ON log_entry(goal_id, at)",
                                "CREATE INDEX idx_run_goal ON focus_run(goal_id, kind, started_at)",
                                "CREATE INDEX idx_run_kind ON focus_run(kind, started_at)",
                                "CREATE INDEX idx_run_session ON focus_run(session_id, ordinal)",
+                               "CREATE INDEX idx_run_start ON focus_run(started_at)",
+                               "CREATE INDEX idx_session_end ON session(ended_at, started_at)",
                                "CREATE INDEX idx_session_goal ON session(goal_id, started_at)",
+                               "CREATE INDEX idx_session_target_session ON session_target(session_id)",
                                "CREATE INDEX idx_session_time ON session(started_at)",
                                "CREATE INDEX idx_work_goal ON work_target(goal_id)",
                                "CREATE INDEX idx_work_lookup ON work_target(kind, bundle_id, host)",
@@ -269,7 +280,7 @@ TEST(Schema, SecondMigrationAddsTheDefaultListToAFileThatLacksIt)
     });
     migrate(queue);
     EXPECT_TRUE(names(queue, "table").contains(QStringLiteral("default_work_target")));
-    EXPECT_EQ(Migrator::appliedIdentifiers(queue).size(), 2);
+    EXPECT_EQ(Migrator::appliedIdentifiers(queue).size(), 3);
 }
 
 TEST(Schema, ReopeningAFileRunsNoMigrationAgain)

@@ -1,11 +1,16 @@
 #include "FocusKit/Tracking/IntervalWriter.h"
 
 #include "FocusKit/Storage/DatabaseError.h"
+#include "tests/FocusKit/Storage/StorageTestSupport.h"
 #include "tests/FocusKit/Tracking/TrackingDatabase.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include <sqlite3.h>
 
 using namespace focuskit;
 using focuskit::test::TrackingDatabase;
@@ -143,4 +148,33 @@ TEST_F(IntervalWriterTest, FailedWriteLeavesTheOpenIntervalAsItWas)
     EXPECT_EQ(describe(database.intervals()),
               (std::vector<std::string>{"1 100..130 active org.gnome.gedit Text Editor - -",
                                         "2 130..open active kitty kitty - -"}));
+}
+
+TEST(IntervalWriterFile, ChangesMadeWhileAnotherProgramHoldsTheFileAreWrittenAfterwards)
+{
+    focuskit::testing::TemporaryHome home;
+    AppDatabase database(DatabaseLocation::production());
+    IntervalWriter writer(database);
+    writer.apply(app(100, "org.gnome.gedit", "Text Editor"));
+
+    sqlite3 *other = nullptr;
+    const QByteArray path = QFile::encodeName(*DatabaseLocation::production().path());
+    ASSERT_EQ(sqlite3_open(path.constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_THROW(writer.apply(app(120, "kitty", "kitty")), DatabaseError);
+    writer.apply(app(125, "kitty", "kitty")); // repeats the waiting change: nothing to do
+    EXPECT_THROW(writer.apply(app(130, "chromium", "Chromium")), DatabaseError);
+    EXPECT_TRUE(writer.hasWaitingChanges());
+    EXPECT_EQ(writer.open()->bundleId, QStringLiteral("org.gnome.gedit"));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    writer.retry(); // the heartbeat's turn
+    EXPECT_FALSE(writer.hasWaitingChanges());
+    const auto intervals = database.read([](Connection &db) {
+        return Records::fetchAll<ActivityInterval>(db, QStringLiteral("SELECT * FROM activity_interval ORDER BY id"));
+    });
+    EXPECT_EQ(describe(intervals),
+              (std::vector<std::string>{"1 100..120 active org.gnome.gedit Text Editor - -", "2 120..130 active kitty kitty - -",
+                                        "3 130..open active chromium Chromium - -"}));
 }

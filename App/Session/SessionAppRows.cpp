@@ -1,0 +1,75 @@
+#include "App/Session/SessionAppRows.h"
+
+#include "App/Session/SessionTimeline.h"
+#include "App/Shared/DurationFormat.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <numeric>
+
+namespace quillmark {
+
+namespace {
+
+QString identityKey(const focuskit::Segment &segment)
+{
+    if (segment.host)
+        return QStringLiteral("site:") + *segment.host;
+    return QStringLiteral("app:") + segment.bundleId.value_or(segment.appName.value_or(QStringLiteral("unknown")));
+}
+
+} // namespace
+
+QString SessionAppRow::detailText() const
+{
+    return QStringLiteral("%1 %2 · %3 focused · %4 drift")
+        .arg(QString::number(visits), visits == 1 ? QStringLiteral("visit") : QStringLiteral("visits"),
+             formatCompactDuration(focused), formatCompactDuration(drift));
+}
+
+QString SessionAppRow::hoverText() const
+{
+    return QStringLiteral("%1: %2 focused, %3 drift").arg(label, formatMinutesSeconds(focused), formatMinutesSeconds(drift));
+}
+
+std::vector<SessionAppRow> SessionAppRows::build(std::span<const focuskit::Segment> segments)
+{
+    std::vector<SessionAppRow> rows;
+    QHash<QString, size_t> indexByKey;
+    for (const focuskit::Segment &segment : segments) {
+        if (segment.kind == focuskit::RunKind::idle)
+            continue;
+        const QString key = identityKey(segment);
+        auto found = indexByKey.constFind(key);
+        if (found == indexByKey.cend()) {
+            found = indexByKey.insert(key, rows.size());
+            rows.push_back({key, segment.bundleId, segment.host,
+                            segment.displayLabel().value_or(QStringLiteral("Unknown app"))});
+        }
+        SessionAppRow &row = rows[*found];
+        ++row.visits;
+        (segment.kind == focuskit::RunKind::drift ? row.drift : row.focused) += SessionTimeline::countedSeconds(segment);
+    }
+    // Sort positions, not rows: g++ 12 warns falsely about swapping optional QStrings.
+    std::vector<size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::sort(order.begin(), order.end(), [&rows](size_t a, size_t b) {
+        return rows[a].total() != rows[b].total() ? rows[a].total() > rows[b].total() : rows[a].id < rows[b].id;
+    });
+    std::vector<SessionAppRow> sorted;
+    sorted.reserve(rows.size());
+    for (const size_t index : order)
+        sorted.push_back(std::move(rows[index]));
+    return sorted;
+}
+
+std::optional<QString> SessionAppRows::toggleText(qsizetype rowCount, bool showingAll)
+{
+    if (rowCount <= collapsedCount)
+        return std::nullopt;
+    return showingAll ? QStringLiteral("Show less")
+                      : QStringLiteral("Show all %1 apps & websites").arg(QString::number(rowCount));
+}
+
+} // namespace quillmark

@@ -1,0 +1,150 @@
+#include "App/Session/SessionReceiptListModel.h"
+
+#include "App/Session/SessionTimeline.h"
+#include "App/Shared/DateText.h"
+#include "App/Shared/DurationFormat.h"
+#include "App/Shared/Palette.h"
+
+namespace quillmark {
+
+namespace {
+
+// The badge's capsule is the kind's colour this faint.
+constexpr double badgeFillOpacity = 0.09;
+
+QString entryName(const focuskit::Segment &segment)
+{
+    return segment.displayLabel().value_or(segment.kind == focuskit::RunKind::idle ? QStringLiteral("Away from the keyboard")
+                                                                                   : QStringLiteral("Unknown app"));
+}
+
+QString badgeText(focuskit::RunKind kind)
+{
+    switch (kind) {
+    case focuskit::RunKind::focused:
+        return QStringLiteral("Focused");
+    case focuskit::RunKind::drift:
+        return QStringLiteral("Drift");
+    case focuskit::RunKind::idle:
+        break;
+    }
+    return QStringLiteral("Away");
+}
+
+QColor badgeColor(focuskit::RunKind kind)
+{
+    return kind == focuskit::RunKind::idle ? Palette::textSecondary : SessionTimeline::kindColor(kind);
+}
+
+QColor lengthColor(focuskit::RunKind kind)
+{
+    switch (kind) {
+    case focuskit::RunKind::focused:
+        return Palette::textPrimary;
+    case focuskit::RunKind::drift:
+        return Palette::driftText;
+    case focuskit::RunKind::idle:
+        break;
+    }
+    return Palette::textSecondary;
+}
+
+} // namespace
+
+SessionReceiptListModel::SessionReceiptListModel(std::vector<focuskit::Segment> segments, QTimeZone zone, QObject *parent)
+    : QAbstractListModel(parent)
+    , m_segments(std::move(segments))
+    , m_zone(std::move(zone))
+{
+}
+
+int SessionReceiptListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() || !m_expanded ? 0 : int(m_segments.size());
+}
+
+QVariant SessionReceiptListModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const focuskit::Segment &segment = m_segments[size_t(index.row())];
+    switch (role) {
+    case NameRole:
+        return entryName(segment);
+    case TimesTextRole:
+        return DateText::hoursMinutesSeconds(segment.startedAt, m_zone) + QStringLiteral(" – ")
+            + DateText::hoursMinutesSeconds(segment.endedAt, m_zone);
+    case BadgeTextRole:
+        return badgeText(segment.kind);
+    case BadgeColorRole:
+        return badgeColor(segment.kind);
+    case BadgeFillColorRole: {
+        QColor fill = SessionTimeline::kindColor(segment.kind);
+        fill.setAlphaF(badgeFillOpacity);
+        return fill;
+    }
+    case LengthTextRole:
+        return formatCompactDuration(segment.duration());
+    case LengthColorRole:
+        return lengthColor(segment.kind);
+    case LengthHelpRole:
+        return formatMinutesSeconds(segment.duration());
+    case BundleIdRole:
+        return segment.bundleId.value_or(QString());
+    case HostRole:
+        return segment.host.value_or(QString());
+    case IsIdleRole:
+        return segment.kind == focuskit::RunKind::idle;
+    case ShowsSeparatorRole:
+        return index.row() > 0;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> SessionReceiptListModel::roleNames() const
+{
+    return {
+        {NameRole, "name"},
+        {TimesTextRole, "timesText"},
+        {BadgeTextRole, "badgeText"},
+        {BadgeColorRole, "badgeColor"},
+        {BadgeFillColorRole, "badgeFillColor"},
+        {LengthTextRole, "lengthText"},
+        {LengthColorRole, "lengthColor"},
+        {LengthHelpRole, "lengthHelp"},
+        {BundleIdRole, "bundleId"},
+        {HostRole, "host"},
+        {IsIdleRole, "isIdle"},
+        {ShowsSeparatorRole, "showsSeparator"},
+    };
+}
+
+void SessionReceiptListModel::setExpanded(bool expanded)
+{
+    if (expanded == m_expanded)
+        return;
+    const int count = int(m_segments.size());
+    if (count == 0) {
+        m_expanded = expanded;
+        Q_EMIT expandedChanged();
+        return;
+    }
+    if (expanded)
+        beginInsertRows({}, 0, count - 1);
+    else
+        beginRemoveRows({}, 0, count - 1);
+    m_expanded = expanded;
+    if (expanded)
+        endInsertRows();
+    else
+        endRemoveRows();
+    Q_EMIT expandedChanged();
+}
+
+QString SessionReceiptListModel::countText() const
+{
+    return QString::number(m_segments.size()) + QStringLiteral(" entries");
+}
+
+} // namespace quillmark

@@ -1,0 +1,47 @@
+#include "App/Shared/DateText.h"
+
+#include "tests/Support/QtPrinters.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+namespace quillmark {
+namespace {
+
+// 14:05:09.75 UTC on Tuesday 3 March 2026.
+constexpr double tuesdayAfternoon = 1772546709.75;
+
+class DateTextTest : public ::testing::Test
+{
+protected:
+    DateTextTest() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
+    ~DateTextTest() override { QLocale::setDefault(QLocale::system()); }
+};
+
+TEST_F(DateTextTest, FixedPatternsInTheGivenZone)
+{
+    const QTimeZone utc = QTimeZone::utc();
+    EXPECT_EQ(DateText::weekdayDayMonthTime(tuesdayAfternoon, utc), QStringLiteral("Tue 3 Mar · 14:05"));
+    EXPECT_EQ(DateText::weekdayDayMonth(tuesdayAfternoon, utc), QStringLiteral("Tuesday 3 March"));
+    EXPECT_EQ(DateText::hoursMinutes(tuesdayAfternoon, utc), QStringLiteral("14:05"));
+    // the fraction is dropped, not rounded up
+    EXPECT_EQ(DateText::hoursMinutesSeconds(tuesdayAfternoon, utc), QStringLiteral("14:05:09"));
+
+    const QTimeZone berlin("Europe/Berlin");
+    EXPECT_EQ(DateText::hoursMinutes(tuesdayAfternoon, berlin), QStringLiteral("15:05"));
+}
+
+TEST_F(DateTextTest, DayNamesFollowTheLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(DateText::weekdayDayMonth(tuesdayAfternoon, QTimeZone::utc()), QStringLiteral("Dienstag 3 März"));
+}
+
+TEST_F(DateTextTest, InstantsBefore1970DropTheirFraction)
+{
+    EXPECT_EQ(DateText::hoursMinutesSeconds(-0.25, QTimeZone::utc()), QStringLiteral("23:59:59"));
+}
+
+} // namespace
+} // namespace quillmark

@@ -1,0 +1,236 @@
+#include "FocusKit/Facade/AppDatabase.h"
+
+#include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Storage/Migrator.h"
+#include "FocusKit/Storage/Schema.h"
+#include "tests/FocusKit/Storage/StorageTestSupport.h"
+
+#include <QFile>
+
+#include <functional>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+using namespace focuskit;
+using namespace focuskit::testing;
+
+namespace {
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// Runs SQL on its own plain connection, as another program would; closing it checkpoints the log.
+void runSql(const QString &path, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    char *error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return 0;
+    return info.st_mode & 0777;
+}
+
+struct AppDatabaseOpeningTest : ::testing::Test
+{
+    TemporaryHome home;
+    QString folder() const { return home.path("data/Quillmark"); }
+    QString databasePath() const { return home.path("data/Quillmark/quillmark.sqlite"); }
+
+    void createOurs()
+    {
+        AppDatabase database(DatabaseLocation::production());
+        database.saveGoal(makeGoal(QStringLiteral("G")));
+    }
+
+    // What opening says, or empty when it opened.
+    QString openingMessage()
+    {
+        try {
+            AppDatabase database(DatabaseLocation::production());
+            return {};
+        } catch (const DatabaseFileError &error) {
+            return QString::fromUtf8(error.what());
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(AppDatabaseOpeningTest, FilesThatAreNotOursAreRefusedUntouched)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(AppDatabaseOpeningTest &)> make;
+        const char *says;
+    };
+    const Case cases[] = {
+        {"random bytes", [](auto &t) { writeFile(t.databasePath(), QByteArray(8192, 'x')); }, "is not a Quillmark database"},
+        {"unrelated tables", [](auto &t) { runSql(t.databasePath(), "CREATE TABLE notes (body TEXT)"); },
+         "is not a Quillmark database"},
+        {"a goal table of its own", [](auto &t) { runSql(t.databasePath(), "CREATE TABLE goal (id TEXT PRIMARY KEY)"); },
+         "is not a Quillmark database"},
+        {"another application id",
+         [](auto &t) {
+             t.createOurs();
+             runSql(t.databasePath(), "PRAGMA application_id = 42");
+         },
+         "is not a Quillmark database"},
+        {"a newer build",
+         [](auto &t) {
+             t.createOurs();
+             runSql(t.databasePath(), "INSERT INTO quillmark_migrations VALUES ('v9.future')");
+         },
+         "was written by a newer version of Quillmark"},
+        {"a damaged first page",
+         [](auto &t) {
+             t.createOurs();
+             QByteArray bytes = contentsOf(t.databasePath());
+             bytes.replace(100, 3000, QByteArray(3000, '\xff')); // the header stays, the table list goes
+             writeFile(t.databasePath(), bytes);
+         },
+         "is damaged"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(folder()).removeRecursively();
+        QDir().mkpath(folder());
+        c.make(*this);
+        const QByteArray before = contentsOf(databasePath());
+        const QString message = openingMessage();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.says))) << message.toStdString();
+        EXPECT_TRUE(message.contains(databasePath())) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("SQLite"))) << "technical detail belongs in the log";
+        EXPECT_EQ(contentsOf(databasePath()), before);
+    }
+}
+
+TEST_F(AppDatabaseOpeningTest, AnEmptyFileBecomesANewDatabase)
+{
+    for (const char *sql : {"", "PRAGMA user_version = 1"}) { // zero length; an SQLite file without tables
+        SCOPED_TRACE(sql);
+        QDir(folder()).removeRecursively();
+        QDir().mkpath(folder());
+        writeFile(databasePath(), {});
+        if (*sql)
+            runSql(databasePath(), sql);
+        AppDatabase database(DatabaseLocation::production());
+        EXPECT_EQ(Migrator::appliedIdentifiers(database.writer()), Schema::identifiers());
+    }
+}
+
+TEST_F(AppDatabaseOpeningTest, AFileOfAnEarlierBuildGetsTheIndexesAndKeepsItsData)
+{
+    createOurs();
+    // Undo what the third migration added, as a file written before it looks.
+    runSql(databasePath(), "DROP INDEX idx_interval_end; DROP INDEX idx_session_end; DROP INDEX idx_session_target_session;"
+                           "DROP INDEX idx_log_goal; DROP INDEX idx_run_start; DROP TABLE maintenance;"
+                           "PRAGMA application_id = 0;"
+                           "DELETE FROM quillmark_migrations WHERE identifier = 'v3.readIndexes';"
+                           "INSERT INTO activity_interval (started_at, ended_at, state) VALUES (1, 2, 'active');");
+
+    AppDatabase database(DatabaseLocation::production());
+    EXPECT_EQ(Migrator::appliedIdentifiers(database.writer()), Schema::identifiers());
+    database.read([](Connection &db) {
+        EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA application_id")).toLongLong(), Schema::applicationId);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name = 'idx_interval_end'")).toLongLong(), 1);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT name FROM goal")).toString(), QStringLiteral("Goal G"));
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT ended_at FROM activity_interval")).toDouble(), 2.0);
+    });
+}
+
+TEST_F(AppDatabaseOpeningTest, TheDatabaseAndItsFolderArePrivateWhateverTheUmask)
+{
+    const mode_t saved = ::umask(0);
+    {
+        AppDatabase database(DatabaseLocation::production());
+        database.saveGoal(makeGoal(QStringLiteral("G")));
+        EXPECT_EQ(modeOf(folder()), 0700u);
+        for (const char *suffix : {"", "-wal", "-shm"}) {
+            SCOPED_TRACE(suffix);
+            EXPECT_EQ(modeOf(databasePath() + QLatin1String(suffix)), 0600u);
+        }
+    }
+    // A folder that an earlier build or the user left open is tightened.
+    ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0755), 0);
+    AppDatabase again(DatabaseLocation::production());
+    EXPECT_EQ(modeOf(folder()), 0700u);
+    ::umask(saved);
+}
+
+TEST_F(AppDatabaseOpeningTest, ALockedFileFailsAfterAShortWaitSayingAnotherProgramUsesIt)
+{
+    createOurs();
+    AppDatabase database(DatabaseLocation::production());
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(databasePath()).constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO heartbeat VALUES (1, 5)", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    try {
+        database.saveGoal(makeGoal(QStringLiteral("H")));
+        ADD_FAILURE() << "a write went through a held lock";
+    } catch (const DatabaseError &error) {
+        EXPECT_TRUE(error.isBusy());
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QStringLiteral("in use by another program")));
+    }
+    EXPECT_TRUE(openingMessage().contains(QStringLiteral("in use by another program")));
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    database.saveGoal(makeGoal(QStringLiteral("H")));
+}
+
+TEST_F(AppDatabaseOpeningTest, DamageFoundByTheMaintenanceIsReportedAndTheFileKept)
+{
+    {
+        AppDatabase database(DatabaseLocation::production());
+        database.write([](Connection &db) {
+            for (int i = 0; i < 2000; ++i)
+                db.execute(QStringLiteral("INSERT INTO activity_interval (started_at, ended_at, state, bundle_id) "
+                                          "VALUES (?, ?, 'active', 'org.example.editor')"),
+                           {double(i), double(i + 1)});
+        });
+    }
+    // Damage the last page of the interval table, far from the pages the opening reads.
+    const qint64 page = [&] {
+        AppDatabase database(DatabaseLocation::production());
+        return database.read([](Connection &db) {
+            return db.scalar(QStringLiteral("SELECT max(pageno) FROM dbstat WHERE name = 'activity_interval'")).toLongLong();
+        });
+    }();
+    QByteArray bytes = contentsOf(databasePath());
+    const qint64 pageSize = 4096;
+    bytes.replace((page - 1) * pageSize, pageSize, QByteArray(pageSize, '\x5a'));
+    writeFile(databasePath(), bytes);
+
+    AppDatabase database(DatabaseLocation::production());
+    try {
+        database.runMaintenance(100000, 0, Calendar::current());
+        ADD_FAILURE() << "the damage went unnoticed";
+    } catch (const DatabaseError &error) {
+        EXPECT_TRUE(error.isDamage());
+        const QString message = QString::fromUtf8(error.what());
+        EXPECT_TRUE(message.contains(databasePath() + QStringLiteral(" is damaged"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("sqlite3"))) << message.toStdString();
+    }
+    EXPECT_EQ(contentsOf(databasePath()).mid((page - 1) * pageSize, pageSize), QByteArray(pageSize, '\x5a'));
+}
