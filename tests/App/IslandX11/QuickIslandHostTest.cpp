@@ -5,9 +5,7 @@
 #include "FocusKit/Facade/AppDatabase.h"
 
 #include "tests/App/Fakes/FakeMotionPreference.h"
-#include "tests/App/Support/ScopedEnvironment.h"
-#include "tests/App/Support/TestDisplay.h"
-#include "tests/App/Support/TestWindow.h"
+#include "tests/App/IslandX11/IslandDesktop.h"
 
 #include <gtest/gtest.h>
 
@@ -34,14 +32,12 @@ constexpr int waitMs = 5000;
 
 // The real island on a private display: its QML view in the unmanaged window, over a focus model
 // on an in-memory database, with the coordinator's actions counted.
-class QuickIslandHostTest : public ::testing::Test
+class QuickIslandHostTest : public IslandDesktop
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_display.start()) << m_display.errorString().toStdString();
-        m_environment.set("QT_QPA_PLATFORM", "xcb");
-        m_application = std::make_unique<QGuiApplication>(m_argc, m_argv);
+        IslandDesktop::SetUp();
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         m_database = std::make_unique<focuskit::AppDatabase>(focuskit::DatabaseLocation::inMemory());
@@ -65,35 +61,10 @@ protected:
         m_cargo.reset();
         m_model.reset();
         m_engine.reset();
-        m_application.reset();
+        IslandDesktop::TearDown();
     }
 
-    // A click as a hand makes it: the pointer arrives, then presses, then lets go. A press in the
-    // same instant as the pointer entering the window is not taken for a click by a MouseArea.
-    bool click(QPoint global)
-    {
-        if (!m_display.xdotool({"mousemove", "--sync", QString::number(global.x()), QString::number(global.y())}))
-            return false;
-        QTest::qWait(300);
-        if (!m_display.xdotool({"mousedown", "1"}))
-            return false;
-        QTest::qWait(50);
-        return m_display.xdotool({"mouseup", "1"}).has_value();
-    }
-
-    quint32 activeWindow() const
-    {
-        const auto text = m_display.xdotool({"getactivewindow"});
-        return text ? text->trimmed().toUInt() : 0;
-    }
-
-    TestDisplay m_display;
-    ScopedEnvironment m_environment;
     QTemporaryDir m_folder;
-    int m_argc = 1;
-    char m_name[16] = "quillmark-test";
-    char *m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QGuiApplication> m_application;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<focuskit::AppDatabase> m_database;
     std::unique_ptr<Settings> m_settings;
@@ -115,7 +86,7 @@ TEST_F(QuickIslandHostTest, ShowsTheIslandAtTheTopCentreAndAClickOnPipToggles)
     EXPECT_EQ(view.geometry(), QRect(400, 0, 480, 602));
     TestWindow editor;
     ASSERT_TRUE(editor.open("Editor"));
-    ASSERT_TRUE(m_display.xdotool({"windowactivate", "--sync", editor.windowIdText()}));
+    ASSERT_TRUE(activate(editor));
 
     // Pip sits just left of the screen's middle.
     ASSERT_TRUE(click(QPoint(630, 12)));
@@ -131,7 +102,7 @@ TEST_F(QuickIslandHostTest, ExpandedIslandTakesTheKeyboardUntilEscapeAndGivesItB
 {
     TestWindow editor;
     ASSERT_TRUE(editor.open("Editor"));
-    ASSERT_TRUE(m_display.xdotool({"windowactivate", "--sync", editor.windowIdText()}));
+    ASSERT_TRUE(activate(editor));
 
     m_model->setIslandExpanded(true);
     m_host->layout();

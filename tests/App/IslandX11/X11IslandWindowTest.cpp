@@ -3,9 +3,7 @@
 #include "App/Platform/X11IslandWindow.h"
 #include "App/Platform/XcbConnection.h"
 
-#include "tests/App/Support/ScopedEnvironment.h"
-#include "tests/App/Support/TestDisplay.h"
-#include "tests/App/Support/TestWindow.h"
+#include "tests/App/IslandX11/IslandDesktop.h"
 
 #include <gtest/gtest.h>
 
@@ -49,16 +47,14 @@ private:
 };
 
 // Each test gets its own display and application.
-class X11IslandWindowTest : public ::testing::Test
+class X11IslandWindowTest : public IslandDesktop
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_display.start()) << m_display.errorString().toStdString();
-        m_environment.set("QT_QPA_PLATFORM", "xcb");
+        IslandDesktop::SetUp();
         m_environment.set("XDG_DATA_HOME", m_dataHome.path().toLocal8Bit());
         m_environment.set("XDG_DATA_DIRS", m_dataHome.path().toLocal8Bit());
-        m_application = std::make_unique<QGuiApplication>(m_argc, m_argv);
         m_islandWindow = std::make_unique<PressRecorder>(Qt::black);
         m_island = std::make_unique<X11IslandWindow>(m_islandWindow.get());
         m_island->setFrame(frame);
@@ -71,31 +67,13 @@ protected:
     {
         m_island.reset();
         m_islandWindow.reset();
-        m_application.reset();
-    }
-
-    bool activate(const TestWindow &window)
-    {
-        return m_display.xdotool({"windowactivate", "--sync", window.windowIdText()}).has_value();
-    }
-
-    bool clickAt(QPoint global)
-    {
-        return m_display.xdotool({"mousemove", "--sync", QString::number(global.x()), QString::number(global.y()),
-                                  "click", "1"})
-            .has_value();
+        IslandDesktop::TearDown();
     }
 
     bool clickOn(const TestWindow &window)
     {
         return m_display.xdotool({"mousemove", "--sync", "--window", window.windowIdText(), "20", "20", "click", "1"})
             .has_value();
-    }
-
-    quint32 activeWindow() const
-    {
-        const auto text = m_display.xdotool({"getactivewindow"});
-        return text ? text->trimmed().toUInt() : 0;
     }
 
     quint32 islandId() const { return quint32(m_islandWindow->winId()); }
@@ -123,13 +101,7 @@ protected:
         return -1;
     }
 
-    TestDisplay m_display;
     QTemporaryDir m_dataHome;
-    ScopedEnvironment m_environment;
-    int m_argc = 1;
-    char m_name[16] = "quillmark-test";
-    char *m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QGuiApplication> m_application;
     std::unique_ptr<PressRecorder> m_islandWindow;
     std::unique_ptr<X11IslandWindow> m_island;
 };
@@ -171,18 +143,18 @@ TEST_F(X11IslandWindowTest, ClicksPassThroughEverywhereButTheIsland)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&below));
     m_island->raise();
 
-    ASSERT_TRUE(clickAt(frame.topLeft() + QPoint(100, 150)));
+    ASSERT_TRUE(click(frame.topLeft() + QPoint(100, 150)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return below.presses == 1; }, waitMs));
     EXPECT_EQ(m_islandWindow->presses, 0);
 
     // The island's last device pixel, rounded outward, still belongs to it.
-    ASSERT_TRUE(clickAt(frame.topLeft() + QPoint(350, 24)));
+    ASSERT_TRUE(click(frame.topLeft() + QPoint(350, 24)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_islandWindow->presses == 1; }, waitMs));
     EXPECT_EQ(below.presses, 1);
 
     // A new input rect moves the part that takes clicks.
     m_island->setInputRect({0, 0, 50, 50});
-    ASSERT_TRUE(clickAt(frame.topLeft() + QPoint(300, 10)));
+    ASSERT_TRUE(click(frame.topLeft() + QPoint(300, 10)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return below.presses == 2; }, waitMs));
 }
 
@@ -192,7 +164,7 @@ TEST_F(X11IslandWindowTest, AClickOnTheIslandTakesNoFocus)
     ASSERT_TRUE(editor.open("Editor"));
     ASSERT_TRUE(activate(editor));
     m_island->raise();
-    ASSERT_TRUE(clickAt(frame.topLeft() + QPoint(300, 10)));
+    ASSERT_TRUE(click(frame.topLeft() + QPoint(300, 10)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_islandWindow->presses == 1; }, waitMs));
     QTest::qWait(quietMs);
     EXPECT_EQ(activeWindow(), editor.windowId());
@@ -240,7 +212,7 @@ TEST_F(X11IslandWindowTest, PressesOutsideTheIslandAreSeenAndStillArrive)
     QSignalSpy outside(m_island.get(), &IslandWindow::pressedOutside);
     m_island->setWatchingPresses(true);
 
-    ASSERT_TRUE(clickAt(frame.topLeft() + QPoint(300, 10)));
+    ASSERT_TRUE(click(frame.topLeft() + QPoint(300, 10)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_islandWindow->presses == 1; }, waitMs));
     QTest::qWait(quietMs);
     EXPECT_EQ(outside.size(), 0);
@@ -251,7 +223,7 @@ TEST_F(X11IslandWindowTest, PressesOutsideTheIslandAreSeenAndStillArrive)
 
     // Our own other window: seen, and the click reaches it.
     const qsizetype before = outside.size();
-    ASSERT_TRUE(clickAt(dashboard.geometry().center()));
+    ASSERT_TRUE(click(dashboard.geometry().center()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return dashboard.presses == 1; }, waitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return outside.size() > before; }, waitMs));
 
