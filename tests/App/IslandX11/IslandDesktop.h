@@ -44,7 +44,8 @@ protected:
         does not take a press in the same instant as the pointer entering its window for a click.) */
     bool click(QPoint global)
     {
-        if (!m_display.xdotool({"mousemove", "--sync", QString::number(global.x()), QString::number(global.y())}))
+        // No --sync: it waits for a move, and there is none when the pointer is there already.
+        if (!m_display.xdotool({"mousemove", QString::number(global.x()), QString::number(global.y())}))
             return false;
         QTest::qWait(300);
         if (!m_display.xdotool({"mousedown", "1"}))

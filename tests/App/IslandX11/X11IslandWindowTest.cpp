@@ -320,3 +320,24 @@ TEST_F(X11IslandWindowTest, UnderXWaylandLosingTheKeyboardDismisses)
     ASSERT_TRUE(activate(editor));
     EXPECT_TRUE(QTest::qWaitFor([&] { return outside.size() >= 1; }, waitMs));
 }
+
+TEST_F(X11IslandWindowTest, ALeftPressRetakesTheKeyboardWhileTheIslandHoldsIt)
+{
+    TestWindow editor;
+    ASSERT_TRUE(editor.open("Editor"));
+    m_island->takeFocus();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_islandWindow->isActive(); }, waitMs));
+    ASSERT_TRUE(activate(editor));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_islandWindow->isActive(); }, waitMs));
+
+    ASSERT_TRUE(click(frame.topLeft() + QPoint(300, 10)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_islandWindow->isActive(); }, waitMs));
+
+    // Once it gave the keyboard back, a press takes none.
+    m_island->returnFocus();
+    ASSERT_TRUE(activate(editor));
+    ASSERT_TRUE(click(frame.topLeft() + QPoint(300, 10)));
+    QTest::qWait(quietMs);
+    EXPECT_EQ(activeWindow(), editor.windowId());
+    EXPECT_FALSE(m_islandWindow->isActive());
+}
