@@ -72,6 +72,7 @@ protected:
     int ends = 0;
 };
 
+
 /// The texts the view shows, visible ones only.
 QStringList shownTexts(QQuickItem *root)
 {
@@ -152,14 +153,15 @@ TEST_F(FocusIslandViewTest, ExpandedIslandShowsTheBannerAndTheUtilityBar)
     motion.setReduce(true);
     model.setPendingUpdateVersion(QStringLiteral("2.1"));
     model.setIslandExpanded(true);
-    const QImage image = render();
+    render();
     const QRectF rect = island();
     EXPECT_DOUBLE_EQ(rect.width(), 480);
     EXPECT_GE(rect.height(), 24 + 260);
-    // The banner's tinted green box sits right below the strip.
-    const QColor box = at(image, {rect.left() + 40, 24 + 12 + 3});
-    EXPECT_GT(box.green(), box.red());
-    EXPECT_GT(box.green(), 10);
+    const QStringList texts = shownTexts(view->rootObject());
+    for (const char *expected : {"Update available", "Version 2.1 is ready to install", "Install", "Insights",
+                                 "Contact", "Settings", "Quit"})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(expected))) << expected;
+    EXPECT_FALSE(texts.contains(QStringLiteral("End session")));
 }
 
 TEST_F(FocusIslandViewTest, ReduceMotionJumpsWhereMotionAnimates)
