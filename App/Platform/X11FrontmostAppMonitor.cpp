@@ -1,14 +1,14 @@
 #include "App/Platform/X11FrontmostAppMonitor.h"
 
+#include "App/Platform/X11WindowFactsReader.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileSystemWatcher>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
-#include <QSysInfo>
 #include <QTimer>
 
-#include <xcb/res.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -20,9 +20,6 @@ namespace quillmark {
 
 namespace {
 
-// Enough for any WM_CLASS or application ID; longer values are cut, never read whole.
-constexpr uint32_t maxTextWords = 256;
-
 xcb_get_property_cookie_t requestProperty(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property,
                                           xcb_atom_t type, uint32_t words)
 {
@@ -32,14 +29,6 @@ xcb_get_property_cookie_t requestProperty(xcb_connection_t *c, xcb_window_t wind
 XcbReply<xcb_get_property_reply_t> takeProperty(xcb_connection_t *c, xcb_get_property_cookie_t cookie)
 {
     return XcbReply<xcb_get_property_reply_t>(xcb_get_property_reply(c, cookie, nullptr));
-}
-
-QByteArray propertyBytes(const xcb_get_property_reply_t *reply)
-{
-    if (!reply || reply->format != 8)
-        return {};
-    return QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
-                      xcb_get_property_value_length(reply));
 }
 
 std::optional<uint32_t> propertyCardinal(const xcb_get_property_reply_t *reply)
@@ -57,7 +46,6 @@ X11FrontmostAppMonitor::X11FrontmostAppMonitor(const QByteArray &displayName, co
     , m_connection(displayName)
     , m_index(applicationDirs)
     , m_resolver(m_index)
-    , m_hostName(QSysInfo::machineHostName())
 {
     if (XcbConnection::isWaylandSession()) {
         qCWarning(lcFrontApp) << "Wayland session: the front window cannot be known from X";
@@ -70,8 +58,7 @@ X11FrontmostAppMonitor::X11FrontmostAppMonitor(const QByteArray &displayName, co
     m_activeWindowAtom = m_connection.atom("_NET_ACTIVE_WINDOW");
     m_windowTypeAtom = m_connection.atom("_NET_WM_WINDOW_TYPE");
     m_desktopTypeAtom = m_connection.atom("_NET_WM_WINDOW_TYPE_DESKTOP");
-    m_pidAtom = m_connection.atom("_NET_WM_PID");
-    m_gtkApplicationIdAtom = m_connection.atom("_GTK_APPLICATION_ID");
+    m_facts = std::make_unique<X11WindowFactsReader>(m_connection);
 
     xcb_connection_t *c = m_connection.get();
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -193,17 +180,11 @@ X11FrontmostAppMonitor::Reading X11FrontmostAppMonitor::readFront()
     // One round trip for everything the resolver needs.
     const auto attributesCookie = xcb_get_window_attributes(c, window);
     const auto typeCookie = requestProperty(c, window, m_windowTypeAtom, XCB_ATOM_ATOM, 32);
-    const auto pidCookie = requestProperty(c, window, m_pidAtom, XCB_ATOM_CARDINAL, 1);
-    const auto machineCookie = requestProperty(c, window, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_ANY, maxTextWords);
-    const auto gtkCookie = requestProperty(c, window, m_gtkApplicationIdAtom, XCB_ATOM_ANY, maxTextWords);
-    const auto classCookie = requestProperty(c, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, maxTextWords);
+    const X11WindowFactsReader::Pending factsRequest = m_facts->request(window);
     const XcbReply<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(c, attributesCookie, nullptr));
     const auto type = takeProperty(c, typeCookie);
-    const auto pid = takeProperty(c, pidCookie);
-    const auto machine = takeProperty(c, machineCookie);
-    const auto gtk = takeProperty(c, gtkCookie);
-    const auto wmClass = takeProperty(c, classCookie);
+    const AppResolver::WindowFacts facts = m_facts->take(factsRequest);
 
     // A window that is gone or hidden is not in front, whatever _NET_ACTIVE_WINDOW still says.
     if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
@@ -217,20 +198,6 @@ X11FrontmostAppMonitor::Reading X11FrontmostAppMonitor::readFront()
         }
     }
 
-    AppResolver::WindowFacts facts;
-    // _NET_WM_PID names a process on the window's own machine, which need not be this one.
-    const QByteArray clientMachine = propertyBytes(machine.get());
-    const bool isLocal = clientMachine.isEmpty() || QString::fromUtf8(clientMachine) == m_hostName;
-    if (const auto netWmPid = propertyCardinal(pid.get()); netWmPid && *netWmPid > 0 && isLocal)
-        facts.pid = *netWmPid;
-    else
-        facts.pid = pidFromXRes(window);
-    facts.gtkApplicationId = QString::fromUtf8(propertyBytes(gtk.get()));
-    // WM_CLASS is "instance\0class\0".
-    const QList<QByteArray> classParts = propertyBytes(wmClass.get()).split('\0');
-    facts.wmClassInstance = QString::fromLocal8Bit(classParts.value(0));
-    facts.wmClassClass = QString::fromLocal8Bit(classParts.value(1));
-
     if (facts.pid && *facts.pid == QCoreApplication::applicationPid())
         return {Front::own, std::nullopt};
     auto app = m_resolver.resolve(facts);
@@ -243,8 +210,7 @@ bool X11FrontmostAppMonitor::ownsInputFocus() const
     const XcbReply<xcb_get_input_focus_reply_t> focus(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     if (!focus || focus->focus == XCB_WINDOW_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT)
         return false;
-    const auto pid = takeProperty(c, requestProperty(c, focus->focus, m_pidAtom, XCB_ATOM_CARDINAL, 1));
-    return propertyCardinal(pid.get()) == uint32_t(QCoreApplication::applicationPid());
+    return m_facts->take(m_facts->request(focus->focus)).pid == QCoreApplication::applicationPid();
 }
 
 void X11FrontmostAppMonitor::watchWindow(quint32 window)
@@ -261,24 +227,6 @@ void X11FrontmostAppMonitor::watchWindow(quint32 window)
     if (window != XCB_WINDOW_NONE)
         xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &structure);
     m_watchedWindow = window;
-}
-
-std::optional<qint64> X11FrontmostAppMonitor::pidFromXRes(quint32 window) const
-{
-    xcb_connection_t *c = m_connection.get();
-    const xcb_query_extension_reply_t *extension = xcb_get_extension_data(c, &xcb_res_id);
-    if (!extension || !extension->present)
-        return std::nullopt;
-    xcb_res_client_id_spec_t spec{window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
-    const XcbReply<xcb_res_query_client_ids_reply_t> reply(
-        xcb_res_query_client_ids_reply(c, xcb_res_query_client_ids(c, 1, &spec), nullptr));
-    if (!reply)
-        return std::nullopt;
-    for (auto it = xcb_res_query_client_ids_ids_iterator(reply.get()); it.rem; xcb_res_client_id_value_next(&it)) {
-        if ((it.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) && it.data->length >= 4)
-            return *xcb_res_client_id_value_value(it.data);
-    }
-    return std::nullopt;
 }
 
 } // namespace quillmark

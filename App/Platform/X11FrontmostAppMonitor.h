@@ -13,6 +13,8 @@ class QTimer;
 
 namespace quillmark {
 
+class X11WindowFactsReader;
+
 /**
  * The front application from EWMH's _NET_ACTIVE_WINDOW on the root window, watched through
  * PropertyNotify on an X connection of its own: the process sleeps until the focus moves.
@@ -51,7 +53,6 @@ private:
     void refresh();
     void settleNone();
     [[nodiscard]] Reading readFront();
-    [[nodiscard]] std::optional<qint64> pidFromXRes(quint32 window) const;
     [[nodiscard]] bool ownsInputFocus() const;
     void watchWindow(quint32 window);
 
@@ -60,7 +61,7 @@ private:
     DesktopEntryIndex m_index;
     AppResolver m_resolver;
     bool m_indexStale = false;
-    QString m_hostName;
+    std::unique_ptr<X11WindowFactsReader> m_facts;
     std::optional<AppIdentity> m_current;
     // The active window, watched for being unmapped or destroyed: some window managers leave
     // _NET_ACTIVE_WINDOW naming a window that is gone.
@@ -69,8 +70,6 @@ private:
     quint32 m_activeWindowAtom = 0;
     quint32 m_windowTypeAtom = 0;
     quint32 m_desktopTypeAtom = 0;
-    quint32 m_pidAtom = 0;
-    quint32 m_gtkApplicationIdAtom = 0;
 
     QSocketNotifier *m_notifier = nullptr;
     QFileSystemWatcher *m_folderWatcher = nullptr;

@@ -1,26 +1,15 @@
 #include "App/Platform/X11RunningApplications.h"
 
-#include <QSysInfo>
+#include "App/Platform/X11WindowFactsReader.h"
 
 #include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <memory>
 
 namespace quillmark {
 
 namespace {
 
-// enough for any desktop's client list and any WM_CLASS; longer values are cut, never read whole
+// enough for any desktop's client list; a longer one is cut, never read whole
 constexpr uint32_t maxWindows = 4096;
-constexpr uint32_t maxTextWords = 256;
-
-QByteArray textOf(const xcb_get_property_reply_t *reply)
-{
-    if (!reply || reply->format != 8)
-        return {};
-    return QByteArray(static_cast<const char *>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
-}
 
 } // namespace
 
@@ -28,12 +17,14 @@ X11RunningApplications::X11RunningApplications(const QByteArray &displayName, co
     : m_connection(displayName)
     , m_index(applicationDirs)
     , m_resolver(m_index)
-    , m_hostName(QSysInfo::machineHostName())
 {
+    if (!m_connection.isOpen())
+        return;
     m_clientListAtom = m_connection.atom("_NET_CLIENT_LIST");
-    m_pidAtom = m_connection.atom("_NET_WM_PID");
-    m_gtkApplicationIdAtom = m_connection.atom("_GTK_APPLICATION_ID");
+    m_facts = std::make_unique<X11WindowFactsReader>(m_connection);
 }
+
+X11RunningApplications::~X11RunningApplications() = default;
 
 QList<AppIdentity> X11RunningApplications::applications()
 {
@@ -49,40 +40,14 @@ QList<AppIdentity> X11RunningApplications::applications()
     const auto *windows = static_cast<const xcb_window_t *>(xcb_get_property_value(list.get()));
     const int count = xcb_get_property_value_length(list.get()) / 4;
 
-    struct Cookies {
-        xcb_get_property_cookie_t pid, machine, gtk, wmClass;
-    };
     // every request first, then every reply: one round trip for all windows
-    QList<Cookies> cookies;
-    for (int i = 0; i < count; ++i) {
-        cookies.append({
-            xcb_get_property(c, 0, windows[i], m_pidAtom, XCB_ATOM_CARDINAL, 0, 1),
-            xcb_get_property(c, 0, windows[i], XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_ANY, 0, maxTextWords),
-            xcb_get_property(c, 0, windows[i], m_gtkApplicationIdAtom, XCB_ATOM_ANY, 0, maxTextWords),
-            xcb_get_property(c, 0, windows[i], XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, maxTextWords),
-        });
-    }
+    QList<X11WindowFactsReader::Pending> requests;
+    requests.reserve(count);
+    for (int i = 0; i < count; ++i)
+        requests.append(m_facts->request(windows[i]));
     QList<AppIdentity> result;
-    for (int i = 0; i < count; ++i) {
-        const XcbReply<xcb_get_property_reply_t> pid(xcb_get_property_reply(c, cookies[i].pid, nullptr));
-        const XcbReply<xcb_get_property_reply_t> machine(xcb_get_property_reply(c, cookies[i].machine, nullptr));
-        const XcbReply<xcb_get_property_reply_t> gtk(xcb_get_property_reply(c, cookies[i].gtk, nullptr));
-        const XcbReply<xcb_get_property_reply_t> wmClass(xcb_get_property_reply(c, cookies[i].wmClass, nullptr));
-
-        AppResolver::WindowFacts facts;
-        // _NET_WM_PID names a process on the window's own machine, which need not be this one
-        const QByteArray clientMachine = textOf(machine.get());
-        const bool isLocal = clientMachine.isEmpty() || QString::fromUtf8(clientMachine) == m_hostName;
-        if (pid && pid->format == 32 && xcb_get_property_value_length(pid.get()) >= 4 && isLocal) {
-            const uint32_t value = *static_cast<const uint32_t *>(xcb_get_property_value(pid.get()));
-            if (value > 0)
-                facts.pid = value;
-        }
-        facts.gtkApplicationId = QString::fromUtf8(textOf(gtk.get()));
-        const QList<QByteArray> classParts = textOf(wmClass.get()).split('\0');
-        facts.wmClassInstance = QString::fromLocal8Bit(classParts.value(0));
-        facts.wmClassClass = QString::fromLocal8Bit(classParts.value(1));
-        if (std::optional<AppIdentity> app = m_resolver.resolve(facts))
+    for (const X11WindowFactsReader::Pending &request : std::as_const(requests)) {
+        if (std::optional<AppIdentity> app = m_resolver.resolve(m_facts->take(request)))
             result.append(std::move(*app));
     }
     return result;

@@ -5,13 +5,17 @@
 #include "App/Platform/RunningApplications.h"
 #include "App/Platform/XcbConnection.h"
 
+#include <memory>
+
 namespace quillmark {
+
+class X11WindowFactsReader;
 
 /**
  * The applications of the windows in EWMH's _NET_CLIENT_LIST, named as the front-app monitor
- * names them (AppResolver). A window's process is its _NET_WM_PID, which both browser families
- * set; a window without one is still named, without a process. Installed applications are read again on every call, so a browser
- * installed while we run is named. Without an X display the list is empty.
+ * names them (the same X11WindowFactsReader and AppResolver). Installed applications are read
+ * again on every call, so a browser installed while we run is named. Without an X display the
+ * list is empty.
  */
 class X11RunningApplications : public RunningApplications
 {
@@ -19,6 +23,7 @@ public:
     /** displayName empty: $DISPLAY. */
     explicit X11RunningApplications(const QByteArray &displayName = {},
                                     const QStringList &applicationDirs = DesktopEntryIndex::applicationDirs());
+    ~X11RunningApplications() override;
 
     QList<AppIdentity> applications() override;
 
@@ -26,10 +31,8 @@ private:
     XcbConnection m_connection;
     DesktopEntryIndex m_index;
     AppResolver m_resolver;
-    QString m_hostName;
+    std::unique_ptr<X11WindowFactsReader> m_facts;
     quint32 m_clientListAtom = 0;
-    quint32 m_pidAtom = 0;
-    quint32 m_gtkApplicationIdAtom = 0;
 };
 
 } // namespace quillmark

@@ -11,6 +11,7 @@ namespace quillmark {
 
 AppDelegate::AppDelegate(int &argc, char **argv, const CommandLine &commandLine)
     : m_application(std::make_unique<QGuiApplication>(argc, argv))
+    , m_focusStack(std::make_unique<SharedFocusStack>())
 {
     // The class part of WM_CLASS comes from the application name: "Quillmark", which the desktop
     // entry's StartupWMClass names, so docks group our windows under our icon.

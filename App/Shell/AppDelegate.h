@@ -9,12 +9,14 @@ class QQmlEngine;
 
 namespace quillmark {
 
+class SharedFocusStack;
 class TerminationSignals;
 
 /**
  * The composition root: the application object, the one QML engine and everything the launch
  * builds. Members go in the reverse order of building, so whatever holds the application's models
- * goes before the engine, the engine before the application object (and the focus stack it owns).
+ * goes before the engine, the engine before the focus stack, and the focus stack (which stops
+ * tracking as it goes) before the application object.
  */
 class AppDelegate
 {
@@ -29,6 +31,7 @@ public:
 
 private:
     std::unique_ptr<QGuiApplication> m_application;
+    std::unique_ptr<SharedFocusStack> m_focusStack;
     std::unique_ptr<QQmlEngine> m_engine;
     TerminationSignals *m_terminationSignals = nullptr;
 };

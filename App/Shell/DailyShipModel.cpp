@@ -111,7 +111,7 @@ void DailyShipModel::reload(const std::optional<focuskit::Session> &running)
         setShipSessions(sessions);
         setShipError(std::nullopt);
     } catch (const std::exception &error) {
-        qCWarning(lcCargo).noquote() << "[Quillmark] cargo load failed:" << error.what();
+        qCWarning(lcCargo).noquote() << QStringLiteral("[Quillmark] cargo load failed: ") + QString::fromUtf8(error.what());
         setShipSessions({});
         setShipError(QString::fromUtf8(error.what()));
     }

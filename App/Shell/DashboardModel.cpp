@@ -56,7 +56,7 @@ void DashboardModel::reload()
         Q_EMIT snapshotChanged();
         setLastError(std::nullopt);
     } catch (const std::exception &error) {
-        qCWarning(lcDashboard).noquote() << "[Quillmark] dashboard load failed:" << error.what();
+        qCWarning(lcDashboard).noquote() << QStringLiteral("[Quillmark] dashboard load failed: ") + QString::fromUtf8(error.what());
         setLastError(QString::fromUtf8(error.what()));
     }
     m_cargo.reload(m_snapshot ? m_snapshot->running : std::nullopt);

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -93,20 +94,20 @@ FocusCoordinator *FocusCoordinator::makeShared()
     // coordinator: it does not exist yet, and building a second one would install a second island.
     if (state.building)
         return nullptr;
-    Q_ASSERT(state.setup.engine && state.setup.services);
+    Q_ASSERT(state.setup.engine && state.setup.engineError && state.setup.services);
 
     TrackingEngine *engine = state.setup.engine();
     if (!engine) {
-        state.error = state.setup.engineError ? state.setup.engineError() : std::nullopt;
+        state.error = state.setup.engineError();
         return nullptr;
     }
     state.building = true;
+    const auto built = qScopeGuard([&state] { state.building = false; });
     auto coordinator = std::make_unique<FocusCoordinator>(*engine, state.setup.services());
     coordinator->installIsland();
     coordinator->startTicker();
     state.coordinator = coordinator.release();
     state.error.reset();
-    state.building = false;
     return state.coordinator;
 }
 

@@ -5,6 +5,7 @@
 #include "App/Shell/FocusModel.h"
 #include "App/Shell/IslandHost.h"
 #include "App/Shell/WindowFactory.h"
+#include "App/Tracking/FocusStack.h"
 #include "App/Tracking/PermissionsModel.h"
 #include "FocusKit/Focus/SessionOutcome.h"
 #include "FocusKit/Records/Session.h"
@@ -56,9 +57,9 @@ public:
     /// How makeShared() builds the process's coordinator.
     struct SharedSetup {
         /// The focus stack's engine, building the stack when needed; null on failure.
-        std::function<TrackingEngine *()> engine;
+        std::function<TrackingEngine *()> engine = sharedTrackingEngine;
         /// Why the last attempt to build the stack failed.
-        std::function<std::optional<QString>()> engineError;
+        std::function<std::optional<QString>()> engineError = focusStackError;
         /// The services the coordinator runs with, asked for once the engine exists.
         std::function<Services()> services;
     };

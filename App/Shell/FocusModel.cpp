@@ -4,7 +4,6 @@
 #include "App/Shared/WebsiteHost.h"
 #include "App/Shell/Settings.h"
 #include "FocusKit/Facade/AppDatabase.h"
-#include "FocusKit/Facade/SessionPlanError.h"
 #include "FocusKit/Focus/WorkListSignature.h"
 #include "FocusKit/Storage/Uuid.h"
 
@@ -131,7 +130,7 @@ void FocusModel::fail(const std::exception &error)
 {
     // SessionPlanError's what() is its message, which the planner shows as it stands
     const QString text = QString::fromUtf8(error.what());
-    qCWarning(lcFocus).noquote() << "[Quillmark] focus model:" << text;
+    qCWarning(lcFocus).noquote() << QStringLiteral("[Quillmark] focus model: ") + text;
     setLastError(text);
 }
 
@@ -163,8 +162,13 @@ void FocusModel::tick()
     }
     try {
         setLive(m_database.outcome(*m_session, m_database.now(), m_settings.effectiveGraceSeconds()));
+        m_liveFailure.reset();
     } catch (const std::exception &error) {
-        qCWarning(lcFocus).noquote() << "[Quillmark] live outcome failed:" << error.what();
+        // retried every second: say it once, not once a second
+        const QString text = QString::fromUtf8(error.what());
+        if (text != m_liveFailure)
+            qCWarning(lcFocus).noquote() << QStringLiteral("[Quillmark] live outcome failed: ") + text;
+        m_liveFailure = text;
         setLive(std::nullopt);
     }
 }
@@ -366,7 +370,7 @@ std::vector<focuskit::ContextRanker::Candidate> FocusModel::recentSessions(int l
     try {
         return m_database.contextCandidates(from, now, limit);
     } catch (const std::exception &error) {
-        qCWarning(lcFocus).noquote() << "[Quillmark] recent activity failed:" << error.what();
+        qCWarning(lcFocus).noquote() << QStringLiteral("[Quillmark] recent activity failed: ") + QString::fromUtf8(error.what());
         return {};
     }
 }

@@ -177,6 +177,7 @@ private:
     IslandProgressStyle m_islandProgressStyle = IslandProgressStyle::line;
     std::optional<QString> m_lastError;
     bool m_lastErrorIsFromRefresh = false;
+    std::optional<QString> m_liveFailure; // the live outcome's last failure, logged once
 };
 
 } // namespace quillmark

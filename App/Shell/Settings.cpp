@@ -1,10 +1,10 @@
 #include "App/Shell/Settings.h"
 
 #include "FocusKit/Focus/FocusGrace.h"
+#include "FocusKit/Storage/XdgBaseDirectories.h"
 
 #include <QDir>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include <cmath>
 
@@ -57,8 +57,7 @@ bool same(const T &a, const T &b)
 
 QString Settings::defaultPath()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-        .filePath(QStringLiteral("Quillmark/Quillmark.ini"));
+    return QDir(focuskit::XdgBaseDirectories::configHome()).filePath(QStringLiteral("Quillmark/Quillmark.ini"));
 }
 
 Settings::Settings(const QString &path, QObject *parent)

@@ -47,7 +47,7 @@ public:
     static constexpr bool defaultAutomaticStop = true;
     static constexpr int defaultRetentionDays = 90;
 
-    /// "$XDG_CONFIG_HOME/Quillmark/Quillmark.ini" (~/.config when the variable is unset).
+    /// "$XDG_CONFIG_HOME/Quillmark/Quillmark.ini" (~/.config when the variable is unset or relative).
     [[nodiscard]] static QString defaultPath();
 
     explicit Settings(const QString &path = defaultPath(), QObject *parent = nullptr);

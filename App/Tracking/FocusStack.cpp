@@ -12,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QPointer>
 
 #include <stdexcept>
 
@@ -31,36 +30,10 @@ public:
     std::optional<focuskit::Site> lastSite() const override { return std::nullopt; }
 };
 
-/// Owns the process-wide stack as a child of the application object, so it is torn down while Qt
-/// still runs, not by a static destructor after main() returned.
-class SharedStackHolder : public QObject
+SharedFocusStack *&liveSharedStack()
 {
-public:
-    explicit SharedStackHolder(std::unique_ptr<FocusStack> stack)
-        : QObject(QCoreApplication::instance())
-        , m_stack(std::move(stack))
-    {
-    }
-    FocusStack &stack() { return *m_stack; }
-
-private:
-    std::unique_ptr<FocusStack> m_stack;
-};
-
-FocusStackOptions &sharedOptions()
-{
-    static FocusStackOptions options;
-    return options;
-}
-QPointer<SharedStackHolder> &sharedHolder()
-{
-    static QPointer<SharedStackHolder> holder;
-    return holder;
-}
-std::optional<QString> &sharedError()
-{
-    static std::optional<QString> error;
-    return error;
+    static SharedFocusStack *live = nullptr;
+    return live;
 }
 } // namespace
 
@@ -90,36 +63,57 @@ std::unique_ptr<FocusStack> FocusStack::build(const FocusStackOptions &options)
 
 FocusStack::~FocusStack() = default;
 
+SharedFocusStack::SharedFocusStack(FocusStackOptions options)
+    : m_options(std::move(options))
+{
+    Q_ASSERT(QCoreApplication::instance());
+    Q_ASSERT(!liveSharedStack());
+    liveSharedStack() = this;
+}
+
+SharedFocusStack::~SharedFocusStack()
+{
+    liveSharedStack() = nullptr;
+    if (m_stack)
+        m_stack->engine().stop(m_stack->database().now());
+}
+
+TrackingEngine *SharedFocusStack::engine()
+{
+    if (m_stack)
+        return &m_stack->engine();
+    try {
+        m_stack = FocusStack::build(m_options);
+    } catch (const std::exception &error) {
+        m_error = QString::fromUtf8(error.what());
+        return nullptr;
+    }
+    m_error.reset();
+    TrackingEngine *engine = &m_stack->engine();
+    focuskit::AppDatabase *database = &m_stack->database();
+    // Logout, Ctrl-C and quitting all end the event loop: the open interval closes then, instead
+    // of being left to crash recovery at the next launch.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, engine,
+                     [engine, database] { engine->stop(database->now()); });
+    return engine;
+}
+
 void setFocusStackOptions(const FocusStackOptions &options)
 {
-    sharedOptions() = options;
+    if (SharedFocusStack *shared = liveSharedStack())
+        shared->setOptions(options);
 }
 
 TrackingEngine *sharedTrackingEngine()
 {
-    Q_ASSERT(QCoreApplication::instance());
-    if (SharedStackHolder *holder = sharedHolder())
-        return &holder->stack().engine();
-    try {
-        auto *holder = new SharedStackHolder(FocusStack::build(sharedOptions()));
-        sharedHolder() = holder;
-        sharedError().reset();
-        TrackingEngine *engine = &holder->stack().engine();
-        focuskit::AppDatabase *database = &holder->stack().database();
-        // Logout, Ctrl-C and quitting all end the event loop: the open interval closes then, instead
-        // of being left to crash recovery at the next launch.
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, engine,
-                         [engine, database] { engine->stop(database->now()); });
-        return engine;
-    } catch (const std::exception &error) {
-        sharedError() = QString::fromUtf8(error.what());
-        return nullptr;
-    }
+    SharedFocusStack *shared = liveSharedStack();
+    return shared ? shared->engine() : nullptr;
 }
 
 std::optional<QString> focusStackError()
 {
-    return sharedError();
+    const SharedFocusStack *shared = liveSharedStack();
+    return shared ? shared->error() : std::nullopt;
 }
 
 } // namespace quillmark

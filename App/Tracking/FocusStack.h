@@ -67,18 +67,45 @@ private:
     std::unique_ptr<TrackingEngine> m_engine;
 };
 
-/** Options for the process-wide stack; takes effect at the next attempt to build it. */
+/**
+ * Owns the process-wide focus stack on behalf of the composition root. While one exists,
+ * sharedTrackingEngine() builds the stack through it and setFocusStackOptions() sets its options;
+ * without one the accessor answers none. Make it after the application object and release it
+ * before: tracking stops when the event loop ends, or at the latest when this goes, and the stack
+ * is torn down while Qt still runs. At most one exists at a time. Main thread only.
+ */
+class SharedFocusStack
+{
+public:
+    explicit SharedFocusStack(FocusStackOptions options = {});
+    /** Stops tracking at this moment, then tears the stack down. */
+    ~SharedFocusStack();
+    SharedFocusStack(const SharedFocusStack &) = delete;
+    SharedFocusStack &operator=(const SharedFocusStack &) = delete;
+
+    /** Takes effect at the next attempt to build the stack. */
+    void setOptions(const FocusStackOptions &options) { m_options = options; }
+    /** The engine, building the stack on first use; nullptr when building fails, with the reason in
+        error(). A failure is not remembered: the next call tries again. */
+    [[nodiscard]] TrackingEngine *engine();
+    /** Why the last attempt to build the stack failed; none after a successful build. */
+    [[nodiscard]] std::optional<QString> error() const { return m_error; }
+
+private:
+    FocusStackOptions m_options;
+    std::unique_ptr<FocusStack> m_stack;
+    std::optional<QString> m_error;
+};
+
+/** Options for the stack of the live SharedFocusStack; does nothing without one. */
 void setFocusStackOptions(const FocusStackOptions &options);
 
-/**
- * The process-wide engine, building the stack on first use; nullptr when building fails, with the
- * reason in focusStackError(). A failure is not remembered: the next call tries again. Needs the
- * application object, which owns the stack: when the event loop ends, tracking stops at that
- * moment, and the stack goes with the application object.
- */
+/** The live SharedFocusStack's engine, building the stack on first use; nullptr when building
+    fails, with the reason in focusStackError(), and when no SharedFocusStack exists. */
 TrackingEngine *sharedTrackingEngine();
 
-/** Why the last attempt to build the stack failed; none after a successful build. */
+/** Why the live SharedFocusStack's last attempt to build the stack failed; none after a
+    successful build and without a SharedFocusStack. */
 std::optional<QString> focusStackError();
 
 } // namespace quillmark

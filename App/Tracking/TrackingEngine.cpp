@@ -32,7 +32,7 @@ TrackingEngine::TrackingEngine(AppDatabase &database, ActivitySource &source, do
     , m_source(source)
     , m_heartbeatSeconds(heartbeatSeconds)
     , m_recovery(recoverAt(database, now)) // before the writer looks for an open interval
-    , m_writer(database)
+    , m_writer(database.writer())
 {
 }
 

@@ -4,6 +4,7 @@
 #include "FocusKit/Focus/IntervalClipper.h"
 #include "FocusKit/Focus/TextOrder.h"
 #include "FocusKit/Records/Classification.h"
+#include "FocusKit/Storage/ClassificationMapping.h"
 #include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/IntervalStore.h"
 

@@ -8,6 +8,7 @@
 #include "FocusKit/Rollups/SessionEnding.h"
 #include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/GoalStore.h"
+#include "FocusKit/Storage/SessionMapping.h"
 #include "FocusKit/Storage/SessionStore.h"
 #include "FocusKit/Storage/Uuid.h"
 

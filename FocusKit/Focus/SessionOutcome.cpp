@@ -2,7 +2,7 @@
 
 #include "FocusKit/Focus/SessionCalculator.h"
 
-#include <algorithm>
+#include <cmath>
 
 namespace focuskit {
 
@@ -26,6 +26,31 @@ SessionOutcome SessionOutcome::fromStored(const Session &session, std::span<cons
     result.longestFocus = double(session.longestFocusSeconds.value_or(0));
     result.driftByTarget = SessionCalculator::driftByTarget(result.timeline);
     return result;
+}
+
+std::vector<FocusRun> SessionOutcome::storedRuns(const Session &session) const
+{
+    std::vector<FocusRun> runs;
+    runs.reserve(timeline.size());
+    qint64 ordinal = 0;
+    for (const Segment &segment : timeline) {
+        // Each run is rounded on its own, so the seconds of consecutive runs need not add up to the
+        // difference of their offsets.
+        runs.push_back(FocusRun{std::nullopt,
+                                session.id,
+                                session.goalId,
+                                segment.kind,
+                                segment.startedAt,
+                                segment.endedAt,
+                                std::llround(segment.endedAt - segment.startedAt),
+                                ordinal++,
+                                std::llround(segment.startedAt - session.startedAt),
+                                segment.bundleId,
+                                segment.appName,
+                                segment.host,
+                                segment.endedBy});
+    }
+    return runs;
 }
 
 } // namespace focuskit

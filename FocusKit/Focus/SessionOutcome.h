@@ -34,6 +34,10 @@ struct SessionOutcome
     /// The outcome of a finished session as stored: its summary columns (0 when absent) and its
     /// runs in `ordinal` order as the timeline, without recalculating anything.
     static SessionOutcome fromStored(const Session &session, std::span<const FocusRun> runs);
+    /// The timeline as the finished session's runs to store, one per segment: ordinal from 0, the
+    /// session's id and goal id, seconds and offset from the session's start rounded half away from
+    /// zero, no row id yet.
+    [[nodiscard]] std::vector<FocusRun> storedRuns(const Session &session) const;
 
     friend bool operator==(const SessionOutcome &, const SessionOutcome &) = default;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "FocusKit/Records/ActivityState.h"
-#include "FocusKit/Storage/RecordMapping.h"
 
 #include <QString>
 
@@ -28,17 +27,6 @@ struct ActivityInterval
     [[nodiscard]] double duration(double now) const { return endedAt.value_or(now) - startedAt; }
 
     bool operator==(const ActivityInterval &) const = default;
-};
-
-template<>
-struct RecordMapping<ActivityInterval>
-{
-    static constexpr const char *table = "activity_interval";
-    static constexpr bool autoIncrement = true;
-    static QStringList columns();
-    static QStringList primaryKey();
-    static QVariantList encode(const ActivityInterval &interval);
-    static ActivityInterval decode(const Row &row);
 };
 
 } // namespace focuskit

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "FocusKit/Storage/RecordMapping.h"
 
 #include <QString>
 
@@ -18,17 +17,6 @@ struct CategoryDayRollup
     [[nodiscard]] static QString goalBucket(const QString &goalId) { return QStringLiteral("goal:") + goalId; }
 
     bool operator==(const CategoryDayRollup &) const = default;
-};
-
-template<>
-struct RecordMapping<CategoryDayRollup>
-{
-    static constexpr const char *table = "category_day_rollup";
-    static constexpr bool autoIncrement = false;
-    static QStringList columns();
-    static QStringList primaryKey();
-    static QVariantList encode(const CategoryDayRollup &rollup);
-    static CategoryDayRollup decode(const Row &row);
 };
 
 } // namespace focuskit

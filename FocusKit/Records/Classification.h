@@ -2,7 +2,6 @@
 
 #include "FocusKit/Records/ClassificationSource.h"
 #include "FocusKit/Records/TargetKind.h"
-#include "FocusKit/Storage/RecordMapping.h"
 
 #include <QString>
 
@@ -18,17 +17,6 @@ struct Classification
     ClassificationSource source = ClassificationSource::bundled;
 
     bool operator==(const Classification &) const = default;
-};
-
-template<>
-struct RecordMapping<Classification>
-{
-    static constexpr const char *table = "classification";
-    static constexpr bool autoIncrement = false;
-    static QStringList columns();
-    static QStringList primaryKey();
-    static QVariantList encode(const Classification &rule);
-    static Classification decode(const Row &row);
 };
 
 } // namespace focuskit

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "FocusKit/Storage/RecordMapping.h"
 
 #include <QString>
 
@@ -23,17 +22,6 @@ struct DayRollup
     qint64 longestFocusSeconds = 0;
 
     bool operator==(const DayRollup &) const = default;
-};
-
-template<>
-struct RecordMapping<DayRollup>
-{
-    static constexpr const char *table = "day_rollup";
-    static constexpr bool autoIncrement = false;
-    static QStringList columns();
-    static QStringList primaryKey();
-    static QVariantList encode(const DayRollup &rollup);
-    static DayRollup decode(const Row &row);
 };
 
 } // namespace focuskit

@@ -2,7 +2,6 @@
 
 #include "FocusKit/Records/RunEndReason.h"
 #include "FocusKit/Records/RunKind.h"
-#include "FocusKit/Storage/RecordMapping.h"
 
 #include <QString>
 
@@ -36,16 +35,5 @@ struct FocusRun
 
 /// A session's runs in timeline order: by `ordinal`, stably.
 [[nodiscard]] std::vector<FocusRun> inOrdinalOrder(std::vector<FocusRun> runs);
-
-template<>
-struct RecordMapping<FocusRun>
-{
-    static constexpr const char *table = "focus_run";
-    static constexpr bool autoIncrement = true;
-    static QStringList columns();
-    static QStringList primaryKey();
-    static QVariantList encode(const FocusRun &run);
-    static FocusRun decode(const Row &row);
-};
 
 } // namespace focuskit

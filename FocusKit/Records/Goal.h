@@ -3,7 +3,6 @@
 #include "FocusKit/Records/GoalState.h"
 #include "FocusKit/Records/TargetPeriod.h"
 #include "FocusKit/Records/TargetUnit.h"
-#include "FocusKit/Storage/RecordMapping.h"
 
 #include <QString>
 
@@ -30,17 +29,6 @@ struct Goal
     std::optional<double> stateChangedAt; // none for a goal whose state never changed
 
     bool operator==(const Goal &) const = default;
-};
-
-template<>
-struct RecordMapping<Goal>
-{
-    static constexpr const char *table = "goal";
-    static constexpr bool autoIncrement = false;
-    static QStringList columns();
-    static QStringList primaryKey();
-    static QVariantList encode(const Goal &goal);
-    static Goal decode(const Row &row);
 };
 
 } // namespace focuskit

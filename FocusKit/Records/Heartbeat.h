@@ -1,6 +1,7 @@
 #pragma once
 
-#include "FocusKit/Storage/RecordMapping.h"
+#include <QtGlobal>
+
 
 namespace focuskit {
 
@@ -12,17 +13,6 @@ struct Heartbeat
     double at = 0;
 
     bool operator==(const Heartbeat &) const = default;
-};
-
-template<>
-struct RecordMapping<Heartbeat>
-{
-    static constexpr const char *table = "heartbeat";
-    static constexpr bool autoIncrement = false;
-    static QStringList columns();
-    static QStringList primaryKey();
-    static QVariantList encode(const Heartbeat &heartbeat);
-    static Heartbeat decode(const Row &row);
 };
 
 } // namespace focuskit

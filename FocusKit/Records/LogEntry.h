@@ -1,7 +1,6 @@
 #pragma once
 
 #include "FocusKit/Records/TargetUnit.h"
-#include "FocusKit/Storage/RecordMapping.h"
 
 #include <QString>
 
@@ -20,17 +19,6 @@ struct LogEntry
     std::optional<QString> note;
 
     bool operator==(const LogEntry &) const = default;
-};
-
-template<>
-struct RecordMapping<LogEntry>
-{
-    static constexpr const char *table = "log_entry";
-    static constexpr bool autoIncrement = false;
-    static QStringList columns();
-    static QStringList primaryKey();
-    static QVariantList encode(const LogEntry &entry);
-    static LogEntry decode(const Row &row);
 };
 
 } // namespace focuskit

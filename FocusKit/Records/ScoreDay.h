@@ -1,6 +1,5 @@
 #pragma once
 
-#include "FocusKit/Storage/RecordMapping.h"
 
 #include <QString>
 
@@ -15,17 +14,6 @@ struct ScoreDay
     double score = 0;
 
     bool operator==(const ScoreDay &) const = default;
-};
-
-template<>
-struct RecordMapping<ScoreDay>
-{
-    static constexpr const char *table = "score_day";
-    static constexpr bool autoIncrement = false;
-    static QStringList columns();
-    static QStringList primaryKey();
-    static QVariantList encode(const ScoreDay &scoreDay);
-    static ScoreDay decode(const Row &row);
 };
 
 } // namespace focuskit

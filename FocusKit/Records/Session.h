@@ -2,7 +2,6 @@
 
 #include "FocusKit/Records/SessionEndReason.h"
 #include "FocusKit/Records/SessionSource.h"
-#include "FocusKit/Storage/RecordMapping.h"
 
 #include <QString>
 
@@ -41,17 +40,6 @@ struct Session
     }
 
     bool operator==(const Session &) const = default;
-};
-
-template<>
-struct RecordMapping<Session>
-{
-    static constexpr const char *table = "session";
-    static constexpr bool autoIncrement = false;
-    static QStringList columns();
-    static QStringList primaryKey();
-    static QVariantList encode(const Session &session);
-    static Session decode(const Row &row);
 };
 
 } // namespace focuskit

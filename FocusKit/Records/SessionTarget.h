@@ -3,7 +3,6 @@
 #include "FocusKit/Records/TargetKind.h"
 #include "FocusKit/Records/TargetRule.h"
 #include "FocusKit/Records/WorkTarget.h"
-#include "FocusKit/Storage/RecordMapping.h"
 
 #include <QString>
 
@@ -33,17 +32,6 @@ struct SessionTarget
     [[nodiscard]] TargetRule rule() const { return {kind, bundleId, host, pathPrefix}; }
 
     bool operator==(const SessionTarget &) const = default;
-};
-
-template<>
-struct RecordMapping<SessionTarget>
-{
-    static constexpr const char *table = "session_target";
-    static constexpr bool autoIncrement = false;
-    static QStringList columns();
-    static QStringList primaryKey(); // empty: the table has none
-    static QVariantList encode(const SessionTarget &target);
-    static SessionTarget decode(const Row &row);
 };
 
 } // namespace focuskit

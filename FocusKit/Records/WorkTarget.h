@@ -2,7 +2,6 @@
 
 #include "FocusKit/Records/TargetKind.h"
 #include "FocusKit/Records/TargetRule.h"
-#include "FocusKit/Storage/RecordMapping.h"
 
 #include <QString>
 
@@ -26,17 +25,6 @@ struct WorkTarget
     [[nodiscard]] TargetRule rule() const { return {kind, bundleId, host, pathPrefix}; }
 
     bool operator==(const WorkTarget &) const = default;
-};
-
-template<>
-struct RecordMapping<WorkTarget>
-{
-    static constexpr const char *table = "work_target";
-    static constexpr bool autoIncrement = false;
-    static QStringList columns();
-    static QStringList primaryKey();
-    static QVariantList encode(const WorkTarget &target);
-    static WorkTarget decode(const Row &row);
 };
 
 } // namespace focuskit

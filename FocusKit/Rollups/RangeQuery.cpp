@@ -3,7 +3,7 @@
 #include "FocusKit/Records/DayRollup.h"
 #include "FocusKit/Rollups/CalendarDay.h"
 #include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/RecordMapping.h"
+#include "FocusKit/Storage/DayRollupMapping.h"
 
 #include <QHash>
 

@@ -3,6 +3,7 @@
 #include "FocusKit/Records/DayRollup.h"
 #include "FocusKit/Rollups/RollupBuilder.h"
 #include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/DayRollupMapping.h"
 
 #include <QHash>
 

@@ -8,8 +8,9 @@
 #include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/FocusRunStore.h"
 #include "FocusKit/Storage/GoalStore.h"
-#include "FocusKit/Storage/SessionStore.h"
 #include "FocusKit/Storage/IntervalStore.h"
+#include "FocusKit/Storage/SessionMapping.h"
+#include "FocusKit/Storage/SessionStore.h"
 
 #include <cmath>
 
@@ -47,7 +48,7 @@ SessionOutcome storeEnded(Session session, const Calendar &calendar, double grac
     session.interruptions = result.interruptions;
     session.longestFocusSeconds = std::llround(result.longestFocus);
     Records::update(session, db);
-    FocusRunStore::insertRuns(result, session, db);
+    FocusRunStore::insertRuns(result.storedRuns(session), db);
 
     // A session counts on the day it started, also when it ran past midnight.
     const QString day = CalendarDay::key(session.startedAt, calendar);

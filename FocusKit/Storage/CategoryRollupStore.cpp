@@ -1,8 +1,8 @@
 #include "FocusKit/Storage/CategoryRollupStore.h"
 
 #include "FocusKit/Records/CategoryDayRollup.h"
+#include "FocusKit/Storage/CategoryDayRollupMapping.h"
 #include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/RecordMapping.h"
 
 namespace focuskit::CategoryRollupStore {
 

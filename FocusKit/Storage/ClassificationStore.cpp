@@ -1,7 +1,7 @@
 #include "FocusKit/Storage/ClassificationStore.h"
 
+#include "FocusKit/Storage/ClassificationMapping.h"
 #include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/RecordMapping.h"
 
 namespace focuskit::ClassificationStore {
 

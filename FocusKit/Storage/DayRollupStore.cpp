@@ -1,7 +1,7 @@
 #include "FocusKit/Storage/DayRollupStore.h"
 
 #include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/RecordMapping.h"
+#include "FocusKit/Storage/DayRollupMapping.h"
 
 namespace focuskit::DayRollupStore {
 

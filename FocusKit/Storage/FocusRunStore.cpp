@@ -1,33 +1,14 @@
 #include "FocusKit/Storage/FocusRunStore.h"
 
 #include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/RecordMapping.h"
-
-#include <cmath>
+#include "FocusKit/Storage/FocusRunMapping.h"
 
 namespace focuskit::FocusRunStore {
 
-void insertRuns(const SessionOutcome &outcome, const Session &session, Connection &db)
+void insertRuns(std::span<const FocusRun> runs, Connection &db)
 {
-    qint64 ordinal = 0;
-    for (const Segment &segment : outcome.timeline) {
-        // Each run is rounded on its own, so the seconds of consecutive runs need not add up to the
-        // difference of their offsets.
-        FocusRun run{std::nullopt,
-                     session.id,
-                     session.goalId,
-                     segment.kind,
-                     segment.startedAt,
-                     segment.endedAt,
-                     std::llround(segment.endedAt - segment.startedAt),
-                     ordinal++,
-                     std::llround(segment.startedAt - session.startedAt),
-                     segment.bundleId,
-                     segment.appName,
-                     segment.host,
-                     segment.endedBy};
+    for (FocusRun run : runs)
         Records::insert(run, db);
-    }
 }
 
 std::vector<FocusRun> runsOfSession(const QString &sessionId, Connection &db)

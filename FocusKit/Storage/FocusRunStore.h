@@ -1,12 +1,12 @@
 #pragma once
 
-#include "FocusKit/Focus/SessionOutcome.h"
 #include "FocusKit/Records/FocusRun.h"
 #include "FocusKit/Records/Session.h"
 
 #include <QString>
 
 #include <map>
+#include <span>
 #include <vector>
 
 namespace focuskit {
@@ -17,11 +17,9 @@ class Connection;
 /// read or write and pass the database's errors on unchanged.
 namespace FocusRunStore {
 
-/// Stores the outcome's timeline as the session's runs, one per segment in timeline order: ordinal from
-/// 0, the session's id and goal id, seconds and offset from the session's start rounded half away from
-/// zero. Deletes nothing: call it once, for a session that has no runs yet and whose row is stored
-/// (a missing row fails with the foreign-key error).
-void insertRuns(const SessionOutcome &outcome, const Session &session, Connection &db);
+/// Inserts the runs as given (see SessionOutcome::storedRuns). Deletes nothing: call it once, for a
+/// session that has no runs yet and whose row is stored (a missing row fails with the foreign-key error).
+void insertRuns(std::span<const FocusRun> runs, Connection &db);
 /// The session's runs by ordinal.
 std::vector<FocusRun> runsOfSession(const QString &sessionId, Connection &db);
 /// The runs that start in [start, end), grouped by session id, each list by ordinal. A run counts

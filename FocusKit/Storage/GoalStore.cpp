@@ -1,7 +1,8 @@
 #include "FocusKit/Storage/GoalStore.h"
 
 #include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/RecordMapping.h"
+#include "FocusKit/Storage/GoalMapping.h"
+#include "FocusKit/Storage/WorkTargetMapping.h"
 
 namespace focuskit::GoalStore {
 

@@ -2,7 +2,7 @@
 
 #include "FocusKit/Records/Heartbeat.h"
 #include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/RecordMapping.h"
+#include "FocusKit/Storage/HeartbeatMapping.h"
 
 namespace focuskit::HeartbeatStore {
 

@@ -1,7 +1,7 @@
 #include "FocusKit/Storage/IntervalStore.h"
 
+#include "FocusKit/Storage/ActivityIntervalMapping.h"
 #include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/RecordMapping.h"
 
 #include <algorithm>
 

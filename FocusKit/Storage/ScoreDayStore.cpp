@@ -1,7 +1,7 @@
 #include "FocusKit/Storage/ScoreDayStore.h"
 
 #include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/RecordMapping.h"
+#include "FocusKit/Storage/ScoreDayMapping.h"
 
 namespace focuskit::ScoreDayStore {
 

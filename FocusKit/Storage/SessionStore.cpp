@@ -1,7 +1,8 @@
 #include "FocusKit/Storage/SessionStore.h"
 
 #include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/RecordMapping.h"
+#include "FocusKit/Storage/SessionMapping.h"
+#include "FocusKit/Storage/SessionTargetMapping.h"
 
 namespace focuskit::SessionStore {
 

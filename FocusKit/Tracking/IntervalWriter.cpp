@@ -1,7 +1,7 @@
 #include "FocusKit/Tracking/IntervalWriter.h"
 
-#include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Storage/DatabaseQueue.h"
 #include "FocusKit/Storage/IntervalStore.h"
 #include "FocusKit/Tracking/IntervalIdentity.h"
 
@@ -19,9 +19,9 @@ bool isPassing(const DatabaseError &error)
 }
 } // namespace
 
-IntervalWriter::IntervalWriter(AppDatabase &db)
-    : m_db(db)
-    , m_open(db.read([](Connection &connection) { return IntervalStore::latestOpen(connection); }))
+IntervalWriter::IntervalWriter(DatabaseQueue &queue)
+    : m_queue(queue)
+    , m_open(queue.read([](Connection &connection) { return IntervalStore::latestOpen(connection); }))
 {
 }
 
@@ -64,7 +64,7 @@ void IntervalWriter::close(double at)
 void IntervalWriter::write(std::optional<double> closeAt)
 {
     try {
-        m_open = m_db.write([&](Connection &db) {
+        m_open = m_queue.write([&](Connection &db) {
             std::optional<ActivityInterval> open = m_open;
             for (const ActivityInterval &next : m_waiting) {
                 if (open)

@@ -8,7 +8,7 @@
 
 namespace focuskit {
 
-class AppDatabase;
+class DatabaseQueue;
 
 /// Holds the one open activity interval and turns each snapshot into at most one write.
 /// Not thread-safe: the tracking engine calls it from the main thread only.
@@ -21,7 +21,7 @@ class IntervalWriter
 {
 public:
     /// Adopts the newest open interval of the database; throws when that read fails.
-    explicit IntervalWriter(AppDatabase &db);
+    explicit IntervalWriter(DatabaseQueue &queue);
 
     /// Records the snapshot: nothing when its identity equals the latest interval's (the open one, or
     /// the last change still waiting); otherwise one write closes the open interval at the snapshot's
@@ -40,7 +40,7 @@ public:
 private:
     void write(std::optional<double> closeAt);
 
-    AppDatabase &m_db;
+    DatabaseQueue &m_queue;
     std::optional<ActivityInterval> m_open;
     // Intervals not written yet, oldest first; each one's start ends the one before it.
     std::vector<ActivityInterval> m_waiting;

@@ -1,5 +1,7 @@
-# Application tests, one executable per folder. Labels: unit (no display), x11 (Xvfb + openbox),
-# dbus (private buses), browser (real browsers under Xvfb), ui (Qt Quick offscreen).
+# Application tests, one executable per folder, mirroring App/. Labels: unit (no display), x11
+# (Xvfb + openbox), dbus (private buses), browser (real browsers under Xvfb), ui (Qt Quick
+# offscreen). A folder's tests that need more than unit live in a subfolder named after the need
+# (tests/App/Platform/X11 tests App/Platform classes on a real display).
 
 # Shared harness for App tests (tests/App/Support): a private Xvfb + openbox display, private
 # dbus-daemon buses, python3-dbusmock services, windows of another process with a chosen
@@ -54,26 +56,24 @@ add_library(QuillmarkAppFakes STATIC
 )
 target_link_libraries(QuillmarkAppFakes PUBLIC QuillmarkApp)
 
-# Platform: desktop entries, resolution and the HTTPS transport (unit), X11 front app and idle (x11),
-# logind, screen saver and notifications (dbus)
+# Platform: desktop entries and resolution, autostart, launching, the HTTPS transport (unit); front
+# app and idle on Xvfb + openbox (x11); logind, screen saver and notifications on private buses (dbus)
 quillmark_add_test_folder(App/Platform LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
-quillmark_add_test_folder(App/PlatformX11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport)
-quillmark_add_test_folder(App/PlatformDBus LABEL dbus LIBS QuillmarkApp QuillmarkAppTestSupport)
+quillmark_add_test_folder(App/Platform/X11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport PkgConfig::TEST_XCB)
+quillmark_add_test_folder(App/Platform/DBus LABEL dbus LIBS QuillmarkApp QuillmarkAppTestSupport)
 
-# Tracking: activity source, idle monitor, engine with fake desktop services (unit)
+# Tracking: activity source, engine, browser catalogue and permissions with fake desktop services (unit)
 quillmark_add_test_folder(App/Tracking LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
 # Tracking: the real focus stack in a driver process under Xvfb + openbox and private buses (x11)
-add_executable(quillmark-tracking-driver App/TrackingLive/TrackingDriverMain.cpp)
+add_executable(quillmark-tracking-driver App/Tracking/X11/TrackingDriverMain.cpp)
 target_link_libraries(quillmark-tracking-driver PRIVATE QuillmarkApp)
-quillmark_add_test_folder(App/TrackingLive LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport)
-target_compile_definitions(AppTrackingLiveTests PRIVATE
+quillmark_add_test_folder(App/Tracking/X11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport)
+target_compile_definitions(AppTrackingX11Tests PRIVATE
     QUILLMARK_TRACKING_DRIVER="$<TARGET_FILE:quillmark-tracking-driver>")
-add_dependencies(AppTrackingLiveTests quillmark-tracking-driver)
-
-# Browsers: catalogue, tab reading rules, permissions (unit); real Chromium and Firefox ESR (browser)
-quillmark_add_test_folder(App/Browsers LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
-quillmark_add_test_folder(App/BrowsersLive LABEL browser LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
-target_link_libraries(AppBrowsersLiveTests PRIVATE Qt6::Network) # the test's local web server
+add_dependencies(AppTrackingX11Tests quillmark-tracking-driver)
+# Tracking: tabs of real Chromium and Firefox ESR (browser)
+quillmark_add_test_folder(App/Tracking/Browser LABEL browser LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
+target_link_libraries(AppTrackingBrowserTests PRIVATE Qt6::Network) # the test's local web server
 
 # Shared: formatters, colours, fonts, website text, app catalog, website icons (unit)
 quillmark_add_test_folder(App/Shared LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)

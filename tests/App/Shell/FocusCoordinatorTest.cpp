@@ -35,24 +35,6 @@ public:
     void stop() override {}
 };
 
-/** Keeps the log lines that start with "[Quillmark] " while it exists. */
-class LogLines
-{
-public:
-    LogLines() { s_lines = &lines; s_previous = qInstallMessageHandler(&LogLines::handle); }
-    ~LogLines() { qInstallMessageHandler(s_previous); s_lines = nullptr; }
-    QStringList lines;
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext &, const QString &message)
-    {
-        if (s_lines && message.startsWith(QStringLiteral("[Quillmark] ")))
-            s_lines->append(message);
-    }
-    static inline QStringList *s_lines = nullptr;
-    static inline QtMessageHandler s_previous = nullptr;
-};
-
 class FocusCoordinatorTest : public ShellRig
 {
 protected:

@@ -137,6 +137,27 @@ TEST_F(FocusModelTest, TheLiveOutcomeUsesTheUsersGraceWithinItsBounds)
     }
 }
 
+TEST_F(FocusModelTest, AFailedLiveOutcomeIsAbsentAndLoggedOnce)
+{
+    storeRunningSession(1500, true);
+    storeActivity(editor, tenAm, std::nullopt);
+    model();
+    LogLines log;
+    breakTable(QStringLiteral("activity_interval"));
+    for (int second = 0; second < 3; ++second) {
+        clock += 1;
+        model().tick();
+    }
+    EXPECT_EQ(model().live(), std::nullopt);
+    EXPECT_EQ(model().lastError(), std::nullopt);
+    ASSERT_EQ(log.lines.size(), 1);
+    EXPECT_TRUE(log.lines.front().startsWith(QStringLiteral("[Quillmark] live outcome failed: ")));
+
+    restoreTable(QStringLiteral("activity_interval"));
+    model().tick();
+    EXPECT_TRUE(model().live());
+}
+
 TEST_F(FocusModelTest, RemainingTimeIsUnclampedAndOnlyAHardStopRunsOut)
 {
     struct Case { qint64 planned; bool hardStop; double elapsed; double remaining; bool timeUp; };

@@ -2,7 +2,7 @@
 
 #include "App/Shell/Settings.h"
 #include "FocusKit/Facade/AppDatabase.h"
-#include "FocusKit/Records/ActivityInterval.h"
+#include "FocusKit/Storage/ActivityIntervalMapping.h"
 #include "FocusKit/Storage/Connection.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/Support/QtPrinters.h"
@@ -18,6 +18,24 @@ namespace quillmark::test {
 inline constexpr double tenAm = 1709632800.0;
 inline const QString editor = QStringLiteral("org.example.Editor");
 inline const QString chat = QStringLiteral("org.example.Chat");
+
+/** Keeps the log lines that start with "[Quillmark] " while it exists. */
+class LogLines
+{
+public:
+    LogLines() { s_lines = &lines; s_previous = qInstallMessageHandler(&LogLines::handle); }
+    ~LogLines() { qInstallMessageHandler(s_previous); s_lines = nullptr; }
+    QStringList lines;
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        if (s_lines && message.startsWith(QStringLiteral("[Quillmark] ")))
+            s_lines->append(message);
+    }
+    static inline QStringList *s_lines = nullptr;
+    static inline QtMessageHandler s_previous = nullptr;
+};
 
 /** An in-memory database on a clock the test sets, settings in a temporary folder, UTC. */
 class ShellRig : public ::testing::Test

@@ -1,9 +1,9 @@
 #include "App/Tracking/FocusStack.h"
 
 #include "App/Tracking/TrackingEngine.h"
+#include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Tracking/TestApplication.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -11,20 +11,34 @@
 
 using namespace quillmark;
 
-// The process-wide stack, so one test only: it can be built once per process.
-TEST(FocusStackTest, FailedBuildIsNotRememberedAndASuccessIs)
-{
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
-    // No display and no buses: nothing of the user's desktop is watched from a unit test.
-    qunsetenv("DISPLAY");
-    qunsetenv("WAYLAND_DISPLAY");
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + home.filePath(QStringLiteral("no-bus")).toLocal8Bit());
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.filePath(QStringLiteral("no-bus")).toLocal8Bit());
+namespace {
 
+// No display and no buses: nothing of the user's desktop is watched from a unit test.
+class FocusStackTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_home.isValid());
+        m_environment.set("XDG_DATA_HOME", m_home.path().toLocal8Bit());
+        m_environment.unset("DISPLAY");
+        m_environment.unset("WAYLAND_DISPLAY");
+        const QByteArray noBus = "unix:path=" + m_home.filePath(QStringLiteral("no-bus")).toLocal8Bit();
+        m_environment.set("DBUS_SYSTEM_BUS_ADDRESS", noBus);
+        m_environment.set("DBUS_SESSION_BUS_ADDRESS", noBus);
+    }
+
+    QTemporaryDir m_home;
+    testsupport::ScopedEnvironment m_environment;
+};
+
+} // namespace
+
+TEST_F(FocusStackTest, FailedBuildIsNotRememberedAndASuccessIs)
+{
+    SharedFocusStack shared;
     // A file where the data folder belongs: neither the lock nor the database can be made.
-    QFile blocker(home.filePath(QStringLiteral("Quillmark")));
+    QFile blocker(m_home.filePath(QStringLiteral("Quillmark")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     EXPECT_EQ(sharedTrackingEngine(), nullptr);
@@ -36,10 +50,27 @@ TEST(FocusStackTest, FailedBuildIsNotRememberedAndASuccessIs)
     ASSERT_NE(engine, nullptr) << focusStackError().value_or(QString()).toStdString();
     EXPECT_EQ(focusStackError(), std::nullopt);
     EXPECT_EQ(sharedTrackingEngine(), engine);
-    EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("Quillmark/quillmark.sqlite"))));
+    EXPECT_TRUE(QFile::exists(m_home.filePath(QStringLiteral("Quillmark/quillmark.sqlite"))));
 
     // Without a display the front window cannot be seen: tracking stays off and says why.
     engine->start();
     EXPECT_FALSE(engine->isRunning());
     EXPECT_FALSE(engine->unavailableReason().isEmpty());
+}
+
+TEST_F(FocusStackTest, TheStackLivesAsLongAsItsOwner)
+{
+    EXPECT_EQ(sharedTrackingEngine(), nullptr) << "no owner, no stack";
+    EXPECT_EQ(focusStackError(), std::nullopt);
+    {
+        SharedFocusStack shared;
+        setFocusStackOptions({focuskit::DatabaseLocation::development()});
+        ASSERT_NE(sharedTrackingEngine(), nullptr) << focusStackError().value_or(QString()).toStdString();
+        EXPECT_TRUE(QFile::exists(m_home.filePath(QStringLiteral("Quillmark/quillmark-dev.sqlite"))));
+    }
+    EXPECT_EQ(sharedTrackingEngine(), nullptr) << "gone with its owner";
+
+    // The first stack let go of the per-user lock, so a new owner builds anew.
+    SharedFocusStack again;
+    EXPECT_NE(sharedTrackingEngine(), nullptr) << focusStackError().value_or(QString()).toStdString();
 }

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "FocusKit/Records/ActivityInterval.h"
-#include "FocusKit/Records/CategoryDayRollup.h"
-#include "FocusKit/Records/DayRollup.h"
-#include "FocusKit/Records/FocusRun.h"
-#include "FocusKit/Records/Goal.h"
-#include "FocusKit/Records/LogEntry.h"
-#include "FocusKit/Records/ScoreDay.h"
-#include "FocusKit/Records/Session.h"
-#include "FocusKit/Records/WorkTarget.h"
-#include "FocusKit/Rollups/Calendar.h"
 #include "FocusKit/Facade/AppDatabase.h"
+#include "FocusKit/Rollups/Calendar.h"
+#include "FocusKit/Storage/ActivityIntervalMapping.h"
+#include "FocusKit/Storage/CategoryDayRollupMapping.h"
 #include "FocusKit/Storage/DatabaseLocation.h"
+#include "FocusKit/Storage/DayRollupMapping.h"
+#include "FocusKit/Storage/FocusRunMapping.h"
+#include "FocusKit/Storage/GoalMapping.h"
+#include "FocusKit/Storage/LogEntryMapping.h"
+#include "FocusKit/Storage/ScoreDayMapping.h"
+#include "FocusKit/Storage/SessionMapping.h"
+#include "FocusKit/Storage/WorkTargetMapping.h"
 
 #include <QDateTime>
 #include <QTimeZone>

@@ -2,7 +2,7 @@
 
 #include "AnalyticsDatabase.h"
 
-#include "FocusKit/Records/Classification.h"
+#include "FocusKit/Storage/ClassificationMapping.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 #include "AnalyticsDatabase.h"
 
 #include "FocusKit/Analytics/SuggestionError.h"
-#include "FocusKit/Records/SessionTarget.h"
 #include "FocusKit/Rollups/CalendarDay.h"
 #include "FocusKit/Storage/FocusRunStore.h"
 #include "FocusKit/Storage/ScoreDayStore.h"
 #include "FocusKit/Storage/SessionStore.h"
+#include "FocusKit/Storage/SessionTargetMapping.h"
 
 #include <gtest/gtest.h>
 

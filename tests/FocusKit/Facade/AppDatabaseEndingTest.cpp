@@ -1,6 +1,6 @@
 #include "FocusKit/Facade/AppDatabase.h"
 
-#include "FocusKit/Records/ActivityInterval.h"
+#include "FocusKit/Storage/ActivityIntervalMapping.h"
 
 #include <QTimeZone>
 

@@ -1,7 +1,7 @@
 #include "FocusKit/Rollups/RangeQuery.h"
 
-#include "FocusKit/Records/DayRollup.h"
 #include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/DayRollupMapping.h"
 #include "tests/Support/MigratedDatabase.h"
 #include "tests/Support/QtPrinters.h"
 

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "FocusKit/Records/ActivityInterval.h"
-#include "FocusKit/Records/CategoryDayRollup.h"
-#include "FocusKit/Records/DayRollup.h"
-#include "FocusKit/Records/FocusRun.h"
-#include "FocusKit/Records/Goal.h"
-#include "FocusKit/Records/Session.h"
-#include "FocusKit/Records/WorkTarget.h"
 #include "FocusKit/Rollups/Calendar.h"
+#include "FocusKit/Storage/ActivityIntervalMapping.h"
+#include "FocusKit/Storage/CategoryDayRollupMapping.h"
 #include "FocusKit/Storage/DatabaseQueue.h"
+#include "FocusKit/Storage/DayRollupMapping.h"
+#include "FocusKit/Storage/FocusRunMapping.h"
+#include "FocusKit/Storage/GoalMapping.h"
 #include "FocusKit/Storage/Migrator.h"
-#include "FocusKit/Storage/RecordMapping.h"
 #include "FocusKit/Storage/Schema.h"
+#include "FocusKit/Storage/SessionMapping.h"
+#include "FocusKit/Storage/WorkTargetMapping.h"
 
 #include <QDateTime>
 #include <QTimeZone>

@@ -1,6 +1,7 @@
 #include "FocusKit/Rollups/ScoreBuilder.h"
 
 #include "FocusKit/Rollups/PerformanceScore.h"
+#include "FocusKit/Storage/ScoreDayMapping.h"
 #include "FocusKit/Storage/ScoreDayStore.h"
 
 #include "RollupFixture.h"

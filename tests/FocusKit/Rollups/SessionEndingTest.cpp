@@ -1,8 +1,9 @@
 #include "FocusKit/Rollups/SessionEnding.h"
 
-#include "FocusKit/Records/SessionTarget.h"
 #include "FocusKit/Rollups/PerformanceScore.h"
 #include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Storage/ScoreDayMapping.h"
+#include "FocusKit/Storage/SessionTargetMapping.h"
 
 #include "RollupFixture.h"
 

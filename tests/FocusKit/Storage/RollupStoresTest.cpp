@@ -3,8 +3,9 @@
 #include "FocusKit/Storage/FocusRunStore.h"
 #include "FocusKit/Storage/ScoreDayStore.h"
 
+#include "FocusKit/Focus/SessionOutcome.h"
 #include "FocusKit/Storage/DatabaseError.h"
-#include "FocusKit/Storage/RecordMapping.h"
+#include "FocusKit/Storage/FocusRunMapping.h"
 #include "FocusKit/Storage/SessionStore.h"
 #include "tests/FocusKit/Storage/StorageTestSupport.h"
 
@@ -58,8 +59,8 @@ TEST_F(RollupStoresTest, InsertRunsStoresTheTimelineRoundedAndNumbered)
     };
     database->write([&](Connection &db) {
         SessionStore::insert(session, {}, db);
-        FocusRunStore::insertRuns(outcome, session, db);
-        FocusRunStore::insertRuns(SessionOutcome{}, session, db); // an empty timeline stores nothing
+        FocusRunStore::insertRuns(outcome.storedRuns(session), db);
+        FocusRunStore::insertRuns(SessionOutcome{}.storedRuns(session), db); // an empty timeline stores nothing
     });
 
     const std::vector<FocusRun> runs = database->runs("C");
@@ -81,13 +82,13 @@ TEST_F(RollupStoresTest, InsertRunsStoresTheTimelineRoundedAndNumbered)
     const Session loose = endedSession("D", std::nullopt, nine, nine + 60);
     database->write([&](Connection &db) {
         SessionStore::insert(loose, {}, db);
-        FocusRunStore::insertRuns(outcome, loose, db);
+        FocusRunStore::insertRuns(outcome.storedRuns(loose), db);
     });
     EXPECT_EQ(count("SELECT count(*) FROM focus_run WHERE session_id = 'D' AND goal_id IS NULL"), 3);
 
     // The session row must exist.
     EXPECT_THROW(database->write([&](Connection &db) {
-        FocusRunStore::insertRuns(outcome, endedSession("missing", std::nullopt, nine, nine + 60), db);
+        FocusRunStore::insertRuns(outcome.storedRuns(endedSession("missing", std::nullopt, nine, nine + 60)), db);
     }),
                  DatabaseError);
 }

@@ -53,7 +53,7 @@ struct IntervalWriterTest : ::testing::Test
 
 TEST_F(IntervalWriterTest, WritesOneIntervalPerChangeOfIdentity)
 {
-    IntervalWriter writer(database.db);
+    IntervalWriter writer(database.db.writer());
     ASSERT_FALSE(writer.open());
 
     struct Step
@@ -102,7 +102,7 @@ TEST_F(IntervalWriterTest, AdoptsTheNewestOpenIntervalAndContinuesFromIt)
 {
     database.insert(test::interval(50, std::nullopt, ActivityState::active, QStringLiteral("older")));
     database.insert(test::interval(90, std::nullopt, ActivityState::active, QStringLiteral("kitty")));
-    IntervalWriter writer(database.db);
+    IntervalWriter writer(database.db.writer());
     ASSERT_TRUE(writer.open());
     EXPECT_EQ(writer.open()->id, 2);
 
@@ -116,7 +116,7 @@ TEST_F(IntervalWriterTest, AdoptsTheNewestOpenIntervalAndContinuesFromIt)
 
 TEST_F(IntervalWriterTest, CloseEndsTheOpenIntervalNeverBeforeItsStart)
 {
-    IntervalWriter writer(database.db);
+    IntervalWriter writer(database.db.writer());
     writer.close(10); // nothing open: nothing happens
     EXPECT_TRUE(database.intervals().empty());
 
@@ -135,7 +135,7 @@ TEST_F(IntervalWriterTest, FailedWriteLeavesTheOpenIntervalAsItWas)
         db.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON activity_interval "
                                   "WHEN NEW.bundle_id = 'broken' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     });
-    IntervalWriter writer(database.db);
+    IntervalWriter writer(database.db.writer());
     writer.apply(app(100, "org.gnome.gedit", "Text Editor"));
     const ActivityInterval before = *writer.open();
 
@@ -154,7 +154,7 @@ TEST(IntervalWriterFile, ChangesMadeWhileAnotherProgramHoldsTheFileAreWrittenAft
 {
     focuskit::testing::TemporaryHome home;
     AppDatabase database(DatabaseLocation::production());
-    IntervalWriter writer(database);
+    IntervalWriter writer(database.writer());
     writer.apply(app(100, "org.gnome.gedit", "Text Editor"));
 
     sqlite3 *other = nullptr;

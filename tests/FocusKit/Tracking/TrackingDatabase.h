@@ -1,8 +1,7 @@
 #pragma once
 
-#include "FocusKit/Records/ActivityInterval.h"
 #include "FocusKit/Facade/AppDatabase.h"
-#include "FocusKit/Storage/RecordMapping.h"
+#include "FocusKit/Storage/ActivityIntervalMapping.h"
 
 #include <vector>
 

@@ -1,0 +1,330 @@
+#include "App/Platform/AccessibilityBus.h"
+#include "App/Platform/AtSpiBrowserAccessibility.h"
+#include "App/Platform/AtSpiUrlReader.h"
+#include "App/Platform/X11FrontmostAppMonitor.h"
+#include "App/Platform/X11RunningApplications.h"
+#include "App/Tracking/AutomationPermission.h"
+#include "App/Tracking/BrowserConsentStore.h"
+#include "App/Tracking/BrowserTabPoller.h"
+#include "App/Tracking/BrowserURLReader.h"
+#include "App/Tracking/TrackingEngine.h"
+#include "App/Tracking/WorkspaceActivitySource.h"
+#include "FocusKit/Facade/AppDatabase.h"
+#include "FocusKit/Storage/ActivityIntervalMapping.h"
+#include "tests/App/Fakes/FakeAccessibilityConsentPrompt.h"
+#include "tests/App/Fakes/FakeInputIdleSource.h"
+#include "tests/App/Fakes/FakeSessionStateMonitor.h"
+#include "tests/App/Support/ScopedEnvironment.h"
+#include "tests/App/Support/TestApplication.h"
+#include "tests/App/Tracking/Browser/BrowserDesktop.h"
+
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDateTime>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include <signal.h>
+
+using namespace quillmark;
+using namespace quillmark::test;
+using focuskit::ActivityInterval;
+using focuskit::Site;
+using Family = Browser::Family;
+
+namespace {
+
+constexpr int browserStartMs = 60000;
+
+double now()
+{
+    return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+}
+
+/** Passes reads through to the accessibility bus and counts them, so a test can tell how many
+    polls a change took. */
+class CountingSource : public TabUrlSource
+{
+public:
+    CountingSource(AccessibilityBus &bus, std::atomic<int> &reads)
+        : m_reader(bus)
+        , m_reads(reads)
+    {
+    }
+    Reading read(qint64 pid, const QString &urlAttribute) override
+    {
+        ++m_reads;
+        return m_reader.read(pid, urlAttribute);
+    }
+
+private:
+    AtSpiUrlReader m_reader;
+    std::atomic<int> &m_reads;
+};
+
+/** The whole road of a site: the X11 front window, the tab poller on the accessibility bus, the
+    activity source and the engine writing into a database file. */
+class TrackingStack
+{
+public:
+    TrackingStack(AccessibilityBus &bus, AutomationPermission &permission)
+        : m_database(openDatabase(m_dir, m_environment))
+        , m_poller(std::make_unique<BrowserURLReader>(std::make_unique<CountingSource>(bus, reads),
+                                                       [this, &permission](const QString &id) {
+                                                           ++checks;
+                                                           return permission.isPermitted(id);
+                                                       }))
+        , m_source(m_front, m_idle, m_session, m_poller, now)
+    {
+        m_engine = std::make_unique<TrackingEngine>(*m_database, m_source, now());
+        m_engine->start();
+    }
+    ~TrackingStack() { m_engine->stop(now()); }
+
+    std::vector<ActivityInterval> intervals()
+    {
+        return m_database->read([](focuskit::Connection &db) {
+            return focuskit::Records::fetchAll<ActivityInterval>(
+                db, QStringLiteral("SELECT * FROM activity_interval ORDER BY id"));
+        });
+    }
+    std::optional<ActivityInterval> lastInterval()
+    {
+        const std::vector<ActivityInterval> all = intervals();
+        if (all.empty())
+            return std::nullopt;
+        return all.back();
+    }
+    [[nodiscard]] BrowserTabPoller &poller() { return m_poller; }
+
+    std::atomic<int> reads = 0;
+    std::atomic<int> checks = 0;
+
+private:
+    /** The application's own database file, in a folder of this test. */
+    static std::unique_ptr<focuskit::AppDatabase> openDatabase(const QTemporaryDir &dir,
+                                                               testsupport::ScopedEnvironment &environment)
+    {
+        environment.set("XDG_DATA_HOME", dir.path().toLocal8Bit());
+        return std::make_unique<focuskit::AppDatabase>(focuskit::DatabaseLocation::production());
+    }
+
+    QTemporaryDir m_dir;
+    testsupport::ScopedEnvironment m_environment;
+    std::unique_ptr<focuskit::AppDatabase> m_database;
+    X11FrontmostAppMonitor m_front;
+    FakeInputIdleSource m_idle;
+    FakeSessionStateMonitor m_session;
+    BrowserTabPoller m_poller;
+    WorkspaceActivitySource m_source;
+    std::unique_ptr<TrackingEngine> m_engine;
+};
+
+class BrowserTabReadingTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        testsupport::testApplication();
+        s_desktop = new BrowserDesktop;
+        s_pages = new PageServer;
+        if (!s_desktop->start())
+            s_error = s_desktop->errorString();
+        else if (!s_pages->start())
+            s_error = QStringLiteral("the page server did not start");
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_pages;
+        delete s_desktop;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_error.isEmpty()) << s_error.toStdString();
+        m_accessibility = std::make_unique<AtSpiBrowserAccessibility>(desktop().accessibility(), m_running);
+        m_permission = std::make_unique<AutomationPermission>(m_consents, *m_accessibility, m_prompt);
+    }
+
+    static BrowserDesktop &desktop() { return *s_desktop; }
+    static PageServer &pages() { return *s_pages; }
+    AutomationPermission &permission() { return *m_permission; }
+
+    /** The user says yes to this browser in Quillmark's prompt, which switches accessibility on. */
+    void consentTo(const QString &bundleId)
+    {
+        permission().request(bundleId, bundleId, {});
+        ASSERT_EQ(m_prompt.waiting(), 1);
+        m_prompt.answer(true);
+        ASSERT_EQ(desktop().accessibility().isEnabled(), true);
+    }
+
+    /** Starts the browser on these pages, waits until its first page can be read, and brings
+        its window to the front. */
+    void startBrowser(Browser &browser, Family family, const QStringList &paths)
+    {
+        QStringList urls;
+        for (const QString &path : paths)
+            urls.append(pages().url(path));
+        ASSERT_TRUE(browser.start(desktop(), family, urls)) << browser.errorString().toStdString();
+        AtSpiUrlReader reader(desktop().accessibility());
+        const QString attribute = family == Family::chromium ? QStringLiteral("URI") : QStringLiteral("DocURL");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reader.read(browser.pid(), attribute).url == urls.first(); },
+                                    browserStartMs))
+            << "the browser never showed its first page on the accessibility bus";
+        bringToFront(browser);
+    }
+
+    void bringToFront(const Browser &browser)
+    {
+        std::optional<QString> windows;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                windows = desktop().display().xdotool({"search", "--onlyvisible", "--pid", QString::number(browser.pid())});
+                return windows && !windows->trimmed().isEmpty();
+            },
+            browserStartMs));
+        const QString window = windows->split(u'\n', Qt::SkipEmptyParts).constLast();
+        ASSERT_TRUE(desktop().display().xdotool({"windowactivate", "--sync", window}));
+    }
+
+    void nextTab() { ASSERT_TRUE(desktop().display().xdotool({"key", "ctrl+Page_Down"})); }
+
+    /** Waits until the poller reports this site; how many reads it took since readsBefore. */
+    static int readsUntilSite(TrackingStack &stack, const Site &site, int readsBefore)
+    {
+        const bool seen = QTest::qWaitFor([&] { return stack.poller().lastSite() == site; }, 20000);
+        EXPECT_TRUE(seen) << "never reported " << site.host.toStdString() << site.path.value_or("").toStdString();
+        return stack.reads - readsBefore;
+    }
+
+    static void waitForRecordedPath(TrackingStack &stack, const QString &path)
+    {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const std::optional<ActivityInterval> last = stack.lastInterval();
+                return last && last->path == path;
+            },
+            10000))
+            << "no interval recorded for " << path.toStdString();
+    }
+
+    static void expectNoQueryOrFragment(const std::vector<ActivityInterval> &intervals)
+    {
+        for (const ActivityInterval &interval : intervals) {
+            for (const QString &text : {interval.host.value_or(QString()), interval.path.value_or(QString())}) {
+                EXPECT_FALSE(text.contains(u'?') || text.contains(u'#') || text.contains(QLatin1String("secret")))
+                    << text.toStdString();
+            }
+        }
+    }
+
+    QTemporaryDir m_settingsDir;
+    QSettings m_settings{m_settingsDir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
+    BrowserConsentStore m_consents{m_settings};
+    FakeAccessibilityConsentPrompt m_prompt;
+    X11RunningApplications m_running;
+    std::unique_ptr<AtSpiBrowserAccessibility> m_accessibility;
+    std::unique_ptr<AutomationPermission> m_permission;
+
+private:
+    static inline BrowserDesktop *s_desktop = nullptr;
+    static inline PageServer *s_pages = nullptr;
+    static inline QString s_error;
+};
+
+} // namespace
+
+TEST_F(BrowserTabReadingTest, ChromiumRecordsHostAndPathOfTheTabInFront)
+{
+    consentTo(QStringLiteral("chromium"));
+    Browser chromium;
+    startBrowser(chromium, Family::chromium, {"/chromium/first?token=secret#part", "/chromium/second?q=secret#x"});
+    EXPECT_EQ(permission().status(QStringLiteral("chromium")), AutomationPermission::Status::granted);
+
+    TrackingStack stack(desktop().accessibility(), permission());
+    readsUntilSite(stack, {QStringLiteral("127.0.0.1"), QStringLiteral("/chromium/first")}, 0);
+    waitForRecordedPath(stack, QStringLiteral("/chromium/first"));
+    const ActivityInterval recorded = *stack.lastInterval();
+    EXPECT_EQ(recorded.bundleId, QStringLiteral("chromium"));
+    EXPECT_TRUE(recorded.isBrowser);
+    EXPECT_EQ(recorded.host, QStringLiteral("127.0.0.1"));
+
+    const int readsBefore = stack.reads;
+    nextTab();
+    EXPECT_LE(readsUntilSite(stack, {QStringLiteral("127.0.0.1"), QStringLiteral("/chromium/second")}, readsBefore), 2);
+    waitForRecordedPath(stack, QStringLiteral("/chromium/second"));
+    expectNoQueryOrFragment(stack.intervals());
+
+    // a browser that hangs: its read times out on the worker while the main thread goes on, and
+    // it is given up instead of costing a timeout every second
+    ASSERT_EQ(::kill(pid_t(chromium.pid()), SIGSTOP), 0);
+    const auto resume = qScopeGuard([&] { ::kill(pid_t(chromium.pid()), SIGCONT); });
+    const int readsBeforeHang = stack.reads;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stack.reads > readsBeforeHang && stack.poller().isReading(); }, 10000));
+    int ticksWhileReading = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ticksWhileReading += stack.poller().isReading() ? 1 : 0; });
+    ticker.start(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !stack.poller().isReading(); }, 20000));
+    EXPECT_GT(ticksWhileReading, 0);
+    const int readsAfterFailure = stack.reads;
+    QTest::qWait(2500); // two more polls
+    EXPECT_EQ(stack.reads, readsAfterFailure);
+}
+
+TEST_F(BrowserTabReadingTest, FirefoxReportsOnlyTheShowingTabOfSeveral)
+{
+    consentTo(QStringLiteral("firefox-esr"));
+    Browser firefox;
+    startBrowser(firefox, Family::gecko,
+                 {"/firefox/one?token=secret#a", "/firefox/two?token=secret#b", "/firefox/three?token=secret#c"});
+    EXPECT_EQ(permission().status(QStringLiteral("firefox-esr")), AutomationPermission::Status::granted);
+
+    TrackingStack stack(desktop().accessibility(), permission());
+    const Site one{QStringLiteral("127.0.0.1"), QStringLiteral("/firefox/one")};
+    readsUntilSite(stack, one, 0);
+    // the documents of the tabs behind are in the tree too; later polls must not pick them
+    const int settled = stack.reads;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stack.reads >= settled + 2; }, 10000));
+    EXPECT_EQ(stack.poller().lastSite(), one);
+    waitForRecordedPath(stack, QStringLiteral("/firefox/one"));
+
+    const int readsBefore = stack.reads;
+    nextTab();
+    EXPECT_LE(readsUntilSite(stack, {QStringLiteral("127.0.0.1"), QStringLiteral("/firefox/two")}, readsBefore), 2);
+    waitForRecordedPath(stack, QStringLiteral("/firefox/two"));
+    expectNoQueryOrFragment(stack.intervals());
+}
+
+TEST_F(BrowserTabReadingTest, WithAccessibilityOffNothingIsReadOrRecorded)
+{
+    m_consents.setConsent(QStringLiteral("chromium"), BrowserConsentStore::Consent::granted);
+    // a desktop without assistive technologies; Quillmark itself never switches accessibility off
+    QDBusMessage off = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("Set"));
+    off << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled") << QVariant::fromValue(QDBusVariant(false));
+    ASSERT_EQ(desktop().sessionBus().call(off).type(), QDBusMessage::ReplyMessage);
+    const auto restore = qScopeGuard([] { desktop().accessibility().enable(); });
+
+    Browser chromium;
+    ASSERT_TRUE(chromium.start(desktop(), Family::chromium, {pages().url(QStringLiteral("/chromium/off?token=secret"))}));
+    bringToFront(chromium);
+    EXPECT_EQ(permission().status(QStringLiteral("chromium")), AutomationPermission::Status::notDetermined);
+
+    TrackingStack stack(desktop().accessibility(), permission());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stack.checks >= 3; }, 10000));
+    EXPECT_EQ(stack.reads, 0);
+    const std::optional<ActivityInterval> recorded = stack.lastInterval();
+    ASSERT_TRUE(recorded);
+    EXPECT_EQ(recorded->bundleId, QStringLiteral("chromium"));
+    EXPECT_EQ(recorded->host, std::nullopt);
+    EXPECT_EQ(recorded->path, std::nullopt);
+}
