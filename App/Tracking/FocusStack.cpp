@@ -18,8 +18,10 @@
 namespace quillmark {
 
 namespace {
-/// For a stack built without a tab reader (the test driver): browsers are named as browsers, but no
-/// tab is read, as for a browser that cannot be read.
+/**
+ * For a stack built without a tab reader (the test driver): browsers are named as browsers, but no
+ * tab is read, as for a browser that cannot be read.
+ */
 class UnreadTabPoller : public TabPoller
 {
 public:

@@ -10,9 +10,11 @@
 
 namespace quillmark {
 
-/// Detects idleness by polling the seconds since the user's last input. Lives on the main thread.
-/// The first poll comes one interval after `start`, not at once. An event is sent only when the
-/// monitor's own idle state changes, and that state changes even when no handler is set.
+/**
+ * Detects idleness by polling the seconds since the user's last input. Lives on the main thread.
+ * The first poll comes one interval after `start`, not at once. An event is sent only when the
+ * monitor's own idle state changes, and that state changes even when no handler is set.
+ */
 class IdleMonitor : public QObject
 {
     Q_OBJECT
@@ -20,10 +22,10 @@ public:
     struct Event
     {
         bool isIdle = false;
-        double at = 0; ///< the moment of the last input: now less the idle seconds
+        double at = 0; /**< the moment of the last input: now less the idle seconds */
         friend bool operator==(const Event &, const Event &) = default;
     };
-    /// Seconds since the last input event of any kind, or none when they cannot be read.
+    /** Seconds since the last input event of any kind, or none when they cannot be read. */
     using IdleSecondsReader = std::function<std::optional<double>()>;
 
     static constexpr double defaultThresholdSeconds = 120;
@@ -34,18 +36,18 @@ public:
 
     std::function<void(const Event &)> onChange;
 
-    /// (Re)starts the poll timer.
+    /** (Re)starts the poll timer. */
     void start();
     void stop();
-    /// One poll: what the timer runs every interval.
+    /** One poll: what the timer runs every interval. */
     void poll();
 
     [[nodiscard]] bool isPolling() const { return m_timer.isActive(); }
     [[nodiscard]] bool isIdle() const { return m_isIdle; }
     [[nodiscard]] double thresholdSeconds() const { return m_thresholdSeconds; }
     [[nodiscard]] double pollIntervalSeconds() const { return m_pollIntervalSeconds; }
-    /// True when the last input is younger than the threshold right now. An unreadable idle time
-    /// counts as recent input, so a broken idle source never holds the user in the idle state.
+    /** True when the last input is younger than the threshold right now. An unreadable idle time
+        counts as recent input, so a broken idle source never holds the user in the idle state. */
     [[nodiscard]] bool hadRecentInput() const;
 
 private:

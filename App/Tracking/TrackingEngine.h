@@ -33,31 +33,31 @@ class TrackingEngine : public QObject
 public:
     static constexpr double defaultHeartbeatSeconds = 30;
 
-    /// Runs crash recovery at `now` in one write, then adopts the newest open interval.
-    /// Throws the database's error when either fails. Each heartbeat is dated by the database's
-    /// clock inside its write.
+    /** Runs crash recovery at `now` in one write, then adopts the newest open interval.
+        Throws the database's error when either fails. Each heartbeat is dated by the database's
+        clock inside its write. */
     TrackingEngine(focuskit::AppDatabase &database, focuskit::ActivitySource &source, double now,
                    double heartbeatSeconds = defaultHeartbeatSeconds, QObject *parent = nullptr);
     ~TrackingEngine() override;
 
-    /// Turns tracking on: the source starts (and emits at once), and the heartbeat beats at once and
-    /// then every interval. Does nothing when already running. When the source cannot see what is in
-    /// front of the user, tracking stays off and `unavailableReason` says why.
+    /** Turns tracking on: the source starts (and emits at once), and the heartbeat beats at once and
+        then every interval. Does nothing when already running. When the source cannot see what is in
+        front of the user, tracking stays off and `unavailableReason` says why. */
     void start();
-    /// Turns tracking off and closes the open interval at `at` (never before its start). Does nothing
-    /// when not running. A failed close leaves the interval open for the next start or crash recovery.
+    /** Turns tracking off and closes the open interval at `at` (never before its start). Does nothing
+        when not running. A failed close leaves the interval open for the next start or crash recovery. */
     void stop(double at);
 
     [[nodiscard]] bool isRunning() const { return m_isRunning; }
-    /// The database it records into; the focus interface is built on the same handle.
+    /** The database it records into; the focus interface is built on the same handle. */
     [[nodiscard]] focuskit::AppDatabase &database() const { return m_database; }
-    /// The last snapshot received while running; none when stopped.
+    /** The last snapshot received while running; none when stopped. */
     [[nodiscard]] const std::optional<focuskit::ActivitySnapshot> &latest() const { return m_latest; }
     [[nodiscard]] const focuskit::IntervalWriter &writer() const { return m_writer; }
-    /// The heartbeat timer; present only while running.
+    /** The heartbeat timer; present only while running. */
     [[nodiscard]] const QTimer *heartbeatTimer() const { return m_heartbeatTimer.get(); }
     [[nodiscard]] const focuskit::CrashRecovery::Outcome &recovery() const { return m_recovery; }
-    /// Why the last start did not turn tracking on; empty when it did.
+    /** Why the last start did not turn tracking on; empty when it did. */
     [[nodiscard]] QString unavailableReason() const { return m_unavailableReason; }
 
 Q_SIGNALS:

@@ -36,12 +36,12 @@ public:
                             QObject *parent = nullptr);
     ~WorkspaceActivitySource() override;
 
-    /// Reads the lock state, starts watching and the idle poll, and emits a snapshot dated now.
+    /** Reads the lock state, starts watching and the idle poll, and emits a snapshot dated now. */
     void start() override;
-    /// Stops watching, polling and the tab poller. The flags and `onChange` stay.
+    /** Stops watching, polling and the tab poller. The flags and `onChange` stay. */
     void stop() override;
 
-    /// Set where the front window cannot be known (a Wayland session without XWayland access).
+    /** Set where the front window cannot be known (a Wayland session without XWayland access). */
     [[nodiscard]] std::optional<QString> unavailableReason() const override;
 
     [[nodiscard]] bool isIdle() const { return m_isIdle; }

@@ -57,7 +57,8 @@ add_library(QuillmarkAppFakes STATIC
 target_link_libraries(QuillmarkAppFakes PUBLIC QuillmarkApp)
 
 # Platform: desktop entries and resolution, autostart, launching, the HTTPS transport (unit); front
-# app and idle on Xvfb + openbox (x11); logind, screen saver and notifications on private buses (dbus)
+# app, idle and the island's window on Xvfb + openbox (x11); logind, screen saver, notifications and
+# the portal's Reduce Motion on private buses (dbus)
 quillmark_add_test_folder(App/Platform LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
 quillmark_add_test_folder(App/Platform/X11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport PkgConfig::TEST_XCB)
 quillmark_add_test_folder(App/Platform/DBus LABEL dbus LIBS QuillmarkApp QuillmarkAppTestSupport)
@@ -84,10 +85,10 @@ quillmark_add_test_folder(App/Shell LABEL unit LIBS QuillmarkAppFakes QuillmarkA
 
 # Island: geometry, layout, clock, outline and painters (unit)
 quillmark_add_test_folder(App/Island LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
-# Island: its X11 window under Xvfb + openbox (x11)
-quillmark_add_test_folder(App/IslandX11 LABEL x11 LIBS QuillmarkAppFakes QuillmarkAppplugin QuillmarkAppTestSupport)
-# Island: Reduce Motion from a desktop portal on a private bus (dbus)
-quillmark_add_test_folder(App/IslandDBus LABEL dbus LIBS QuillmarkApp QuillmarkAppTestSupport)
+# Island: the real host's QML view in its unmanaged window under Xvfb + openbox (x11)
+quillmark_add_test_folder(App/Island/X11 LABEL x11 LIBS QuillmarkAppFakes QuillmarkAppplugin QuillmarkAppTestSupport)
+# Island: its views offscreen over a real focus model (ui)
+quillmark_add_test_folder(App/Island/Quick LABEL ui LIBS QuillmarkAppFakes QuillmarkQuickTestSupport QuillmarkAppTestSupport)
 
 # Shell: the installed desktop entry (unit)
 add_test(NAME quillmark.desktop.validate
@@ -98,7 +99,7 @@ add_test(NAME quillmark.desktop.validate
 set_tests_properties(quillmark.desktop.validate PROPERTIES LABELS unit)
 
 # Shared views: symbols, timeline strip, activity icons, painted and in QML (ui)
-quillmark_add_test_folder(App/SharedViews LABEL ui LIBS QuillmarkQuickTestSupport)
+quillmark_add_test_folder(App/Shared/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
 
 # Screens: the screenshot program renders every registered screen (ui)
 quillmark_add_test_folder(App/Screens LABEL ui LIBS Qt6::Gui)
@@ -108,5 +109,5 @@ add_dependencies(AppScreensTests quillmark-screens)
 # Goals and the session report: rules, models and painters (unit)
 quillmark_add_test_folder(App/Session LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
 
-# Island: its views offscreen over a real focus model (ui)
-quillmark_add_test_folder(App/IslandViews LABEL ui LIBS QuillmarkAppFakes QuillmarkQuickTestSupport QuillmarkAppTestSupport)
+# Ship: the cargo picture painted into images, and the daily cargo card's rules (unit, offscreen)
+quillmark_add_test_folder(App/Ship LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)

@@ -3,7 +3,7 @@
 #include "App/Platform/X11IslandWindow.h"
 #include "App/Platform/XcbConnection.h"
 
-#include "tests/App/IslandX11/IslandDesktop.h"
+#include "tests/App/Support/IslandDesktop.h"
 
 #include <gtest/gtest.h>
 

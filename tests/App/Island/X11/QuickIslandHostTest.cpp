@@ -5,7 +5,7 @@
 #include "FocusKit/Facade/AppDatabase.h"
 
 #include "tests/App/Fakes/FakeMotionPreference.h"
-#include "tests/App/IslandX11/IslandDesktop.h"
+#include "tests/App/Support/IslandDesktop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,38 @@
+#include "App/Ship/CoinsPanel.h"
+
+#include "tests/Support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace quillmark {
+namespace {
+
+TEST(CoinsPanelTest, ShippedTextCountsCubes)
+{
+    struct Case { qsizetype count; const char *text; };
+    for (const Case &c : {Case{0, "0 cubes shipped"}, Case{1, "1 cube shipped"}, Case{2, "2 cubes shipped"},
+                          Case{1234, "1234 cubes shipped"}}) {
+        SCOPED_TRACE(c.count);
+        EXPECT_EQ(CoinsPanel::shippedText(c.count), QString::fromUtf8(c.text));
+    }
+}
+
+TEST(CoinsPanelTest, OverflowNoteOnlyBeyondCapacity)
+{
+    EXPECT_EQ(CoinsPanel::overflowNote(0, 22), std::nullopt);
+    EXPECT_EQ(CoinsPanel::overflowNote(22, 22), std::nullopt);
+    EXPECT_EQ(CoinsPanel::overflowNote(23, 22), QStringLiteral("+1 more · explore all"));
+    EXPECT_EQ(CoinsPanel::overflowNote(22, 21), QStringLiteral("+1 more · explore all"));
+}
+
+TEST(CoinsPanelTest, DayListGrowsPerRowUpTo280)
+{
+    struct Case { qsizetype count; int height; };
+    for (const Case &c : {Case{0, 0}, Case{1, 47}, Case{3, 141}, Case{5, 235}, Case{6, 280}, Case{40, 280}}) {
+        SCOPED_TRACE(c.count);
+        EXPECT_EQ(CoinsPanel::dayListHeight(c.count), c.height);
+    }
+}
+
+} // namespace
+} // namespace quillmark
