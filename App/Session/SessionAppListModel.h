@@ -36,9 +36,9 @@ public:
     [[nodiscard]] bool showingAll() const { return m_showingAll; }
     void setShowingAll(bool showingAll);
     [[nodiscard]] bool isEmpty() const { return m_rows.empty(); }
-    /// "7 used": every row, listed or not.
+    /** "7 used": every row, listed or not. */
     [[nodiscard]] QString countText() const;
-    /// Empty when there is no toggle (fewer than 6 rows).
+    /** Empty when there is no toggle (fewer than 6 rows). */
     [[nodiscard]] QString toggleText() const;
 
 Q_SIGNALS:

@@ -21,11 +21,11 @@ struct SessionAppRow {
     int visits = 0;
 
     [[nodiscard]] double total() const { return focused + drift; }
-    /// The green share of the row's bar; 0 without time.
+    /** The green share of the row's bar; 0 without time. */
     [[nodiscard]] double focusedFraction() const { return total() > 0 ? focused / total() : 0; }
-    /// "3 visits · 12m focused · 45s drift".
+    /** "3 visits · 12m focused · 45s drift". */
     [[nodiscard]] QString detailText() const;
-    /// "Editor: 3m 07s focused, 0m 45s drift".
+    /** "Editor: 3m 07s focused, 0m 45s drift". */
     [[nodiscard]] QString hoverText() const;
 
     bool operator==(const SessionAppRow &) const = default;

@@ -44,7 +44,7 @@ public:
 
     [[nodiscard]] bool expanded() const { return m_expanded; }
     void setExpanded(bool expanded);
-    /// "12 entries", the same word for every count.
+    /** "12 entries", the same word for every count. */
     [[nodiscard]] QString countText() const;
 
 Q_SIGNALS:

@@ -47,32 +47,32 @@ public:
                        const focuskit::SessionOutcome &outcome, double now,
                        const QTimeZone &zone = QTimeZone::systemTimeZone(), QObject *parent = nullptr);
 
-    /// The session's title, even empty; else the goal's name; else "Session".
+    /** The session's title, even empty; else the goal's name; else "Session". */
     [[nodiscard]] const QString &title() const { return m_title; }
-    /// "Tue 3 Mar · 14:05 · Finished" ("Ended early" only for endedEarly).
+    /** "Tue 3 Mar · 14:05 · Finished" ("Ended early" only for endedEarly). */
     [[nodiscard]] const QString &subtitle() const { return m_subtitle; }
-    /// Focused over focused + drift, clamped to 0..1; 0 without logged time.
+    /** Focused over focused + drift, clamped to 0..1; 0 without logged time. */
     [[nodiscard]] double qualityFraction() const { return m_qualityFraction; }
-    /// "75%", or "—" without logged time.
+    /** "75%", or "—" without logged time. */
     [[nodiscard]] const QString &qualityText() const { return m_qualityText; }
-    /// "75 percent focused", or "No activity recorded".
+    /** "75 percent focused", or "No activity recorded". */
     [[nodiscard]] const QString &qualityAccessibleName() const { return m_qualityAccessibleName; }
     [[nodiscard]] const QString &focusedText() const { return m_focusedText; }
     [[nodiscard]] const QString &driftText() const { return m_driftText; }
     [[nodiscard]] const QString &interruptionsText() const { return m_interruptionsText; }
     [[nodiscard]] const QString &bestStretchText() const { return m_bestStretchText; }
-    /// Focused, drift and away time together.
+    /** Focused, drift and away time together. */
     [[nodiscard]] const QString &totalText() const { return m_totalText; }
-    /// The axis' five clock times, or none for a span that is not positive.
+    /** The axis' five clock times, or none for a span that is not positive. */
     [[nodiscard]] QStringList tickLabels() const;
     [[nodiscard]] const QList<focuskit::Segment> &segments() const { return m_segments; }
     [[nodiscard]] SessionBarListModel *bars() const { return m_bars; }
     [[nodiscard]] SessionAppListModel *apps() const { return m_apps; }
     [[nodiscard]] SessionReceiptListModel *receipt() const { return m_receipt; }
 
-    /// Where the tick label `index` starts on an axis `axisWidth` wide.
+    /** Where the tick label `index` starts on an axis `axisWidth` wide. */
     Q_INVOKABLE double tickLabelX(int index, double axisWidth, double labelWidth) const;
-    /// "Done": asks the window's owner to close it.
+    /** "Done": asks the window's owner to close it. */
     Q_INVOKABLE void done();
 
 Q_SIGNALS:

@@ -32,7 +32,7 @@ struct CapsuleBar {
     std::optional<CapsuleBarFill> first;
     std::optional<CapsuleBarFill> second;
     std::optional<CapsuleBarMark> mark;
-    /// The bar's height, centred in the bounds; 0 or more than the bounds' height takes all of it.
+    /** The bar's height, centred in the bounds; 0 or more than the bounds' height takes all of it. */
     double barHeightPx = 0;
 
     bool operator==(const CapsuleBar &) const = default;

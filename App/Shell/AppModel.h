@@ -8,7 +8,7 @@
 
 namespace quillmark {
 
-/// An update that was found and not yet attended to: its display version ("2.1").
+/** An update that was found and not yet attended to: its display version ("2.1"). */
 struct PendingUpdate
 {
     QString version;
@@ -33,9 +33,9 @@ public:
     using QObject::QObject;
 
     [[nodiscard]] const std::optional<PendingUpdate> &pendingUpdate() const { return m_pendingUpdate; }
-    /// The pending update's version; empty without one.
+    /** The pending update's version; empty without one. */
     [[nodiscard]] QString pendingUpdateVersion() const { return m_pendingUpdate ? m_pendingUpdate->version : QString(); }
-    /// The outcome of the last requested check, when it opened no page; none before one.
+    /** The outcome of the last requested check, when it opened no page; none before one. */
     [[nodiscard]] const std::optional<QString> &updateCheckMessage() const { return m_updateCheckMessage; }
     [[nodiscard]] QString updateCheckMessageText() const { return m_updateCheckMessage.value_or(QString()); }
 

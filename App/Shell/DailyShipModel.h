@@ -35,27 +35,27 @@ public:
     explicit DailyShipModel(focuskit::AppDatabase &database,
                             focuskit::Calendar calendar = focuskit::Calendar::current(), QObject *parent = nullptr);
 
-    /// The shown day's first instant; none for today (never today or a future day).
+    /** The shown day's first instant; none for today (never today or a future day). */
     [[nodiscard]] const std::optional<double> &selectedShipDay() const { return m_selectedShipDay; }
-    /// Finished sessions that started on the shown day, by start then id.
+    /** Finished sessions that started on the shown day, by start then id. */
     [[nodiscard]] const std::vector<focuskit::Session> &shipSessions() const { return m_shipSessions; }
     [[nodiscard]] const std::optional<QString> &shipError() const { return m_shipError; }
-    /// The running session the last load was given, of any day.
+    /** The running session the last load was given, of any day. */
     [[nodiscard]] const std::optional<focuskit::Session> &running() const { return m_running; }
-    /// When the last load ran; none before the first.
+    /** When the last load ran; none before the first. */
     [[nodiscard]] const std::optional<double> &refreshedAt() const { return m_refreshedAt; }
-    /// running() when it started on the shown day.
+    /** running() when it started on the shown day. */
     [[nodiscard]] std::optional<focuskit::Session> runningForShownDay() const;
 
     [[nodiscard]] QString shipErrorText() const { return m_shipError.value_or(QString()); }
 
-    /// Shows the day of `day` (today for a future instant) and reloads.
+    /** Shows the day of `day` (today for a future instant) and reloads. */
     Q_INVOKABLE void select(double day);
-    /// Moves the shown day by calendar days (negative: earlier) and selects it; never past today.
+    /** Moves the shown day by calendar days (negative: earlier) and selects it; never past today. */
     Q_INVOKABLE void moveSelection(int days);
-    /// Loads the shown day and records `running`; a failure empties the list and sets shipError.
+    /** Loads the shown day and records `running`; a failure empties the list and sets shipError. */
     void reload(const std::optional<focuskit::Session> &running);
-    /// Reloads only when the running session's id or the calendar day changed since the last load.
+    /** Reloads only when the running session's id or the calendar day changed since the last load. */
     void refreshIfNeeded(const std::optional<focuskit::Session> &running, double now);
 
 Q_SIGNALS:

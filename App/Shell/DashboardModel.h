@@ -34,32 +34,32 @@ class DashboardModel : public QObject
 public:
     using Range = focuskit::DashboardSnapshot::Range;
 
-    /// Loads the month's snapshot at once.
+    /** Loads the month's snapshot at once. */
     explicit DashboardModel(focuskit::AppDatabase &database,
                             focuskit::Calendar calendar = focuskit::Calendar::current(), QObject *parent = nullptr);
 
     [[nodiscard]] DailyShipModel &cargo() { return m_cargo; }
     [[nodiscard]] Range range() const { return m_range; }
-    /// The last snapshot loaded successfully.
+    /** The last snapshot loaded successfully. */
     [[nodiscard]] const std::optional<focuskit::DashboardSnapshot> &snapshot() const { return m_snapshot; }
     [[nodiscard]] const std::optional<QString> &lastError() const { return m_lastError; }
 
-    /// Stores the range and reloads, also when it did not change.
+    /** Stores the range and reloads, also when it did not change. */
     void setRange(Range range);
-    /// The insights dashboard shows failures of its own store calls here.
+    /** The insights dashboard shows failures of its own store calls here. */
     void setLastError(const std::optional<QString> &error);
 
-    /// The range's text for the views' range control: "7D", "30D" or "90D"; other text is ignored.
+    /** The range's text for the views' range control: "7D", "30D" or "90D"; other text is ignored. */
     [[nodiscard]] QString rangeText() const;
     void setRangeText(const QString &text);
     [[nodiscard]] QString lastErrorText() const { return m_lastError.value_or(QString()); }
     [[nodiscard]] DailyShipModel *cargoPointer() { return &m_cargo; }
 
-    /// Loads the snapshot of the range (a failure keeps the previous one and sets lastError), then
-    /// reloads the cargo with the snapshot's running session.
+    /** Loads the snapshot of the range (a failure keeps the previous one and sets lastError), then
+        reloads the cargo with the snapshot's running session. */
     Q_INVOKABLE void reload();
-    /// Reloads when the snapshot's running session is not `runningId` or the snapshot is from an
-    /// earlier day; never while there is no snapshot or lastError is set.
+    /** Reloads when the snapshot's running session is not `runningId` or the snapshot is from an
+        earlier day; never while there is no snapshot or lastError is set. */
     void refreshIfStale(const std::optional<QString> &runningId, double now);
 
 Q_SIGNALS:

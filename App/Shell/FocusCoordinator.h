@@ -43,7 +43,7 @@ class FocusCoordinator : public QObject
 public:
     using Action = std::function<void()>;
 
-    /// What the coordinator drives; everything must outlive it.
+    /** What the coordinator drives; everything must outlive it. */
     struct Services {
         Settings &settings;
         WindowFactory &windows;
@@ -54,81 +54,81 @@ public:
         focuskit::Calendar calendar = focuskit::Calendar::current();
     };
 
-    /// How makeShared() builds the process's coordinator.
+    /** How makeShared() builds the process's coordinator. */
     struct SharedSetup {
-        /// The focus stack's engine, building the stack when needed; null on failure.
+        /** The focus stack's engine, building the stack when needed; null on failure. */
         std::function<TrackingEngine *()> engine = sharedTrackingEngine;
-        /// Why the last attempt to build the stack failed.
+        /** Why the last attempt to build the stack failed. */
         std::function<std::optional<QString>()> engineError = focusStackError;
-        /// The services the coordinator runs with, asked for once the engine exists.
+        /** The services the coordinator runs with, asked for once the engine exists. */
         std::function<Services()> services;
     };
 
     static constexpr int tickMilliseconds = 1000;
 
-    /// Builds the focus model over the engine's database (it loads at once) and the permissions
-    /// model. Installs nothing and starts no ticker: see makeShared().
+    /** Builds the focus model over the engine's database (it loads at once) and the permissions
+        model. Installs nothing and starts no ticker: see makeShared(). */
     FocusCoordinator(TrackingEngine &engine, Services services, QObject *parent = nullptr);
     ~FocusCoordinator() override;
 
-    /// Sets how makeShared() builds; the composition root calls it once, before makeShared().
+    /** Sets how makeShared() builds; the composition root calls it once, before makeShared(). */
     static void setSharedSetup(SharedSetup setup);
-    /// The shared coordinator, built on first success: focus model, coordinator, island, ticker.
-    /// Null when the focus stack cannot be built (focusCoordinatorError() says why; the next call
-    /// tries again), and null when called again while the coordinator is being built.
+    /** The shared coordinator, built on first success: focus model, coordinator, island, ticker.
+        Null when the focus stack cannot be built (focusCoordinatorError() says why; the next call
+        tries again), and null when called again while the coordinator is being built. */
     static FocusCoordinator *makeShared();
-    /// Destroys the shared coordinator (its windows, models and ticker with it).
+    /** Destroys the shared coordinator (its windows, models and ticker with it). */
     static void releaseShared();
 
     [[nodiscard]] FocusModel &model() { return *m_model; }
     [[nodiscard]] PermissionsModel &permissions() { return *m_permissions; }
     [[nodiscard]] TrackingEngine &engine() { return m_engine; }
-    /// The expanded island's cargo, created on first use.
+    /** The expanded island's cargo, created on first use. */
     [[nodiscard]] DailyShipModel &islandCargo();
     [[nodiscard]] const QTimer &ticker() const { return m_ticker; }
-    /// The coordinator's open windows, oldest first.
+    /** The coordinator's open windows, oldest first. */
     [[nodiscard]] const std::vector<std::shared_ptr<WindowHandle>> &windows() const { return m_windows; }
     [[nodiscard]] DashboardModel *dashboardModel() const { return m_dashboardModel.get(); }
     [[nodiscard]] DashboardModel *compactDashboardModel() const { return m_compactDashboardModel.get(); }
 
-    /// Installed by the application: open the settings window, the contact page, and ask the
-    /// update checker to check now.
+    /** Installed by the application: open the settings window, the contact page, and ask the
+        update checker to check now. */
     Action onOpenSettings;
     Action onOpenContactPage;
     Action onInstallUpdate;
 
-    /// Creates the island once, with the island's actions.
+    /** Creates the island once, with the island's actions. */
     void installIsland();
-    /// (Re)starts the one-second ticker.
+    /** (Re)starts the one-second ticker. */
     void startTicker();
-    /// One ticker step (see the class comment for the order).
+    /** One ticker step (see the class comment for the order). */
     void tick();
     void runDailyMaintenanceIfNeeded();
     void runDailyMaintenance();
-    /// Stores the switch; starts the engine when it reads on and is stopped, stops it when off.
+    /** Stores the switch; starts the engine when it reads on and is stopped, stops it when off. */
     void setTrackingEnabled(bool on);
-    /// Expands or collapses the island; asking for the current state does nothing.
+    /** Expands or collapses the island; asking for the current state does nothing. */
     void setIslandExpanded(bool expanded);
 
-    /// Ends the running session: with `completed` at its planned end (or now, when earlier) and
-    /// with "Time's up"; otherwise now. Then collapses the island and opens the report.
+    /** Ends the running session: with `completed` at its planned end (or now, when earlier) and
+        with "Time's up"; otherwise now. Then collapses the island and opens the report. */
     void endSession(focuskit::SessionEndReason reason);
     void openDashboardWindow();
-    /// Reuses the visible compact dashboard; `day` selects that day in its cargo.
+    /** Reuses the visible compact dashboard; `day` selects that day in its cargo. */
     void openCompactDashboardWindow(std::optional<QDate> day = std::nullopt);
-    /// The report of a stored, finished session; nothing when its runs cannot be read.
+    /** The report of a stored, finished session; nothing when its runs cannot be read. */
     void openSessionWindow(const focuskit::Session &session);
     void showSessionOutcome(const focuskit::Session &session, const focuskit::SessionOutcome &outcome);
     void openGoalsWindow();
 
 private:
     [[nodiscard]] double now() const;
-    /// Callbacks for windows and the island: they call `step` while the coordinator exists and do
-    /// nothing after.
+    /** Callbacks for windows and the island: they call `step` while the coordinator exists and do
+        nothing after. */
     [[nodiscard]] Action weakly(std::function<void(FocusCoordinator &)> step);
     [[nodiscard]] WindowFactory::SessionAction weakly(std::function<void(FocusCoordinator &, const focuskit::Session &)> step);
     [[nodiscard]] IslandHost::Actions islandActions();
-    /// Keeps the window in windows() until it closes.
+    /** Keeps the window in windows() until it closes. */
     std::shared_ptr<WindowHandle> trackWindow(std::unique_ptr<WindowHandle> window);
     [[nodiscard]] static bool isVisible(const std::shared_ptr<WindowHandle> &window);
     [[nodiscard]] std::optional<double> dayStart(QDate day) const;
@@ -153,12 +153,12 @@ private:
     std::shared_ptr<WindowHandle> m_compactDashboardWindow;
 };
 
-/// The shared coordinator when it exists (the settings panes reach it here); never builds one.
+/** The shared coordinator when it exists (the settings panes reach it here); never builds one. */
 [[nodiscard]] FocusCoordinator *sharedFocusCoordinator();
-/// Why the last FocusCoordinator::makeShared() failed; none after a success.
+/** Why the last FocusCoordinator::makeShared() failed; none after a success. */
 [[nodiscard]] std::optional<QString> focusCoordinatorError();
 
-/// "Time's up" with "<title> · <focused> focused", when notifications are on.
+/** "Time's up" with "<title> · <focused> focused", when notifications are on. */
 void postTimeUpNotification(NotificationSink &sink, const Settings &settings, const QString &title,
                             qint64 focusedSeconds);
 

@@ -51,7 +51,7 @@ class FocusModel : public QObject
     Q_PROPERTY(QString lastError READ lastErrorText NOTIFY lastErrorChanged FINAL)
 
 public:
-    /// The display name of an installed app by its desktop-file ID; none when it is not installed.
+    /** The display name of an installed app by its desktop-file ID; none when it is not installed. */
     using AppNameLookup = std::function<std::optional<QString>(const QString &bundleId)>;
 
     struct Dependencies {
@@ -65,19 +65,19 @@ public:
     static constexpr int minimumMinutes = 1;
     static constexpr int maximumMinutes = 720;
 
-    /// Loads the snapshot and the live outcome at once (refresh()).
+    /** Loads the snapshot and the live outcome at once (refresh()). */
     explicit FocusModel(Dependencies dependencies, QObject *parent = nullptr);
     ~FocusModel() override;
 
     [[nodiscard]] focuskit::AppDatabase &database() const { return m_database; }
 
     [[nodiscard]] const std::vector<focuskit::Goal> &goals() const { return m_goals; }
-    /// Each active goal's work list by goal id.
+    /** Each active goal's work list by goal id. */
     [[nodiscard]] const std::map<QString, std::vector<focuskit::WorkTarget>> &targets() const { return m_targets; }
-    /// The running session as of the last refresh.
+    /** The running session as of the last refresh. */
     [[nodiscard]] const std::optional<focuskit::Session> &session() const { return m_session; }
     [[nodiscard]] bool hasSession() const { return m_session.has_value(); }
-    /// The running session's outcome as of the last tick.
+    /** The running session's outcome as of the last tick. */
     [[nodiscard]] const std::optional<focuskit::SessionOutcome> &live() const { return m_live; }
     [[nodiscard]] const focuskit::RangeQuery::Totals &today() const { return m_today; }
     [[nodiscard]] bool islandExpanded() const { return m_islandExpanded; }
@@ -85,54 +85,54 @@ public:
     [[nodiscard]] IslandProgressStyle islandProgressStyle() const { return m_islandProgressStyle; }
     [[nodiscard]] const std::optional<QString> &pendingUpdateVersion() const { return m_pendingUpdateVersion; }
     [[nodiscard]] const std::optional<QString> &lastError() const { return m_lastError; }
-    /// Whether lastError was written by a failed refresh (and no refresh has succeeded since).
+    /** Whether lastError was written by a failed refresh (and no refresh has succeeded since). */
     [[nodiscard]] bool lastErrorIsFromRefresh() const { return m_lastErrorIsFromRefresh; }
 
-    /// Only the coordinator expands and collapses the island, so it can drive the panel as well.
+    /** Only the coordinator expands and collapses the island, so it can drive the panel as well. */
     void setIslandExpanded(bool expanded);
     void setIslandExpandedHeight(double height);
-    /// Stores the style's text under "islandProgressStyle" every time, equal or not.
+    /** Stores the style's text under "islandProgressStyle" every time, equal or not. */
     void setIslandProgressStyle(IslandProgressStyle style);
     void setPendingUpdateVersion(const std::optional<QString> &version);
-    /// The goals window shows its own failures here.
+    /** The goals window shows its own failures here. */
     void setLastError(const std::optional<QString> &error);
 
-    /// Reloads the focus snapshot in one read, then the live outcome (tick()), then clears
-    /// lastError. On failure only lastError changes.
+    /** Reloads the focus snapshot in one read, then the live outcome (tick()), then clears
+        lastError. On failure only lastError changes. */
     Q_INVOKABLE void refresh();
-    /// Recomputes the live outcome of the running session with the user's grace; a failure makes it
-    /// absent and leaves lastError alone.
+    /** Recomputes the live outcome of the running session with the user's grace; a failure makes it
+        absent and leaves lastError alone. */
     void tick();
 
-    /// Planned seconds minus the seconds since the start, unclamped; none without a session.
+    /** Planned seconds minus the seconds since the start, unclamped; none without a session. */
     [[nodiscard]] std::optional<double> remainingSeconds() const;
-    /// The running session has a hard stop and no time left.
+    /** The running session has a hard stop and no time left. */
     [[nodiscard]] bool isTimeUp() const;
-    /// The session's goal among the active goals; none for a goal that is not active.
+    /** The session's goal among the active goals; none for a goal that is not active. */
     [[nodiscard]] std::optional<focuskit::Goal> goalOfSession(const focuskit::Session &session) const;
-    /// A short name for a work list: "Notes", "Notes & github.com", "Notes & 2 more", "Focus session".
+    /** A short name for a work list: "Notes", "Notes & github.com", "Notes & 2 more", "Focus session". */
     [[nodiscard]] QString targetSummary(const std::vector<focuskit::WorkTarget> &targets) const;
 
-    /// Starts a planned session (1 to 720 minutes, at least one target) with `goal`, or else the
-    /// first active goal with the same work list (blank title only), or else a new goal named after
-    /// the title or the targets. Returns the running session once stored: also when the reload after
-    /// the write failed (lastError then says so and the session is taken as started). None when
-    /// refused or when the store refused the plan (lastError holds its message).
+    /** Starts a planned session (1 to 720 minutes, at least one target) with `goal`, or else the
+        first active goal with the same work list (blank title only), or else a new goal named after
+        the title or the targets. Returns the running session once stored: also when the reload after
+        the write failed (lastError then says so and the session is taken as started). None when
+        refused or when the store refused the plan (lastError holds its message). */
     std::optional<focuskit::Session> startSession(const QString &title, int minutes, bool hardStop,
                                                   const std::optional<focuskit::Goal> &goal,
                                                   const std::vector<focuskit::WorkTarget> &targets);
-    /// Ends the running session at `at` (now when none). Returns the session as it was before the end
-    /// (no end time, no summary) with its outcome; none when nothing runs, the store failed
-    /// (lastError) or the store knew of no such running session.
+    /** Ends the running session at `at` (now when none). Returns the session as it was before the end
+        (no end time, no summary) with its outcome; none when nothing runs, the store failed
+        (lastError) or the store knew of no such running session. */
     std::optional<std::pair<focuskit::Session, focuskit::SessionOutcome>>
     endSession(focuskit::SessionEndReason reason, std::optional<double> at = std::nullopt);
-    /// A new, unstored goal: the first unused palette colour, the next sort order, named "".
+    /** A new, unstored goal: the first unused palette colour, the next sort order, named "". */
     [[nodiscard]] focuskit::Goal newGoalDraft() const;
     void addAppTarget(const QString &bundleId, const focuskit::Goal &goal);
-    /// Stores nothing, and leaves lastError alone, for text that names no website
-    /// (websiteHostFromInput); a full address gives its host.
+    /** Stores nothing, and leaves lastError alone, for text that names no website
+        (websiteHostFromInput); a full address gives its host. */
     void addSiteTarget(const QString &hostText, const std::optional<QString> &pathPrefix, const focuskit::Goal &goal);
-    /// Apps and websites of the last seven days that no work list holds; empty on a store failure.
+    /** Apps and websites of the last seven days that no work list holds; empty on a store failure. */
     [[nodiscard]] std::vector<focuskit::ContextRanker::Candidate> recentSessions(int limit) const;
 
     [[nodiscard]] QString islandProgressStyleText() const { return IslandProgressStyles::toString(m_islandProgressStyle); }
@@ -158,7 +158,7 @@ private:
     void setSession(const std::optional<focuskit::Session> &session);
     void setLive(const std::optional<focuskit::SessionOutcome> &live);
     void setToday(const focuskit::RangeQuery::Totals &today);
-    /// A failed store call: its text into lastError.
+    /** A failed store call: its text into lastError. */
     void fail(const std::exception &error);
 
     focuskit::AppDatabase &m_database;

@@ -21,7 +21,7 @@ class IslandHost
 public:
     using Action = std::function<void()>;
 
-    /// What the island's controls do; filled by the coordinator, safe to call after it is gone.
+    /** What the island's controls do; filled by the coordinator, safe to call after it is gone. */
     struct Actions {
         Action onEscape; // Escape while the panel has the keyboard: collapse
         Action onDismiss; // a mouse-down anywhere outside the expanded island: collapse
@@ -39,17 +39,17 @@ public:
 
     virtual ~IslandHost() = default;
 
-    /// Creates the panel and its view once, over the model and the island's cargo model (both outlive
-    /// the host's use of them), lays it out and shows it; a second call does nothing.
+    /** Creates the panel and its view once, over the model and the island's cargo model (both outlive
+        the host's use of them), lays it out and shows it; a second call does nothing. */
     virtual void install(FocusModel &model, DailyShipModel &cargo, Actions actions) = 0;
-    /// One layout pass: window level, frame, the island's hit area and mouse-through, each changed
-    /// only when it differs. Does nothing before install().
+    /** One layout pass: window level, frame, the island's hit area and mouse-through, each changed
+        only when it differs. Does nothing before install(). */
     virtual void layout() = 0;
-    /// The model was just expanded: take the keyboard, come to the front, and call onDismiss at a
-    /// mouse-down outside the island (in another application or another window of this one).
+    /** The model was just expanded: take the keyboard, come to the front, and call onDismiss at a
+        mouse-down outside the island (in another application or another window of this one). */
     virtual void expand() = 0;
-    /// The model was just collapsed: stop watching outside clicks, end any text editing, give up
-    /// the keyboard.
+    /** The model was just collapsed: stop watching outside clicks, end any text editing, give up
+        the keyboard. */
     virtual void collapse() = 0;
 };
 

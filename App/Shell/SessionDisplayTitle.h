@@ -6,8 +6,10 @@
 
 namespace quillmark {
 
-/// The session's title without surrounding blanks and line breaks, or "Focus session" when it has
-/// none or only blanks.
+/**
+ * The session's title without surrounding blanks and line breaks, or "Focus session" when it has
+ * none or only blanks.
+ */
 [[nodiscard]] inline QString sessionDisplayTitle(const focuskit::Session &session)
 {
     const QString title = session.title.value_or(QString()).trimmed();

@@ -23,7 +23,7 @@ const QString didOnboardFocusKey = QStringLiteral("didOnboardFocus");
 const QString lastMaintenanceDayKey = QStringLiteral("lastMaintenanceDay");
 const QString islandProgressStyleKey = QStringLiteral("islandProgressStyle");
 
-/// A stored scalar as text; none for what INI gives back as a list (a value with a comma in it).
+/** A stored scalar as text; none for what INI gives back as a list (a value with a comma in it). */
 std::optional<QString> scalarText(const QVariant &value)
 {
     if (value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList)

@@ -38,7 +38,7 @@ class Settings : public QObject
     Q_PROPERTY(bool didOnboardFocus READ didOnboardFocus WRITE setDidOnboardFocus NOTIFY didOnboardFocusChanged FINAL)
 
 public:
-    /// Registered defaults.
+    /** Registered defaults. */
     static constexpr bool defaultTrackingEnabled = false;
     static constexpr bool defaultNotificationsEnabled = true;
     static constexpr int defaultWidgetStyle = 0;
@@ -47,33 +47,33 @@ public:
     static constexpr bool defaultAutomaticStop = true;
     static constexpr int defaultRetentionDays = 90;
 
-    /// "$XDG_CONFIG_HOME/Quillmark/Quillmark.ini" (~/.config when the variable is unset or relative).
+    /** "$XDG_CONFIG_HOME/Quillmark/Quillmark.ini" (~/.config when the variable is unset or relative). */
     [[nodiscard]] static QString defaultPath();
 
     explicit Settings(const QString &path = defaultPath(), QObject *parent = nullptr);
     ~Settings() override;
 
-    /// The file itself, for stores that keep keys of their own in it (browser consent, permissions).
-    /// Writes made through it bypass the signals above.
+    /** The file itself, for stores that keep keys of their own in it (browser consent, permissions).
+        Writes made through it bypass the signals above. */
     [[nodiscard]] QSettings &store() { return *m_store; }
 
     [[nodiscard]] bool trackingEnabled() const;
     [[nodiscard]] bool notificationsEnabled() const;
-    /// 0 light, 1 dark; any other value is stored as given and shows light.
+    /** 0 light, 1 dark; any other value is stored as given and shows light. */
     [[nodiscard]] int widgetStyle() const;
     [[nodiscard]] bool hideDuringScreenShare() const;
-    /// As stored; the focus calculation uses effectiveGraceSeconds().
+    /** As stored; the focus calculation uses effectiveGraceSeconds(). */
     [[nodiscard]] double graceSeconds() const;
-    /// graceSeconds() capped at 300 when positive and finite, else 0 (NaN and infinities included).
+    /** graceSeconds() capped at 300 when positive and finite, else 0 (NaN and infinities included). */
     [[nodiscard]] double effectiveGraceSeconds() const;
     [[nodiscard]] bool automaticStop() const;
-    /// Days of raw activity the daily maintenance keeps; 0 or less keeps it for ever.
+    /** Days of raw activity the daily maintenance keeps; 0 or less keeps it for ever. */
     [[nodiscard]] int retentionDays() const;
-    /// Not registered: false until onboarding finished once.
+    /** Not registered: false until onboarding finished once. */
     [[nodiscard]] bool didOnboardFocus() const;
-    /// The day key of the last daily maintenance; none before the first.
+    /** The day key of the last daily maintenance; none before the first. */
     [[nodiscard]] std::optional<QString> lastMaintenanceDay() const;
-    /// `rim` only when exactly "rim" is stored; `line` otherwise.
+    /** `rim` only when exactly "rim" is stored; `line` otherwise. */
     [[nodiscard]] IslandProgressStyle islandProgressStyle() const;
 
     void setTrackingEnabled(bool on);
@@ -105,7 +105,7 @@ private:
     [[nodiscard]] double readDouble(const QString &key, double fallback) const;
     [[nodiscard]] std::optional<QString> readText(const QString &key) const;
 
-    /// Stores `value` under `key` and emits `changed` when `read` gives another result than before.
+    /** Stores `value` under `key` and emits `changed` when `read` gives another result than before. */
     template<typename Read, typename Value>
     void store(const QString &key, const Value &value, Read read, void (Settings::*changed)());
 

@@ -26,14 +26,14 @@ public:
     using Action = std::function<void()>;
     using SessionAction = std::function<void(const focuskit::Session &)>;
 
-    /// The insights dashboard ("Quillmark", 960 × 760).
+    /** The insights dashboard ("Quillmark", 960 × 760). */
     struct DashboardActions {
         Action onStartSession;
         Action onOpenCompact;
         Action onOpenGoals;
         SessionAction onOpenSession;
     };
-    /// The compact dashboard ("Quillmark", 660 × 730); its goals section starts collapsed.
+    /** The compact dashboard ("Quillmark", 660 × 730); its goals section starts collapsed. */
     struct CompactDashboardActions {
         Action onStartSession;
         Action onOpenGoals;
@@ -45,11 +45,11 @@ public:
 
     virtual std::unique_ptr<WindowHandle> openDashboard(DashboardModel &model, DashboardActions actions) = 0;
     virtual std::unique_ptr<WindowHandle> openCompactDashboard(DashboardModel &model, CompactDashboardActions actions) = 0;
-    /// The report of one session ("Session", 620 × 700); `onClose` closes this window.
+    /** The report of one session ("Session", 620 × 700); `onClose` closes this window. */
     virtual std::unique_ptr<WindowHandle> openSessionReport(const focuskit::Session &session,
                                                             const std::optional<focuskit::Goal> &goal,
                                                             const focuskit::SessionOutcome &outcome, Action onClose) = 0;
-    /// The goals window ("Goals", 520 × 520), editing nothing at first.
+    /** The goals window ("Goals", 520 × 520), editing nothing at first. */
     virtual std::unique_ptr<WindowHandle> openGoals(FocusModel &model) = 0;
 };
 

@@ -16,11 +16,11 @@ class WindowHandle : public QObject
 public:
     using QObject::QObject;
 
-    /// Shown and not minimised; false once closed.
+    /** Shown and not minimised; false once closed. */
     [[nodiscard]] virtual bool isVisible() const = 0;
-    /// Brings the window to the front, gives it the keyboard and activates the application.
+    /** Brings the window to the front, gives it the keyboard and activates the application. */
     virtual void raise() = 0;
-    /// Closes the window; does nothing when it is already closed.
+    /** Closes the window; does nothing when it is already closed. */
     virtual void close() = 0;
 
 Q_SIGNALS:

@@ -16,10 +16,10 @@ public:
     [[nodiscard]] const std::optional<QString> &hoveredId() const { return m_hoveredId; }
 
     bool enter(const QString &sessionId);
-    /// An exit that arrives after another cube was entered changes nothing.
+    /** An exit that arrives after another cube was entered changes nothing. */
     bool exit(const QString &sessionId);
-    /// Clears the hover when the ids of the day's sessions (all of them, in order) differ from the
-    /// last list; the first list and a reload with the same ids keep it.
+    /** Clears the hover when the ids of the day's sessions (all of them, in order) differ from the
+        last list; the first list and a reload with the same ids keep it. */
     bool setSessionIds(const QStringList &sessionIds);
 
 private:

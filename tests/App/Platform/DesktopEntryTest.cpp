@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -128,21 +127,12 @@ TEST(DesktopEntryIndexTest, EarlierFoldersShadowLaterOnes)
     EXPECT_EQ(handlers, QStringList({"editor", "org.example.Writer"}));
 }
 
-TEST(DesktopEntryIndexTest, ApplicationFoldersComeFromTheEnvironment)
+// How the variables are read is XdgBaseDirectories' to test; here, the folders made of them.
+TEST(DesktopEntryIndexTest, ApplicationFoldersComeFromTheXdgDataFolders)
 {
-    {
-        ScopedEnvironment environment;
-        environment.set("XDG_DATA_HOME", "/data/home");
-        environment.set("XDG_DATA_DIRS", "/one:relative/ignored::/two/:/one");
-        EXPECT_EQ(DesktopEntryIndex::applicationDirs(),
-                  QStringList({"/data/home/applications", "/one/applications", "/two/applications"}));
-    }
-    {
-        ScopedEnvironment environment;
-        environment.set("XDG_DATA_HOME", "relative");
-        environment.unset("XDG_DATA_DIRS");
-        EXPECT_EQ(DesktopEntryIndex::applicationDirs(),
-                  QStringList({QDir::homePath() + "/.local/share/applications",
-                               "/usr/local/share/applications", "/usr/share/applications"}));
-    }
+    ScopedEnvironment environment;
+    environment.set("XDG_DATA_HOME", "/data/home");
+    environment.set("XDG_DATA_DIRS", "/one:/data/home/:/two");
+    EXPECT_EQ(DesktopEntryIndex::applicationDirs(),
+              QStringList({"/data/home/applications", "/one/applications", "/two/applications"}));
 }
