@@ -1,9 +1,16 @@
 #include "App/Shared/DateText.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
+#include <QMutex>
 
+#include <unicode/udat.h>
+#include <unicode/udatpg.h>
+
+#include <array>
 #include <cmath>
+#include <memory>
 
 namespace quillmark::DateText {
 
@@ -16,7 +23,57 @@ QString format(double instant, const QTimeZone &zone, const QString &pattern)
     return QLocale().toString(moment, pattern);
 }
 
+// The pattern the locale's generator makes for a skeleton; generators are slow to open, so each
+// (locale, skeleton) is asked once.
+QString patternFor(const QString &skeleton, const QByteArray &localeName)
+{
+    static QMutex mutex;
+    static QHash<QString, QString> patterns;
+    const QString key = QString::fromLatin1(localeName) + u'|' + skeleton;
+    QMutexLocker locker(&mutex);
+    if (const auto found = patterns.constFind(key); found != patterns.cend())
+        return *found;
+
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UDateTimePatternGenerator, decltype(&udatpg_close)> generator(
+        udatpg_open(localeName.constData(), &status), udatpg_close);
+    std::array<UChar, 128> pattern{};
+    const int32_t length = U_SUCCESS(status)
+        ? udatpg_getBestPattern(generator.get(), reinterpret_cast<const UChar *>(skeleton.utf16()),
+                                int32_t(skeleton.size()), pattern.data(), int32_t(pattern.size()), &status)
+        : 0;
+    const QString result = U_SUCCESS(status) && length < int32_t(pattern.size())
+        ? QString(reinterpret_cast<const QChar *>(pattern.data()), length)
+        : QString();
+    patterns.insert(key, result);
+    return result;
+}
+
 } // namespace
+
+QString dateBySkeleton(QDate date, const QString &skeleton, const QLocale &locale)
+{
+    const QByteArray localeName = locale.name().toLatin1();
+    const QString pattern = patternFor(skeleton, localeName);
+    if (!date.isValid() || pattern.isEmpty())
+        return {};
+
+    // noon UTC of the date, formatted in UTC: the date itself, whatever the zone
+    UErrorCode status = U_ZERO_ERROR;
+    const UChar utc[] = {u'U', u'T', u'C'};
+    const std::unique_ptr<UDateFormat, decltype(&udat_close)> formatter(
+        udat_open(UDAT_PATTERN, UDAT_PATTERN, localeName.constData(), utc, 3,
+                  reinterpret_cast<const UChar *>(pattern.utf16()), int32_t(pattern.size()), &status),
+        udat_close);
+    if (U_FAILURE(status))
+        return {};
+    const UDate noon = double(QDateTime(date, QTime(12, 0), QTimeZone::utc()).toMSecsSinceEpoch());
+    std::array<UChar, 128> text{};
+    const int32_t length = udat_format(formatter.get(), noon, text.data(), int32_t(text.size()), nullptr, &status);
+    if (U_FAILURE(status) || length >= int32_t(text.size()))
+        return {};
+    return QString(reinterpret_cast<const QChar *>(text.data()), length);
+}
 
 QString weekdayDayMonthTime(double instant, const QTimeZone &zone)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+#include <QLocale>
 #include <QString>
 #include <QTimeZone>
 
@@ -21,6 +23,11 @@ namespace DateText {
 [[nodiscard]] QString hoursMinutes(double instant, const QTimeZone &zone = QTimeZone::systemTimeZone());
 /** "14:05:09". */
 [[nodiscard]] QString hoursMinutesSeconds(double instant, const QTimeZone &zone = QTimeZone::systemTimeZone());
+
+/** `date` in the form the locale arranges for an ICU skeleton: "MMMd" gives "Dec 9" in en_US and
+    "9 Dec" in en_GB, "EEEEMMMdy" "Thursday, Dec 10, 2026". Empty for an invalid date or a
+    skeleton ICU cannot use. */
+[[nodiscard]] QString dateBySkeleton(QDate date, const QString &skeleton, const QLocale &locale = QLocale());
 
 } // namespace DateText
 } // namespace quillmark

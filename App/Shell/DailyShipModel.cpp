@@ -63,6 +63,11 @@ void DailyShipModel::setRefreshedAt(const std::optional<double> &at)
     Q_EMIT refreshedAtChanged();
 }
 
+double DailyShipModel::now() const
+{
+    return m_database.now();
+}
+
 double DailyShipModel::shownDay() const
 {
     return m_selectedShipDay.value_or(m_database.now());

@@ -49,6 +49,12 @@ public:
 
     [[nodiscard]] QString shipErrorText() const { return m_shipError.value_or(QString()); }
 
+    /** The database's clock, which every selection and load reads. */
+    [[nodiscard]] double now() const;
+    /** The shown day as an instant: selectedShipDay, or now for today. */
+    [[nodiscard]] double shownDay() const;
+    [[nodiscard]] const focuskit::Calendar &calendar() const { return m_calendar; }
+
     /** Shows the day of `day` (today for a future instant) and reloads. */
     Q_INVOKABLE void select(double day);
     /** Moves the shown day by calendar days (negative: earlier) and selects it; never past today. */
@@ -71,7 +77,6 @@ private:
     void setShipError(const std::optional<QString> &error);
     void setRunning(const std::optional<focuskit::Session> &running);
     void setRefreshedAt(const std::optional<double> &at);
-    [[nodiscard]] double shownDay() const;
     [[nodiscard]] bool isSameDay(double a, double b) const;
 
     focuskit::AppDatabase &m_database;

@@ -110,4 +110,4 @@ add_dependencies(AppScreensTests quillmark-screens)
 quillmark_add_test_folder(App/Session LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
 
 # Ship: the cargo picture painted into images, and the daily cargo card's rules (unit, offscreen)
-quillmark_add_test_folder(App/Ship LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
+quillmark_add_test_folder(App/Ship LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport Qt6::Test)

@@ -23,14 +23,16 @@ protected:
     {
         testsupport::testApplication();
         ASSERT_TRUE(m_server.start()) << m_server.errorString().toStdString();
-        m_transport.emplace(m_server.clientConfiguration(), TransferTimeouts{300, 800});
+        // Generous limits: a TLS handshake on a loaded machine can take longer than a second, and
+        // only GivesUpWhenNothingArrivesOrItTakesTooLong is about the limits themselves.
+        m_transport.emplace(m_server.clientConfiguration(), TransferTimeouts{10000, 20000});
     }
 
     HttpsResult fetch(HttpsTransport &transport, const QUrl &url)
     {
         std::optional<HttpsResult> result;
         transport.get({url, "image/*", limitBytes}, &m_context, [&result](const HttpsResult &r) { result = r; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 30000));
         return result.value_or(HttpsResult{std::nullopt, QStringLiteral("no answer")});
     }
 
@@ -101,12 +103,13 @@ TEST_F(NetworkAccessTransportTest, GivesUpWhenNothingArrivesOrItTakesTooLong)
 {
     m_server.answer("/stall", {200, {}, {}, Answer::Body::stall});
     m_server.answer("/drip", {200, {}, {}, Answer::Body::drip});
+    NetworkAccessTransport impatient(m_server.clientConfiguration(), TransferTimeouts{2000, 5000});
 
-    const HttpsResult stalled = fetch(QStringLiteral("/stall"));
+    const HttpsResult stalled = fetch(impatient, m_server.url(QStringLiteral("/stall")));
     EXPECT_FALSE(stalled.response);
     EXPECT_TRUE(stalled.refusal.startsWith(u"nothing received")) << stalled.refusal.toStdString();
 
-    const HttpsResult dripping = fetch(QStringLiteral("/drip"));
+    const HttpsResult dripping = fetch(impatient, m_server.url(QStringLiteral("/drip")));
     EXPECT_FALSE(dripping.response);
     EXPECT_TRUE(dripping.refusal.startsWith(u"still running")) << dripping.refusal.toStdString();
 }

@@ -43,5 +43,19 @@ TEST_F(DateTextTest, InstantsBefore1970DropTheirFraction)
     EXPECT_EQ(DateText::hoursMinutesSeconds(-0.25, QTimeZone::utc()), QStringLiteral("23:59:59"));
 }
 
+TEST_F(DateTextTest, SkeletonsFollowTheLocalesOrder)
+{
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale uk(QLocale::English, QLocale::UnitedKingdom);
+    const QDate december9(2026, 12, 9);
+    struct Case { const char *skeleton; QLocale locale; const char *text; };
+    for (const Case &c : {Case{"MMMd", us, "Dec 9"}, Case{"MMMd", uk, "9 Dec"},
+                          Case{"EEEEMMMdy", us, "Wednesday, Dec 9, 2026"}, Case{"EEEEMMMdy", uk, "Wednesday, 9 Dec 2026"}}) {
+        SCOPED_TRACE(testing::Message() << c.skeleton << " " << c.locale.name().toStdString());
+        EXPECT_EQ(DateText::dateBySkeleton(december9, QString::fromLatin1(c.skeleton), c.locale), QString::fromUtf8(c.text));
+    }
+    EXPECT_EQ(DateText::dateBySkeleton(QDate(), QStringLiteral("MMMd"), us), QString());
+}
+
 } // namespace
 } // namespace quillmark

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QQuickPaintedItem>
+
+namespace quillmark {
+
+/** Hosts the bulwark and front waves over the cubes. It takes no mouse or hover events, so the
+    pointer reaches the cubes behind the bulwark. */
+class ShipForegroundItem : public QQuickPaintedItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit ShipForegroundItem(QQuickItem *parent = nullptr);
+    void paint(QPainter *painter) override;
+};
+
+} // namespace quillmark

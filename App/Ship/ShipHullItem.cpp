@@ -1,0 +1,19 @@
+#include "App/Ship/ShipHullItem.h"
+
+#include "App/Ship/ShipPictureCache.h"
+
+#include <QPainter>
+
+namespace quillmark {
+
+ShipHullItem::ShipHullItem(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+{
+}
+
+void ShipHullItem::paint(QPainter *painter)
+{
+    painter->drawImage(QPointF(), ShipPictureCache::hull(size(), painter->device()->devicePixelRatio()));
+}
+
+} // namespace quillmark

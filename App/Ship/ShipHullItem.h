@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QQuickPaintedItem>
+
+namespace quillmark {
+
+/** Hosts the hull: the 400 × 162 picture stretched to the item, painted at its on-screen size. */
+class ShipHullItem : public QQuickPaintedItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit ShipHullItem(QQuickItem *parent = nullptr);
+    void paint(QPainter *painter) override;
+};
+
+} // namespace quillmark

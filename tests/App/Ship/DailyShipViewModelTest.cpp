@@ -1,0 +1,159 @@
+#include "App/Ship/DailyShipViewModel.h"
+
+#include "App/Shell/DailyShipModel.h"
+#include "tests/App/Ship/GuiApplication.h"
+#include "tests/App/Shell/ShellRig.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+namespace quillmark {
+namespace {
+
+using focuskit::SessionEndReason;
+using test::tenAm;
+
+class DailyShipViewModelTest : public test::ShellRig
+{
+protected:
+    DailyShipViewModelTest()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        view.setModel(&cargo);
+    }
+    ~DailyShipViewModelTest() override { QLocale::setDefault(QLocale::system()); }
+
+    /// A session titled `title` with `focused` seconds in the editor, started now and ended after
+    /// `seconds` (the rest drift).
+    focuskit::Session finishSession(const QString &title, double focused, double seconds)
+    {
+        const focuskit::Session session = storeRunningSession(1500, false, test::editor, title);
+        storeActivity(test::editor, clock, clock + focused);
+        storeActivity(test::chat, clock + focused, clock + seconds);
+        clock += seconds;
+        database.endSession(session.id, clock, SessionEndReason::endedEarly, calendar, 0);
+        return session;
+    }
+
+    QStringList ids(CargoSessionListModel &list)
+    {
+        QStringList result;
+        for (const CargoSessionRow &row : list.rows())
+            result.append(row.sessionId);
+        return result;
+    }
+
+    DailyShipModel cargo{database, calendar};
+    DailyShipViewModel view;
+    QAbstractItemModelTester cubesTester{view.cubes(), QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QAbstractItemModelTester listTester{view.dayList(), QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
+TEST_F(DailyShipViewModelTest, EmptyTodayAndAnEarlierEmptyDay)
+{
+    cargo.reload(std::nullopt);
+    EXPECT_TRUE(view.showsToday());
+    EXPECT_EQ(view.dateLabel(), u"Today"_qs);
+    EXPECT_EQ(view.spokenDate(), u"Tuesday, March 5, 2024"_qs);
+    EXPECT_EQ(view.footerText(), u"A little focus. Your first cargo."_qs);
+    EXPECT_EQ(view.shippedText(), u"0 cubes shipped"_qs);
+    EXPECT_FALSE(view.canExplore());
+    EXPECT_EQ(view.overflowNote(), QString());
+    EXPECT_EQ(view.dayCoins(), u"0"_qs);
+
+    view.previousDay();
+    EXPECT_FALSE(view.showsToday());
+    EXPECT_EQ(view.dateLabel(), u"Mar 4"_qs);
+    EXPECT_EQ(view.footerText(), u"No sessions shipped on this day."_qs);
+    EXPECT_EQ(view.dayListTitle(), u"Monday, Mar 4, 2024"_qs);
+
+    view.nextDay();
+    EXPECT_TRUE(view.showsToday());
+    EXPECT_EQ(cargo.selectedShipDay(), std::nullopt);
+    view.selectDate(QDate(2024, 3, 20)); // after today: today
+    EXPECT_TRUE(view.showsToday());
+}
+
+TEST_F(DailyShipViewModelTest, CubesCoinsFooterAndDayListOfADayWithARunningSession)
+{
+    const focuskit::Session first = finishSession(u"Deep work"_qs, 1800, 2400);
+    const focuskit::Session second = finishSession(u"  Review\n"_qs, 90, 90);
+    const focuskit::Session running = storeRunningSession(1500, true);
+    cargo.reload(running);
+
+    EXPECT_EQ(ids(*view.cubes()), (QStringList{first.id, second.id}));
+    EXPECT_EQ(view.cubes()->rows()[1].slotOrigin, QPointF(126, 76));
+    EXPECT_DOUBLE_EQ(view.cubes()->rows()[0].quality, 0.75);
+    EXPECT_TRUE(view.hasRunning());
+    EXPECT_EQ(QPointF(view.loadingX(), view.loadingY()), QPointF(148, 76));
+    EXPECT_EQ(view.loadingToolTip(), u"Loading: Focus session. Coins are counted when the session ends."_qs);
+
+    EXPECT_EQ(view.dayCoins(), u"31"_qs); // 1,890 s divided once; the rows show 30 and 1
+    EXPECT_EQ(view.coinsAccessibleText(), u"31 coins, 31m focused"_qs);
+    EXPECT_EQ(view.shippedText(), u"2 cubes shipped"_qs);
+    EXPECT_EQ(view.dayListSummary(), u"31 coins · 2 sessions"_qs);
+    EXPECT_EQ(view.dayListHeight(), 94);
+    EXPECT_EQ(ids(*view.dayList()), (QStringList{second.id, first.id})); // newest first
+    EXPECT_EQ(view.dayList()->rows()[0].title, u"Review"_qs);
+    EXPECT_EQ(view.dayList()->rows()[0].coins, u"1 coins"_qs);
+    EXPECT_EQ(view.dayList()->rows()[1].startTime, u"10:00 AM"_qs);
+
+    EXPECT_EQ(view.footerText(), u"Gold windows show focus quality · select a cube"_qs);
+    QSignalSpy changed(&view, &DailyShipViewModel::changed);
+    view.enterCube(first.id);
+    view.enterCube(second.id);
+    view.exitCube(first.id); // arrives late: the neighbour stays hovered
+    EXPECT_EQ(view.footerText(), u"Review · 1 coins · 1m focused of 1m"_qs);
+    EXPECT_TRUE(view.cubes()->rows()[1].hovered);
+    EXPECT_FALSE(view.cubes()->rows()[0].hovered);
+    EXPECT_EQ(changed.count(), 2);
+
+    cargo.reload(running); // the same ids: the hover stays
+    EXPECT_TRUE(view.cubes()->rows()[1].hovered);
+    view.previousDay(); // another day clears it
+    EXPECT_EQ(view.footerText(), u"No sessions shipped on this day."_qs);
+    view.nextDay();
+    EXPECT_EQ(view.footerText(), u"Gold windows show focus quality · select a cube"_qs);
+}
+
+TEST_F(DailyShipViewModelTest, RunningSessionOfYesterdayBelongsToYesterday)
+{
+    clock = tenAm - 86400 + 13 * 3600; // 23:00 the day before
+    const focuskit::Session running = storeRunningSession(7200, false);
+    clock = tenAm;
+    cargo.reload(running);
+    EXPECT_FALSE(view.hasRunning());
+    EXPECT_EQ(view.footerText(), u"A little focus. Your first cargo."_qs);
+    view.previousDay();
+    EXPECT_TRUE(view.hasRunning());
+    EXPECT_EQ(view.footerText(), u"Your session is filling its first cube."_qs);
+    EXPECT_EQ(view.exploreDayInstant(), tenAm - 10 * 3600 - 86400);
+}
+
+TEST_F(DailyShipViewModelTest, AFailedLoadShowsTheErrorUntilTryAgainSucceeds)
+{
+    finishSession(u"Deep work"_qs, 600, 600);
+    breakTable(u"session"_qs);
+    cargo.reload(std::nullopt);
+    EXPECT_FALSE(view.errorText().isEmpty());
+    EXPECT_TRUE(view.cubes()->rows().isEmpty());
+    restoreTable(u"session"_qs);
+    view.retry();
+    EXPECT_TRUE(view.errorText().isEmpty());
+    EXPECT_EQ(view.cubes()->rows().size(), 1);
+    EXPECT_TRUE(view.showsToday());
+}
+
+TEST_F(DailyShipViewModelTest, MoreSessionsThanTheShipCarries)
+{
+    for (int i = 0; i < 23; ++i)
+        finishSession(u"Sprint"_qs, 60, 60);
+    cargo.reload(std::nullopt);
+    EXPECT_EQ(view.cubes()->rows().size(), 22);
+    EXPECT_EQ(view.overflowNote(), u"+1 more · explore all"_qs);
+    EXPECT_EQ(view.dayList()->rows().size(), 23);
+    EXPECT_EQ(view.dayListHeight(), 280);
+}
+
+} // namespace
+} // namespace quillmark
