@@ -3,6 +3,7 @@
 #include "App/Island/IslandPanel.h"
 #include "App/Island/IslandViewModel.h"
 #include "App/Shell/FocusModel.h"
+#include "App/Shell/QuickWindowHandle.h"
 #include "App/Shell/Settings.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "tests/App/Fakes/FakeIslandWindow.h"
@@ -11,6 +12,7 @@
 #include <QQuickView>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace quillmark::screens {
@@ -46,8 +48,8 @@ public:
 };
 
 // database: none for an empty one of the island's own.
-std::unique_ptr<QQuickWindow> openIsland(ScreenContext &context, focuskit::AppDatabase *database, bool expanded,
-                                         bool updateWaiting)
+std::unique_ptr<QuickWindowHandle> openIsland(ScreenContext &context, focuskit::AppDatabase *database, bool expanded,
+                                              bool updateWaiting)
 {
     auto view = std::make_unique<QQuickView>(&context.engine, nullptr);
     auto *parts = new IslandParts(database, view.get());
@@ -66,27 +68,27 @@ std::unique_ptr<QQuickWindow> openIsland(ScreenContext &context, focuskit::AppDa
     const QRectF island(parts->viewModel.leadingOffset(), 0, parts->viewModel.islandWidth(),
                         parts->viewModel.islandHeight());
     view->resize(parts->panel.placement()->frame.width(), int(std::ceil(island.bottom())) + 16);
-    return view;
+    return std::make_unique<QuickWindowHandle>(std::move(view));
 }
 
 } // namespace
 
-std::unique_ptr<QQuickWindow> openIslandIdle(ScreenContext &context)
+std::unique_ptr<QuickWindowHandle> openIslandIdle(ScreenContext &context)
 {
     return openIsland(context, nullptr, false, false);
 }
 
-std::unique_ptr<QQuickWindow> openIslandIdleExpanded(ScreenContext &context)
+std::unique_ptr<QuickWindowHandle> openIslandIdleExpanded(ScreenContext &context)
 {
     return openIsland(context, nullptr, true, true);
 }
 
-std::unique_ptr<QQuickWindow> openIslandRunning(ScreenContext &context)
+std::unique_ptr<QuickWindowHandle> openIslandRunning(ScreenContext &context)
 {
     return openIsland(context, &context.database, false, false);
 }
 
-std::unique_ptr<QQuickWindow> openIslandRunningExpanded(ScreenContext &context)
+std::unique_ptr<QuickWindowHandle> openIslandRunningExpanded(ScreenContext &context)
 {
     return openIsland(context, &context.database, true, false);
 }
