@@ -10,6 +10,7 @@
 #include "FocusKit/Storage/DayRollupStore.h"
 #include "FocusKit/Storage/FocusRunStore.h"
 #include "FocusKit/Storage/GoalStore.h"
+#include "FocusKit/Storage/LogEntryStore.h"
 #include "FocusKit/Storage/ScoreDayStore.h"
 #include "FocusKit/Storage/SessionStore.h"
 
@@ -243,10 +244,7 @@ DashboardSnapshot::GoalProgress DashboardSnapshot::goalProgress(const Goal &goal
         progress.focusedSeconds += row.focusedSeconds;
         progress.loggedSeconds += row.loggedSeconds;
     }
-    progress.countProgress = db.scalar(QStringLiteral("SELECT COALESCE(SUM(amount), 0) FROM log_entry\n"
-                                                      "WHERE goal_id = ? AND unit = 'count' AND at >= ? AND at < ?"),
-                                       {goal.id, period.start, period.end})
-                                 .toLongLong();
+    progress.countProgress = LogEntryStore::countLogged(goal.id, period.start, period.end, db);
     return progress;
 }
 
