@@ -36,6 +36,12 @@ constexpr std::array knownNames{
     "checkmark.circle",
     "exclamationmark.circle",
     "chevron.right",
+    // the island
+    "xmark",
+    "chart.bar.xaxis",
+    "gearshape",
+    "power",
+    "arrow.down.circle.fill",
 };
 
 QSvgRenderer *renderer(const QString &name)
