@@ -115,3 +115,9 @@ quillmark_add_test_folder(App/Session LABEL unit LIBS QuillmarkApp QuillmarkAppT
 
 # Ship: the cargo picture painted into images, and the daily cargo card's rules (unit, offscreen)
 quillmark_add_test_folder(App/Ship LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport Qt6::Test)
+
+# Goals and the session report: their views offscreen (ui); the goal editor as a dialog under
+# Xvfb + openbox (x11)
+quillmark_add_test_folder(App/Goals/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
+quillmark_add_test_folder(App/Session/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
+quillmark_add_test_folder(App/Goals/X11 LABEL x11 LIBS QuillmarkQuickTestSupport PkgConfig::TEST_XCB)

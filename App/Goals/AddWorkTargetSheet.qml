@@ -1,0 +1,117 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// Adds one app or website to a goal's work list.
+Rectangle {
+    id: root
+
+    required property AddWorkTargetModel model
+
+    implicitWidth: 420
+    implicitHeight: 440
+    color: palette.window
+
+    Shortcut {
+        sequence: StandardKey.Cancel
+        onActivated: root.model.cancel()
+    }
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: root.model.canAdd
+        onActivated: root.model.add()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 12
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 0
+            ButtonGroup { id: kinds }
+            Button {
+                objectName: "appKindButton"
+                Layout.fillWidth: true
+                text: qsTr("App")
+                checkable: true
+                checked: !root.model.website
+                ButtonGroup.group: kinds
+                onClicked: root.model.website = false
+            }
+            Button {
+                objectName: "websiteKindButton"
+                Layout.fillWidth: true
+                text: qsTr("Website")
+                checkable: true
+                checked: root.model.website
+                ButtonGroup.group: kinds
+                onClicked: root.model.website = true
+            }
+        }
+
+        Loader {
+            active: !root.model.website
+            visible: active
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            // made afresh each time the app half comes on screen, so the list is read again
+            sourceComponent: AppPicker {
+                apps: root.model.apps
+            }
+        }
+
+        ColumnLayout {
+            visible: root.model.website
+            Layout.fillWidth: true
+            spacing: 8
+            TextField {
+                objectName: "hostField"
+                Layout.fillWidth: true
+                text: root.model.host
+                placeholderText: "example.com"
+                onTextEdited: root.model.host = text
+            }
+            TextField {
+                Layout.fillWidth: true
+                text: root.model.pathPrefix
+                placeholderText: qsTr("Optional: only this part, e.g. /quillmark")
+                onTextEdited: root.model.pathPrefix = text
+            }
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("Subdomains count too, so example.com covers docs.example.com. A path only matches on a whole segment, so /ship will not match /shipping.")
+                font: Theme.caption
+                color: palette.placeholderText
+                wrapMode: Text.Wrap
+            }
+        }
+
+        Item {
+            visible: root.model.website
+            Layout.fillHeight: true
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Item { Layout.fillWidth: true }
+            Button {
+                text: qsTr("Cancel")
+                onClicked: root.model.cancel()
+            }
+            Button {
+                objectName: "addButton"
+                text: qsTr("Add")
+                enabled: root.model.canAdd
+                highlighted: true
+                palette.button: Theme.focused
+                palette.highlight: Theme.focused
+                palette.buttonText: Theme.onAccent
+                palette.highlightedText: Theme.onAccent
+                onClicked: root.model.add()
+            }
+        }
+    }
+}

@@ -1,0 +1,78 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// The installed apps, searchable by name; one tap selects an app.
+ColumnLayout {
+    id: root
+
+    required property AppPickerListModel apps
+
+    spacing: 8
+    Component.onCompleted: apps.load()
+
+    TextField {
+        objectName: "appSearchField"
+        Layout.fillWidth: true
+        text: root.apps.search
+        placeholderText: qsTr("Search apps")
+        onTextEdited: root.apps.search = text
+    }
+
+    Rectangle {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        radius: 9
+        color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.04)
+
+        ListView {
+            id: list
+            anchors.fill: parent
+            clip: true
+            model: root.apps
+            ScrollBar.vertical: ScrollBar {}
+            delegate: Rectangle {
+                id: row
+                required property int index
+                required property string appId
+                required property string name
+                required property bool isSelected
+                width: list.width
+                height: 32
+                color: isSelected ? Qt.rgba(Theme.focused.r, Theme.focused.g, Theme.focused.b, 0.12) : "transparent"
+                Accessible.role: Accessible.ListItem
+                Accessible.name: name
+                Accessible.selected: isSelected
+
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 12
+                    anchors.rightMargin: 12
+                    spacing: 8
+                    // TODO(#12): the installed app's icon (appId), 20 × 20, once icons land.
+                    Text {
+                        Layout.fillWidth: true
+                        text: row.name
+                        font: Theme.callout
+                        color: palette.windowText
+                        elide: Text.ElideRight
+                    }
+                    SymbolIcon {
+                        visible: row.isSelected
+                        Layout.leftMargin: 4
+                        Layout.preferredWidth: 12
+                        Layout.preferredHeight: 12
+                        name: "checkmark"
+                        color: Theme.focused
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: root.apps.select(row.index)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,233 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// The goal editor's content: name, colour, symbol, target and, for a stored goal, its work list;
+// then any failure while it is open, and the buttons.
+Rectangle {
+    id: root
+
+    required property GoalEditorModel model
+
+    implicitWidth: 520
+    implicitHeight: 600
+    color: palette.window
+
+    Shortcut {
+        sequence: StandardKey.Cancel
+        onActivated: root.model.cancel()
+    }
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: root.model.canSave
+        onActivated: root.model.save()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ScrollView {
+            id: scroll
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentWidth: availableWidth
+
+            ColumnLayout {
+                x: 20
+                width: scroll.availableWidth - 40
+                spacing: 20
+
+                Item { implicitHeight: 0 }
+
+                // identity: name, colour, symbol
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 8
+                    SectionLabel { text: qsTr("Goal") }
+                    TextField {
+                        objectName: "nameField"
+                        Layout.fillWidth: true
+                        text: root.model.name
+                        placeholderText: qsTr("What are you trying to do?")
+                        font: Theme.body
+                        onTextEdited: root.model.name = text
+                        focus: true
+                    }
+                    Row {
+                        spacing: 6
+                        Repeater {
+                            model: root.model.colors
+                            delegate: Item {
+                                id: swatch
+                                required property string modelData
+                                width: 26
+                                height: 26
+                                Accessible.role: Accessible.RadioButton
+                                Accessible.name: modelData
+                                Accessible.checked: root.model.colorHex === modelData
+                                GoalSwatch {
+                                    anchors.centerIn: parent
+                                    width: 20
+                                    height: 20
+                                    colorHex: swatch.modelData
+                                }
+                                Rectangle {
+                                    visible: root.model.colorHex === swatch.modelData
+                                    anchors.fill: parent
+                                    radius: width / 2
+                                    color: "transparent"
+                                    border.width: 2
+                                    border.color: palette.windowText
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: root.model.colorHex = swatch.modelData
+                                }
+                            }
+                        }
+                    }
+                    Row {
+                        spacing: 6
+                        Repeater {
+                            model: root.model.symbols
+                            delegate: Rectangle {
+                                id: cell
+                                required property string modelData
+                                readonly property bool selected: root.model.symbol === modelData
+                                width: 24
+                                height: 24
+                                radius: 5
+                                color: selected ? Theme.goalColor(root.model.colorHex) : "transparent"
+                                Accessible.role: Accessible.CheckBox
+                                Accessible.name: modelData
+                                Accessible.checked: selected
+                                SymbolIcon {
+                                    anchors.centerIn: parent
+                                    width: 14
+                                    height: 14
+                                    name: cell.modelData
+                                    color: cell.selected ? "white" : palette.placeholderText
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: root.model.chooseSymbol(cell.modelData)
+                                }
+                            }
+                        }
+                    }
+                }
+
+                GoalTargetFields {
+                    Layout.fillWidth: true
+                    model: root.model
+                }
+
+                Text {
+                    visible: root.model.isNew
+                    Layout.fillWidth: true
+                    text: qsTr("Save the goal, then add the apps and websites that count.")
+                    font: Theme.caption
+                    color: palette.placeholderText
+                    wrapMode: Text.Wrap
+                }
+                Loader {
+                    active: !root.model.isNew
+                    Layout.fillWidth: true
+                    sourceComponent: WorkListSection {
+                        model: root.model
+                    }
+                }
+
+                Item { implicitHeight: 0 }
+            }
+        }
+
+        RowLayout {
+            objectName: "editorErrorLine"
+            visible: root.model.errorText !== ""
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.topMargin: 8
+            Layout.bottomMargin: 8
+            spacing: 6
+            SymbolIcon {
+                Layout.preferredWidth: 12
+                Layout.preferredHeight: 12
+                name: "exclamationmark.circle"
+                color: Theme.drift
+            }
+            Text {
+                Layout.fillWidth: true
+                text: root.model.errorText
+                font: Theme.caption
+                color: Theme.drift
+                wrapMode: Text.Wrap
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: palette.mid
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.topMargin: 12
+            Layout.bottomMargin: 12
+
+            Button {
+                objectName: "deleteButton"
+                visible: !root.model.isNew
+                text: qsTr("Delete")
+                palette.buttonText: Theme.drift
+                onClicked: root.model.remove()
+            }
+            Item { Layout.fillWidth: true }
+            Button {
+                objectName: "cancelButton"
+                text: qsTr("Cancel")
+                onClicked: root.model.cancel()
+            }
+            Button {
+                objectName: "confirmButton"
+                text: root.model.confirmText
+                enabled: root.model.canSave
+                highlighted: true
+                palette.button: Theme.focused
+                palette.highlight: Theme.focused
+                palette.buttonText: Theme.onAccent
+                palette.highlightedText: Theme.onAccent
+                onClicked: root.model.save()
+            }
+        }
+    }
+
+    Loader {
+        active: root.model.adding !== null
+        sourceComponent: Window {
+            transientParent: root.Window.window
+            modality: Qt.WindowModal
+            flags: Qt.Dialog
+            title: qsTr("Add app or website")
+            width: 420
+            height: 440
+            minimumWidth: 420
+            maximumWidth: 420
+            minimumHeight: 440
+            maximumHeight: 440
+            visible: true
+            onClosing: root.model.stopAdding()
+
+            AddWorkTargetSheet {
+                anchors.fill: parent
+                model: root.model.adding
+            }
+        }
+    }
+}

@@ -1,0 +1,125 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// The goals window's content: the header with "New goal", a failure line while FocusModel holds
+// one, then the goals or the empty state. The editor opens as a window-modal dialog of its own.
+Rectangle {
+    id: root
+
+    required property GoalsWindowModel model
+
+    implicitWidth: 520
+    implicitHeight: 520
+    color: palette.window
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.topMargin: 12
+            Layout.bottomMargin: 12
+
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("Goals")
+                font: Theme.title
+                color: palette.windowText
+            }
+            Button {
+                objectName: "newGoalButton"
+                text: qsTr("New goal")
+                onClicked: root.model.newGoal()
+                SymbolIcon {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 12
+                    height: 12
+                    name: "plus"
+                    color: parent.palette.buttonText
+                }
+                leftPadding: 26
+            }
+        }
+
+        RowLayout {
+            objectName: "errorLine"
+            visible: root.model.errorText !== ""
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.bottomMargin: 8
+            spacing: 6
+            SymbolIcon {
+                Layout.preferredWidth: 12
+                Layout.preferredHeight: 12
+                name: "exclamationmark.circle"
+                color: Theme.driftText
+            }
+            Text {
+                Layout.fillWidth: true
+                text: root.model.errorText
+                font: Theme.caption
+                color: Theme.driftText
+                elide: Text.ElideRight
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: palette.mid
+        }
+
+        GoalEmptyState {
+            visible: root.model.isEmpty
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            onCreate: root.model.newGoal()
+        }
+
+        ListView {
+            visible: !root.model.isEmpty
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: root.model.goals
+            ScrollBar.vertical: ScrollBar {}
+            delegate: GoalRow {
+                width: ListView.view.width
+                onEdit: root.model.edit(index)
+            }
+        }
+    }
+
+    Loader {
+        active: root.model.editor !== null
+        sourceComponent: Window {
+            id: editorWindow
+            transientParent: root.Window.window
+            modality: Qt.WindowModal
+            flags: Qt.Dialog
+            title: qsTr("Goal")
+            width: 520
+            height: 600
+            minimumWidth: 520
+            maximumWidth: 520
+            minimumHeight: 600
+            maximumHeight: 600
+            visible: true
+            // the window manager's close button is "dismissed by other means"
+            onClosing: root.model.closeEditor()
+
+            GoalEditorView {
+                anchors.fill: parent
+                model: root.model.editor
+            }
+        }
+    }
+}

@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// The editor's "Target" block: whether the goal aims for an amount, of time or of a count, a day
+// or a week. Every control writes the editor's draft at once.
+ColumnLayout {
+    id: root
+
+    required property GoalEditorModel model
+
+    spacing: 8
+
+    SectionLabel { text: qsTr("Target") }
+
+    Switch {
+        objectName: "targetSwitch"
+        text: qsTr("Aim for an amount")
+        font: Theme.body
+        checked: root.model.hasTarget
+        onToggled: root.model.hasTarget = checked
+    }
+
+    RowLayout {
+        visible: root.model.hasTarget
+        spacing: 8
+
+        RowLayout {
+            Layout.preferredWidth: 140
+            spacing: 0
+            ButtonGroup { id: units }
+            Button {
+                Layout.fillWidth: true
+                text: qsTr("Time")
+                font: Theme.body
+                checkable: true
+                checked: !root.model.countsUnits
+                ButtonGroup.group: units
+                onClicked: root.model.countsUnits = false
+            }
+            Button {
+                objectName: "countUnitButton"
+                Layout.fillWidth: true
+                text: qsTr("Count")
+                font: Theme.body
+                checkable: true
+                checked: root.model.countsUnits
+                ButtonGroup.group: units
+                onClicked: root.model.countsUnits = true
+            }
+        }
+
+        ComboBox {
+            visible: !root.model.countsUnits
+            Layout.preferredWidth: 100
+            font: Theme.body
+            model: root.model.durationChoices
+            // an amount that is none of the choices selects none
+            currentIndex: root.model.durationIndex
+            displayText: currentIndex < 0 ? "" : currentText
+            onActivated: index => root.model.durationIndex = index
+        }
+
+        SpinBox {
+            visible: root.model.countsUnits
+            Layout.preferredWidth: 90
+            font: Theme.body
+            from: 1
+            to: 200
+            value: root.model.count
+            onValueModified: root.model.count = value
+        }
+        TextField {
+            visible: root.model.countsUnits
+            Layout.preferredWidth: 90
+            font: Theme.body
+            placeholderText: qsTr("pages")
+            text: root.model.countLabel
+            onTextEdited: root.model.countLabel = text
+        }
+
+        ComboBox {
+            Layout.preferredWidth: 100
+            font: Theme.body
+            model: [qsTr("a day"), qsTr("a week")]
+            currentIndex: root.model.weekly ? 1 : 0
+            onActivated: index => root.model.weekly = index === 1
+        }
+    }
+}

@@ -1,0 +1,73 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// A stored goal's work list inside the editor: its apps and websites, "Add", and suggestions from
+// the last seven days. Every change is stored at once.
+ColumnLayout {
+    id: root
+
+    required property GoalEditorModel model
+
+    spacing: 8
+
+    RowLayout {
+        Layout.fillWidth: true
+        SectionLabel {
+            Layout.fillWidth: true
+            text: qsTr("Counts as work")
+        }
+        Button {
+            objectName: "addTargetButton"
+            text: qsTr("Add")
+            font: Theme.caption
+            leftPadding: 22
+            onClicked: root.model.startAdding()
+            SymbolIcon {
+                anchors.left: parent.left
+                anchors.leftMargin: 7
+                anchors.verticalCenter: parent.verticalCenter
+                width: 10
+                height: 10
+                name: "plus"
+                color: parent.palette.buttonText
+            }
+        }
+    }
+
+    Text {
+        visible: root.model.workList.isEmpty
+        Layout.fillWidth: true
+        text: qsTr("Add the apps and websites you use for this. Time in them counts as focus; anything else counts as drift.")
+        font: Theme.caption
+        color: palette.placeholderText
+        wrapMode: Text.Wrap
+    }
+
+    Rectangle {
+        visible: !root.model.workList.isEmpty
+        Layout.fillWidth: true
+        implicitHeight: rows.implicitHeight
+        radius: 9
+        color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.04)
+
+        Column {
+            id: rows
+            width: parent.width
+            Repeater {
+                model: root.model.workList
+                delegate: WorkTargetRow {
+                    width: rows.width
+                    onRemove: root.model.workList.remove(index)
+                }
+            }
+        }
+    }
+
+    WorkListSuggestions {
+        Layout.fillWidth: true
+        suggestions: root.model.suggestions
+    }
+}

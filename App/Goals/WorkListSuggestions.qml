@@ -1,0 +1,48 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// Apps and websites of the last seven days in no work list yet; nothing at all when there are none.
+ColumnLayout {
+    id: root
+
+    required property WorkListSuggestionsModel suggestions
+
+    visible: !suggestions.isEmpty
+    spacing: 6
+
+    SectionLabel { text: qsTr("From your last 7 days") }
+
+    Repeater {
+        model: root.suggestions
+        delegate: RowLayout {
+            id: suggestion
+            required property int index
+            required property string label
+            required property string durationText
+            Layout.fillWidth: true
+            spacing: 8
+            Text {
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
+                text: suggestion.label
+                font: Theme.callout
+                color: palette.windowText
+                elide: Text.ElideRight
+            }
+            Text {
+                text: suggestion.durationText
+                font: Theme.caption
+                color: palette.placeholderText
+            }
+            Item { Layout.fillWidth: true; Layout.minimumWidth: 4 }
+            Button {
+                text: qsTr("Add")
+                font: Theme.caption
+                onClicked: root.suggestions.add(suggestion.index)
+            }
+        }
+    }
+}

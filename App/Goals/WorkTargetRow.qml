@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// One app or website of a goal's work list, with its remove button.
+Item {
+    id: root
+
+    required property int index
+    required property string name
+    required property string monogram
+    required property string caption
+    required property string appId
+    required property bool showsDivider
+
+    signal remove()
+
+    implicitHeight: 36 + (showsDivider ? 1 : 0)
+
+    RowLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        height: 36
+        spacing: 8
+
+        // TODO(#12): the installed app's icon (appId) in place of the monogram once icons land.
+        Rectangle {
+            Layout.preferredWidth: 20
+            Layout.preferredHeight: 20
+            radius: 5
+            color: Qt.rgba(palette.placeholderText.r, palette.placeholderText.g, palette.placeholderText.b, 0.2)
+            Text {
+                anchors.centerIn: parent
+                text: root.monogram
+                font.pixelSize: 10
+                font.bold: true
+                color: palette.placeholderText
+            }
+        }
+        Text {
+            Layout.fillWidth: true
+            text: root.name
+            font: Theme.callout
+            color: palette.windowText
+            elide: Text.ElideRight
+        }
+        Text {
+            Layout.leftMargin: 4
+            text: root.caption
+            font: Theme.caption
+            color: Theme.textTertiary
+        }
+        ToolButton {
+            objectName: "removeTargetButton"
+            Layout.preferredWidth: 22
+            Layout.preferredHeight: 22
+            Accessible.name: qsTr("Remove %1").arg(root.name)
+            onClicked: root.remove()
+            SymbolIcon {
+                anchors.centerIn: parent
+                width: 14
+                height: 14
+                name: "minus.circle.fill"
+                color: Theme.textTertiary
+            }
+        }
+    }
+    Rectangle {
+        visible: root.showsDivider
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: palette.mid
+    }
+}

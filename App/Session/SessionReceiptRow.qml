@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// One entry of the activity receipt: a slice of the receipt's card, so consecutive rows read as
+// one card under its label.
+Item {
+    id: root
+
+    required property string name
+    required property string timesText
+    required property string badgeText
+    required property color badgeColor
+    required property color badgeFillColor
+    required property string lengthText
+    required property color lengthColor
+    required property string lengthHelp
+    required property string bundleId
+    required property string host
+    required property bool isIdle
+    required property bool showsSeparator
+
+    implicitHeight: 50
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.leftMargin: 24
+        anchors.rightMargin: 24
+        color: Theme.surface
+
+        Rectangle {
+            visible: root.showsSeparator
+            x: 16 + 42
+            width: parent.width - x - 16
+            height: 1
+            color: Qt.rgba(Theme.stroke.r, Theme.stroke.g, Theme.stroke.b, 0.6)
+        }
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            spacing: 12
+
+            // TODO(#12): ActivityTargetIcon (bundleId, host, isIdle, 30) once it lands.
+            Item { Layout.preferredWidth: 30; Layout.preferredHeight: 30 }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 4
+                Text {
+                    Layout.fillWidth: true
+                    text: root.name
+                    font.pixelSize: Theme.callout.pixelSize
+                    font.weight: Font.Medium
+                    color: Theme.textPrimary
+                    elide: Text.ElideRight
+                }
+                Text {
+                    text: root.timesText
+                    font.family: Theme.metricNumber.family
+                    font.pixelSize: 9
+                    color: Theme.textSecondary
+                }
+            }
+            Rectangle {
+                Layout.leftMargin: 4
+                implicitWidth: badge.implicitWidth + 14
+                implicitHeight: badge.implicitHeight + 8
+                radius: height / 2
+                color: root.badgeFillColor
+                Text {
+                    id: badge
+                    anchors.centerIn: parent
+                    text: root.badgeText
+                    font.pixelSize: 9
+                    font.weight: Font.Medium
+                    color: root.badgeColor
+                }
+            }
+            Text {
+                Layout.preferredWidth: 52
+                horizontalAlignment: Text.AlignRight
+                text: root.lengthText
+                font.family: Theme.metricNumber.family
+                font.pixelSize: Theme.callout.pixelSize
+                font.weight: Font.DemiBold
+                color: root.lengthColor
+                HoverHandler { id: lengthHover }
+                ToolTip.visible: lengthHover.hovered
+                ToolTip.text: root.lengthHelp
+            }
+        }
+    }
+}

@@ -1,0 +1,50 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Quillmark
+
+// Four tiles sharing the row equally: focused, drift, interruptions, best stretch.
+RowLayout {
+    id: root
+
+    required property SessionReportModel model
+
+    spacing: 8
+
+    component Tile: Rectangle {
+        id: tile
+        required property string label
+        required property string value
+        required property color valueColor
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        implicitHeight: tileColumn.implicitHeight + 26
+        radius: 9
+        color: Theme.surface
+
+        Column {
+            id: tileColumn
+            anchors.fill: parent
+            anchors.leftMargin: 12
+            anchors.rightMargin: 12
+            anchors.topMargin: 13
+            spacing: 7
+            Text {
+                text: tile.label
+                font: Theme.caption
+                color: Theme.textSecondary
+            }
+            Text {
+                text: tile.value
+                font: Theme.statNumber
+                color: tile.valueColor
+            }
+        }
+    }
+
+    Tile { label: qsTr("Focused"); value: root.model.focusedText; valueColor: Theme.focused }
+    Tile { label: qsTr("Drift"); value: root.model.driftText; valueColor: Theme.driftText }
+    Tile { label: qsTr("Interruptions"); value: root.model.interruptionsText; valueColor: Theme.textPrimary }
+    Tile { label: qsTr("Best stretch"); value: root.model.bestStretchText; valueColor: Theme.textPrimary }
+}

@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// The report's header: what the session was, when it started and how it ended, and its focus
+// quality as a ring.
+RowLayout {
+    id: root
+
+    required property SessionReportModel model
+
+    spacing: 18
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignVCenter
+        spacing: 10
+
+        RowLayout {
+            spacing: 7
+            // TODO(#13): PipMascot (happy, 20) goes before the caption once the island lands it.
+            Text {
+                text: qsTr("SESSION REPORT")
+                font.family: Theme.eyebrow.family
+                font.pixelSize: Theme.eyebrow.pixelSize
+                font.weight: Theme.eyebrow.weight
+                font.letterSpacing: 1.3
+                color: Theme.textSecondary
+            }
+        }
+        Text {
+            Layout.fillWidth: true
+            text: root.model.title
+            font.pixelSize: 22
+            font.weight: Font.DemiBold
+            color: Theme.textPrimary
+            wrapMode: Text.Wrap
+        }
+        Text {
+            Layout.fillWidth: true
+            text: root.model.subtitle
+            font: Theme.caption
+            color: Theme.textSecondary
+            elide: Text.ElideRight
+        }
+    }
+
+    Item {
+        Layout.preferredWidth: 86
+        Layout.preferredHeight: 86
+        Layout.alignment: Qt.AlignVCenter
+
+        Accessible.role: Accessible.Indicator
+        Accessible.name: root.model.qualityAccessibleName
+
+        QualityRing {
+            anchors.fill: parent
+            fraction: root.model.qualityFraction
+        }
+        Column {
+            anchors.centerIn: parent
+            spacing: 2
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: root.model.qualityText
+                font.family: Theme.statNumber.family
+                font.pixelSize: 23
+                font.weight: Font.DemiBold
+                color: Theme.textPrimary
+                Accessible.ignored: true
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("focused")
+                font.pixelSize: 9
+                color: Theme.textSecondary
+                Accessible.ignored: true
+            }
+        }
+        HoverHandler { id: ringHover }
+        ToolTip.visible: ringHover.hovered
+        ToolTip.text: qsTr("Focused time divided by logged time. Away time is excluded.")
+    }
+}

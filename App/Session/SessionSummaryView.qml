@@ -1,0 +1,166 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// The report of one session. The scroll area is one list: everything above the receipt is its
+// header and the receipt's entries are its delegates (none while collapsed), so a long session
+// builds only the entries in view. The footer with "Done" stays put.
+Rectangle {
+    id: root
+
+    required property SessionReportModel model
+
+    implicitWidth: 620
+    implicitHeight: 700
+    color: Theme.background
+
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        onActivated: root.model.done()
+    }
+
+    ListView {
+        id: list
+        objectName: "reportList"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: divider.top
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: root.model.receipt
+        ScrollBar.vertical: ScrollBar {}
+
+        header: Column {
+            width: list.width
+            topPadding: 24
+            leftPadding: 24
+            rightPadding: 24
+            spacing: 24
+
+            SessionSummaryHeader {
+                width: parent.width - 48
+                model: root.model
+            }
+            SessionStatsRow {
+                width: parent.width - 48
+                model: root.model
+            }
+            SessionTimelineCard {
+                width: parent.width - 48
+                model: root.model
+            }
+            SessionAppsView {
+                width: parent.width - 48
+                apps: root.model.apps
+            }
+            // the receipt card's top: its label; the entries continue the card below
+            Rectangle {
+                width: parent.width - 48
+                height: receiptLabel.height + 16 + (root.model.receipt.expanded ? 12 : 16)
+                radius: 12
+                color: Theme.surface
+
+                Rectangle {
+                    visible: root.model.receipt.expanded
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 12
+                    color: Theme.surface
+                }
+                Collapsible {
+                    id: receiptLabel
+                    objectName: "receiptToggle"
+                    x: 16
+                    y: 16
+                    width: parent.width - 32
+                    expanded: root.model.receipt.expanded
+                    onExpandedChanged: root.model.receipt.expanded = expanded
+
+                    RowLayout {
+                        width: parent.width
+                        Text {
+                            Layout.fillWidth: true
+                            text: qsTr("Activity log")
+                            font: Theme.headline
+                            color: Theme.textPrimary
+                        }
+                        Text {
+                            text: root.model.receipt.countText
+                            font: Theme.caption
+                            color: Theme.textSecondary
+                        }
+                    }
+                }
+            }
+        }
+
+        delegate: SessionReceiptRow {
+            width: list.width
+        }
+
+        footer: Item {
+            width: list.width
+            height: (root.model.receipt.expanded ? 16 : 0) + 24
+            Item {
+                visible: root.model.receipt.expanded
+                x: 24
+                width: parent.width - 48
+                height: 16
+                clip: true
+                Rectangle {
+                    y: -16
+                    width: parent.width
+                    height: 32
+                    radius: 12
+                    color: Theme.surface
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: divider
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: footer.top
+        height: 1
+        color: Theme.stroke
+    }
+
+    RowLayout {
+        id: footer
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        spacing: 6
+
+        SymbolIcon {
+            Layout.preferredWidth: 12
+            Layout.preferredHeight: 12
+            name: "checkmark.circle"
+            color: Theme.textSecondary
+        }
+        Text {
+            Layout.fillWidth: true
+            text: qsTr("Session saved")
+            font: Theme.caption
+            color: Theme.textSecondary
+        }
+        Button {
+            objectName: "doneButton"
+            text: qsTr("Done")
+            highlighted: true
+            font: Theme.body
+            palette.button: Theme.focused
+            palette.highlight: Theme.focused
+            palette.buttonText: Theme.onAccent
+            palette.highlightedText: Theme.onAccent
+            leftPadding: 18
+            rightPadding: 18
+            onClicked: root.model.done()
+        }
+    }
+}

@@ -1,0 +1,142 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// "Your session, at a glance": the clock axis, the track of bars and the legend. The fills are
+// painted; each bar wide enough to point at gets an item for its icon, label and tooltip.
+Rectangle {
+    id: root
+
+    required property SessionReportModel model
+
+    implicitHeight: content.implicitHeight + 32
+    radius: 12
+    color: Theme.surface
+
+    ColumnLayout {
+        id: content
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 12
+
+        RowLayout {
+            Layout.fillWidth: true
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("Your session, at a glance")
+                font: Theme.headline
+                color: Theme.textPrimary
+            }
+            Text {
+                text: root.model.totalText
+                font: Theme.caption
+                color: Theme.textSecondary
+            }
+        }
+
+        Item {
+            id: axis
+            Layout.fillWidth: true
+            implicitHeight: 12
+            Repeater {
+                model: root.model.tickLabels
+                delegate: Text {
+                    required property int index
+                    required property string modelData
+                    x: root.model.tickLabelX(index, axis.width, implicitWidth)
+                    text: modelData
+                    font.pixelSize: 9
+                    color: Theme.textSecondary
+                }
+            }
+        }
+
+        SessionTrack {
+            id: track
+            Layout.fillWidth: true
+            implicitHeight: 32
+            segments: root.model.segments
+            Component.onCompleted: root.model.bars.trackWidth = Qt.binding(() => track.width)
+
+            Repeater {
+                model: root.model.bars
+                delegate: Item {
+                    id: bar
+                    required property double barX
+                    required property double barWidth
+                    required property bool showsIcon
+                    required property bool showsLabel
+                    required property string label
+                    required property color labelColor
+                    required property string hoverText
+                    required property string bundleId
+                    required property string host
+                    required property bool isIdle
+
+                    x: barX
+                    width: barWidth
+                    height: track.height
+                    clip: true
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: bar.hoverText
+
+                    Row {
+                        visible: bar.showsIcon
+                        anchors.verticalCenter: parent.verticalCenter
+                        leftPadding: 5
+                        rightPadding: 5
+                        spacing: 5
+                        // TODO(#12): ActivityTargetIcon (bundleId, host, isIdle, 18) once it lands.
+                        Item { width: 18; height: 18 }
+                        Text {
+                            visible: bar.showsLabel
+                            width: bar.width - 33
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: bar.label
+                            font.pixelSize: 9
+                            font.weight: Font.DemiBold
+                            color: bar.labelColor
+                            elide: Text.ElideRight
+                        }
+                    }
+                    HoverHandler { id: barHover }
+                    ToolTip.visible: barHover.hovered
+                    ToolTip.text: bar.hoverText
+                }
+            }
+        }
+
+        Row {
+            spacing: 16
+            Repeater {
+                model: [
+                    { label: qsTr("Focused"), color: Theme.focused, help: qsTr("Matched this session’s allowed apps and websites") },
+                    { label: qsTr("Drift"), color: Theme.drift, help: qsTr("Time outside this session’s allowed apps and websites") },
+                    { label: qsTr("Away"), color: Theme.idle, help: qsTr("Away or untracked time, excluded from focus quality") }
+                ]
+                delegate: Row {
+                    id: legendItem
+                    required property var modelData
+                    spacing: 6
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 6
+                        height: 6
+                        radius: 3
+                        color: legendItem.modelData.color
+                    }
+                    Text {
+                        text: legendItem.modelData.label
+                        font.pixelSize: 10
+                        color: Theme.textSecondary
+                    }
+                    HoverHandler { id: legendHover }
+                    ToolTip.visible: legendHover.hovered
+                    ToolTip.text: legendItem.modelData.help
+                }
+            }
+        }
+    }
+}

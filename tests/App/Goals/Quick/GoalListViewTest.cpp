@@ -1,0 +1,149 @@
+// The goals window, its editor and the add sheet rendered offscreen over a real FocusModel.
+#include "App/Goals/GoalsWindowModel.h"
+
+#include "App/Shell/FocusModel.h"
+#include "tests/App/Shell/ShellRig.h"
+#include "tests/App/Support/TestQuick.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace quillmark {
+namespace {
+
+class GoalListViewTest : public test::ShellRig
+{
+protected:
+    // before ShellRig makes a plain QCoreApplication
+    static void SetUpTestSuite() { testsupport::testQuickApplication(); }
+
+    static GoalEditorModel::Services fixedServices()
+    {
+        GoalEditorModel::Services services;
+        services.listApps = [] { return QList<InstalledApp>{{test::editor, "Editor"}, {test::chat, "Chat"}}; };
+        return services;
+    }
+
+    /// Shows the window and gives it the keyboard.
+    static void activate(QQuickWindow &window)
+    {
+        testsupport::renderWindow(window);
+        window.requestActivate();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    std::unique_ptr<QQuickWindow> open()
+    {
+        std::unique_ptr<QObject> object = testsupport::createQml(
+            QStringLiteral("import QtQuick\nimport Quillmark\n"
+                           "Window { required property GoalsWindowModel goalsModel; width: 520; height: 520\n"
+                           "  GoalListView { anchors.fill: parent; model: goalsModel } }"),
+            {{QStringLiteral("goalsModel"), QVariant::fromValue(&window)}});
+        return std::unique_ptr<QQuickWindow>(qobject_cast<QQuickWindow *>(object.release()));
+    }
+
+    /// The dialog window the goals window opened last, if any.
+    static QQuickWindow *dialog(const QQuickWindow &parent)
+    {
+        QQuickWindow *found = nullptr;
+        for (QWindow *candidate : QGuiApplication::topLevelWindows()) {
+            if (candidate != &parent && candidate->isVisible() && candidate->modality() == Qt::WindowModal)
+                found = qobject_cast<QQuickWindow *>(candidate);
+        }
+        return found;
+    }
+
+    static void click(QQuickWindow &window, const char *objectName)
+    {
+        auto *item = window.findChild<QQuickItem *>(QString::fromLatin1(objectName));
+        ASSERT_TRUE(item) << objectName;
+        ASSERT_TRUE(item->isVisible()) << objectName;
+        QTest::mouseClick(&window, Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
+    }
+
+    GoalEditorModel::Services services = fixedServices();
+    FocusModel focus{{database, settings, {}, calendar}};
+    GoalsWindowModel window{focus, services};
+};
+
+TEST_F(GoalListViewTest, EmptyStateOpensTheEditorForANewGoal)
+{
+    const auto goals = open();
+    ASSERT_TRUE(goals);
+    testsupport::renderWindow(*goals);
+    click(*goals, "createFirstGoalButton");
+    ASSERT_NE(window.editor(), nullptr);
+    EXPECT_TRUE(window.editor()->isNew());
+
+    QQuickWindow *editor = dialog(*goals);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->transientParent(), goals.get());
+    EXPECT_EQ(editor->size(), QSize(520, 600));
+    activate(*editor);
+    EXPECT_FALSE(editor->findChild<QQuickItem *>(QStringLiteral("deleteButton"))->isVisible());
+    EXPECT_FALSE(editor->findChild<QQuickItem *>(QStringLiteral("confirmButton"))->isEnabled());
+
+    auto *nameField = editor->findChild<QQuickItem *>(QStringLiteral("nameField"));
+    ASSERT_TRUE(nameField);
+    nameField->forceActiveFocus();
+    for (const char key : QByteArray("Read"))
+        QTest::keyClick(editor, key);
+    EXPECT_EQ(window.editor()->name(), "Read");
+    EXPECT_TRUE(editor->findChild<QQuickItem *>(QStringLiteral("confirmButton"))->isEnabled());
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(window.editor(), nullptr);
+    ASSERT_EQ(focus.goals().size(), 1u);
+    EXPECT_EQ(focus.goals()[0].name, "Read");
+}
+
+TEST_F(GoalListViewTest, ClosingTheEditorWindowDropsTheDraft)
+{
+    const auto goals = open();
+    testsupport::renderWindow(*goals);
+    click(*goals, "newGoalButton");
+    QQuickWindow *editor = dialog(*goals);
+    ASSERT_TRUE(editor);
+    activate(*editor);
+    for (const char key : QByteArray("Draft"))
+        QTest::keyClick(editor, key);
+    editor->close();
+    EXPECT_EQ(window.editor(), nullptr);
+    EXPECT_TRUE(focus.goals().empty());
+}
+
+TEST_F(GoalListViewTest, StoredGoalEditorAndAddSheetOnBothTabs)
+{
+    focuskit::Goal goal = focus.newGoalDraft();
+    goal.name = "Write";
+    database.saveGoal(goal);
+    focus.refresh();
+    focus.addSiteTarget("example.com", QStringLiteral("/docs"), goal);
+
+    const auto goals = open();
+    const QImage list = testsupport::renderWindow(*goals);
+    EXPECT_FALSE(list.isNull());
+    window.edit(0);
+    QQuickWindow *editor = dialog(*goals);
+    ASSERT_TRUE(editor);
+    testsupport::renderWindow(*editor);
+    EXPECT_TRUE(editor->findChild<QQuickItem *>(QStringLiteral("deleteButton"))->isVisible());
+
+    click(*editor, "addTargetButton");
+    ASSERT_NE(window.editor()->adding(), nullptr);
+    QQuickWindow *sheet = dialog(*goals);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->transientParent(), editor);
+    activate(*sheet);
+    EXPECT_EQ(window.editor()->adding()->apps()->rowCount(), 2);
+    click(*sheet, "websiteKindButton");
+    EXPECT_TRUE(window.editor()->adding()->website());
+    testsupport::renderWindow(*sheet);
+
+    QTest::keyClick(sheet, Qt::Key_Escape);
+    EXPECT_EQ(window.editor()->adding(), nullptr);
+}
+
+} // namespace
+} // namespace quillmark

@@ -1,0 +1,124 @@
+// The session report rendered offscreen: header to footer, the receipt built only in view.
+#include "App/Session/SessionReportModel.h"
+
+#include "tests/App/Support/TestQuick.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace quillmark {
+namespace {
+
+constexpr double start = 1772546400.0;
+
+focuskit::SessionOutcome outcomeOf(int segments)
+{
+    focuskit::SessionOutcome outcome;
+    for (int index = 0; index < segments; ++index) {
+        const double from = start + index * 20.0;
+        focuskit::Segment segment{index % 3 == 2 ? focuskit::RunKind::drift : focuskit::RunKind::focused, from, from + 20,
+                                  QStringLiteral("org.example.App%1").arg(index % 9), QStringLiteral("App %1").arg(index % 9),
+                                  std::nullopt, std::nullopt};
+        (segment.kind == focuskit::RunKind::drift ? outcome.drift : outcome.focused) += 20;
+        outcome.timeline.push_back(segment);
+    }
+    return outcome;
+}
+
+class SessionSummaryViewTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<QQuickWindow> open(SessionReportModel &model)
+    {
+        testsupport::testQuickApplication();
+        std::unique_ptr<QObject> object = testsupport::createQml(
+            QStringLiteral("import QtQuick\nimport Quillmark\n"
+                           "Window { required property SessionReportModel report; width: 620; height: 700\n"
+                           "  SessionSummaryView { anchors.fill: parent; model: report } }"),
+            {{QStringLiteral("report"), QVariant::fromValue(&model)}});
+        return std::unique_ptr<QQuickWindow>(qobject_cast<QQuickWindow *>(object.release()));
+    }
+
+    static focuskit::Session session()
+    {
+        focuskit::Session session;
+        session.id = QStringLiteral("S-1");
+        session.title = QStringLiteral("Chapter 3");
+        session.startedAt = start;
+        session.endedAt = start + 3600;
+        return session;
+    }
+};
+
+/// An item anywhere under root by object name; the list's header is no QObject child of the window.
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+/// The receipt entries the list has built, whatever their visibility.
+int builtEntries(QQuickItem &list)
+{
+    int count = 0;
+    for (QQuickItem *child : list.property("contentItem").value<QQuickItem *>()->childItems()) {
+        if (QByteArray(child->metaObject()->className()).startsWith("SessionReceiptRow"))
+            ++count;
+    }
+    return count;
+}
+
+TEST_F(SessionSummaryViewTest, FewSegmentsFitWithTheFooterVisible)
+{
+    SessionReportModel model(session(), std::nullopt, outcomeOf(6), start + 3600);
+    const auto window = open(model);
+    ASSERT_TRUE(window);
+    const QImage image = testsupport::renderWindow(*window);
+    EXPECT_EQ(image.pixelColor(10, 10), QColor(15, 17, 23));
+    auto *done = window->findChild<QQuickItem *>(QStringLiteral("doneButton"));
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(done->isVisible());
+    EXPECT_LE(done->mapToScene(QPointF(0, done->height())).y(), 700);
+
+    QSignalSpy closeRequested(&model, &SessionReportModel::closeRequested);
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_EQ(closeRequested.count(), 1);
+}
+
+TEST_F(SessionSummaryViewTest, ExpandingALongReceiptBuildsAboutAScreenOfRows)
+{
+    SessionReportModel model(session(), std::nullopt, outcomeOf(2000), start + 3600);
+    const auto window = open(model);
+    ASSERT_TRUE(window);
+    testsupport::renderWindow(*window);
+    auto *list = window->findChild<QQuickItem *>(QStringLiteral("reportList"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->property("count").toInt(), 0);
+
+    auto *toggle = findItem(window->contentItem(), QStringLiteral("receiptToggle"));
+    ASSERT_TRUE(toggle);
+    toggle->setProperty("expanded", true);
+    EXPECT_TRUE(model.receipt()->expanded());
+    EXPECT_EQ(list->property("count").toInt(), 2000);
+    // scroll down to the receipt: only the entries near the view exist
+    list->setProperty("contentY", list->property("contentHeight").toDouble() / 2);
+    testsupport::renderWindow(*window);
+    const int built = builtEntries(*list);
+    EXPECT_GT(built, 0);
+    EXPECT_LT(built, 40);
+
+    auto *done = window->findChild<QQuickItem *>(QStringLiteral("doneButton"));
+    EXPECT_LE(done->mapToScene(QPointF(0, done->height())).y(), 700);
+}
+
+} // namespace
+} // namespace quillmark
