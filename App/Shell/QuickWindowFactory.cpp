@@ -1,15 +1,16 @@
 #include "App/Shell/QuickWindowFactory.h"
 
-#include "App/Shared/DurationFormat.h"
+#include "App/Goals/GoalsWindowModel.h"
+#include "App/Session/SessionReportModel.h"
 #include "App/Shared/Palette.h"
 #include "App/Shared/WidgetStyle.h"
 #include "App/Shell/AppModel.h"
 #include "App/Shell/DashboardModel.h"
 #include "App/Shell/FocusModel.h"
-#include "App/Shell/SessionDisplayTitle.h"
 #include "App/Shell/ViewActions.h"
 #include "App/Tracking/PermissionsModel.h"
 
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlComponent>
@@ -24,6 +25,8 @@ namespace quillmark {
 namespace {
 
 const QString placeholderPage = QStringLiteral("qrc:/qt/qml/Quillmark/Shell/PlaceholderPage.qml");
+const QString sessionReportPage = QStringLiteral("qrc:/qt/qml/Quillmark/Session/SessionSummaryView.qml");
+const QString goalsPage = QStringLiteral("qrc:/qt/qml/Quillmark/Goals/GoalListView.qml");
 const QString startupErrorPage = QStringLiteral("qrc:/qt/qml/Quillmark/Shell/StartupErrorPage.qml");
 const QString consentPromptPage = QStringLiteral("qrc:/qt/qml/Quillmark/Shell/ConsentPromptPage.qml");
 
@@ -104,26 +107,28 @@ std::unique_ptr<WindowHandle> QuickWindowFactory::openSessionReport(const focusk
                                                                     const focuskit::SessionOutcome &outcome,
                                                                     Action onClose)
 {
-    auto *viewActions = new ViewActions;
-    viewActions->add(QStringLiteral("onClose"), std::move(onClose));
-    return openPlaceholder(
-        sessionReportLook, QStringLiteral("SessionSummaryView"),
-        {QStringLiteral("session: %1").arg(sessionDisplayTitle(session)),
-         QStringLiteral("goal: %1").arg(goal ? goal->name : QStringLiteral("none")),
-         QStringLiteral("outcome: %1 focused, %2 drift, %3 idle, %4 interruptions, %5 segments")
-             .arg(formatCompactDuration(outcome.focused), formatCompactDuration(outcome.drift),
-                  formatCompactDuration(outcome.idle))
-             .arg(outcome.interruptions)
-             .arg(outcome.timeline.size())},
-        viewActions);
+    // "now" only ends the axis of a session that has no end yet
+    auto *model = new SessionReportModel(session, goal, outcome, double(QDateTime::currentMSecsSinceEpoch()) / 1000);
+    QObject::connect(model, &SessionReportModel::closeRequested, model, std::move(onClose));
+    auto window = open(sessionReportLook, sessionReportPage, {{QStringLiteral("model"), QVariant::fromValue(model)}},
+                       new ViewActions);
+    if (window)
+        model->setParent(window.get());
+    else
+        delete model;
+    return window;
 }
 
 std::unique_ptr<WindowHandle> QuickWindowFactory::openGoals(FocusModel &model)
 {
-    return openPlaceholder(goalsLook, QStringLiteral("GoalListView"),
-                           {QStringLiteral("model: FocusModel, %1 active goals").arg(model.goals().size()),
-                            QStringLiteral("editing: none")},
-                           new ViewActions);
+    // TODO(#12): the app catalog's names and installed apps, once the composition root makes one
+    auto *goals = new GoalsWindowModel(model, GoalEditorModel::Services{});
+    auto window = open(goalsLook, goalsPage, {{QStringLiteral("model"), QVariant::fromValue(goals)}}, new ViewActions);
+    if (window)
+        goals->setParent(window.get());
+    else
+        delete goals;
+    return window;
 }
 
 std::unique_ptr<QuickWindowHandle> QuickWindowFactory::openOnboarding(FocusModel &focus, PermissionsModel &permissions,
