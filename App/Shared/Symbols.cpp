@@ -21,6 +21,11 @@ constexpr std::array knownNames{
     "moon.zzz",
     "globe",
     "app.dashed",
+    "chevron.left",
+    "chevron.right",
+    "chevron.down",
+    "arrow.up.right",
+    "shippingbox",
 };
 
 QSvgRenderer *renderer(const QString &name)

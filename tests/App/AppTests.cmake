@@ -106,3 +106,5 @@ quillmark_add_test_folder(App/Session LABEL unit LIBS QuillmarkApp QuillmarkAppT
 
 # Ship: the cargo picture painted into images, and the daily cargo card's rules (unit, offscreen)
 quillmark_add_test_folder(App/Ship LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport Qt6::Test)
+# Ship: the daily cargo card over a real model, in both layouts (ui)
+quillmark_add_test_folder(App/ShipViews LABEL ui LIBS QuillmarkQuickTestSupport Qt6::Test)

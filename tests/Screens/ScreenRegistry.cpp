@@ -1,6 +1,7 @@
 #include "tests/Screens/ScreenRegistry.h"
 
 #include "tests/Screens/ActivityGallery.h"
+#include "tests/Screens/CargoScreens.h"
 
 namespace quillmark::screens {
 
@@ -8,6 +9,11 @@ const std::vector<Screen> &registeredScreens()
 {
     static const std::vector<Screen> screens{
         {"activity-views", openActivityGallery},
+        {"cargo-today", openCargoToday},
+        {"cargo-empty-day", openCargoEmptyDay},
+        {"cargo-error", openCargoError},
+        {"cargo-calendar", openCargoCalendar},
+        {"cargo-day-list", openCargoDayList},
     };
     return screens;
 }
