@@ -33,7 +33,7 @@ QString badgeText(focuskit::RunKind kind)
 
 QColor badgeColor(focuskit::RunKind kind)
 {
-    return kind == focuskit::RunKind::idle ? Palette::textSecondary : SessionTimeline::kindColor(kind);
+    return kind == focuskit::RunKind::idle ? Palette::textSecondary : runKindColor(kind);
 }
 
 QColor lengthColor(focuskit::RunKind kind)
@@ -79,7 +79,7 @@ QVariant SessionReceiptListModel::data(const QModelIndex &index, int role) const
     case BadgeColorRole:
         return badgeColor(segment.kind);
     case BadgeFillColorRole: {
-        QColor fill = SessionTimeline::kindColor(segment.kind);
+        QColor fill = runKindColor(segment.kind);
         fill.setAlphaF(badgeFillOpacity);
         return fill;
     }

@@ -2,7 +2,6 @@
 
 #include "App/Shared/DateText.h"
 #include "App/Shared/DurationFormat.h"
-#include "App/Shared/Palette.h"
 
 #include <cmath>
 
@@ -79,19 +78,6 @@ QString barHoverText(const focuskit::Segment &segment)
     QString name = segment.displayLabel().value_or(
         segment.kind == focuskit::RunKind::idle ? QStringLiteral("Away from the keyboard") : QStringLiteral("Unknown"));
     return name + QStringLiteral(" · ") + formatMinutesSeconds(segment.duration());
-}
-
-QColor kindColor(focuskit::RunKind kind)
-{
-    switch (kind) {
-    case focuskit::RunKind::focused:
-        return Palette::focused;
-    case focuskit::RunKind::drift:
-        return Palette::drift;
-    case focuskit::RunKind::idle:
-        break;
-    }
-    return Palette::idle;
 }
 
 } // namespace quillmark::SessionTimeline

@@ -2,7 +2,6 @@
 
 #include "FocusKit/Focus/Segment.h"
 
-#include <QColor>
 #include <QList>
 #include <QString>
 #include <QTimeZone>
@@ -49,9 +48,6 @@ enum class BarContent { colourOnly, icon, iconAndLabel };
 
 /** A bar's tooltip and accessible name: "Editor · 3m 07s", "Away from the keyboard · 1m 00s". */
 [[nodiscard]] QString barHoverText(const focuskit::Segment &segment);
-
-/** The fill of a segment's kind: focus green, drift red, away grey. */
-[[nodiscard]] QColor kindColor(focuskit::RunKind kind);
 
 } // namespace SessionTimeline
 } // namespace quillmark

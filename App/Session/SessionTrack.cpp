@@ -23,7 +23,7 @@ void paintSessionTrack(QPainter &painter, const QRectF &bounds, std::span<const 
         const double width = widths[index];
         if (width > 0)
             painter.fillRect(QRectF(left, bounds.top(), width, bounds.height()),
-                             SessionTimeline::kindColor(segments[size_t(index)].kind));
+                             runKindColor(segments[size_t(index)].kind));
         left += width;
     }
     painter.restore();

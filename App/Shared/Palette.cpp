@@ -70,6 +70,19 @@ QColor categoryColor(const QString &name)
     return QColor(71, 85, 105); // #475569
 }
 
+QColor runKindColor(focuskit::RunKind kind)
+{
+    switch (kind) {
+    case focuskit::RunKind::focused:
+        return Palette::focused;
+    case focuskit::RunKind::drift:
+        return Palette::drift;
+    case focuskit::RunKind::idle:
+        break;
+    }
+    return Palette::idle;
+}
+
 QColor inkColor(focuskit::RunKind kind)
 {
     return kind == focuskit::RunKind::focused ? QColor(11, 31, 18) : QColor(255, 255, 255);

@@ -49,6 +49,9 @@ inline constexpr std::array<const char *, 8> goalPalette{
     unknown names, "other" included, share one slate colour. */
 [[nodiscard]] QColor categoryColor(const QString &name);
 
+/** The fill of a timeline segment of that kind: focused green, drift red, idle grey. */
+[[nodiscard]] QColor runKindColor(focuskit::RunKind kind);
+
 /** The colour of a label drawn on a timeline segment: dark ink on focused green, white otherwise. */
 [[nodiscard]] QColor inkColor(focuskit::RunKind kind);
 

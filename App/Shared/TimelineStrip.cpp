@@ -10,21 +10,6 @@
 
 namespace quillmark {
 
-namespace {
-QColor kindColor(focuskit::RunKind kind)
-{
-    switch (kind) {
-    case focuskit::RunKind::focused:
-        return Palette::focused;
-    case focuskit::RunKind::drift:
-        return Palette::drift;
-    case focuskit::RunKind::idle:
-        return Palette::idle;
-    }
-    return Palette::idle;
-}
-} // namespace
-
 QList<double> timelineSegmentWidths(const QList<focuskit::Segment> &segments, double width)
 {
     double total = 0;
@@ -58,7 +43,7 @@ void paintTimelineStrip(QPainter &painter, const QRectF &bounds, const QList<foc
     for (qsizetype i = 0; i < segments.size() && x < bounds.right(); ++i) {
         const double left = snap(x);
         x += widths[i];
-        painter.fillRect(QRectF(left, bounds.top(), snap(x) - left, bounds.height()), kindColor(segments[i].kind));
+        painter.fillRect(QRectF(left, bounds.top(), snap(x) - left, bounds.height()), runKindColor(segments[i].kind));
     }
     painter.restore();
 }

@@ -101,6 +101,9 @@ quillmark_add_test_folder(App/Screens LABEL ui LIBS Qt6::Gui)
 target_compile_definitions(AppScreensTests PRIVATE QUILLMARK_SCREENS="$<TARGET_FILE:quillmark-screens>")
 add_dependencies(AppScreensTests quillmark-screens)
 
+# Shell views: the real window factory's windows and pages, rendered offscreen (ui)
+quillmark_add_test_folder(App/Shell/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
+
 # Goals and the session report: rules, models and painters (unit)
 quillmark_add_test_folder(App/Session LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
 

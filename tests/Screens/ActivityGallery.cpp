@@ -10,7 +10,7 @@
 
 namespace quillmark::screens {
 
-std::unique_ptr<QQuickWindow> openActivityGallery(ScreenContext &context)
+std::unique_ptr<QuickWindowHandle> openActivityGallery(ScreenContext &context)
 {
     QVariantList timelines;
     for (const focuskit::Session &session : context.database.recentSessions(8)) {
@@ -20,8 +20,8 @@ std::unique_ptr<QQuickWindow> openActivityGallery(ScreenContext &context)
         const focuskit::SessionOutcome outcome = focuskit::SessionOutcome::fromStored(session, runs);
         timelines.append(QVariant::fromValue(QList<focuskit::Segment>(outcome.timeline.begin(), outcome.timeline.end())));
     }
-    return createQmlWindow(context.engine, QStringLiteral("qrc:/screens/ActivityGallery.qml"),
-                           {{QStringLiteral("timelines"), timelines}});
+    return std::make_unique<QuickWindowHandle>(createQmlWindow(
+        context.engine, QStringLiteral("qrc:/screens/ActivityGallery.qml"), {{QStringLiteral("timelines"), timelines}}));
 }
 
 } // namespace quillmark::screens

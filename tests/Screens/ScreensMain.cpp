@@ -72,11 +72,14 @@ bool pinFont()
 
 bool render(const screens::Screen &screen, screens::ScreenContext &context, const Options &options)
 {
-    std::unique_ptr<QQuickWindow> window = screen.open(context);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
+    std::unique_ptr<QuickWindowHandle> handle = screen.open(context);
+    if (!handle)
         return false;
-    const QImage image = window->grabWindow();
+    QQuickWindow &window = handle->window();
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    const QImage image = window.grabWindow();
     const QString suffix = options.ratio == "2" ? QStringLiteral("@2x.png") : QStringLiteral(".png");
     const QString path = QDir(options.out).filePath(QString::fromUtf8(screen.name) + suffix);
     if (image.isNull() || !image.save(path))
@@ -122,7 +125,7 @@ int main(int argc, char *argv[])
         focuskit::AppDatabase database(location, [now] { return now; });
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        screens::ScreenContext context{engine, database};
+        screens::ScreenContext context(engine, database, demo::demoCalendar());
         int failures = 0;
         for (const screens::Screen &screen : screens::registeredScreens()) {
             if (!options->only.isEmpty() && options->only != QLatin1String(screen.name))

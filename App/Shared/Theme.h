@@ -1,0 +1,101 @@
+#pragma once
+
+#include "App/Shared/Palette.h"
+#include "App/Shared/Typography.h"
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+namespace quillmark {
+
+/** The palette, the type scale and the goal colours for QML, by the names C++ uses
+    (`Theme.textSecondary`, `Theme.headline`). Stateless. */
+class Theme : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    Q_PROPERTY(QColor green MEMBER m_green CONSTANT FINAL)
+    Q_PROPERTY(QColor greenDeep MEMBER m_greenDeep CONSTANT FINAL)
+    Q_PROPERTY(QColor accent MEMBER m_accent CONSTANT FINAL)
+    Q_PROPERTY(QColor onAccent MEMBER m_onAccent CONSTANT FINAL)
+    Q_PROPERTY(QColor focused MEMBER m_focused CONSTANT FINAL)
+    Q_PROPERTY(QColor drift MEMBER m_drift CONSTANT FINAL)
+    Q_PROPERTY(QColor driftText MEMBER m_driftText CONSTANT FINAL)
+    Q_PROPERTY(QColor idle MEMBER m_idle CONSTANT FINAL)
+    Q_PROPERTY(QColor overtime MEMBER m_overtime CONSTANT FINAL)
+    Q_PROPERTY(QColor islandFill MEMBER m_islandFill CONSTANT FINAL)
+    Q_PROPERTY(QColor background MEMBER m_background CONSTANT FINAL)
+    Q_PROPERTY(QColor surface MEMBER m_surface CONSTANT FINAL)
+    Q_PROPERTY(QColor stroke MEMBER m_stroke CONSTANT FINAL)
+    Q_PROPERTY(QColor textPrimary MEMBER m_textPrimary CONSTANT FINAL)
+    Q_PROPERTY(QColor textSecondary MEMBER m_textSecondary CONSTANT FINAL)
+    Q_PROPERTY(QColor textTertiary MEMBER m_textTertiary CONSTANT FINAL)
+    Q_PROPERTY(QColor wallTodayTop MEMBER m_wallTodayTop CONSTANT FINAL)
+    Q_PROPERTY(QColor wallTodayLeft MEMBER m_wallTodayLeft CONSTANT FINAL)
+    Q_PROPERTY(QColor wallTodayRight MEMBER m_wallTodayRight CONSTANT FINAL)
+    Q_PROPERTY(QColor wallEarlierTop MEMBER m_wallEarlierTop CONSTANT FINAL)
+    Q_PROPERTY(QColor wallEarlierLeft MEMBER m_wallEarlierLeft CONSTANT FINAL)
+    Q_PROPERTY(QColor wallEarlierRight MEMBER m_wallEarlierRight CONSTANT FINAL)
+
+    Q_PROPERTY(QFont title READ title CONSTANT FINAL)
+    Q_PROPERTY(QFont headline READ headline CONSTANT FINAL)
+    Q_PROPERTY(QFont body READ body CONSTANT FINAL)
+    Q_PROPERTY(QFont callout READ callout CONSTANT FINAL)
+    Q_PROPERTY(QFont caption READ caption CONSTANT FINAL)
+    Q_PROPERTY(QFont eyebrow READ eyebrow CONSTANT FINAL)
+    Q_PROPERTY(QFont displayNumber READ displayNumber CONSTANT FINAL)
+    Q_PROPERTY(QFont statNumber READ statNumber CONSTANT FINAL)
+    Q_PROPERTY(QFont metricNumber READ metricNumber CONSTANT FINAL)
+
+    Q_PROPERTY(QStringList goalPalette READ goalPaletteTexts CONSTANT FINAL)
+
+public:
+    explicit Theme(QObject *parent = nullptr);
+
+    [[nodiscard]] QFont title() const { return Typography::title(); }
+    [[nodiscard]] QFont headline() const { return Typography::headline(); }
+    [[nodiscard]] QFont body() const { return Typography::body(); }
+    [[nodiscard]] QFont callout() const { return Typography::callout(); }
+    [[nodiscard]] QFont caption() const { return Typography::caption(); }
+    [[nodiscard]] QFont eyebrow() const { return Typography::eyebrow(); }
+    [[nodiscard]] QFont displayNumber() const { return Typography::displayNumber(); }
+    [[nodiscard]] QFont statNumber() const { return Typography::statNumber(); }
+    [[nodiscard]] QFont metricNumber() const { return Typography::metricNumber(); }
+    [[nodiscard]] static QStringList goalPaletteTexts();
+
+    /** A goal's stored colour text as a colour (colorFromHex). */
+    Q_INVOKABLE [[nodiscard]] QColor goalColor(const QString &hex) const { return colorFromHex(hex); }
+    /** A category's colour by its name (categoryColor). */
+    Q_INVOKABLE [[nodiscard]] QColor colorOfCategory(const QString &name) const { return categoryColor(name); }
+
+private:
+    const QColor m_green = Palette::green;
+    const QColor m_greenDeep = Palette::greenDeep;
+    const QColor m_accent = Palette::accent;
+    const QColor m_onAccent = Palette::onAccent;
+    const QColor m_focused = Palette::focused;
+    const QColor m_drift = Palette::drift;
+    const QColor m_driftText = Palette::driftText;
+    const QColor m_idle = Palette::idle;
+    const QColor m_overtime = Palette::overtime;
+    const QColor m_islandFill = Palette::islandFill;
+    const QColor m_background = Palette::background;
+    const QColor m_surface = Palette::surface;
+    const QColor m_stroke = Palette::stroke;
+    const QColor m_textPrimary = Palette::textPrimary;
+    const QColor m_textSecondary = Palette::textSecondary;
+    const QColor m_textTertiary = Palette::textTertiary;
+    const QColor m_wallTodayTop = Palette::wallTodayTop;
+    const QColor m_wallTodayLeft = Palette::wallTodayLeft;
+    const QColor m_wallTodayRight = Palette::wallTodayRight;
+    const QColor m_wallEarlierTop = Palette::wallEarlierTop;
+    const QColor m_wallEarlierLeft = Palette::wallEarlierLeft;
+    const QColor m_wallEarlierRight = Palette::wallEarlierRight;
+};
+
+} // namespace quillmark

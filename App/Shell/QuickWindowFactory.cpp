@@ -1,0 +1,236 @@
+#include "App/Shell/QuickWindowFactory.h"
+
+#include "App/Shared/DurationFormat.h"
+#include "App/Shared/Palette.h"
+#include "App/Shared/WidgetStyle.h"
+#include "App/Shell/AppModel.h"
+#include "App/Shell/DashboardModel.h"
+#include "App/Shell/FocusModel.h"
+#include "App/Shell/SessionDisplayTitle.h"
+#include "App/Shell/ViewActions.h"
+#include "App/Tracking/PermissionsModel.h"
+
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QScreen>
+
+Q_LOGGING_CATEGORY(lcWindows, "quillmark.windows")
+
+namespace quillmark {
+
+namespace {
+
+const QString placeholderPage = QStringLiteral("qrc:/qt/qml/Quillmark/Shell/PlaceholderPage.qml");
+const QString startupErrorPage = QStringLiteral("qrc:/qt/qml/Quillmark/Shell/StartupErrorPage.qml");
+const QString consentPromptPage = QStringLiteral("qrc:/qt/qml/Quillmark/Shell/ConsentPromptPage.qml");
+
+QString rangeText(focuskit::DashboardSnapshot::Range range)
+{
+    switch (range) {
+    case focuskit::DashboardSnapshot::Range::week:
+        return QStringLiteral("7D");
+    case focuskit::DashboardSnapshot::Range::month:
+        return QStringLiteral("30D");
+    case focuskit::DashboardSnapshot::Range::quarter:
+        return QStringLiteral("90D");
+    }
+    return {};
+}
+
+/** The page's colours: the fixed dark palette, or the light window style. */
+QVariantMap colours(bool dark)
+{
+    if (dark)
+        return {{QStringLiteral("backgroundColor"), Palette::background},
+                {QStringLiteral("textColor"), Palette::textPrimary},
+                {QStringLiteral("secondaryTextColor"), Palette::textSecondary}};
+    const QPalette light = widgetStylePalette(WidgetStyle::light);
+    return {{QStringLiteral("backgroundColor"), light.color(QPalette::Window)},
+            {QStringLiteral("textColor"), light.color(QPalette::WindowText)},
+            {QStringLiteral("secondaryTextColor"), light.color(QPalette::PlaceholderText)}};
+}
+
+} // namespace
+
+const QuickWindowFactory::Look QuickWindowFactory::dashboardLook{QStringLiteral("Quillmark"), {960, 760}};
+const QuickWindowFactory::Look QuickWindowFactory::compactDashboardLook{QStringLiteral("Quillmark"), {660, 730}};
+const QuickWindowFactory::Look QuickWindowFactory::sessionReportLook{QStringLiteral("Session"), {620, 700}};
+const QuickWindowFactory::Look QuickWindowFactory::goalsLook{QStringLiteral("Goals"), {520, 520}};
+const QuickWindowFactory::Look QuickWindowFactory::onboardingLook{QStringLiteral("Welcome to Quillmark"), {620, 630}};
+const QuickWindowFactory::Look QuickWindowFactory::startupErrorLook{QStringLiteral("Quillmark"), {520, 300}};
+const QuickWindowFactory::Look QuickWindowFactory::consentPromptLook{QStringLiteral("Quillmark"), {460, 230}};
+
+QuickWindowFactory::Look QuickWindowFactory::settingsLook(int widgetStyle)
+{
+    return {QStringLiteral("Settings"), {760, 560}, widgetStyleForStoredValue(widgetStyle) == WidgetStyle::dark};
+}
+
+QuickWindowFactory::QuickWindowFactory(QQmlEngine &engine)
+    : m_engine(engine)
+{
+}
+
+std::unique_ptr<WindowHandle> QuickWindowFactory::openDashboard(DashboardModel &model, DashboardActions actions)
+{
+    auto *viewActions = new ViewActions;
+    viewActions->add(QStringLiteral("onStartSession"), actions.onStartSession)
+        .add(QStringLiteral("onOpenCompact"), actions.onOpenCompact)
+        .add(QStringLiteral("onOpenGoals"), actions.onOpenGoals)
+        .add(QStringLiteral("onOpenSession"), actions.onOpenSession);
+    return openPlaceholder(dashboardLook, QStringLiteral("DashboardView"),
+                           {QStringLiteral("model: DashboardModel, range %1").arg(rangeText(model.range()))},
+                           viewActions);
+}
+
+std::unique_ptr<WindowHandle> QuickWindowFactory::openCompactDashboard(DashboardModel &model,
+                                                                       CompactDashboardActions actions)
+{
+    auto *viewActions = new ViewActions;
+    viewActions->add(QStringLiteral("onStartSession"), actions.onStartSession)
+        .add(QStringLiteral("onOpenGoals"), actions.onOpenGoals)
+        .add(QStringLiteral("onOpenDetailed"), actions.onOpenDetailed)
+        .add(QStringLiteral("onOpenSession"), actions.onOpenSession);
+    return openPlaceholder(compactDashboardLook, QStringLiteral("CompactDashboardView"),
+                           {QStringLiteral("model: DashboardModel, range %1").arg(rangeText(model.range())),
+                            QStringLiteral("goalsExpanded: false")},
+                           viewActions);
+}
+
+std::unique_ptr<WindowHandle> QuickWindowFactory::openSessionReport(const focuskit::Session &session,
+                                                                    const std::optional<focuskit::Goal> &goal,
+                                                                    const focuskit::SessionOutcome &outcome,
+                                                                    Action onClose)
+{
+    auto *viewActions = new ViewActions;
+    viewActions->add(QStringLiteral("onClose"), std::move(onClose));
+    return openPlaceholder(
+        sessionReportLook, QStringLiteral("SessionSummaryView"),
+        {QStringLiteral("session: %1").arg(sessionDisplayTitle(session)),
+         QStringLiteral("goal: %1").arg(goal ? goal->name : QStringLiteral("none")),
+         QStringLiteral("outcome: %1 focused, %2 drift, %3 idle, %4 interruptions, %5 segments")
+             .arg(formatCompactDuration(outcome.focused), formatCompactDuration(outcome.drift),
+                  formatCompactDuration(outcome.idle))
+             .arg(outcome.interruptions)
+             .arg(outcome.timeline.size())},
+        viewActions);
+}
+
+std::unique_ptr<WindowHandle> QuickWindowFactory::openGoals(FocusModel &model)
+{
+    return openPlaceholder(goalsLook, QStringLiteral("GoalListView"),
+                           {QStringLiteral("model: FocusModel, %1 active goals").arg(model.goals().size()),
+                            QStringLiteral("editing: none")},
+                           new ViewActions);
+}
+
+std::unique_ptr<QuickWindowHandle> QuickWindowFactory::openOnboarding(FocusModel &focus, PermissionsModel &permissions,
+                                                                      Action onFinish)
+{
+    auto *viewActions = new ViewActions;
+    viewActions->add(QStringLiteral("onFinish"), std::move(onFinish));
+    return openPlaceholder(onboardingLook, QStringLiteral("FocusOnboardingView"),
+                           {QStringLiteral("focus: FocusModel, %1 active goals").arg(focus.goals().size()),
+                            QStringLiteral("permissions: PermissionsModel, tracking %1")
+                                .arg(permissions.trackingEnabled() ? QStringLiteral("on") : QStringLiteral("off")),
+                            QStringLiteral("step: welcome")},
+                           viewActions);
+}
+
+std::unique_ptr<QuickWindowHandle> QuickWindowFactory::openSettings(AppModel &model, int widgetStyle,
+                                                                    SettingsActions actions)
+{
+    auto *viewActions = new ViewActions;
+    viewActions->add(QStringLiteral("onReplayOnboarding"), std::move(actions.onReplayOnboarding))
+        .add(QStringLiteral("onCheckForUpdates"), std::move(actions.onCheckForUpdates));
+    const QString update = model.pendingUpdateVersion();
+    return openPlaceholder(settingsLook(widgetStyle), QStringLiteral("SettingsView"),
+                           {QStringLiteral("model: AppModel, %1").arg(update.isEmpty() ? QStringLiteral("no pending update")
+                                                                                       : QStringLiteral("update ") + update),
+                            QStringLiteral("widgetStyle: %1").arg(widgetStyle), QStringLiteral("section: general")},
+                           viewActions);
+}
+
+std::unique_ptr<QuickWindowHandle> QuickWindowFactory::openStartupError(const QString &databasePath,
+                                                                        const QString &reason, Action onQuit)
+{
+    auto *viewActions = new ViewActions;
+    viewActions->add(QStringLiteral("onQuit"), std::move(onQuit));
+    QVariantMap properties = colours(true);
+    properties.insert(QStringLiteral("databasePath"), databasePath);
+    properties.insert(QStringLiteral("reason"), reason);
+    return open(startupErrorLook, startupErrorPage, properties, viewActions);
+}
+
+std::unique_ptr<QuickWindowHandle> QuickWindowFactory::openConsentPrompt(const QString &browserName,
+                                                                         bool accessibilityOff, Action onAllow,
+                                                                         Action onDeny)
+{
+    auto *viewActions = new ViewActions;
+    QVariantMap properties = colours(true);
+    properties.insert(QStringLiteral("browserName"), browserName);
+    properties.insert(QStringLiteral("accessibilityOff"), accessibilityOff);
+    auto window = open(consentPromptLook, consentPromptPage, properties, viewActions);
+    if (!window)
+        return nullptr;
+    // Each answer closes its window (closing it again later does nothing).
+    QuickWindowHandle *handle = window.get();
+    const auto answering = [handle](Action answer) {
+        return [handle, answer = std::move(answer)] {
+            answer();
+            handle->close();
+        };
+    };
+    viewActions->add(QStringLiteral("onAllow"), answering(std::move(onAllow)))
+        .add(QStringLiteral("onDeny"), answering(std::move(onDeny)));
+    return window;
+}
+
+std::unique_ptr<QuickWindowHandle> QuickWindowFactory::openPlaceholder(const Look &look, const QString &viewName,
+                                                                       const QStringList &inputs, ViewActions *actions)
+{
+    QVariantMap properties = colours(look.dark);
+    properties.insert(QStringLiteral("viewName"), viewName);
+    properties.insert(QStringLiteral("inputs"), inputs);
+    return open(look, placeholderPage, properties, actions);
+}
+
+std::unique_ptr<QuickWindowHandle> QuickWindowFactory::open(const Look &look, const QString &pageUrl,
+                                                            QVariantMap properties, ViewActions *actions)
+{
+    auto window = std::make_unique<QQuickWindow>();
+    actions->setParent(window.get());
+    properties.insert(QStringLiteral("actions"), QVariant::fromValue(actions));
+
+    QQmlComponent component(&m_engine, QUrl(pageUrl));
+    std::unique_ptr<QObject> created(component.createWithInitialProperties(properties));
+    auto *page = qobject_cast<QQuickItem *>(created.get());
+    if (!page) {
+        // Our own page failed to load: a bug, not a user's problem; open nothing.
+        qCCritical(lcWindows) << "cannot create" << pageUrl << component.errorString();
+        return nullptr;
+    }
+    created.release();
+    page->setParent(window->contentItem());
+    page->setParentItem(window->contentItem());
+    page->setSize(look.size);
+
+    window->setTitle(look.title);
+    window->setColor(properties.value(QStringLiteral("backgroundColor")).value<QColor>());
+    window->setFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                     | Qt::WindowCloseButtonHint);
+    window->setMinimumSize(look.size);
+    window->setMaximumSize(look.size);
+    QRect frame(QPoint(), look.size);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        frame.moveCenter(screen->availableGeometry().center());
+    window->setGeometry(frame);
+
+    auto handle = std::make_unique<QuickWindowHandle>(std::move(window));
+    handle->raise();
+    return handle;
+}
+
+} // namespace quillmark

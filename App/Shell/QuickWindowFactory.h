@@ -1,0 +1,81 @@
+#pragma once
+
+#include "App/Shell/QuickWindowHandle.h"
+#include "App/Shell/WindowFactory.h"
+
+#include <QColor>
+#include <QSize>
+#include <QString>
+#include <QVariantMap>
+
+class QQmlEngine;
+
+namespace quillmark {
+
+class AppModel;
+class PermissionsModel;
+class ViewActions;
+
+/**
+ * Makes every window of the application: a titled, closable window with the window manager's
+ * normal frame, fixed at its content size and centred on the primary screen, whose content is one
+ * QML page created with its inputs as initial properties. Opening shows, raises and activates it.
+ * The engine and every model handed in must outlive the windows.
+ */
+class QuickWindowFactory : public WindowFactory
+{
+public:
+    /** What a window is: its title, content size (logical pixels) and whether it is dark. */
+    struct Look {
+        QString title;
+        QSize size;
+        bool dark = true;
+    };
+    static const Look dashboardLook;
+    static const Look compactDashboardLook;
+    static const Look sessionReportLook;
+    static const Look goalsLook;
+    static const Look onboardingLook;
+    static Look settingsLook(int widgetStyle);
+    static const Look startupErrorLook;
+    static const Look consentPromptLook;
+
+    explicit QuickWindowFactory(QQmlEngine &engine);
+
+    std::unique_ptr<WindowHandle> openDashboard(DashboardModel &model, DashboardActions actions) override;
+    std::unique_ptr<WindowHandle> openCompactDashboard(DashboardModel &model, CompactDashboardActions actions) override;
+    std::unique_ptr<WindowHandle> openSessionReport(const focuskit::Session &session,
+                                                    const std::optional<focuskit::Goal> &goal,
+                                                    const focuskit::SessionOutcome &outcome, Action onClose) override;
+    std::unique_ptr<WindowHandle> openGoals(FocusModel &model) override;
+
+    /** The first-run window ("Welcome to Quillmark", 620 × 630, dark). */
+    std::unique_ptr<QuickWindowHandle> openOnboarding(FocusModel &focus, PermissionsModel &permissions, Action onFinish);
+
+    struct SettingsActions {
+        Action onReplayOnboarding;
+        Action onCheckForUpdates;
+    };
+    /** The settings window ("Settings", 760 × 560), dark when widgetStyle is 1, light otherwise. */
+    std::unique_ptr<QuickWindowHandle> openSettings(AppModel &model, int widgetStyle, SettingsActions actions);
+
+    /** Why Quillmark cannot run: the database file and the reason, and a way to quit. */
+    std::unique_ptr<QuickWindowHandle> openStartupError(const QString &databasePath, const QString &reason,
+                                                        Action onQuit);
+
+    /** Asks whether Quillmark may read the browser's tab address; each answer closes the window. */
+    std::unique_ptr<QuickWindowHandle> openConsentPrompt(const QString &browserName, bool accessibilityOff,
+                                                         Action onAllow, Action onDeny);
+
+private:
+    /** The placeholder page of a view whose own page has not been written yet: it names the view
+        and lists its inputs. */
+    std::unique_ptr<QuickWindowHandle> openPlaceholder(const Look &look, const QString &viewName,
+                                                       const QStringList &inputs, ViewActions *actions);
+    std::unique_ptr<QuickWindowHandle> open(const Look &look, const QString &pageUrl, QVariantMap properties,
+                                            ViewActions *actions);
+
+    QQmlEngine &m_engine;
+};
+
+} // namespace quillmark

@@ -1,0 +1,44 @@
+#include "App/Shell/QuickWindowHandle.h"
+
+namespace quillmark {
+
+QuickWindowHandle::QuickWindowHandle(std::unique_ptr<QQuickWindow> window, QObject *parent)
+    : WindowHandle(parent)
+    , m_window(std::move(window))
+{
+    connect(m_window.get(), &QWindow::visibleChanged, this, &QuickWindowHandle::onVisibleChanged);
+}
+
+QuickWindowHandle::~QuickWindowHandle() = default;
+
+bool QuickWindowHandle::isVisible() const
+{
+    return !m_closed && m_window->isVisible() && !(m_window->windowStates() & Qt::WindowMinimized);
+}
+
+void QuickWindowHandle::raise()
+{
+    if (m_closed)
+        return;
+    m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
+    m_window->show();
+    m_window->raise();
+    m_window->requestActivate();
+}
+
+void QuickWindowHandle::close()
+{
+    if (!m_closed)
+        m_window->close();
+}
+
+void QuickWindowHandle::onVisibleChanged(bool visible)
+{
+    // Closing hides the window; nothing else hides ours (minimising keeps it visible to Qt).
+    if (visible || m_closed)
+        return;
+    m_closed = true;
+    Q_EMIT closed();
+}
+
+} // namespace quillmark

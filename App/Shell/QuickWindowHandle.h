@@ -1,0 +1,36 @@
+#pragma once
+
+#include "App/Shell/WindowHandle.h"
+
+#include <QPointer>
+#include <QQuickWindow>
+
+#include <memory>
+
+namespace quillmark {
+
+/** A WindowHandle over one QQuickWindow, which it owns: the window (and its view) goes with the
+    handle. closed() is emitted once, when the window is closed by the user or by close(). */
+class QuickWindowHandle : public WindowHandle
+{
+    Q_OBJECT
+
+public:
+    explicit QuickWindowHandle(std::unique_ptr<QQuickWindow> window, QObject *parent = nullptr);
+    ~QuickWindowHandle() override;
+
+    /** On X11 an iconified window stays "visible" to Qt, so the window state is asked as well. */
+    [[nodiscard]] bool isVisible() const override;
+    void raise() override;
+    void close() override;
+
+    [[nodiscard]] QQuickWindow &window() { return *m_window; }
+
+private:
+    void onVisibleChanged(bool visible);
+
+    std::unique_ptr<QQuickWindow> m_window;
+    bool m_closed = false;
+};
+
+} // namespace quillmark

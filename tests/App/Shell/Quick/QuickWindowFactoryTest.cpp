@@ -1,0 +1,157 @@
+#include "App/Shell/QuickWindowFactory.h"
+
+#include "App/Shared/Palette.h"
+#include "App/Shared/WidgetStyle.h"
+#include "App/Shell/AppModel.h"
+#include "App/Shell/DashboardModel.h"
+#include "App/Shell/FocusModel.h"
+#include "App/Shell/Settings.h"
+#include "App/Shell/ViewActions.h"
+#include "App/Shell/WindowConsentPrompt.h"
+#include "FocusKit/Facade/AppDatabase.h"
+#include "tests/App/Support/TestQuick.h"
+#include "tests/Support/QtPrinters.h"
+
+#include <QQuickItem>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace quillmark;
+
+namespace {
+
+class QuickWindowFactoryTest : public ::testing::Test
+{
+protected:
+    QuickWindowFactoryTest() { testsupport::testQmlEngine(); }
+
+    FocusModel &focus()
+    {
+        if (!m_focus)
+            m_focus = std::make_unique<FocusModel>(FocusModel::Dependencies{database, settings, {}});
+        return *m_focus;
+    }
+
+    QTemporaryDir folder;
+    Settings settings{folder.filePath(QStringLiteral("Quillmark.ini"))};
+    focuskit::AppDatabase database{focuskit::DatabaseLocation::inMemory(), [] { return 1'750'000'000.0; }};
+    QuickWindowFactory factory{testsupport::testQmlEngine()};
+
+private:
+    std::unique_ptr<FocusModel> m_focus;
+};
+
+int distinctColours(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            colours.insert(image.pixel(x, y));
+    return int(colours.size());
+}
+
+void expectWindow(QuickWindowHandle &handle, const QuickWindowFactory::Look &look)
+{
+    QQuickWindow &window = handle.window();
+    EXPECT_EQ(window.title(), look.title);
+    EXPECT_EQ(window.size(), look.size);
+    EXPECT_EQ(window.minimumSize(), look.size); // fixed: the user cannot resize it
+    EXPECT_EQ(window.maximumSize(), look.size);
+    EXPECT_TRUE(window.flags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(window.flags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(handle.isVisible());
+    const QImage image = testsupport::renderWindow(window);
+    EXPECT_GT(distinctColours(image), 6) << "the page drew next to nothing";
+}
+
+} // namespace
+
+TEST_F(QuickWindowFactoryTest, EveryWindowOpensAtItsSizeAndTitle)
+{
+    DashboardModel dashboard(database, focuskit::Calendar{});
+    AppModel app;
+    struct Case {
+        const char *name;
+        std::function<std::unique_ptr<WindowHandle>()> open;
+        QuickWindowFactory::Look look;
+    };
+    focuskit::Session session;
+    session.id = QStringLiteral("S-1");
+    session.title = QStringLiteral("Chapter three");
+    const std::vector<Case> cases{
+        {"dashboard", [&] { return factory.openDashboard(dashboard, {}); }, QuickWindowFactory::dashboardLook},
+        {"compact", [&] { return factory.openCompactDashboard(dashboard, {}); }, QuickWindowFactory::compactDashboardLook},
+        {"report", [&] { return factory.openSessionReport(session, std::nullopt, {}, [] {}); },
+         QuickWindowFactory::sessionReportLook},
+        {"goals", [&] { return factory.openGoals(focus()); }, QuickWindowFactory::goalsLook},
+        {"settings", [&] { return factory.openSettings(app, 0, {}); }, QuickWindowFactory::settingsLook(0)},
+        {"error", [&] { return factory.openStartupError(QStringLiteral("/tmp/q.sqlite"), QStringLiteral("file is not a database"), [] {}); },
+         QuickWindowFactory::startupErrorLook},
+        {"consent", [&] { return factory.openConsentPrompt(QStringLiteral("Firefox ESR"), true, [] {}, [] {}); },
+         QuickWindowFactory::consentPromptLook},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<WindowHandle> handle = c.open();
+        ASSERT_TRUE(handle);
+        expectWindow(static_cast<QuickWindowHandle &>(*handle), c.look);
+    }
+}
+
+TEST_F(QuickWindowFactoryTest, SettingsAreDarkOnlyForStyleOne)
+{
+    AppModel app;
+    const QColor light = widgetStylePalette(WidgetStyle::light).color(QPalette::Window);
+    for (const auto &[style, background] : {std::pair{0, light}, std::pair{1, QColor(Palette::background)},
+                                            std::pair{2, light}, std::pair{-1, light}}) {
+        SCOPED_TRACE(style);
+        auto handle = factory.openSettings(app, style, {});
+        const QImage image = testsupport::renderWindow(handle->window());
+        EXPECT_EQ(image.pixelColor(image.width() - 4, image.height() / 2), background);
+    }
+}
+
+TEST_F(QuickWindowFactoryTest, ClosingReportsOnceAndMinimisedIsNotReusable)
+{
+    auto handle = factory.openGoals(focus());
+    auto &window = static_cast<QuickWindowHandle &>(*handle);
+    QSignalSpy closed(&window, &WindowHandle::closed);
+    window.window().setWindowStates(Qt::WindowMinimized);
+    EXPECT_FALSE(window.isVisible());
+    window.raise();
+    EXPECT_TRUE(window.isVisible());
+    window.close();
+    window.close();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(QuickWindowFactoryTest, ConsentIsAnsweredOnceAndClosingMeansNo)
+{
+    WindowConsentPrompt prompt(factory);
+    std::vector<bool> answers;
+    prompt.ask({QStringLiteral("firefox-esr"), QStringLiteral("Firefox ESR"), false},
+               [&](bool granted) { answers.push_back(granted); });
+    auto *window = qobject_cast<QQuickWindow *>(QGuiApplication::topLevelWindows().constLast());
+    ASSERT_TRUE(window);
+    window->close();
+    QTRY_COMPARE(answers.size(), size_t(1));
+    EXPECT_FALSE(answers.front());
+
+    prompt.ask({QStringLiteral("chromium"), QStringLiteral("Chromium"), true},
+               [&](bool granted) { answers.push_back(granted); });
+    window = qobject_cast<QQuickWindow *>(QGuiApplication::topLevelWindows().constLast());
+    ASSERT_TRUE(window);
+    auto *actions = window->contentItem()->childItems().value(0)->property("actions").value<ViewActions *>();
+    ASSERT_TRUE(actions);
+    actions->trigger(QStringLiteral("onAllow"));
+    actions->trigger(QStringLiteral("onAllow"));
+    QTest::qWait(20);
+    ASSERT_EQ(answers.size(), size_t(2));
+    EXPECT_TRUE(answers.back());
+    EXPECT_FALSE(window->isVisible());
+}

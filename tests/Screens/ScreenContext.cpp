@@ -1,0 +1,99 @@
+#include "tests/Screens/ScreenContext.h"
+
+#include "App/Platform/LaunchAtLogin.h"
+#include "App/Shell/AppModel.h"
+#include "App/Shell/DashboardModel.h"
+#include "App/Shell/FocusModel.h"
+#include "App/Shell/QuickWindowFactory.h"
+#include "App/Shell/Settings.h"
+#include "App/Tracking/AutomationPermission.h"
+#include "App/Tracking/BrowserConsentStore.h"
+#include "App/Tracking/PermissionsModel.h"
+#include "tests/App/Fakes/FakeAccessibilityConsentPrompt.h"
+#include "tests/App/Fakes/FakeBrowserAccessibility.h"
+#include "tests/App/Fakes/FakeNotificationPermission.h"
+#include "tests/App/Fakes/FakeRunningApplications.h"
+
+#include <QDir>
+
+namespace quillmark::screens {
+
+struct ScreenContext::Parts
+{
+    Parts(QQmlEngine &engine, focuskit::AppDatabase &database)
+        : windows(engine)
+        , settings(QDir(home.path()).filePath(QStringLiteral("Quillmark.ini")))
+        , consents(settings.store())
+        , automation(consents, accessibility, prompt)
+        , launchAtLogin(QStringLiteral("/usr/bin/quillmark"), {home.path()})
+        , database(database)
+    {
+    }
+
+    QTemporaryDir home;
+    QuickWindowFactory windows;
+    Settings settings;
+    FakeRunningApplications running;
+    FakeBrowserAccessibility accessibility;
+    FakeAccessibilityConsentPrompt prompt;
+    FakeNotificationPermission notifications;
+    BrowserConsentStore consents;
+    AutomationPermission automation;
+    LaunchAtLogin launchAtLogin;
+    focuskit::AppDatabase &database;
+    std::unique_ptr<FocusModel> focus;
+    std::unique_ptr<DashboardModel> dashboard;
+    std::unique_ptr<AppModel> app;
+    std::unique_ptr<PermissionsModel> permissions;
+};
+
+ScreenContext::ScreenContext(QQmlEngine &engine, focuskit::AppDatabase &database, focuskit::Calendar calendar)
+    : engine(engine)
+    , database(database)
+    , calendar(std::move(calendar))
+    , m_parts(std::make_unique<Parts>(engine, database))
+{
+}
+
+ScreenContext::~ScreenContext() = default;
+
+QuickWindowFactory &ScreenContext::windows()
+{
+    return m_parts->windows;
+}
+
+Settings &ScreenContext::settings()
+{
+    return m_parts->settings;
+}
+
+FocusModel &ScreenContext::focus()
+{
+    if (!m_parts->focus)
+        m_parts->focus = std::make_unique<FocusModel>(FocusModel::Dependencies{database, settings(), {}, calendar});
+    return *m_parts->focus;
+}
+
+DashboardModel &ScreenContext::dashboard()
+{
+    if (!m_parts->dashboard)
+        m_parts->dashboard = std::make_unique<DashboardModel>(database, calendar);
+    return *m_parts->dashboard;
+}
+
+AppModel &ScreenContext::app()
+{
+    if (!m_parts->app)
+        m_parts->app = std::make_unique<AppModel>();
+    return *m_parts->app;
+}
+
+PermissionsModel &ScreenContext::permissions()
+{
+    if (!m_parts->permissions)
+        m_parts->permissions = std::make_unique<PermissionsModel>(PermissionsModel::Dependencies{
+            settings().store(), m_parts->running, m_parts->automation, m_parts->notifications, m_parts->launchAtLogin});
+    return *m_parts->permissions;
+}
+
+} // namespace quillmark::screens

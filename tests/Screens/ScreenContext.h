@@ -1,0 +1,53 @@
+#pragma once
+
+#include "FocusKit/Rollups/Calendar.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+class QQmlEngine;
+
+namespace focuskit {
+class AppDatabase;
+}
+
+namespace quillmark {
+class AppModel;
+class DashboardModel;
+class FocusModel;
+class PermissionsModel;
+class QuickWindowFactory;
+class Settings;
+}
+
+namespace quillmark::screens {
+
+/**
+ * What screens are built from: the one engine, the demo database at its fixed moment, the real
+ * window factory, and the application's models over them, each made on first use. The desktop
+ * sources behind the permissions model are fixed fakes, so every run shows the same switches.
+ */
+class ScreenContext
+{
+public:
+    ScreenContext(QQmlEngine &engine, focuskit::AppDatabase &database, focuskit::Calendar calendar);
+    ~ScreenContext();
+
+    QQmlEngine &engine;
+    focuskit::AppDatabase &database;
+    const focuskit::Calendar calendar;
+
+    QuickWindowFactory &windows();
+    Settings &settings();
+    FocusModel &focus();
+    DashboardModel &dashboard();
+    AppModel &app();
+    PermissionsModel &permissions();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+};
+
+} // namespace quillmark::screens
