@@ -16,7 +16,7 @@ constexpr double day = 86400;
 
 /** The cargo window over a model of the demo database that the window owns, on `shownDay`
     (now for today). */
-std::unique_ptr<QQuickWindow> cargoWindow(ScreenContext &context, focuskit::AppDatabase &database,
+std::unique_ptr<QuickWindowHandle> cargoWindow(ScreenContext &context, focuskit::AppDatabase &database,
                                           std::optional<double> shownDay = std::nullopt,
                                           const char *openPopup = nullptr)
 {
@@ -34,22 +34,22 @@ std::unique_ptr<QQuickWindow> cargoWindow(ScreenContext &context, focuskit::AppD
         if (QObject *popup = window->findChild<QObject *>(QString::fromLatin1(openPopup)))
             QMetaObject::invokeMethod(popup, "open");
     }
-    return window;
+    return std::make_unique<QuickWindowHandle>(std::move(window));
 }
 
 } // namespace
 
-std::unique_ptr<QQuickWindow> openCargoToday(ScreenContext &context)
+std::unique_ptr<QuickWindowHandle> openCargoToday(ScreenContext &context)
 {
     return cargoWindow(context, context.database);
 }
 
-std::unique_ptr<QQuickWindow> openCargoEmptyDay(ScreenContext &context)
+std::unique_ptr<QuickWindowHandle> openCargoEmptyDay(ScreenContext &context)
 {
     return cargoWindow(context, context.database, demo::demoNow() - 200 * day); // before the demo's history
 }
 
-std::unique_ptr<QQuickWindow> openCargoError(ScreenContext &context)
+std::unique_ptr<QuickWindowHandle> openCargoError(ScreenContext &context)
 {
     // a database of its own whose sessions cannot be read
     static focuskit::AppDatabase broken(focuskit::DatabaseLocation::inMemory(), [] { return demo::demoNow(); });
@@ -59,12 +59,12 @@ std::unique_ptr<QQuickWindow> openCargoError(ScreenContext &context)
     return cargoWindow(context, broken);
 }
 
-std::unique_ptr<QQuickWindow> openCargoCalendar(ScreenContext &context)
+std::unique_ptr<QuickWindowHandle> openCargoCalendar(ScreenContext &context)
 {
     return cargoWindow(context, context.database, std::nullopt, "calendarPopup");
 }
 
-std::unique_ptr<QQuickWindow> openCargoDayList(ScreenContext &context)
+std::unique_ptr<QuickWindowHandle> openCargoDayList(ScreenContext &context)
 {
     return cargoWindow(context, context.database, demo::demoNow() - day, "dayListPopup");
 }
