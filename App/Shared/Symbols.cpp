@@ -21,8 +21,16 @@ constexpr std::array knownNames{
     "moon.zzz",
     "globe",
     "app.dashed",
-    "chevron.left",
+    // the island
+    "xmark",
+    "chart.bar.xaxis",
+    "envelope",
+    "gearshape",
+    "power",
+    "arrow.down.circle.fill",
     "chevron.right",
+    // the cargo card
+    "chevron.left",
     "chevron.down",
     "arrow.up.right",
     "shippingbox",
