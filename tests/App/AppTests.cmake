@@ -115,6 +115,8 @@ quillmark_add_test_folder(App/Session LABEL unit LIBS QuillmarkApp QuillmarkAppT
 
 # Ship: the cargo picture painted into images, and the daily cargo card's rules (unit, offscreen)
 quillmark_add_test_folder(App/Ship LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport Qt6::Test)
+# Ship: the daily cargo card over a real model, in both layouts (ui)
+quillmark_add_test_folder(App/ShipViews LABEL ui LIBS QuillmarkQuickTestSupport Qt6::Test)
 
 # Goals and the session report: their views offscreen (ui); the goal editor as a dialog under
 # Xvfb + openbox (x11)
