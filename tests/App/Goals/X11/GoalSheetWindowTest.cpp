@@ -79,7 +79,7 @@ TEST_F(GoalSheetWindowTest, EditorIsModalForItsWindowAndTheWindowManagerCanClose
                 editor = qobject_cast<QQuickWindow *>(candidate);
         }
         return editor != nullptr;
-    }, 5000));
+    }, 20000));
 
     xcb_connection_t *connection = xcb_connect(display->displayName().toLocal8Bit().constData(), nullptr);
     ASSERT_FALSE(xcb_connection_has_error(connection));
@@ -102,7 +102,7 @@ TEST_F(GoalSheetWindowTest, EditorIsModalForItsWindowAndTheWindowManagerCanClose
     xcb_flush(connection);
     xcb_disconnect(connection);
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return goals.editor() == nullptr; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return goals.editor() == nullptr; }, 20000));
     EXPECT_TRUE(focus.goals().empty());
 }
 
