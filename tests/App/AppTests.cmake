@@ -44,6 +44,7 @@ add_library(QuillmarkAppFakes STATIC
     App/Fakes/FakeHttpsTransport.h
     App/Fakes/FakeInputIdleSource.h
     App/Fakes/FakeIslandWindow.h
+    App/Fakes/FakeMotionPreference.h
     App/Fakes/FakeIslandHost.h
     App/Fakes/FakeNotificationPermission.h
     App/Fakes/FakeNotificationSink.h
@@ -84,6 +85,10 @@ quillmark_add_test_folder(App/Shell LABEL unit LIBS QuillmarkAppFakes QuillmarkA
 
 # Island: geometry, layout, clock, outline and painters (unit)
 quillmark_add_test_folder(App/Island LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
+# Island: the real host's QML view in its unmanaged window under Xvfb + openbox (x11)
+quillmark_add_test_folder(App/Island/X11 LABEL x11 LIBS QuillmarkAppFakes QuillmarkAppplugin QuillmarkAppTestSupport)
+# Island: its views offscreen over a real focus model (ui)
+quillmark_add_test_folder(App/Island/Quick LABEL ui LIBS QuillmarkAppFakes QuillmarkQuickTestSupport QuillmarkAppTestSupport)
 
 # Shell: the installed desktop entry (unit)
 add_test(NAME quillmark.desktop.validate
@@ -105,7 +110,10 @@ add_dependencies(AppScreensTests quillmark-screens)
 quillmark_add_test_folder(App/Shell/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
 
 # Goals and the session report: rules, models and painters (unit)
+quillmark_add_test_folder(App/Goals LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
 quillmark_add_test_folder(App/Session LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
 
 # Ship: the cargo picture painted into images, and the daily cargo card's rules (unit, offscreen)
 quillmark_add_test_folder(App/Ship LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport Qt6::Test)
+# Ship: the daily cargo card over a real model, in both layouts (ui)
+quillmark_add_test_folder(App/ShipViews LABEL ui LIBS QuillmarkQuickTestSupport Qt6::Test)

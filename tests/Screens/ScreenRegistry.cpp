@@ -5,6 +5,8 @@
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Focus/SessionOutcome.h"
 #include "tests/Screens/ActivityGallery.h"
+#include "tests/Screens/IslandScreens.h"
+#include "tests/Screens/CargoScreens.h"
 
 namespace quillmark::screens {
 
@@ -53,6 +55,15 @@ const std::vector<Screen> &registeredScreens()
          }},
         {"browser-consent",
          [](ScreenContext &c) { return c.windows().openConsentPrompt(QStringLiteral("Firefox ESR"), true, {}, {}); }},
+        {"island-idle", openIslandIdle},
+        {"island-idle-expanded", openIslandIdleExpanded},
+        {"island-running", openIslandRunning},
+        {"island-running-expanded", openIslandRunningExpanded},
+        {"cargo-today", openCargoToday},
+        {"cargo-empty-day", openCargoEmptyDay},
+        {"cargo-error", openCargoError},
+        {"cargo-calendar", openCargoCalendar},
+        {"cargo-day-list", openCargoDayList},
     };
     return screens;
 }
