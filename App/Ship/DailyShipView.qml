@@ -22,11 +22,11 @@ Rectangle {
     readonly property real padding: wide ? 16 : 12
     readonly property real sceneHeight: wide ? 132 : 96
     readonly property real panelWidth: wide ? 142 : 112
-    readonly property color accent: "#4CD676"
-    readonly property color grey: "#9CA3AF"
-    readonly property color light: "#F3F4F6"
-    readonly property color gold: "#E9BE67"
-    readonly property color popupGround: "#171A22"
+    readonly property color accent: Theme.accent
+    readonly property color grey: Theme.textSecondary
+    readonly property color light: Theme.textPrimary
+    readonly property color gold: "#E9BE67" // the gold of the lit cargo windows
+    readonly property color popupGround: Theme.surface
 
     implicitWidth: wide ? 560 : 380
     implicitHeight: content.implicitHeight + 2 * padding
@@ -123,7 +123,7 @@ Rectangle {
                     padding: 16
                     margins: 8
                     onAboutToShow: calendar.today = cargo.today
-                    background: Rectangle { color: root.popupGround; radius: 10; border.color: "#262A35" }
+                    background: Rectangle { color: root.popupGround; radius: 10; border.color: Theme.stroke }
                     contentItem: CargoCalendar {
                         id: calendar
                         shownDate: cargo.shownDate
@@ -222,9 +222,11 @@ Rectangle {
                     }
                 }
                 Text {
+                    Layout.fillWidth: true
                     text: qsTr("1 coin = 1 focused minute")
                     font.pixelSize: 9
                     color: root.grey
+                    wrapMode: Text.Wrap
                 }
                 AbstractButton {
                     id: shippedButton
@@ -263,7 +265,7 @@ Rectangle {
                         width: 340
                         padding: 18
                         margins: 8
-                        background: Rectangle { color: root.popupGround; radius: 10; border.color: "#262A35" }
+                        background: Rectangle { color: root.popupGround; radius: 10; border.color: Theme.stroke }
                         contentItem: CargoDayList {
                             cargo: cargo
                             textColor: root.light
@@ -278,6 +280,8 @@ Rectangle {
                 }
                 Text {
                     visible: cargo.overflowNote.length > 0
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
                     text: cargo.overflowNote
                     font.pixelSize: 9
                     color: root.grey
