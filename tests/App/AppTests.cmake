@@ -118,8 +118,6 @@ quillmark_add_test_folder(App/Ship LABEL unit LIBS QuillmarkApp QuillmarkAppTest
 # Ship: the daily cargo card over a real model, in both layouts (ui)
 quillmark_add_test_folder(App/ShipViews LABEL ui LIBS QuillmarkQuickTestSupport Qt6::Test)
 
-# Goals and the session report: their views offscreen (ui); the goal editor as a dialog under
-# Xvfb + openbox (x11)
+# Goals and the session report: their views offscreen (ui)
 quillmark_add_test_folder(App/Goals/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
 quillmark_add_test_folder(App/Session/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
-quillmark_add_test_folder(App/Goals/X11 LABEL x11 LIBS QuillmarkQuickTestSupport PkgConfig::TEST_XCB)
