@@ -94,7 +94,7 @@ add_test(NAME quillmark.desktop.validate
 set_tests_properties(quillmark.desktop.validate PROPERTIES LABELS unit)
 
 # Shared views: symbols, timeline strip, activity icons, painted and in QML (ui)
-quillmark_add_test_folder(App/Shared/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
+quillmark_add_test_folder(App/Shared/Quick LABEL ui LIBS QuillmarkQuickTestSupport QuillmarkAppFakes)
 
 # Screens: the screenshot program renders every registered screen (ui)
 quillmark_add_test_folder(App/Screens LABEL ui LIBS Qt6::Gui)
