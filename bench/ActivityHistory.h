@@ -39,9 +39,9 @@ public:
                                               {"thunderbird", nullptr}}};
 
     /// The goal "G" with the first three apps as its work list; `days` days of activity before
-    /// `now` (at most 90, what retention keeps: 1,000 changes over twelve hours a day) and, with
-    /// `sessions`, three finished sessions a day over all `days`.
-    void addDays(Connection &db, int days, bool sessions)
+    /// `now` (1,000 changes over twelve hours a day; with `keepAll` false at most 90 days, what
+    /// retention keeps) and, with `sessions`, three finished sessions a day over all `days`.
+    void addDays(Connection &db, int days, bool sessions, bool keepAll = false)
     {
         db.execute(QStringLiteral("INSERT INTO goal (id, name, color_hex, created_at) VALUES ('G', 'Write', '#4CD676', 0)"));
         for (size_t i = 0; i < 3; ++i)
@@ -49,7 +49,7 @@ public:
                                       "VALUES (?, 'G', ?, ?, ?, ?)"),
                        {QStringLiteral("T%1").arg(i), QString::fromLatin1(apps[i].host ? "site" : "app"),
                         textOrNull(apps[i].bundleId), textOrNull(apps[i].host), double(i)});
-        for (int d = std::min(days, 90); d >= 1; --d)
+        for (int d = keepAll ? days : std::min(days, 90); d >= 1; --d)
             addActivity(db, now - d * day + 8 * 3600, 12 * 3600, 43.2);
         if (sessions) {
             for (int d = days; d >= 1; --d)

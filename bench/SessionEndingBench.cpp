@@ -1,12 +1,16 @@
 // The live outcome the one-second tick computes, and the write that ends a session, over a
 // database with a realistic amount of history.
 //
-//   LiveOutcome/<days>: a running 2-hour session with 1,000 activity changes, read from a database
-//   holding <days> days of dense activity, then calculated. Target: under 2 ms at 90 days.
+//   LiveOutcome/<days>/<keepAll>: a running 2-hour session with 1,000 activity changes, read from a
+//   database holding <days> days of sessions and dense activity (the last 90 days of it, as retention
+//   keeps, or with keepAll 1 all of it), then calculated. Target: under 1 ms, flat in <days>.
 //   EndSession/<days>: ending a session (summary, runs, the start day's rollups and the whole score
 //   table rebuilt from the first session's day) with <days> days of finished sessions behind it.
-//   Target: under 50 ms at 730 days.
+//   Target: under 30 ms at 730 days.
+//   OpenDatabase/<days>: AppDatabase opening such a file whose migrations are applied. Target:
+//   under 50 ms at 730 days.
 
+#include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Rollups/Calendar.h"
 #include "FocusKit/Rollups/SessionEnding.h"
 #include "FocusKit/Storage/Connection.h"
@@ -15,6 +19,7 @@
 #include "FocusKit/Storage/Schema.h"
 #include "bench/ActivityHistory.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -31,14 +36,19 @@ namespace {
 class History
 {
 public:
-    explicit History(int days, bool sessions)
+    explicit History(int days, bool sessions, bool keepAll = false)
     {
-        queue = std::make_unique<DatabaseQueue>(Connection::openFile(m_dir.filePath(QStringLiteral("bench.sqlite"))));
+        QDir(m_dir.path()).mkpath(QStringLiteral("Quillmark"));
+        queue = std::make_unique<DatabaseQueue>(Connection::openFile(path()));
         Migrator migrator;
         Schema::registerMigrations(migrator);
         migrator.migrate(*queue);
-        queue->write([&](Connection &db) { m_history.addDays(db, days, sessions); });
+        queue->write([&](Connection &db) { m_history.addDays(db, days, sessions, keepAll); });
     }
+
+    /// Laid out as XDG_DATA_HOME is: the file is "Quillmark/quillmark.sqlite" below it.
+    QString dataHome() const { return m_dir.path(); }
+    QString path() const { return m_dir.filePath(QStringLiteral("Quillmark/quillmark.sqlite")); }
 
     void addRunningActivity()
     {
@@ -59,7 +69,7 @@ private:
 
 void LiveOutcome(benchmark::State &state)
 {
-    History history(int(state.range(0)), false);
+    History history(int(state.range(0)), true, state.range(1) != 0);
     history.addRunningActivity();
     const Session session = history.startSession(QStringLiteral("RUNNING"));
     for (auto _ : state) {
@@ -68,7 +78,7 @@ void LiveOutcome(benchmark::State &state)
         benchmark::DoNotOptimize(outcome.focused);
     }
 }
-BENCHMARK(LiveOutcome)->Arg(2)->Arg(90)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LiveOutcome)->ArgsProduct({{2, 30, 90, 365, 730}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 void EndSession(benchmark::State &state)
 {
@@ -88,6 +98,18 @@ void EndSession(benchmark::State &state)
     }
 }
 BENCHMARK(EndSession)->Arg(30)->Arg(730)->Unit(benchmark::kMillisecond);
+
+void OpenDatabase(benchmark::State &state)
+{
+    History history(int(state.range(0)), true);
+    history.queue.reset(); // closed, as at a launch
+    qputenv("XDG_DATA_HOME", history.dataHome().toLocal8Bit());
+    for (auto _ : state) {
+        AppDatabase database(DatabaseLocation::production());
+        benchmark::DoNotOptimize(&database);
+    }
+}
+BENCHMARK(OpenDatabase)->Arg(2)->Arg(730)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "FocusKit/Analytics/DashboardSnapshot.h"
 
 #include "FocusKit/Analytics/Advisor.h"
-#include "FocusKit/Analytics/RowReader.h"
+#include "FocusKit/Storage/RowReader.h"
 #include "FocusKit/Analytics/RunStatistics.h"
 #include "FocusKit/Analytics/SurvivalCurve.h"
 #include "FocusKit/Records/DayRollup.h"

@@ -1,13 +1,13 @@
 #include "FocusKit/Analytics/SuggestedSessions.h"
 
 #include "FocusKit/Analytics/SuggestionError.h"
-#include "FocusKit/Analytics/WindowIntervals.h"
 #include "FocusKit/Focus/TargetMatcher.h"
 #include "FocusKit/Records/Goal.h"
 #include "FocusKit/Records/WorkTarget.h"
 #include "FocusKit/Rollups/SessionEnding.h"
 #include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/GoalStore.h"
+#include "FocusKit/Storage/IntervalStore.h"
 #include "FocusKit/Storage/SessionMapping.h"
 #include "FocusKit/Storage/SessionStore.h"
 #include "FocusKit/Storage/Uuid.h"
@@ -194,9 +194,7 @@ std::vector<Candidate> scan(std::vector<ActivityInterval> intervals, const QStri
 std::vector<Candidate> candidates(double from, double to, const Parameters &parameters, Connection &db)
 {
     std::vector<Span> spans;
-    for (const Session &session : Records::fetchAll<Session>(
-             db, QStringLiteral("SELECT * FROM session WHERE started_at < ? AND (ended_at IS NULL OR ended_at > ?)"),
-             {to, from}))
+    for (const Session &session : SessionStore::overlapping(from, to, db))
         spans.push_back(spanOf(session, to));
     const SessionSpans sessions(std::move(spans));
 
@@ -218,7 +216,7 @@ std::vector<Candidate> candidates(double from, double to, const Parameters &para
     std::deque<ActivityInterval> distinct;
     std::vector<const ActivityInterval *> shown;
     std::vector<Item> items;
-    WindowIntervals::visit(
+    IntervalStore::visitOverlapping(
         from, to, db,
         [&](ActivityInterval &interval) {
             // cut to the window as IntervalClipper does: an open interval ends at `to`

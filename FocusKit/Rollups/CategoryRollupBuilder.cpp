@@ -2,7 +2,6 @@
 
 #include "FocusKit/Storage/ClassificationStore.h"
 #include "FocusKit/Classification/Classifier.h"
-#include "FocusKit/Focus/IntervalClipper.h"
 #include "FocusKit/Focus/TargetMatcher.h"
 #include "FocusKit/Records/CategoryDayRollup.h"
 #include "FocusKit/Records/Goal.h"
@@ -13,6 +12,8 @@
 #include "FocusKit/Storage/IntervalStore.h"
 
 #include <QHash>
+
+#include <algorithm>
 
 namespace focuskit::CategoryRollupBuilder {
 
@@ -58,44 +59,61 @@ struct Bucketing
     }
 };
 
-void rebuildDay(const QString &dayKey, const Bucketing &bucketing, const Calendar &calendar, double now, Connection &db)
+struct Day
 {
-    const std::optional<KeyedDay> day = KeyedDay::of(dayKey, calendar);
-    if (!day)
-        return;
-    const DayWindow &window = day->window;
-    const std::vector<ActivityInterval> intervals = IntervalStore::overlapping(window.start, window.end, db);
-
-    QHash<QString, qint64> seconds;
-    // An open interval counts up to now (clipBounds also stops it at the window's end): a day
-    // still running must not be credited with the hours until midnight.
-    for (const ClippedInterval &clipped : IntervalClipper::clipBounds(intervals, window.start, window.end, now)) {
-        const ActivityInterval &interval = *clipped.interval;
-        if (interval.state != ActivityState::active)
-            continue;
-        const qint64 counted = countedSeconds(clipped.startedAt, clipped.endedAt);
-        if (counted <= 0)
-            continue;
-        seconds[bucketing.bucketOf(interval)] += counted;
-    }
-    CategoryRollupStore::replace(day->key, seconds, db);
-}
+    QString key;
+    DayWindow window;
+};
 } // namespace
 
 void rebuild(const QString &dayKey, const Calendar &calendar, double now, Connection &db)
 {
-    if (!KeyedDay::of(dayKey, calendar))
-        return; // nothing to read either
-    rebuildDay(dayKey, Bucketing(db), calendar, now, db);
+    rebuild(QStringList{dayKey}, calendar, now, db);
 }
 
 void rebuild(const QStringList &dayKeys, const Calendar &calendar, double now, Connection &db)
 {
-    if (dayKeys.isEmpty())
-        return;
+    std::vector<Day> days;
+    for (const QString &key : dayKeys) {
+        if (const std::optional<KeyedDay> day = KeyedDay::of(key, calendar))
+            days.push_back({day->key, day->window});
+    }
+    if (days.empty())
+        return; // nothing to read either
+    std::sort(days.begin(), days.end(), [](const Day &a, const Day &b) { return a.window.start < b.window.start; });
+    days.erase(std::unique(days.begin(), days.end(), [](const Day &a, const Day &b) { return a.key == b.key; }),
+               days.end());
+
     const Bucketing bucketing(db);
-    for (const QString &dayKey : dayKeys)
-        rebuildDay(dayKey, bucketing, calendar, now, db);
+    std::vector<QHash<QString, qint64>> seconds(days.size());
+    // One read for all the days: a read per day would walk every later interval again.
+    IntervalStore::visitOverlapping(
+        days.front().window.start, days.back().window.end, db,
+        [](ActivityInterval &interval) { return interval.state == ActivityState::active; },
+        [&](ActivityInterval &&interval) {
+            // An open interval counts up to now: a day still running must not be credited with the
+            // hours until midnight.
+            const double start = interval.startedAt;
+            const double end = interval.endedAt.value_or(now);
+            const auto first = std::partition_point(days.begin(), days.end(),
+                                                    [&](const Day &day) { return day.window.end <= start; });
+            std::optional<QString> bucket;
+            for (auto day = first; day != days.end() && day->window.start < end; ++day) {
+                const double from = std::max(start, day->window.start);
+                const double to = std::min(end, day->window.end);
+                // Each interval is rounded on its own, per day; NaN and inverted bounds count nothing.
+                if (!(to > from))
+                    continue;
+                const qint64 counted = countedSeconds(from, to);
+                if (counted <= 0)
+                    continue;
+                if (!bucket)
+                    bucket = bucketing.bucketOf(interval);
+                seconds[std::size_t(day - days.begin())][*bucket] += counted;
+            }
+        });
+    for (std::size_t i = 0; i < days.size(); ++i)
+        CategoryRollupStore::replace(days[i].key, seconds[i], db);
 }
 
 } // namespace focuskit::CategoryRollupBuilder

@@ -53,14 +53,11 @@ void completeCategoryRollups(double now, const Calendar &calendar, Connection &d
     for (const QString &day : CalendarDay::keys(lastRun ? std::max(*lastRun, *earliestEnd) : *earliestEnd, now, calendar))
         days.insert(day);
     if (!lastRun) {
-        // Before it, only intervals that end later reach in; a day they cross is rolled up when it has
-        // no rows at all, since its other activity may be pruned already.
-        const std::optional<DayWindow> first = CalendarDay::window(CalendarDay::key(*earliestEnd, calendar), calendar);
-        for (const double start : IntervalStore::startsBefore(first ? first->start : *earliestEnd, db)) {
-            for (const QString &day : CalendarDay::keys(start, *earliestEnd, calendar)) {
-                if (!CategoryRollupStore::hasRows(day, db))
-                    days.insert(day);
-            }
+        // Before that day only intervals that end later reach in; a day they cross is rolled up
+        // when it has no rows at all, since its other activity may be pruned already.
+        for (const QString &day : CalendarDay::keys(*IntervalStore::earliestStart(db), *earliestEnd, calendar)) {
+            if (!CategoryRollupStore::hasRows(day, db))
+                days.insert(day);
         }
     }
     const QString today = CalendarDay::key(now, calendar);

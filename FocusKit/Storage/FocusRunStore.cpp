@@ -7,8 +7,7 @@ namespace focuskit::FocusRunStore {
 
 void insertRuns(std::span<const FocusRun> runs, Connection &db)
 {
-    for (FocusRun run : runs)
-        Records::insert(run, db);
+    Records::insertAll(runs, db);
 }
 
 std::vector<FocusRun> runsOfSession(const QString &sessionId, Connection &db)

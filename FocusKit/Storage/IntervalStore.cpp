@@ -2,6 +2,7 @@
 
 #include "FocusKit/Storage/ActivityIntervalMapping.h"
 #include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/RowReader.h"
 
 #include <algorithm>
 
@@ -34,12 +35,46 @@ std::vector<ActivityInterval> recent(qint64 limit, Connection &db)
 
 std::vector<ActivityInterval> overlapping(double from, double to, Connection &db)
 {
-    return Records::fetchAll<ActivityInterval>(
-        db,
-        QStringLiteral("SELECT * FROM activity_interval\n"
-                       "WHERE started_at < ? AND (ended_at IS NULL OR ended_at > ?)\n"
-                       "ORDER BY started_at, id"),
-        {to, from});
+    std::vector<ActivityInterval> intervals;
+    visitOverlapping(
+        from, to, db, [](ActivityInterval &) { return true; },
+        [&](ActivityInterval &&interval) { intervals.push_back(std::move(interval)); });
+    // Sorted here rather than by SQLite: the rows come by end, nearly in this order already, and
+    // SQLite's sorter copied every row into a temporary b-tree first.
+    std::sort(intervals.begin(), intervals.end(), [](const ActivityInterval &a, const ActivityInterval &b) {
+        return a.startedAt != b.startedAt ? a.startedAt < b.startedAt : a.id < b.id;
+    });
+    return intervals;
+}
+
+void visitOverlapping(double from, double to, Connection &db, const std::function<bool(ActivityInterval &)> &keep,
+                      const std::function<void(ActivityInterval &&)> &visit)
+{
+    // Found by their end, so the read covers the window and what follows it, never the history
+    // before it. The unary "+" keeps the start out of the index choice: SQLite would otherwise walk
+    // idx_interval_range from the first interval ever recorded up to the window's end.
+    RowReader rows(db,
+                   "SELECT id, started_at, ended_at, state, bundle_id, app_name, host, path, is_browser\n"
+                   "FROM activity_interval\n"
+                   "WHERE (ended_at > ? OR ended_at IS NULL) AND +started_at < ?",
+                   {from, to});
+    enum Column { id, startedAt, endedAt, state, bundleId, appName, host, path, isBrowser };
+    while (rows.next()) {
+        ActivityInterval interval;
+        interval.id = rows.integer(Column::id);
+        interval.startedAt = rows.real(Column::startedAt);
+        if (!rows.isNull(Column::endedAt))
+            interval.endedAt = rows.real(Column::endedAt);
+        interval.state = rows.enumeration<ActivityState>(Column::state);
+        if (!keep(interval))
+            continue;
+        interval.bundleId = rows.optionalText(Column::bundleId);
+        interval.appName = rows.optionalText(Column::appName);
+        interval.host = rows.optionalText(Column::host);
+        interval.path = rows.optionalText(Column::path);
+        interval.isBrowser = rows.integer(Column::isBrowser) != 0;
+        visit(std::move(interval));
+    }
 }
 
 std::optional<double> earliestEnd(Connection &db)
@@ -50,12 +85,12 @@ std::optional<double> earliestEnd(Connection &db)
     return end.toDouble();
 }
 
-std::vector<double> startsBefore(double before, Connection &db)
+std::optional<double> earliestStart(Connection &db)
 {
-    std::vector<double> starts;
-    for (const Row &row : db.rows(QStringLiteral("SELECT started_at FROM activity_interval WHERE started_at < ?"), {before}))
-        starts.push_back(row.real(QStringLiteral("started_at")));
-    return starts;
+    const QVariant start = db.scalar(QStringLiteral("SELECT MIN(started_at) FROM activity_interval"));
+    if (start.isNull())
+        return std::nullopt;
+    return start.toDouble();
 }
 
 ActivityInterval insert(ActivityInterval interval, Connection &db)

@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace focuskit {
@@ -66,6 +67,17 @@ inline QString keyCondition(const QStringList &keyColumns)
     return parts.join(QStringLiteral(" AND "));
 }
 
+template<typename M>
+QString insertSql()
+{
+    const QStringList columns = M::columns();
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks.append(QStringLiteral("?"));
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(QLatin1String(M::table), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+}
+
 inline QString describeKey(const QVariantList &key)
 {
     QStringList parts;
@@ -111,15 +123,25 @@ template<typename T>
 void insert(T &record, Connection &db)
 {
     using M = RecordMapping<T>;
-    const QStringList columns = M::columns();
-    QStringList marks;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        marks.append(QStringLiteral("?"));
-    db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                   .arg(QLatin1String(M::table), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-               M::encode(record));
+    db.execute(detail::insertSql<M>(), M::encode(record));
     if constexpr (M::autoIncrement)
         record.id = db.lastInsertRowId();
+}
+
+/// `insert` of each record in order through one prepared statement (new row ids are not read back):
+/// writing a whole table (the score days, a session's runs) prepared the same INSERT for every row.
+template<typename T>
+void insertAll(std::span<const T> records, Connection &db)
+{
+    using M = RecordMapping<T>;
+    if (records.empty())
+        return;
+    Statement statement = db.prepare(detail::insertSql<M>());
+    for (const T &record : records) {
+        statement.bind(M::encode(record));
+        while (statement.step()) {
+        }
+    }
 }
 
 /// UPDATE of every non-key column; throws RecordNotFound when no row has the record's key.

@@ -8,8 +8,7 @@ namespace focuskit::ScoreDayStore {
 void replaceAll(const std::vector<ScoreDay> &days, Connection &db)
 {
     db.execute(QStringLiteral("DELETE FROM score_day"));
-    for (ScoreDay day : days)
-        Records::insert(day, db);
+    Records::insertAll(std::span(days), db);
 }
 
 std::vector<ScoreDay> range(const QString &first, const QString &last, Connection &db)

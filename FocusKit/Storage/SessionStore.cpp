@@ -26,6 +26,15 @@ std::vector<Session> finished(double start, double end, Connection &db)
                                       {start, end});
 }
 
+std::vector<Session> overlapping(double start, double end, Connection &db)
+{
+    // Found by their end, as intervals are: the start alone would walk every earlier session.
+    return Records::fetchAll<Session>(db,
+                                      QStringLiteral("SELECT * FROM session\n"
+                                                     "WHERE (ended_at > ? OR ended_at IS NULL) AND +started_at < ?"),
+                                      {start, end});
+}
+
 std::vector<SessionTarget> targets(const QString &sessionId, Connection &db)
 {
     return Records::fetchAll<SessionTarget>(db, QStringLiteral("SELECT * FROM session_target WHERE session_id = ?"),

@@ -23,6 +23,8 @@ std::optional<Session> running(Connection &db);
 std::vector<Session> recent(qint64 limit, Connection &db);
 /// The finished sessions that started in [start, end), oldest first, ties by id.
 std::vector<Session> finished(double start, double end, Connection &db);
+/// The sessions, running or ended, that overlap [start, end), in no particular order.
+std::vector<Session> overlapping(double start, double end, Connection &db);
 /// The session's targets in the order the database returns them.
 std::vector<SessionTarget> targets(const QString &sessionId, Connection &db);
 /// Inserts the session row, then one session target per work target in the given order (kind,

@@ -1,4 +1,4 @@
-#include "FocusKit/Analytics/RowReader.h"
+#include "FocusKit/Storage/RowReader.h"
 
 #include "FocusKit/Records/RunKind.h"
 #include "FocusKit/Storage/Connection.h"

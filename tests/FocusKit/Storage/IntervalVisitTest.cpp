@@ -1,33 +1,29 @@
-#include "FocusKit/Analytics/WindowIntervals.h"
-
-#include "AnalyticsDatabase.h"
+#include "FocusKit/Storage/IntervalStore.h"
 
 #include "FocusKit/Storage/DatabaseError.h"
-#include "FocusKit/Storage/IntervalStore.h"
+#include "tests/FocusKit/Analytics/AnalyticsDatabase.h"
 
 #include <gtest/gtest.h>
 
 using namespace focuskit;
 using focuskit::testing::AnalyticsDatabase;
 
-class WindowIntervalsTest : public AnalyticsDatabase
+class IntervalVisitTest : public AnalyticsDatabase
 {
 protected:
-    /// Every interval visited, put in the interval store's order (start, then id).
+    /// Every interval visited, put in id order.
     static std::vector<ActivityInterval> read(double from, double to, Connection &db)
     {
         std::vector<ActivityInterval> intervals;
-        WindowIntervals::visit(
+        IntervalStore::visitOverlapping(
             from, to, db, [](ActivityInterval &) { return true; },
             [&](ActivityInterval &&interval) { intervals.push_back(std::move(interval)); });
-        std::stable_sort(intervals.begin(), intervals.end(), [](const auto &a, const auto &b) {
-            return a.startedAt != b.startedAt ? a.startedAt < b.startedAt : a.id < b.id;
-        });
+        std::sort(intervals.begin(), intervals.end(), [](const auto &a, const auto &b) { return a.id < b.id; });
         return intervals;
     }
 };
 
-TEST_F(WindowIntervalsTest, ReadsTheRowsOfTheIntervalStoreInTheSameOrder)
+TEST_F(IntervalVisitTest, OverlappingComesByStartThenIdAndTheVisitSeesTheSameRows)
 {
     const double t = at(QDate(2024, 3, 12), 9);
     interval(t - 7200, t - 3600, QStringLiteral("org.before")); // ends before the window
@@ -42,15 +38,18 @@ TEST_F(WindowIntervalsTest, ReadsTheRowsOfTheIntervalStoreInTheSameOrder)
     interval(t + 4000, t + 4100, QStringLiteral("org.after")); // starts at the window's end
 
     database.read([&](Connection &db) {
-        const auto intervals = read(t, t + 4000, db);
-        EXPECT_EQ(intervals, IntervalStore::overlapping(t, t + 4000, db));
+        const auto intervals = IntervalStore::overlapping(t, t + 4000, db);
         ASSERT_EQ(intervals.size(), 5u);
-        EXPECT_EQ(intervals[1].bundleId, QStringLiteral("org.b"));
+        EXPECT_EQ(intervals[1].bundleId, QStringLiteral("org.b")); // equal starts: the lower id first
+        EXPECT_EQ(intervals[2].bundleId, QStringLiteral("org.a"));
+        std::vector<ActivityInterval> byId = intervals;
+        std::sort(byId.begin(), byId.end(), [](const auto &a, const auto &b) { return a.id < b.id; });
+        EXPECT_EQ(read(t, t + 4000, db), byId);
         EXPECT_EQ(intervals[4].path, QStringLiteral("/guide"));
     });
 }
 
-TEST_F(WindowIntervalsTest, AStateThatNamesNoCaseFailsTheRead)
+TEST_F(IntervalVisitTest, AStateThatNamesNoCaseFailsTheRead)
 {
     interval(now - 60, now, QStringLiteral("org.editor"));
     database.write([](Connection &db) { db.execute(QStringLiteral("UPDATE activity_interval SET state = 'Active'")); });
