@@ -66,7 +66,7 @@ Subject subjectOf(const ActivitySnapshot &snapshot)
 {
     static const std::optional<QString> noPath;
     const std::optional<Site> &site = snapshot.site();
-    return Subject{snapshot.state(), snapshot.bundleId(), site ? std::optional<QString>(site->host) : std::nullopt,
+    return Subject{snapshot.state(), snapshot.bundleID(), site ? std::optional<QString>(site->host) : std::nullopt,
                    site ? site->path : noPath};
 }
 

@@ -104,12 +104,14 @@ QStringList keys(double first, double last, const Calendar &calendar)
     QStringList result;
     if (!std::isfinite(first) || !std::isfinite(last))
         return result;
-    for (QDate day = dateOf(first, calendar); day.isValid(); day = day.addDays(1)) {
-        const auto dayWindow = window(day, calendar);
-        if (!dayWindow || dayWindow->start > last)
-            break;
+    // Dates, not day windows: every date from the one containing `first` through the one containing
+    // `last` starts no later than `last`, and asking the zone for each day's start cost more than the
+    // rest of a score rebuild over two years.
+    const QDate lastDay = dateOf(last, calendar);
+    if (!lastDay.isValid())
+        return result;
+    for (QDate day = dateOf(first, calendar); day.isValid() && day <= lastDay; day = day.addDays(1))
         result.append(key(day));
-    }
     return result;
 }
 

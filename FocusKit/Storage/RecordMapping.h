@@ -144,9 +144,9 @@ void insertAll(std::span<const T> records, Connection &db)
     }
 }
 
-/// UPDATE of every non-key column; throws RecordNotFound when no row has the record's key.
+/// UPDATE of every non-key column; false when no row has the record's key.
 template<typename T>
-void update(const T &record, Connection &db)
+[[nodiscard]] bool tryUpdate(const T &record, Connection &db)
 {
     using M = RecordMapping<T>;
     const QStringList columns = M::columns();
@@ -160,26 +160,29 @@ void update(const T &record, Connection &db)
         assignments.append(columns[i] + QStringLiteral(" = ?"));
         arguments.append(values[i]);
     }
-    const QVariantList key = detail::keyValues(record);
-    arguments.append(key);
+    arguments.append(detail::keyValues(record));
     db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                    .arg(QLatin1String(M::table), assignments.join(QStringLiteral(", ")),
                         detail::keyCondition(keyColumns)),
                arguments);
-    if (db.changes() == 0)
+    return db.changes() > 0;
+}
+
+/// `tryUpdate` for a row that must exist: throws RecordNotFound when no row has the record's key.
+template<typename T>
+void update(const T &record, Connection &db)
+{
+    if (!tryUpdate(record, db))
         throw RecordNotFound(QStringLiteral("No row in %1 with key %2")
-                                 .arg(QLatin1String(M::table), detail::describeKey(key)));
+                                 .arg(QLatin1String(RecordMapping<T>::table), detail::describeKey(detail::keyValues(record))));
 }
 
 /// Update, or insert when no row has the record's key.
 template<typename T>
 void save(T &record, Connection &db)
 {
-    try {
-        update(record, db);
-    } catch (const RecordNotFound &) {
+    if (!tryUpdate(record, db))
         insert(record, db);
-    }
 }
 
 /// Deletes the row with the record's key; true when a row was deleted.

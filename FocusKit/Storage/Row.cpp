@@ -1,8 +1,7 @@
 #include "FocusKit/Storage/Row.h"
 
+#include "FocusKit/Storage/ColumnDecoding.h"
 #include "FocusKit/Storage/DatabaseError.h"
-
-#include <cmath>
 
 namespace focuskit {
 
@@ -60,11 +59,9 @@ qint64 Row::integerOf(const QString &column, const QVariant &v) const
 {
     if (v.typeId() == QMetaType::LongLong)
         return v.toLongLong();
-    if (v.typeId() == QMetaType::Double) {
-        const double d = v.toDouble();
-        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.0e18)
-            return qint64(d);
-    }
+    if (v.typeId() == QMetaType::Double)
+        if (const std::optional<qint64> whole = ColumnDecoding::wholeNumber(v.toDouble()))
+            return *whole;
     throwType(column, v, "an integer");
 }
 
@@ -109,16 +106,27 @@ bool Row::boolean(const QString &column) const
     throwType(column, v, "a boolean (0 or 1)");
 }
 
-void Row::throwUnknownCase(const QString &column, const QString &stored) const
-{
-    throw DecodingError(QStringLiteral("Column \"%1\" holds \"%2\", which names no case").arg(column, stored));
-}
-
 void Row::throwType(const QString &column, const QVariant &v, const char *expected)
 {
-    const QString found = v.isNull() ? QStringLiteral("NULL") : QString::fromUtf8(v.typeName());
-    throw DecodingError(
-        QStringLiteral("Column \"%1\" should hold %2 but holds %3").arg(column, QLatin1String(expected), found));
+    // Named as SQLite names its storage classes, as a Statement's reads name them.
+    QString found;
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+        found = QStringLiteral("INTEGER");
+        break;
+    case QMetaType::Double:
+        found = QStringLiteral("REAL");
+        break;
+    case QMetaType::QString:
+        found = QStringLiteral("TEXT");
+        break;
+    case QMetaType::QByteArray:
+        found = QStringLiteral("BLOB");
+        break;
+    default:
+        found = QStringLiteral("NULL");
+    }
+    ColumnDecoding::throwWrongType(column, found, expected);
 }
 
 } // namespace focuskit

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FocusKit/Storage/ColumnDecoding.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -67,13 +69,12 @@ private:
         const QString storedText = textOf(column, stored);
         if (auto parsed = parse(storedText))
             return *parsed;
-        throwUnknownCase(column, storedText);
+        ColumnDecoding::throwUnknownCase(column, storedText);
     }
     // The decoders below take the value already looked up, so each read finds its column once.
     [[nodiscard]] QString textOf(const QString &column, const QVariant &v) const;
     [[nodiscard]] qint64 integerOf(const QString &column, const QVariant &v) const;
     [[nodiscard]] double realOf(const QString &column, const QVariant &v) const;
-    [[noreturn]] void throwUnknownCase(const QString &column, const QString &stored) const;
     [[noreturn]] static void throwType(const QString &column, const QVariant &v, const char *expected);
 
     std::shared_ptr<const Columns> m_columns;

@@ -1,5 +1,6 @@
 #include "FocusKit/Storage/Statement.h"
 
+#include "FocusKit/Storage/ColumnDecoding.h"
 #include "FocusKit/Storage/DatabaseError.h"
 
 #include <sqlite3.h>
@@ -130,6 +131,89 @@ Row Statement::row() const
         }
     }
     return Row(m_columns, std::move(values));
+}
+
+int Statement::typeOf(int column) const
+{
+    if (column < 0 || column >= m_columns->names.size())
+        throw DecodingError(QStringLiteral("Row has no column at index %1").arg(column));
+    return sqlite3_column_type(m_statement.get(), column);
+}
+
+bool Statement::isNull(int column) const
+{
+    return typeOf(column) == SQLITE_NULL;
+}
+
+qint64 Statement::integer(int column) const
+{
+    const int type = typeOf(column);
+    if (type == SQLITE_INTEGER)
+        return sqlite3_column_int64(m_statement.get(), column);
+    if (type == SQLITE_FLOAT)
+        if (const std::optional<qint64> whole = ColumnDecoding::wholeNumber(sqlite3_column_double(m_statement.get(), column)))
+            return *whole;
+    throwWrongType(column, type, "an integer");
+}
+
+double Statement::real(int column) const
+{
+    const int type = typeOf(column);
+    if (type != SQLITE_FLOAT && type != SQLITE_INTEGER)
+        throwWrongType(column, type, "a number");
+    return sqlite3_column_double(m_statement.get(), column);
+}
+
+std::optional<double> Statement::optionalReal(int column) const
+{
+    if (isNull(column))
+        return std::nullopt;
+    return real(column);
+}
+
+bool Statement::boolean(int column) const
+{
+    const int type = typeOf(column);
+    if (type == SQLITE_INTEGER) {
+        const sqlite3_int64 value = sqlite3_column_int64(m_statement.get(), column);
+        if (value == 0 || value == 1)
+            return value == 1;
+    }
+    throwWrongType(column, type, "a boolean (0 or 1)");
+}
+
+const QString &Statement::text(int column)
+{
+    const int type = typeOf(column);
+    if (type != SQLITE_TEXT)
+        throwWrongType(column, type, "text");
+    sqlite3_stmt *s = m_statement.get();
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(s, column));
+    if (!bytes)
+        fail(); // out of memory while converting
+    const std::string_view view(bytes, std::size_t(sqlite3_column_bytes(s, column)));
+    auto found = m_texts.find(view);
+    if (found == m_texts.end())
+        found = m_texts.emplace(std::string(view), QString::fromUtf8(view.data(), qsizetype(view.size()))).first;
+    return found->second;
+}
+
+std::optional<QString> Statement::optionalText(int column)
+{
+    if (isNull(column))
+        return std::nullopt;
+    return text(column);
+}
+
+void Statement::throwUnknownCase(int column, const QString &stored) const
+{
+    ColumnDecoding::throwUnknownCase(m_columns->names[column], stored);
+}
+
+void Statement::throwWrongType(int column, int type, const char *expected) const
+{
+    static const char *const typeNames[] = {"", "INTEGER", "REAL", "TEXT", "BLOB", "NULL"};
+    ColumnDecoding::throwWrongType(m_columns->names[column], QLatin1String(typeNames[type]), expected);
 }
 
 void Statement::reset()

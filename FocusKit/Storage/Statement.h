@@ -1,11 +1,16 @@
 #pragma once
 
+#include "FocusKit/Records/EnumText.h"
 #include "FocusKit/Storage/Row.h"
 
 #include <QString>
 #include <QVariant>
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -26,11 +31,51 @@ public:
     bool step();
     /// The current row (after `step()` returned true).
     [[nodiscard]] Row row() const;
+
+    /// A column of the current row by index (0-based), read in place without building a Row: for the
+    /// reads that go over many rows. Strict as a Row is: a NULL where a value is required, a value of
+    /// another type or a text that names no case throws DecodingError. Equal texts are decoded once
+    /// per statement and then shared.
+    [[nodiscard]] bool isNull(int column) const;
+    /// An INTEGER, or a REAL that holds a whole number.
+    [[nodiscard]] qint64 integer(int column) const;
+    /// A REAL, or an INTEGER read as a double.
+    [[nodiscard]] double real(int column) const;
+    [[nodiscard]] std::optional<double> optionalReal(int column) const;
+    /// An INTEGER that is 0 or 1.
+    [[nodiscard]] bool boolean(int column) const;
+    [[nodiscard]] const QString &text(int column);
+    [[nodiscard]] std::optional<QString> optionalText(int column);
+    template<typename E>
+    [[nodiscard]] E enumeration(int column)
+    {
+        const QString &stored = text(column);
+        if (const std::optional<E> parsed = parseEnum<E>(stored))
+            return *parsed;
+        throwUnknownCase(column, stored);
+    }
+    template<typename E>
+    [[nodiscard]] std::optional<E> optionalEnumeration(int column)
+    {
+        if (isNull(column))
+            return std::nullopt;
+        return enumeration<E>(column);
+    }
     void reset();
     [[nodiscard]] const QString &sql() const { return m_sql; }
 
 private:
     [[noreturn]] void fail() const;
+    /// SQLite's storage class of the column; throws DecodingError for an index the row does not have.
+    [[nodiscard]] int typeOf(int column) const;
+    [[noreturn]] void throwWrongType(int column, int type, const char *expected) const;
+    [[noreturn]] void throwUnknownCase(int column, const QString &stored) const;
+
+    struct TextHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
 
     struct Finalizer
     {
@@ -40,6 +85,7 @@ private:
     std::unique_ptr<sqlite3_stmt, Finalizer> m_statement;
     QString m_sql;
     std::shared_ptr<const Row::Columns> m_columns;
+    std::unordered_map<std::string, QString, TextHash, std::equal_to<>> m_texts;
 };
 
 } // namespace focuskit

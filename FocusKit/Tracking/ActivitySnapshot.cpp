@@ -2,11 +2,11 @@
 
 namespace focuskit {
 
-ActivitySnapshot::ActivitySnapshot(double at, ActivityState state, std::optional<QString> bundleId,
+ActivitySnapshot::ActivitySnapshot(double at, ActivityState state, std::optional<QString> bundleID,
                                    std::optional<QString> appName, std::optional<Site> site, bool isBrowser)
     : m_at(at)
     , m_state(state)
-    , m_bundleId(std::move(bundleId))
+    , m_bundleID(std::move(bundleID))
     , m_appName(std::move(appName))
     , m_site(std::move(site))
     , m_isBrowser(isBrowser || m_site.has_value())

@@ -14,7 +14,7 @@ class ActivitySnapshot
 {
 public:
     /// An active snapshot; `isBrowser` becomes true when the flag is set or a site is given.
-    ActivitySnapshot(double at, ActivityState state, std::optional<QString> bundleId,
+    ActivitySnapshot(double at, ActivityState state, std::optional<QString> bundleID,
                      std::optional<QString> appName, std::optional<Site> site, bool isBrowser);
     /// A snapshot without an application (idle, locked, asleep): no app, no site, not a browser.
     ActivitySnapshot(ActivityState state, double at);
@@ -23,7 +23,7 @@ public:
     [[nodiscard]] double at() const { return m_at; }
     [[nodiscard]] ActivityState state() const { return m_state; }
     /// The frontmost app's desktop-file ID; absent for idle, locked and asleep.
-    [[nodiscard]] const std::optional<QString> &bundleId() const { return m_bundleId; }
+    [[nodiscard]] const std::optional<QString> &bundleID() const { return m_bundleID; }
     [[nodiscard]] const std::optional<QString> &appName() const { return m_appName; }
     [[nodiscard]] const std::optional<Site> &site() const { return m_site; }
     [[nodiscard]] bool isBrowser() const { return m_isBrowser; }
@@ -34,7 +34,7 @@ public:
 private:
     double m_at;
     ActivityState m_state;
-    std::optional<QString> m_bundleId;
+    std::optional<QString> m_bundleID;
     std::optional<QString> m_appName;
     std::optional<Site> m_site;
     bool m_isBrowser;

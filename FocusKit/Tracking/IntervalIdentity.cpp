@@ -10,7 +10,7 @@ IntervalIdentity IntervalIdentity::of(const ActivityInterval &interval)
 IntervalIdentity IntervalIdentity::of(const ActivitySnapshot &snapshot)
 {
     const std::optional<Site> &site = snapshot.site();
-    return {snapshot.state(), snapshot.bundleId(), site ? std::optional(site->host) : std::nullopt,
+    return {snapshot.state(), snapshot.bundleID(), site ? std::optional(site->host) : std::nullopt,
             site ? site->path : std::nullopt};
 }
 

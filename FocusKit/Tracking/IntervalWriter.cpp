@@ -37,7 +37,7 @@ void IntervalWriter::apply(const ActivitySnapshot &snapshot)
     ActivityInterval next;
     next.startedAt = latest ? std::max(latest->startedAt, snapshot.at()) : snapshot.at();
     next.state = snapshot.state();
-    next.bundleId = snapshot.bundleId();
+    next.bundleId = snapshot.bundleID();
     next.appName = snapshot.appName();
     if (const std::optional<Site> &site = snapshot.site()) {
         next.host = site->host;

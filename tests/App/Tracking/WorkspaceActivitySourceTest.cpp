@@ -26,8 +26,8 @@ AppIdentity app(const char *bundleId, const char *name, qint64 pid = 100)
 std::string describe(const ActivitySnapshot &s)
 {
     std::string text = std::to_string(qint64(s.at())) + " " + focuskit::toString(s.state()).toStdString();
-    if (s.bundleId())
-        text += " " + s.bundleId()->toStdString();
+    if (s.bundleID())
+        text += " " + s.bundleID()->toStdString();
     if (s.site())
         text += " " + s.site()->host.toStdString() + s.site()->path.value_or(QString()).toStdString();
     if (s.isBrowser())

@@ -87,11 +87,13 @@ TEST_F(RecordMappingTest, InsertOfAnAutoIncrementRecordWritesBackItsRowIdAndIdsA
 TEST_F(RecordMappingTest, UpdateSaveAndRemoveWorkByPrimaryKey)
 {
     Tag tag{QStringLiteral("deep"), 1};
+    EXPECT_FALSE(Records::tryUpdate(tag, db));
     EXPECT_THROW(Records::update(tag, db), RecordNotFound);
 
     Records::save(tag, db); // inserts
     tag.uses = 5;
     Records::save(tag, db); // updates
+    EXPECT_TRUE(Records::tryUpdate(tag, db));
     EXPECT_EQ(Records::fetchAll<Tag>(db, QStringLiteral("SELECT * FROM tag")), std::vector<Tag>{tag});
     EXPECT_EQ(Records::fetchOne<Tag>(db, QStringLiteral("SELECT * FROM tag WHERE uses = ?"), {6}), std::nullopt);
 

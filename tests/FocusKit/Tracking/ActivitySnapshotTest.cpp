@@ -25,7 +25,7 @@ TEST(ActivitySnapshotTest, StateOnlySnapshotCarriesNoApplication)
         const ActivitySnapshot snapshot(state, 42);
         EXPECT_EQ(snapshot.state(), state);
         EXPECT_EQ(snapshot.at(), 42);
-        EXPECT_FALSE(snapshot.bundleId() || snapshot.appName() || snapshot.site() || snapshot.isBrowser());
+        EXPECT_FALSE(snapshot.bundleID() || snapshot.appName() || snapshot.site() || snapshot.isBrowser());
     }
 }
 
