@@ -3,9 +3,8 @@
 #include "FocusKit/Classification/Classifier.h"
 #include "FocusKit/Focus/IntervalClipper.h"
 #include "FocusKit/Focus/TextOrder.h"
-#include "FocusKit/Records/Classification.h"
-#include "FocusKit/Storage/ClassificationMapping.h"
-#include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/ClassificationStore.h"
+#include "FocusKit/Storage/GoalStore.h"
 #include "FocusKit/Storage/IntervalStore.h"
 
 #include <QHash>
@@ -30,11 +29,11 @@ QString siteCategory(const Classifier &classifier, const QString &host)
 QSet<QString> workListIdentities(Connection &db)
 {
     QSet<QString> identities;
-    for (const Row &row : db.rows(QStringLiteral("SELECT * FROM work_target"))) {
-        if (auto host = row.optionalText(QStringLiteral("host")))
-            identities.insert(*host);
-        else if (auto bundleId = row.optionalText(QStringLiteral("bundle_id")))
-            identities.insert(*bundleId);
+    for (const WorkTarget &target : GoalStore::allWorkTargets(db)) {
+        if (target.host)
+            identities.insert(*target.host);
+        else if (target.bundleId)
+            identities.insert(*target.bundleId);
     }
     return identities;
 }
@@ -43,8 +42,7 @@ QSet<QString> workListIdentities(Connection &db)
 
 std::vector<Candidate> rank(double from, double to, qint64 limit, Connection &db)
 {
-    const Classifier classifier(
-        Records::fetchAll<Classification>(db, QStringLiteral("SELECT * FROM classification")));
+    const Classifier classifier(ClassificationStore::all(db));
     const QSet<QString> listed = workListIdentities(db);
 
     std::vector<Candidate> candidates;

@@ -1,7 +1,6 @@
 #include "FocusKit/Analytics/DashboardSnapshot.h"
 
 #include "FocusKit/Analytics/Advisor.h"
-#include "FocusKit/Storage/RowReader.h"
 #include "FocusKit/Analytics/RunStatistics.h"
 #include "FocusKit/Analytics/SurvivalCurve.h"
 #include "FocusKit/Records/DayRollup.h"
@@ -11,6 +10,7 @@
 #include "FocusKit/Storage/DayRollupStore.h"
 #include "FocusKit/Storage/FocusRunStore.h"
 #include "FocusKit/Storage/GoalStore.h"
+#include "FocusKit/Storage/LogEntryStore.h"
 #include "FocusKit/Storage/ScoreDayStore.h"
 #include "FocusKit/Storage/SessionStore.h"
 
@@ -29,41 +29,6 @@ constexpr int survivalMinutes = 90;
 constexpr qint64 plannedSample = 200;
 constexpr qint64 recentLimit = 8;
 constexpr int thiefLimit = 3;
-
-// The runs that start in [from, now). Naming every kind lets SQLite find them by (kind, started_at);
-// with the start alone, and ordered by session, it walked all runs ever stored. Each session's runs
-// are put in ordinal order after grouping, which is cheaper than sorting the rows in SQL.
-const char *const behaviourRunsSql =
-    "SELECT id, session_id, goal_id, kind, started_at, ended_at, seconds, ordinal, offset_seconds, bundle_id, "
-    "app_name, host, ended_by FROM focus_run "
-    "WHERE kind IN ('focused', 'drift', 'idle') AND started_at >= ? AND started_at < ?";
-
-RunsBySession behaviourRuns(double from, double now, Connection &db)
-{
-    enum Column { id, sessionId, goalId, kind, startedAt, endedAt, seconds, ordinal, offsetSeconds, bundleId, appName, host, endedBy };
-    RunsBySession runsBySession;
-    RowReader rows(db, behaviourRunsSql, {from, now});
-    while (rows.next()) {
-        FocusRun run;
-        run.id = rows.integer(Column::id);
-        run.sessionId = rows.text(Column::sessionId);
-        run.goalId = rows.optionalText(Column::goalId);
-        run.kind = rows.enumeration<RunKind>(Column::kind);
-        run.startedAt = rows.real(Column::startedAt);
-        run.endedAt = rows.real(Column::endedAt);
-        run.seconds = rows.integer(Column::seconds);
-        run.ordinal = rows.integer(Column::ordinal);
-        run.offsetSeconds = rows.integer(Column::offsetSeconds);
-        run.bundleId = rows.optionalText(Column::bundleId);
-        run.appName = rows.optionalText(Column::appName);
-        run.host = rows.optionalText(Column::host);
-        run.endedBy = rows.optionalEnumeration<RunEndReason>(Column::endedBy);
-        runsBySession[run.sessionId].push_back(std::move(run));
-    }
-    for (auto &[session, runs] : runsBySession)
-        runs = inOrdinalOrder(std::move(runs));
-    return runsBySession;
-}
 
 struct Interval
 {
@@ -279,10 +244,7 @@ DashboardSnapshot::GoalProgress DashboardSnapshot::goalProgress(const Goal &goal
         progress.focusedSeconds += row.focusedSeconds;
         progress.loggedSeconds += row.loggedSeconds;
     }
-    progress.countProgress = db.scalar(QStringLiteral("SELECT COALESCE(SUM(amount), 0) FROM log_entry\n"
-                                                      "WHERE goal_id = ? AND unit = 'count' AND at >= ? AND at < ?"),
-                                       {goal.id, period.start, period.end})
-                                 .toLongLong();
+    progress.countProgress = LogEntryStore::countLogged(goal.id, period.start, period.end, db);
     return progress;
 }
 
@@ -310,11 +272,8 @@ std::vector<DashboardSnapshot::Recent> DashboardSnapshot::loadRecents(qint64 lim
 DashboardSnapshot::Behaviour DashboardSnapshot::loadBehaviour(double from, double now, const Calendar &calendar,
                                                               Connection &db)
 {
-    RunsBySession runsBySession = behaviourRuns(from, now, db);
-    std::vector<qint64> planned;
-    for (const Row &row : db.rows(QStringLiteral("SELECT planned_seconds FROM session ORDER BY started_at DESC LIMIT ?"),
-                                  {plannedSample}))
-        planned.push_back(row.integer(QStringLiteral("planned_seconds")));
+    RunsBySession runsBySession = FocusRunStore::runs(from, now, db);
+    std::vector<qint64> planned = SessionStore::recentPlannedSeconds(plannedSample, db);
 
     Behaviour behaviour;
     behaviour.hold = RunStatistics::hold(RunStatistics::allRuns(runsBySession));

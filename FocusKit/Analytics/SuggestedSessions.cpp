@@ -259,11 +259,7 @@ Session accept(const Candidate &candidate, const std::optional<QString> &title, 
 {
     // A candidate is found outside every session, so an overlap means it was logged already (a
     // second press) or the dashboard that offered it is stale; storing it would count the time twice.
-    const bool taken = db.row(QStringLiteral("SELECT 1 FROM session WHERE started_at < ? AND "
-                                             "(ended_at IS NULL OR MAX(ended_at, started_at + 1) > ?) LIMIT 1"),
-                              {std::max(candidate.endedAt, candidate.startedAt + 1.0), candidate.startedAt})
-                           .has_value();
-    if (taken)
+    if (SessionStore::isAnyOverlapping(candidate.startedAt, std::max(candidate.endedAt, candidate.startedAt + 1.0), db))
         throw SuggestionError("This stretch of work overlaps a session that is already stored.");
 
     Session session;

@@ -18,13 +18,36 @@ std::vector<FocusRun> runsOfSession(const QString &sessionId, Connection &db)
 
 std::map<QString, std::vector<FocusRun>> runs(double start, double end, Connection &db)
 {
+    // Naming every kind lets SQLite find the runs by (kind, started_at); with the start alone, and
+    // ordered by session, it walked all runs ever stored. Each session's runs are put in ordinal order
+    // after grouping, which is cheaper than sorting the rows in SQL. The rows are read column by
+    // column: the dashboard reads every run of its range here.
+    Statement rows = db.prepare(
+        QStringLiteral("SELECT id, session_id, goal_id, kind, started_at, ended_at, seconds, ordinal, offset_seconds, "
+                       "bundle_id, app_name, host, ended_by FROM focus_run "
+                       "WHERE kind IN ('focused', 'drift', 'idle') AND started_at >= ? AND started_at < ?"));
+    rows.bind({start, end});
+    enum Column { id, sessionId, goalId, kind, startedAt, endedAt, seconds, ordinal, offsetSeconds, bundleId, appName, host, endedBy };
     std::map<QString, std::vector<FocusRun>> bySession;
-    for (FocusRun &run : Records::fetchAll<FocusRun>(db,
-                                                     QStringLiteral("SELECT * FROM focus_run\n"
-                                                                    "WHERE started_at >= ? AND started_at < ?\n"
-                                                                    "ORDER BY session_id, ordinal"),
-                                                     {start, end}))
+    while (rows.step()) {
+        FocusRun run;
+        run.id = rows.integer(Column::id);
+        run.sessionId = rows.text(Column::sessionId);
+        run.goalId = rows.optionalText(Column::goalId);
+        run.kind = rows.enumeration<RunKind>(Column::kind);
+        run.startedAt = rows.real(Column::startedAt);
+        run.endedAt = rows.real(Column::endedAt);
+        run.seconds = rows.integer(Column::seconds);
+        run.ordinal = rows.integer(Column::ordinal);
+        run.offsetSeconds = rows.integer(Column::offsetSeconds);
+        run.bundleId = rows.optionalText(Column::bundleId);
+        run.appName = rows.optionalText(Column::appName);
+        run.host = rows.optionalText(Column::host);
+        run.endedBy = rows.optionalEnumeration<RunEndReason>(Column::endedBy);
         bySession[run.sessionId].push_back(std::move(run));
+    }
+    for (auto &[session, runs] : bySession)
+        runs = inOrdinalOrder(std::move(runs));
     return bySession;
 }
 

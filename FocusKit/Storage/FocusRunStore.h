@@ -23,7 +23,8 @@ void insertRuns(std::span<const FocusRun> runs, Connection &db);
 /// The session's runs by ordinal.
 std::vector<FocusRun> runsOfSession(const QString &sessionId, Connection &db);
 /// The runs that start in [start, end), grouped by session id, each list by ordinal. A run counts
-/// by its start alone; a session without such a run has no entry.
+/// by its start alone; a session without such a run has no entry. The read selects the three kinds
+/// by name, so a stored kind that names none of them is left out rather than failing the read.
 std::map<QString, std::vector<FocusRun>> runs(double start, double end, Connection &db);
 /// The focused runs that start in [start, end), by start.
 std::vector<FocusRun> focusedRuns(double start, double end, Connection &db);

@@ -24,6 +24,11 @@ std::vector<WorkTarget> workTargets(const QString &goalId, Connection &db)
         db, QStringLiteral("SELECT * FROM work_target WHERE goal_id = ? ORDER BY added_at, id"), {goalId});
 }
 
+std::vector<WorkTarget> allWorkTargets(Connection &db)
+{
+    return Records::fetchAll<WorkTarget>(db, QStringLiteral("SELECT * FROM work_target"));
+}
+
 std::optional<Goal> goal(const QString &id, Connection &db)
 {
     return Records::fetchByKey<Goal>(db, {id});

@@ -23,6 +23,8 @@ std::vector<Goal> allGoals(Connection &db);
 std::vector<Goal> activeGoals(Connection &db);
 /// The goal's work list, oldest first; targets added at the same instant by id.
 std::vector<WorkTarget> workTargets(const QString &goalId, Connection &db);
+/// The work lists of every goal, in no particular order.
+std::vector<WorkTarget> allWorkTargets(Connection &db);
 std::optional<Goal> goal(const QString &id, Connection &db);
 /// Updates every column of the goal's row (state, sort order and state change included); inserts
 /// the goal when no row has its id. An update that fails otherwise is passed on, nothing inserted.

@@ -2,7 +2,6 @@
 
 #include "FocusKit/Storage/ActivityIntervalMapping.h"
 #include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/RowReader.h"
 
 #include <algorithm>
 
@@ -53,18 +52,16 @@ void visitOverlapping(double from, double to, Connection &db, const std::functio
     // Found by their end, so the read covers the window and what follows it, never the history
     // before it. The unary "+" keeps the start out of the index choice: SQLite would otherwise walk
     // idx_interval_range from the first interval ever recorded up to the window's end.
-    RowReader rows(db,
-                   "SELECT id, started_at, ended_at, state, bundle_id, app_name, host, path, is_browser\n"
-                   "FROM activity_interval\n"
-                   "WHERE (ended_at > ? OR ended_at IS NULL) AND +started_at < ?",
-                   {from, to});
+    Statement rows = db.prepare(QStringLiteral("SELECT id, started_at, ended_at, state, bundle_id, app_name, host, path, is_browser\n"
+                                               "FROM activity_interval\n"
+                                               "WHERE (ended_at > ? OR ended_at IS NULL) AND +started_at < ?"));
+    rows.bind({from, to});
     enum Column { id, startedAt, endedAt, state, bundleId, appName, host, path, isBrowser };
-    while (rows.next()) {
+    while (rows.step()) {
         ActivityInterval interval;
         interval.id = rows.integer(Column::id);
         interval.startedAt = rows.real(Column::startedAt);
-        if (!rows.isNull(Column::endedAt))
-            interval.endedAt = rows.real(Column::endedAt);
+        interval.endedAt = rows.optionalReal(Column::endedAt);
         interval.state = rows.enumeration<ActivityState>(Column::state);
         if (!keep(interval))
             continue;
@@ -72,7 +69,7 @@ void visitOverlapping(double from, double to, Connection &db, const std::functio
         interval.appName = rows.optionalText(Column::appName);
         interval.host = rows.optionalText(Column::host);
         interval.path = rows.optionalText(Column::path);
-        interval.isBrowser = rows.integer(Column::isBrowser) != 0;
+        interval.isBrowser = rows.boolean(Column::isBrowser);
         visit(std::move(interval));
     }
 }

@@ -51,4 +51,22 @@ void insert(const Session &session, const std::vector<WorkTarget> &targets, Conn
     }
 }
 
+std::vector<qint64> recentPlannedSeconds(qint64 limit, Connection &db)
+{
+    std::vector<qint64> planned;
+    for (const Row &row : db.rows(QStringLiteral("SELECT planned_seconds FROM session ORDER BY started_at DESC LIMIT ?"),
+                                  {limit}))
+        planned.push_back(row.integer(QStringLiteral("planned_seconds")));
+    return planned;
+}
+
+bool isAnyOverlapping(double start, double end, Connection &db)
+{
+    return db
+        .row(QStringLiteral("SELECT 1 FROM session WHERE started_at < ? AND "
+                            "(ended_at IS NULL OR MAX(ended_at, started_at + 1) > ?) LIMIT 1"),
+             {end, start})
+        .has_value();
+}
+
 } // namespace focuskit::SessionStore

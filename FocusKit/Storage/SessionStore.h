@@ -21,10 +21,15 @@ namespace SessionStore {
 std::optional<Session> running(Connection &db);
 /// The newest sessions by start, running or ended.
 std::vector<Session> recent(qint64 limit, Connection &db);
+/// The planned seconds of the newest sessions by start, running or ended, newest first.
+std::vector<qint64> recentPlannedSeconds(qint64 limit, Connection &db);
 /// The finished sessions that started in [start, end), oldest first, ties by id.
 std::vector<Session> finished(double start, double end, Connection &db);
 /// The sessions, running or ended, that overlap [start, end), in no particular order.
 std::vector<Session> overlapping(double start, double end, Connection &db);
+/// Whether a session, running or ended, overlaps [start, end); an ended session lasts at least 1 s
+/// here, so one that ended as it started still takes its second.
+bool isAnyOverlapping(double start, double end, Connection &db);
 /// The session's targets in the order the database returns them.
 std::vector<SessionTarget> targets(const QString &sessionId, Connection &db);
 /// Inserts the session row, then one session target per work target in the given order (kind,

@@ -1,17 +1,16 @@
-#include "AnalyticsDatabase.h"
-
 #include "FocusKit/Analytics/SuggestionError.h"
+#include "tests/FocusKit/Analytics/AnalyticsDatabase.h"
 
 #include <gtest/gtest.h>
 
 using namespace focuskit;
 using focuskit::testing::AnalyticsDatabase;
 
-class InsightsFacadeTest : public AnalyticsDatabase
+class AppDatabaseInsightsTest : public AnalyticsDatabase
 {
 };
 
-TEST_F(InsightsFacadeTest, LoggingASuggestionTwiceStoresOneSession)
+TEST_F(AppDatabaseInsightsTest, LoggingASuggestionTwiceStoresOneSession)
 {
     const QDate tuesday(2024, 3, 12);
     goal(QStringLiteral("G"));
@@ -36,7 +35,7 @@ TEST_F(InsightsFacadeTest, LoggingASuggestionTwiceStoresOneSession)
     EXPECT_EQ(after.scores.back().day, QStringLiteral("2024-03-13"));
 }
 
-TEST_F(InsightsFacadeTest, ContextCandidatesRankTheWindow)
+TEST_F(AppDatabaseInsightsTest, ContextCandidatesRankTheWindow)
 {
     interval(now - 600, now - 100, QStringLiteral("org.editor"), std::nullopt, ActivityState::active,
              QStringLiteral("Editor"));
