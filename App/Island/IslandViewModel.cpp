@@ -29,7 +29,7 @@ IslandViewModel::IslandViewModel(FocusModel &model, const IslandPanel &panel, Is
     , m_contactDomain(std::move(contactDomain))
 {
     m_clock.setInterval(1000);
-    connect(&m_clock, &QTimer::timeout, this, &IslandViewModel::updateClock);
+    connect(&m_clock, &QTimer::timeout, this, &IslandViewModel::advanceClock);
     connect(&m_model, &FocusModel::islandExpandedChanged, this, [this] {
         Q_EMIT expandedChanged();
         Q_EMIT updateChanged();
@@ -38,7 +38,7 @@ IslandViewModel::IslandViewModel(FocusModel &model, const IslandPanel &panel, Is
     connect(&m_model, &FocusModel::sessionChanged, this, [this] {
         Q_EMIT sessionChanged();
         Q_EMIT updateChanged();
-        updateClock();
+        advanceClock();
     });
     connect(&m_model, &FocusModel::goalsChanged, this, &IslandViewModel::sessionChanged);
     connect(&m_model, &FocusModel::liveChanged, this, [this] {
@@ -48,7 +48,7 @@ IslandViewModel::IslandViewModel(FocusModel &model, const IslandPanel &panel, Is
     connect(&m_model, &FocusModel::islandExpandedHeightChanged, this, &IslandViewModel::updateLayout);
     connect(&m_model, &FocusModel::pendingUpdateVersionChanged, this, &IslandViewModel::updateChanged);
     connect(&m_panel, &IslandPanel::placementChanged, this, &IslandViewModel::updateLayout);
-    updateClock();
+    advanceClock();
 }
 
 IslandPanel::Facts IslandViewModel::facts() const
@@ -77,7 +77,7 @@ IslandLayout::State IslandViewModel::state() const
     return {expanded(), m_model.islandExpandedHeight(), running(), drifting()};
 }
 
-void IslandViewModel::updateClock()
+void IslandViewModel::advanceClock()
 {
     const auto &session = m_model.session();
     if (session && !m_clock.isActive())
@@ -141,6 +141,14 @@ QString IslandViewModel::progressAccessibleValue() const
     const auto &session = m_model.session();
     const int percent = session ? SessionClock::progressPercent(session->startedAt, session->plannedSeconds, m_now) : 0;
     return SessionClock::progressAccessibleValue(percent);
+}
+
+QFont IslandViewModel::runningClockFont() const
+{
+    QFont font = clockFont();
+    font.setPixelSize(48);
+    font.setWeight(QFont::DemiBold);
+    return font;
 }
 
 QString IslandViewModel::sessionTitle() const

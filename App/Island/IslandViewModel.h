@@ -5,9 +5,11 @@
 #include "App/Shell/IslandHost.h"
 
 #include <QColor>
+#include <QFont>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <QtQml/qqmlregistration.h>
 
 namespace quillmark {
 
@@ -24,6 +26,8 @@ class FocusModel;
 class IslandViewModel : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the island host")
     Q_PROPERTY(bool expanded READ expanded NOTIFY expandedChanged FINAL)
     Q_PROPERTY(bool running READ running NOTIFY sessionChanged FINAL)
     Q_PROPERTY(bool drifting READ drifting NOTIFY liveChanged FINAL)
@@ -50,6 +54,10 @@ class IslandViewModel : public QObject
     Q_PROPERTY(QString focusedText READ focusedText NOTIFY liveChanged FINAL)
     Q_PROPERTY(QString driftText READ driftText NOTIFY liveChanged FINAL)
     Q_PROPERTY(QString interruptionsText READ interruptionsText NOTIFY liveChanged FINAL)
+
+    Q_PROPERTY(QFont driftTagFont READ driftTagFont CONSTANT FINAL)
+    Q_PROPERTY(QFont clockFont READ clockFont CONSTANT FINAL)
+    Q_PROPERTY(QFont runningClockFont READ runningClockFont CONSTANT FINAL)
 
     Q_PROPERTY(QString updateVersion READ updateVersion NOTIFY updateChanged FINAL)
     Q_PROPERTY(bool showsUpdateBanner READ showsUpdateBanner NOTIFY updateChanged FINAL)
@@ -84,6 +92,12 @@ public:
     [[nodiscard]] double progress() const;
     [[nodiscard]] QString progressAccessibleValue() const;
 
+    /** The fonts the island measures in, so it draws in them too. */
+    [[nodiscard]] QFont driftTagFont() const { return IslandLayout::driftTagFont(); }
+    [[nodiscard]] QFont clockFont() const { return IslandLayout::clockFont(); }
+    /** The running view's large clock: 48 px semibold, tabular digits. */
+    [[nodiscard]] QFont runningClockFont() const;
+
     [[nodiscard]] QString sessionTitle() const;
     [[nodiscard]] QString stopLine() const;
     [[nodiscard]] bool hasLive() const;
@@ -95,6 +109,10 @@ public:
     [[nodiscard]] bool showsUpdateBanner() const;
     [[nodiscard]] bool contactAvailable() const { return !m_contactDomain.isEmpty(); }
     [[nodiscard]] QString contactHelp() const;
+
+    /** Reads the time again: the clock, the progress and the clock's width. The one-second
+        timer calls it while a session runs. */
+    void advanceClock();
 
     /** The expanded content's natural height; kept as the model's island height, 260 to 576. */
     Q_INVOKABLE void reportExpandedContentHeight(double implicitHeight);
@@ -117,7 +135,6 @@ Q_SIGNALS:
     void updateChanged();
 
 private:
-    void updateClock();
     void updateLayout();
     [[nodiscard]] IslandLayout::State state() const;
 

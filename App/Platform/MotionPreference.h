@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace quillmark {
 
@@ -11,6 +12,8 @@ namespace quillmark {
 class MotionPreference : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the application")
     Q_PROPERTY(bool reduce READ reduce NOTIFY reduceChanged FINAL)
 
 public:

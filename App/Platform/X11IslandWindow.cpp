@@ -169,6 +169,11 @@ void X11IslandWindow::takeFocus()
     if (active != XCB_WINDOW_NONE && active != m_window->winId())
         m_savedActive = active;
     m_holdsFocus = true;
+    activate();
+}
+
+void X11IslandWindow::activate()
+{
     m_window->requestActivate();
     // Qt stamps its request with the last event it saw, which the server ignores when older
     // than the last focus change (an expand not started by a click on the island).
@@ -238,7 +243,7 @@ bool X11IslandWindow::eventFilter(QObject *watched, QEvent *event)
         }
         if (event->type() == QEvent::MouseButtonPress && m_holdsFocus && !m_window->isActive()
             && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-            m_window->requestActivate();
+            activate();
         return false;
     }
     // Our other windows: the raw press may be missing (no XInput 2.1), so look here too.

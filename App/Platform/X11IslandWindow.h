@@ -49,6 +49,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void activate();
     void watchScreens();
     void applyShape();
     void processEvents();

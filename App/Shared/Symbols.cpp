@@ -21,6 +21,14 @@ constexpr std::array knownNames{
     "moon.zzz",
     "globe",
     "app.dashed",
+    // the island
+    "xmark",
+    "chart.bar.xaxis",
+    "envelope",
+    "gearshape",
+    "power",
+    "arrow.down.circle.fill",
+    "chevron.right",
 };
 
 QSvgRenderer *renderer(const QString &name)

@@ -1,6 +1,6 @@
 #include "FocusKit/Classification/ClassificationSeeder.h"
 
-#include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/ClassificationStore.h"
 #include "FocusKit/Storage/DatabaseError.h"
 
 #include <QFile>
@@ -10,11 +10,6 @@
 namespace focuskit::ClassificationSeeder {
 
 namespace {
-
-const QString upsertStatement = QStringLiteral("INSERT INTO classification (kind, match, category, source)\n"
-                                               "VALUES (?, ?, ?, 'bundled')\n"
-                                               "ON CONFLICT(kind, match) DO UPDATE SET category = excluded.category\n"
-                                               "WHERE classification.source = 'bundled'");
 
 std::map<QString, QString> textMember(const QJsonObject &root, const QString &member)
 {
@@ -30,19 +25,6 @@ std::map<QString, QString> textMember(const QJsonObject &root, const QString &me
         result.emplace(it.key(), it.value().toString());
     }
     return result;
-}
-
-qint64 upsertAll(const QString &kind, const std::map<QString, QString> &rules, Connection &db)
-{
-    qint64 changed = 0;
-    Statement statement = db.prepare(upsertStatement);
-    for (const auto &[match, category] : rules) {
-        statement.bind({kind, match, category});
-        while (statement.step()) {
-        }
-        changed += db.changes();
-    }
-    return changed;
 }
 
 } // namespace
@@ -76,7 +58,8 @@ Seed bundled()
 
 qint64 seed(const Seed &seed, Connection &db)
 {
-    return upsertAll(QStringLiteral("app"), seed.apps, db) + upsertAll(QStringLiteral("site"), seed.sites, db);
+    return ClassificationStore::upsertBundled(TargetKind::app, seed.apps, db)
+           + ClassificationStore::upsertBundled(TargetKind::site, seed.sites, db);
 }
 
 qint64 seed(Connection &db)

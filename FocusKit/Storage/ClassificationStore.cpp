@@ -16,4 +16,20 @@ void upsert(const std::vector<Classification> &rows, Connection &db)
         Records::save(row, db);
 }
 
+qint64 upsertBundled(TargetKind kind, const std::map<QString, QString> &rules, Connection &db)
+{
+    qint64 changed = 0;
+    Statement statement = db.prepare(QStringLiteral("INSERT INTO classification (kind, match, category, source)\n"
+                                                    "VALUES (?, ?, ?, 'bundled')\n"
+                                                    "ON CONFLICT(kind, match) DO UPDATE SET category = excluded.category\n"
+                                                    "WHERE classification.source = 'bundled'"));
+    for (const auto &[match, category] : rules) {
+        statement.bind({toString(kind), match, category});
+        while (statement.step()) {
+        }
+        changed += db.changes();
+    }
+    return changed;
+}
+
 } // namespace focuskit::ClassificationStore

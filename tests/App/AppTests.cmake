@@ -44,6 +44,7 @@ add_library(QuillmarkAppFakes STATIC
     App/Fakes/FakeHttpsTransport.h
     App/Fakes/FakeInputIdleSource.h
     App/Fakes/FakeIslandWindow.h
+    App/Fakes/FakeMotionPreference.h
     App/Fakes/FakeIslandHost.h
     App/Fakes/FakeNotificationPermission.h
     App/Fakes/FakeNotificationSink.h
@@ -84,6 +85,10 @@ quillmark_add_test_folder(App/Shell LABEL unit LIBS QuillmarkAppFakes QuillmarkA
 
 # Island: geometry, layout, clock, outline and painters (unit)
 quillmark_add_test_folder(App/Island LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
+# Island: the real host's QML view in its unmanaged window under Xvfb + openbox (x11)
+quillmark_add_test_folder(App/Island/X11 LABEL x11 LIBS QuillmarkAppFakes QuillmarkAppplugin QuillmarkAppTestSupport)
+# Island: its views offscreen over a real focus model (ui)
+quillmark_add_test_folder(App/Island/Quick LABEL ui LIBS QuillmarkAppFakes QuillmarkQuickTestSupport QuillmarkAppTestSupport)
 
 # Shell: the installed desktop entry (unit)
 add_test(NAME quillmark.desktop.validate

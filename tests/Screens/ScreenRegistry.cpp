@@ -5,6 +5,7 @@
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Focus/SessionOutcome.h"
 #include "tests/Screens/ActivityGallery.h"
+#include "tests/Screens/IslandScreens.h"
 
 namespace quillmark::screens {
 
@@ -53,6 +54,10 @@ const std::vector<Screen> &registeredScreens()
          }},
         {"browser-consent",
          [](ScreenContext &c) { return c.windows().openConsentPrompt(QStringLiteral("Firefox ESR"), true, {}, {}); }},
+        {"island-idle", openIslandIdle},
+        {"island-idle-expanded", openIslandIdleExpanded},
+        {"island-running", openIslandRunning},
+        {"island-running-expanded", openIslandRunningExpanded},
     };
     return screens;
 }

@@ -1,10 +1,9 @@
+#include "App/Island/IslandPanel.h"
 #include "App/Platform/X11FrontmostAppMonitor.h"
 #include "App/Platform/X11IslandWindow.h"
 #include "App/Platform/XcbConnection.h"
 
-#include "tests/App/Support/ScopedEnvironment.h"
-#include "tests/App/Support/TestDisplay.h"
-#include "tests/App/Support/TestWindow.h"
+#include "tests/App/Support/IslandDesktop.h"
 
 #include <gtest/gtest.h>
 
@@ -48,16 +47,14 @@ private:
 };
 
 // Each test gets its own display and application.
-class X11IslandWindowTest : public ::testing::Test
+class X11IslandWindowTest : public IslandDesktop
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_display.start()) << m_display.errorString().toStdString();
-        m_environment.set("QT_QPA_PLATFORM", "xcb");
+        IslandDesktop::SetUp();
         m_environment.set("XDG_DATA_HOME", m_dataHome.path().toLocal8Bit());
         m_environment.set("XDG_DATA_DIRS", m_dataHome.path().toLocal8Bit());
-        m_application = std::make_unique<QGuiApplication>(m_argc, m_argv);
         m_islandWindow = std::make_unique<PressRecorder>(Qt::black);
         m_island = std::make_unique<X11IslandWindow>(m_islandWindow.get());
         m_island->setFrame(frame);
@@ -70,31 +67,13 @@ protected:
     {
         m_island.reset();
         m_islandWindow.reset();
-        m_application.reset();
-    }
-
-    bool activate(const TestWindow &window)
-    {
-        return m_display.xdotool({"windowactivate", "--sync", window.windowIdText()}).has_value();
-    }
-
-    bool clickAt(QPoint global)
-    {
-        return m_display.xdotool({"mousemove", "--sync", QString::number(global.x()), QString::number(global.y()),
-                                  "click", "1"})
-            .has_value();
+        IslandDesktop::TearDown();
     }
 
     bool clickOn(const TestWindow &window)
     {
         return m_display.xdotool({"mousemove", "--sync", "--window", window.windowIdText(), "20", "20", "click", "1"})
             .has_value();
-    }
-
-    quint32 activeWindow() const
-    {
-        const auto text = m_display.xdotool({"getactivewindow"});
-        return text ? text->trimmed().toUInt() : 0;
     }
 
     quint32 islandId() const { return quint32(m_islandWindow->winId()); }
@@ -122,13 +101,7 @@ protected:
         return -1;
     }
 
-    TestDisplay m_display;
     QTemporaryDir m_dataHome;
-    ScopedEnvironment m_environment;
-    int m_argc = 1;
-    char m_name[16] = "quillmark-test";
-    char *m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QGuiApplication> m_application;
     std::unique_ptr<PressRecorder> m_islandWindow;
     std::unique_ptr<X11IslandWindow> m_island;
 };
@@ -170,19 +143,19 @@ TEST_F(X11IslandWindowTest, ClicksPassThroughEverywhereButTheIsland)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&below));
     m_island->raise();
 
-    ASSERT_TRUE(clickAt(frame.topLeft() + QPoint(100, 150)));
-    QTRY_COMPARE_WITH_TIMEOUT(below.presses, 1, waitMs);
+    ASSERT_TRUE(click(frame.topLeft() + QPoint(100, 150)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return below.presses == 1; }, waitMs));
     EXPECT_EQ(m_islandWindow->presses, 0);
 
     // The island's last device pixel, rounded outward, still belongs to it.
-    ASSERT_TRUE(clickAt(frame.topLeft() + QPoint(350, 24)));
-    QTRY_COMPARE_WITH_TIMEOUT(m_islandWindow->presses, 1, waitMs);
+    ASSERT_TRUE(click(frame.topLeft() + QPoint(350, 24)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_islandWindow->presses == 1; }, waitMs));
     EXPECT_EQ(below.presses, 1);
 
     // A new input rect moves the part that takes clicks.
     m_island->setInputRect({0, 0, 50, 50});
-    ASSERT_TRUE(clickAt(frame.topLeft() + QPoint(300, 10)));
-    QTRY_COMPARE_WITH_TIMEOUT(below.presses, 2, waitMs);
+    ASSERT_TRUE(click(frame.topLeft() + QPoint(300, 10)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return below.presses == 2; }, waitMs));
 }
 
 TEST_F(X11IslandWindowTest, AClickOnTheIslandTakesNoFocus)
@@ -191,8 +164,8 @@ TEST_F(X11IslandWindowTest, AClickOnTheIslandTakesNoFocus)
     ASSERT_TRUE(editor.open("Editor"));
     ASSERT_TRUE(activate(editor));
     m_island->raise();
-    ASSERT_TRUE(clickAt(frame.topLeft() + QPoint(300, 10)));
-    QTRY_COMPARE_WITH_TIMEOUT(m_islandWindow->presses, 1, waitMs);
+    ASSERT_TRUE(click(frame.topLeft() + QPoint(300, 10)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_islandWindow->presses == 1; }, waitMs));
     QTest::qWait(quietMs);
     EXPECT_EQ(activeWindow(), editor.windowId());
     EXPECT_FALSE(m_islandWindow->isActive());
@@ -206,13 +179,13 @@ TEST_F(X11IslandWindowTest, TakingFocusThenEscapeThenReturningIt)
     QSignalSpy escape(m_island.get(), &IslandWindow::escapePressed);
 
     m_island->takeFocus();
-    QTRY_VERIFY_WITH_TIMEOUT(m_islandWindow->isActive(), waitMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_islandWindow->isActive(); }, waitMs));
     ASSERT_TRUE(m_display.xdotool({"key", "shift+Escape"}));
-    QTRY_COMPARE_WITH_TIMEOUT(escape.size(), 1, waitMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return escape.size() == 1; }, waitMs));
 
     m_island->returnFocus();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_islandWindow->isActive(), waitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), editor.windowId(), waitMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_islandWindow->isActive(); }, waitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == editor.windowId(); }, waitMs));
 }
 
 TEST_F(X11IslandWindowTest, ReturningFocusToAClosedWindowGivesItToThePointer)
@@ -221,10 +194,10 @@ TEST_F(X11IslandWindowTest, ReturningFocusToAClosedWindowGivesItToThePointer)
     ASSERT_TRUE(editor.open("Editor"));
     ASSERT_TRUE(activate(editor));
     m_island->takeFocus();
-    QTRY_VERIFY_WITH_TIMEOUT(m_islandWindow->isActive(), waitMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_islandWindow->isActive(); }, waitMs));
     editor.close();
     m_island->returnFocus();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_islandWindow->isActive(), waitMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_islandWindow->isActive(); }, waitMs));
 }
 
 TEST_F(X11IslandWindowTest, PressesOutsideTheIslandAreSeenAndStillArrive)
@@ -239,20 +212,20 @@ TEST_F(X11IslandWindowTest, PressesOutsideTheIslandAreSeenAndStillArrive)
     QSignalSpy outside(m_island.get(), &IslandWindow::pressedOutside);
     m_island->setWatchingPresses(true);
 
-    ASSERT_TRUE(clickAt(frame.topLeft() + QPoint(300, 10)));
-    QTRY_COMPARE_WITH_TIMEOUT(m_islandWindow->presses, 1, waitMs);
+    ASSERT_TRUE(click(frame.topLeft() + QPoint(300, 10)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_islandWindow->presses == 1; }, waitMs));
     QTest::qWait(quietMs);
     EXPECT_EQ(outside.size(), 0);
 
     // Another application's window: seen by the raw press on the root.
     ASSERT_TRUE(clickOn(editor));
-    QTRY_VERIFY_WITH_TIMEOUT(outside.size() >= 1, waitMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outside.size() >= 1; }, waitMs));
 
     // Our own other window: seen, and the click reaches it.
     const qsizetype before = outside.size();
-    ASSERT_TRUE(clickAt(dashboard.geometry().center()));
-    QTRY_COMPARE_WITH_TIMEOUT(dashboard.presses, 1, waitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(outside.size() > before, waitMs);
+    ASSERT_TRUE(click(dashboard.geometry().center()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dashboard.presses == 1; }, waitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outside.size() > before; }, waitMs));
 
     m_island->setWatchingPresses(false);
     const qsizetype watched = outside.size();
@@ -267,14 +240,14 @@ TEST_F(X11IslandWindowTest, AnotherWindowComingForwardIsReportedAndRaisingPutsTh
     TestWindow editor;
     ASSERT_TRUE(editor.open("Editor"));
     ASSERT_TRUE(activate(editor));
-    QTRY_VERIFY_WITH_TIMEOUT(foreground.size() >= 1, waitMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return foreground.size() >= 1; }, waitMs));
 
     m_island->raise();
-    QTRY_VERIFY_WITH_TIMEOUT(stackingIndex(islandId()) > stackingIndex(editor.windowId()), waitMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stackingIndex(islandId()) > stackingIndex(editor.windowId()); }, waitMs));
 
     const qsizetype seen = foreground.size();
     ASSERT_TRUE(m_display.xdotool({"set_desktop", "2"}));
-    QTRY_VERIFY_WITH_TIMEOUT(foreground.size() > seen, waitMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return foreground.size() > seen; }, waitMs));
 }
 
 TEST_F(X11IslandWindowTest, TrackingKeepsTheAppBeforeTheIslandTookFocus)
@@ -283,13 +256,88 @@ TEST_F(X11IslandWindowTest, TrackingKeepsTheAppBeforeTheIslandTookFocus)
     ASSERT_TRUE(editor.open("Editor"));
     ASSERT_TRUE(activate(editor));
     X11FrontmostAppMonitor monitor;
-    QTRY_VERIFY_WITH_TIMEOUT(monitor.current().has_value(), waitMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return monitor.current().has_value(); }, waitMs));
     const auto before = monitor.current();
     QSignalSpy changes(&monitor, &FrontmostAppMonitor::frontmostAppChanged);
 
     m_island->takeFocus();
-    QTRY_VERIFY_WITH_TIMEOUT(m_islandWindow->isActive(), waitMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_islandWindow->isActive(); }, waitMs));
     QTest::qWait(X11FrontmostAppMonitor::noneSettleMs + quietMs);
     EXPECT_EQ(changes.size(), 0);
     EXPECT_EQ(monitor.current(), before);
+}
+
+TEST_F(X11IslandWindowTest, ARunningSessionRaisesTheIslandWhenAnotherWindowIsActivated)
+{
+    // openbox keeps its managed windows below unmanaged ones, so the window to come out above is
+    // another unmanaged one, mapped after the island (as a menu or a notification would be).
+    for (const bool running : {false, true}) {
+        SCOPED_TRACE(running ? "session" : "no session");
+        IslandPanel::Facts facts;
+        facts.state.running = running;
+        IslandPanel panel(*m_island, nullptr, [&] { return facts; });
+        panel.install();
+        PressRecorder popup(Qt::gray);
+        popup.setFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
+        popup.setGeometry(frame.left() + 200, 0, 200, 100);
+        popup.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
+        const quint32 popupId = quint32(popup.winId());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return stackingIndex(popupId) > stackingIndex(islandId()); }, waitMs));
+
+        TestWindow editor;
+        ASSERT_TRUE(editor.open("Editor"));
+        ASSERT_TRUE(activate(editor));
+        if (running) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return stackingIndex(islandId()) > stackingIndex(popupId); }, waitMs));
+        } else {
+            QTest::qWait(quietMs);
+            EXPECT_GT(stackingIndex(popupId), stackingIndex(islandId()));
+        }
+        EXPECT_EQ(activeWindow(), editor.windowId()) << "raising takes no focus";
+    }
+}
+
+TEST_F(X11IslandWindowTest, UnderXWaylandLosingTheKeyboardDismisses)
+{
+    // Raw presses come only over X windows there, so the island also goes when it loses the keys.
+    m_environment.set("XDG_SESSION_TYPE", "wayland");
+    PressRecorder islandWindow(Qt::black);
+    X11IslandWindow island(&islandWindow);
+    island.setFrame(frame);
+    island.setInputRect(::island);
+    island.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&islandWindow));
+    TestWindow editor;
+    ASSERT_TRUE(editor.open("Editor"));
+    ASSERT_TRUE(activate(editor));
+
+    QSignalSpy outside(&island, &IslandWindow::pressedOutside);
+    island.setWatchingPresses(true);
+    island.takeFocus();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return islandWindow.isActive(); }, waitMs));
+    EXPECT_EQ(outside.size(), 0);
+    ASSERT_TRUE(activate(editor));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outside.size() >= 1; }, waitMs));
+}
+
+TEST_F(X11IslandWindowTest, ALeftPressRetakesTheKeyboardWhileTheIslandHoldsIt)
+{
+    TestWindow editor;
+    ASSERT_TRUE(editor.open("Editor"));
+    m_island->takeFocus();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_islandWindow->isActive(); }, waitMs));
+    ASSERT_TRUE(activate(editor));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_islandWindow->isActive(); }, waitMs));
+
+    ASSERT_TRUE(click(frame.topLeft() + QPoint(300, 10)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_islandWindow->isActive(); }, waitMs));
+
+    // Once it gave the keyboard back, a press takes none.
+    m_island->returnFocus();
+    ASSERT_TRUE(activate(editor));
+    ASSERT_TRUE(click(frame.topLeft() + QPoint(300, 10)));
+    QTest::qWait(quietMs);
+    EXPECT_EQ(activeWindow(), editor.windowId());
+    EXPECT_FALSE(m_islandWindow->isActive());
 }

@@ -1,0 +1,195 @@
+import QtQuick
+import QtQuick.Layouts
+import Quillmark
+
+// The island: a black strip hanging from the top of the screen with Pip, and while a session
+// runs its clock and progress rim; expanded, the planner or the running session below it.
+// The window around it is transparent and lets clicks through.
+Item {
+    id: root
+
+    required property IslandViewModel viewModel
+    required property MotionPreference motion
+
+    readonly property bool animate: !root.motion.reduce
+
+    Item {
+        id: island
+
+        objectName: "island"
+        x: root.viewModel.leadingOffset
+        width: root.viewModel.islandWidth
+        height: root.viewModel.islandHeight
+        clip: true
+
+        Behavior on x { enabled: root.animate; IslandAnimation {} }
+        Behavior on width { enabled: root.animate; IslandAnimation {} }
+        Behavior on height { enabled: root.animate; IslandAnimation {} }
+
+        IslandShape {
+            anchors.fill: parent
+            cornerRadius: root.viewModel.expanded ? 24 : 12
+            ear: 12
+        }
+
+        Item {
+            id: header
+
+            width: parent.width
+            height: root.viewModel.notchHeight
+
+            Item {
+                id: leadingSlot
+
+                x: root.viewModel.leading > 0 ? root.viewModel.outerPadding : 0
+                width: Math.max(root.viewModel.leading - root.viewModel.outerPadding, 0)
+                height: parent.height
+
+                Row {
+                    id: pipGroup
+
+                    x: root.viewModel.expanded ? 0 : parent.width - width
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6
+                    rightPadding: 4
+
+                    PipMascot {
+                        anchors.verticalCenter: parent.verticalCenter
+                        size: root.viewModel.pipSize
+                        mood: root.viewModel.drifting ? "drift" : "happy"
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "drift"
+                        font: root.viewModel.driftTagFont
+                        color: Theme.driftText
+                        visible: opacity > 0
+                        opacity: root.viewModel.drifting ? 1 : 0
+                        Behavior on opacity { enabled: root.animate; NumberAnimation { duration: 250 } }
+                    }
+                }
+                MouseArea {
+                    anchors.fill: pipGroup
+                    onClicked: root.viewModel.toggle()
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "Open or close session planner"
+                    Accessible.onPressAction: root.viewModel.toggle()
+                }
+            }
+
+            Item {
+                id: trailingSlot
+
+                x: root.viewModel.leading + root.viewModel.notchWidth
+                width: Math.max(root.viewModel.trailing - root.viewModel.outerPadding, 0)
+                height: parent.height
+                visible: root.viewModel.trailing > 0
+
+                IslandHeaderTrailing {
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    viewModel: root.viewModel
+                    visible: root.viewModel.expanded
+                }
+                IslandClockSide {
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    viewModel: root.viewModel
+                    visible: !root.viewModel.expanded && root.viewModel.running
+                }
+            }
+        }
+
+        Item {
+            id: progressRow
+
+            y: header.height
+            width: parent.width
+            height: root.viewModel.running ? 1.5 : 0
+
+            IslandSessionProgress {
+                x: 32
+                width: parent.width - 64
+                height: parent.height
+                viewModel: root.viewModel
+                visible: root.viewModel.expanded
+            }
+        }
+
+        Item {
+            id: expandedContent
+
+            y: progressRow.y + progressRow.height
+            x: (parent.width - 480) / 2
+            width: 480
+            height: Math.min(island.height - y, 576)
+            visible: root.viewModel.expanded
+            // Enters from 5 px above, fading in.
+            opacity: root.viewModel.expanded ? 1 : 0
+            transform: Translate {
+                y: root.viewModel.expanded ? 0 : -5
+                Behavior on y { enabled: root.animate; NumberAnimation { duration: 250; easing.type: Easing.OutQuad } }
+            }
+            Behavior on opacity { enabled: root.animate; NumberAnimation { duration: 250; easing.type: Easing.OutQuad } }
+
+            // The natural height, not the rendered one, so the island can shrink again.
+            readonly property real naturalHeight: stack.implicitHeight + 12 + 20
+            onNaturalHeightChanged: root.viewModel.reportExpandedContentHeight(naturalHeight)
+            Component.onCompleted: root.viewModel.reportExpandedContentHeight(naturalHeight)
+
+            ColumnLayout {
+                id: stack
+
+                x: 32
+                y: 12
+                width: parent.width - 64
+                // The running view pushes "End session" to the bottom; other content stays on top.
+                height: root.viewModel.running ? parent.height - 12 - 20 : implicitHeight
+                spacing: 12
+
+                IslandUpdateBanner {
+                    visible: root.viewModel.showsUpdateBanner
+                    version: root.viewModel.updateVersion
+                    reduceMotion: root.motion.reduce
+                    Layout.fillWidth: true
+                    onInstall: root.viewModel.installUpdate()
+                }
+                // The planner takes this place while no session runs.
+                Item {
+                    visible: !root.viewModel.running
+                    Layout.fillWidth: true
+                }
+                // The day's cargo takes this place while a session runs.
+                Item {
+                    visible: root.viewModel.running
+                    implicitHeight: 120
+                    Layout.fillWidth: true
+                }
+                IslandRunningSessionView {
+                    visible: root.viewModel.running
+                    viewModel: root.viewModel
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+                IslandUtilityBar {
+                    viewModel: root.viewModel
+                    reduceMotion: root.motion.reduce
+                    Layout.fillWidth: true
+                }
+            }
+        }
+
+        IslandRimProgress {
+            anchors.fill: parent
+            visible: !root.viewModel.expanded && root.viewModel.running
+            progress: root.viewModel.progress
+            drifting: root.viewModel.drifting
+            cornerRadius: 20
+            bottomInset: root.viewModel.outerPadding
+            lineWidth: 1.5
+            Accessible.role: Accessible.ProgressBar
+            Accessible.name: "Session progress"
+            Accessible.description: root.viewModel.progressAccessibleValue
+        }
+    }
+}

@@ -1,0 +1,43 @@
+#include "App/Island/IslandRimProgressItem.h"
+
+namespace quillmark {
+
+IslandRimProgressItem::IslandRimProgressItem(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+}
+
+void IslandRimProgressItem::setLook(const RimLook &look)
+{
+    if (look == m_look)
+        return;
+    m_look = look;
+    update();
+    Q_EMIT lookChanged();
+}
+
+template<typename T>
+void IslandRimProgressItem::change(T RimLook::*field, T value)
+{
+    RimLook look = m_look;
+    look.*field = value;
+    setLook(look);
+}
+
+void IslandRimProgressItem::setProgress(double progress) { change(&RimLook::progress, progress); }
+void IslandRimProgressItem::setDrifting(bool drifting) { change(&RimLook::drifting, drifting); }
+void IslandRimProgressItem::setCornerRadius(double radius) { change(&RimLook::cornerRadius, radius); }
+void IslandRimProgressItem::setLineWidth(double width) { change(&RimLook::lineWidth, width); }
+
+void IslandRimProgressItem::setBottomInset(double inset)
+{
+    change(&RimLook::bottomInset, inset < 0 ? std::nullopt : std::optional<double>(inset));
+}
+
+void IslandRimProgressItem::paint(QPainter *painter)
+{
+    paintIslandRim(*painter, QRectF(0, 0, width(), height()), m_look);
+}
+
+} // namespace quillmark

@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// The expanded island while a session runs: title, stop line, clock, live figures, "End session".
+ColumnLayout {
+    id: root
+
+    required property IslandViewModel viewModel
+
+    spacing: 16
+
+    ColumnLayout {
+        spacing: 4
+        Layout.fillWidth: true
+
+        Text {
+            text: root.viewModel.sessionTitle
+            color: Theme.textPrimary
+            font: Theme.title
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+        }
+        Text {
+            text: root.viewModel.stopLine
+            color: Theme.textSecondary
+            font: Theme.caption
+        }
+    }
+
+    Text {
+        text: root.viewModel.clockText
+        color: Theme.accent
+        font: root.viewModel.runningClockFont
+        horizontalAlignment: Text.AlignHCenter
+        Layout.fillWidth: true
+        Accessible.name: root.viewModel.clockAccessibleLabel
+    }
+
+    RowLayout {
+        visible: root.viewModel.hasLive
+        Layout.fillWidth: true
+
+        IslandStatCell { label: "Focused"; value: root.viewModel.focusedText }
+        Item { Layout.fillWidth: true }
+        IslandStatCell { label: "Drift"; value: root.viewModel.driftText }
+        Item { Layout.fillWidth: true }
+        IslandStatCell { label: "Interruptions"; value: root.viewModel.interruptionsText }
+    }
+
+    Item { Layout.fillHeight: true }
+
+    Button {
+        id: end
+
+        objectName: "endSession"
+        text: qsTr("End session")
+        Layout.alignment: Qt.AlignHCenter
+        implicitHeight: 34
+        leftPadding: 12
+        rightPadding: 12
+        font.family: Theme.callout.family
+        font.pixelSize: Theme.callout.pixelSize
+        font.weight: Font.DemiBold
+        onClicked: root.viewModel.endSession()
+        contentItem: Text {
+            text: end.text
+            font: end.font
+            color: Theme.textPrimary
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            radius: 9
+            color: end.hovered || end.down ? Theme.surface : Theme.background
+            border.color: Theme.stroke
+            border.width: 1
+        }
+    }
+}

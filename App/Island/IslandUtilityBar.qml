@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// The last row of the expanded island: a hairline, then Insights at the left and Contact,
+// Settings and Quit at the right.
+ColumnLayout {
+    id: root
+
+    required property IslandViewModel viewModel
+    required property bool reduceMotion
+
+    spacing: 6
+
+    Rectangle {
+        color: Theme.stroke
+        implicitHeight: 1
+        Layout.fillWidth: true
+    }
+
+    RowLayout {
+        spacing: 12
+        Layout.fillWidth: true
+
+        IslandUtilityAction {
+            title: "Insights"
+            symbol: "chart.bar.xaxis"
+            help: "Open the dashboard"
+            reduceMotion: root.reduceMotion
+            onTriggered: root.viewModel.openDashboard()
+        }
+        Item { Layout.fillWidth: true }
+        IslandUtilityAction {
+            title: "Contact"
+            symbol: "envelope"
+            help: root.viewModel.contactHelp
+            enabled: root.viewModel.contactAvailable
+            reduceMotion: root.reduceMotion
+            onTriggered: root.viewModel.contact()
+        }
+        IslandUtilityAction {
+            title: "Settings"
+            symbol: "gearshape"
+            help: "Open Quillmark settings"
+            reduceMotion: root.reduceMotion
+            onTriggered: root.viewModel.openSettings()
+        }
+        IslandUtilityAction {
+            title: "Quit"
+            symbol: "power"
+            help: "Quit Quillmark"
+            reduceMotion: root.reduceMotion
+            onTriggered: root.viewModel.quit()
+        }
+    }
+}

@@ -1,0 +1,84 @@
+#include "App/Island/QuickIslandHost.h"
+
+#include "App/Island/IslandPanel.h"
+#include "App/Island/IslandViewModel.h"
+#include "App/Platform/MotionPreference.h"
+#include "App/Platform/X11IslandWindow.h"
+
+#include <QLoggingCategory>
+#include <QQuickItem>
+#include <QQuickView>
+
+Q_LOGGING_CATEGORY(lcIsland, "quillmark.island")
+
+namespace quillmark {
+
+QuickIslandHost::QuickIslandHost(QQmlEngine &engine, const SessionStateMonitor *lockState, MotionPreference &motion,
+                                 QString contactDomain)
+    : m_engine(engine)
+    , m_lockState(lockState)
+    , m_motion(motion)
+    , m_contactDomain(std::move(contactDomain))
+{
+}
+
+QuickIslandHost::~QuickIslandHost()
+{
+    // The view's items bind to the view model: the window goes first.
+    m_view.reset();
+}
+
+// The island shows no cargo view yet, so it reads nothing of the cargo model.
+void QuickIslandHost::install(FocusModel &model, DailyShipModel &, Actions actions)
+{
+    if (m_view)
+        return;
+    m_view = std::make_unique<QQuickView>(&m_engine, nullptr);
+    m_view->setColor(Qt::transparent);
+    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+    m_view->setTitle(QStringLiteral("Quillmark"));
+    m_window = std::make_unique<X11IslandWindow>(m_view.get());
+    m_panel = std::make_unique<IslandPanel>(*m_window, m_lockState, [this] { return m_viewModel->facts(); });
+    QObject::connect(m_panel.get(), &IslandPanel::escapePressed, m_panel.get(), [onEscape = actions.onEscape] {
+        if (onEscape)
+            onEscape();
+    });
+    QObject::connect(m_panel.get(), &IslandPanel::dismissed, m_panel.get(), [onDismiss = actions.onDismiss] {
+        if (onDismiss)
+            onDismiss();
+    });
+    m_viewModel = std::make_unique<IslandViewModel>(model, *m_panel, std::move(actions), m_contactDomain);
+    // The part that takes clicks follows the island at once, not at the next tick: a pass that
+    // finds nothing changed touches nothing, so this settles after one round.
+    QObject::connect(m_viewModel.get(), &IslandViewModel::layoutChanged, m_panel.get(), &IslandPanel::layout);
+    m_view->setInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue(m_viewModel.get())},
+                                  {QStringLiteral("motion"), QVariant::fromValue(&m_motion)}});
+    m_view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Quillmark/Island/FocusIslandView.qml")));
+    if (m_view->status() == QQuickView::Error)
+        qCWarning(lcIsland) << "[Quillmark] island view failed:" << m_view->errors();
+    m_panel->install();
+}
+
+void QuickIslandHost::layout()
+{
+    if (m_panel)
+        m_panel->layout();
+}
+
+void QuickIslandHost::expand()
+{
+    if (m_panel)
+        m_panel->expand();
+}
+
+void QuickIslandHost::collapse()
+{
+    if (!m_panel)
+        return;
+    // Moving the focus to the root ends any editing in a field of the island.
+    if (QQuickItem *root = m_view->contentItem())
+        root->forceActiveFocus();
+    m_panel->collapse();
+}
+
+} // namespace quillmark

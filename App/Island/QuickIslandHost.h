@@ -1,0 +1,53 @@
+#pragma once
+
+#include "App/Shell/IslandHost.h"
+
+#include <QString>
+
+#include <memory>
+
+class QQmlEngine;
+class QQuickView;
+
+namespace quillmark {
+
+class IslandPanel;
+class IslandViewModel;
+class IslandWindow;
+class MotionPreference;
+class SessionStateMonitor;
+
+/**
+ * The real island: FocusIslandView in a transparent Qt Quick window that X11IslandWindow keeps
+ * unmanaged at the top of the primary screen, laid out by IslandPanel over IslandViewModel.
+ * Created once by install(); everything before it does nothing. Main thread only.
+ */
+class QuickIslandHost : public IslandHost
+{
+public:
+    /** None of the arguments is owned; all outlive the host. lockState may be null.
+        contactDomain: the product site's domain, empty while there is none. */
+    QuickIslandHost(QQmlEngine &engine, const SessionStateMonitor *lockState, MotionPreference &motion,
+                    QString contactDomain);
+    ~QuickIslandHost() override;
+
+    void install(FocusModel &model, DailyShipModel &cargo, Actions actions) override;
+    void layout() override;
+    void expand() override;
+    void collapse() override;
+
+    /** The island's window once installed; null before. */
+    [[nodiscard]] QQuickView *view() const { return m_view.get(); }
+
+private:
+    QQmlEngine &m_engine;
+    const SessionStateMonitor *m_lockState;
+    MotionPreference &m_motion;
+    QString m_contactDomain;
+    std::unique_ptr<QQuickView> m_view;
+    std::unique_ptr<IslandWindow> m_window;
+    std::unique_ptr<IslandPanel> m_panel;
+    std::unique_ptr<IslandViewModel> m_viewModel;
+};
+
+} // namespace quillmark

@@ -1,0 +1,219 @@
+#include "App/Island/IslandPanel.h"
+#include "App/Island/IslandViewModel.h"
+#include "App/Island/PipMascotItem.h"
+#include "App/Shared/Palette.h"
+#include "App/Shell/FocusModel.h"
+#include "tests/App/Fakes/FakeIslandWindow.h"
+#include "tests/App/Fakes/FakeMotionPreference.h"
+#include "tests/App/Shell/ShellRig.h"
+#include "tests/App/Support/TestQuick.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <memory>
+
+using namespace quillmark;
+using namespace quillmark::test;
+
+namespace {
+
+struct QuickApplicationFirst
+{
+    QuickApplicationFirst() { testsupport::testQuickApplication(); }
+};
+
+// FocusIslandView offscreen over a real focus model on an in-memory database, in a window the
+// size of the island's frame on a 1280 × 800 screen without a notch (a 24 px strip).
+class FocusIslandViewTest : private QuickApplicationFirst, public ShellRig
+{
+protected:
+    FocusIslandViewTest()
+    {
+        actions.onToggle = [this] { ++toggles; };
+        actions.onInstallUpdate = [this] { ++installs; };
+        actions.onEndSession = [this] { ++ends; };
+    }
+
+    QImage render()
+    {
+        if (!view) {
+            viewModel = std::make_unique<IslandViewModel>(model, panel, actions, QString());
+            panel.install();
+            view = std::make_unique<QQuickView>(&testsupport::testQmlEngine(), nullptr);
+            view->setColor(Qt::transparent);
+            view->setResizeMode(QQuickView::SizeRootObjectToView);
+            view->setInitialProperties({{"viewModel", QVariant::fromValue(viewModel.get())},
+                                        {"motion", QVariant::fromValue(static_cast<MotionPreference *>(&motion))}});
+            view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Quillmark/Island/FocusIslandView.qml")));
+            EXPECT_EQ(view->status(), QQuickView::Ready) << qPrintable(view->errors().value(0).toString());
+            view->resize(panel.placement()->frame.size());
+        }
+        // Let bindings and (reduced) animations settle.
+        QTest::qWait(50);
+        return testsupport::renderWindow(*view);
+    }
+
+    /// The island's rectangle in the window.
+    QRectF island() const { return {viewModel->leadingOffset(), 0, viewModel->islandWidth(), viewModel->islandHeight()}; }
+
+    FocusModel model{FocusModel::Dependencies{database, settings, [](const QString &) { return std::nullopt; },
+                                              calendar}};
+    FakeIslandWindow window;
+    FakeMotionPreference motion;
+    IslandHost::Actions actions;
+    IslandPanel panel{window, nullptr, [this] { return viewModel->facts(); }};
+    std::unique_ptr<IslandViewModel> viewModel;
+    std::unique_ptr<QQuickView> view;
+    int toggles = 0;
+    int installs = 0;
+    int ends = 0;
+};
+
+
+/// The texts the view shows, visible ones only.
+QStringList shownTexts(QQuickItem *root)
+{
+    QStringList texts;
+    for (QQuickItem *item : root->findChildren<QQuickItem *>()) {
+        const QVariant text = item->property("text");
+        if (text.isValid() && item->isVisible() && !text.toString().isEmpty())
+            texts.append(text.toString());
+    }
+    return texts;
+}
+
+QColor at(const QImage &image, QPointF point)
+{
+    return image.pixelColor(int(point.x() * image.devicePixelRatio()), int(point.y() * image.devicePixelRatio()));
+}
+
+// Pip's top face: the art's point (60, 37.6) of a Pip `size` tall whose frame ends at `right`.
+QPointF pipTop(double right, double size, double top)
+{
+    const double width = size * 54 / 66 + 4;
+    return {right - width / 2, top + (37.6 - 20) * size / 66};
+}
+
+} // namespace
+
+TEST_F(FocusIslandViewTest, CollapsedIdleIslandIsPipOnBlack)
+{
+    motion.setReduce(true);
+    const QImage image = render();
+    const QRectF rect = island();
+    EXPECT_DOUBLE_EQ(rect.right(), 240) << "ends at the screen's middle";
+    // Pip sits at the right of its side, 4 px from the notch, vertically centred.
+    const double size = viewModel->pipSize();
+    EXPECT_EQ(at(image, pipTop(rect.right() - 4, size, (24 - size) / 2)), Palette::green);
+    EXPECT_EQ(at(image, {rect.left() + 14, 20}), Palette::islandFill);
+}
+
+TEST_F(FocusIslandViewTest, CollapsedSessionShowsTheClockAndTheRim)
+{
+    motion.setReduce(true);
+    storeRunningSession(300, true);
+    clock += 150;
+    model.refresh();
+    const QImage image = render();
+    const QRectF rect = island();
+    EXPECT_DOUBLE_EQ(rect.height(), 25.5);
+    EXPECT_GT(viewModel->trailing(), 0);
+    // The rim's inner line along the bottom: the first half of it green, the rest the track.
+    EXPECT_EQ(at(image, {rect.left() + rect.width() * 0.3, 24.5}), Palette::accent);
+    EXPECT_EQ(at(image, {rect.left() + rect.width() * 0.7, 24.5}), Palette::stroke);
+    // Some pixel of the clock is drawn in the primary text colour.
+    bool clockDrawn = false;
+    for (double x = rect.right() - viewModel->trailing(); x < rect.right() && !clockDrawn; x += 0.5)
+        for (double y = 4; y < 20 && !clockDrawn; y += 0.5)
+            clockDrawn = at(image, {x, y}) == Palette::textPrimary;
+    EXPECT_TRUE(clockDrawn);
+}
+
+TEST_F(FocusIslandViewTest, DriftTurnsPipRed)
+{
+    motion.setReduce(true);
+    storeRunningSession(300, true);
+    storeActivity(chat, clock, std::nullopt);
+    clock += 60;
+    model.refresh();
+    const QImage image = render();
+    ASSERT_TRUE(viewModel->drifting());
+    const QRectF rect = island();
+    const double size = viewModel->pipSize();
+    // Pip keeps its place at the left; the tag follows it.
+    const double pipRight = rect.left() + 16 + (size * 54 / 66 + 4);
+    EXPECT_EQ(at(image, pipTop(pipRight, size, (24 - size) / 2)), Palette::drift);
+}
+
+TEST_F(FocusIslandViewTest, ExpandedIslandShowsTheBannerAndTheUtilityBar)
+{
+    motion.setReduce(true);
+    model.setPendingUpdateVersion(QStringLiteral("2.1"));
+    model.setIslandExpanded(true);
+    render();
+    const QRectF rect = island();
+    EXPECT_DOUBLE_EQ(rect.width(), 480);
+    EXPECT_GE(rect.height(), 24 + 260);
+    const QStringList texts = shownTexts(view->rootObject());
+    for (const char *expected : {"Update available", "Version 2.1 is ready to install", "Install", "Insights",
+                                 "Contact", "Settings", "Quit"})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(expected))) << expected;
+    EXPECT_FALSE(texts.contains(QStringLiteral("End session")));
+}
+
+TEST_F(FocusIslandViewTest, ReduceMotionJumpsWhereMotionAnimates)
+{
+    for (const bool reduce : {true, false}) {
+        SCOPED_TRACE(reduce ? "reduced" : "animated");
+        motion.setReduce(reduce);
+        model.setIslandExpanded(false);
+        render();
+        auto *drawn = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("island"));
+        ASSERT_TRUE(drawn);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return drawn->width() == viewModel->islandWidth(); }));
+        model.setIslandExpanded(true);
+        if (reduce)
+            EXPECT_EQ(drawn->width(), 480);
+        else
+            EXPECT_LT(drawn->width(), 480);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return drawn->width() == 480.0; }, 2000));
+    }
+}
+
+TEST(PipMascotItemTest, MoodByNameAndFrameWidthByHeight)
+{
+    testsupport::testQuickApplication();
+    PipMascotItem pip;
+    struct Case { const char *text; Pip::Mood mood; };
+    for (const Case &c : {Case{"drift", Pip::Mood::drift}, Case{"sleep", Pip::Mood::sleep},
+                          Case{"happy", Pip::Mood::happy}, Case{"Drift", Pip::Mood::happy}, Case{"", Pip::Mood::happy}}) {
+        SCOPED_TRACE(c.text);
+        pip.setMood(QString::fromLatin1(c.text));
+        EXPECT_EQ(pip.mood(), c.mood);
+    }
+    pip.setHeight(33);
+    EXPECT_DOUBLE_EQ(pip.frameWidth(), 31);
+}
+
+TEST_F(FocusIslandViewTest, ExpandedSessionShowsTheRunningViewAndEndsIt)
+{
+    motion.setReduce(true);
+    storeRunningSession(1500, true, editor, QStringLiteral("Write the report"));
+    model.refresh();
+    model.setIslandExpanded(true);
+    render();
+    const QStringList texts = shownTexts(view->rootObject());
+    for (const char *expected : {"Write the report", "Stops automatically when time is up", "25:00", "Focused",
+                                 "Drift", "Interruptions", "End session", "Insights", "Quit"})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(expected))) << expected;
+    EXPECT_FALSE(texts.contains(QStringLiteral("Update available")));
+
+    auto *end = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("endSession"));
+    ASSERT_TRUE(end);
+    const QPointF centre = end->mapToScene(QPointF(end->width() / 2, end->height() / 2));
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, centre.toPoint());
+    EXPECT_EQ(ends, 1);
+}

@@ -1,0 +1,121 @@
+#include "App/Island/QuickIslandHost.h"
+#include "App/Shell/DailyShipModel.h"
+#include "App/Shell/FocusModel.h"
+#include "App/Shell/Settings.h"
+#include "FocusKit/Facade/AppDatabase.h"
+
+#include "tests/App/Fakes/FakeMotionPreference.h"
+#include "tests/App/Support/IslandDesktop.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <xcb/xcb.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(QuillmarkPlugin)
+
+using namespace quillmark;
+using namespace quillmark::testsupport;
+
+namespace {
+
+constexpr int waitMs = 5000;
+
+// The real island on a private display: its QML view in the unmanaged window, over a focus model
+// on an in-memory database, with the coordinator's actions counted.
+class QuickIslandHostTest : public IslandDesktop
+{
+protected:
+    void SetUp() override
+    {
+        IslandDesktop::SetUp();
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        m_database = std::make_unique<focuskit::AppDatabase>(focuskit::DatabaseLocation::inMemory());
+        m_settings = std::make_unique<Settings>(m_folder.filePath(QStringLiteral("Quillmark.ini")));
+        m_model = std::make_unique<FocusModel>(FocusModel::Dependencies{
+            *m_database, *m_settings, [](const QString &) { return std::nullopt; }});
+        m_cargo = std::make_unique<DailyShipModel>(*m_database);
+        m_host = std::make_unique<QuickIslandHost>(*m_engine, nullptr, m_motion, QString());
+        IslandHost::Actions actions;
+        actions.onToggle = [this] { ++toggles; };
+        actions.onEscape = [this] { ++escapes; };
+        actions.onDismiss = [this] { ++dismissals; };
+        m_host->install(*m_model, *m_cargo, actions);
+        ASSERT_TRUE(m_host->view());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_host->view()));
+    }
+
+    void TearDown() override
+    {
+        m_host.reset();
+        m_cargo.reset();
+        m_model.reset();
+        m_engine.reset();
+        IslandDesktop::TearDown();
+    }
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<focuskit::AppDatabase> m_database;
+    std::unique_ptr<Settings> m_settings;
+    std::unique_ptr<FocusModel> m_model;
+    std::unique_ptr<DailyShipModel> m_cargo;
+    FakeMotionPreference m_motion;
+    std::unique_ptr<QuickIslandHost> m_host;
+    int toggles = 0;
+    int escapes = 0;
+    int dismissals = 0;
+};
+
+} // namespace
+
+TEST_F(QuickIslandHostTest, ShowsTheIslandAtTheTopCentreAndAClickOnPipToggles)
+{
+    QQuickView &view = *m_host->view();
+    // 1280 wide screen without a notch: the frame of the 480 wide expanded island.
+    EXPECT_EQ(view.geometry(), QRect(400, 0, 480, 602));
+    TestWindow editor;
+    ASSERT_TRUE(editor.open("Editor"));
+    ASSERT_TRUE(activate(editor));
+
+    // Pip sits just left of the screen's middle.
+    ASSERT_TRUE(click(QPoint(630, 12)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return toggles == 1; }, waitMs));
+    EXPECT_EQ(activeWindow(), editor.windowId()) << "a click that does not expand takes no focus";
+    // Beside the idle island the click passes through.
+    ASSERT_TRUE(click(QPoint(700, 12)));
+    QTest::qWait(300);
+    EXPECT_EQ(toggles, 1);
+}
+
+TEST_F(QuickIslandHostTest, ExpandedIslandTakesTheKeyboardUntilEscapeAndGivesItBack)
+{
+    TestWindow editor;
+    ASSERT_TRUE(editor.open("Editor"));
+    ASSERT_TRUE(activate(editor));
+
+    m_model->setIslandExpanded(true);
+    m_host->layout();
+    m_host->expand();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_host->view()->isActive(); }, waitMs));
+    ASSERT_TRUE(m_display.xdotool({"key", "Escape"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return escapes == 1; }, waitMs));
+
+    ASSERT_TRUE(click(QPoint(100, 700)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dismissals == 1; }, waitMs));
+
+    m_model->setIslandExpanded(false);
+    m_host->collapse();
+    m_host->layout();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == editor.windowId(); }, waitMs));
+}

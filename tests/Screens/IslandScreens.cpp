@@ -1,0 +1,96 @@
+#include "tests/Screens/IslandScreens.h"
+
+#include "App/Island/IslandPanel.h"
+#include "App/Island/IslandViewModel.h"
+#include "App/Shell/FocusModel.h"
+#include "App/Shell/QuickWindowHandle.h"
+#include "App/Shell/Settings.h"
+#include "FocusKit/Facade/AppDatabase.h"
+#include "tests/App/Fakes/FakeIslandWindow.h"
+#include "tests/App/Fakes/FakeMotionPreference.h"
+
+#include <QQuickView>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace quillmark::screens {
+
+namespace {
+
+// Everything one island screen is built from; a child of its window, so it goes with it.
+class IslandParts : public QObject
+{
+public:
+    IslandParts(focuskit::AppDatabase *database, QObject *parent)
+        : QObject(parent)
+        , m_ownDatabase(database ? nullptr
+                                 : std::make_unique<focuskit::AppDatabase>(focuskit::DatabaseLocation::inMemory()))
+        , m_settings(m_folder.filePath(QStringLiteral("Quillmark.ini")))
+        , model({database ? *database : *m_ownDatabase, m_settings, [](const QString &) { return std::nullopt; }})
+        , panel(window, nullptr, [this] { return viewModel.facts(); })
+        , viewModel(model, panel, {}, QString())
+    {
+    }
+
+private:
+    QTemporaryDir m_folder;
+    std::unique_ptr<focuskit::AppDatabase> m_ownDatabase;
+    Settings m_settings;
+
+public:
+    FocusModel model;
+    FakeIslandWindow window;
+    FakeMotionPreference motion;
+    IslandPanel panel;
+    IslandViewModel viewModel;
+};
+
+// database: none for an empty one of the island's own.
+std::unique_ptr<QuickWindowHandle> openIsland(ScreenContext &context, focuskit::AppDatabase *database, bool expanded,
+                                              bool updateWaiting)
+{
+    auto view = std::make_unique<QQuickView>(&context.engine, nullptr);
+    auto *parts = new IslandParts(database, view.get());
+    parts->model.setIslandExpanded(expanded);
+    if (updateWaiting)
+        parts->model.setPendingUpdateVersion(QStringLiteral("1.2"));
+    parts->panel.install();
+    view->setColor(Qt::transparent);
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    view->setInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue(&parts->viewModel)},
+                                {QStringLiteral("motion"), QVariant::fromValue<MotionPreference *>(&parts->motion)}});
+    view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Quillmark/Island/FocusIslandView.qml")));
+    if (view->status() != QQuickView::Ready)
+        throw std::runtime_error("cannot create the island: " + view->errors().value(0).toString().toStdString());
+    // The island and a margin of its frame; the rest of the frame is transparent.
+    const QRectF island(parts->viewModel.leadingOffset(), 0, parts->viewModel.islandWidth(),
+                        parts->viewModel.islandHeight());
+    view->resize(parts->panel.placement()->frame.width(), int(std::ceil(island.bottom())) + 16);
+    return std::make_unique<QuickWindowHandle>(std::move(view));
+}
+
+} // namespace
+
+std::unique_ptr<QuickWindowHandle> openIslandIdle(ScreenContext &context)
+{
+    return openIsland(context, nullptr, false, false);
+}
+
+std::unique_ptr<QuickWindowHandle> openIslandIdleExpanded(ScreenContext &context)
+{
+    return openIsland(context, nullptr, true, true);
+}
+
+std::unique_ptr<QuickWindowHandle> openIslandRunning(ScreenContext &context)
+{
+    return openIsland(context, &context.database, false, false);
+}
+
+std::unique_ptr<QuickWindowHandle> openIslandRunningExpanded(ScreenContext &context)
+{
+    return openIsland(context, &context.database, true, false);
+}
+
+} // namespace quillmark::screens

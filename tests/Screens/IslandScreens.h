@@ -1,0 +1,15 @@
+#pragma once
+
+#include "tests/Screens/ScreenRegistry.h"
+
+namespace quillmark::screens {
+
+/** The island in its states, each in a window the size of the island's frame on a 1280 × 800
+    screen: without a session (over an empty database), collapsed and expanded with the update
+    banner; with the demo's running session, collapsed and expanded. */
+std::unique_ptr<QuickWindowHandle> openIslandIdle(ScreenContext &context);
+std::unique_ptr<QuickWindowHandle> openIslandIdleExpanded(ScreenContext &context);
+std::unique_ptr<QuickWindowHandle> openIslandRunning(ScreenContext &context);
+std::unique_ptr<QuickWindowHandle> openIslandRunningExpanded(ScreenContext &context);
+
+} // namespace quillmark::screens
