@@ -114,3 +114,8 @@ quillmark_add_test_folder(App/Session LABEL unit LIBS QuillmarkApp QuillmarkAppT
 
 # Ship: the cargo picture painted into images, and the daily cargo card's rules (unit, offscreen)
 quillmark_add_test_folder(App/Ship LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport Qt6::Test)
+
+# Shell: the real quillmark program under Xvfb + openbox with private buses (x11)
+quillmark_add_test_folder(App/Shell/X11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport)
+target_compile_definitions(AppShellX11Tests PRIVATE QUILLMARK_PROGRAM="$<TARGET_FILE:quillmark>")
+add_dependencies(AppShellX11Tests quillmark)
