@@ -3,6 +3,7 @@
 #include "App/Session/SessionAppRows.h"
 
 #include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
 
 namespace quillmark {
 
@@ -10,6 +11,8 @@ namespace quillmark {
 class SessionAppListModel : public QAbstractListModel
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The report model creates its app list")
     Q_PROPERTY(bool showingAll READ showingAll WRITE setShowingAll NOTIFY showingAllChanged FINAL)
     Q_PROPERTY(bool isEmpty READ isEmpty CONSTANT FINAL)
     Q_PROPERTY(QString countText READ countText CONSTANT FINAL)

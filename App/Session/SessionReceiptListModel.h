@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QTimeZone>
+#include <QtQml/qqmlregistration.h>
 
 #include <vector>
 
@@ -17,6 +18,8 @@ namespace quillmark {
 class SessionReceiptListModel : public QAbstractListModel
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The report model creates its receipt")
     Q_PROPERTY(bool expanded READ expanded WRITE setExpanded NOTIFY expandedChanged FINAL)
     Q_PROPERTY(QString countText READ countText CONSTANT FINAL)
 

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QTimeZone>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
@@ -26,6 +27,8 @@ namespace quillmark {
 class SessionReportModel : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The report window creates its model")
     Q_PROPERTY(QString title READ title CONSTANT FINAL)
     Q_PROPERTY(QString subtitle READ subtitle CONSTANT FINAL)
     Q_PROPERTY(double qualityFraction READ qualityFraction CONSTANT FINAL)

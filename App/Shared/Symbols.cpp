@@ -21,14 +21,27 @@ constexpr std::array knownNames{
     "moon.zzz",
     "globe",
     "app.dashed",
+    // the goals window and the session report
+    "target",
+    "doc.text",
+    "chevron.left.forwardslash.chevron.right",
+    "paintbrush",
+    "book",
+    "chart.line.uptrend.xyaxis",
+    "envelope",
+    "hammer",
+    "plus",
+    "minus.circle.fill",
+    "checkmark",
+    "checkmark.circle",
+    "exclamationmark.circle",
+    "chevron.right",
     // the island
     "xmark",
     "chart.bar.xaxis",
-    "envelope",
     "gearshape",
     "power",
     "arrow.down.circle.fill",
-    "chevron.right",
 };
 
 QSvgRenderer *renderer(const QString &name)

@@ -110,6 +110,7 @@ add_dependencies(AppScreensTests quillmark-screens)
 quillmark_add_test_folder(App/Shell/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
 
 # Goals and the session report: rules, models and painters (unit)
+quillmark_add_test_folder(App/Goals LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
 quillmark_add_test_folder(App/Session LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
 
 # Ship: the cargo picture painted into images, and the daily cargo card's rules (unit, offscreen)

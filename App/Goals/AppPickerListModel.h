@@ -1,0 +1,63 @@
+#pragma once
+
+#include "App/Shared/AppCatalog.h"
+
+#include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace quillmark {
+
+/**
+ * The add sheet's list of installed apps, filtered by `search` (GoalInput::filteredApps), with
+ * one selected app that stays selected while a search hides it. Empty until load().
+ */
+class AppPickerListModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The add sheet creates its app list")
+    Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged FINAL)
+    Q_PROPERTY(QString selectedAppId READ selectedAppId NOTIFY selectedAppIdChanged FINAL)
+
+public:
+    using AppLister = std::function<QList<InstalledApp>()>;
+
+    enum Role {
+        AppIdRole = Qt::UserRole,
+        NameRole,
+        IsSelectedRole,
+    };
+
+    explicit AppPickerListModel(AppLister listApps, QObject *parent = nullptr);
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    [[nodiscard]] const QString &search() const { return m_search; }
+    void setSearch(const QString &search);
+    /// Empty while no app is selected.
+    [[nodiscard]] const QString &selectedAppId() const { return m_selected; }
+
+    /// Lists the installed apps again (each time the picker comes on screen).
+    Q_INVOKABLE void load();
+    /// Selects the listed row's app; there is no way to clear the selection.
+    Q_INVOKABLE void select(int row);
+
+Q_SIGNALS:
+    void searchChanged();
+    void selectedAppIdChanged();
+
+private:
+    void refilter();
+
+    AppLister m_listApps;
+    QList<InstalledApp> m_apps;
+    QList<InstalledApp> m_listed;
+    QString m_search;
+    QString m_selected;
+};
+
+} // namespace quillmark

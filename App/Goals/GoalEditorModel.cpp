@@ -1,0 +1,181 @@
+#include "App/Goals/GoalEditorModel.h"
+
+#include "App/Goals/GoalInput.h"
+#include "App/Goals/GoalTarget.h"
+#include "App/Goals/GoalWrite.h"
+#include "App/Shared/DurationFormat.h"
+#include "App/Shared/Palette.h"
+#include "App/Shell/FocusModel.h"
+#include "FocusKit/Facade/AppDatabase.h"
+
+namespace quillmark {
+
+const QStringList GoalEditorModel::goalSymbols{
+    QStringLiteral("target"),     QStringLiteral("doc.text"),
+    QStringLiteral("chevron.left.forwardslash.chevron.right"), QStringLiteral("paintbrush"),
+    QStringLiteral("book"),       QStringLiteral("chart.line.uptrend.xyaxis"),
+    QStringLiteral("envelope"),   QStringLiteral("hammer"),
+};
+
+GoalEditorModel::GoalEditorModel(FocusModel &focus, focuskit::Goal draft, bool isNew, Services services, QObject *parent)
+    : QObject(parent)
+    , m_focus(focus)
+    , m_draft(std::move(draft))
+    , m_isNew(isNew)
+    , m_services(std::move(services))
+{
+    if (!m_isNew) {
+        m_workList = new WorkTargetListModel(m_focus, m_draft.id, m_services.appName, this);
+        m_suggestions = new WorkListSuggestionsModel(m_focus, m_draft, this);
+    }
+    // only what fails while the editor is open is shown in it
+    connect(&m_focus, &FocusModel::lastErrorChanged, this, [this] {
+        const QString text = m_focus.lastErrorText();
+        if (text == m_errorText)
+            return;
+        m_errorText = text;
+        Q_EMIT errorTextChanged();
+    });
+}
+
+QString GoalEditorModel::confirmText() const
+{
+    return m_isNew ? QStringLiteral("Create") : QStringLiteral("Save");
+}
+
+QStringList GoalEditorModel::colors() const
+{
+    QStringList result;
+    for (const char *color : goalPalette)
+        result.append(QString::fromLatin1(color));
+    return result;
+}
+
+QStringList GoalEditorModel::durationChoices() const
+{
+    QStringList result;
+    for (const int minutes : GoalTarget::durationChoicesMinutes)
+        result.append(formatCompactDuration(minutes * 60.0));
+    return result;
+}
+
+void GoalEditorModel::changeDraft(const std::function<void(focuskit::Goal &)> &change)
+{
+    focuskit::Goal changed = m_draft;
+    change(changed);
+    if (changed == m_draft)
+        return;
+    m_draft = std::move(changed);
+    Q_EMIT draftChanged();
+}
+
+void GoalEditorModel::setName(const QString &name)
+{
+    changeDraft([&](focuskit::Goal &goal) { goal.name = name; });
+}
+
+void GoalEditorModel::setColorHex(const QString &colorHex)
+{
+    changeDraft([&](focuskit::Goal &goal) { goal.colorHex = colorHex; });
+}
+
+void GoalEditorModel::chooseSymbol(const QString &symbol)
+{
+    changeDraft([&](focuskit::Goal &goal) {
+        goal.symbol = goal.symbol == symbol ? std::nullopt : std::optional(symbol);
+    });
+}
+
+void GoalEditorModel::setHasTarget(bool hasTarget)
+{
+    if (hasTarget == this->hasTarget())
+        return;
+    changeDraft([&](focuskit::Goal &goal) { GoalTarget::setEnabled(goal, hasTarget); });
+}
+
+void GoalEditorModel::setCountsUnits(bool countsUnits)
+{
+    if (countsUnits == this->countsUnits())
+        return;
+    changeDraft([&](focuskit::Goal &goal) {
+        GoalTarget::setUnit(goal, countsUnits ? focuskit::TargetUnit::count : focuskit::TargetUnit::seconds);
+    });
+}
+
+int GoalEditorModel::durationIndex() const
+{
+    return GoalTarget::durationChoiceIndex(m_draft);
+}
+
+void GoalEditorModel::setDurationIndex(int index)
+{
+    changeDraft([&](focuskit::Goal &goal) { GoalTarget::setDurationChoice(goal, index); });
+}
+
+int GoalEditorModel::count() const
+{
+    return int(m_draft.targetAmount.value_or(GoalTarget::startingAmount(focuskit::TargetUnit::count)));
+}
+
+void GoalEditorModel::setCount(int count)
+{
+    changeDraft([&](focuskit::Goal &goal) { GoalTarget::setCount(goal, count); });
+}
+
+void GoalEditorModel::setCountLabel(const QString &label)
+{
+    changeDraft([&](focuskit::Goal &goal) { GoalTarget::setCountLabel(goal, label); });
+}
+
+void GoalEditorModel::setWeekly(bool weekly)
+{
+    changeDraft([&](focuskit::Goal &goal) {
+        goal.targetPeriod = weekly ? focuskit::TargetPeriod::weekly : focuskit::TargetPeriod::daily;
+    });
+}
+
+bool GoalEditorModel::canSave() const
+{
+    return GoalInput::isSavableName(m_draft.name);
+}
+
+void GoalEditorModel::save()
+{
+    if (!canSave())
+        return;
+    if (writeThenRefresh(m_focus, [this](focuskit::AppDatabase &database) { database.saveGoal(m_draft); }))
+        Q_EMIT closeRequested();
+}
+
+void GoalEditorModel::remove()
+{
+    if (m_isNew)
+        return;
+    if (writeThenRefresh(m_focus, [this](focuskit::AppDatabase &database) { database.deleteGoal(m_draft.id); }))
+        Q_EMIT closeRequested();
+}
+
+void GoalEditorModel::cancel()
+{
+    Q_EMIT closeRequested();
+}
+
+void GoalEditorModel::startAdding()
+{
+    if (m_isNew || m_adding)
+        return;
+    m_adding = new AddWorkTargetModel(m_focus, m_draft, m_services.listApps, this);
+    connect(m_adding, &AddWorkTargetModel::closeRequested, this, &GoalEditorModel::stopAdding);
+    Q_EMIT addingChanged();
+}
+
+void GoalEditorModel::stopAdding()
+{
+    if (!m_adding)
+        return;
+    m_adding->deleteLater(); // it may be emitting the request that ends it
+    m_adding = nullptr;
+    Q_EMIT addingChanged();
+}
+
+} // namespace quillmark

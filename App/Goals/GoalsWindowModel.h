@@ -1,0 +1,58 @@
+#pragma once
+
+#include "App/Goals/GoalEditorModel.h"
+#include "App/Goals/GoalListModel.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace quillmark {
+
+class FocusModel;
+
+/**
+ * The goals window: its list of goals, the failure line under its header (FocusModel's lastError
+ * while set) and the goal being edited, if any. An editor is made afresh at every opening, from
+ * the goal as listed or from a new draft, and goes when it closes.
+ */
+class GoalsWindowModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The goals window creates its model")
+    Q_PROPERTY(GoalListModel *goals READ goals CONSTANT FINAL)
+    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY isEmptyChanged FINAL)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged FINAL)
+    Q_PROPERTY(GoalEditorModel *editor READ editor NOTIFY editorChanged FINAL)
+
+public:
+    GoalsWindowModel(FocusModel &focus, GoalEditorModel::Services services, QObject *parent = nullptr);
+
+    [[nodiscard]] GoalListModel *goals() const { return m_goals; }
+    [[nodiscard]] bool isEmpty() const;
+    [[nodiscard]] QString errorText() const;
+    [[nodiscard]] GoalEditorModel *editor() const { return m_editor; }
+
+    /// "New goal": edits a new draft (FocusModel::newGoalDraft).
+    Q_INVOKABLE void newGoal();
+    /// "Edit" on a row.
+    Q_INVOKABLE void edit(int row);
+    /// The editor closed by its buttons or dismissed otherwise.
+    Q_INVOKABLE void closeEditor();
+
+Q_SIGNALS:
+    void isEmptyChanged();
+    void errorTextChanged();
+    void editorChanged();
+
+private:
+    void open(const focuskit::Goal &goal);
+
+    FocusModel &m_focus;
+    GoalEditorModel::Services m_services;
+    GoalListModel *m_goals;
+    GoalEditorModel *m_editor = nullptr;
+    bool m_wasEmpty;
+};
+
+} // namespace quillmark
