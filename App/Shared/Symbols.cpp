@@ -42,6 +42,11 @@ constexpr std::array knownNames{
     "gearshape",
     "power",
     "arrow.down.circle.fill",
+    // the cargo card
+    "chevron.left",
+    "chevron.down",
+    "arrow.up.right",
+    "shippingbox",
 };
 
 QSvgRenderer *renderer(const QString &name)

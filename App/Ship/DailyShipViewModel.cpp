@@ -9,9 +9,9 @@
 #include "App/Ship/CargoFooter.h"
 #include "App/Ship/CargoShipScene.h"
 #include "App/Ship/CoinsPanel.h"
+#include "App/Ship/ShipDrawing.h"
 #include "FocusKit/Rollups/CalendarDay.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 
@@ -21,11 +21,6 @@
 namespace quillmark {
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("DailyShipView", text);
-}
 
 QStringList idsOf(const std::vector<focuskit::Session> &sessions)
 {
@@ -123,6 +118,8 @@ void DailyShipViewModel::recompute()
                 .coins = tr("%1 coins").arg(locale.toString(CargoCoins::sessionCoins(session))),
                 .quality = CargoShipScene::cubeQuality(session),
                 .summary = sessionCargoSummary(session, now, locale),
+                .slotOrigin = {},
+                .hovered = false,
             };
             if (m_hoveredSessionId == session.id)
                 hoveredSummary = row.summary;
@@ -196,6 +193,16 @@ void DailyShipViewModel::exitCube(const QString &sessionId)
 double DailyShipViewModel::exploreDayInstant() const
 {
     return m_model ? m_model->shownDay() : 0;
+}
+
+} // namespace quillmark
+
+namespace quillmark {
+
+QRectF DailyShipViewModel::pictureRect(double width, double height) const
+{
+    const CargoShipScene::Fit fit = CargoShipScene::fit({width, height});
+    return {fit.origin, QSizeF(ShipDrawing::designWidth, ShipDrawing::designHeight) * fit.scale};
 }
 
 } // namespace quillmark

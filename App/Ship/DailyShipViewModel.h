@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QObject>
+#include <QRectF>
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -58,7 +59,7 @@ public:
     [[nodiscard]] QString spokenDate() const { return m_state.spokenDate; }
     [[nodiscard]] QDate shownDate() const { return m_state.shownDate; }
     [[nodiscard]] QDate today() const { return m_state.today; }
-    /// The failed load's description; empty after a successful one.
+    /** The failed load's description; empty after a successful one. */
     [[nodiscard]] QString errorText() const { return m_state.errorText; }
     [[nodiscard]] CargoSessionListModel *cubes() { return &m_cubes; }
     [[nodiscard]] bool hasRunning() const { return m_state.hasRunning; }
@@ -69,7 +70,7 @@ public:
     [[nodiscard]] QString coinsAccessibleText() const { return m_state.coinsAccessibleText; }
     [[nodiscard]] QString shippedText() const { return m_state.shippedText; }
     [[nodiscard]] bool canExplore() const { return m_state.canExplore; }
-    /// "+3 more · explore all", or empty when the ship carries every cube.
+    /** "+3 more · explore all", or empty when the ship carries every cube. */
     [[nodiscard]] QString overflowNote() const { return m_state.overflowNote; }
     [[nodiscard]] QString footerText() const { return m_state.footerText; }
     [[nodiscard]] QString dayListTitle() const { return m_state.dayListTitle; }
@@ -80,14 +81,16 @@ public:
     Q_INVOKABLE void previousDay();
     Q_INVOKABLE void nextDay();
     Q_INVOKABLE void showToday();
-    /// Shows `date` (a date after today shows today) and reloads it.
+    /** Shows `date` (a date after today shows today) and reloads it. */
     Q_INVOKABLE void selectDate(QDate date);
-    /// Loads the shown day again.
+    /** Loads the shown day again. */
     Q_INVOKABLE void retry();
     Q_INVOKABLE void enterCube(const QString &sessionId);
     Q_INVOKABLE void exitCube(const QString &sessionId);
-    /// The day to explore: the shown past day's start, or now for today.
+    /** The day to explore: the shown past day's start, or now for today. */
     [[nodiscard]] Q_INVOKABLE double exploreDayInstant() const;
+    /** Where the 400 × 162 picture goes in a scene of `width` × `height`: scaled to fit, centred. */
+    [[nodiscard]] Q_INVOKABLE QRectF pictureRect(double width, double height) const;
 
 Q_SIGNALS:
     void modelChanged();

@@ -1,5 +1,6 @@
 #include "App/Ship/ShipCargoCubeItem.h"
 
+#include "App/Ship/ItemPixelRatio.h"
 #include "App/Ship/ShipPictureCache.h"
 
 #include <QPainter>
@@ -43,7 +44,7 @@ void ShipCargoCubeItem::setHighlighted(bool highlighted)
 
 void ShipCargoCubeItem::paint(QPainter *painter)
 {
-    painter->drawImage(QPointF(), ShipPictureCache::cube(size(), painter->device()->devicePixelRatio(), m_look));
+    painter->drawImage(QPointF(), ShipPictureCache::cube(size(), itemPixelRatio(*this, *painter), m_look));
 }
 
 } // namespace quillmark

@@ -1,5 +1,6 @@
 #include "App/Ship/ShipForegroundItem.h"
 
+#include "App/Ship/ItemPixelRatio.h"
 #include "App/Ship/ShipPictureCache.h"
 
 #include <QPainter>
@@ -16,7 +17,7 @@ ShipForegroundItem::ShipForegroundItem(QQuickItem *parent)
 
 void ShipForegroundItem::paint(QPainter *painter)
 {
-    painter->drawImage(QPointF(), ShipPictureCache::foreground(size(), painter->device()->devicePixelRatio()));
+    painter->drawImage(QPointF(), ShipPictureCache::foreground(size(), itemPixelRatio(*this, *painter)));
 }
 
 } // namespace quillmark

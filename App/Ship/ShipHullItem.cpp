@@ -1,5 +1,6 @@
 #include "App/Ship/ShipHullItem.h"
 
+#include "App/Ship/ItemPixelRatio.h"
 #include "App/Ship/ShipPictureCache.h"
 
 #include <QPainter>
@@ -13,7 +14,7 @@ ShipHullItem::ShipHullItem(QQuickItem *parent)
 
 void ShipHullItem::paint(QPainter *painter)
 {
-    painter->drawImage(QPointF(), ShipPictureCache::hull(size(), painter->device()->devicePixelRatio()));
+    painter->drawImage(QPointF(), ShipPictureCache::hull(size(), itemPixelRatio(*this, *painter)));
 }
 
 } // namespace quillmark

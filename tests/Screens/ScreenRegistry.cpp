@@ -6,6 +6,7 @@
 #include "FocusKit/Focus/SessionOutcome.h"
 #include "tests/Screens/ActivityGallery.h"
 #include "tests/Screens/IslandScreens.h"
+#include "tests/Screens/CargoScreens.h"
 
 namespace quillmark::screens {
 
@@ -58,6 +59,11 @@ const std::vector<Screen> &registeredScreens()
         {"island-idle-expanded", openIslandIdleExpanded},
         {"island-running", openIslandRunning},
         {"island-running-expanded", openIslandRunningExpanded},
+        {"cargo-today", openCargoToday},
+        {"cargo-empty-day", openCargoEmptyDay},
+        {"cargo-error", openCargoError},
+        {"cargo-calendar", openCargoCalendar},
+        {"cargo-day-list", openCargoDayList},
     };
     return screens;
 }

@@ -1,0 +1,89 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// Every finished session of the shown day, newest first; a row opens its session.
+ColumnLayout {
+    id: root
+
+    required property DailyShipViewModel cargo
+    required property color textColor
+    required property color greyColor
+    required property color goldColor
+
+    signal openSession(string sessionId)
+
+    spacing: 12
+
+    Text {
+        text: root.cargo.dayListTitle
+        font.pixelSize: 13
+        font.weight: Font.DemiBold
+        color: root.textColor
+    }
+    Text {
+        text: root.cargo.dayListSummary
+        font.pixelSize: 10
+        color: root.goldColor
+    }
+    ListView {
+        objectName: "dayList"
+        Layout.fillWidth: true
+        Layout.preferredHeight: root.cargo.dayListHeight
+        clip: true
+        spacing: 2
+        model: root.cargo.dayList
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        delegate: AbstractButton {
+            id: row
+
+            required property string sessionId
+            required property string title
+            required property string startTime
+            required property string coins
+            required property double quality
+            required property string summary
+
+            width: ListView.view.width
+            height: 45
+            ToolTip.visible: hovered
+            ToolTip.text: summary
+            Accessible.name: summary
+            onClicked: root.openSession(sessionId)
+            background: null
+            contentItem: RowLayout {
+                spacing: 10
+                ShipCargoCubeItem {
+                    Layout.preferredWidth: 25
+                    Layout.preferredHeight: 29
+                    quality: row.quality
+                    Accessible.ignored: true
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 3
+                    Text {
+                        Layout.fillWidth: true
+                        text: row.title
+                        font.pixelSize: 11
+                        color: root.textColor
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                    Text {
+                        text: row.startTime
+                        font.pixelSize: 9
+                        color: root.greyColor
+                    }
+                }
+                Text {
+                    text: row.coins
+                    font.pixelSize: 11
+                    color: root.goldColor
+                }
+            }
+        }
+    }
+}

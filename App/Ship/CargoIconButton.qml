@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Controls
+import Quillmark
+
+// A 24 × 24 symbol button of the cargo header; the whole square takes the click.
+AbstractButton {
+    id: root
+
+    required property string symbol
+    required property color color
+    required property string label
+
+    implicitWidth: 24
+    implicitHeight: 24
+    Accessible.name: label
+    ToolTip.visible: hovered
+    ToolTip.text: label
+    background: null
+    contentItem: Item {
+        SymbolIcon {
+            anchors.centerIn: parent
+            width: 9
+            height: 9
+            name: root.symbol
+            color: root.color
+        }
+    }
+}

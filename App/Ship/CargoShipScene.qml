@@ -1,0 +1,111 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Quillmark
+
+// The ship with one cube per finished session and the running session's loading cube. The picture
+// keeps its proportions and is centred; every part paints at its on-screen size.
+Item {
+    id: root
+
+    required property DailyShipViewModel cargo
+    required property bool opensRunning
+    required property bool reduceMotion
+
+    signal openSession(string sessionId)
+    signal openRunning()
+
+    readonly property rect picture: cargo.pictureRect(width, height)
+    readonly property real pictureScale: picture.width / 400
+
+    ShipHullItem {
+        x: root.picture.x
+        y: root.picture.y
+        width: root.picture.width
+        height: root.picture.height
+    }
+
+    Repeater {
+        model: root.cargo.cubes
+        delegate: Item {
+            id: cube
+
+            required property string sessionId
+            required property double quality
+            required property string summary
+            required property double slotX
+            required property double slotY
+            required property bool hovered
+
+            x: root.picture.x + slotX * root.pictureScale
+            y: root.picture.y + (slotY - (hovered ? 2 : 0)) * root.pictureScale
+            width: 22 * root.pictureScale
+            height: 24 * root.pictureScale
+            opacity: 0
+
+            Component.onCompleted: opacity = 1
+            Behavior on opacity {
+                enabled: !root.reduceMotion
+                NumberAnimation { duration: 250; easing.type: Easing.InOutQuad }
+            }
+            Behavior on y {
+                enabled: !root.reduceMotion
+                NumberAnimation { duration: 140; easing.type: Easing.OutQuad }
+            }
+
+            Accessible.role: Accessible.Button
+            Accessible.name: summary
+            Accessible.description: qsTr("Open session details")
+            ToolTip.visible: cubeArea.containsMouse
+            ToolTip.text: summary
+            ToolTip.delay: 500
+
+            ShipCargoCubeItem {
+                anchors.fill: parent
+                quality: cube.quality
+                highlighted: cube.hovered
+            }
+            MouseArea {
+                id: cubeArea
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onEntered: root.cargo.enterCube(cube.sessionId)
+                onExited: root.cargo.exitCube(cube.sessionId)
+                onClicked: root.openSession(cube.sessionId)
+            }
+        }
+    }
+
+    ShipCargoCubeItem {
+        id: loadingCube
+        visible: root.cargo.hasRunning
+        x: root.picture.x + root.cargo.loadingX * root.pictureScale
+        y: root.picture.y + root.cargo.loadingY * root.pictureScale
+        width: 22 * root.pictureScale
+        height: 24 * root.pictureScale
+        loading: true
+
+        Accessible.role: root.opensRunning ? Accessible.Button : Accessible.StaticText
+        Accessible.name: qsTr("Loading cargo")
+        Accessible.description: root.opensRunning ? qsTr("Open the running session") : qsTr("Session in progress")
+        ToolTip.visible: loadingArea.containsMouse
+        ToolTip.text: root.cargo.loadingToolTip
+        ToolTip.delay: 500
+
+        MouseArea {
+            id: loadingArea
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: root.opensRunning ? Qt.PointingHandCursor : Qt.ArrowCursor
+            onClicked: if (root.opensRunning) root.openRunning()
+        }
+    }
+
+    ShipForegroundItem {
+        x: root.picture.x
+        y: root.picture.y
+        width: root.picture.width
+        height: root.picture.height
+    }
+}

@@ -1,0 +1,330 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// The "Daily cargo" card: day navigation, the ship with the day's coins beside it and a footer, or
+// the error box. The narrow layout (a host that explores days itself) has no popups.
+Rectangle {
+    id: root
+
+    required property DailyShipModel model
+    required property bool exploresDay
+    required property bool opensRunning
+    required property bool reduceMotion
+
+    signal openSession(string sessionId)
+    signal openRunning()
+    signal exploreDay(double day)
+
+    readonly property bool wide: !exploresDay
+    readonly property real padding: wide ? 16 : 12
+    readonly property real sceneHeight: wide ? 132 : 96
+    readonly property real panelWidth: wide ? 142 : 112
+    readonly property color accent: Theme.accent
+    readonly property color grey: Theme.textSecondary
+    readonly property color light: Theme.textPrimary
+    readonly property color gold: "#E9BE67" // the gold of the lit cargo windows
+    readonly property color popupGround: Theme.surface
+
+    implicitWidth: wide ? 560 : 380
+    implicitHeight: content.implicitHeight + 2 * padding
+    radius: 14
+    color: "#121C1D"
+    border.color: Qt.rgba(accent.r, accent.g, accent.b, 0.1)
+    border.width: 1
+
+    DailyShipViewModel {
+        id: cargo
+        model: root.model
+    }
+
+    ColumnLayout {
+        id: content
+        anchors.fill: parent
+        anchors.margins: root.padding
+        spacing: 4
+
+        RowLayout {
+            id: header
+            Layout.fillWidth: true
+            spacing: 7
+
+            Text {
+                text: qsTr("Daily cargo")
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+                color: root.light
+            }
+            CargoTextButton {
+                visible: !cargo.showsToday
+                text: qsTr("Today")
+                font.pixelSize: 9
+                font.weight: Font.Medium
+                color: root.accent
+                onClicked: cargo.showToday()
+            }
+            Item { Layout.fillWidth: true }
+            CargoIconButton {
+                objectName: "previousDay"
+                symbol: "chevron.left"
+                color: root.grey
+                label: qsTr("Previous day")
+                onClicked: cargo.previousDay()
+            }
+            Text {
+                visible: !root.wide
+                Layout.minimumWidth: 52
+                horizontalAlignment: Text.AlignHCenter
+                text: cargo.dateLabel
+                font.pixelSize: 10
+                font.weight: Font.Medium
+                color: root.grey
+                Accessible.name: cargo.spokenDate
+            }
+            AbstractButton {
+                id: dateButton
+                objectName: "dateButton"
+                visible: root.wide
+                implicitWidth: Math.max(68, dateRow.implicitWidth)
+                implicitHeight: 24
+                Accessible.name: qsTr("Choose cargo date, %1").arg(cargo.spokenDate)
+                onClicked: calendarPopup.open()
+                contentItem: Item {
+                    Row {
+                        id: dateRow
+                        anchors.centerIn: parent
+                        spacing: 5
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: cargo.dateLabel
+                            font.pixelSize: 10
+                            font.weight: Font.Medium
+                            color: root.grey
+                        }
+                        SymbolIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 7
+                            height: 7
+                            name: "chevron.down"
+                            color: root.grey
+                        }
+                    }
+                }
+                background: null
+
+                Popup {
+                    id: calendarPopup
+                    objectName: "calendarPopup"
+                    y: dateButton.height + 4
+                    x: dateButton.width - width
+                    width: 280
+                    padding: 16
+                    margins: 8
+                    onAboutToShow: calendar.today = cargo.today
+                    background: Rectangle { color: root.popupGround; radius: 10; border.color: Theme.stroke }
+                    contentItem: CargoCalendar {
+                        id: calendar
+                        shownDate: cargo.shownDate
+                        textColor: root.light
+                        greyColor: root.grey
+                        accentColor: root.accent
+                        onPicked: date => {
+                            cargo.selectDate(date);
+                            calendarPopup.close();
+                        }
+                    }
+                }
+            }
+            CargoIconButton {
+                objectName: "nextDay"
+                symbol: "chevron.right"
+                color: root.grey
+                label: qsTr("Next day")
+                enabled: !cargo.showsToday
+                opacity: cargo.showsToday ? 0.3 : 1
+                onClicked: cargo.nextDay()
+            }
+        }
+
+        Item {
+            objectName: "errorBox"
+            visible: cargo.errorText.length > 0
+            Layout.fillWidth: true
+            Layout.preferredHeight: root.sceneHeight
+            ToolTip.visible: errorHover.hovered
+            ToolTip.text: cargo.errorText
+            HoverHandler { id: errorHover }
+
+            Column {
+                anchors.centerIn: parent
+                spacing: 10
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTr("Couldn’t load this day’s cargo.")
+                    font.pixelSize: 11
+                    color: root.grey
+                }
+                CargoTextButton {
+                    objectName: "tryAgain"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTr("Try again")
+                    font.pixelSize: 11
+                    color: root.accent
+                    onClicked: cargo.retry()
+                }
+            }
+        }
+
+        RowLayout {
+            visible: cargo.errorText.length === 0
+            Layout.fillWidth: true
+            spacing: 4
+
+            CargoShipScene {
+                objectName: "scene"
+                Layout.fillWidth: true
+                Layout.preferredHeight: root.sceneHeight
+                cargo: cargo
+                opensRunning: root.opensRunning
+                reduceMotion: root.reduceMotion
+                onOpenSession: sessionId => root.openSession(sessionId)
+                onOpenRunning: root.openRunning()
+            }
+
+            ColumnLayout {
+                Layout.preferredWidth: root.panelWidth
+                Layout.maximumWidth: root.panelWidth
+                Layout.alignment: Qt.AlignVCenter
+                spacing: 5
+
+                Row {
+                    spacing: 5
+                    Accessible.name: cargo.coinsAccessibleText
+                    Text {
+                        objectName: "dayCoins"
+                        text: cargo.dayCoins
+                        font.pixelSize: root.wide ? 27 : 22
+                        font.weight: Font.DemiBold
+                        color: root.gold
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Math.round(font.pixelSize * 0.65)
+                        width: Math.min(implicitWidth, root.panelWidth - coinsWord.width - 5)
+                    }
+                    Text {
+                        id: coinsWord
+                        anchors.baseline: parent.children[0].baseline
+                        text: qsTr("coins")
+                        font.pixelSize: 10
+                        font.weight: Font.Medium
+                        color: root.gold
+                    }
+                }
+                Text {
+                    text: qsTr("1 coin = 1 focused minute")
+                    font.pixelSize: 9
+                    color: root.grey
+                }
+                AbstractButton {
+                    id: shippedButton
+                    objectName: "shipped"
+                    enabled: cargo.canExplore
+                    topPadding: 6
+                    bottomPadding: 4
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Explore every session from this day")
+                    onClicked: root.exploresDay ? root.exploreDay(cargo.exploreDayInstant()) : dayListPopup.open()
+                    contentItem: Row {
+                        spacing: 4
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: cargo.shippedText
+                            font.pixelSize: 10
+                            font.weight: Font.Medium
+                            color: root.light
+                            opacity: shippedButton.enabled ? 1 : 0.5
+                        }
+                        SymbolIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: cargo.canExplore
+                            width: 7
+                            height: 7
+                            name: "arrow.up.right"
+                            color: root.light
+                        }
+                    }
+                    background: null
+
+                    Popup {
+                        id: dayListPopup
+                        objectName: "dayListPopup"
+                        y: shippedButton.height + 4
+                        width: 340
+                        padding: 18
+                        margins: 8
+                        background: Rectangle { color: root.popupGround; radius: 10; border.color: Theme.stroke }
+                        contentItem: CargoDayList {
+                            cargo: cargo
+                            textColor: root.light
+                            greyColor: root.grey
+                            goldColor: root.gold
+                            onOpenSession: sessionId => {
+                                dayListPopup.close();
+                                root.openSession(sessionId);
+                            }
+                        }
+                    }
+                }
+                Text {
+                    visible: cargo.overflowNote.length > 0
+                    text: cargo.overflowNote
+                    font.pixelSize: 9
+                    color: root.grey
+                }
+            }
+        }
+
+        RowLayout {
+            visible: cargo.errorText.length === 0
+            Layout.fillWidth: true
+            Layout.preferredHeight: 14
+            spacing: 8
+
+            Text {
+                objectName: "footer"
+                Layout.fillWidth: true
+                text: cargo.footerText
+                font.pixelSize: 9
+                color: root.grey
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+            AbstractButton {
+                objectName: "runningIndicator"
+                visible: cargo.hasRunning
+                enabled: root.opensRunning
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Your running session joins the cargo when it ends.")
+                onClicked: root.openRunning()
+                background: null
+                contentItem: Row {
+                    spacing: 4
+                    SymbolIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 10
+                        height: 10
+                        name: "shippingbox"
+                        color: root.accent
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Loading")
+                        font.pixelSize: 9
+                        color: root.accent
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,145 @@
+#include "App/Shell/DailyShipModel.h"
+#include "tests/App/Shell/ShellRig.h"
+#include "tests/App/Support/TestQuick.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace quillmark {
+namespace {
+
+using focuskit::SessionEndReason;
+
+class QuickEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override { testsupport::testQuickApplication(); }
+};
+::testing::Environment *const quick = ::testing::AddGlobalTestEnvironment(new QuickEnvironment);
+
+/** The card over a real cargo model on an in-memory database at a fixed clock, in a window. */
+class DailyShipViewTest : public test::ShellRig
+{
+protected:
+    DailyShipViewTest() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    ~DailyShipViewTest() override { QLocale::setDefault(QLocale::system()); }
+
+    focuskit::Session finishSession(double focused, double seconds)
+    {
+        const focuskit::Session session = storeRunningSession(1500, false);
+        storeActivity(test::editor, clock, clock + focused);
+        storeActivity(test::chat, clock + focused, clock + seconds);
+        clock += seconds;
+        database.endSession(session.id, clock, SessionEndReason::endedEarly, calendar, 0);
+        return session;
+    }
+
+    void show(bool exploresDay)
+    {
+        m_window = testsupport::createQml(QStringLiteral(R"(
+            import QtQuick
+            import Quillmark
+            Window {
+                id: host
+                required property DailyShipModel model
+                required property bool exploresDay
+                width: 640; height: 460; color: "#0F1117"
+                DailyShipView {
+                    objectName: "card"
+                    x: 20; y: 20; width: 600
+                    model: host.model
+                    exploresDay: host.exploresDay
+                    opensRunning: true
+                    reduceMotion: true
+                }
+            })"), {{QStringLiteral("model"), QVariant::fromValue(&cargo)}, {QStringLiteral("exploresDay"), exploresDay}});
+        window = qobject_cast<QQuickWindow *>(m_window.get());
+        ASSERT_TRUE(window);
+        image = testsupport::renderWindow(*window);
+    }
+
+    QQuickItem *item(const char *name) { return window->findChild<QQuickItem *>(QString::fromLatin1(name)); }
+    QObject *object(const char *name) { return window->findChild<QObject *>(QString::fromLatin1(name)); }
+    QPoint centreOf(const char *name)
+    {
+        QQuickItem *found = item(name);
+        return found->mapToScene(QPointF(found->width() / 2, found->height() / 2)).toPoint();
+    }
+    QString footer() { return object("footer")->property("text").toString(); }
+
+    DailyShipModel cargo{database, calendar};
+    std::unique_ptr<QObject> m_window;
+    QQuickWindow *window = nullptr;
+    QImage image;
+};
+
+TEST_F(DailyShipViewTest, DayWithSessionsAndARunningOneHoversAndOpensTheCalendar)
+{
+    const focuskit::Session first = finishSession(1800, 1800);
+    finishSession(600, 600);
+    const focuskit::Session running = storeRunningSession(1500, true);
+    cargo.reload(running);
+    show(false);
+
+    QQuickItem *scene = item("scene");
+    ASSERT_TRUE(scene);
+    const QRectF picture = scene->property("picture").toRectF();
+    const double scale = picture.width() / 400;
+    auto sceneToWindow = [&](QPointF design) {
+        return scene->mapToScene(picture.topLeft() + design * scale).toPoint();
+    };
+    // the first cube's window is fully gold; the loading cube stands in slot 2 (148, 76)
+    const double ratio = image.devicePixelRatio();
+    const QColor gold = image.pixelColor(sceneToWindow({104 + 14, 76 + 16}) * ratio);
+    EXPECT_GT(gold.red(), 200);
+    EXPECT_GT(gold.green(), 160);
+    EXPECT_LT(gold.blue(), 140);
+    EXPECT_TRUE(item("runningIndicator")->isVisible());
+    EXPECT_EQ(footer(), u"Gold windows show focus quality · select a cube"_qs);
+
+    QTest::mouseMove(window, sceneToWindow({104 + 11, 76 + 12}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return footer().startsWith(u"Focus session · 30 coins"_qs); }));
+
+    QSignalSpy opened(item("card"), SIGNAL(openSession(QString)));
+    QTest::mouseClick(window, Qt::LeftButton, {}, sceneToWindow({104 + 11, 76 + 12}));
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.at(0).at(0).toString(), first.id);
+
+    EXPECT_FALSE(item("nextDay")->isEnabled());
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf("dateButton"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return object("calendarPopup")->property("opened").toBool(); }));
+}
+
+TEST_F(DailyShipViewTest, FailedLoadShowsTheErrorBoxUntilTryAgain)
+{
+    finishSession(600, 600);
+    breakTable(u"session"_qs);
+    cargo.reload(std::nullopt);
+    show(false);
+    EXPECT_TRUE(item("errorBox")->isVisible());
+    EXPECT_FALSE(item("scene")->isVisible());
+
+    restoreTable(u"session"_qs);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf("tryAgain"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return item("scene")->isVisible(); }));
+    EXPECT_FALSE(item("errorBox")->isVisible());
+}
+
+TEST_F(DailyShipViewTest, NarrowLayoutExploresTheDayWithoutAPopup)
+{
+    finishSession(600, 600);
+    cargo.reload(std::nullopt);
+    show(true);
+    EXPECT_FALSE(item("dateButton")->isVisible());
+
+    QSignalSpy explored(item("card"), SIGNAL(exploreDay(double)));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf("shipped"));
+    ASSERT_EQ(explored.count(), 1);
+    EXPECT_EQ(explored.at(0).at(0).toDouble(), clock);
+    EXPECT_FALSE(object("dayListPopup")->property("opened").toBool());
+}
+
+} // namespace
+} // namespace quillmark
