@@ -7,6 +7,7 @@
 #include "App/Tracking/TrackingEngine.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Rollups/CalendarDay.h"
+#include "FocusKit/Storage/DatabaseError.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -188,10 +189,24 @@ void FocusCoordinator::runDailyMaintenance()
             qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] retention stopped at ") + *report.blockedOn
                     + QStringLiteral(": not rolled up yet");
         }
+    } catch (const focuskit::DatabaseError &error) {
+        qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] maintenance failed: ")
+                + QString::fromUtf8(error.what()) + QStringLiteral(" (") + error.detail() + u')';
+        if (error.isDamage())
+            reportDamageOnce(error);
     } catch (const std::exception &error) {
         qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] maintenance failed: ")
                 + QString::fromUtf8(error.what());
     }
+}
+
+void FocusCoordinator::reportDamageOnce(const focuskit::DatabaseError &error)
+{
+    // The file is kept as it is; the text says where it is and how to recover a copy. Once a
+    // process is enough: the next launch finds the damage again.
+    if (std::exchange(m_damageReported, true))
+        return;
+    m_notifications.post(QStringLiteral("Quillmark\u2019s database is damaged"), QString::fromUtf8(error.what()));
 }
 
 void FocusCoordinator::setTrackingEnabled(bool on)

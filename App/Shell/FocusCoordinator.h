@@ -21,6 +21,10 @@
 #include <optional>
 #include <vector>
 
+namespace focuskit {
+class DatabaseError;
+}
+
 namespace quillmark {
 
 class NotificationSink;
@@ -132,6 +136,8 @@ private:
     std::shared_ptr<WindowHandle> trackWindow(std::unique_ptr<WindowHandle> window);
     [[nodiscard]] static bool isVisible(const std::shared_ptr<WindowHandle> &window);
     [[nodiscard]] std::optional<double> dayStart(QDate day) const;
+    /** Tells the user, once per process, that the database file is damaged. */
+    void reportDamageOnce(const focuskit::DatabaseError &error);
     void refreshDashboardIfVisible(const std::shared_ptr<WindowHandle> &window, DashboardModel *model);
 
     TrackingEngine &m_engine;
@@ -147,6 +153,7 @@ private:
     std::unique_ptr<DashboardModel> m_dashboardModel;
     std::unique_ptr<DashboardModel> m_compactDashboardModel;
     bool m_islandInstalled = false;
+    bool m_damageReported = false;
     QTimer m_ticker;
     std::vector<std::shared_ptr<WindowHandle>> m_windows;
     std::shared_ptr<WindowHandle> m_dashboardWindow;

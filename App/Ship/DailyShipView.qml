@@ -222,9 +222,11 @@ Rectangle {
                     }
                 }
                 Text {
+                    Layout.fillWidth: true
                     text: qsTr("1 coin = 1 focused minute")
                     font.pixelSize: 9
                     color: root.grey
+                    wrapMode: Text.Wrap
                 }
                 AbstractButton {
                     id: shippedButton
@@ -278,6 +280,8 @@ Rectangle {
                 }
                 Text {
                     visible: cargo.overflowNote.length > 0
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
                     text: cargo.overflowNote
                     font.pixelSize: 9
                     color: root.grey

@@ -194,6 +194,29 @@ TEST_F(FocusCoordinatorTest, MaintenanceRunsOnceADayEvenWhenItFails)
     EXPECT_EQ(log.lines.size(), 2);
 }
 
+TEST_F(FocusCoordinatorTest, ADamagedDatabaseIsReportedOnce)
+{
+    LogLines log;
+    coordinator();
+    // A schema that no longer parses is what SQLite calls a damaged database.
+    database.write([](focuskit::Connection &db) {
+        const qint64 version = db.scalar(QStringLiteral("PRAGMA schema_version")).toLongLong();
+        db.execute(QStringLiteral("PRAGMA writable_schema = ON"));
+        db.execute(QStringLiteral("UPDATE sqlite_schema SET sql = 'CREATE TABLE activity_interval (' "
+                                  "WHERE name = 'activity_interval'"));
+        db.execute(QStringLiteral("PRAGMA schema_version = %1").arg(version + 1));
+    });
+    coordinator().tick();
+    clock += day;
+    coordinator().tick();
+
+    EXPECT_EQ(log.lines.filter(QStringLiteral("[Quillmark] maintenance failed: ")).size(), 2);
+    ASSERT_EQ(notifications.posted().size(), 1);
+    EXPECT_EQ(notifications.posted().front().title, QStringLiteral("Quillmark\u2019s database is damaged"));
+    EXPECT_TRUE(notifications.posted().front().body.contains(QStringLiteral("damaged")))
+        << notifications.posted().front().body.toStdString();
+}
+
 TEST_F(FocusCoordinatorTest, AVisibleDashboardIsReusedAndAClosedOneReplaced)
 {
     coordinator().openDashboardWindow();
