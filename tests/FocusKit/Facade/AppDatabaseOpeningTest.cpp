@@ -199,6 +199,33 @@ TEST_F(AppDatabaseOpeningTest, ALockedFileFailsAfterAShortWaitSayingAnotherProgr
     database.saveGoal(makeGoal(QStringLiteral("H")));
 }
 
+TEST_F(AppDatabaseOpeningTest, AFullDiskSaysSoAndLeavesNothingHalfWritten)
+{
+    AppDatabase database(DatabaseLocation::production());
+    database.saveGoal(makeGoal(QStringLiteral("G")));
+    // The file may not grow past its current pages: as far as SQLite can tell, the disk is full.
+    database.write([](Connection &db) {
+        const qint64 pages = db.scalar(QStringLiteral("PRAGMA page_count")).toLongLong();
+        db.scalar(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
+    });
+
+    try {
+        database.write([](Connection &db) {
+            for (int i = 0; i < 5000; ++i)
+                db.execute(QStringLiteral("INSERT INTO activity_interval (started_at, ended_at, state, bundle_id) "
+                                          "VALUES (?, ?, 'active', 'org.example.editor')"),
+                           {double(i), double(i + 1)});
+        });
+        ADD_FAILURE() << "the writes fitted in the file";
+    } catch (const DatabaseError &error) {
+        EXPECT_EQ(error.primaryCode(), SQLITE_FULL);
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QStringLiteral("the disk is full"))) << error.what();
+    }
+    EXPECT_EQ(database.read([](Connection &db) {
+        return db.scalar(QStringLiteral("SELECT count(*) FROM activity_interval")).toLongLong();
+    }), 0);
+}
+
 TEST_F(AppDatabaseOpeningTest, DamageFoundByTheMaintenanceIsReportedAndTheFileKept)
 {
     {
