@@ -1,17 +1,39 @@
 #include "App/Shell/AppDelegate.h"
 
+#include "App/Platform/NetworkAccessTransport.h"
+#include "App/Platform/SessionBusInstance.h"
 #include "App/Platform/TerminationSignals.h"
+#include "App/Shell/AppModel.h"
+#include "App/Shell/AppServices.h"
+#include "App/Shell/FocusCoordinator.h"
+#include "App/Shell/QuickWindowFactory.h"
+#include "App/Shell/Settings.h"
+#include "App/Shell/UpdateChecker.h"
 #include "App/Tracking/FocusStack.h"
 #include "App/Tracking/TrackingEngine.h"
+#include "FocusKit/Storage/DatabaseLocation.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QPointer>
 #include <QQmlEngine>
+#include <QQuickWindow>
+#include <QVersionNumber>
+
+#include <exception>
 
 namespace quillmark {
 
+namespace {
+focuskit::DatabaseLocation databaseLocation(bool development)
+{
+    return development ? focuskit::DatabaseLocation::development() : focuskit::DatabaseLocation::production();
+}
+} // namespace
+
 AppDelegate::AppDelegate(int &argc, char **argv, const CommandLine &commandLine)
     : m_application(std::make_unique<QGuiApplication>(argc, argv))
-    , m_focusStack(std::make_unique<SharedFocusStack>())
+    , m_development(commandLine.development)
 {
     // The class part of WM_CLASS comes from the application name: "Quillmark", which the desktop
     // entry's StartupWMClass names, so docks group our windows under our icon.
@@ -20,30 +42,158 @@ AppDelegate::AppDelegate(int &argc, char **argv, const CommandLine &commandLine)
     QGuiApplication::setDesktopFileName(QStringLiteral("quillmark"));
     // Quillmark lives in the background; closing its last window must not end tracking.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-
-    m_engine = std::make_unique<QQmlEngine>();
-    // Qt 6.4 does not search the module's resource prefix on its own.
-    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-
-    FocusStackOptions options;
-    if (commandLine.development)
-        options.location = focuskit::DatabaseLocation::development();
-    setFocusStackOptions(options);
-
-    m_terminationSignals = new TerminationSignals(m_application.get());
-    QObject::connect(m_terminationSignals, &TerminationSignals::received, m_application.get(),
-                     [](int, double receivedAt) {
-                         // Close the open interval at the signal's instant, not when the loop ends.
-                         if (TrackingEngine *engine = sharedTrackingEngine())
-                             engine->stop(receivedAt);
-                     });
+    // Flat windows without shaders: the software renderer draws them as well, and every window on
+    // OpenGL (llvmpipe where there is no GPU) cost about 20 MiB more. QT_QUICK_BACKEND still wins.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
-AppDelegate::~AppDelegate() = default;
+AppDelegate::~AppDelegate()
+{
+    // Windows show the coordinator's models; the coordinator drives the engine; the stack's tab
+    // poller reads through the services. Each goes before what it uses.
+    m_auxWindows.clear();
+    m_errorWindow.reset();
+    FocusCoordinator::releaseShared();
+    m_focusStack.reset();
+}
 
 int AppDelegate::run()
 {
+    m_instance = std::make_unique<SessionBusInstance>();
+    if (m_instance->claim() == SessionBusInstance::Claim::takenByAnother) {
+        // Quillmark already runs in this session: it comes forward, this launch ends.
+        SessionBusInstance::activateRunning();
+        return 0;
+    }
+    QObject::connect(m_instance.get(), &SessionBusInstance::activationRequested, m_application.get(),
+                     [this] { activate(); });
+
+    m_settings = std::make_unique<Settings>();
+    m_engine = std::make_unique<QQmlEngine>();
+    // Qt 6.4 does not search the module's resource prefix on its own.
+    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_services = std::make_unique<AppServices>(*m_settings, *m_engine);
+    m_model = std::make_unique<AppModel>();
+    m_updater = std::make_unique<UpdateChecker>(*m_model, m_services->transport(),
+                                                UpdateChecker::feedUrl(m_settings->store()),
+                                                QVersionNumber::fromString(QStringLiteral(QUILLMARK_VERSION)));
+    m_updater->start();
+
+    FocusStackOptions options;
+    options.location = databaseLocation(m_development);
+    options.makeTabPoller = [services = m_services.get()] { return services->makeTabPoller(); };
+    m_focusStack = std::make_unique<SharedFocusStack>(options);
+    FocusCoordinator::setSharedSetup({sharedTrackingEngine, focusStackError,
+                                      [services = m_services.get()] { return services->coordinatorServices(); }});
+
+    auto *termination = new TerminationSignals(m_application.get());
+    QObject::connect(termination, &TerminationSignals::received, m_application.get(), [](int, double receivedAt) {
+        // The open interval ends when the signal came, not when the event loop gets round to it.
+        if (FocusCoordinator *coordinator = sharedFocusCoordinator())
+            coordinator->engine().stop(receivedAt);
+    });
+
+    launch();
     return QGuiApplication::exec();
+}
+
+void AppDelegate::launch()
+{
+    const bool onboarded = m_settings->didOnboardFocus();
+    m_policy = onboarded ? ActivationPolicy::accessory : ActivationPolicy::regular;
+    if (!onboarded)
+        openOnboardingWindow();
+    setUpFocusInterface();
+}
+
+void AppDelegate::setUpFocusInterface()
+{
+    FocusCoordinator *coordinator = FocusCoordinator::makeShared();
+    if (!coordinator) {
+        const QString reason = focusCoordinatorError().value_or(QStringLiteral("unknown"));
+        qWarning().noquote() << QStringLiteral("[Quillmark] focus UI unavailable: ") + reason;
+        showStartupError(reason);
+        return;
+    }
+    coordinator->onOpenSettings = [this] { openSettingsWindow(); };
+    coordinator->onInstallUpdate = [updater = m_updater.get()] { updater->checkNow(); };
+    m_updater->onUpdateFound = [](const std::optional<QString> &version) {
+        if (FocusCoordinator *shared = sharedFocusCoordinator())
+            shared->model().setPendingUpdateVersion(version);
+    };
+    if (m_settings->trackingEnabled() && !coordinator->engine().isRunning())
+        coordinator->engine().start();
+}
+
+void AppDelegate::showStartupError(const QString &reason)
+{
+    // Running on invisibly would record nothing while looking fine: say so, and quit when read.
+    QString path;
+    try {
+        path = databaseLocation(m_development).path().value_or(QString());
+    } catch (const std::exception &error) {
+        path = QString::fromUtf8(error.what());
+    }
+    const auto quit = [] { QCoreApplication::exit(1); };
+    m_errorWindow = m_services->windows().openStartupError(path, reason, quit);
+    if (!m_errorWindow) {
+        quit();
+        return;
+    }
+    QObject::connect(m_errorWindow.get(), &WindowHandle::closed, m_application.get(), quit, Qt::QueuedConnection);
+}
+
+void AppDelegate::openOnboardingWindow()
+{
+    FocusCoordinator *coordinator = FocusCoordinator::makeShared();
+    if (!coordinator)
+        return; // the launch reports it
+    auto window = std::make_shared<QPointer<QuickWindowHandle>>();
+    auto handle = m_services->windows().openOnboarding(coordinator->model(), coordinator->permissions(),
+                                                       [this, window] { finishOnboarding(*window); });
+    *window = handle.get();
+    m_onboardingWindows.append(handle.get());
+    keepAuxiliaryWindow(std::move(handle));
+}
+
+void AppDelegate::finishOnboarding(QuickWindowHandle *window)
+{
+    m_settings->setDidOnboardFocus(true);
+    if (window)
+        window->close();
+    m_policy = ActivationPolicy::accessory;
+}
+
+void AppDelegate::openSettingsWindow()
+{
+    keepAuxiliaryWindow(m_services->windows().openSettings(
+        *m_model, m_settings->widgetStyle(),
+        {[this] { openOnboardingWindow(); }, [updater = m_updater.get()] { updater->checkNow(); }}));
+}
+
+void AppDelegate::keepAuxiliaryWindow(std::unique_ptr<QuickWindowHandle> window)
+{
+    if (!window)
+        return;
+    QuickWindowHandle *handle = window.get();
+    m_auxWindows.push_back(std::move(window));
+    // Queued: the window is let go outside the emission of its own signal.
+    QObject::connect(handle, &WindowHandle::closed, m_application.get(), [this, handle] {
+        std::erase_if(m_auxWindows, [handle](const auto &kept) { return kept.get() == handle; });
+    }, Qt::QueuedConnection);
+}
+
+void AppDelegate::activate()
+{
+    for (const QPointer<QuickWindowHandle> &window : std::as_const(m_onboardingWindows)) {
+        if (window && window->isVisible()) {
+            window->raise();
+            return;
+        }
+    }
+    if (FocusCoordinator *coordinator = sharedFocusCoordinator())
+        coordinator->setIslandExpanded(true);
 }
 
 } // namespace quillmark

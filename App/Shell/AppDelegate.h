@@ -1,39 +1,80 @@
 #pragma once
 
 #include "App/Shell/CommandLine.h"
+#include "App/Shell/QuickWindowHandle.h"
+
+#include <QList>
+#include <QPointer>
 
 #include <memory>
+#include <vector>
 
 class QGuiApplication;
 class QQmlEngine;
 
 namespace quillmark {
 
+class AppModel;
+class AppServices;
+class SessionBusInstance;
+class Settings;
 class SharedFocusStack;
-class TerminationSignals;
+class UpdateChecker;
 
 /**
- * The composition root: the application object, the one QML engine and everything the launch
- * builds. Members go in the reverse order of building, so whatever holds the application's models
- * goes before the engine, the engine before the focus stack, and the focus stack (which stops
- * tracking as it goes) before the application object.
+ * The composition root: the application object, the settings, the one QML engine, the desktop
+ * services, the update checker, the application's own windows (onboarding, settings) and the
+ * launch sequence that builds the focus interface.
+ *
+ * Teardown goes the other way: the coordinator first, then the focus stack, then the services
+ * they used, the engine, and the application object last. Main thread only.
  */
 class AppDelegate
 {
 public:
+    /** Whether the application shows itself as a regular one: only until onboarding finished.
+        Linux has no Dock to hide from, so it is only kept, for tests to read. */
+    enum class ActivationPolicy { regular, accessory };
+
     AppDelegate(int &argc, char **argv, const CommandLine &commandLine);
     ~AppDelegate();
     AppDelegate(const AppDelegate &) = delete;
     AppDelegate &operator=(const AppDelegate &) = delete;
 
-    /** Runs the launch sequence, then the event loop; the process's exit status. */
+    /** Hands over to a running Quillmark when there is one (exit 0); otherwise runs the launch
+        sequence and the event loop. The process's exit status. */
     int run();
 
+    [[nodiscard]] ActivationPolicy activationPolicy() const { return m_policy; }
+    /** A new onboarding window; none when the focus interface cannot be built. */
+    void openOnboardingWindow();
+    /** A new settings window (each request opens one more). */
+    void openSettingsWindow();
+
 private:
+    void launch();
+    void setUpFocusInterface();
+    void showStartupError(const QString &reason);
+    void finishOnboarding(QuickWindowHandle *window);
+    /** Keeps an onboarding or settings window until it closes, then lets it go. */
+    void keepAuxiliaryWindow(std::unique_ptr<QuickWindowHandle> window);
+    /** A second launch asked for us: bring onboarding forward, else expand the island. */
+    void activate();
+
     std::unique_ptr<QGuiApplication> m_application;
-    std::unique_ptr<SharedFocusStack> m_focusStack;
+    bool m_development = false;
+    std::unique_ptr<Settings> m_settings;
     std::unique_ptr<QQmlEngine> m_engine;
-    TerminationSignals *m_terminationSignals = nullptr;
+    std::unique_ptr<AppServices> m_services;
+    std::unique_ptr<AppModel> m_model;
+    std::unique_ptr<UpdateChecker> m_updater;
+    // after the services: its tab poller reads through them, so it goes first
+    std::unique_ptr<SharedFocusStack> m_focusStack;
+    std::unique_ptr<SessionBusInstance> m_instance;
+    std::vector<std::unique_ptr<QuickWindowHandle>> m_auxWindows;
+    QList<QPointer<QuickWindowHandle>> m_onboardingWindows;
+    std::unique_ptr<QuickWindowHandle> m_errorWindow;
+    ActivationPolicy m_policy = ActivationPolicy::regular;
 };
 
 } // namespace quillmark

@@ -99,7 +99,7 @@ add_test(NAME quillmark.desktop.validate
 set_tests_properties(quillmark.desktop.validate PROPERTIES LABELS unit)
 
 # Shared views: symbols, timeline strip, activity icons, painted and in QML (ui)
-quillmark_add_test_folder(App/Shared/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
+quillmark_add_test_folder(App/Shared/Quick LABEL ui LIBS QuillmarkQuickTestSupport QuillmarkAppFakes)
 
 # Screens: the screenshot program renders every registered screen (ui)
 quillmark_add_test_folder(App/Screens LABEL ui LIBS Qt6::Gui)
@@ -117,6 +117,11 @@ quillmark_add_test_folder(App/Session LABEL unit LIBS QuillmarkApp QuillmarkAppT
 quillmark_add_test_folder(App/Ship LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport Qt6::Test)
 # Ship: the daily cargo card over a real model, in both layouts (ui)
 quillmark_add_test_folder(App/ShipViews LABEL ui LIBS QuillmarkQuickTestSupport Qt6::Test)
+
+# Shell: the real quillmark program under Xvfb + openbox with private buses (x11)
+quillmark_add_test_folder(App/Shell/X11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport)
+target_compile_definitions(AppShellX11Tests PRIVATE QUILLMARK_PROGRAM="$<TARGET_FILE:quillmark>")
+add_dependencies(AppShellX11Tests quillmark)
 
 # Goals and the session report: their views offscreen (ui)
 quillmark_add_test_folder(App/Goals/Quick LABEL ui LIBS QuillmarkQuickTestSupport)

@@ -7,8 +7,8 @@ Window {
     required property var timelines
 
     width: 560
-    height: 360
-    color: "#0F1117"
+    height: 520
+    color: Theme.surface
     title: "Activity views"
 
     Column {
@@ -18,9 +18,8 @@ Window {
 
         Text {
             text: "Timeline strips"
-            color: "#F3F4F6"
-            font.pixelSize: 14
-            font.bold: true
+            color: Theme.textPrimary
+            font: Theme.headline
         }
         Repeater {
             model: root.timelines
@@ -32,10 +31,35 @@ Window {
             }
         }
         Text {
+            text: "Activity icons: idle, website loading, website, app, unknown app"
+            color: Theme.textPrimary
+            font: Theme.headline
+        }
+        Row {
+            spacing: 16
+            ActivityTargetIcon { width: 36; height: 36; isIdle: true; bundleId: "org.gnome.TextEditor" }
+            ActivityTargetIcon { width: 36; height: 36; host: "docs.example.org" }
+            ActivityTargetIcon { width: 36; height: 36; host: "github.com"; bundleId: "org.gnome.TextEditor" }
+            ActivityTargetIcon { width: 36; height: 36; bundleId: "org.gnome.TextEditor" }
+            ActivityTargetIcon { width: 36; height: 36; bundleId: "org.example.Missing" }
+        }
+        Text {
+            text: "Icon strips"
+            color: Theme.textPrimary
+            font: Theme.headline
+        }
+        Repeater {
+            model: root.timelines.slice(0, 3)
+            delegate: ActivityIconStrip {
+                required property var modelData
+                segments: modelData
+                limit: 2
+            }
+        }
+        Text {
             text: "Symbols"
-            color: "#F3F4F6"
-            font.pixelSize: 14
-            font.bold: true
+            color: Theme.textPrimary
+            font: Theme.headline
         }
         Row {
             spacing: 16
@@ -46,7 +70,7 @@ Window {
                     width: 32
                     height: 32
                     name: modelData
-                    color: "#9CA3AF"
+                    color: Theme.textSecondary
                 }
             }
         }

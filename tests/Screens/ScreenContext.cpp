@@ -1,6 +1,9 @@
 #include "tests/Screens/ScreenContext.h"
 
 #include "App/Platform/LaunchAtLogin.h"
+#include "App/Shared/ActivityTargetIconItem.h"
+#include "App/Shared/AppCatalog.h"
+#include "App/Shared/WebsiteIconLoader.h"
 #include "App/Shell/AppModel.h"
 #include "App/Shell/DashboardModel.h"
 #include "App/Shell/FocusModel.h"
@@ -13,6 +16,7 @@
 #include "tests/App/Fakes/FakeBrowserAccessibility.h"
 #include "tests/App/Fakes/FakeNotificationPermission.h"
 #include "tests/App/Fakes/FakeRunningApplications.h"
+#include "tests/Screens/FixtureHttpsTransport.h"
 
 #include <QDir>
 
@@ -26,8 +30,25 @@ struct ScreenContext::Parts
         , consents(settings.store())
         , automation(consents, accessibility, prompt)
         , launchAtLogin(QStringLiteral("/usr/bin/quillmark"), {home.path()})
+        , catalog(running, {writeApplications()})
+        , iconLoader(transport, [] { return 0.0; })
         , database(database)
     {
+        ActivityTargetIconItem::setIconSources(&catalog, &iconLoader);
+    }
+    ~Parts() { ActivityTargetIconItem::setIconSources(nullptr, nullptr); }
+
+    /// One installed app with an icon of ours, so app icons look the same on every machine.
+    QString writeApplications()
+    {
+        const QString folder = home.filePath(QStringLiteral("applications"));
+        QDir().mkpath(folder);
+        const QString icon = home.filePath(QStringLiteral("editor.png"));
+        QFile::copy(QStringLiteral(":/screens/icons/scholar.example.edu.png"), icon);
+        QFile entry(QDir(folder).filePath(QStringLiteral("org.gnome.TextEditor.desktop")));
+        if (entry.open(QIODevice::WriteOnly))
+            entry.write("[Desktop Entry]\nType=Application\nName=Text Editor\nExec=true\nIcon=" + icon.toUtf8() + "\n");
+        return folder;
     }
 
     QTemporaryDir home;
@@ -40,6 +61,9 @@ struct ScreenContext::Parts
     BrowserConsentStore consents;
     AutomationPermission automation;
     LaunchAtLogin launchAtLogin;
+    AppCatalog catalog;
+    FixtureHttpsTransport transport;
+    WebsiteIconLoader iconLoader;
     focuskit::AppDatabase &database;
     std::unique_ptr<FocusModel> focus;
     std::unique_ptr<DashboardModel> dashboard;

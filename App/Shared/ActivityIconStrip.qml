@@ -1,0 +1,48 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Quillmark
+
+// The icons of the distinct apps and websites of a session's timeline, then "+N" for the rest.
+Row {
+    id: root
+
+    required property var segments
+    property int limit: 4
+
+    spacing: 4
+    Accessible.role: Accessible.StaticText
+    Accessible.name: strip.accessibleLabel
+
+    ActivityIconStripModel {
+        id: strip
+        segments: root.segments
+        limit: root.limit
+    }
+
+    Repeater {
+        model: strip.shownTargets
+        delegate: ActivityTargetIcon {
+            id: icon
+            required property var modelData
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24
+            height: 24
+            bundleId: modelData.bundleId
+            host: modelData.host
+            HoverHandler { id: hover }
+            ToolTip.visible: hover.hovered
+            ToolTip.text: icon.modelData.label
+        }
+    }
+    Text {
+        anchors.verticalCenter: parent.verticalCenter
+        visible: strip.overflowText.length > 0
+        text: strip.overflowText
+        font.pixelSize: 9
+        color: Theme.textSecondary
+        HoverHandler { id: overflowHover }
+        ToolTip.visible: overflowHover.hovered
+        ToolTip.text: strip.overflowToolTip
+    }
+}

@@ -1,0 +1,71 @@
+#include "App/Shell/AppServices.h"
+
+#include "App/Island/QuickIslandHost.h"
+#include "App/Platform/AccessibilityBus.h"
+#include "App/Platform/AtSpiBrowserAccessibility.h"
+#include "App/Platform/DBusNotificationPermission.h"
+#include "App/Platform/DBusNotificationSink.h"
+#include "App/Platform/LaunchAtLogin.h"
+#include "App/Platform/PortalMotionPreference.h"
+#include "App/Platform/X11RunningApplications.h"
+#include "App/Platform/NetworkAccessTransport.h"
+#include "App/Shared/ActivityTargetIconItem.h"
+#include "App/Shared/AppCatalog.h"
+#include "App/Shared/WebsiteIconLoader.h"
+#include "App/Shell/QuickWindowFactory.h"
+#include "App/Shell/Settings.h"
+#include "App/Shell/WindowConsentPrompt.h"
+#include "App/Tracking/AutomationPermission.h"
+#include "App/Tracking/BrowserConsentStore.h"
+#include "App/Tracking/BrowserTabPoller.h"
+
+#include <QCoreApplication>
+
+namespace quillmark {
+
+AppServices::AppServices(Settings &settings, QQmlEngine &engine)
+    : m_settings(settings)
+    , m_windows(std::make_unique<QuickWindowFactory>(engine))
+    , m_running(std::make_unique<X11RunningApplications>())
+    , m_catalog(std::make_unique<AppCatalog>(*m_running))
+    , m_transport(std::make_unique<NetworkAccessTransport>())
+    , m_iconLoader(std::make_unique<WebsiteIconLoader>(*m_transport, focuskit::systemNow))
+    , m_notifications(std::make_unique<DBusNotificationSink>())
+    , m_notificationPermission(std::make_unique<DBusNotificationPermission>())
+    , m_launchAtLogin(std::make_unique<LaunchAtLogin>(QCoreApplication::applicationFilePath()))
+    , m_consents(std::make_unique<BrowserConsentStore>(settings.store()))
+    , m_accessibilityBus(std::make_unique<AccessibilityBus>())
+    , m_browserAccessibility(std::make_unique<AtSpiBrowserAccessibility>(*m_accessibilityBus, *m_running))
+    , m_consentPrompt(std::make_unique<WindowConsentPrompt>(*m_windows))
+    , m_automation(std::make_unique<AutomationPermission>(*m_consents, *m_browserAccessibility, *m_consentPrompt))
+    , m_motion(std::make_unique<PortalMotionPreference>())
+    // The product has no web site yet, so the island's contact action opens nothing.
+    , m_island(std::make_unique<QuickIslandHost>(engine, nullptr, *m_motion, QString()))
+{
+    ActivityTargetIconItem::setIconSources(m_catalog.get(), m_iconLoader.get());
+}
+
+AppServices::~AppServices()
+{
+    ActivityTargetIconItem::setIconSources(nullptr, nullptr);
+}
+
+FocusCoordinator::Services AppServices::coordinatorServices()
+{
+    return FocusCoordinator::Services{
+        m_settings,
+        *m_windows,
+        *m_island,
+        *m_notifications,
+        PermissionsModel::Dependencies{m_settings.store(), *m_running, *m_automation, *m_notificationPermission,
+                                       *m_launchAtLogin},
+        [catalog = m_catalog.get()](const QString &bundleId) { return catalog->displayName(bundleId); },
+    };
+}
+
+std::unique_ptr<TabPoller> AppServices::makeTabPoller()
+{
+    return BrowserTabPoller::create(*m_accessibilityBus, *m_automation);
+}
+
+} // namespace quillmark

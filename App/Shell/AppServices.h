@@ -1,0 +1,71 @@
+#pragma once
+
+#include "App/Shell/FocusCoordinator.h"
+#include "App/Tracking/TabPoller.h"
+
+#include <memory>
+
+class QQmlEngine;
+
+namespace quillmark {
+
+class AccessibilityBus;
+class AppCatalog;
+class AtSpiBrowserAccessibility;
+class AutomationPermission;
+class BrowserConsentStore;
+class DBusNotificationPermission;
+class DBusNotificationSink;
+class LaunchAtLogin;
+class MotionPreference;
+class NetworkAccessTransport;
+class WebsiteIconLoader;
+class QuickWindowFactory;
+class Settings;
+
+class WindowConsentPrompt;
+class X11RunningApplications;
+
+/**
+ * The desktop services the focus interface runs with, made once by the composition root: the
+ * window factory, the island, notifications, the browser permission chain, the app catalog and
+ * the website icons (which activity icons draw from).
+ * They must outlive the coordinator and the focus stack (whose tab poller reads through the
+ * browser permission). Main thread only.
+ */
+class AppServices
+{
+public:
+    AppServices(Settings &settings, QQmlEngine &engine);
+    ~AppServices();
+    AppServices(const AppServices &) = delete;
+    AppServices &operator=(const AppServices &) = delete;
+
+    [[nodiscard]] QuickWindowFactory &windows() { return *m_windows; }
+    /** HTTPS for website icons and the update check. */
+    [[nodiscard]] NetworkAccessTransport &transport() { return *m_transport; }
+    /** What the coordinator is built with. */
+    [[nodiscard]] FocusCoordinator::Services coordinatorServices();
+    /** The focus stack's browser tab poller, reading only browsers the user allowed. */
+    [[nodiscard]] std::unique_ptr<TabPoller> makeTabPoller();
+
+private:
+    Settings &m_settings;
+    std::unique_ptr<QuickWindowFactory> m_windows;
+    std::unique_ptr<X11RunningApplications> m_running;
+    std::unique_ptr<AppCatalog> m_catalog;
+    std::unique_ptr<NetworkAccessTransport> m_transport;
+    std::unique_ptr<WebsiteIconLoader> m_iconLoader;
+    std::unique_ptr<DBusNotificationSink> m_notifications;
+    std::unique_ptr<DBusNotificationPermission> m_notificationPermission;
+    std::unique_ptr<LaunchAtLogin> m_launchAtLogin;
+    std::unique_ptr<BrowserConsentStore> m_consents;
+    std::unique_ptr<AccessibilityBus> m_accessibilityBus;
+    std::unique_ptr<AtSpiBrowserAccessibility> m_browserAccessibility;
+    std::unique_ptr<WindowConsentPrompt> m_consentPrompt;
+    std::unique_ptr<AutomationPermission> m_automation;
+    std::unique_ptr<MotionPreference> m_motion;
+    std::unique_ptr<IslandHost> m_island;
+};
+
+} // namespace quillmark

@@ -1,0 +1,229 @@
+#include "FocusKit/Storage/ActivityIntervalMapping.h"
+#include "FocusKit/Storage/DatabaseQueue.h"
+#include "tests/App/Support/ChildProcess.h"
+#include "tests/App/Support/DBusMock.h"
+#include "tests/App/Support/TestApplication.h"
+#include "tests/App/Support/TestBus.h"
+#include "tests/App/Support/TestDisplay.h"
+#include "tests/App/Support/TestWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <vector>
+
+using namespace focuskit;
+using namespace quillmark::testsupport;
+
+namespace {
+
+constexpr int waitMs = 15000;
+const QString welcomeTitle = QStringLiteral("Welcome to Quillmark");
+
+// The real quillmark program on a private X display (openbox), private session and system buses
+// (python3-dbusmock plays logind) and temporary data and config folders.
+class QuillmarkLaunchTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testApplication();
+        ASSERT_TRUE(m_home.isValid());
+        ASSERT_TRUE(m_display.start()) << m_display.errorString().toStdString();
+        ASSERT_TRUE(m_systemBus.start()) << m_systemBus.errorString().toStdString();
+        ASSERT_TRUE(m_sessionBus.start()) << m_sessionBus.errorString().toStdString();
+        ASSERT_TRUE(m_logind.start(m_systemBus, "org.freedesktop.login1", {"--template", "logind"},
+                                   DBusMock::Bus::system))
+            << m_logind.errorString().toStdString();
+    }
+
+    void TearDown() override
+    {
+        for (QProcess *process : m_processes) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished(5000);
+            }
+            delete process;
+        }
+    }
+
+    /// Settings as a previous run left them.
+    void storeSettings(bool onboarded, bool tracking)
+    {
+        QSettings settings(m_home.filePath(QStringLiteral("config/Quillmark/Quillmark.ini")), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("didOnboardFocus"), onboarded);
+        settings.setValue(QStringLiteral("trackingEnabled"), tracking);
+    }
+
+    QProcess &launch(const QStringList &arguments = {})
+    {
+        auto *process = new QProcess;
+        m_processes.push_back(process);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment(); // DISPLAY of the test display
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_systemBus.address());
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_sessionBus.address());
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        process->setProcessEnvironment(environment);
+        process->setProcessChannelMode(QProcess::SeparateChannels);
+        process->start(QStringLiteral(QUILLMARK_PROGRAM), arguments);
+        EXPECT_TRUE(process->waitForStarted());
+        return *process;
+    }
+
+    /// The ids of the shown windows whose title is exactly `title`, waiting up to timeoutMs for one.
+    QStringList windowsTitled(const QString &title, int timeoutMs = waitMs)
+    {
+        QStringList ids;
+        QTest::qWaitFor([&] {
+            const std::optional<QString> found = m_display.xdotool(
+                {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                 QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')});
+            ids = found ? found->split(u'\n', Qt::SkipEmptyParts) : QStringList();
+            return !ids.isEmpty();
+        }, timeoutMs);
+        return ids;
+    }
+
+    void closeWindow(const QString &id)
+    {
+        // openbox closes the active window on Alt+F4, as a user would
+        ASSERT_TRUE(m_display.xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id}));
+        ASSERT_TRUE(m_display.xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")}));
+    }
+
+    QString databasePath() const { return m_home.filePath(QStringLiteral("data/Quillmark/quillmark.sqlite")); }
+
+    std::vector<ActivityInterval> intervals() const
+    {
+        if (!QFile::exists(databasePath()))
+            return {};
+        try {
+            DatabaseQueue database = DatabaseQueue::openFile(databasePath());
+            return database.read([](Connection &db) {
+                return Records::fetchAll<ActivityInterval>(db, QStringLiteral("SELECT * FROM activity_interval ORDER BY id"));
+            });
+        } catch (const std::exception &) {
+            return {}; // the program is still creating the file
+        }
+    }
+
+    static bool exitsWith(QProcess &process, int status, int timeoutMs = waitMs)
+    {
+        return process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit
+            && process.exitCode() == status;
+    }
+
+    QTemporaryDir m_home;
+    TestDisplay m_display;
+    TestBus m_systemBus;
+    TestBus m_sessionBus;
+    DBusMock m_logind;
+    TestWindow m_other;
+    std::vector<QProcess *> m_processes;
+};
+
+} // namespace
+
+TEST_F(QuillmarkLaunchTest, FirstLaunchWelcomesAndRecordsNothing)
+{
+    QProcess &quillmark = launch();
+    const QStringList welcome = windowsTitled(welcomeTitle);
+    ASSERT_EQ(welcome.size(), 1) << quillmark.readAllStandardError().toStdString();
+    // the desktop entry's StartupWMClass names the class part
+    const std::optional<QString> wmClass = runProgram(QStringLiteral("xprop"),
+                                                      {QStringLiteral("-id"), welcome.front(), QStringLiteral("WM_CLASS")});
+    ASSERT_TRUE(wmClass);
+    EXPECT_TRUE(wmClass->trimmed().endsWith(QStringLiteral(", \"Quillmark\""))) << wmClass->toStdString();
+    QTest::qWait(1500);
+    EXPECT_TRUE(intervals().empty());
+
+    // closing the last window leaves Quillmark running in the background
+    closeWindow(welcome.front());
+    EXPECT_TRUE(windowsTitled(welcomeTitle, 3000).isEmpty());
+    EXPECT_FALSE(quillmark.waitForFinished(1500));
+}
+
+TEST_F(QuillmarkLaunchTest, OnboardedLaunchShowsNoWindowAndRecords)
+{
+    storeSettings(true, true);
+    ASSERT_TRUE(m_other.open(QStringLiteral("OtherEditor")));
+    QProcess &quillmark = launch();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !intervals().empty(); }, waitMs))
+        << quillmark.readAllStandardError().toStdString();
+    // no window but the island
+    EXPECT_TRUE(windowsTitled(welcomeTitle, 1000).isEmpty());
+    EXPECT_TRUE(windowsTitled(QStringLiteral("Settings"), 1000).isEmpty());
+
+    // SIGTERM: exit 0, the open interval closed
+    ::kill(pid_t(quillmark.processId()), SIGTERM);
+    ASSERT_TRUE(exitsWith(quillmark, 0)) << quillmark.readAllStandardError().toStdString();
+    const std::vector<ActivityInterval> recorded = intervals();
+    ASSERT_FALSE(recorded.empty());
+    for (const ActivityInterval &interval : recorded)
+        EXPECT_TRUE(interval.endedAt.has_value());
+}
+
+TEST_F(QuillmarkLaunchTest, SecondLaunchHandsOverAndEnds)
+{
+    QProcess &first = launch();
+    ASSERT_EQ(windowsTitled(welcomeTitle).size(), 1);
+    QProcess &second = launch();
+    EXPECT_TRUE(exitsWith(second, 0)) << second.readAllStandardError().toStdString();
+    EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_EQ(windowsTitled(welcomeTitle).size(), 1); // raised, not opened again
+}
+
+TEST_F(QuillmarkLaunchTest, DamagedDatabaseShowsWhyThenExitsWithOne)
+{
+    QDir().mkpath(QFileInfo(databasePath()).absolutePath());
+    QFile damaged(databasePath());
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(8192, 'x'));
+    damaged.close();
+    storeSettings(true, true);
+
+    QProcess &quillmark = launch();
+    const QStringList error = windowsTitled(QStringLiteral("Quillmark"));
+    ASSERT_EQ(error.size(), 1) << quillmark.readAllStandardError().toStdString();
+    closeWindow(error.front());
+    ASSERT_TRUE(exitsWith(quillmark, 1));
+    EXPECT_TRUE(QString::fromUtf8(quillmark.readAllStandardError()).contains(QStringLiteral("[Quillmark] focus UI unavailable: ")));
+}
+
+TEST_F(QuillmarkLaunchTest, OwnWindowInFrontIsNotActivity)
+{
+    storeSettings(false, true); // tracking on, onboarding shown
+    ASSERT_TRUE(m_other.open(QStringLiteral("OtherEditor")));
+    QProcess &quillmark = launch();
+    const QStringList welcome = windowsTitled(welcomeTitle);
+    ASSERT_EQ(welcome.size(), 1) << quillmark.readAllStandardError().toStdString();
+    ASSERT_TRUE(m_display.xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), welcome.front()}));
+    QTest::qWait(2000);
+    for (const ActivityInterval &interval : intervals()) {
+        EXPECT_FALSE(interval.appName.value_or(QString()).contains(QStringLiteral("Quillmark"), Qt::CaseInsensitive));
+        EXPECT_FALSE(interval.bundleId.value_or(QString()).contains(QStringLiteral("quillmark"), Qt::CaseInsensitive));
+    }
+}
+
+TEST_F(QuillmarkLaunchTest, BadArgumentsAndNoDisplayFailWithOneLine)
+{
+    QProcess &bad = launch({QStringLiteral("--bogus")});
+    EXPECT_TRUE(exitsWith(bad, 2));
+    EXPECT_TRUE(bad.readAllStandardError().startsWith("quillmark: unknown option: --bogus\nUsage:"));
+
+    qunsetenv("DISPLAY");
+    QProcess &headless = launch();
+    EXPECT_TRUE(exitsWith(headless, 1));
+    EXPECT_EQ(headless.readAllStandardError().count('\n'), 1);
+}
