@@ -4,6 +4,7 @@
 #include "App/Island/NotchGeometry.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QRectF>
 
@@ -51,7 +52,8 @@ public:
         bool operator==(const Placement &) const = default;
     };
 
-    /** lockState may be null (no lock is known). Neither is owned; both outlive the panel. */
+    /** lockState may be null (no lock is known), and may go before the panel (the focus stack is torn
+        down first); window is not owned and outlives the panel. */
     IslandPanel(IslandWindow &window, const SessionStateMonitor *lockState, FactsSource facts,
                 QObject *parent = nullptr);
 
@@ -78,7 +80,7 @@ private:
     void updateStacking(bool force);
 
     IslandWindow &m_window;
-    const SessionStateMonitor *m_lockState;
+    QPointer<const SessionStateMonitor> m_lockState;
     FactsSource m_facts;
     std::optional<Placement> m_placement;
     bool m_running = false;

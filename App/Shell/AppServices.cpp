@@ -18,6 +18,7 @@
 #include "App/Tracking/AutomationPermission.h"
 #include "App/Tracking/BrowserConsentStore.h"
 #include "App/Tracking/BrowserTabPoller.h"
+#include "App/Tracking/FocusStack.h"
 
 #include <QCoreApplication>
 
@@ -39,8 +40,7 @@ AppServices::AppServices(Settings &settings, QQmlEngine &engine)
     , m_consentPrompt(std::make_unique<WindowConsentPrompt>(*m_windows))
     , m_automation(std::make_unique<AutomationPermission>(*m_consents, *m_browserAccessibility, *m_consentPrompt))
     , m_motion(std::make_unique<PortalMotionPreference>())
-    // The product has no web site yet, so the island's contact action opens nothing.
-    , m_island(std::make_unique<QuickIslandHost>(engine, nullptr, *m_motion, QString()))
+    , m_engine(engine)
 {
     ActivityTargetIconItem::setIconSources(m_catalog.get(), m_iconLoader.get());
 }
@@ -52,6 +52,10 @@ AppServices::~AppServices()
 
 FocusCoordinator::Services AppServices::coordinatorServices()
 {
+    // Asked for once the focus stack exists, so the island can stay down while the screen is locked.
+    // The product has no web site yet, so the island's contact action opens nothing.
+    if (!m_island)
+        m_island = std::make_unique<QuickIslandHost>(m_engine, sharedSessionStateMonitor(), *m_motion, QString());
     return FocusCoordinator::Services{
         m_settings,
         *m_windows,

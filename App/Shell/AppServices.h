@@ -44,7 +44,8 @@ public:
     [[nodiscard]] QuickWindowFactory &windows() { return *m_windows; }
     /** HTTPS for website icons and the update check. */
     [[nodiscard]] NetworkAccessTransport &transport() { return *m_transport; }
-    /** What the coordinator is built with. */
+    /** What the coordinator is built with; call it once the focus stack exists (it creates the
+        island, which reads the stack's lock state). */
     [[nodiscard]] FocusCoordinator::Services coordinatorServices();
     /** The focus stack's browser tab poller, reading only browsers the user allowed. */
     [[nodiscard]] std::unique_ptr<TabPoller> makeTabPoller();
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<WindowConsentPrompt> m_consentPrompt;
     std::unique_ptr<AutomationPermission> m_automation;
     std::unique_ptr<MotionPreference> m_motion;
+    QQmlEngine &m_engine;
     std::unique_ptr<IslandHost> m_island;
 };
 

@@ -112,6 +112,12 @@ TrackingEngine *sharedTrackingEngine()
     return shared ? shared->engine() : nullptr;
 }
 
+const SessionStateMonitor *sharedSessionStateMonitor()
+{
+    const SharedFocusStack *shared = liveSharedStack();
+    return shared ? shared->sessionState() : nullptr;
+}
+
 std::optional<QString> focusStackError()
 {
     const SharedFocusStack *shared = liveSharedStack();

@@ -53,6 +53,8 @@ public:
     [[nodiscard]] TrackingEngine &engine() { return *m_engine; }
     [[nodiscard]] focuskit::AppDatabase &database() { return *m_database; }
     [[nodiscard]] WorkspaceActivitySource &source() { return *m_source; }
+    /** Screen lock, sleep and wake, as the tracker sees them. */
+    [[nodiscard]] const SessionStateMonitor &sessionState() const { return *m_session; }
 
 private:
     FocusStack() = default;
@@ -90,6 +92,8 @@ public:
     [[nodiscard]] TrackingEngine *engine();
     /** Why the last attempt to build the stack failed; none after a successful build. */
     [[nodiscard]] std::optional<QString> error() const { return m_error; }
+    /** The built stack's lock, sleep and wake monitor; nullptr while no stack is built. */
+    [[nodiscard]] const SessionStateMonitor *sessionState() const { return m_stack ? &m_stack->sessionState() : nullptr; }
 
 private:
     FocusStackOptions m_options;
@@ -103,6 +107,10 @@ void setFocusStackOptions(const FocusStackOptions &options);
 /** The live SharedFocusStack's engine, building the stack on first use; nullptr when building
     fails, with the reason in focusStackError(), and when no SharedFocusStack exists. */
 TrackingEngine *sharedTrackingEngine();
+
+/** The live SharedFocusStack's lock, sleep and wake monitor; nullptr while it has built no stack,
+    and without a SharedFocusStack. */
+const SessionStateMonitor *sharedSessionStateMonitor();
 
 /** Why the live SharedFocusStack's last attempt to build the stack failed; none after a
     successful build and without a SharedFocusStack. */

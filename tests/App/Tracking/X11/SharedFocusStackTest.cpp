@@ -36,11 +36,13 @@ TEST(SharedFocusStackTest, ReleasingTheOwnerClosesTheOpenInterval)
         SharedFocusStack shared;
         TrackingEngine *engine = sharedTrackingEngine();
         ASSERT_NE(engine, nullptr) << focusStackError().value_or(QString()).toStdString();
+        EXPECT_NE(sharedSessionStateMonitor(), nullptr);
         engine->start();
         ASSERT_TRUE(engine->isRunning()) << engine->unavailableReason().toStdString();
         ASSERT_TRUE(QTest::qWaitFor([&] { return engine->writer().open().has_value(); }));
     }
     EXPECT_EQ(sharedTrackingEngine(), nullptr);
+    EXPECT_EQ(sharedSessionStateMonitor(), nullptr);
 
     SharedFocusStack again;
     TrackingEngine *engine = sharedTrackingEngine();
