@@ -51,7 +51,7 @@ ColumnLayout {
                     anchors.leftMargin: 12
                     anchors.rightMargin: 12
                     spacing: 8
-                    // TODO(#12): the installed app's icon (appId), 20 × 20, once icons land.
+                    // TODO(#15): the installed app's icon (appId), 20 × 20.
                     Text {
                         Layout.fillWidth: true
                         text: row.name

@@ -26,7 +26,7 @@ Item {
         height: 36
         spacing: 8
 
-        // TODO(#12): the installed app's icon (appId) in place of the monogram once icons land.
+        // TODO(#15): the installed app's icon (appId) in place of the monogram.
         Rectangle {
             Layout.preferredWidth: 20
             Layout.preferredHeight: 20

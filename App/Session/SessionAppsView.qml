@@ -70,7 +70,7 @@ ColumnLayout {
                     height: 50
                     spacing: 12
 
-                    // TODO(#12): ActivityTargetIcon (bundleId, host, 32) once it lands.
+                    // TODO(#15): ActivityTargetIcon (bundleId, host, 32).
                     Item { Layout.preferredWidth: 32; Layout.preferredHeight: 32 }
                     ColumnLayout {
                         Layout.fillWidth: true

@@ -42,7 +42,7 @@ Item {
             anchors.rightMargin: 16
             spacing: 12
 
-            // TODO(#12): ActivityTargetIcon (bundleId, host, isIdle, 30) once it lands.
+            // TODO(#15): ActivityTargetIcon (bundleId, host, isIdle, 30).
             Item { Layout.preferredWidth: 30; Layout.preferredHeight: 30 }
             ColumnLayout {
                 Layout.fillWidth: true

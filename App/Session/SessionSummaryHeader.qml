@@ -19,7 +19,7 @@ RowLayout {
 
         RowLayout {
             spacing: 7
-            // TODO(#13): PipMascot (happy, 20) goes before the caption once the island lands it.
+            // TODO(#15): PipMascot (happy, 20) before the caption.
             Text {
                 text: qsTr("SESSION REPORT")
                 font.family: Theme.eyebrow.family

@@ -88,7 +88,7 @@ Rectangle {
                         leftPadding: 5
                         rightPadding: 5
                         spacing: 5
-                        // TODO(#12): ActivityTargetIcon (bundleId, host, isIdle, 18) once it lands.
+                        // TODO(#15): ActivityTargetIcon (bundleId, host, isIdle, 18).
                         Item { width: 18; height: 18 }
                         Text {
                             visible: bar.showsLabel
