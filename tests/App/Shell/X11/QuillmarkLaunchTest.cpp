@@ -1,10 +1,8 @@
 #include "FocusKit/Storage/ActivityIntervalMapping.h"
 #include "FocusKit/Storage/DatabaseQueue.h"
 #include "tests/App/Support/ChildProcess.h"
-#include "tests/App/Support/DBusMock.h"
+#include "tests/App/Support/LoggedInDesktop.h"
 #include "tests/App/Support/TestApplication.h"
-#include "tests/App/Support/TestBus.h"
-#include "tests/App/Support/TestDisplay.h"
 #include "tests/App/Support/TestWindow.h"
 
 #include <QDir>
@@ -37,12 +35,7 @@ protected:
     {
         testApplication();
         ASSERT_TRUE(m_home.isValid());
-        ASSERT_TRUE(m_display.start()) << m_display.errorString().toStdString();
-        ASSERT_TRUE(m_systemBus.start()) << m_systemBus.errorString().toStdString();
-        ASSERT_TRUE(m_sessionBus.start()) << m_sessionBus.errorString().toStdString();
-        ASSERT_TRUE(m_logind.start(m_systemBus, "org.freedesktop.login1", {"--template", "logind"},
-                                   DBusMock::Bus::system))
-            << m_logind.errorString().toStdString();
+        ASSERT_TRUE(m_desktop.start()) << m_desktop.error.toStdString();
     }
 
     void TearDown() override
@@ -71,8 +64,8 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment(); // DISPLAY of the test display
         environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_systemBus.address());
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_sessionBus.address());
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_desktop.systemBus.address());
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_desktop.sessionBus.address());
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::SeparateChannels);
@@ -86,7 +79,7 @@ protected:
     {
         QStringList ids;
         QTest::qWaitFor([&] {
-            const std::optional<QString> found = m_display.xdotool(
+            const std::optional<QString> found = m_desktop.display.xdotool(
                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                  QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')});
             ids = found ? found->split(u'\n', Qt::SkipEmptyParts) : QStringList();
@@ -98,8 +91,8 @@ protected:
     void closeWindow(const QString &id)
     {
         // openbox closes the active window on Alt+F4, as a user would
-        ASSERT_TRUE(m_display.xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id}));
-        ASSERT_TRUE(m_display.xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")}));
+        ASSERT_TRUE(m_desktop.display.xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id}));
+        ASSERT_TRUE(m_desktop.display.xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")}));
     }
 
     QString databasePath() const { return m_home.filePath(QStringLiteral("data/Quillmark/quillmark.sqlite")); }
@@ -125,10 +118,7 @@ protected:
     }
 
     QTemporaryDir m_home;
-    TestDisplay m_display;
-    TestBus m_systemBus;
-    TestBus m_sessionBus;
-    DBusMock m_logind;
+    LoggedInDesktop m_desktop;
     TestWindow m_other;
     std::vector<QProcess *> m_processes;
 };
@@ -208,7 +198,7 @@ TEST_F(QuillmarkLaunchTest, OwnWindowInFrontIsNotActivity)
     QProcess &quillmark = launch();
     const QStringList welcome = windowsTitled(welcomeTitle);
     ASSERT_EQ(welcome.size(), 1) << quillmark.readAllStandardError().toStdString();
-    ASSERT_TRUE(m_display.xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), welcome.front()}));
+    ASSERT_TRUE(m_desktop.display.xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), welcome.front()}));
     QTest::qWait(2000);
     for (const ActivityInterval &interval : intervals()) {
         EXPECT_FALSE(interval.appName.value_or(QString()).contains(QStringLiteral("Quillmark"), Qt::CaseInsensitive));

@@ -2,10 +2,8 @@
 #include "FocusKit/Storage/DatabaseQueue.h"
 #include "FocusKit/Storage/HeartbeatStore.h"
 #include "tests/App/Support/ChildProcess.h"
-#include "tests/App/Support/DBusMock.h"
+#include "tests/App/Support/LoggedInDesktop.h"
 #include "tests/App/Support/TestApplication.h"
-#include "tests/App/Support/TestBus.h"
-#include "tests/App/Support/TestDisplay.h"
 #include "tests/App/Support/TestWindow.h"
 
 #include <QDir>
@@ -53,13 +51,8 @@ protected:
     {
         testApplication();
         ASSERT_TRUE(m_home.isValid());
-        ASSERT_TRUE(m_display.start()) << m_display.errorString().toStdString();
-        ASSERT_TRUE(m_systemBus.start()) << m_systemBus.errorString().toStdString();
-        ASSERT_TRUE(m_sessionBus.start()) << m_sessionBus.errorString().toStdString();
-        ASSERT_TRUE(m_logind.start(m_systemBus, "org.freedesktop.login1", {"--template", "logind"},
-                                   DBusMock::Bus::system))
-            << m_logind.errorString().toStdString();
-        expectReply(m_logind.call(managerPath, QString::fromLatin1(DBusMock::mockInterface), "AddSession",
+        ASSERT_TRUE(m_desktop.start()) << m_desktop.error.toStdString();
+        expectReply(m_desktop.logind.call(managerPath, QString::fromLatin1(DBusMock::mockInterface), "AddSession",
                                   {"c1", "seat0", quint32(1000), "tester", true}));
         ASSERT_TRUE(m_alpha.open(QStringLiteral("QuillmarkAlpha")));
         ASSERT_TRUE(m_beta.open(QStringLiteral("QuillmarkBeta")));
@@ -71,8 +64,8 @@ protected:
         environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
         environment.insert(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral(TEST_DATA_DIR));
-        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_systemBus.address());
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_sessionBus.address());
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_desktop.systemBus.address());
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_desktop.sessionBus.address());
         environment.insert(QStringLiteral("XDG_SESSION_ID"), QStringLiteral("c1"));
         return environment;
     }
@@ -127,12 +120,12 @@ protected:
 
     bool activate(const TestWindow &window) const
     {
-        return m_display.xdotool({"windowactivate", "--sync", window.windowIdText()}).has_value();
+        return m_desktop.display.xdotool({"windowactivate", "--sync", window.windowIdText()}).has_value();
     }
 
     void call(const QString &path, const QString &interface, const QString &method, const QVariantList &arguments)
     {
-        expectReply(m_logind.call(path, interface, method, arguments));
+        expectReply(m_desktop.logind.call(path, interface, method, arguments));
     }
     void setLockedHint(bool locked)
     {
@@ -149,10 +142,7 @@ protected:
     }
 
     QTemporaryDir m_home;
-    TestDisplay m_display;
-    TestBus m_systemBus;
-    TestBus m_sessionBus;
-    DBusMock m_logind;
+    LoggedInDesktop m_desktop;
     TestWindow m_alpha;
     TestWindow m_beta;
 };
@@ -191,7 +181,7 @@ TEST_F(TrackingLiveTest, SwitchingWindowsRecordsDesktopIdsAndNames)
 
 TEST_F(TrackingLiveTest, IdleLastsUntilInputEvenWhenAWindowComesForward)
 {
-    ASSERT_TRUE(m_display.xdotool({"mousemove", "10", "10"}));
+    ASSERT_TRUE(m_desktop.display.xdotool({"mousemove", "10", "10"}));
     ASSERT_TRUE(activate(m_alpha));
     ChildProcess driver;
     ASSERT_TRUE(startDriver(driver, {"--idle-threshold", "2", "--idle-poll", "0.2"}));
@@ -203,7 +193,7 @@ TEST_F(TrackingLiveTest, IdleLastsUntilInputEvenWhenAWindowComesForward)
     QTest::qWait(1500);
     EXPECT_EQ(describedIntervals(), (std::vector<std::string>{"active org.example.AlphaEditor Alpha Editor", "idle"}));
 
-    ASSERT_TRUE(m_display.xdotool({"mousemove", "200", "150"}));
+    ASSERT_TRUE(m_desktop.display.xdotool({"mousemove", "200", "150"}));
     ASSERT_TRUE(waitForOpen("active org.example.BetaNotes Beta Notes")) << ::testing::PrintToString(describedIntervals());
     const auto all = intervals();
     ASSERT_EQ(all.size(), 3u);
