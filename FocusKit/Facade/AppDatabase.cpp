@@ -1,6 +1,7 @@
 #include "FocusKit/Facade/AppDatabase.h"
 
 #include "FocusKit/Classification/ClassificationSeeder.h"
+#include "FocusKit/Facade/CompactionError.h"
 #include "FocusKit/Focus/FocusGrace.h"
 #include "FocusKit/Rollups/CalendarDay.h"
 #include "FocusKit/Rollups/Maintenance.h"
@@ -85,16 +86,21 @@ void AppDatabase::deleteEverything()
             db.execute(QStringLiteral("DELETE FROM ") + QLatin1String(table));
         ClassificationSeeder::seed(db);
     });
-    m_writer.writeWithoutTransaction([](Connection &db) {
-        db.execute(QStringLiteral("VACUUM"));
-        // With WAL, VACUUM writes the rebuilt file into the log, and the erased rows stay readable in
-        // the log's older frames until a checkpoint copies the pages back and truncates it.
-        const Row result = *db.row(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-        if (result.integer(QStringLiteral("busy")) != 0)
-            throw DatabaseError(SQLITE_BUSY, SQLITE_BUSY,
-                                QStringLiteral("The erased data is still in the write-ahead log: another connection "
-                                               "is reading the database"));
-    });
+    try {
+        m_writer.writeWithoutTransaction([](Connection &db) {
+            db.execute(QStringLiteral("VACUUM"));
+            // With WAL, VACUUM writes the rebuilt file into the log, and the erased rows stay readable
+            // in the log's older frames until a checkpoint copies the pages back and truncates it.
+            const Row result = *db.row(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+            if (result.integer(QStringLiteral("busy")) != 0)
+                throw DatabaseError(SQLITE_BUSY, SQLITE_BUSY,
+                                    QStringLiteral("The erased data is still in the write-ahead log: another "
+                                                   "connection is reading the database"));
+        });
+    } catch (const DatabaseError &error) {
+        // The erase is committed: callers must not report this as "nothing deleted".
+        throw CompactionError(error);
+    }
 }
 
 void AppDatabase::startSession(const Session &session, const std::optional<Goal> &goal,

@@ -59,7 +59,8 @@ public:
     /// Erases the user data: every table but the default work list (and the migrations' bookkeeping)
     /// in one write that also puts the bundled category rules back; then VACUUM and a checkpoint that
     /// empties the write-ahead log, so no erased row stays readable in the file or beside it.
-    /// An error in the write erases nothing; an error after it is thrown with the rows already gone.
+    /// An error in the write is a DatabaseError and erases nothing; an error of the compaction after
+    /// it is a CompactionError, thrown with the rows already gone.
     void deleteEverything();
 
     // Sessions

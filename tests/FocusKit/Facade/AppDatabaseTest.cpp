@@ -1,6 +1,7 @@
 #include "FocusKit/Facade/AppDatabase.h"
 
 #include "FocusKit/Classification/ClassificationSeeder.h"
+#include "FocusKit/Facade/CompactionError.h"
 #include "FocusKit/Storage/DatabaseError.h"
 #include "FocusKit/Storage/Migrator.h"
 #include "FocusKit/Storage/Schema.h"
@@ -166,4 +167,25 @@ TEST(AppDatabase, FailedEraseDeletesNothing)
     });
     EXPECT_THROW(database.deleteEverything(), DatabaseError);
     EXPECT_EQ(scalar(database, QStringLiteral("SELECT count(*) FROM goal")), 1);
+}
+
+TEST_F(AppDatabaseFileTest, FailedCompactionIsToldApartFromAFailedErase)
+{
+    AppDatabase database(DatabaseLocation::production());
+    database.saveGoal(makeGoal(QStringLiteral("G")));
+    // A second connection inside a read keeps the old pages in use, so the compaction cannot finish.
+    Connection reader = Connection::openFile(databasePath());
+    reader.execute(QStringLiteral("BEGIN"));
+    ASSERT_EQ(reader.scalar(QStringLiteral("SELECT count(*) FROM goal")).toLongLong(), 1);
+
+    try {
+        database.deleteEverything();
+        FAIL() << "the compaction succeeded beside an open read";
+    } catch (const CompactionError &error) {
+        EXPECT_FALSE(QString::fromUtf8(error.what()).isEmpty());
+    }
+    EXPECT_EQ(scalar(database, QStringLiteral("SELECT count(*) FROM goal")), 0);
+
+    reader.execute(QStringLiteral("COMMIT"));
+    database.deleteEverything(); // nothing holds the file any more
 }
