@@ -47,6 +47,17 @@ constexpr std::array knownNames{
     "chevron.down",
     "arrow.up.right",
     "shippingbox",
+    // the settings window
+    "gearshape.fill",
+    "lock.fill",
+    "paintbrush.fill",
+    "bell.badge.fill",
+    "info.circle.fill",
+    "circle",
+    "largecircle.fill.circle",
+    "sun.max.fill",
+    "moon.fill",
+    "arrow.triangle.2.circlepath",
 };
 
 QSvgRenderer *renderer(const QString &name)

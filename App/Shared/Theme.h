@@ -51,6 +51,11 @@ class Theme : public QObject
     Q_PROPERTY(QFont displayNumber READ displayNumber CONSTANT FINAL)
     Q_PROPERTY(QFont statNumber READ statNumber CONSTANT FINAL)
     Q_PROPERTY(QFont metricNumber READ metricNumber CONSTANT FINAL)
+    Q_PROPERTY(QFont largeTitleStyle READ largeTitleStyle CONSTANT FINAL)
+    Q_PROPERTY(QFont title2Style READ title2Style CONSTANT FINAL)
+    Q_PROPERTY(QFont bodyStyle READ bodyStyle CONSTANT FINAL)
+    Q_PROPERTY(QFont calloutStyle READ calloutStyle CONSTANT FINAL)
+    Q_PROPERTY(QFont captionStyle READ captionStyle CONSTANT FINAL)
 
     Q_PROPERTY(QStringList goalPalette READ goalPaletteTexts CONSTANT FINAL)
 
@@ -66,6 +71,17 @@ public:
     [[nodiscard]] QFont displayNumber() const { return Typography::displayNumber(); }
     [[nodiscard]] QFont statNumber() const { return Typography::statNumber(); }
     [[nodiscard]] QFont metricNumber() const { return Typography::metricNumber(); }
+    [[nodiscard]] QFont largeTitleStyle() const { return Typography::largeTitleStyle(); }
+    [[nodiscard]] QFont title2Style() const { return Typography::title2Style(); }
+    [[nodiscard]] QFont bodyStyle() const { return Typography::bodyStyle(); }
+    [[nodiscard]] QFont calloutStyle() const { return Typography::calloutStyle(); }
+    [[nodiscard]] QFont captionStyle() const { return Typography::captionStyle(); }
+    /** `Theme.bold(Theme.largeTitleStyle)`: the font at bold or semibold weight. */
+    Q_INVOKABLE [[nodiscard]] QFont bold(const QFont &font) const { return Typography::withWeight(font, QFont::Bold); }
+    Q_INVOKABLE [[nodiscard]] QFont semibold(const QFont &font) const
+    {
+        return Typography::withWeight(font, QFont::DemiBold);
+    }
     [[nodiscard]] static QStringList goalPaletteTexts();
 
     /** A goal's stored colour text as a colour (colorFromHex). */

@@ -59,4 +59,17 @@ const QFont &displayNumber() { static const QFont font = makeFont(34, QFont::Bol
 const QFont &statNumber() { static const QFont font = makeFont(20, QFont::DemiBold, true); return font; }
 const QFont &metricNumber() { static const QFont font = makeFont(13, QFont::DemiBold, true); return font; }
 
+const QFont &largeTitleStyle() { static const QFont font = makeFont(26, QFont::Normal, false); return font; }
+const QFont &title2Style() { static const QFont font = makeFont(17, QFont::Normal, false); return font; }
+const QFont &bodyStyle() { static const QFont font = makeFont(13, QFont::Normal, false); return font; }
+const QFont &calloutStyle() { static const QFont font = makeFont(12, QFont::Normal, false); return font; }
+const QFont &captionStyle() { static const QFont font = makeFont(10, QFont::Normal, false); return font; }
+
+QFont withWeight(const QFont &font, QFont::Weight weight)
+{
+    QFont weighted = font;
+    weighted.setWeight(weight);
+    return weighted;
+}
+
 } // namespace quillmark::Typography

@@ -15,7 +15,12 @@ enum class WidgetStyle { light = 0, dark = 1 };
 /** The style a stored "widgetStyle" opens with: dark only for exactly 1. */
 [[nodiscard]] WidgetStyle widgetStyleForStoredValue(int raw);
 
-/** The palette a window of that style uses. */
+/** The palette a window of that style uses: a white window with dark text, or a black one with
+    light text ("Solid white/black background."). */
 [[nodiscard]] QPalette widgetStylePalette(WidgetStyle style);
+
+/** The desktop's accent: the application palette's highlight, or the accent green when the
+    platform theme gives none (Qt's own fallback highlight counts as none). */
+[[nodiscard]] QColor desktopAccentColor();
 
 } // namespace quillmark

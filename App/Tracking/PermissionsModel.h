@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -28,6 +29,8 @@ class RunningApplications;
 class PermissionsModel : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The coordinator creates its permissions")
     Q_PROPERTY(bool trackingEnabled READ trackingEnabled WRITE setTrackingEnabled NOTIFY trackingEnabledChanged FINAL)
     Q_PROPERTY(QVariantList browsers READ browserValues NOTIFY browsersChanged FINAL)
     Q_PROPERTY(quillmark::NotificationPermission::Status notifications READ notifications NOTIFY notificationsChanged FINAL)

@@ -36,6 +36,11 @@ TEST(TypographyTest, SizesAreWholeLogicalPixels)
              Case{Typography::displayNumber(), 34, QFont::Bold},
              Case{Typography::statNumber(), 20, QFont::DemiBold},
              Case{Typography::metricNumber(), 13, QFont::DemiBold},
+             Case{Typography::largeTitleStyle(), 26, QFont::Normal},
+             Case{Typography::title2Style(), 17, QFont::Normal},
+             Case{Typography::bodyStyle(), 13, QFont::Normal},
+             Case{Typography::calloutStyle(), 12, QFont::Normal},
+             Case{Typography::captionStyle(), 10, QFont::Normal},
          }) {
         SCOPED_TRACE(c.pixelSize);
         EXPECT_EQ(c.font.pixelSize(), c.pixelSize);
