@@ -1,6 +1,8 @@
 // Builds the dashboard snapshot over a database with dense history: every day about 8 sessions
 // with their focus runs, rollups and score, and for the newest 90 days (what retention keeps)
 // about 400 activity changes. `--history-days=N` sets how many days of history (default 365).
+// DeleteEverything erases such a file as the settings' delete does: the erase, VACUUM and the
+// checkpoint, each iteration on a freshly filled file.
 
 #include "FocusKit/Analytics/DashboardSnapshot.h"
 #include "FocusKit/Rollups/CalendarDay.h"
@@ -10,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimeZone>
 
 #include <benchmark/benchmark.h>
@@ -234,6 +237,38 @@ BENCHMARK(BM_DashboardSnapshot)
     ->Arg(int(DashboardSnapshot::Range::month))
     ->Arg(int(DashboardSnapshot::Range::quarter))
     ->Unit(benchmark::kMillisecond);
+
+void BM_DeleteEverything(benchmark::State &state)
+{
+    const DatabaseLocation location =
+        DatabaseLocation::temporary(QStringLiteral("delete-bench-%1").arg(QCoreApplication::applicationPid()));
+    const QString path = *location.path();
+    const auto removeFiles = [&] {
+        for (const char *suffix : {"", "-wal", "-shm"})
+            QFile::remove(path + QLatin1String(suffix));
+    };
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        removeFiles();
+        auto database = std::make_unique<AppDatabase>(location, [] { return benchNow; });
+        fill(*database);
+        database->writer().writeWithoutTransaction(
+            [](Connection &db) { db.execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")); });
+        bytes = QFileInfo(path).size();
+        state.ResumeTiming();
+
+        database->deleteEverything();
+
+        state.PauseTiming();
+        database.reset();
+        removeFiles();
+        state.ResumeTiming();
+    }
+    state.SetLabel(QStringLiteral("%1 days of history, %2 MB file").arg(historyDays).arg(double(bytes) / 1e6, 0, 'f', 1)
+                       .toStdString());
+}
+BENCHMARK(BM_DeleteEverything)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
