@@ -167,9 +167,16 @@ void AppDelegate::finishOnboarding(QuickWindowHandle *window)
 
 void AppDelegate::openSettingsWindow()
 {
-    keepAuxiliaryWindow(m_services->windows().openSettings(
-        *m_model, m_settings->widgetStyle(),
-        {[this] { openOnboardingWindow(); }, [updater = m_updater.get()] { updater->checkNow(); }}));
+    keepAuxiliaryWindow(m_services->windows().openSettings({
+        *m_settings,
+        *m_model,
+        m_services->launchAtLogin(),
+        sharedFocusCoordinator,
+        [updater = m_updater.get()] { updater->checkNow(); },
+        AppServices::siteDomain(),
+        QCoreApplication::applicationVersion(),
+        QStringLiteral(QUILLMARK_BUILD_NUMBER),
+    }));
 }
 
 void AppDelegate::keepAuxiliaryWindow(std::unique_ptr<QuickWindowHandle> window)

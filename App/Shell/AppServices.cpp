@@ -53,9 +53,9 @@ AppServices::~AppServices()
 FocusCoordinator::Services AppServices::coordinatorServices()
 {
     // Asked for once the focus stack exists, so the island can stay down while the screen is locked.
-    // The product has no web site yet, so the island's contact action opens nothing.
+    // Without a site domain the island's contact action opens nothing.
     if (!m_island)
-        m_island = std::make_unique<QuickIslandHost>(m_engine, sharedSessionStateMonitor(), *m_motion, QString());
+        m_island = std::make_unique<QuickIslandHost>(m_engine, sharedSessionStateMonitor(), *m_motion, siteDomain());
     return FocusCoordinator::Services{
         m_settings,
         *m_windows,
@@ -65,6 +65,11 @@ FocusCoordinator::Services AppServices::coordinatorServices()
                                        *m_launchAtLogin},
         [catalog = m_catalog.get()](const QString &bundleId) { return catalog->displayName(bundleId); },
     };
+}
+
+QString AppServices::siteDomain()
+{
+    return QStringLiteral(QUILLMARK_SITE_DOMAIN);
 }
 
 std::unique_ptr<TabPoller> AppServices::makeTabPoller()

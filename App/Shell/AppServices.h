@@ -44,6 +44,10 @@ public:
     [[nodiscard]] QuickWindowFactory &windows() { return *m_windows; }
     /** HTTPS for website icons and the update check. */
     [[nodiscard]] NetworkAccessTransport &transport() { return *m_transport; }
+    /** The autostart entry, which the settings window switches while there is no coordinator. */
+    [[nodiscard]] LaunchAtLogin &launchAtLogin() { return *m_launchAtLogin; }
+    /** The product site's domain from the build ("QUILLMARK_SITE_DOMAIN"); empty while it has none. */
+    [[nodiscard]] static QString siteDomain();
     /** What the coordinator is built with; call it once the focus stack exists (it creates the
         island, which reads the stack's lock state). */
     [[nodiscard]] FocusCoordinator::Services coordinatorServices();

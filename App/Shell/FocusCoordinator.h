@@ -124,6 +124,8 @@ public:
     void openSessionWindow(const focuskit::Session &session);
     void showSessionOutcome(const focuskit::Session &session, const focuskit::SessionOutcome &outcome);
     void openGoalsWindow();
+    /** Reads the open dashboards and the island's cargo again (after the data was erased). */
+    void reloadViews();
 
 private:
     [[nodiscard]] double now() const;

@@ -155,4 +155,14 @@ void FocusCoordinator::openGoalsWindow()
     trackWindow(m_windowFactory.openGoals(*m_model));
 }
 
+void FocusCoordinator::reloadViews()
+{
+    for (DashboardModel *dashboard : {m_dashboardModel.get(), m_compactDashboardModel.get()}) {
+        if (dashboard)
+            dashboard->reload();
+    }
+    if (m_islandCargo)
+        m_islandCargo->reload(m_model->session());
+}
+
 } // namespace quillmark

@@ -7,6 +7,7 @@
 #include "App/Shell/AppModel.h"
 #include "App/Shell/DashboardModel.h"
 #include "App/Shell/FocusModel.h"
+#include "App/Shell/Settings.h"
 #include "App/Shell/ViewActions.h"
 #include "App/Tracking/PermissionsModel.h"
 
@@ -29,6 +30,7 @@ const QString sessionReportPage = QStringLiteral("qrc:/qt/qml/Quillmark/Session/
 const QString goalsPage = QStringLiteral("qrc:/qt/qml/Quillmark/Goals/GoalListView.qml");
 const QString startupErrorPage = QStringLiteral("qrc:/qt/qml/Quillmark/Shell/StartupErrorPage.qml");
 const QString consentPromptPage = QStringLiteral("qrc:/qt/qml/Quillmark/Shell/ConsentPromptPage.qml");
+const QString settingsPage = QStringLiteral("qrc:/qt/qml/Quillmark/Settings/SettingsView.qml");
 
 QString rangeText(focuskit::DashboardSnapshot::Range range)
 {
@@ -144,18 +146,21 @@ std::unique_ptr<QuickWindowHandle> QuickWindowFactory::openOnboarding(FocusModel
                            viewActions);
 }
 
-std::unique_ptr<QuickWindowHandle> QuickWindowFactory::openSettings(AppModel &model, int widgetStyle,
-                                                                    SettingsActions actions)
+std::unique_ptr<QuickWindowHandle> QuickWindowFactory::openSettings(SettingsViewModel::Dependencies dependencies)
 {
-    auto *viewActions = new ViewActions;
-    viewActions->add(QStringLiteral("onReplayOnboarding"), std::move(actions.onReplayOnboarding))
-        .add(QStringLiteral("onCheckForUpdates"), std::move(actions.onCheckForUpdates));
-    const QString update = model.pendingUpdateVersion();
-    return openPlaceholder(settingsLook(widgetStyle), QStringLiteral("SettingsView"),
-                           {QStringLiteral("model: AppModel, %1").arg(update.isEmpty() ? QStringLiteral("no pending update")
-                                                                                       : QStringLiteral("update ") + update),
-                            QStringLiteral("widgetStyle: %1").arg(widgetStyle), QStringLiteral("section: general")},
-                           viewActions);
+    const Look look = settingsLook(dependencies.settings.widgetStyle());
+    auto *model = new SettingsViewModel(std::move(dependencies));
+    auto window = open(look, settingsPage, {{QStringLiteral("model"), QVariant::fromValue(model)}}, nullptr);
+    if (!window) {
+        delete model;
+        return nullptr;
+    }
+    model->setParent(window.get());
+    QQuickWindow *quickWindow = &window->window();
+    quickWindow->setColor(model->windowColor());
+    QObject::connect(model, &SettingsViewModel::lookChanged, quickWindow,
+                     [model, quickWindow] { quickWindow->setColor(model->windowColor()); });
+    return window;
 }
 
 std::unique_ptr<QuickWindowHandle> QuickWindowFactory::openStartupError(const QString &databasePath,
@@ -206,8 +211,11 @@ std::unique_ptr<QuickWindowHandle> QuickWindowFactory::open(const Look &look, co
                                                             QVariantMap properties, ViewActions *actions)
 {
     auto window = std::make_unique<QQuickWindow>();
-    actions->setParent(window.get());
-    properties.insert(QStringLiteral("actions"), QVariant::fromValue(actions));
+    if (actions) {
+        actions->setParent(window.get());
+        properties.insert(QStringLiteral("actions"), QVariant::fromValue(actions));
+    }
+    const QColor background = properties.value(QStringLiteral("backgroundColor")).value<QColor>();
 
     QQmlComponent component(&m_engine, QUrl(pageUrl));
     std::unique_ptr<QObject> created(component.createWithInitialProperties(properties));
@@ -223,7 +231,7 @@ std::unique_ptr<QuickWindowHandle> QuickWindowFactory::open(const Look &look, co
     page->setSize(look.size);
 
     window->setTitle(look.title);
-    window->setColor(properties.value(QStringLiteral("backgroundColor")).value<QColor>());
+    window->setColor(background);
     window->setFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                      | Qt::WindowCloseButtonHint);
     window->setMinimumSize(look.size);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Settings/SettingsViewModel.h"
 #include "App/Shell/QuickWindowHandle.h"
 #include "App/Shell/WindowFactory.h"
 
@@ -52,12 +53,9 @@ public:
     /** The first-run window ("Welcome to Quillmark", 620 × 630, dark). */
     std::unique_ptr<QuickWindowHandle> openOnboarding(FocusModel &focus, PermissionsModel &permissions, Action onFinish);
 
-    struct SettingsActions {
-        Action onReplayOnboarding;
-        Action onCheckForUpdates;
-    };
-    /** The settings window ("Settings", 760 × 560), dark when widgetStyle is 1, light otherwise. */
-    std::unique_ptr<QuickWindowHandle> openSettings(AppModel &model, int widgetStyle, SettingsActions actions);
+    /** The settings window ("Settings", 760 × 560) on its General section: dark while
+        "widgetStyle" is 1, light otherwise, and re-skinned at once when the setting changes. */
+    std::unique_ptr<QuickWindowHandle> openSettings(SettingsViewModel::Dependencies dependencies);
 
     /** Why Quillmark cannot run: the database file and the reason, and a way to quit. */
     std::unique_ptr<QuickWindowHandle> openStartupError(const QString &databasePath, const QString &reason,
@@ -72,6 +70,7 @@ private:
         and lists its inputs. */
     std::unique_ptr<QuickWindowHandle> openPlaceholder(const Look &look, const QString &viewName,
                                                        const QStringList &inputs, ViewActions *actions);
+    /** actions may be null for a page that calls none. */
     std::unique_ptr<QuickWindowHandle> open(const Look &look, const QString &pageUrl, QVariantMap properties,
                                             ViewActions *actions);
 

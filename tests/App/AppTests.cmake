@@ -53,6 +53,7 @@ add_library(QuillmarkAppFakes STATIC
     App/Fakes/FakeTabPoller.h
     App/Fakes/FakeTabUrlSource.h
     App/Fakes/FakeWindowFactory.h
+    App/Fakes/SilentActivitySource.h
 )
 target_link_libraries(QuillmarkAppFakes PUBLIC QuillmarkApp)
 
@@ -126,3 +127,8 @@ add_dependencies(AppShellX11Tests quillmark)
 # Goals and the session report: their views offscreen (ui)
 quillmark_add_test_folder(App/Goals/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
 quillmark_add_test_folder(App/Session/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
+
+# Settings: the panes' choices, the work apps, delete everything, the window's model (unit); the
+# settings window rendered offscreen (ui)
+quillmark_add_test_folder(App/Settings LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
+quillmark_add_test_folder(App/Settings/Quick LABEL ui LIBS QuillmarkAppFakes QuillmarkQuickTestSupport)

@@ -6,6 +6,13 @@
 #include "App/Shared/WebsiteIconLoader.h"
 #include "App/Shell/AppModel.h"
 #include "App/Shell/DashboardModel.h"
+#include "App/Shell/FocusCoordinator.h"
+#include "App/Tracking/TrackingEngine.h"
+#include "FocusKit/Facade/AppDatabase.h"
+#include "tests/App/Fakes/FakeIslandHost.h"
+#include "tests/App/Fakes/FakeNotificationSink.h"
+#include "tests/App/Fakes/FakeWindowFactory.h"
+#include "tests/App/Fakes/SilentActivitySource.h"
 #include "App/Shell/FocusModel.h"
 #include "App/Shell/QuickWindowFactory.h"
 #include "App/Shell/Settings.h"
@@ -69,6 +76,13 @@ struct ScreenContext::Parts
     std::unique_ptr<DashboardModel> dashboard;
     std::unique_ptr<AppModel> app;
     std::unique_ptr<PermissionsModel> permissions;
+    SilentActivitySource source;
+    FakeWindowFactory coordinatorWindows;
+    FakeIslandHost island;
+    FakeNotificationSink notificationSink;
+    std::unique_ptr<TrackingEngine> engine;
+    // last: it uses everything above
+    std::unique_ptr<FocusCoordinator> coordinator;
 };
 
 ScreenContext::ScreenContext(QQmlEngine &engine, focuskit::AppDatabase &database, focuskit::Calendar calendar)
@@ -118,6 +132,26 @@ PermissionsModel &ScreenContext::permissions()
         m_parts->permissions = std::make_unique<PermissionsModel>(PermissionsModel::Dependencies{
             settings().store(), m_parts->running, m_parts->automation, m_parts->notifications, m_parts->launchAtLogin});
     return *m_parts->permissions;
+}
+
+LaunchAtLogin &ScreenContext::launchAtLogin()
+{
+    return m_parts->launchAtLogin;
+}
+
+FocusCoordinator &ScreenContext::coordinator()
+{
+    if (!m_parts->coordinator) {
+        m_parts->engine = std::make_unique<TrackingEngine>(database, m_parts->source, database.now());
+        m_parts->coordinator = std::make_unique<FocusCoordinator>(
+            *m_parts->engine,
+            FocusCoordinator::Services{settings(), m_parts->coordinatorWindows, m_parts->island, m_parts->notificationSink,
+                                       PermissionsModel::Dependencies{settings().store(), m_parts->running,
+                                                                      m_parts->automation, m_parts->notifications,
+                                                                      m_parts->launchAtLogin},
+                                       {}, calendar});
+    }
+    return *m_parts->coordinator;
 }
 
 } // namespace quillmark::screens

@@ -15,6 +15,8 @@ class AppDatabase;
 namespace quillmark {
 class AppModel;
 class DashboardModel;
+class FocusCoordinator;
+class LaunchAtLogin;
 class FocusModel;
 class PermissionsModel;
 class QuickWindowFactory;
@@ -44,6 +46,10 @@ public:
     DashboardModel &dashboard();
     AppModel &app();
     PermissionsModel &permissions();
+    LaunchAtLogin &launchAtLogin();
+    /** A coordinator over the demo database whose tracking sees nothing, whose windows and island
+        are records, for views that reach the coordinator (the settings panes). */
+    FocusCoordinator &coordinator();
 
 private:
     struct Parts;

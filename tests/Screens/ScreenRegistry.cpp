@@ -7,6 +7,7 @@
 #include "tests/Screens/ActivityGallery.h"
 #include "tests/Screens/IslandScreens.h"
 #include "tests/Screens/CargoScreens.h"
+#include "tests/Screens/SettingsScreens.h"
 
 namespace quillmark::screens {
 
@@ -38,7 +39,8 @@ std::unique_ptr<QuickWindowHandle> openLatestReport(ScreenContext &context)
 
 const std::vector<Screen> &registeredScreens()
 {
-    static const std::vector<Screen> screens{
+    static const std::vector<Screen> screens = [] {
+    std::vector<Screen> all{
         {"activity-views", openActivityGallery},
         {"dashboard", [](ScreenContext &c) { return asQuick(c.windows().openDashboard(c.dashboard(), {})); }},
         {"compact-dashboard",
@@ -46,8 +48,6 @@ const std::vector<Screen> &registeredScreens()
         {"session-report", openLatestReport},
         {"goals", [](ScreenContext &c) { return asQuick(c.windows().openGoals(c.focus())); }},
         {"onboarding", [](ScreenContext &c) { return c.windows().openOnboarding(c.focus(), c.permissions(), {}); }},
-        {"settings-light", [](ScreenContext &c) { return c.windows().openSettings(c.app(), 0, {}); }},
-        {"settings-dark", [](ScreenContext &c) { return c.windows().openSettings(c.app(), 1, {}); }},
         {"startup-error",
          [](ScreenContext &c) {
              return c.windows().openStartupError(QStringLiteral("/home/ada/.local/share/Quillmark/quillmark.sqlite"),
@@ -65,6 +65,10 @@ const std::vector<Screen> &registeredScreens()
         {"cargo-calendar", openCargoCalendar},
         {"cargo-day-list", openCargoDayList},
     };
+    for (Screen &screen : settingsScreens())
+        all.push_back(std::move(screen));
+    return all;
+    }();
     return screens;
 }
 

@@ -13,6 +13,7 @@
 #include "tests/App/Fakes/FakeNotificationSink.h"
 #include "tests/App/Fakes/FakeRunningApplications.h"
 #include "tests/App/Fakes/FakeWindowFactory.h"
+#include "tests/App/Fakes/SilentActivitySource.h"
 #include "tests/App/Shell/ShellRig.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 
@@ -26,14 +27,6 @@ using Kind = FakeWindow::Kind;
 namespace {
 
 constexpr double day = 86400;
-
-/** Reports nothing: the engine only has to start and stop. */
-class SilentActivitySource : public focuskit::ActivitySource
-{
-public:
-    void start() override {}
-    void stop() override {}
-};
 
 class FocusCoordinatorTest : public ShellRig
 {

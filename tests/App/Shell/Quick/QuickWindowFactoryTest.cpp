@@ -1,5 +1,6 @@
 #include "App/Shell/QuickWindowFactory.h"
 
+#include "App/Platform/LaunchAtLogin.h"
 #include "App/Shared/Palette.h"
 #include "App/Shared/WidgetStyle.h"
 #include "App/Shell/AppModel.h"
@@ -36,8 +37,14 @@ protected:
         return *m_focus;
     }
 
+    SettingsViewModel::Dependencies settingsWindow(AppModel &app)
+    {
+        return {settings, app, launchAtLogin, [] { return nullptr; }, {}, {}, {}, {}};
+    }
+
     QTemporaryDir folder;
     Settings settings{folder.filePath(QStringLiteral("Quillmark.ini"))};
+    LaunchAtLogin launchAtLogin{QStringLiteral("/usr/bin/quillmark"), {folder.filePath(QStringLiteral("autostart"))}};
     focuskit::AppDatabase database{focuskit::DatabaseLocation::inMemory(), [] { return 1'750'000'000.0; }};
     QuickWindowFactory factory{testsupport::testQmlEngine()};
 
@@ -88,7 +95,7 @@ TEST_F(QuickWindowFactoryTest, EveryWindowOpensAtItsSizeAndTitle)
         {"report", [&] { return factory.openSessionReport(session, std::nullopt, {}, [] {}); },
          QuickWindowFactory::sessionReportLook},
         {"goals", [&] { return factory.openGoals(focus()); }, QuickWindowFactory::goalsLook},
-        {"settings", [&] { return factory.openSettings(app, 0, {}); }, QuickWindowFactory::settingsLook(0)},
+        {"settings", [&] { return factory.openSettings(settingsWindow(app)); }, QuickWindowFactory::settingsLook(0)},
         {"error", [&] { return factory.openStartupError(QStringLiteral("/tmp/q.sqlite"), QStringLiteral("file is not a database"), [] {}); },
          QuickWindowFactory::startupErrorLook},
         {"consent", [&] { return factory.openConsentPrompt(QStringLiteral("Firefox ESR"), true, [] {}, [] {}); },
@@ -102,16 +109,29 @@ TEST_F(QuickWindowFactoryTest, EveryWindowOpensAtItsSizeAndTitle)
     }
 }
 
-TEST_F(QuickWindowFactoryTest, SettingsAreDarkOnlyForStyleOne)
+TEST_F(QuickWindowFactoryTest, SettingsAreDarkOnlyForStyleOneAndFollowTheSetting)
 {
     AppModel app;
-    const QColor light = widgetStylePalette(WidgetStyle::light).color(QPalette::Window);
-    for (const auto &[style, background] : {std::pair{0, light}, std::pair{1, QColor(Palette::background)},
-                                            std::pair{2, light}, std::pair{-1, light}}) {
+    const QColor white(Qt::white);
+    const QColor black(Qt::black);
+    for (const auto &[style, background] : {std::pair{0, white}, std::pair{1, black}, std::pair{2, white},
+                                            std::pair{-1, white}}) {
         SCOPED_TRACE(style);
-        auto handle = factory.openSettings(app, style, {});
+        settings.setWidgetStyle(style);
+        auto handle = factory.openSettings(settingsWindow(app));
         const QImage image = testsupport::renderWindow(handle->window());
         EXPECT_EQ(image.pixelColor(image.width() - 4, image.height() / 2), background);
+    }
+
+    // Two open windows both follow a change made anywhere.
+    settings.setWidgetStyle(0);
+    auto first = factory.openSettings(settingsWindow(app));
+    auto second = factory.openSettings(settingsWindow(app));
+    settings.setWidgetStyle(1);
+    for (QuickWindowHandle *handle : {first.get(), second.get()}) {
+        const QImage image = testsupport::renderWindow(handle->window());
+        EXPECT_EQ(image.pixelColor(image.width() - 4, image.height() / 2), black);
+        EXPECT_EQ(handle->window().color(), black);
     }
 }
 

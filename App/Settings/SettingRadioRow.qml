@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// One choice of a list; the whole row is the button.
+AbstractButton {
+    id: root
+
+    required property SettingsViewModel look
+    required property string title
+    required property string subtitle
+    required property bool isSelected
+
+    width: parent ? parent.width : implicitWidth
+    padding: 14
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: root.title
+    Accessible.checked: root.isSelected
+
+    background: Rectangle {
+        color: "transparent"
+        border.width: root.visualFocus ? 2 : 0
+        border.color: root.look.accent
+        radius: 8
+    }
+    contentItem: RowLayout {
+        spacing: 12
+        SymbolIcon {
+            objectName: "selectionMark"
+            Layout.preferredWidth: 16
+            Layout.preferredHeight: 16
+            name: root.isSelected ? "largecircle.fill.circle" : "circle"
+            color: root.isSelected ? root.look.accent : root.look.secondaryTextColor
+        }
+        Column {
+            Layout.fillWidth: true
+            spacing: 2
+            Text {
+                width: parent.width
+                text: root.title
+                font: Theme.bodyStyle
+                color: root.look.textColor
+                wrapMode: Text.Wrap
+            }
+            Text {
+                width: parent.width
+                text: root.subtitle
+                font: Theme.captionStyle
+                color: root.look.secondaryTextColor
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+}

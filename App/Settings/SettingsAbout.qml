@@ -1,0 +1,135 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// About: the version, the product's pages and the update check with its last answer.
+SettingsScaffold {
+    id: root
+
+    symbol: "info.circle.fill"
+    title: qsTr("About")
+    subtitle: qsTr("Quillmark for Linux.")
+
+    SettingsGroup {
+        width: parent.width
+        look: root.look
+        title: qsTr("App")
+        RowLayout {
+            width: parent.width - 28
+            x: 14
+            height: implicitHeight + 28
+            Text {
+                text: qsTr("Version")
+                font: Theme.bodyStyle
+                color: root.look.textColor
+            }
+            Item { Layout.fillWidth: true }
+            Text {
+                objectName: "versionText"
+                text: root.look.versionText
+                font: Theme.bodyStyle
+                color: root.look.secondaryTextColor
+            }
+        }
+    }
+    SettingsGroup {
+        width: parent.width
+        look: root.look
+        title: qsTr("Links")
+        Repeater {
+            model: root.look.links
+            delegate: Column {
+                id: link
+                required property var modelData
+                required property int index
+                width: parent.width
+                Rectangle {
+                    visible: link.index > 0
+                    width: parent.width
+                    height: 1
+                    color: root.look.hairlineColor
+                }
+                RowLayout {
+                    width: parent.width - 28
+                    x: 14
+                    height: implicitHeight + 28
+                    Text {
+                        text: link.modelData.title
+                        font: Theme.bodyStyle
+                        color: root.look.textColor
+                    }
+                    Item { Layout.fillWidth: true }
+                    AbstractButton {
+                        objectName: "link-" + link.index
+                        enabled: link.modelData.enabled
+                        focusPolicy: Qt.StrongFocus
+                        Accessible.name: qsTr("Open %1").arg(link.modelData.title)
+                        ToolTip.visible: hovered
+                        ToolTip.text: enabled ? link.modelData.url : qsTr("Quillmark has no web site yet.")
+                        contentItem: Text {
+                            text: qsTr("Open")
+                            font: Theme.bodyStyle
+                            color: root.look.accentTextColor
+                            opacity: parent.enabled ? 1 : 0.4
+                        }
+                        onClicked: root.look.openLink(link.index)
+                    }
+                }
+            }
+        }
+    }
+    SettingsGroup {
+        width: parent.width
+        look: root.look
+        title: qsTr("Support")
+        AbstractButton {
+            objectName: "checkForUpdates"
+            width: parent.width
+            padding: 14
+            focusPolicy: Qt.StrongFocus
+            Accessible.name: qsTr("Check for Updates…")
+            background: Rectangle {
+                color: "transparent"
+                radius: 12
+                border.width: parent.visualFocus ? 2 : 0
+                border.color: root.look.accent
+            }
+            contentItem: RowLayout {
+                spacing: 8
+                SymbolIcon {
+                    Layout.preferredWidth: 16
+                    Layout.preferredHeight: 16
+                    name: "arrow.triangle.2.circlepath"
+                    color: root.look.textColor
+                }
+                Text {
+                    text: qsTr("Check for Updates…")
+                    font: Theme.bodyStyle
+                    color: root.look.textColor
+                }
+                Item { Layout.fillWidth: true }
+                SymbolIcon {
+                    Layout.preferredWidth: 10
+                    Layout.preferredHeight: 10
+                    name: "chevron.right"
+                    color: root.look.secondaryTextColor
+                }
+            }
+            onClicked: root.look.checkForUpdates()
+        }
+        Text {
+            objectName: "updateCheckMessage"
+            width: parent.width
+            visible: text.length > 0
+            leftPadding: 14
+            rightPadding: 14
+            bottomPadding: 12
+            text: root.look.app.updateCheckMessage
+            font: Theme.captionStyle
+            color: root.look.secondaryTextColor
+            wrapMode: Text.Wrap
+        }
+    }
+}

@@ -1,0 +1,96 @@
+#include "App/Settings/SettingsChoices.h"
+
+#include "FocusKit/Focus/FocusGrace.h"
+
+namespace quillmark::SettingsChoices {
+
+namespace {
+
+QString graceSubtitle(double preset)
+{
+    if (preset == 0)
+        return QStringLiteral("No grace at all. The island reacts the moment you leave.");
+    if (preset == 5)
+        return QStringLiteral("The default. Long enough to dismiss a notification.");
+    if (preset == 12)
+        return QStringLiteral("A short reply or a quick look at a message.");
+    if (preset == 30)
+        return QStringLiteral("Forgiving. Half a minute away still counts as focus.");
+    return QStringLiteral("Very forgiving. A minute away still counts as focus.");
+}
+
+QString siteOrigin(const QString &host)
+{
+    if (host.isEmpty())
+        return {};
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(host, QUrl::StrictMode);
+    // setHost refuses what is not a host name; a host with a port or path never survives that.
+    if (!url.isValid() || url.host() != host.toLower())
+        return {};
+    return url.toString();
+}
+
+} // namespace
+
+std::vector<GraceRow> graceRows()
+{
+    std::vector<GraceRow> rows;
+    for (double preset : focuskit::FocusGrace::presets()) {
+        const QString title = preset == 0 ? QStringLiteral("Count every switch")
+                                          : QStringLiteral("%1 seconds").arg(qint64(preset));
+        rows.push_back({preset, title, graceSubtitle(preset)});
+    }
+    return rows;
+}
+
+bool isGraceSelected(double stored, double preset)
+{
+    return stored == preset;
+}
+
+const std::vector<RetentionOption> &retentionOptions()
+{
+    static const std::vector<RetentionOption> options{
+        {QStringLiteral("30 days"), 30},
+        {QStringLiteral("90 days"), 90},
+        {QStringLiteral("1 year"), 365},
+        {QStringLiteral("Forever"), 0},
+    };
+    return options;
+}
+
+int retentionIndex(int days)
+{
+    const std::vector<RetentionOption> &options = retentionOptions();
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (options[i].days == days)
+            return int(i);
+    }
+    return -1;
+}
+
+QString versionText(const std::optional<QString> &version, const std::optional<QString> &build)
+{
+    const QString shown = version && !version->trimmed().isEmpty() ? *version : QStringLiteral("1.0");
+    const QString number = build && !build->trimmed().isEmpty() ? *build : QStringLiteral("1");
+    return shown + QStringLiteral(" (") + number + QStringLiteral(")");
+}
+
+std::vector<Link> links(const QString &siteHost)
+{
+    const QString origin = siteOrigin(siteHost);
+    const auto at = [&](const char *path) {
+        return origin.isEmpty() ? QUrl() : QUrl(origin + QLatin1String(path));
+    };
+    return {
+        {QStringLiteral("Website"), at("")},
+        {QStringLiteral("What's New"), at("/updates")},
+        {QStringLiteral("Privacy Policy"), at("/privacy")},
+        {QStringLiteral("Terms of Service"), at("/terms")},
+        {QStringLiteral("Contact"), at("/contact")},
+    };
+}
+
+} // namespace quillmark::SettingsChoices

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+#include <vector>
+
+namespace quillmark {
+
+/** What the settings panes compute: the grace rows, the retention options, the version text and
+    the product links. */
+namespace SettingsChoices {
+
+/** One row of "Forgive a quick glance". */
+struct GraceRow {
+    double seconds = 0;
+    QString title;
+    QString subtitle;
+
+    bool operator==(const GraceRow &) const = default;
+};
+
+/** One row per grace preset, in preset order. */
+[[nodiscard]] std::vector<GraceRow> graceRows();
+/** Whether the stored "graceSeconds" selects the row: exact equality only, so 7, 300, a negative
+    number or NaN select none. */
+[[nodiscard]] bool isGraceSelected(double stored, double preset);
+
+/** One option of "Keep raw activity for". */
+struct RetentionOption {
+    QString text;
+    int days = 0;
+
+    bool operator==(const RetentionOption &) const = default;
+};
+
+/** 30 days, 90 days, 1 year, Forever (0). */
+[[nodiscard]] const std::vector<RetentionOption> &retentionOptions();
+/** The index of the option storing `days`; -1 when none does (the picker then selects nothing). */
+[[nodiscard]] int retentionIndex(int days);
+
+/** "2.1 (57)": the version, else "1.0", and the build number, else "1". Blank counts as missing. */
+[[nodiscard]] QString versionText(const std::optional<QString> &version, const std::optional<QString> &build);
+
+/** One row of "Links". */
+struct Link {
+    QString title;
+    QUrl url; // empty while the product has no site
+
+    bool operator==(const Link &) const = default;
+};
+
+/** Website, What's New, Privacy Policy, Terms of Service, Contact, on https://`siteHost`. A host
+    that is empty or not a plain host name (a scheme, a path, a port, user info) gives no
+    addresses, so no link can lead anywhere but the product's own site over HTTPS. */
+[[nodiscard]] std::vector<Link> links(const QString &siteHost);
+
+} // namespace SettingsChoices
+} // namespace quillmark

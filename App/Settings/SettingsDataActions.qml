@@ -1,0 +1,121 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// "Delete everything", behind a confirmation, and the outcome of the last attempt.
+Column {
+    id: root
+
+    required property SettingsViewModel look
+    required property SettingsDataActionsModel actions
+
+    width: parent ? parent.width : implicitWidth
+    padding: 14
+    spacing: 10
+
+    RowLayout {
+        width: root.width - 28
+        Column {
+            Layout.fillWidth: true
+            spacing: 2
+            Text {
+                text: qsTr("Delete everything")
+                font: Theme.bodyStyle
+                color: root.look.textColor
+            }
+            Text {
+                width: parent.width
+                text: qsTr("Every session, goal and activity record on this computer.")
+                font: Theme.captionStyle
+                color: root.look.secondaryTextColor
+                wrapMode: Text.Wrap
+            }
+        }
+        SettingsButton {
+            objectName: "deleteButton"
+            look: root.look
+            destructive: true
+            text: qsTr("Delete…")
+            onClicked: root.actions.confirming = true
+        }
+    }
+    Text {
+        objectName: "deleteResult"
+        width: root.width - 28
+        visible: text.length > 0
+        text: root.actions.result
+        font: Theme.captionStyle
+        color: root.look.accentTextColor
+        wrapMode: Text.Wrap
+    }
+
+    Dialog {
+        id: confirmation
+        objectName: "deleteConfirmation"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: 340
+        modal: true
+        padding: 18
+        onClosed: root.actions.confirming = false
+
+        background: Rectangle {
+            radius: 12
+            color: root.look.windowColor
+            border.width: 1
+            border.color: root.look.controlBorderColor
+        }
+        Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.3) }
+
+        contentItem: Column {
+            width: confirmation.availableWidth
+            spacing: 8
+            Text {
+                width: parent.width
+                text: qsTr("Delete all Quillmark data?")
+                font: Theme.semibold(Theme.bodyStyle)
+                color: root.look.textColor
+                wrapMode: Text.Wrap
+            }
+            Text {
+                width: parent.width
+                text: qsTr("This cannot be undone.")
+                font: Theme.calloutStyle
+                color: root.look.secondaryTextColor
+                wrapMode: Text.Wrap
+            }
+            Item { width: 1; height: 8 }
+            Row {
+                anchors.right: parent.right
+                spacing: 8
+                SettingsButton {
+                    objectName: "cancelDelete"
+                    look: root.look
+                    text: qsTr("Cancel")
+                    focus: true
+                    onClicked: confirmation.close()
+                }
+                SettingsButton {
+                    objectName: "confirmDelete"
+                    look: root.look
+                    destructive: true
+                    text: qsTr("Delete everything")
+                    onClicked: {
+                        confirmation.close();
+                        root.actions.deleteEverything();
+                    }
+                }
+            }
+        }
+    }
+    Connections {
+        target: root.actions
+        function onConfirmingChanged() {
+            if (root.actions.confirming)
+                confirmation.open();
+            else
+                confirmation.close();
+        }
+    }
+}

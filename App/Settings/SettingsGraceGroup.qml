@@ -1,0 +1,33 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Quillmark
+
+// "Forgive a quick glance": one radio row per grace preset and the note below them.
+SettingsGroup {
+    id: root
+
+    title: qsTr("Forgive a quick glance")
+
+    Repeater {
+        model: root.look.graceRows
+        delegate: SettingRadioRow {
+            required property var modelData
+            objectName: "grace-" + modelData.seconds
+            look: root.look
+            title: modelData.title
+            subtitle: modelData.subtitle
+            isSelected: root.look.isGraceSelected(root.look.settings.graceSeconds, modelData.seconds)
+            onClicked: root.look.settings.graceSeconds = modelData.seconds
+        }
+    }
+    Text {
+        width: parent.width
+        leftPadding: 14
+        rightPadding: 14
+        bottomPadding: 12
+        text: qsTr("Applies to sessions from here on. Sessions already finished keep the score they were given.")
+        font: Theme.captionStyle
+        color: root.look.secondaryTextColor
+        wrapMode: Text.Wrap
+    }
+}

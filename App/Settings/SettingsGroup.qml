@@ -1,0 +1,31 @@
+import QtQuick
+import Quillmark
+
+// One titled card; its rows bring their own padding.
+Column {
+    id: root
+
+    required property SettingsViewModel look
+    required property string title
+    default property alias content: card.data
+
+    spacing: 8
+
+    Text {
+        objectName: "groupTitle"
+        text: root.title.toUpperCase()
+        font: Theme.captionStyle
+        color: root.look.secondaryTextColor
+    }
+    Rectangle {
+        width: root.width
+        height: card.implicitHeight
+        radius: 12
+        color: root.look.cardColor
+
+        Column {
+            id: card
+            width: parent.width
+        }
+    }
+}

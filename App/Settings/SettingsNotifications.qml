@@ -1,0 +1,38 @@
+import QtQuick
+import Quillmark
+
+// Notifications: the end-of-session notification switch.
+SettingsScaffold {
+    id: root
+
+    symbol: "bell.badge.fill"
+    title: qsTr("Notifications")
+    subtitle: qsTr("Reminders about your sessions.")
+
+    SettingsGroup {
+        width: parent.width
+        look: root.look
+        title: qsTr("Reminders")
+        SettingToggleRow {
+            objectName: "notificationsRow"
+            look: root.look
+            title: qsTr("Tell me when a session ends on its own")
+            subtitle: qsTr("Only when the timer runs out. Ending a session yourself says nothing, since you are already looking.")
+            checked: root.look.settings.notificationsEnabled
+            onToggled: on => root.look.settings.notificationsEnabled = on
+        }
+    }
+    SettingsGroup {
+        width: parent.width
+        look: root.look
+        title: qsTr("Coming next")
+        Text {
+            width: parent.width
+            padding: 14
+            text: qsTr("A quiet note at the point you usually drift, once there is enough history to know when that is.")
+            font: Theme.captionStyle
+            color: root.look.secondaryTextColor
+            wrapMode: Text.Wrap
+        }
+    }
+}

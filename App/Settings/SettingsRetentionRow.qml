@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// How many days of raw activity the daily maintenance keeps. A stored value that no option
+// stores selects nothing and stays as it is.
+Column {
+    id: root
+
+    required property SettingsViewModel look
+
+    width: parent ? parent.width : implicitWidth
+    padding: 14
+    spacing: 6
+
+    RowLayout {
+        width: root.width - 28
+        Text {
+            text: qsTr("Raw activity")
+            font: Theme.bodyStyle
+            color: root.look.textColor
+        }
+        Item { Layout.fillWidth: true }
+        ComboBox {
+            id: picker
+            objectName: "retentionPicker"
+            Layout.preferredWidth: 130
+            Accessible.name: qsTr("Keep raw activity for")
+            font: Theme.bodyStyle
+            model: root.look.retentionTexts
+            currentIndex: root.look.retentionIndex
+            // an index of -1 (a stored value no option stores) shows an empty picker
+            contentItem: Text {
+                leftPadding: 10
+                text: picker.displayText
+                font: Theme.bodyStyle
+                color: root.look.textColor
+                verticalAlignment: Text.AlignVCenter
+            }
+            indicator: SymbolIcon {
+                x: parent.width - width - 8
+                anchors.verticalCenter: parent.verticalCenter
+                width: 10
+                height: 10
+                name: "chevron.down"
+                color: root.look.secondaryTextColor
+            }
+            background: Rectangle {
+                implicitHeight: 26
+                radius: 6
+                color: root.look.controlColor
+                border.width: picker.visualFocus ? 2 : 1
+                border.color: picker.visualFocus ? root.look.accent : root.look.controlBorderColor
+            }
+            popup.background: Rectangle {
+                radius: 6
+                color: root.look.windowColor
+                border.width: 1
+                border.color: root.look.controlBorderColor
+            }
+            delegate: ItemDelegate {
+                required property string modelData
+                required property int index
+                width: ListView.view ? ListView.view.width : implicitWidth
+                contentItem: Text {
+                    text: parent.modelData
+                    font: Theme.bodyStyle
+                    color: root.look.textColor
+                }
+                background: Rectangle {
+                    color: parent.highlighted ? root.look.selectionColor : "transparent"
+                }
+                highlighted: picker.highlightedIndex === index
+            }
+            onActivated: index => {
+                root.look.chooseRetention(index);
+                currentIndex = Qt.binding(() => root.look.retentionIndex);
+            }
+        }
+    }
+    Text {
+        width: root.width - 28
+        text: qsTr("Sessions and your totals are always kept. This is the minute-by-minute record behind them.")
+        font: Theme.captionStyle
+        color: root.look.secondaryTextColor
+        wrapMode: Text.Wrap
+    }
+}

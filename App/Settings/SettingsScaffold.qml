@@ -1,0 +1,56 @@
+import QtQuick
+import Quillmark
+
+// The page of one pane: a tinted badge, the title and subtitle, then the pane's groups 22 apart.
+Column {
+    id: root
+
+    required property SettingsViewModel look
+    required property string symbol
+    required property string title
+    required property string subtitle
+    property color tint: look.accent
+    default property alias content: body.data
+
+    spacing: 22
+
+    Row {
+        spacing: 14
+
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 52
+            height: 52
+            radius: 12
+            color: root.look.badgeColor
+            SymbolIcon {
+                anchors.centerIn: parent
+                width: 24
+                height: 24
+                name: root.symbol
+                color: root.tint
+            }
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            Text {
+                objectName: "paneTitle"
+                text: root.title
+                font: Theme.bold(Theme.largeTitleStyle)
+                color: root.look.textColor
+            }
+            Text {
+                objectName: "paneSubtitle"
+                text: root.subtitle
+                font: Theme.calloutStyle
+                color: root.look.secondaryTextColor
+            }
+        }
+    }
+    Column {
+        id: body
+        width: root.width
+        spacing: 22
+    }
+}

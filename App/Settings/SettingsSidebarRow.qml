@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// One section of the sidebar; the whole padded row selects it.
+AbstractButton {
+    id: root
+
+    required property SettingsViewModel look
+    required property string raw
+    required property string title
+    required property string symbol
+    readonly property bool selected: look.section === raw
+
+    width: parent ? parent.width : implicitWidth
+    padding: 8
+    focusPolicy: Qt.StrongFocus
+    Accessible.name: root.title
+    Accessible.role: Accessible.PageTab
+    Accessible.selected: root.selected
+
+    background: Rectangle {
+        radius: 8
+        color: root.selected ? root.look.selectionColor : "transparent"
+        border.width: root.visualFocus ? 2 : 0
+        border.color: root.look.accent
+    }
+    contentItem: RowLayout {
+        spacing: 10
+        Item {
+            Layout.preferredWidth: 18
+            Layout.preferredHeight: 18
+            SymbolIcon {
+                anchors.centerIn: parent
+                width: 16
+                height: 16
+                name: root.symbol
+                color: root.selected ? root.look.textColor : root.look.secondaryTextColor
+            }
+        }
+        Text {
+            Layout.fillWidth: true
+            text: root.title
+            font: Theme.bodyStyle
+            color: root.selected ? root.look.textColor : root.look.secondaryTextColor
+        }
+    }
+}

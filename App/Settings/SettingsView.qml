@@ -1,0 +1,116 @@
+import QtQuick
+import QtQuick.Controls
+import Quillmark
+
+// The settings window: the sections on the left, the selected pane on the right. Each pane is
+// built afresh whenever its section is shown, so it reads its state again.
+Control {
+    id: root
+
+    required property SettingsViewModel model
+    // Bumped by every sidebar click, so choosing Privacy again looks for the coordinator again.
+    property int showings: 0
+
+    implicitWidth: 760
+    implicitHeight: 560
+
+    background: Rectangle { color: root.model.windowColor }
+
+    contentItem: Row {
+        Column {
+            id: sidebar
+            objectName: "sidebar"
+            width: 210
+            height: parent.height
+            padding: 12
+            spacing: 4
+
+            Text {
+                text: qsTr("Settings")
+                font: Theme.bold(Theme.title2Style)
+                color: root.model.textColor
+                leftPadding: 8
+                rightPadding: 8
+                bottomPadding: 10
+            }
+            Repeater {
+                model: root.model.sections
+                delegate: SettingsSidebarRow {
+                    required property var modelData
+                    width: sidebar.width - 2 * sidebar.padding
+                    objectName: "section-" + modelData.raw
+                    look: root.model
+                    raw: modelData.raw
+                    title: modelData.title
+                    symbol: modelData.symbol
+                    onClicked: {
+                        root.model.section = raw;
+                        root.showings += 1;
+                    }
+                }
+            }
+        }
+        Rectangle {
+            width: 1
+            height: parent.height
+            color: root.model.dividerColor
+        }
+        ScrollView {
+            id: paneArea
+            objectName: "paneArea"
+            width: root.width - sidebar.width - 1
+            height: parent.height
+            contentWidth: availableWidth
+            contentHeight: (pane.item ? pane.item.implicitHeight : 0) + 56
+            ScrollBar.vertical.policy: ScrollBar.AsNeeded
+
+            Loader {
+                id: pane
+                objectName: "pane"
+                x: 28
+                y: 28
+                width: paneArea.availableWidth - 56
+                sourceComponent: {
+                    void root.showings;
+                    switch (root.model.section) {
+                    case "privacy":
+                        return root.model.hasCoordinator() ? privacyPane : privacyPlaceholder;
+                    case "appearance":
+                        return appearancePane;
+                    case "notifications":
+                        return notificationsPane;
+                    case "about":
+                        return aboutPane;
+                    default:
+                        return generalPane;
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: generalPane
+        SettingsGeneral { look: root.model }
+    }
+    Component {
+        id: privacyPane
+        SettingsPrivacy { look: root.model }
+    }
+    Component {
+        id: privacyPlaceholder
+        SettingsPrivacyPlaceholder { look: root.model }
+    }
+    Component {
+        id: appearancePane
+        SettingsAppearance { look: root.model }
+    }
+    Component {
+        id: notificationsPane
+        SettingsNotifications { look: root.model }
+    }
+    Component {
+        id: aboutPane
+        SettingsAbout { look: root.model }
+    }
+}

@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// The larger choice row of the Appearance pane, marked in the desktop's accent.
+AbstractButton {
+    id: root
+
+    required property SettingsViewModel look
+    required property string symbol
+    required property string title
+    required property string subtitle
+    required property bool isSelected
+
+    width: parent ? parent.width : implicitWidth
+    padding: 14
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: root.title
+    Accessible.checked: root.isSelected
+
+    background: Rectangle {
+        radius: 12
+        color: root.isSelected ? root.look.desktopAccentFill : root.look.cardColor
+        border.width: root.isSelected || root.visualFocus ? 2 : 1
+        border.color: root.isSelected || root.visualFocus ? root.look.desktopAccent : root.look.hairlineColor
+    }
+    contentItem: RowLayout {
+        spacing: 14
+        SymbolIcon {
+            objectName: "selectionMark"
+            Layout.preferredWidth: 18
+            Layout.preferredHeight: 18
+            name: root.isSelected ? "largecircle.fill.circle" : "circle"
+            color: root.isSelected ? root.look.desktopAccent : root.look.secondaryTextColor
+        }
+        SymbolIcon {
+            Layout.preferredWidth: 22
+            Layout.preferredHeight: 20
+            name: root.symbol
+            color: root.isSelected ? root.look.textColor : root.look.secondaryTextColor
+        }
+        Column {
+            Layout.fillWidth: true
+            Layout.rightMargin: 8
+            spacing: 3
+            Text {
+                width: parent.width
+                text: root.title
+                font: Theme.semibold(Theme.bodyStyle)
+                color: root.look.textColor
+            }
+            Text {
+                objectName: "styleSubtitle"
+                width: parent.width
+                text: root.subtitle
+                font: Theme.captionStyle
+                color: root.look.secondaryTextColor
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+}

@@ -1,0 +1,235 @@
+// The settings window as the application opens it, rendered offscreen over a real coordinator
+// (or none), a database file and settings in a temporary folder.
+#include "App/Settings/SettingsDataActionsModel.h"
+#include "App/Settings/SettingsViewModel.h"
+#include "App/Shell/AppModel.h"
+#include "App/Shell/QuickWindowFactory.h"
+#include "tests/App/Settings/SettingsRig.h"
+#include "tests/App/Support/TestQuick.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace quillmark {
+namespace {
+
+class SettingsViewTest : public test::SettingsRig
+{
+protected:
+    // before the rig makes a plain QCoreApplication
+    static void SetUpTestSuite() { testsupport::testQuickApplication(); }
+
+    std::unique_ptr<QuickWindowHandle> open(bool withCoordinator)
+    {
+        FocusCoordinator *shared = withCoordinator ? coordinator.get() : nullptr;
+        auto window = factory.openSettings({settings, app, launchAtLogin, [shared] { return shared; },
+                                            [this] { ++updateChecks; }, {}, QStringLiteral("2.1"),
+                                            QStringLiteral("57")});
+        EXPECT_TRUE(window);
+        if (window)
+            testsupport::renderWindow(window->window());
+        return window;
+    }
+
+    /// The visible item of that name, through the visual tree (a Repeater's rows are not QObject
+    /// children of their column); the overlay of popups included.
+    static QQuickItem *item(QuickWindowHandle &window, const QString &name)
+    {
+        return find(window.window().contentItem(), name);
+    }
+    static QQuickItem *find(QQuickItem *parent, const QString &name)
+    {
+        for (QQuickItem *child : parent->childItems()) {
+            if (child->objectName() == name && child->isVisible())
+                return child;
+            if (QQuickItem *found = find(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    static void click(QuickWindowHandle &window, const QString &name, QPointF at = {-1, -1})
+    {
+        QQuickItem *target = item(window, name);
+        ASSERT_TRUE(target) << name.toStdString();
+        ASSERT_TRUE(target->isVisible()) << name.toStdString();
+        scrollIntoView(*target);
+        const QPointF local = at.x() < 0 ? target->boundingRect().center() : at;
+        QTest::mouseClick(&window.window(), Qt::LeftButton, {}, target->mapToScene(local).toPoint());
+        QCoreApplication::processEvents();
+    }
+
+    /// Scrolls the pane area (the nearest flickable above) until the item is in the window.
+    static void scrollIntoView(QQuickItem &target)
+    {
+        for (QQuickItem *up = target.parentItem(); up; up = up->parentItem()) {
+            if (!up->property("contentY").isValid())
+                continue;
+            const double top = target.mapToItem(up->property("contentItem").value<QQuickItem *>(), QPointF()).y();
+            if (top + target.height() > up->property("contentY").toDouble() + up->height())
+                up->setProperty("contentY", top + target.height() - up->height());
+            QCoreApplication::processEvents();
+            return;
+        }
+    }
+
+    static QString text(QuickWindowHandle &window, const QString &name)
+    {
+        QQuickItem *target = item(window, name);
+        return target ? target->property("text").toString() : QString();
+    }
+
+    static QColor background(QuickWindowHandle &window)
+    {
+        const QImage image = testsupport::renderWindow(window.window());
+        return image.pixelColor(image.width() - 6, image.height() - 6);
+    }
+
+    QuickWindowFactory factory{testsupport::testQmlEngine()};
+    AppModel app;
+    int updateChecks = 0;
+};
+
+TEST_F(SettingsViewTest, EverySectionShowsItsPaneLightAndDark)
+{
+    struct Case { const char *raw; const char *title; };
+    const Case sections[] = {{"general", "General"}, {"privacy", "Privacy"}, {"appearance", "Appearance"},
+                             {"notifications", "Notifications"}, {"about", "About"}};
+    for (int style : {0, 1}) {
+        for (bool withCoordinator : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "style " << style << ", coordinator " << withCoordinator);
+            settings.setWidgetStyle(style);
+            auto window = open(withCoordinator);
+            ASSERT_TRUE(window);
+            EXPECT_EQ(text(*window, QStringLiteral("paneTitle")), QStringLiteral("General"));
+            for (const Case &c : sections) {
+                SCOPED_TRACE(c.raw);
+                click(*window, QStringLiteral("section-") + QLatin1String(c.raw));
+                EXPECT_EQ(text(*window, QStringLiteral("paneTitle")), QLatin1String(c.title));
+                EXPECT_EQ(background(*window), style == 1 ? QColor(Qt::black) : QColor(Qt::white));
+            }
+            click(*window, QStringLiteral("section-privacy"));
+            EXPECT_EQ(text(*window, QStringLiteral("paneSubtitle")),
+                      withCoordinator ? QStringLiteral("What Quillmark records, and for how long.")
+                                      : QStringLiteral("Available once Quillmark has finished starting up."));
+            click(*window, QStringLiteral("section-general"));
+            EXPECT_EQ(item(*window, QStringLiteral("workAppsSlot")) != nullptr, withCoordinator);
+        }
+    }
+}
+
+TEST_F(SettingsViewTest, PrivacyShowsTheRealPaneOnceTheCoordinatorExists)
+{
+    FocusCoordinator *shared = nullptr;
+    auto window = factory.openSettings({settings, app, launchAtLogin, [&shared] { return shared; }, {}, {}, {}, {}});
+    ASSERT_TRUE(window);
+    testsupport::renderWindow(window->window());
+    click(*window, QStringLiteral("section-privacy"));
+    EXPECT_EQ(text(*window, QStringLiteral("paneSubtitle")), QStringLiteral("Available once Quillmark has finished starting up."));
+
+    shared = coordinator.get();
+    click(*window, QStringLiteral("section-privacy")); // selecting it again looks again
+    EXPECT_EQ(text(*window, QStringLiteral("paneSubtitle")), QStringLiteral("What Quillmark records, and for how long."));
+}
+
+TEST_F(SettingsViewTest, GraceRowsSelectOnlyTheStoredPreset)
+{
+    settings.setGraceSeconds(7);
+    auto window = open(true);
+    ASSERT_TRUE(window);
+    const auto marks = [&] {
+        QStringList selected;
+        for (const char *seconds : {"0", "5", "12", "30", "60"}) {
+            QQuickItem *row = item(*window, QStringLiteral("grace-") + QLatin1String(seconds));
+            if (row && row->property("isSelected").toBool())
+                selected.append(QLatin1String(seconds));
+        }
+        return selected;
+    };
+    EXPECT_EQ(marks(), QStringList());
+    EXPECT_EQ(settings.graceSeconds(), 7); // showing the pane wrote nothing
+
+    // a click on the empty right end of the row selects it too
+    QQuickItem *row = item(*window, QStringLiteral("grace-12"));
+    ASSERT_TRUE(row);
+    click(*window, QStringLiteral("grace-12"), QPointF(row->width() - 6, row->height() / 2));
+    EXPECT_EQ(settings.graceSeconds(), 12);
+    EXPECT_EQ(marks(), QStringList{"12"});
+}
+
+TEST_F(SettingsViewTest, CancelChangesNothingAndConfirmingShowsTheOutcome)
+{
+    auto window = open(true);
+    ASSERT_TRUE(window);
+    click(*window, QStringLiteral("section-privacy"));
+    auto *actions = window->window().findChild<SettingsDataActionsModel *>();
+    ASSERT_TRUE(actions);
+
+    click(*window, QStringLiteral("deleteButton"));
+    EXPECT_TRUE(actions->confirming());
+    QQuickItem *cancel = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        cancel = item(*window, QStringLiteral("cancelDelete"));
+        return cancel && cancel->isVisible() && cancel->opacity() == 1;
+    }, 5000));
+    click(*window, QStringLiteral("cancelDelete"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !actions->confirming(); }, 5000));
+    EXPECT_TRUE(actions->result().isEmpty());
+    EXPECT_FALSE(item(*window, QStringLiteral("deleteResult")));
+    EXPECT_EQ(count("session"), 2);
+    EXPECT_TRUE(settings.trackingEnabled());
+
+    click(*window, QStringLiteral("deleteButton"));
+    QQuickItem *confirm = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        confirm = item(*window, QStringLiteral("confirmDelete"));
+        return confirm && confirm->isVisible() && confirm->opacity() == 1;
+    }, 5000));
+    click(*window, QStringLiteral("confirmDelete"));
+    EXPECT_EQ(count("session"), 0);
+    EXPECT_EQ(text(*window, QStringLiteral("deleteResult")),
+              QStringLiteral("Deleted. Tracking is off until you turn it back on."));
+    // the tracking switch follows the model
+    QQuickItem *trackingRow = item(*window, QStringLiteral("trackingRow"));
+    ASSERT_TRUE(trackingRow);
+    EXPECT_FALSE(trackingRow->property("checked").toBool());
+}
+
+TEST_F(SettingsViewTest, AboutShowsTheVersionAndChecksForUpdates)
+{
+    auto window = open(true);
+    ASSERT_TRUE(window);
+    click(*window, QStringLiteral("section-about"));
+    EXPECT_EQ(text(*window, QStringLiteral("versionText")), QStringLiteral("2.1 (57)"));
+    // without a site the links lead nowhere
+    EXPECT_FALSE(item(*window, QStringLiteral("link-0"))->isEnabled());
+
+    QQuickItem *check = item(*window, QStringLiteral("checkForUpdates"));
+    ASSERT_TRUE(check);
+    click(*window, QStringLiteral("checkForUpdates"), QPointF(check->width() - 40, check->height() / 2));
+    EXPECT_EQ(updateChecks, 1);
+    app.setUpdateCheckMessage(QStringLiteral("You're up to date."));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text(*window, QStringLiteral("updateCheckMessage")), QStringLiteral("You're up to date."));
+}
+
+TEST_F(SettingsViewTest, AppearanceRowsStoreTheStyleAndReskinAtOnce)
+{
+    settings.setWidgetStyle(5);
+    auto window = open(true);
+    ASSERT_TRUE(window);
+    click(*window, QStringLiteral("section-appearance"));
+    EXPECT_TRUE(item(*window, QStringLiteral("style-0"))->property("isSelected").toBool());
+    EXPECT_EQ(settings.widgetStyle(), 5);
+
+    click(*window, QStringLiteral("style-1"));
+    EXPECT_EQ(settings.widgetStyle(), 1);
+    EXPECT_EQ(background(*window), QColor(Qt::black));
+    click(*window, QStringLiteral("style-0"));
+    EXPECT_EQ(settings.widgetStyle(), 0);
+    EXPECT_EQ(background(*window), QColor(Qt::white));
+}
+
+} // namespace
+} // namespace quillmark

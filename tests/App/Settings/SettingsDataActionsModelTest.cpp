@@ -1,0 +1,98 @@
+#include "App/Settings/SettingsDataActionsModel.h"
+
+#include "tests/App/Settings/SettingsRig.h"
+
+#include <QSignalSpy>
+
+namespace quillmark {
+namespace {
+
+using SettingsDataActionsModelTest = test::SettingsRig;
+
+TEST_F(SettingsDataActionsModelTest, ADeleteErasesStopsTrackingAndRefreshesTwiceInARow)
+{
+    ASSERT_TRUE(engine->isRunning());
+    ASSERT_TRUE(coordinator->model().session());
+    coordinator->openCompactDashboardWindow();
+    DashboardModel &dashboard = *coordinator->compactDashboardModel();
+    ASSERT_EQ(dashboard.snapshot()->recents.size(), 1u);
+    DailyShipModel &cargo = coordinator->islandCargo();
+    cargo.reload(coordinator->model().session());
+    ASSERT_EQ(cargo.shipSessions().size(), 1u);
+    SettingsDataActionsModel actions(settings, [this] { return coordinator.get(); });
+    actions.setConfirming(true);
+
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        actions.deleteEverything();
+        EXPECT_FALSE(actions.confirming());
+        EXPECT_EQ(actions.result(), QStringLiteral("Deleted. Tracking is off until you turn it back on."));
+        EXPECT_EQ(count("session"), 0);
+        EXPECT_EQ(count("goal"), 0);
+        EXPECT_FALSE(settings.trackingEnabled());
+        EXPECT_FALSE(engine->isRunning());
+        EXPECT_FALSE(coordinator->permissions().trackingEnabled());
+        EXPECT_FALSE(coordinator->model().session());
+        EXPECT_TRUE(coordinator->model().goals().empty());
+        // no open view keeps showing an erased session
+        EXPECT_TRUE(dashboard.snapshot()->recents.empty());
+        EXPECT_TRUE(cargo.shipSessions().empty());
+    }
+}
+
+TEST_F(SettingsDataActionsModelTest, AFailedEraseChangesNothing)
+{
+    database->write([](focuskit::Connection &db) {
+        db.execute(QStringLiteral("CREATE TRIGGER keep_goals BEFORE DELETE ON goal "
+                                  "BEGIN SELECT RAISE(ABORT, 'goals are kept'); END"));
+    });
+    SettingsDataActionsModel actions(settings, [this] { return coordinator.get(); });
+    actions.deleteEverything();
+
+    EXPECT_TRUE(actions.result().startsWith(QStringLiteral("Could not delete: "))) << actions.result().toStdString();
+    EXPECT_TRUE(actions.result().contains(QStringLiteral("goals are kept")));
+    EXPECT_EQ(count("session"), 2);
+    EXPECT_TRUE(settings.trackingEnabled());
+    EXPECT_TRUE(engine->isRunning());
+    EXPECT_TRUE(coordinator->model().session());
+}
+
+TEST_F(SettingsDataActionsModelTest, AFailedCompactionStillRunsTheSuccessSteps)
+{
+    // a second connection in the middle of a read keeps the old pages in use
+    focuskit::Connection reader =
+        focuskit::Connection::openFile(*focuskit::DatabaseLocation::temporary(QStringLiteral("delete")).path());
+    reader.execute(QStringLiteral("BEGIN"));
+    reader.scalar(QStringLiteral("SELECT count(*) FROM session"));
+
+    SettingsDataActionsModel actions(settings, [this] { return coordinator.get(); });
+    actions.deleteEverything();
+
+    const QString result = actions.result();
+    EXPECT_TRUE(result.startsWith(QStringLiteral("Deleted, but the file could not be compacted: "))) << result.toStdString();
+    EXPECT_TRUE(result.endsWith(QStringLiteral(" Erased records may remain in it until the next delete. Tracking is "
+                                               "off until you turn it back on.")));
+    EXPECT_EQ(count("session"), 0);
+    EXPECT_FALSE(settings.trackingEnabled());
+    EXPECT_FALSE(engine->isRunning());
+    EXPECT_FALSE(coordinator->model().session());
+
+    reader.execute(QStringLiteral("COMMIT"));
+    actions.deleteEverything();
+    EXPECT_EQ(actions.result(), QStringLiteral("Deleted. Tracking is off until you turn it back on."));
+}
+
+TEST_F(SettingsDataActionsModelTest, WithoutACoordinatorThereIsNothingToDelete)
+{
+    SettingsDataActionsModel actions(settings, [] { return nullptr; });
+    QSignalSpy results(&actions, &SettingsDataActionsModel::resultChanged);
+    actions.deleteEverything();
+    actions.deleteEverything();
+    EXPECT_EQ(actions.result(), QStringLiteral("Nothing to delete yet."));
+    EXPECT_EQ(results.count(), 1);
+    EXPECT_EQ(count("session"), 2);
+    EXPECT_TRUE(settings.trackingEnabled());
+}
+
+} // namespace
+} // namespace quillmark

@@ -1,0 +1,151 @@
+#include "tests/Screens/SettingsScreens.h"
+
+#include "App/Settings/SettingsDataActionsModel.h"
+#include "App/Settings/SettingsViewModel.h"
+#include "App/Shell/AppModel.h"
+#include "App/Shell/FocusCoordinator.h"
+#include "App/Shell/QuickWindowFactory.h"
+#include "App/Shell/Settings.h"
+#include "FocusKit/Facade/AppDatabase.h"
+#include "FocusKit/Storage/Connection.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QQuickItem>
+
+namespace quillmark::screens {
+
+namespace {
+
+enum class Coordinator { present, absent };
+
+std::unique_ptr<QuickWindowHandle> openOn(ScreenContext &context, const char *section, int style,
+                                          Coordinator coordinator = Coordinator::present)
+{
+    context.settings().setWidgetStyle(style);
+    FocusCoordinator *shared = coordinator == Coordinator::present ? &context.coordinator() : nullptr;
+    auto window = context.windows().openSettings(
+        {context.settings(), context.app(), context.launchAtLogin(), [shared] { return shared; }, {},
+         QStringLiteral("quillmark.example"), QStringLiteral("1.4"), QStringLiteral("212")});
+    if (window) {
+        if (auto *model = window->findChild<SettingsViewModel *>())
+            model->setSection(QString::fromLatin1(section));
+    }
+    return window;
+}
+
+/** The Privacy pane's delete model, once the pane exists. */
+SettingsDataActionsModel *dataActions(QuickWindowHandle &window)
+{
+    QCoreApplication::processEvents();
+    return window.window().findChild<SettingsDataActionsModel *>();
+}
+
+/** A database of its own for each delete outcome, so the demo history stays for later screens. */
+const focuskit::DatabaseLocation &freshLocation()
+{
+    static const focuskit::DatabaseLocation location = focuskit::DatabaseLocation::temporary(QStringLiteral("screens-delete"));
+    for (const char *suffix : {"", "-wal", "-shm"})
+        QFile::remove(*location.path() + QLatin1String(suffix));
+    return location;
+}
+
+struct DeleteScene
+{
+    explicit DeleteScene(QQmlEngine &engine, const focuskit::Calendar &calendar)
+        : database(freshLocation())
+        , context(engine, database, calendar)
+    {
+    }
+    focuskit::AppDatabase database;
+    ScreenContext context;
+    std::optional<focuskit::Connection> reader;
+};
+
+std::unique_ptr<DeleteScene> &deleteScene()
+{
+    static std::unique_ptr<DeleteScene> scene;
+    return scene;
+}
+
+enum class Outcome { confirming, deleted, eraseFails, compactionFails };
+
+std::unique_ptr<QuickWindowHandle> openDelete(ScreenContext &context, Outcome outcome)
+{
+    deleteScene().reset();
+    deleteScene() = std::make_unique<DeleteScene>(context.engine, context.calendar);
+    DeleteScene &scene = *deleteScene();
+    scene.database.write([](focuskit::Connection &db) {
+        db.execute(QStringLiteral("INSERT OR REPLACE INTO score_day VALUES ('2024-01-01', 1, 60)"));
+    });
+    if (outcome == Outcome::eraseFails)
+        scene.database.write([](focuskit::Connection &db) {
+            db.execute(QStringLiteral("CREATE TRIGGER keep_scores BEFORE DELETE ON score_day "
+                                      "BEGIN SELECT RAISE(ABORT, 'score days are kept'); END"));
+        });
+    if (outcome == Outcome::compactionFails) {
+        scene.reader = focuskit::Connection::openFile(
+            *focuskit::DatabaseLocation::temporary(QStringLiteral("screens-delete")).path());
+        scene.reader->execute(QStringLiteral("BEGIN"));
+        (void)scene.reader->scalar(QStringLiteral("SELECT count(*) FROM score_day"));
+    }
+    auto window = openOn(scene.context, "privacy", 0);
+    if (!window)
+        return nullptr;
+    SettingsDataActionsModel *actions = dataActions(*window);
+    if (!actions)
+        return window;
+    if (outcome == Outcome::confirming)
+        actions->setConfirming(true);
+    else
+        actions->deleteEverything();
+    return window;
+}
+
+/** The real Privacy pane whose coordinator is gone by the time Delete is pressed. */
+std::unique_ptr<QuickWindowHandle> openDeleteWithoutCoordinator(ScreenContext &context)
+{
+    context.settings().setWidgetStyle(0);
+    FocusCoordinator *shared = &context.coordinator();
+    auto present = std::make_shared<bool>(true);
+    auto window = context.windows().openSettings(
+        {context.settings(), context.app(), context.launchAtLogin(),
+         [shared, present] { return *present ? shared : nullptr; }, {}, {}, {}, {}});
+    if (!window)
+        return nullptr;
+    window->findChild<SettingsViewModel *>()->setSection(QStringLiteral("privacy"));
+    *present = false;
+    if (SettingsDataActionsModel *actions = dataActions(*window))
+        actions->deleteEverything();
+    return window;
+}
+
+} // namespace
+
+std::vector<Screen> settingsScreens()
+{
+    return {
+        {"settings-general-light", [](ScreenContext &c) { return openOn(c, "general", 0); }},
+        {"settings-general-dark", [](ScreenContext &c) { return openOn(c, "general", 1); }},
+        {"settings-general-no-coordinator",
+         [](ScreenContext &c) { return openOn(c, "general", 0, Coordinator::absent); }},
+        {"settings-privacy-light", [](ScreenContext &c) { return openOn(c, "privacy", 0); }},
+        {"settings-privacy-dark", [](ScreenContext &c) { return openOn(c, "privacy", 1); }},
+        {"settings-privacy-placeholder",
+         [](ScreenContext &c) { return openOn(c, "privacy", 0, Coordinator::absent); }},
+        {"settings-appearance-light", [](ScreenContext &c) { return openOn(c, "appearance", 0); }},
+        {"settings-appearance-dark", [](ScreenContext &c) { return openOn(c, "appearance", 1); }},
+        {"settings-notifications-light", [](ScreenContext &c) { return openOn(c, "notifications", 0); }},
+        {"settings-notifications-dark", [](ScreenContext &c) { return openOn(c, "notifications", 1); }},
+        {"settings-about-light", [](ScreenContext &c) { return openOn(c, "about", 0); }},
+        {"settings-about-dark", [](ScreenContext &c) { return openOn(c, "about", 1); }},
+        {"settings-delete-confirmation", [](ScreenContext &c) { return openDelete(c, Outcome::confirming); }},
+        {"settings-delete-done", [](ScreenContext &c) { return openDelete(c, Outcome::deleted); }},
+        {"settings-delete-erase-failed", [](ScreenContext &c) { return openDelete(c, Outcome::eraseFails); }},
+        {"settings-delete-not-compacted",
+         [](ScreenContext &c) { return openDelete(c, Outcome::compactionFails); }},
+        {"settings-delete-nothing-yet", openDeleteWithoutCoordinator},
+    };
+}
+
+} // namespace quillmark::screens

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tests/Screens/ScreenRegistry.h"
+
+#include <vector>
+
+namespace quillmark::screens {
+
+/** The settings window: every pane light and dark, the Privacy placeholder, the delete
+    confirmation and its outcome lines. */
+std::vector<Screen> settingsScreens();
+
+} // namespace quillmark::screens
