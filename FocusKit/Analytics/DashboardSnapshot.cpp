@@ -36,7 +36,7 @@ struct Interval
     double end;
 };
 
-/// The calendar week that contains `now`, as its first date and the instants it spans.
+/** The calendar week that contains `now`, as its first date and the instants it spans. */
 std::optional<std::pair<QDate, Interval>> weekOf(double now, const Calendar &calendar)
 {
     const QDate today = CalendarDay::dateOf(now, calendar);

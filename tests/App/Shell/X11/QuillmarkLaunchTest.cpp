@@ -49,7 +49,7 @@ protected:
         }
     }
 
-    /// Settings as a previous run left them.
+    /** Settings as a previous run left them. */
     void storeSettings(bool onboarded, bool tracking)
     {
         QSettings settings(m_home.filePath(QStringLiteral("config/Quillmark/Quillmark.ini")), QSettings::IniFormat);
@@ -74,7 +74,7 @@ protected:
         return *process;
     }
 
-    /// The ids of the shown windows whose title is exactly `title`, waiting up to timeoutMs for one.
+    /** The ids of the shown windows whose title is exactly `title`, waiting up to timeoutMs for one. */
     QStringList windowsTitled(const QString &title, int timeoutMs = waitMs)
     {
         QStringList ids;
