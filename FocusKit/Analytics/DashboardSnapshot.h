@@ -5,6 +5,7 @@
 #include "FocusKit/Analytics/SuggestedSessions.h"
 #include "FocusKit/Analytics/WhatBreaksYou.h"
 #include "FocusKit/Focus/Segment.h"
+#include "FocusKit/Records/ActivityTotal.h"
 #include "FocusKit/Records/EnumText.h"
 #include "FocusKit/Records/Goal.h"
 #include "FocusKit/Records/ScoreDay.h"
@@ -94,24 +95,7 @@ struct DashboardSnapshot
         friend bool operator==(const Behaviour &, const Behaviour &) = default;
     };
 
-    /** Focused and drift time of one app or website over the finished sessions of the range. */
-    struct Activity
-    {
-        /** "site:" + host, or "app:" + the bundle identifier, else the app name, else "unknown". */
-        QString id;
-        std::optional<QString> bundleId;
-        /** Present exactly for websites. */
-        std::optional<QString> host;
-        QString label;
-        qint64 focusedSeconds = 0;
-        qint64 driftSeconds = 0;
-        /** Distinct sessions it occurred in. */
-        qint64 sessions = 0;
-
-        [[nodiscard]] qint64 totalSeconds() const { return focusedSeconds + driftSeconds; }
-
-        friend bool operator==(const Activity &, const Activity &) = default;
-    };
+    using Activity = ActivityTotal;
 
     double generatedAt = 0;
     Range range = Range::month;
