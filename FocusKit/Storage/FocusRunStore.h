@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FocusKit/Records/ActivityTotal.h"
 #include "FocusKit/Records/FocusRun.h"
 #include "FocusKit/Records/Session.h"
 
@@ -28,6 +29,9 @@ std::vector<FocusRun> runsOfSession(const QString &sessionId, Connection &db);
 std::map<QString, std::vector<FocusRun>> runs(double start, double end, Connection &db);
 /** The focused runs that start in [start, end), by start. */
 std::vector<FocusRun> focusedRuns(double start, double end, Connection &db);
+/** Per app and website, the focused and drift runs of the finished sessions that started in
+    [from, to], largest total first, ties by id. */
+std::vector<ActivityTotal> activityTotals(double from, double to, Connection &db);
 
 } // namespace FocusRunStore
 } // namespace focuskit
