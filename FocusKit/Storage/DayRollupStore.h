@@ -25,6 +25,10 @@ std::vector<DayRollup> rollups(const QString &first, const QString &last, const 
 void replace(const QString &day, const std::function<std::vector<DayRollup>()> &producer, Connection &db);
 std::optional<DayRollup> rollup(const QString &day, const QString &goalId, Connection &db);
 std::optional<DayRollup> allGoalsRollup(const QString &day, Connection &db);
+/** Every row, in no particular order. */
+std::vector<DayRollup> all(Connection &db);
+/** The day keys that have at least one row, in no particular order. */
+std::vector<QString> days(Connection &db);
 void deleteAll(Connection &db);
 
 } // namespace DayRollupStore

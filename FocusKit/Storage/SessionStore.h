@@ -25,6 +25,12 @@ std::vector<Session> recent(qint64 limit, Connection &db);
 std::vector<qint64> recentPlannedSeconds(qint64 limit, Connection &db);
 /** The finished sessions that started in [start, end), oldest first, ties by id. */
 std::vector<Session> finished(double start, double end, Connection &db);
+/** The starts of every finished session, oldest first. */
+std::vector<double> finishedStarts(Connection &db);
+/** The start of the oldest finished session, or none. */
+std::optional<double> earliestFinishedStart(Connection &db);
+/** The id of the session that started last, running or ended, or none. */
+std::optional<QString> latestId(Connection &db);
 /** The sessions, running or ended, that overlap [start, end), in no particular order. */
 std::vector<Session> overlapping(double start, double end, Connection &db);
 /** Whether a session, running or ended, overlaps [start, end); an ended session lasts at least 1 s
