@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FocusKit/Records/TargetRule.h"
 #include "FocusKit/Records/WorkTarget.h"
 
 #include <QString>
@@ -25,8 +26,9 @@ std::vector<WorkTarget> fetch(Connection &db);
     the replace with a constraint error; the enclosing write then keeps the old list. */
 void replace(const std::vector<WorkTarget> &targets, Connection &db);
 
-/** The kind of a stored default-list or session-target row: "site" is a website, anything else an app. */
-TargetKind kindOf(const QString &stored);
+/** A session's targets, in the order the database returns them, read as the list reads its own: a
+    kind other than "site" is an app target, so an unexpected text never fails the read. */
+std::vector<TargetRule> sessionTargetRules(const QString &sessionId, Connection &db);
 
 } // namespace DefaultWorkListStore
 } // namespace focuskit
