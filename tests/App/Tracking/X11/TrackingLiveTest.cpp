@@ -120,7 +120,7 @@ protected:
 
     bool activate(const TestWindow &window) const
     {
-        return m_desktop.display.xdotool({"windowactivate", "--sync", window.windowIdText()}).has_value();
+        return m_desktop.display.activate(window.windowIdText());
     }
 
     void call(const QString &path, const QString &interface, const QString &method, const QVariantList &arguments)
