@@ -101,8 +101,9 @@ TEST_F(X11FrontmostAppMonitorTest, SwitchingWindowsChangesTheFrontApp)
 }
 
 // openbox clears _NET_ACTIVE_WINDOW for a moment between two windows; that moment is no change.
-// The test writes the property itself, as openbox does, from this process: a helper program
-// started between the two writes could take longer than the settle time on a loaded machine.
+// The test writes the property itself, as openbox does, from this process, and gives the monitor
+// a settle time far beyond any stall of a loaded machine: with 150 ms, a stall between the two
+// writes could let "no window" settle without any fault.
 TEST_F(X11FrontmostAppMonitorTest, NoWindowBetweenTwoWindowsIsNoChange)
 {
     TestWindow alpha, beta;
@@ -120,13 +121,14 @@ TEST_F(X11FrontmostAppMonitorTest, NoWindowBetweenTwoWindowsIsNoChange)
         XcbReply<xcb_get_input_focus_reply_t>(xcb_get_input_focus_reply(wm.get(), xcb_get_input_focus(wm.get()), nullptr));
     };
 
-    X11FrontmostAppMonitor monitor;
+    constexpr int settleMs = 3000;
+    X11FrontmostAppMonitor monitor({}, DesktopEntryIndex::applicationDirs(), settleMs);
     QSignalSpy spy(&monitor, &FrontmostAppMonitor::frontmostAppChanged);
     std::vector<std::string> expected;
     for (int i = 0; i < 3; ++i) {
         for (TestWindow *window : {&alpha, &beta}) {
             setActiveWindow(XCB_WINDOW_NONE);
-            // lets the monitor read "no window" and start settling; far shorter than the settle time
+            // lets the monitor read "no window" and start settling
             QTest::qWait(10);
             setActiveWindow(window->windowId());
             expected.push_back(window == &alpha ? "org.example.Alpha | Alfa" : "org.example.Beta | Beta");
@@ -134,7 +136,7 @@ TEST_F(X11FrontmostAppMonitorTest, NoWindowBetweenTwoWindowsIsNoChange)
         }
     }
     // A "no window" taken as a change would come one settle time after the last write.
-    EXPECT_FALSE(spy.wait(quietMs));
+    EXPECT_FALSE(spy.wait(settleMs + quietMs));
     std::vector<std::string> seen;
     for (const QList<QVariant> &arguments : spy)
         seen.push_back(describe(arguments.at(0).value<std::optional<AppIdentity>>()));
