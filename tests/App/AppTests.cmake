@@ -126,3 +126,8 @@ add_dependencies(AppShellX11Tests quillmark)
 # Goals and the session report: their views offscreen (ui)
 quillmark_add_test_folder(App/Goals/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
 quillmark_add_test_folder(App/Session/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
+
+# Dashboard: the presenter, its texts and lists over an in-memory database (unit)
+quillmark_add_test_folder(App/Dashboard LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
+# Dashboard: both windows' pages offscreen over a real model (ui)
+quillmark_add_test_folder(App/Dashboard/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
