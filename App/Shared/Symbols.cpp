@@ -58,6 +58,17 @@ constexpr std::array knownNames{
     "sun.max.fill",
     "moon.fill",
     "arrow.triangle.2.circlepath",
+    // the dashboards
+    "arrow.clockwise",
+    "rectangle.compress.vertical",
+    "play.fill",
+    "lightbulb.fill",
+    "paintbrush.pointed",
+    "bubble.left.and.bubble.right",
+    "play.rectangle",
+    "square.grid.2x2",
+    "flag",
+    "clock",
 };
 
 QSvgRenderer *renderer(const QString &name)

@@ -117,7 +117,7 @@ quillmark_add_test_folder(App/Session LABEL unit LIBS QuillmarkApp QuillmarkAppT
 # Ship: the cargo picture painted into images, and the daily cargo card's rules (unit, offscreen)
 quillmark_add_test_folder(App/Ship LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport Qt6::Test)
 # Ship: the daily cargo card over a real model, in both layouts (ui)
-quillmark_add_test_folder(App/ShipViews LABEL ui LIBS QuillmarkQuickTestSupport Qt6::Test)
+quillmark_add_test_folder(App/Ship/Quick LABEL ui LIBS QuillmarkQuickTestSupport Qt6::Test)
 
 # Shell: the real quillmark program under Xvfb + openbox with private buses (x11)
 quillmark_add_test_folder(App/Shell/X11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport)
@@ -132,3 +132,9 @@ quillmark_add_test_folder(App/Session/Quick LABEL ui LIBS QuillmarkQuickTestSupp
 # settings window rendered offscreen (ui)
 quillmark_add_test_folder(App/Settings LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
 quillmark_add_test_folder(App/Settings/Quick LABEL ui LIBS QuillmarkAppFakes QuillmarkQuickTestSupport)
+# Dashboard: the presenter, its texts and lists over an in-memory database (unit)
+quillmark_add_test_folder(App/Dashboard LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
+# Dashboard: both windows' pages offscreen over a real model (ui)
+quillmark_add_test_folder(App/Dashboard/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
+# Dashboard: reloads on activation and Ctrl+R in the real windows under Xvfb + openbox (x11)
+quillmark_add_test_folder(App/Dashboard/X11 LABEL x11 LIBS QuillmarkApp QuillmarkAppplugin QuillmarkAppTestSupport)
