@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Goals/GoalEditorModel.h"
 #include "App/Shell/QuickWindowHandle.h"
 #include "App/Shell/WindowFactory.h"
 
@@ -42,6 +43,10 @@ public:
 
     explicit QuickWindowFactory(QQmlEngine &engine);
 
+    /** Where the goals window finds app names and the installed apps; without them apps show by
+        ID and the picker lists none. */
+    void setGoalServices(GoalEditorModel::Services services) { m_goalServices = std::move(services); }
+
     std::unique_ptr<WindowHandle> openDashboard(DashboardModel &model, DashboardActions actions) override;
     std::unique_ptr<WindowHandle> openCompactDashboard(DashboardModel &model, CompactDashboardActions actions) override;
     std::unique_ptr<WindowHandle> openSessionReport(const focuskit::Session &session,
@@ -76,6 +81,7 @@ private:
                                             ViewActions *actions);
 
     QQmlEngine &m_engine;
+    GoalEditorModel::Services m_goalServices;
 };
 
 } // namespace quillmark
