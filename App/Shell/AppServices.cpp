@@ -49,6 +49,7 @@ AppServices::AppServices(Settings &settings, QQmlEngine &engine)
         [catalog = m_catalog.get()](const QString &bundleId) { return catalog->displayName(bundleId); },
         [catalog = m_catalog.get()] { return catalog->installedApps(); },
     });
+    m_windows->setMotionPreference(m_motion.get());
 }
 
 AppServices::~AppServices()

@@ -14,6 +14,8 @@ class QQmlEngine;
 namespace quillmark {
 
 class AppModel;
+class DashboardPresenter;
+class MotionPreference;
 class PermissionsModel;
 class ViewActions;
 
@@ -46,6 +48,8 @@ public:
     /** Where the goals window finds app names and the installed apps; without them apps show by
         ID and the picker lists none. */
     void setGoalServices(GoalEditorModel::Services services) { m_goalServices = std::move(services); }
+    /** The desktop's reduce-motion setting for the views that animate; none animates as usual. */
+    void setMotionPreference(MotionPreference *motion);
 
     std::unique_ptr<WindowHandle> openDashboard(DashboardModel &model, DashboardActions actions) override;
     std::unique_ptr<WindowHandle> openCompactDashboard(DashboardModel &model, CompactDashboardActions actions) override;
@@ -77,11 +81,17 @@ private:
         and lists its inputs. */
     std::unique_ptr<QuickWindowHandle> openPlaceholder(const Look &look, const QString &viewName,
                                                        const QStringList &inputs, ViewActions *actions);
+    /** A dashboard page over its presenter, which the window then owns. */
+    std::unique_ptr<QuickWindowHandle> openDashboardPage(const Look &look, const QString &pageUrl,
+                                                         DashboardPresenter *presenter, QVariantMap properties,
+                                                         bool reloadWhenShown);
+    /** `actions` (may be null) becomes the page's "actions" and is owned by the window. */
     std::unique_ptr<QuickWindowHandle> open(const Look &look, const QString &pageUrl, QVariantMap properties,
                                             ViewActions *actions);
 
     QQmlEngine &m_engine;
     GoalEditorModel::Services m_goalServices;
+    MotionPreference *m_motion = nullptr; // AppServices owns it; pages hold it by a guarded property
 };
 
 } // namespace quillmark

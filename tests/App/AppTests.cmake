@@ -128,3 +128,8 @@ add_dependencies(AppShellX11Tests quillmark)
 quillmark_add_test_folder(App/Goals/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
 quillmark_add_test_folder(App/Session/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
 quillmark_add_test_folder(App/Goals/X11 LABEL x11 LIBS QuillmarkApp QuillmarkAppplugin QuillmarkAppTestSupport PkgConfig::TEST_XCB)
+
+# Dashboard: the presenter, its texts and lists over an in-memory database (unit)
+quillmark_add_test_folder(App/Dashboard LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
+# Dashboard: both windows' pages offscreen over a real model (ui)
+quillmark_add_test_folder(App/Dashboard/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
