@@ -10,6 +10,8 @@
 #include "tests/Screens/CargoScreens.h"
 #include "tests/Screens/GoalScreens.h"
 
+#include <QTest>
+
 namespace quillmark::screens {
 
 namespace {
@@ -33,9 +35,11 @@ std::unique_ptr<QuickWindowHandle> openLatestReport(ScreenContext &context, bool
         std::unique_ptr<QuickWindowHandle> window = asQuick(context.windows().openSessionReport(
             session, goal, focuskit::SessionOutcome::fromStored(session, runs), [] {}));
         if (window && receiptExpanded) {
-            if (auto *model = window->window().findChild<SessionReportModel *>())
+            if (auto *model = window->findChild<SessionReportModel *>()) // the handle owns it
                 model->receipt()->setExpanded(true);
-            // scrolled to the end, where the receipt's rows are
+            // scrolled to the end, where the receipt's rows are: the list has its size once shown
+            window->window().show();
+            QTest::qWaitForWindowExposed(&window->window());
             if (auto *list = window->window().findChild<QObject *>(QStringLiteral("reportList")))
                 QMetaObject::invokeMethod(list, "positionViewAtEnd");
         }
