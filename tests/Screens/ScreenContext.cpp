@@ -45,7 +45,7 @@ struct ScreenContext::Parts
         AppIconItem::setCatalog(nullptr);
     }
 
-    /// The demo's apps, only one with an icon of ours, so apps look the same on every machine.
+    /** The demo's apps, only one with an icon of ours, so apps look the same on every machine. */
     QString writeApplications()
     {
         const QString folder = home.filePath(QStringLiteral("applications"));
