@@ -8,6 +8,7 @@
 #include "tests/Screens/ActivityGallery.h"
 #include "tests/Screens/IslandScreens.h"
 #include "tests/Screens/CargoScreens.h"
+#include "tests/Screens/DashboardScreens.h"
 #include "tests/Screens/GoalScreens.h"
 
 #include <QTest>
@@ -55,8 +56,14 @@ const std::vector<Screen> &registeredScreens()
     static const std::vector<Screen> screens{
         {"activity-views", openActivityGallery},
         {"dashboard", [](ScreenContext &c) { return asQuick(c.windows().openDashboard(c.dashboard(), {})); }},
+        {"dashboard-7d", openDashboardWeek},
+        {"dashboard-90d", openDashboardQuarter},
+        {"dashboard-lower", openDashboardLower},
+        {"dashboard-loading", openDashboardLoading},
+        {"dashboard-error", openDashboardError},
         {"compact-dashboard",
          [](ScreenContext &c) { return asQuick(c.windows().openCompactDashboard(c.dashboard(), {})); }},
+        {"compact-dashboard-lower", openCompactDashboardLower},
         {"session-report", [](ScreenContext &c) { return openLatestReport(c); }},
         {"session-report-receipt", [](ScreenContext &c) { return openLatestReport(c, true); }},
         {"goals", [](ScreenContext &c) { return asQuick(c.windows().openGoals(c.focus())); }},
