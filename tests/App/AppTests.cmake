@@ -133,3 +133,5 @@ quillmark_add_test_folder(App/Goals/X11 LABEL x11 LIBS QuillmarkApp QuillmarkApp
 quillmark_add_test_folder(App/Dashboard LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
 # Dashboard: both windows' pages offscreen over a real model (ui)
 quillmark_add_test_folder(App/Dashboard/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
+# Dashboard: reloads on activation and Ctrl+R in the real windows under Xvfb + openbox (x11)
+quillmark_add_test_folder(App/Dashboard/X11 LABEL x11 LIBS QuillmarkApp QuillmarkAppplugin QuillmarkAppTestSupport)
