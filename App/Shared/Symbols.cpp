@@ -47,6 +47,9 @@ constexpr std::array knownNames{
     "chevron.down",
     "arrow.up.right",
     "shippingbox",
+    // the dashboard cards
+    "magnifyingglass",
+    "arrow.down",
 };
 
 QSvgRenderer *renderer(const QString &name)

@@ -126,3 +126,6 @@ add_dependencies(AppShellX11Tests quillmark)
 # Goals and the session report: their views offscreen (ui)
 quillmark_add_test_folder(App/Goals/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
 quillmark_add_test_folder(App/Session/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
+
+# Dashboard cards: texts, geometry, list models and painters (unit)
+quillmark_add_test_folder(App/Dashboard/Cards LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
