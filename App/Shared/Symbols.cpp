@@ -47,7 +47,17 @@ constexpr std::array knownNames{
     "chevron.down",
     "arrow.up.right",
     "shippingbox",
-    // the dashboard cards
+    // the dashboards
+    "arrow.clockwise",
+    "rectangle.compress.vertical",
+    "play.fill",
+    "lightbulb.fill",
+    "paintbrush.pointed",
+    "bubble.left.and.bubble.right",
+    "play.rectangle",
+    "square.grid.2x2",
+    "flag",
+    "clock",
     "magnifyingglass",
     "arrow.down",
 };
