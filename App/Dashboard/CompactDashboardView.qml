@@ -182,10 +182,10 @@ Rectangle {
                     visible: root.presenter.hasSnapshot
                     title: qsTr("Today")
                 }
-                DashboardCard {
+                InsightsActivityCard {
                     objectName: "activityCard"
                     visible: root.presenter.hasSnapshot
-                    title: qsTr("Apps and websites")
+                    activities: root.presenter.compactActivities
                 }
                 CompactGoalsSection {
                     objectName: "goalsSection"

@@ -33,8 +33,13 @@ DashboardPresenter::DashboardPresenter(DashboardModel &model, Actions actions, Q
     : QObject(parent)
     , m_model(model)
     , m_actions(std::move(actions))
+    , m_recents(model.calendar().timeZone)
+    , m_unlogged(model.calendar().timeZone)
 {
     connect(&m_model, &DashboardModel::snapshotChanged, this, &DashboardPresenter::show);
+    connect(&m_wall, &WallDayListModel::openRequested, this, &DashboardPresenter::openSession);
+    connect(&m_recents, &RecentListModel::openRequested, this, &DashboardPresenter::openSession);
+    connect(&m_unlogged, &UnloggedListModel::acceptRequested, this, &DashboardPresenter::accept);
     connect(&m_model, &DashboardModel::lastErrorChanged, this, [this] {
         Q_EMIT lastErrorChanged();
         Q_EMIT stateChanged();
@@ -116,6 +121,15 @@ void DashboardPresenter::show()
 
     m_goals.setRows(goalRows);
     m_compactGoals.setRows(goalRows.mid(0, compactGoalCount));
+    if (snapshot) {
+        m_today.setToday(snapshot->today, snapshot->running.has_value());
+        m_score.setSnapshot(*snapshot);
+        m_wall.setDays(snapshot->wall);
+        m_recents.setRecents(snapshot->recents);
+        m_unlogged.setCandidates(snapshot->suggestions);
+        m_activities.setActivities(snapshot->activities, snapshot->range);
+        m_compactActivities.setActivities(snapshot->activities, snapshot->range);
+    }
 
     if (shown == m_shown)
         return;

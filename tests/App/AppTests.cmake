@@ -133,3 +133,5 @@ quillmark_add_test_folder(App/Dashboard LABEL unit LIBS QuillmarkApp QuillmarkAp
 quillmark_add_test_folder(App/Dashboard/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
 # Dashboard cards: texts, geometry, list models and painters (unit)
 quillmark_add_test_folder(App/Dashboard/Cards LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
+# Dashboard cards: each card offscreen over its own model (ui)
+quillmark_add_test_folder(App/Dashboard/Cards/Quick LABEL ui LIBS QuillmarkQuickTestSupport)

@@ -1,5 +1,6 @@
 #include "tests/Screens/ScreenRegistry.h"
 
+#include "App/Dashboard/DashboardPresenter.h"
 #include "App/Shell/FocusModel.h"
 #include "App/Shell/QuickWindowFactory.h"
 #include "FocusKit/Facade/AppDatabase.h"
@@ -7,6 +8,8 @@
 #include "tests/Screens/ActivityGallery.h"
 #include "tests/Screens/IslandScreens.h"
 #include "tests/Screens/CargoScreens.h"
+
+#include <QQuickItem>
 
 namespace quillmark::screens {
 
@@ -34,6 +37,26 @@ std::unique_ptr<QuickWindowHandle> openLatestReport(ScreenContext &context)
     return nullptr;
 }
 
+/** The insights dashboard tall enough for every card, with each list expanded and today's
+    contribution disclosed. */
+std::unique_ptr<QuickWindowHandle> openDashboardExpanded(ScreenContext &context)
+{
+    std::unique_ptr<QuickWindowHandle> handle = asQuick(context.windows().openDashboard(context.dashboard(), {}));
+    if (!handle)
+        return nullptr;
+    QQuickWindow &window = handle->window();
+    window.resize(960, 2700);
+    for (QQuickItem *page : window.contentItem()->childItems())
+        page->setSize(window.size());
+    if (auto *presenter = window.findChild<DashboardPresenter *>()) {
+        presenter->recents()->setShowingAll(true);
+        presenter->score()->setShowingCalculation(true);
+    }
+    if (QObject *goals = window.findChild<QObject *>(QStringLiteral("goalsListState")))
+        goals->setProperty("showingAll", true);
+    return handle;
+}
+
 } // namespace
 
 const std::vector<Screen> &registeredScreens()
@@ -41,6 +64,7 @@ const std::vector<Screen> &registeredScreens()
     static const std::vector<Screen> screens{
         {"activity-views", openActivityGallery},
         {"dashboard", [](ScreenContext &c) { return asQuick(c.windows().openDashboard(c.dashboard(), {})); }},
+        {"dashboard-expanded", openDashboardExpanded},
         {"compact-dashboard",
          [](ScreenContext &c) { return asQuick(c.windows().openCompactDashboard(c.dashboard(), {})); }},
         {"session-report", openLatestReport},

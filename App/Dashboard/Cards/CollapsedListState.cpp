@@ -43,6 +43,9 @@ int CollapsedListState::shownCount() const
 
 QString CollapsedListState::toggleText() const
 {
+    // QML sets the pattern after the total; an empty one has nothing to show yet
+    if (m_collapsedPattern.isEmpty())
+        return {};
     return CardList::toggleText(m_total, m_showingAll, m_collapsedPattern);
 }
 
