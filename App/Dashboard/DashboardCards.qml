@@ -13,7 +13,7 @@ ColumnLayout {
 
     TodayStrip {
         objectName: "todayStrip"
-        today: root.presenter.today
+        today: root.presenter.todayStrip
     }
     InsightsActivityCard {
         objectName: "activityCard"
@@ -28,10 +28,10 @@ ColumnLayout {
             Layout.preferredWidth: 1
             score: root.presenter.score
         }
-        DashboardCard {
+        BehaviourCard {
             objectName: "behaviourCard"
             Layout.preferredWidth: 1
-            title: qsTr("Your focus patterns")
+            model: root.presenter.behaviour
             fillsHeight: true
         }
     }
@@ -49,10 +49,10 @@ ColumnLayout {
             goals: root.presenter.goals
             onManage: root.presenter.openGoals()
         }
-        DashboardCard {
+        DonutCard {
             objectName: "donutCard"
             Layout.preferredWidth: 1
-            title: qsTr("Time by category")
+            model: root.presenter.donut
             fillsHeight: true
         }
     }

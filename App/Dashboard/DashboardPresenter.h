@@ -6,7 +6,10 @@
 #include "App/Dashboard/Cards/TodayStripModel.h"
 #include "App/Dashboard/Cards/UnloggedListModel.h"
 #include "App/Dashboard/Cards/WallDayListModel.h"
+#include "App/Dashboard/BehaviourCardModel.h"
+#include "App/Dashboard/CompactTodayModel.h"
 #include "App/Dashboard/DashboardListModel.h"
+#include "App/Dashboard/DonutCardModel.h"
 #include "App/Shell/DailyShipModel.h"
 #include "FocusKit/Analytics/DashboardSnapshot.h"
 #include "FocusKit/Records/Session.h"
@@ -53,13 +56,17 @@ class DashboardPresenter : public QObject
     Q_PROPERTY(QString sessionButtonSymbol READ sessionButtonSymbol NOTIFY shownChanged FINAL)
     Q_PROPERTY(bool hasSuggestions READ hasSuggestions NOTIFY shownChanged FINAL)
     // the cards' own models: each keeps its view state (search, expanded lists) across snapshots
-    Q_PROPERTY(quillmark::TodayStripModel *today READ today CONSTANT FINAL)
+    Q_PROPERTY(quillmark::TodayStripModel *todayStrip READ todayStrip CONSTANT FINAL)
     Q_PROPERTY(quillmark::ScoreCardModel *score READ score CONSTANT FINAL)
     Q_PROPERTY(quillmark::WallDayListModel *wall READ wall CONSTANT FINAL)
     Q_PROPERTY(quillmark::RecentListModel *recents READ recents CONSTANT FINAL)
     Q_PROPERTY(quillmark::UnloggedListModel *unlogged READ unlogged CONSTANT FINAL)
     Q_PROPERTY(quillmark::InsightsActivityListModel *activities READ activities CONSTANT FINAL)
     Q_PROPERTY(quillmark::InsightsActivityListModel *compactActivities READ compactActivities CONSTANT FINAL)
+    Q_PROPERTY(quillmark::BehaviourCardModel *behaviour READ behaviour CONSTANT FINAL)
+    Q_PROPERTY(quillmark::DonutCardModel *donut READ donut CONSTANT FINAL)
+    Q_PROPERTY(quillmark::CompactTodayModel *today READ today CONSTANT FINAL)
+    Q_PROPERTY(quillmark::DashboardListModel *compactRecents READ compactRecents CONSTANT FINAL)
 
 public:
     using Action = std::function<void()>;
@@ -78,6 +85,8 @@ public:
     static const QList<QByteArray> goalRoles;
     /** The range choices' roles: "7D", "Last 7 days", whether it is the model's range. */
     static const QList<QByteArray> rangeRoles;
+    /** The compact dashboard's recent-session rows' roles. */
+    static const QList<QByteArray> recentRoles;
 
     DashboardPresenter(DashboardModel &model, Actions actions, QObject *parent = nullptr);
 
@@ -94,7 +103,7 @@ public:
     [[nodiscard]] DailyShipModel *cargo() const;
     [[nodiscard]] DashboardListModel *goals() { return &m_goals; }
     [[nodiscard]] DashboardListModel *compactGoals() { return &m_compactGoals; }
-    [[nodiscard]] TodayStripModel *today() { return &m_today; }
+    [[nodiscard]] TodayStripModel *todayStrip() { return &m_todayStrip; }
     [[nodiscard]] ScoreCardModel *score() { return &m_score; }
     [[nodiscard]] WallDayListModel *wall() { return &m_wall; }
     [[nodiscard]] RecentListModel *recents() { return &m_recents; }
@@ -109,6 +118,11 @@ public:
     [[nodiscard]] const QString &sessionButtonText() const { return m_shown.sessionButtonText; }
     [[nodiscard]] const QString &sessionButtonSymbol() const { return m_shown.sessionButtonSymbol; }
     [[nodiscard]] bool hasSuggestions() const { return m_shown.hasSuggestions; }
+    [[nodiscard]] BehaviourCardModel *behaviour() { return &m_behaviour; }
+    [[nodiscard]] DonutCardModel *donut() { return &m_donut; }
+    [[nodiscard]] CompactTodayModel *today() { return &m_today; }
+    /** The two latest finished sessions, each but the last with a rule under it. */
+    [[nodiscard]] DashboardListModel *compactRecents() { return &m_compactRecents; }
 
     /** One goal's row: the values of goalRoles. */
     [[nodiscard]] static DashboardListModel::Row goalRow(const focuskit::DashboardSnapshot::GoalProgress &progress);
@@ -154,7 +168,7 @@ private:
     QPointer<QWindow> m_window;
     DashboardListModel m_goals{goalRoles};
     DashboardListModel m_compactGoals{goalRoles};
-    TodayStripModel m_today;
+    TodayStripModel m_todayStrip;
     ScoreCardModel m_score;
     WallDayListModel m_wall;
     RecentListModel m_recents;
@@ -162,6 +176,10 @@ private:
     InsightsActivityListModel m_activities{false};
     InsightsActivityListModel m_compactActivities{true};
     DashboardListModel m_ranges{rangeRoles};
+    DashboardListModel m_compactRecents{recentRoles};
+    BehaviourCardModel m_behaviour;
+    DonutCardModel m_donut;
+    CompactTodayModel m_today;
     Shown m_shown;
 };
 

@@ -8,6 +8,7 @@
 #include "tests/Screens/ActivityGallery.h"
 #include "tests/Screens/IslandScreens.h"
 #include "tests/Screens/CargoScreens.h"
+#include "tests/Screens/DashboardScreens.h"
 
 #include <QQuickItem>
 
@@ -64,9 +65,15 @@ const std::vector<Screen> &registeredScreens()
     static const std::vector<Screen> screens{
         {"activity-views", openActivityGallery},
         {"dashboard", [](ScreenContext &c) { return asQuick(c.windows().openDashboard(c.dashboard(), {})); }},
+        {"dashboard-7d", openDashboardWeek},
+        {"dashboard-90d", openDashboardQuarter},
+        {"dashboard-lower", openDashboardLower},
+        {"dashboard-loading", openDashboardLoading},
+        {"dashboard-error", openDashboardError},
         {"dashboard-expanded", openDashboardExpanded},
         {"compact-dashboard",
          [](ScreenContext &c) { return asQuick(c.windows().openCompactDashboard(c.dashboard(), {})); }},
+        {"compact-dashboard-lower", openCompactDashboardLower},
         {"session-report", openLatestReport},
         {"goals", [](ScreenContext &c) { return asQuick(c.windows().openGoals(c.focus())); }},
         {"onboarding", [](ScreenContext &c) { return c.windows().openOnboarding(c.focus(), c.permissions(), {}); }},
