@@ -41,10 +41,10 @@ DashboardPresenter::DashboardPresenter(DashboardModel &model, Actions actions, Q
     , m_recents(model.calendar().timeZone)
     , m_unlogged(model.calendar().timeZone)
 {
-    connect(&m_model, &DashboardModel::snapshotChanged, this, &DashboardPresenter::show);
     connect(&m_wall, &WallDayListModel::openRequested, this, &DashboardPresenter::openSession);
     connect(&m_recents, &RecentListModel::openRequested, this, &DashboardPresenter::openSession);
     connect(&m_unlogged, &UnloggedListModel::acceptRequested, this, &DashboardPresenter::accept);
+    connect(&m_model, &DashboardModel::snapshotChanged, this, [this] { present(m_model.snapshot()); });
     connect(&m_model, &DashboardModel::lastErrorChanged, this, [this] {
         Q_EMIT lastErrorChanged();
         Q_EMIT stateChanged();
@@ -54,7 +54,7 @@ DashboardPresenter::DashboardPresenter(DashboardModel &model, Actions actions, Q
         Q_EMIT rangeChanged();
     });
     showRange();
-    show();
+    present(m_model.snapshot());
 }
 
 void DashboardPresenter::watchWindow(QWindow *window, bool reloadWhenShown)
@@ -107,9 +107,8 @@ DashboardListModel::Row DashboardPresenter::goalRow(const focuskit::DashboardSna
             goal.targetAmount.has_value()};
 }
 
-void DashboardPresenter::show()
+void DashboardPresenter::present(const std::optional<focuskit::DashboardSnapshot> &snapshot)
 {
-    const std::optional<focuskit::DashboardSnapshot> &snapshot = m_model.snapshot();
     const QTimeZone &zone = m_model.calendar().timeZone;
     QList<DashboardListModel::Row> goalRows;
     QList<DashboardListModel::Row> recentRows;

@@ -127,6 +127,9 @@ public:
     /** One goal's row: the values of goalRoles. */
     [[nodiscard]] static DashboardListModel::Row goalRow(const focuskit::DashboardSnapshot::GoalProgress &progress);
 
+    /** Shows `snapshot` (the model's, whenever it loads one): texts, figures and lists. */
+    void present(const std::optional<focuskit::DashboardSnapshot> &snapshot);
+
     Q_INVOKABLE void reload();
     Q_INVOKABLE void startSession() const;
     Q_INVOKABLE void openCompact() const;
@@ -160,7 +163,6 @@ private:
         bool operator==(const Shown &) const = default;
     };
 
-    void show();
     void showRange();
 
     DashboardModel &m_model;

@@ -123,9 +123,11 @@ quillmark_add_test_folder(App/Shell/X11 LABEL x11 LIBS QuillmarkApp QuillmarkApp
 target_compile_definitions(AppShellX11Tests PRIVATE QUILLMARK_PROGRAM="$<TARGET_FILE:quillmark>")
 add_dependencies(AppShellX11Tests quillmark)
 
-# Goals and the session report: their views offscreen (ui)
+# Goals and the session report: their views offscreen (ui); the goal sheets as dialogs under
+# Xvfb + openbox (x11)
 quillmark_add_test_folder(App/Goals/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
 quillmark_add_test_folder(App/Session/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
+quillmark_add_test_folder(App/Goals/X11 LABEL x11 LIBS QuillmarkApp QuillmarkAppplugin QuillmarkAppTestSupport PkgConfig::TEST_XCB)
 
 # Dashboard: the presenter, its texts and lists over an in-memory database (unit)
 quillmark_add_test_folder(App/Dashboard LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
@@ -135,3 +137,5 @@ quillmark_add_test_folder(App/Dashboard/Quick LABEL ui LIBS QuillmarkQuickTestSu
 quillmark_add_test_folder(App/Dashboard/Cards LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
 # Dashboard cards: each card offscreen over its own model (ui)
 quillmark_add_test_folder(App/Dashboard/Cards/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
+# Dashboard: reloads on activation and Ctrl+R in the real windows under Xvfb + openbox (x11)
+quillmark_add_test_folder(App/Dashboard/X11 LABEL x11 LIBS QuillmarkApp QuillmarkAppplugin QuillmarkAppTestSupport)
