@@ -12,9 +12,8 @@
 #include "tests/Screens/DashboardScreens.h"
 #include "tests/Screens/GoalScreens.h"
 
-#include <QTest>
-
 #include <QQuickItem>
+#include <QTest>
 
 namespace quillmark::screens {
 
