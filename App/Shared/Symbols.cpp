@@ -47,6 +47,12 @@ constexpr std::array knownNames{
     "chevron.down",
     "arrow.up.right",
     "shippingbox",
+    // the session planner
+    "clock",
+    "checkmark.circle.fill",
+    "circle",
+    "magnifyingglass",
+    "app",
 };
 
 QSvgRenderer *renderer(const QString &name)

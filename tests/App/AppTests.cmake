@@ -126,3 +126,8 @@ add_dependencies(AppShellX11Tests quillmark)
 # Goals and the session report: their views offscreen (ui)
 quillmark_add_test_folder(App/Goals/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
 quillmark_add_test_folder(App/Session/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
+
+# Planner: the planner's rules, the work picker and the planner over a real focus model (unit)
+quillmark_add_test_folder(App/Planner LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
+# Planner: the planner and the work picker rendered offscreen (ui)
+quillmark_add_test_folder(App/Planner/Quick LABEL ui LIBS QuillmarkQuickTestSupport QuillmarkAppTestSupport)
