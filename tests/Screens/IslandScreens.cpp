@@ -2,6 +2,7 @@
 
 #include "App/Island/IslandPanel.h"
 #include "App/Island/IslandViewModel.h"
+#include "App/Planner/PlannerContext.h"
 #include "App/Shell/FocusModel.h"
 #include "App/Shell/QuickWindowHandle.h"
 #include "App/Shell/Settings.h"
@@ -31,6 +32,7 @@ public:
         , model({database ? *database : *m_ownDatabase, m_settings, [](const QString &) { return std::nullopt; }})
         , panel(window, nullptr, [this] { return viewModel.facts(); })
         , viewModel(model, panel, {}, QString())
+        , planner({model, m_settings, nullptr, {}, {}, {}, {}})
     {
     }
 
@@ -45,6 +47,7 @@ public:
     FakeMotionPreference motion;
     IslandPanel panel;
     IslandViewModel viewModel;
+    PlannerContext planner;
 };
 
 // database: none for an empty one of the island's own.
@@ -60,7 +63,8 @@ std::unique_ptr<QuickWindowHandle> openIsland(ScreenContext &context, focuskit::
     view->setColor(Qt::transparent);
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->setInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue(&parts->viewModel)},
-                                {QStringLiteral("motion"), QVariant::fromValue<MotionPreference *>(&parts->motion)}});
+                                {QStringLiteral("motion"), QVariant::fromValue<MotionPreference *>(&parts->motion)},
+                                {QStringLiteral("planner"), QVariant::fromValue(&parts->planner)}});
     view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Quillmark/Island/FocusIslandView.qml")));
     if (view->status() != QQuickView::Ready)
         throw std::runtime_error("cannot create the island: " + view->errors().value(0).toString().toStdString());

@@ -7,6 +7,7 @@
 #include "tests/Screens/ActivityGallery.h"
 #include "tests/Screens/IslandScreens.h"
 #include "tests/Screens/CargoScreens.h"
+#include "tests/Screens/PlannerScreens.h"
 
 namespace quillmark::screens {
 
@@ -59,6 +60,18 @@ const std::vector<Screen> &registeredScreens()
         {"island-idle-expanded", openIslandIdleExpanded},
         {"island-running", openIslandRunning},
         {"island-running-expanded", openIslandRunningExpanded},
+        {"planner-defaults", openPlannerDefaults},
+        {"planner-empty", openPlannerEmpty},
+        {"planner-custom-invalid", openPlannerCustomInvalid},
+        {"planner-start-error", openPlannerStartError},
+        {"planner-starting", openPlannerStarting},
+        {"picker-apps-loading", openPickerAppsLoading},
+        {"picker-apps", openPickerApps},
+        {"picker-apps-empty", openPickerAppsEmpty},
+        {"picker-selected-only", openPickerSelectedOnly},
+        {"picker-websites", openPickerWebsites},
+        {"picker-websites-error", openPickerWebsitesError},
+        {"picker-websites-empty", openPickerWebsitesEmpty},
         {"cargo-today", openCargoToday},
         {"cargo-empty-day", openCargoEmptyDay},
         {"cargo-error", openCargoError},
