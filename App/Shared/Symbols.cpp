@@ -47,8 +47,18 @@ constexpr std::array knownNames{
     "chevron.down",
     "arrow.up.right",
     "shippingbox",
-    // the session planner
+    // the dashboards
+    "arrow.clockwise",
+    "rectangle.compress.vertical",
+    "play.fill",
+    "lightbulb.fill",
+    "paintbrush.pointed",
+    "bubble.left.and.bubble.right",
+    "play.rectangle",
+    "square.grid.2x2",
+    "flag",
     "clock",
+    // the session planner
     "checkmark.circle.fill",
     "circle",
     "magnifyingglass",

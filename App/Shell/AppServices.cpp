@@ -46,6 +46,7 @@ AppServices::AppServices(Settings &settings, QQmlEngine &engine)
 {
     ActivityTargetIconItem::setIconSources(m_catalog.get(), m_iconLoader.get());
     PlannerAppIconItem::setCatalog(m_catalog.get());
+    m_windows->setMotionPreference(m_motion.get());
 }
 
 AppServices::~AppServices()

@@ -13,6 +13,8 @@ class QQmlEngine;
 namespace quillmark {
 
 class AppModel;
+class DashboardPresenter;
+class MotionPreference;
 class PermissionsModel;
 class ViewActions;
 
@@ -41,6 +43,9 @@ public:
     static const Look consentPromptLook;
 
     explicit QuickWindowFactory(QQmlEngine &engine);
+
+    /** The desktop's reduce-motion setting for the views that animate; none animates as usual. */
+    void setMotionPreference(MotionPreference *motion);
 
     std::unique_ptr<WindowHandle> openDashboard(DashboardModel &model, DashboardActions actions) override;
     std::unique_ptr<WindowHandle> openCompactDashboard(DashboardModel &model, CompactDashboardActions actions) override;
@@ -72,10 +77,16 @@ private:
         and lists its inputs. */
     std::unique_ptr<QuickWindowHandle> openPlaceholder(const Look &look, const QString &viewName,
                                                        const QStringList &inputs, ViewActions *actions);
+    /** A dashboard page over its presenter, which the window then owns. */
+    std::unique_ptr<QuickWindowHandle> openDashboardPage(const Look &look, const QString &pageUrl,
+                                                         DashboardPresenter *presenter, QVariantMap properties,
+                                                         bool reloadWhenShown);
+    /** `actions` (may be null) becomes the page's "actions" and is owned by the window. */
     std::unique_ptr<QuickWindowHandle> open(const Look &look, const QString &pageUrl, QVariantMap properties,
                                             ViewActions *actions);
 
     QQmlEngine &m_engine;
+    MotionPreference *m_motion = nullptr; // AppServices owns it; pages hold it by a guarded property
 };
 
 } // namespace quillmark
