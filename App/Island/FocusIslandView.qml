@@ -168,6 +168,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     sourceComponent: IslandPlannerView {
+                        focus: true
                         context: root.planner
                         reduceMotion: root.motion.reduce
                     }

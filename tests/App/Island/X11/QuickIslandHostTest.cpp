@@ -144,6 +144,7 @@ TEST_F(QuickIslandHostTest, KeysTypedIntoTheExpandedIslandReachThePlannersCustom
     ASSERT_TRUE(input);
     ASSERT_TRUE(QTest::qWaitFor([&] { return input->isVisible(); }, waitMs));
     auto *field = input->property("field").value<QQuickItem *>();
+    QTest::qWait(300); // the planner scrolls the field into view
     ASSERT_TRUE(click(centre(field)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasActiveFocus(); }, waitMs));
     ASSERT_TRUE(m_display.xdotool({"key", "ctrl+a"}));
