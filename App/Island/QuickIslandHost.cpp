@@ -58,7 +58,7 @@ void QuickIslandHost::install(FocusModel &model, DailyShipModel &cargo, Actions 
             model, *m_settings, &cargo, m_plannerSources, actions.onStartSession, actions.onOpenCargoSession,
             actions.onExploreCargoDay});
     }
-    m_viewModel = std::make_unique<IslandViewModel>(model, *m_panel, std::move(actions), m_contactDomain);
+    m_viewModel = std::make_unique<IslandViewModel>(model, cargo, *m_panel, std::move(actions), m_contactDomain);
     // The part that takes clicks follows the island at once, not at the next tick: a pass that
     // finds nothing changed touches nothing, so this settles after one round.
     QObject::connect(m_viewModel.get(), &IslandViewModel::layoutChanged, m_panel.get(), &IslandPanel::layout);

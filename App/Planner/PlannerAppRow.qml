@@ -27,11 +27,13 @@ AbstractButton {
     contentItem: RowLayout {
         spacing: 12
 
-        PlannerAppIcon {
+        PlannerRuleIcon {
             bundleId: root.bundleId
             fallbackSymbol: "app"
+            iconSize: 24
+            symbolSize: 20
             Layout.preferredWidth: 24
-            Layout.preferredHeight: 24
+            Layout.alignment: Qt.AlignVCenter
         }
         ColumnLayout {
             Layout.fillWidth: true

@@ -23,13 +23,8 @@ Rectangle {
         anchors.rightMargin: 4
         spacing: 6
 
-        PlannerAppIcon {
-            id: icon
-
+        PlannerRuleIcon {
             bundleId: root.bundleId
-            fallbackSymbol: "globe"
-            Layout.preferredWidth: showsAppIcon ? 16 : 12
-            Layout.preferredHeight: showsAppIcon ? 16 : 12
         }
         Text {
             Layout.fillWidth: true

@@ -31,12 +31,11 @@ Rectangle {
         height: parent.height
         spacing: 4
 
-        PlannerAppIcon {
+        PlannerRuleIcon {
             anchors.verticalCenter: parent.verticalCenter
             bundleId: root.bundleId
-            fallbackSymbol: "globe"
-            width: showsAppIcon ? 14 : 11
-            height: width
+            iconSize: 14
+            symbolSize: 11
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter

@@ -116,21 +116,25 @@ quillmark_add_test_folder(App/Session LABEL unit LIBS QuillmarkApp QuillmarkAppT
 # Ship: the cargo picture painted into images, and the daily cargo card's rules (unit, offscreen)
 quillmark_add_test_folder(App/Ship LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport Qt6::Test)
 # Ship: the daily cargo card over a real model, in both layouts (ui)
-quillmark_add_test_folder(App/ShipViews LABEL ui LIBS QuillmarkQuickTestSupport Qt6::Test)
+quillmark_add_test_folder(App/Ship/Quick LABEL ui LIBS QuillmarkQuickTestSupport Qt6::Test)
 
 # Shell: the real quillmark program under Xvfb + openbox with private buses (x11)
 quillmark_add_test_folder(App/Shell/X11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport)
 target_compile_definitions(AppShellX11Tests PRIVATE QUILLMARK_PROGRAM="$<TARGET_FILE:quillmark>")
 add_dependencies(AppShellX11Tests quillmark)
 
-# Goals and the session report: their views offscreen (ui)
+# Goals and the session report: their views offscreen (ui); the goal sheets as dialogs under
+# Xvfb + openbox (x11)
 quillmark_add_test_folder(App/Goals/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
 quillmark_add_test_folder(App/Session/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
+quillmark_add_test_folder(App/Goals/X11 LABEL x11 LIBS QuillmarkApp QuillmarkAppplugin QuillmarkAppTestSupport PkgConfig::TEST_XCB)
 
 # Dashboard: the presenter, its texts and lists over an in-memory database (unit)
 quillmark_add_test_folder(App/Dashboard LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
 # Dashboard: both windows' pages offscreen over a real model (ui)
 quillmark_add_test_folder(App/Dashboard/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
+# Dashboard: reloads on activation and Ctrl+R in the real windows under Xvfb + openbox (x11)
+quillmark_add_test_folder(App/Dashboard/X11 LABEL x11 LIBS QuillmarkApp QuillmarkAppplugin QuillmarkAppTestSupport)
 # Planner: the planner's rules, the work picker and the planner over a real focus model (unit)
 quillmark_add_test_folder(App/Planner LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
 # Planner: the planner and the work picker rendered offscreen (ui)
