@@ -58,10 +58,11 @@ constexpr std::array knownNames{
     "square.grid.2x2",
     "flag",
     "clock",
+    "magnifyingglass",
+    "arrow.down",
     // the session planner
     "checkmark.circle.fill",
     "circle",
-    "magnifyingglass",
     "app",
 };
 
