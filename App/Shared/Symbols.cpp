@@ -53,7 +53,6 @@ constexpr std::array knownNames{
     "paintbrush.fill",
     "bell.badge.fill",
     "info.circle.fill",
-    "circle",
     "largecircle.fill.circle",
     "sun.max.fill",
     "moon.fill",
@@ -71,6 +70,10 @@ constexpr std::array knownNames{
     "clock",
     "magnifyingglass",
     "arrow.down",
+    // the session planner
+    "checkmark.circle.fill",
+    "circle",
+    "app",
 };
 
 QSvgRenderer *renderer(const QString &name)
