@@ -33,6 +33,9 @@ class SilentActivitySource : public focuskit::ActivitySource
 public:
     void start() override {}
     void stop() override {}
+    std::optional<QString> unavailableReason() const override { return reason; }
+
+    std::optional<QString> reason;
 };
 
 class FocusCoordinatorTest : public ShellRig
@@ -108,6 +111,15 @@ TEST_F(FocusCoordinatorTest, AHardStopEndsAtItsPlannedEndOnceEvenAfterAGap)
     EXPECT_DOUBLE_EQ(reports.front()->outcome->focused, 1500);
     ASSERT_TRUE(reports.front()->goal);
     EXPECT_EQ(reports.front()->goal->id, session.goalId);
+}
+
+TEST_F(FocusCoordinatorTest, PermissionsSayWhenTheEngineCannotSeeTheDesktop)
+{
+    source.reason = QStringLiteral("Wayland session.");
+    EXPECT_EQ(coordinator().permissions().trackingUnavailableReason(), "Wayland session.");
+    source.reason.reset();
+    coordinator().permissions().refresh();
+    EXPECT_TRUE(coordinator().permissions().trackingUnavailableReason().isEmpty());
 }
 
 TEST_F(FocusCoordinatorTest, TheTickerNeverEndsASessionWithoutAHardStop)
