@@ -47,6 +47,19 @@ constexpr std::array knownNames{
     "chevron.down",
     "arrow.up.right",
     "shippingbox",
+    // onboarding and settings
+    "checkmark.circle.fill",
+    "info.circle",
+    "waveform.path.ecg",
+    "internaldrive",
+    "lock",
+    "note.text",
+    "play.rectangle",
+    "hand.tap",
+    "bell.badge.fill",
+    "arrow.right",
+    "arrow.uturn.backward",
+    "exclamationmark.triangle",
 };
 
 QSvgRenderer *renderer(const QString &name)
