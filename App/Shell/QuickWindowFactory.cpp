@@ -1,6 +1,8 @@
 #include "App/Shell/QuickWindowFactory.h"
 
 #include "App/Goals/GoalsWindowModel.h"
+#include "App/Onboarding/OnboardingFlowModel.h"
+#include "App/Platform/MotionPreference.h"
 #include "App/Session/SessionReportModel.h"
 #include "App/Shared/Palette.h"
 #include "App/Shared/WidgetStyle.h"
@@ -29,6 +31,7 @@ const QString sessionReportPage = QStringLiteral("qrc:/qt/qml/Quillmark/Session/
 const QString goalsPage = QStringLiteral("qrc:/qt/qml/Quillmark/Goals/GoalListView.qml");
 const QString startupErrorPage = QStringLiteral("qrc:/qt/qml/Quillmark/Shell/StartupErrorPage.qml");
 const QString consentPromptPage = QStringLiteral("qrc:/qt/qml/Quillmark/Shell/ConsentPromptPage.qml");
+const QString onboardingPage = QStringLiteral("qrc:/qt/qml/Quillmark/Onboarding/FocusOnboardingView.qml");
 
 QString rangeText(focuskit::DashboardSnapshot::Range range)
 {
@@ -132,16 +135,19 @@ std::unique_ptr<WindowHandle> QuickWindowFactory::openGoals(FocusModel &model)
 }
 
 std::unique_ptr<QuickWindowHandle> QuickWindowFactory::openOnboarding(FocusModel &focus, PermissionsModel &permissions,
-                                                                      Action onFinish)
+                                                                      MotionPreference &motion, Action onFinish)
 {
-    auto *viewActions = new ViewActions;
-    viewActions->add(QStringLiteral("onFinish"), std::move(onFinish));
-    return openPlaceholder(onboardingLook, QStringLiteral("FocusOnboardingView"),
-                           {QStringLiteral("focus: FocusModel, %1 active goals").arg(focus.goals().size()),
-                            QStringLiteral("permissions: PermissionsModel, tracking %1")
-                                .arg(permissions.trackingEnabled() ? QStringLiteral("on") : QStringLiteral("off")),
-                            QStringLiteral("step: welcome")},
-                           viewActions);
+    auto *flow = new OnboardingFlowModel({focus, permissions, std::move(onFinish)});
+    QVariantMap properties = colours(true);
+    properties.insert(QStringLiteral("flow"), QVariant::fromValue(flow));
+    properties.insert(QStringLiteral("permissions"), QVariant::fromValue(&permissions));
+    properties.insert(QStringLiteral("motion"), QVariant::fromValue(&motion));
+    auto window = open(onboardingLook, onboardingPage, properties, new ViewActions);
+    if (window)
+        flow->setParent(window.get());
+    else
+        delete flow;
+    return window;
 }
 
 std::unique_ptr<QuickWindowHandle> QuickWindowFactory::openSettings(AppModel &model, int widgetStyle,

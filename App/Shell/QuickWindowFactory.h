@@ -13,6 +13,7 @@ class QQmlEngine;
 namespace quillmark {
 
 class AppModel;
+class MotionPreference;
 class PermissionsModel;
 class ViewActions;
 
@@ -49,8 +50,10 @@ public:
                                                     const focuskit::SessionOutcome &outcome, Action onClose) override;
     std::unique_ptr<WindowHandle> openGoals(FocusModel &model) override;
 
-    /** The first-run window ("Welcome to Quillmark", 620 × 630, dark). */
-    std::unique_ptr<QuickWindowHandle> openOnboarding(FocusModel &focus, PermissionsModel &permissions, Action onFinish);
+    /** The first-run window ("Welcome to Quillmark", 620 × 630, dark) over a flow of its own, so
+        each opening starts at the welcome step. onFinish runs once, when the user finishes. */
+    std::unique_ptr<QuickWindowHandle> openOnboarding(FocusModel &focus, PermissionsModel &permissions,
+                                                      MotionPreference &motion, Action onFinish);
 
     struct SettingsActions {
         Action onReplayOnboarding;

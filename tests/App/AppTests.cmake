@@ -127,8 +127,9 @@ add_dependencies(AppShellX11Tests quillmark)
 quillmark_add_test_folder(App/Goals/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
 quillmark_add_test_folder(App/Session/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
 
-
 # Onboarding: the flow, its rules, practice values and painters (unit)
 quillmark_add_test_folder(App/Onboarding LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
 # Onboarding: its views and the browser rows offscreen over real models (ui)
 quillmark_add_test_folder(App/Onboarding/Quick LABEL ui LIBS QuillmarkQuickTestSupport QuillmarkAppFakes)
+# Onboarding: the real window on Xvfb + openbox, coming back to it from another window (x11)
+quillmark_add_test_folder(App/Onboarding/X11 LABEL x11 LIBS QuillmarkAppFakes QuillmarkAppplugin QuillmarkAppTestSupport)

@@ -7,6 +7,7 @@
 #include "tests/Screens/ActivityGallery.h"
 #include "tests/Screens/IslandScreens.h"
 #include "tests/Screens/CargoScreens.h"
+#include "tests/Screens/OnboardingScreens.h"
 
 namespace quillmark::screens {
 
@@ -38,14 +39,14 @@ std::unique_ptr<QuickWindowHandle> openLatestReport(ScreenContext &context)
 
 const std::vector<Screen> &registeredScreens()
 {
-    static const std::vector<Screen> screens{
+    static const std::vector<Screen> screens = [] {
+        std::vector<Screen> all{
         {"activity-views", openActivityGallery},
         {"dashboard", [](ScreenContext &c) { return asQuick(c.windows().openDashboard(c.dashboard(), {})); }},
         {"compact-dashboard",
          [](ScreenContext &c) { return asQuick(c.windows().openCompactDashboard(c.dashboard(), {})); }},
         {"session-report", openLatestReport},
         {"goals", [](ScreenContext &c) { return asQuick(c.windows().openGoals(c.focus())); }},
-        {"onboarding", [](ScreenContext &c) { return c.windows().openOnboarding(c.focus(), c.permissions(), {}); }},
         {"settings-light", [](ScreenContext &c) { return c.windows().openSettings(c.app(), 0, {}); }},
         {"settings-dark", [](ScreenContext &c) { return c.windows().openSettings(c.app(), 1, {}); }},
         {"startup-error",
@@ -64,7 +65,11 @@ const std::vector<Screen> &registeredScreens()
         {"cargo-error", openCargoError},
         {"cargo-calendar", openCargoCalendar},
         {"cargo-day-list", openCargoDayList},
-    };
+        };
+        for (Screen &screen : onboardingScreens())
+            all.push_back(std::move(screen));
+        return all;
+    }();
     return screens;
 }
 
