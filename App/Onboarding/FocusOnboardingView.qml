@@ -10,13 +10,14 @@ Item {
 
     required property OnboardingFlowModel flow
     required property PermissionsModel permissions
-    required property MotionPreference motion
+    // none: animate as usual
+    property MotionPreference motion
     required property ViewActions actions
     required property color backgroundColor
     required property color textColor
     required property color secondaryTextColor
 
-    readonly property bool reduceMotion: root.motion.reduce
+    readonly property bool reduceMotion: root.motion ? root.motion.reduce : false
 
     function stepComponent(step: int): Component {
         switch (step) {

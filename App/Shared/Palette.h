@@ -16,6 +16,7 @@ inline constexpr QColor green{76, 214, 118};           // #4CD676
 inline constexpr QColor greenDeep{59, 149, 85};        // #3B9555
 inline constexpr QColor accent = green;
 inline constexpr QColor onAccent{17, 24, 39};          // #111827
+inline constexpr QColor greenInk{11, 31, 18};          // #0B1F12, the insights header's session button
 inline constexpr QColor focused = green;
 inline constexpr QColor drift{224, 85, 74};            // #E0554A
 inline constexpr QColor driftText{240, 138, 130};      // #F08A82

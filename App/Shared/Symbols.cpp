@@ -54,12 +54,22 @@ constexpr std::array knownNames{
     "internaldrive",
     "lock",
     "note.text",
-    "play.rectangle",
     "hand.tap",
     "bell.badge.fill",
     "arrow.right",
     "arrow.uturn.backward",
     "exclamationmark.triangle",
+    // the dashboards
+    "arrow.clockwise",
+    "rectangle.compress.vertical",
+    "play.fill",
+    "lightbulb.fill",
+    "paintbrush.pointed",
+    "bubble.left.and.bubble.right",
+    "play.rectangle",
+    "square.grid.2x2",
+    "flag",
+    "clock",
 };
 
 QSvgRenderer *renderer(const QString &name)

@@ -23,6 +23,7 @@ class Theme : public QObject
     Q_PROPERTY(QColor greenDeep MEMBER m_greenDeep CONSTANT FINAL)
     Q_PROPERTY(QColor accent MEMBER m_accent CONSTANT FINAL)
     Q_PROPERTY(QColor onAccent MEMBER m_onAccent CONSTANT FINAL)
+    Q_PROPERTY(QColor greenInk MEMBER m_greenInk CONSTANT FINAL)
     Q_PROPERTY(QColor focused MEMBER m_focused CONSTANT FINAL)
     Q_PROPERTY(QColor drift MEMBER m_drift CONSTANT FINAL)
     Q_PROPERTY(QColor driftText MEMBER m_driftText CONSTANT FINAL)
@@ -78,6 +79,7 @@ private:
     const QColor m_greenDeep = Palette::greenDeep;
     const QColor m_accent = Palette::accent;
     const QColor m_onAccent = Palette::onAccent;
+    const QColor m_greenInk = Palette::greenInk;
     const QColor m_focused = Palette::focused;
     const QColor m_drift = Palette::drift;
     const QColor m_driftText = Palette::driftText;

@@ -151,7 +151,6 @@ void AppDelegate::openOnboardingWindow()
         return; // the launch reports it
     auto window = std::make_shared<QPointer<QuickWindowHandle>>();
     auto handle = m_services->windows().openOnboarding(coordinator->model(), coordinator->permissions(),
-                                                       m_services->motion(),
                                                        [this, window] { finishOnboarding(*window); });
     *window = handle.get();
     m_onboardingWindows.append(handle.get());

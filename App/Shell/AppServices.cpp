@@ -43,6 +43,7 @@ AppServices::AppServices(Settings &settings, QQmlEngine &engine)
     , m_engine(engine)
 {
     ActivityTargetIconItem::setIconSources(m_catalog.get(), m_iconLoader.get());
+    m_windows->setMotionPreference(m_motion.get());
 }
 
 AppServices::~AppServices()

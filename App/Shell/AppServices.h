@@ -44,8 +44,6 @@ public:
     [[nodiscard]] QuickWindowFactory &windows() { return *m_windows; }
     /** HTTPS for website icons and the update check. */
     [[nodiscard]] NetworkAccessTransport &transport() { return *m_transport; }
-    /** The desktop's reduce-motion setting. */
-    [[nodiscard]] MotionPreference &motion() { return *m_motion; }
     /** What the coordinator is built with; call it once the focus stack exists (it creates the
         island, which reads the stack's lock state). */
     [[nodiscard]] FocusCoordinator::Services coordinatorServices();

@@ -5,6 +5,7 @@
 #include "FocusKit/Rollups/CalendarDay.h"
 
 #include <QLoggingCategory>
+#include <QMetaObject>
 
 namespace quillmark {
 
@@ -49,8 +50,18 @@ void DashboardModel::setLastError(const std::optional<QString> &error)
     Q_EMIT lastErrorChanged();
 }
 
+void DashboardModel::requestReload()
+{
+    if (!m_readThisPass)
+        reload();
+}
+
 void DashboardModel::reload()
 {
+    if (!m_readThisPass) {
+        m_readThisPass = true;
+        QMetaObject::invokeMethod(this, [this] { m_readThisPass = false; }, Qt::QueuedConnection);
+    }
     try {
         m_snapshot = m_database.dashboardSnapshot(m_range, m_database.now(), m_calendar);
         Q_EMIT snapshotChanged();

@@ -39,6 +39,9 @@ public:
                             focuskit::Calendar calendar = focuskit::Calendar::current(), QObject *parent = nullptr);
 
     [[nodiscard]] DailyShipModel &cargo() { return m_cargo; }
+    /** The database the snapshots are read from (the insights dashboard logs suggestions in it). */
+    [[nodiscard]] focuskit::AppDatabase &database() { return m_database; }
+    [[nodiscard]] const focuskit::Calendar &calendar() const { return m_calendar; }
     [[nodiscard]] Range range() const { return m_range; }
     /** The last snapshot loaded successfully. */
     [[nodiscard]] const std::optional<focuskit::DashboardSnapshot> &snapshot() const { return m_snapshot; }
@@ -58,6 +61,9 @@ public:
     /** Loads the snapshot of the range (a failure keeps the previous one and sets lastError), then
         reloads the cargo with the snapshot's running session. */
     Q_INVOKABLE void reload();
+    /** Reloads unless a read already ran in this pass of the event loop: a window that opens makes
+        its model (which loads) and shows its view (which asks again) together, and that is one read. */
+    void requestReload();
     /** Reloads when the snapshot's running session is not `runningId` or the snapshot is from an
         earlier day; never while there is no snapshot or lastError is set. */
     void refreshIfStale(const std::optional<QString> &runningId, double now);
@@ -74,6 +80,7 @@ private:
     Range m_range = Range::month;
     std::optional<focuskit::DashboardSnapshot> m_snapshot;
     std::optional<QString> m_lastError;
+    bool m_readThisPass = false;
 };
 
 } // namespace quillmark

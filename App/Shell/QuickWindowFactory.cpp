@@ -1,5 +1,6 @@
 #include "App/Shell/QuickWindowFactory.h"
 
+#include "App/Dashboard/DashboardPresenter.h"
 #include "App/Goals/GoalsWindowModel.h"
 #include "App/Onboarding/OnboardingFlowModel.h"
 #include "App/Platform/MotionPreference.h"
@@ -27,24 +28,13 @@ namespace quillmark {
 namespace {
 
 const QString placeholderPage = QStringLiteral("qrc:/qt/qml/Quillmark/Shell/PlaceholderPage.qml");
+const QString dashboardPage = QStringLiteral("qrc:/qt/qml/Quillmark/Dashboard/DashboardView.qml");
+const QString compactDashboardPage = QStringLiteral("qrc:/qt/qml/Quillmark/Dashboard/CompactDashboardView.qml");
 const QString sessionReportPage = QStringLiteral("qrc:/qt/qml/Quillmark/Session/SessionSummaryView.qml");
 const QString goalsPage = QStringLiteral("qrc:/qt/qml/Quillmark/Goals/GoalListView.qml");
 const QString startupErrorPage = QStringLiteral("qrc:/qt/qml/Quillmark/Shell/StartupErrorPage.qml");
 const QString consentPromptPage = QStringLiteral("qrc:/qt/qml/Quillmark/Shell/ConsentPromptPage.qml");
 const QString onboardingPage = QStringLiteral("qrc:/qt/qml/Quillmark/Onboarding/FocusOnboardingView.qml");
-
-QString rangeText(focuskit::DashboardSnapshot::Range range)
-{
-    switch (range) {
-    case focuskit::DashboardSnapshot::Range::week:
-        return QStringLiteral("7D");
-    case focuskit::DashboardSnapshot::Range::month:
-        return QStringLiteral("30D");
-    case focuskit::DashboardSnapshot::Range::quarter:
-        return QStringLiteral("90D");
-    }
-    return {};
-}
 
 /** The page's colours: the fixed dark palette, or the light window style. */
 QVariantMap colours(bool dark)
@@ -79,30 +69,48 @@ QuickWindowFactory::QuickWindowFactory(QQmlEngine &engine)
 {
 }
 
+void QuickWindowFactory::setMotionPreference(MotionPreference *motion)
+{
+    m_motion = motion;
+}
+
 std::unique_ptr<WindowHandle> QuickWindowFactory::openDashboard(DashboardModel &model, DashboardActions actions)
 {
-    auto *viewActions = new ViewActions;
-    viewActions->add(QStringLiteral("onStartSession"), actions.onStartSession)
-        .add(QStringLiteral("onOpenCompact"), actions.onOpenCompact)
-        .add(QStringLiteral("onOpenGoals"), actions.onOpenGoals)
-        .add(QStringLiteral("onOpenSession"), actions.onOpenSession);
-    return openPlaceholder(dashboardLook, QStringLiteral("DashboardView"),
-                           {QStringLiteral("model: DashboardModel, range %1").arg(rangeText(model.range()))},
-                           viewActions);
+    auto *presenter = new DashboardPresenter(model, {.onStartSession = std::move(actions.onStartSession),
+                                                     .onOpenCompact = std::move(actions.onOpenCompact),
+                                                     .onOpenGoals = std::move(actions.onOpenGoals),
+                                                     .onOpenDetailed = {},
+                                                     .onOpenSession = std::move(actions.onOpenSession)});
+    return openDashboardPage(dashboardLook, dashboardPage, presenter, {}, true);
 }
 
 std::unique_ptr<WindowHandle> QuickWindowFactory::openCompactDashboard(DashboardModel &model,
                                                                        CompactDashboardActions actions)
 {
-    auto *viewActions = new ViewActions;
-    viewActions->add(QStringLiteral("onStartSession"), actions.onStartSession)
-        .add(QStringLiteral("onOpenGoals"), actions.onOpenGoals)
-        .add(QStringLiteral("onOpenDetailed"), actions.onOpenDetailed)
-        .add(QStringLiteral("onOpenSession"), actions.onOpenSession);
-    return openPlaceholder(compactDashboardLook, QStringLiteral("CompactDashboardView"),
-                           {QStringLiteral("model: DashboardModel, range %1").arg(rangeText(model.range())),
-                            QStringLiteral("goalsExpanded: false")},
-                           viewActions);
+    auto *presenter = new DashboardPresenter(model, {.onStartSession = std::move(actions.onStartSession),
+                                                     .onOpenCompact = {},
+                                                     .onOpenGoals = std::move(actions.onOpenGoals),
+                                                     .onOpenDetailed = std::move(actions.onOpenDetailed),
+                                                     .onOpenSession = std::move(actions.onOpenSession)});
+    QVariantMap properties{{QStringLiteral("goalsExpanded"), false}};
+    if (m_motion)
+        properties.insert(QStringLiteral("motion"), QVariant::fromValue(m_motion));
+    return openDashboardPage(compactDashboardLook, compactDashboardPage, presenter, properties, false);
+}
+
+std::unique_ptr<QuickWindowHandle> QuickWindowFactory::openDashboardPage(const Look &look, const QString &pageUrl,
+                                                                         DashboardPresenter *presenter,
+                                                                         QVariantMap properties, bool reloadWhenShown)
+{
+    properties.insert(QStringLiteral("presenter"), QVariant::fromValue(presenter));
+    auto window = open(look, pageUrl, properties, nullptr);
+    if (!window) {
+        delete presenter;
+        return nullptr;
+    }
+    presenter->setParent(&window->window());
+    presenter->watchWindow(&window->window(), reloadWhenShown);
+    return window;
 }
 
 std::unique_ptr<WindowHandle> QuickWindowFactory::openSessionReport(const focuskit::Session &session,
@@ -135,13 +143,14 @@ std::unique_ptr<WindowHandle> QuickWindowFactory::openGoals(FocusModel &model)
 }
 
 std::unique_ptr<QuickWindowHandle> QuickWindowFactory::openOnboarding(FocusModel &focus, PermissionsModel &permissions,
-                                                                      MotionPreference &motion, Action onFinish)
+                                                                      Action onFinish)
 {
     auto *flow = new OnboardingFlowModel({focus, permissions, std::move(onFinish)});
     QVariantMap properties = colours(true);
     properties.insert(QStringLiteral("flow"), QVariant::fromValue(flow));
     properties.insert(QStringLiteral("permissions"), QVariant::fromValue(&permissions));
-    properties.insert(QStringLiteral("motion"), QVariant::fromValue(&motion));
+    if (m_motion)
+        properties.insert(QStringLiteral("motion"), QVariant::fromValue(m_motion));
     auto window = open(onboardingLook, onboardingPage, properties, new ViewActions);
     if (window)
         flow->setParent(window.get());
@@ -212,8 +221,10 @@ std::unique_ptr<QuickWindowHandle> QuickWindowFactory::open(const Look &look, co
                                                             QVariantMap properties, ViewActions *actions)
 {
     auto window = std::make_unique<QQuickWindow>();
-    actions->setParent(window.get());
-    properties.insert(QStringLiteral("actions"), QVariant::fromValue(actions));
+    if (actions) {
+        actions->setParent(window.get());
+        properties.insert(QStringLiteral("actions"), QVariant::fromValue(actions));
+    }
 
     QQmlComponent component(&m_engine, QUrl(pageUrl));
     std::unique_ptr<QObject> created(component.createWithInitialProperties(properties));
@@ -229,7 +240,7 @@ std::unique_ptr<QuickWindowHandle> QuickWindowFactory::open(const Look &look, co
     page->setSize(look.size);
 
     window->setTitle(look.title);
-    window->setColor(properties.value(QStringLiteral("backgroundColor")).value<QColor>());
+    window->setColor(colours(look.dark).value(QStringLiteral("backgroundColor")).value<QColor>());
     window->setFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                      | Qt::WindowCloseButtonHint);
     window->setMinimumSize(look.size);

@@ -13,6 +13,7 @@ class QQmlEngine;
 namespace quillmark {
 
 class AppModel;
+class DashboardPresenter;
 class MotionPreference;
 class PermissionsModel;
 class ViewActions;
@@ -43,6 +44,9 @@ public:
 
     explicit QuickWindowFactory(QQmlEngine &engine);
 
+    /** The desktop's reduce-motion setting for the views that animate; none animates as usual. */
+    void setMotionPreference(MotionPreference *motion);
+
     std::unique_ptr<WindowHandle> openDashboard(DashboardModel &model, DashboardActions actions) override;
     std::unique_ptr<WindowHandle> openCompactDashboard(DashboardModel &model, CompactDashboardActions actions) override;
     std::unique_ptr<WindowHandle> openSessionReport(const focuskit::Session &session,
@@ -52,8 +56,7 @@ public:
 
     /** The first-run window ("Welcome to Quillmark", 620 × 630, dark) over a flow of its own, so
         each opening starts at the welcome step. onFinish runs once, when the user finishes. */
-    std::unique_ptr<QuickWindowHandle> openOnboarding(FocusModel &focus, PermissionsModel &permissions,
-                                                      MotionPreference &motion, Action onFinish);
+    std::unique_ptr<QuickWindowHandle> openOnboarding(FocusModel &focus, PermissionsModel &permissions, Action onFinish);
 
     struct SettingsActions {
         Action onReplayOnboarding;
@@ -75,10 +78,16 @@ private:
         and lists its inputs. */
     std::unique_ptr<QuickWindowHandle> openPlaceholder(const Look &look, const QString &viewName,
                                                        const QStringList &inputs, ViewActions *actions);
+    /** A dashboard page over its presenter, which the window then owns. */
+    std::unique_ptr<QuickWindowHandle> openDashboardPage(const Look &look, const QString &pageUrl,
+                                                         DashboardPresenter *presenter, QVariantMap properties,
+                                                         bool reloadWhenShown);
+    /** `actions` (may be null) becomes the page's "actions" and is owned by the window. */
     std::unique_ptr<QuickWindowHandle> open(const Look &look, const QString &pageUrl, QVariantMap properties,
                                             ViewActions *actions);
 
     QQmlEngine &m_engine;
+    MotionPreference *m_motion = nullptr; // AppServices owns it; pages hold it by a guarded property
 };
 
 } // namespace quillmark

@@ -133,3 +133,7 @@ quillmark_add_test_folder(App/Onboarding LABEL unit LIBS QuillmarkAppFakes Quill
 quillmark_add_test_folder(App/Onboarding/Quick LABEL ui LIBS QuillmarkQuickTestSupport QuillmarkAppFakes)
 # Onboarding: the real window on Xvfb + openbox, coming back to it from another window (x11)
 quillmark_add_test_folder(App/Onboarding/X11 LABEL x11 LIBS QuillmarkAppFakes QuillmarkAppplugin QuillmarkAppTestSupport)
+# Dashboard: the presenter, its texts and lists over an in-memory database (unit)
+quillmark_add_test_folder(App/Dashboard LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
+# Dashboard: both windows' pages offscreen over a real model (ui)
+quillmark_add_test_folder(App/Dashboard/Quick LABEL ui LIBS QuillmarkQuickTestSupport)

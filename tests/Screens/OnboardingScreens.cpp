@@ -20,8 +20,13 @@ using NotificationStatus = NotificationPermission::Status;
 class OnboardingParts : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit OnboardingParts(QQmlEngine &engine)
+        : windows(engine)
+    {
+        windows.setMotionPreference(&rig.motion);
+    }
     test::OnboardingRig rig;
+    QuickWindowFactory windows;
 };
 
 focuskit::WorkTarget app(const QString &id, const QString &bundleId)
@@ -39,12 +44,12 @@ Screen onboarding(const char *name, std::function<void(test::OnboardingRig &)> p
                   std::function<void(OnboardingFlowModel &, test::OnboardingRig &)> drive)
 {
     return {name, [prepare, drive](ScreenContext &context) -> std::unique_ptr<QuickWindowHandle> {
-                auto *parts = new OnboardingParts;
+                auto *parts = new OnboardingParts(context.engine);
                 test::OnboardingRig &rig = parts->rig;
                 rig.motion.setReduce(true); // no slide half way through
                 if (prepare)
                     prepare(rig);
-                auto window = context.windows().openOnboarding(rig.focus, rig.permissions(), rig.motion, {});
+                auto window = parts->windows.openOnboarding(rig.focus, rig.permissions(), {});
                 if (!window) {
                     delete parts;
                     return nullptr;

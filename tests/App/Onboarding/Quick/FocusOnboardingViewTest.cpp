@@ -29,11 +29,15 @@ public:
 class FocusOnboardingViewTest : public ::testing::Test
 {
 protected:
-    FocusOnboardingViewTest() { rig.motion.setReduce(true); }
+    FocusOnboardingViewTest()
+    {
+        rig.motion.setReduce(true);
+        factory.setMotionPreference(&rig.motion);
+    }
 
     void open()
     {
-        handle = factory.openOnboarding(rig.focus, rig.permissions(), rig.motion, [this] { ++finishes; });
+        handle = factory.openOnboarding(rig.focus, rig.permissions(), [this] { ++finishes; });
         ASSERT_TRUE(handle);
         window = &handle->window();
         flow = window->contentItem()->childItems().value(0)->property("flow").value<OnboardingFlowModel *>();

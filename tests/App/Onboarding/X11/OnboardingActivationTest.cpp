@@ -52,7 +52,7 @@ protected:
 
 TEST_F(OnboardingActivationTest, ComingBackFromAnotherWindowReadsThePermissionsAgain)
 {
-    m_window = m_factory->openOnboarding(m_rig->focus, m_rig->permissions(), m_rig->motion, {});
+    m_window = m_factory->openOnboarding(m_rig->focus, m_rig->permissions(), {});
     ASSERT_TRUE(m_window);
     QQuickWindow &onboarding = m_window->window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&onboarding, waitMs));

@@ -1,0 +1,256 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// The compact dashboard: a header with the range menu, refresh and the session button; a scrolling
+// column with the day's cargo, today, apps and websites, the two latest sessions and the goals;
+// and a footer that leads to the full dashboard. Ctrl+R refreshes in this window.
+Rectangle {
+    id: root
+
+    required property DashboardPresenter presenter
+    property bool goalsExpanded: false
+    property MotionPreference motion: null
+
+    implicitWidth: 660
+    implicitHeight: 730
+    color: Theme.background
+
+    Shortcut {
+        sequence: "Ctrl+R"
+        onActivated: root.presenter.reload()
+    }
+
+    ColumnLayout {
+        // never laid out smaller than 620 × 640
+        width: Math.max(root.width, 620)
+        height: Math.max(root.height, 640)
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            Layout.topMargin: 26
+            Layout.bottomMargin: 14
+            spacing: 10
+
+            PipMascot {
+                Layout.preferredWidth: 31
+                Layout.preferredHeight: 35
+                size: 30
+                mood: "happy"
+                Accessible.ignored: true
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+                Text {
+                    text: qsTr("Insights")
+                    font.family: Theme.title.family
+                    font.pixelSize: 17
+                    font.weight: Font.DemiBold
+                    color: Theme.textPrimary
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTr("Quillmark · your focus, at a glance")
+                    elide: Text.ElideRight
+                    font.family: Theme.caption.family
+                    font.pixelSize: 10
+                    color: Theme.textSecondary
+                }
+            }
+            AbstractButton {
+                id: rangeMenuButton
+                objectName: "rangeMenuButton"
+                focusPolicy: Qt.TabFocus
+                leftPadding: 6
+                rightPadding: 6
+                topPadding: 4
+                bottomPadding: 4
+                implicitWidth: implicitContentWidth + leftPadding + rightPadding
+                implicitHeight: implicitContentHeight + topPadding + bottomPadding
+                text: root.presenter.range
+                Accessible.name: qsTr("Period for app and website insights")
+                ToolTip.visible: hovered && !rangeMenu.visible
+                ToolTip.text: qsTr("Period for app and website insights")
+                ToolTip.delay: 500
+                background: Rectangle {
+                    radius: 6
+                    color: rangeMenuButton.hovered || rangeMenu.visible ? Theme.surface : "transparent"
+                    border.width: rangeMenuButton.visualFocus ? 1 : 0
+                    border.color: Theme.textSecondary
+                }
+                contentItem: RowLayout {
+                    spacing: 4
+                    Text {
+                        text: rangeMenuButton.text
+                        font.family: Theme.caption.family
+                        font.pixelSize: Theme.caption.pixelSize
+                        font.weight: Font.Medium
+                        color: Theme.textPrimary
+                    }
+                    SymbolIcon {
+                        Layout.preferredWidth: 8
+                        Layout.preferredHeight: 8
+                        name: "chevron.down"
+                        color: Theme.textSecondary
+                    }
+                }
+                onClicked: rangeMenu.popup(rangeMenuButton, 0, rangeMenuButton.height + 2)
+
+                Menu {
+                    id: rangeMenu
+                    objectName: "rangeMenu"
+                    Repeater {
+                        model: root.presenter.ranges
+                        delegate: MenuItem {
+                            required property string rangeText
+                            required property string rangeName
+                            required property bool selected
+                            text: rangeName
+                            checkable: true
+                            checked: selected
+                            onTriggered: root.presenter.range = rangeText
+                        }
+                    }
+                }
+            }
+            DashboardIconButton {
+                objectName: "refreshButton"
+                symbol: "arrow.clockwise"
+                symbolSize: 12
+                help: qsTr("Refresh activity (Ctrl+R)")
+                accessibleName: qsTr("Refresh activity")
+                onClicked: root.presenter.reload()
+            }
+            DashboardSessionButton {
+                objectName: "sessionButton"
+                text: root.presenter.sessionButtonText
+                symbol: root.presenter.sessionButtonSymbol
+                fontSize: 11
+                radius: 8
+                leftPadding: 13
+                rightPadding: 13
+                topPadding: 9
+                bottomPadding: 9
+                ink: Theme.onAccent
+                onClicked: root.presenter.startSession()
+            }
+        }
+
+        Flickable {
+            id: scroller
+            objectName: "compactScroller"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            contentWidth: width
+            contentHeight: column.implicitHeight + 16
+            ScrollBar.vertical: ScrollBar {}
+
+            ColumnLayout {
+                id: column
+                x: 24
+                width: scroller.width - 48
+                spacing: 18
+
+                DashboardErrorLine {
+                    objectName: "errorLine"
+                    visible: root.presenter.showsError
+                    text: qsTr("Couldn’t refresh your activity. Try refreshing again.")
+                    error: root.presenter.lastError
+                    fontSize: 11
+                }
+                DailyShipView {
+                    objectName: "cargo"
+                    Layout.fillWidth: true
+                    visible: root.presenter.hasSnapshot
+                    model: root.presenter.cargo
+                    exploresDay: false
+                    opensRunning: true
+                    reduceMotion: root.motion ? root.motion.reduce : false
+                    onOpenSession: sessionId => root.presenter.openSession(sessionId)
+                    onOpenRunning: root.presenter.startSession()
+                }
+                DashboardCard {
+                    objectName: "todayBlock"
+                    visible: root.presenter.hasSnapshot
+                    title: qsTr("Today")
+                }
+                DashboardCard {
+                    objectName: "activityCard"
+                    visible: root.presenter.hasSnapshot
+                    title: qsTr("Apps and websites")
+                }
+                CompactGoalsSection {
+                    objectName: "goalsSection"
+                    Layout.fillWidth: true
+                    visible: root.presenter.hasSnapshot
+                    presenter: root.presenter
+                    expanded: root.goalsExpanded
+                    onExpandedChanged: root.goalsExpanded = expanded
+                }
+                DashboardLoading {
+                    objectName: "loading"
+                    visible: root.presenter.showsLoading
+                    text: qsTr("Loading your activity…")
+                }
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: Theme.stroke
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            Layout.topMargin: 13
+            Layout.bottomMargin: 13
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("A little focus goes a long way.")
+                elide: Text.ElideRight
+                font.family: Theme.caption.family
+                font.pixelSize: 10
+                color: Theme.textSecondary
+            }
+            AbstractButton {
+                id: fullDashboard
+                objectName: "fullDashboardButton"
+                focusPolicy: Qt.TabFocus
+                text: qsTr("Full dashboard")
+                Accessible.name: text
+                implicitWidth: implicitContentWidth
+                implicitHeight: implicitContentHeight
+                background: null
+                contentItem: RowLayout {
+                    spacing: 4
+                    opacity: fullDashboard.pressed ? 0.6 : 1
+                    Text {
+                        text: fullDashboard.text
+                        font.family: Theme.caption.family
+                        font.pixelSize: 10
+                        font.weight: Font.Medium
+                        font.underline: fullDashboard.visualFocus
+                        color: Theme.textSecondary
+                    }
+                    SymbolIcon {
+                        Layout.preferredWidth: 9
+                        Layout.preferredHeight: 9
+                        name: "arrow.up.right"
+                        color: Theme.textSecondary
+                    }
+                }
+                onClicked: root.presenter.openDetailed()
+            }
+        }
+    }
+}

@@ -1,0 +1,97 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// The compact dashboard's goals: a disclosure group, "Your goals" with the number of goals, and
+// inside it up to three goals' progress rows and a link to the goals window.
+Rectangle {
+    id: root
+
+    required property DashboardPresenter presenter
+    property bool expanded: false
+
+    implicitHeight: column.implicitHeight + 28
+    radius: 10
+    color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0.6)
+
+    ColumnLayout {
+        id: column
+        x: 14
+        y: 14
+        width: parent.width - 28
+        spacing: 0
+
+        Collapsible {
+            objectName: "goalsToggle"
+            Layout.fillWidth: true
+            expanded: root.expanded
+            onExpandedChanged: root.expanded = expanded
+            tint: Theme.textSecondary
+
+            RowLayout {
+                width: parent.width
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTr("Your goals")
+                    font.family: Theme.body.family
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    color: Theme.textPrimary
+                }
+                Text {
+                    objectName: "goalCount"
+                    text: root.presenter.goalCountText
+                    font.family: Theme.caption.family
+                    font.pixelSize: 10
+                    color: Theme.textSecondary
+                }
+            }
+        }
+        ColumnLayout {
+            objectName: "goalsContent"
+            visible: root.expanded
+            Layout.fillWidth: true
+            Layout.topMargin: 14
+            Layout.bottomMargin: 4
+            spacing: 16
+
+            Text {
+                visible: root.presenter.compactGoals.count === 0
+                Layout.fillWidth: true
+                text: qsTr("Save a goal to make your next session easier to start.")
+                wrapMode: Text.Wrap
+                font.family: Theme.callout.family
+                font.pixelSize: 11
+                color: Theme.textSecondary
+            }
+            Repeater {
+                model: root.presenter.compactGoals
+                delegate: GoalProgressRow {
+                    Layout.fillWidth: true
+                }
+            }
+            AbstractButton {
+                id: manage
+                objectName: "manageGoals"
+                focusPolicy: Qt.TabFocus
+                text: qsTr("Manage all goals")
+                Accessible.name: text
+                implicitWidth: implicitContentWidth
+                implicitHeight: implicitContentHeight
+                background: null
+                contentItem: Text {
+                    text: manage.text
+                    opacity: manage.pressed ? 0.6 : 1
+                    font.family: Theme.callout.family
+                    font.pixelSize: 11
+                    font.weight: Font.Medium
+                    font.underline: manage.visualFocus
+                    color: Theme.accent
+                }
+                onClicked: root.presenter.openGoals()
+            }
+        }
+    }
+}

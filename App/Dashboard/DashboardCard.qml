@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Layouts
+import Quillmark
+
+// The common frame of the dashboard cards: a title (with an optional subtitle) and an optional
+// accessory at its right, the card's content below, on a rounded panel with a faint border.
+// A card that fills its height grows to what its row offers; its content stays at the top.
+Rectangle {
+    id: root
+
+    required property string title
+    property string subtitle
+    property bool fillsHeight: false
+    default property alias content: body.data
+    property alias trailing: accessory.data
+
+    Layout.fillWidth: true
+    Layout.fillHeight: fillsHeight
+    implicitWidth: column.implicitWidth + 40
+    implicitHeight: column.implicitHeight + 40
+    radius: 14
+    color: Theme.surface
+    border.width: 1
+    border.color: Qt.rgba(Theme.stroke.r, Theme.stroke.g, Theme.stroke.b, 0.45)
+
+    ColumnLayout {
+        id: column
+        x: 20
+        y: 20
+        width: parent.width - 40
+        spacing: 16
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                spacing: 2
+                Text {
+                    objectName: "cardTitle"
+                    Layout.fillWidth: true
+                    text: root.title
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font: Theme.headline
+                    color: Theme.textPrimary
+                }
+                Text {
+                    objectName: "cardSubtitle"
+                    visible: root.subtitle.length > 0
+                    Layout.fillWidth: true
+                    text: root.subtitle
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font: Theme.caption
+                    color: Theme.textSecondary
+                }
+            }
+            Item {
+                id: accessory
+                Layout.alignment: Qt.AlignTop
+                implicitWidth: childrenRect.width
+                implicitHeight: childrenRect.height
+            }
+        }
+        ColumnLayout {
+            id: body
+            Layout.fillWidth: true
+            spacing: 16
+        }
+    }
+}

@@ -1,0 +1,121 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// The insights dashboard's top band: Pip, "Insights" over the date or the running session, the
+// range picker, refresh, the compact dashboard, and the session button.
+RowLayout {
+    id: root
+
+    required property DashboardPresenter presenter
+
+    spacing: 16
+
+    PipMascot {
+        Layout.preferredWidth: 32
+        Layout.preferredHeight: 36
+        size: 30
+        mood: "happy"
+        Accessible.name: qsTr("Quillmark mascot, Pip")
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 2
+        Text {
+            text: qsTr("Insights")
+            font.family: Theme.title.family
+            font.pixelSize: 23
+            font.weight: Font.DemiBold
+            color: Theme.textPrimary
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 6
+            Rectangle {
+                visible: root.presenter.showsRunning
+                implicitWidth: 6
+                implicitHeight: 6
+                radius: 3
+                color: Theme.accent
+            }
+            Text {
+                objectName: "headerSubtitle"
+                Layout.fillWidth: true
+                text: root.presenter.subtitle
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font: Theme.caption
+                color: Theme.textSecondary
+            }
+        }
+    }
+    Rectangle {
+        implicitWidth: ranges.implicitWidth + 4
+        implicitHeight: ranges.implicitHeight + 4
+        radius: 9
+        color: Theme.surface
+
+        Row {
+            id: ranges
+            anchors.centerIn: parent
+            spacing: 2
+            Repeater {
+                model: root.presenter.ranges
+                delegate: AbstractButton {
+                    id: rangeButton
+                    required property string rangeText
+                    required property string rangeName
+                    required property bool selected
+
+                    objectName: "range" + rangeText
+                    focusPolicy: Qt.TabFocus
+                    leftPadding: 12
+                    rightPadding: 12
+                    topPadding: 6
+                    bottomPadding: 6
+                    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+                    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+                    Accessible.name: rangeName
+                    Accessible.selected: selected
+                    Accessible.selectable: true
+                    background: Rectangle {
+                        radius: 7
+                        color: rangeButton.selected ? Theme.stroke : "transparent"
+                        border.width: rangeButton.visualFocus ? 1 : 0
+                        border.color: Theme.textSecondary
+                    }
+                    contentItem: Text {
+                        text: rangeButton.rangeText
+                        font.family: Theme.caption.family
+                        font.pixelSize: Theme.caption.pixelSize
+                        font.weight: Font.DemiBold
+                        color: rangeButton.selected ? Theme.textPrimary : Theme.textSecondary
+                    }
+                    onClicked: root.presenter.range = rangeText
+                }
+            }
+        }
+    }
+    DashboardIconButton {
+        objectName: "refreshButton"
+        symbol: "arrow.clockwise"
+        help: qsTr("Refresh Insights")
+        onClicked: root.presenter.reload()
+    }
+    DashboardIconButton {
+        objectName: "compactButton"
+        symbol: "rectangle.compress.vertical"
+        help: qsTr("Open compact dashboard")
+        onClicked: root.presenter.openCompact()
+    }
+    DashboardSessionButton {
+        objectName: "sessionButton"
+        text: root.presenter.sessionButtonText
+        symbol: root.presenter.sessionButtonSymbol
+        ink: Theme.greenInk
+        onClicked: root.presenter.startSession()
+    }
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Controls
+import Quillmark
+
+// A symbol button of the dashboards' headers, 28 × 30; the whole frame takes the click.
+AbstractButton {
+    id: root
+
+    required property string symbol
+    required property string help
+    property string accessibleName: help
+    property real symbolSize: 13
+    property color color: Theme.textSecondary
+
+    implicitWidth: 28
+    implicitHeight: 30
+    focusPolicy: Qt.TabFocus
+    Accessible.name: accessibleName
+    ToolTip.visible: hovered
+    ToolTip.text: help
+    ToolTip.delay: 500
+    background: null
+    contentItem: Item {
+        SymbolIcon {
+            anchors.centerIn: parent
+            width: root.symbolSize
+            height: root.symbolSize
+            name: root.symbol
+            color: root.color
+            opacity: root.pressed ? 0.6 : 1
+        }
+    }
+}

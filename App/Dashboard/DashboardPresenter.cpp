@@ -1,0 +1,201 @@
+#include "App/Dashboard/DashboardPresenter.h"
+
+#include "App/Dashboard/DashboardHeaderText.h"
+#include "App/Dashboard/GoalProgressText.h"
+#include "App/Shared/Palette.h"
+#include "App/Shell/DashboardModel.h"
+#include "FocusKit/Facade/AppDatabase.h"
+
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QWindow>
+
+namespace quillmark {
+
+namespace {
+Q_LOGGING_CATEGORY(lcPresenter, "quillmark.dashboard")
+
+constexpr qsizetype compactGoalCount = 3;
+
+void call(const std::function<void()> &action)
+{
+    if (action)
+        action();
+}
+} // namespace
+
+const QList<QByteArray> DashboardPresenter::goalRoles{
+    "goalId", "name", "colorHex", "symbol", "color", "periodText", "progressText", "goalFill", "loggedFill", "hasMark",
+};
+const QList<QByteArray> DashboardPresenter::rangeRoles{"rangeText", "rangeName", "selected"};
+
+DashboardPresenter::DashboardPresenter(DashboardModel &model, Actions actions, QObject *parent)
+    : QObject(parent)
+    , m_model(model)
+    , m_actions(std::move(actions))
+{
+    connect(&m_model, &DashboardModel::snapshotChanged, this, &DashboardPresenter::show);
+    connect(&m_model, &DashboardModel::lastErrorChanged, this, [this] {
+        Q_EMIT lastErrorChanged();
+        Q_EMIT stateChanged();
+    });
+    connect(&m_model, &DashboardModel::rangeChanged, this, [this] {
+        showRange();
+        Q_EMIT rangeChanged();
+    });
+    showRange();
+    show();
+}
+
+void DashboardPresenter::watchWindow(QWindow *window, bool reloadWhenShown)
+{
+    m_window = window;
+    if (reloadWhenShown)
+        connect(window, &QWindow::visibleChanged, this, [this](bool visible) {
+            if (visible)
+                m_model.requestReload();
+        });
+    // Any window of ours becoming the focus window reloads every open dashboard, once per activation.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focused) {
+        if (focused && m_window && m_window->isVisible())
+            m_model.requestReload();
+    });
+}
+
+QString DashboardPresenter::lastError() const
+{
+    return m_model.lastErrorText();
+}
+
+QString DashboardPresenter::range() const
+{
+    return m_model.rangeText();
+}
+
+void DashboardPresenter::setRange(const QString &range)
+{
+    m_model.setRangeText(range);
+}
+
+DailyShipModel *DashboardPresenter::cargo() const
+{
+    return m_model.cargoPointer();
+}
+
+DashboardListModel::Row DashboardPresenter::goalRow(const focuskit::DashboardSnapshot::GoalProgress &progress)
+{
+    const focuskit::Goal &goal = progress.goal;
+    return {goal.id,
+            goal.name,
+            goal.colorHex,
+            goal.symbol.value_or(QString()),
+            colorFromHex(goal.colorHex),
+            GoalProgressText::periodText(goal),
+            GoalProgressText::progressText(progress),
+            GoalProgressText::goalFill(progress),
+            GoalProgressText::loggedFill(progress),
+            goal.targetAmount.has_value()};
+}
+
+void DashboardPresenter::show()
+{
+    const std::optional<focuskit::DashboardSnapshot> &snapshot = m_model.snapshot();
+    QList<DashboardListModel::Row> goalRows;
+    Shown shown;
+    shown.hasSnapshot = snapshot.has_value();
+    if (snapshot) {
+        for (const auto &progress : snapshot->goals)
+            goalRows.append(goalRow(progress));
+        shown.goalCountText = QStringLiteral("%1 active").arg(snapshot->goals.size());
+        shown.hasSuggestions = !snapshot->suggestions.empty();
+    }
+    shown.subtitle = DashboardHeaderText::subtitle(snapshot, m_model.database().now(), m_model.calendar().timeZone);
+    shown.showsRunning = DashboardHeaderText::showsRunning(snapshot);
+    shown.sessionButtonText = DashboardHeaderText::sessionButtonText(snapshot);
+    shown.sessionButtonSymbol = DashboardHeaderText::sessionButtonSymbol(snapshot);
+
+    m_goals.setRows(goalRows);
+    m_compactGoals.setRows(goalRows.mid(0, compactGoalCount));
+
+    if (shown == m_shown)
+        return;
+    const bool stateDiffers = shown.hasSnapshot != m_shown.hasSnapshot;
+    m_shown = std::move(shown);
+    Q_EMIT shownChanged();
+    if (stateDiffers)
+        Q_EMIT stateChanged();
+}
+
+void DashboardPresenter::showRange()
+{
+    using Range = focuskit::DashboardSnapshot::Range;
+    QList<DashboardListModel::Row> rows;
+    for (const Range range : {Range::week, Range::month, Range::quarter})
+        rows.append({focuskit::toString(range), DashboardHeaderText::rangeName(range), range == m_model.range()});
+    m_ranges.setRows(rows);
+}
+
+void DashboardPresenter::reload()
+{
+    m_model.reload();
+}
+
+void DashboardPresenter::startSession() const
+{
+    call(m_actions.onStartSession);
+}
+
+void DashboardPresenter::openCompact() const
+{
+    call(m_actions.onOpenCompact);
+}
+
+void DashboardPresenter::openGoals() const
+{
+    call(m_actions.onOpenGoals);
+}
+
+void DashboardPresenter::openDetailed() const
+{
+    call(m_actions.onOpenDetailed);
+}
+
+void DashboardPresenter::openSession(const QString &sessionId) const
+{
+    if (!m_actions.onOpenSession)
+        return;
+    if (const std::optional<focuskit::DashboardSnapshot> &snapshot = m_model.snapshot()) {
+        for (const auto &recent : snapshot->recents)
+            if (recent.session.id == sessionId)
+                return m_actions.onOpenSession(recent.session);
+        for (const auto &day : snapshot->wall)
+            for (const auto &session : day.sessions)
+                if (session.id == sessionId)
+                    return m_actions.onOpenSession(session);
+    }
+    for (const auto &session : m_model.cargo().shipSessions())
+        if (session.id == sessionId)
+            return m_actions.onOpenSession(session);
+}
+
+void DashboardPresenter::accept(const QString &candidateId)
+{
+    const std::optional<focuskit::DashboardSnapshot> &snapshot = m_model.snapshot();
+    if (!snapshot)
+        return;
+    for (const auto &candidate : snapshot->suggestions) {
+        if (candidate.id() != candidateId)
+            continue;
+        try {
+            (void)m_model.database().acceptSuggestion(candidate, m_model.calendar());
+        } catch (const std::exception &error) {
+            qCWarning(lcPresenter).noquote() << "logging a suggestion failed:" << error.what();
+            m_model.setLastError(QString::fromUtf8(error.what()));
+            return;
+        }
+        m_model.reload();
+        return;
+    }
+}
+
+} // namespace quillmark

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "App/Dashboard/DashboardListModel.h"
+#include "App/Shell/DailyShipModel.h"
+#include "FocusKit/Analytics/DashboardSnapshot.h"
+#include "FocusKit/Records/Session.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+class QWindow;
+
+namespace quillmark {
+
+class DashboardModel;
+
+/**
+ * What one dashboard window's page reads: turns each snapshot of its DashboardModel into texts,
+ * figures and one list model per list, and carries the page's callbacks. Lists whose rows did not
+ * change are left untouched. Callbacks that concern a record take its id; the presenter finds the
+ * record in the snapshot it shows (an id no longer there does nothing) and hands it on.
+ * Reloads: on the page's first show (insights dashboard only) and whenever any window of the
+ * application becomes the focus window while this one is visible. Main thread; nothing throws.
+ */
+class DashboardPresenter : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The window factory creates the presenters")
+    Q_PROPERTY(bool hasSnapshot READ hasSnapshot NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString lastError READ lastError NOTIFY lastErrorChanged FINAL)
+    Q_PROPERTY(bool showsError READ showsError NOTIFY lastErrorChanged FINAL)
+    Q_PROPERTY(bool showsLoading READ showsLoading NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString range READ range WRITE setRange NOTIFY rangeChanged FINAL)
+    Q_PROPERTY(quillmark::DailyShipModel *cargo READ cargo CONSTANT FINAL)
+    Q_PROPERTY(quillmark::DashboardListModel *goals READ goals CONSTANT FINAL)
+    Q_PROPERTY(quillmark::DashboardListModel *compactGoals READ compactGoals CONSTANT FINAL)
+    Q_PROPERTY(QString goalCountText READ goalCountText NOTIFY shownChanged FINAL)
+    Q_PROPERTY(quillmark::DashboardListModel *ranges READ ranges CONSTANT FINAL)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY shownChanged FINAL)
+    Q_PROPERTY(bool showsRunning READ showsRunning NOTIFY shownChanged FINAL)
+    Q_PROPERTY(QString sessionButtonText READ sessionButtonText NOTIFY shownChanged FINAL)
+    Q_PROPERTY(QString sessionButtonSymbol READ sessionButtonSymbol NOTIFY shownChanged FINAL)
+    Q_PROPERTY(bool hasSuggestions READ hasSuggestions NOTIFY shownChanged FINAL)
+
+public:
+    using Action = std::function<void()>;
+    using SessionAction = std::function<void(const focuskit::Session &)>;
+
+    /** The host's callbacks; an empty one does nothing. */
+    struct Actions {
+        Action onStartSession;
+        Action onOpenCompact;
+        Action onOpenGoals;
+        Action onOpenDetailed;
+        SessionAction onOpenSession;
+    };
+
+    /** The goal rows' roles, in order. */
+    static const QList<QByteArray> goalRoles;
+    /** The range choices' roles: "7D", "Last 7 days", whether it is the model's range. */
+    static const QList<QByteArray> rangeRoles;
+
+    DashboardPresenter(DashboardModel &model, Actions actions, QObject *parent = nullptr);
+
+    /** Watches `window` for its first show (when `reloadWhenShown`) and for activations. */
+    void watchWindow(QWindow *window, bool reloadWhenShown);
+
+    [[nodiscard]] DashboardModel &model() { return m_model; }
+    [[nodiscard]] bool hasSnapshot() const { return m_shown.hasSnapshot; }
+    [[nodiscard]] QString lastError() const;
+    [[nodiscard]] bool showsError() const { return !lastError().isEmpty(); }
+    [[nodiscard]] bool showsLoading() const { return !hasSnapshot() && !showsError(); }
+    [[nodiscard]] QString range() const;
+    void setRange(const QString &range);
+    [[nodiscard]] DailyShipModel *cargo() const;
+    [[nodiscard]] DashboardListModel *goals() { return &m_goals; }
+    [[nodiscard]] DashboardListModel *compactGoals() { return &m_compactGoals; }
+    /** "3 active": every goal of the snapshot. */
+    [[nodiscard]] const QString &goalCountText() const { return m_shown.goalCountText; }
+    [[nodiscard]] DashboardListModel *ranges() { return &m_ranges; }
+    [[nodiscard]] const QString &subtitle() const { return m_shown.subtitle; }
+    [[nodiscard]] bool showsRunning() const { return m_shown.showsRunning; }
+    [[nodiscard]] const QString &sessionButtonText() const { return m_shown.sessionButtonText; }
+    [[nodiscard]] const QString &sessionButtonSymbol() const { return m_shown.sessionButtonSymbol; }
+    [[nodiscard]] bool hasSuggestions() const { return m_shown.hasSuggestions; }
+
+    /** One goal's row: the values of goalRoles. */
+    [[nodiscard]] static DashboardListModel::Row goalRow(const focuskit::DashboardSnapshot::GoalProgress &progress);
+
+    Q_INVOKABLE void reload();
+    Q_INVOKABLE void startSession() const;
+    Q_INVOKABLE void openCompact() const;
+    Q_INVOKABLE void openGoals() const;
+    Q_INVOKABLE void openDetailed() const;
+    /** Opens the report of a session of the shown snapshot or of the cargo's day. */
+    Q_INVOKABLE void openSession(const QString &sessionId) const;
+    /** Logs the shown suggestion with that id as a session and reloads; a failure goes to lastError
+        and the snapshot stays. */
+    Q_INVOKABLE void accept(const QString &candidateId);
+
+Q_SIGNALS:
+    /** The texts and figures of a new snapshot differ from the ones shown. */
+    void shownChanged();
+    void lastErrorChanged();
+    void rangeChanged();
+    /** Loading, error and cards: which of them the page shows. */
+    void stateChanged();
+
+private:
+    /** The single texts and figures, recomputed together from each snapshot. */
+    struct Shown {
+        bool hasSnapshot = false;
+        QString goalCountText;
+        QString subtitle;
+        bool showsRunning = false;
+        QString sessionButtonText;
+        QString sessionButtonSymbol;
+        bool hasSuggestions = false;
+
+        bool operator==(const Shown &) const = default;
+    };
+
+    void show();
+    void showRange();
+
+    DashboardModel &m_model;
+    Actions m_actions;
+    QPointer<QWindow> m_window;
+    DashboardListModel m_goals{goalRoles};
+    DashboardListModel m_compactGoals{goalRoles};
+    DashboardListModel m_ranges{rangeRoles};
+    Shown m_shown;
+};
+
+} // namespace quillmark

@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// The green button that starts a session, or shows the running one.
+AbstractButton {
+    id: root
+
+    required property string symbol
+    property color ink: Theme.onAccent
+    property real radius: 9
+    property real fontSize: 11.5
+
+    focusPolicy: Qt.TabFocus
+    leftPadding: 12
+    rightPadding: 12
+    topPadding: 10
+    bottomPadding: 10
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    Accessible.name: text
+    background: Rectangle {
+        radius: root.radius
+        color: root.pressed ? Theme.greenDeep : Theme.accent
+        border.width: root.visualFocus ? 2 : 0
+        border.color: Theme.textPrimary
+    }
+    contentItem: RowLayout {
+        spacing: 6
+        SymbolIcon {
+            Layout.preferredWidth: Math.round(root.fontSize)
+            Layout.preferredHeight: Math.round(root.fontSize)
+            name: root.symbol
+            color: root.ink
+        }
+        Text {
+            text: root.text
+            textFormat: Text.PlainText
+            font.family: Theme.body.family
+            font.pixelSize: Math.round(root.fontSize)
+            font.weight: Font.DemiBold
+            color: root.ink
+        }
+    }
+}

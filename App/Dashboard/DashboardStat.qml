@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Layouts
+import Quillmark
+
+// A tile of one figure with its label and an optional note under it; tiles side by side share
+// their row evenly.
+ColumnLayout {
+    id: root
+
+    required property string label
+    required property string value
+    property color color: Theme.textPrimary
+    property string detail
+
+    Layout.fillWidth: true
+    Layout.preferredWidth: 1
+    spacing: 6
+
+    Text {
+        Layout.fillWidth: true
+        text: root.label
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font: Theme.caption
+        color: Theme.textSecondary
+    }
+    Text {
+        Layout.fillWidth: true
+        text: root.value
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font: Theme.statNumber
+        color: root.color
+    }
+    Text {
+        Layout.fillWidth: true
+        visible: root.detail.length > 0
+        text: root.detail
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font: Theme.caption
+        color: Theme.textSecondary
+    }
+}

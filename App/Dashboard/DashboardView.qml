@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// The insights dashboard: the header, a hairline, and one scrolling column with the error line,
+// the cards of the shown snapshot, or the loading indicator. Ctrl+R refreshes in this window.
+Rectangle {
+    id: root
+
+    required property DashboardPresenter presenter
+
+    implicitWidth: 960
+    implicitHeight: 760
+    color: Theme.background
+
+    Shortcut {
+        sequence: "Ctrl+R"
+        onActivated: root.presenter.reload()
+    }
+
+    ColumnLayout {
+        // never laid out smaller than 880 × 640
+        width: Math.max(root.width, 880)
+        height: Math.max(root.height, 640)
+        spacing: 0
+
+        DashboardHeader {
+            Layout.fillWidth: true
+            Layout.leftMargin: 28
+            Layout.rightMargin: 28
+            Layout.topMargin: 24
+            Layout.bottomMargin: 20
+            presenter: root.presenter
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: Qt.rgba(Theme.stroke.r, Theme.stroke.g, Theme.stroke.b, 0.6)
+        }
+        Flickable {
+            id: scroller
+            objectName: "dashboardScroller"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            contentWidth: width
+            contentHeight: column.implicitHeight + 56
+            ScrollBar.vertical: ScrollBar {}
+
+            ColumnLayout {
+                id: column
+                x: 28
+                y: 28
+                width: scroller.width - 56
+                spacing: 20
+
+                DashboardErrorLine {
+                    objectName: "errorLine"
+                    visible: root.presenter.showsError
+                    text: qsTr("Couldn’t refresh Insights. Try refreshing again.")
+                    error: root.presenter.lastError
+                }
+                DashboardCards {
+                    objectName: "cards"
+                    Layout.fillWidth: true
+                    visible: root.presenter.hasSnapshot
+                    presenter: root.presenter
+                }
+                DashboardLoading {
+                    objectName: "loading"
+                    visible: root.presenter.showsLoading
+                    text: qsTr("Loading your insights…")
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,144 @@
+#include "App/Dashboard/DashboardPresenter.h"
+#include "App/Shell/DashboardModel.h"
+#include "App/Shell/QuickWindowFactory.h"
+#include "FocusKit/Storage/Connection.h"
+#include "tests/App/Support/TestQuick.h"
+#include "tests/FocusKit/Analytics/AnalyticsDatabase.h"
+#include "tests/Support/QtPrinters.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace quillmark;
+
+namespace {
+
+class DashboardWindowsTest : public focuskit::testing::AnalyticsDatabase
+{
+protected:
+    DashboardWindowsTest() { testsupport::testQmlEngine(); }
+
+    void breakReads()
+    {
+        database.write([](focuskit::Connection &db) { db.execute(QStringLiteral("ALTER TABLE goal RENAME TO goal_away")); });
+    }
+    void mendReads()
+    {
+        database.write([](focuskit::Connection &db) { db.execute(QStringLiteral("ALTER TABLE goal_away RENAME TO goal")); });
+    }
+
+    static bool shows(QQuickWindow &window, const char *name)
+    {
+        auto *item = window.contentItem()->findChild<QQuickItem *>(QString::fromLatin1(name));
+        return item && item->isVisible() && item->height() > 0;
+    }
+
+    QuickWindowFactory factory{testsupport::testQmlEngine()};
+};
+
+} // namespace
+
+TEST_F(DashboardWindowsTest, BothWindowsShowTheFourStates)
+{
+    struct Expected {
+        const char *state;
+        bool error;
+        bool cards;
+        bool loading;
+    };
+    const Expected states[] = {
+        {"loading", false, false, true},
+        {"error only", true, false, false},
+        {"cards", false, true, false},
+        {"error and cards", true, true, false},
+    };
+    for (const char *content : {"cards", "cargo"}) { // what only the insights / the compact page holds
+        const bool compact = QByteArray(content) == "cargo";
+        for (const Expected &e : states) {
+            SCOPED_TRACE(std::string(compact ? "compact, " : "insights, ") + e.state);
+            const bool broken = e.error || !e.cards;
+            if (!e.cards)
+                breakReads();
+            DashboardModel model(database, calendar);
+            if (e.cards && e.error) {
+                breakReads();
+                model.reload();
+            }
+            auto handle = compact ? factory.openCompactDashboard(model, {}) : factory.openDashboard(model, {});
+            ASSERT_TRUE(handle);
+            QQuickWindow &window = static_cast<QuickWindowHandle &>(*handle).window();
+            testsupport::renderWindow(window); // shown and activated: reloads as it would for a user
+            if (!e.error)
+                model.setLastError(std::nullopt); // no snapshot and no error: still loading
+            const QImage image = window.grabWindow();
+            EXPECT_EQ(shows(window, "errorLine"), e.error);
+            EXPECT_EQ(shows(window, content), e.cards);
+            EXPECT_EQ(shows(window, "loading"), e.loading);
+            EXPECT_TRUE(shows(window, "sessionButton"));
+            EXPECT_FALSE(image.isNull());
+            if (broken)
+                mendReads();
+        }
+    }
+}
+
+TEST_F(DashboardWindowsTest, TheCardsOfASharedRowAreEquallyTall)
+{
+    DashboardModel model(database, calendar);
+    auto handle = factory.openDashboard(model, {});
+    ASSERT_TRUE(handle);
+    QQuickWindow &window = static_cast<QuickWindowHandle &>(*handle).window();
+    testsupport::renderWindow(window);
+    for (const auto &[left, right] : {std::pair{"scoreCard", "behaviourCard"}, std::pair{"goalsGlance", "donutCard"}}) {
+        SCOPED_TRACE(left);
+        auto *a = window.contentItem()->findChild<QQuickItem *>(QString::fromLatin1(left));
+        auto *b = window.contentItem()->findChild<QQuickItem *>(QString::fromLatin1(right));
+        ASSERT_TRUE(a && b);
+        EXPECT_GT(a->height(), 0);
+        EXPECT_EQ(a->height(), b->height());
+        EXPECT_EQ(a->width(), b->width());
+        EXPECT_EQ(a->y(), b->y());
+    }
+}
+
+
+TEST_F(DashboardWindowsTest, ACardIsItsTitleContentAndPaddingAndFillsItsRowOnlyWhenAsked)
+{
+    auto root = testsupport::createQml(QStringLiteral(R"(
+        import QtQuick
+        import QtQuick.Layouts
+        import Quillmark
+        Window {
+          width: 640; height: 400
+          RowLayout {
+            width: 600
+            DashboardCard { objectName: "plain"; title: "Today" }
+            DashboardCard {
+                objectName: "filled"; title: "Goals"; subtitle: "This week"; fillsHeight: true
+                Rectangle { implicitHeight: 120; Layout.fillWidth: true }
+            }
+            DashboardCard {
+                objectName: "short"; title: "Time"; fillsHeight: true
+                Item { implicitHeight: 10 }
+            }
+          }
+        }
+    )"));
+    ASSERT_TRUE(root);
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    ASSERT_TRUE(window);
+    testsupport::renderWindow(*window);
+    QQuickItem *plain = window->findChild<QQuickItem *>(QStringLiteral("plain"));
+    QQuickItem *filled = window->findChild<QQuickItem *>(QStringLiteral("filled"));
+    QQuickItem *shortCard = window->findChild<QQuickItem *>(QStringLiteral("short"));
+    ASSERT_TRUE(plain && filled && shortCard);
+    QQuickItem *title = plain->findChild<QQuickItem *>(QStringLiteral("cardTitle"));
+    QQuickItem *subtitle = plain->findChild<QQuickItem *>(QStringLiteral("cardSubtitle"));
+    ASSERT_TRUE(title && subtitle);
+    EXPECT_GT(title->height(), 10);
+    EXPECT_FALSE(subtitle->isVisible()); // no empty second line
+    EXPECT_DOUBLE_EQ(plain->implicitHeight(), title->height() + 16 + 40);
+    EXPECT_DOUBLE_EQ(filled->height(), shortCard->height()); // the row's cards are equally tall
+    EXPECT_GT(filled->height(), plain->height());
+}
