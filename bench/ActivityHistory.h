@@ -38,9 +38,9 @@ public:
                                               {"org.gnome.Calculator", nullptr},
                                               {"thunderbird", nullptr}}};
 
-    /// The goal "G" with the first three apps as its work list; `days` days of activity before
-    /// `now` (1,000 changes over twelve hours a day; with `keepAll` false at most 90 days, what
-    /// retention keeps) and, with `sessions`, three finished sessions a day over all `days`.
+    /** The goal "G" with the first three apps as its work list; `days` days of activity before
+        `now` (1,000 changes over twelve hours a day; with `keepAll` false at most 90 days, what
+        retention keeps) and, with `sessions`, three finished sessions a day over all `days`. */
     void addDays(Connection &db, int days, bool sessions, bool keepAll = false)
     {
         db.execute(QStringLiteral("INSERT INTO goal (id, name, color_hex, created_at) VALUES ('G', 'Write', '#4CD676', 0)"));
@@ -57,15 +57,15 @@ public:
         }
     }
 
-    /// The running session's activity: two hours before `now` with 1,000 changes, the last interval
-    /// still open.
+    /** The running session's activity: two hours before `now` with 1,000 changes, the last interval
+        still open. */
     void addRunningActivity(Connection &db)
     {
         addActivity(db, now - 7200, 7200, 7.2);
         db.execute(QStringLiteral("UPDATE activity_interval SET ended_at = NULL WHERE id = (SELECT MAX(id) FROM activity_interval)"));
     }
 
-    /// A session of the goal running since two hours before `now`, with the work targets.
+    /** A session of the goal running since two hours before `now`, with the work targets. */
     static Session insertRunningSession(Connection &db, const QString &id, qint64 plannedSeconds = 7200)
     {
         Session session;

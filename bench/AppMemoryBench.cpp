@@ -30,7 +30,7 @@ using namespace quillmark::testsupport;
 
 namespace {
 
-/// "VmRSS" or "VmHWM" of this process, in KiB.
+/** "VmRSS" or "VmHWM" of this process, in KiB. */
 long statusKiB(const char *field)
 {
     QFile status(QStringLiteral("/proc/self/status"));

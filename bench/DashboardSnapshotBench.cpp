@@ -42,7 +42,7 @@ double dayStart(QDate date)
     return CalendarDay::window(date, calendar)->start;
 }
 
-/// Inserts the history with prepared statements in one write.
+/** Inserts the history with prepared statements in one write. */
 void fill(AppDatabase &database)
 {
     std::mt19937 random(42);

@@ -32,7 +32,7 @@ using namespace focuskit::benchmarks;
 
 namespace {
 
-/// A migrated database file with `days` days of history before `now`.
+/** A migrated database file with `days` days of history before `now`. */
 class History
 {
 public:
@@ -46,7 +46,7 @@ public:
         queue->write([&](Connection &db) { m_history.addDays(db, days, sessions, keepAll); });
     }
 
-    /// Laid out as XDG_DATA_HOME is: the file is "Quillmark/quillmark.sqlite" below it.
+    /** Laid out as XDG_DATA_HOME is: the file is "Quillmark/quillmark.sqlite" below it. */
     QString dataHome() const { return m_dir.path(); }
     QString path() const { return m_dir.filePath(QStringLiteral("Quillmark/quillmark.sqlite")); }
 

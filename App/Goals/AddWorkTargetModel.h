@@ -39,7 +39,7 @@ public:
     void setPathPrefix(const QString &pathPrefix);
     [[nodiscard]] AppPickerListModel *apps() const { return m_apps; }
 
-    /// A website whose host would be stored (websiteHostFromInput), or a selected app.
+    /** A website whose host would be stored (websiteHostFromInput), or a selected app. */
     [[nodiscard]] bool canAdd() const;
 
     Q_INVOKABLE void add();

@@ -38,12 +38,12 @@ public:
 
     [[nodiscard]] const QString &search() const { return m_search; }
     void setSearch(const QString &search);
-    /// Empty while no app is selected.
+    /** Empty while no app is selected. */
     [[nodiscard]] const QString &selectedAppId() const { return m_selected; }
 
-    /// Lists the installed apps again (each time the picker comes on screen).
+    /** Lists the installed apps again (each time the picker comes on screen). */
     Q_INVOKABLE void load();
-    /// Selects the listed row's app; there is no way to clear the selection.
+    /** Selects the listed row's app; there is no way to clear the selection. */
     Q_INVOKABLE void select(int row);
 
 Q_SIGNALS:

@@ -51,18 +51,18 @@ public:
         AppPickerListModel::AppLister listApps;
     };
 
-    /// The symbols a goal can carry, as stored.
+    /** The symbols a goal can carry, as stored. */
     static const QStringList goalSymbols;
 
-    /// `isNew`: no listed goal has the draft's id. A stored goal gets its work list and suggestions.
+    /** `isNew`: no listed goal has the draft's id. A stored goal gets its work list and suggestions. */
     GoalEditorModel(FocusModel &focus, focuskit::Goal draft, bool isNew, Services services, QObject *parent = nullptr);
 
     [[nodiscard]] bool isNew() const { return m_isNew; }
-    /// "Create" for a new goal, "Save" for a stored one.
+    /** "Create" for a new goal, "Save" for a stored one. */
     [[nodiscard]] QString confirmText() const;
     [[nodiscard]] QStringList colors() const;
     [[nodiscard]] QStringList symbols() const { return goalSymbols; }
-    /// The duration picker's texts: "30m", "1h 00m", ...
+    /** The duration picker's texts: "30m", "1h 00m", ... */
     [[nodiscard]] QStringList durationChoices() const;
     [[nodiscard]] const focuskit::Goal &draft() const { return m_draft; }
 
@@ -70,20 +70,20 @@ public:
     void setName(const QString &name);
     [[nodiscard]] QString colorHex() const { return m_draft.colorHex; }
     void setColorHex(const QString &colorHex);
-    /// Empty when the goal has none.
+    /** Empty when the goal has none. */
     [[nodiscard]] QString symbol() const { return m_draft.symbol.value_or(QString()); }
     [[nodiscard]] bool hasTarget() const { return m_draft.targetAmount.has_value(); }
     void setHasTarget(bool hasTarget);
     [[nodiscard]] bool countsUnits() const { return m_draft.targetUnit == focuskit::TargetUnit::count; }
     void setCountsUnits(bool countsUnits);
-    /// -1 while the amount is none of the choices.
+    /** -1 while the amount is none of the choices. */
     [[nodiscard]] int durationIndex() const;
     void setDurationIndex(int index);
     [[nodiscard]] int count() const;
     void setCount(int count);
     [[nodiscard]] QString countLabel() const { return m_draft.targetLabel.value_or(QString()); }
     void setCountLabel(const QString &label);
-    /// A week when set to weekly; a day otherwise, also while no period is set.
+    /** A week when set to weekly; a day otherwise, also while no period is set. */
     [[nodiscard]] bool weekly() const { return m_draft.targetPeriod == focuskit::TargetPeriod::weekly; }
     void setWeekly(bool weekly);
     [[nodiscard]] bool canSave() const;
@@ -92,14 +92,14 @@ public:
     [[nodiscard]] WorkListSuggestionsModel *suggestions() const { return m_suggestions; }
     [[nodiscard]] AddWorkTargetModel *adding() const { return m_adding; }
 
-    /// Takes the symbol, or drops it when it is the goal's already.
+    /** Takes the symbol, or drops it when it is the goal's already. */
     Q_INVOKABLE void chooseSymbol(const QString &symbol);
-    /// Create or Save: stores the whole draft.
+    /** Create or Save: stores the whole draft. */
     Q_INVOKABLE void save();
-    /// Deletes the stored goal with its work list.
+    /** Deletes the stored goal with its work list. */
     Q_INVOKABLE void remove();
     Q_INVOKABLE void cancel();
-    /// Opens the add sheet with empty input; stopAdding() (its close, or any dismissal) ends it.
+    /** Opens the add sheet with empty input; stopAdding() (its close, or any dismissal) ends it. */
     Q_INVOKABLE void startAdding();
     Q_INVOKABLE void stopAdding();
 

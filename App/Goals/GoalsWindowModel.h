@@ -33,11 +33,11 @@ public:
     [[nodiscard]] QString errorText() const;
     [[nodiscard]] GoalEditorModel *editor() const { return m_editor; }
 
-    /// "New goal": edits a new draft (FocusModel::newGoalDraft).
+    /** "New goal": edits a new draft (FocusModel::newGoalDraft). */
     Q_INVOKABLE void newGoal();
-    /// "Edit" on a row.
+    /** "Edit" on a row. */
     Q_INVOKABLE void edit(int row);
-    /// The editor closed by its buttons or dismissed otherwise.
+    /** The editor closed by its buttons or dismissed otherwise. */
     Q_INVOKABLE void closeEditor();
 
 Q_SIGNALS:

@@ -40,8 +40,8 @@ public:
 
     [[nodiscard]] bool isEmpty() const { return m_candidates.empty(); }
 
-    /// Adds the row's app or website to the goal's work list, then loads the suggestions again
-    /// (also when the add failed).
+    /** Adds the row's app or website to the goal's work list, then loads the suggestions again
+        (also when the add failed). */
     Q_INVOKABLE void add(int row);
 
 Q_SIGNALS:

@@ -38,7 +38,7 @@ public:
 
     [[nodiscard]] bool isEmpty() const { return m_targets.empty(); }
 
-    /// Deletes the row's target, then reloads FocusModel.
+    /** Deletes the row's target, then reloads FocusModel. */
     Q_INVOKABLE void remove(int row);
 
 Q_SIGNALS:

@@ -13,7 +13,7 @@ namespace quillmark {
 /** How a work target is named in the goals window. */
 namespace WorkTargetText {
 
-/// The display name of an installed app by its desktop-file ID; none when it is not installed.
+/** The display name of an installed app by its desktop-file ID; none when it is not installed. */
 using AppNameLookup = std::function<std::optional<QString>(const QString &bundleId)>;
 
 /**

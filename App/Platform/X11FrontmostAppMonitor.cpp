@@ -41,7 +41,7 @@ std::optional<uint32_t> propertyCardinal(const xcb_get_property_reply_t *reply)
 } // namespace
 
 X11FrontmostAppMonitor::X11FrontmostAppMonitor(const QByteArray &displayName, const QStringList &applicationDirs,
-                                               QObject *parent)
+                                               int settleMs, QObject *parent)
     : FrontmostAppMonitor(parent)
     , m_connection(displayName)
     , m_index(applicationDirs)
@@ -78,7 +78,7 @@ X11FrontmostAppMonitor::X11FrontmostAppMonitor(const QByteArray &displayName, co
 
     m_noneTimer = new QTimer(this);
     m_noneTimer->setSingleShot(true);
-    m_noneTimer->setInterval(noneSettleMs);
+    m_noneTimer->setInterval(settleMs);
     connect(m_noneTimer, &QTimer::timeout, this, &X11FrontmostAppMonitor::settleNone);
 
     const Reading reading = readFront();

@@ -22,22 +22,22 @@ class X11WindowFactsReader;
  * Installed applications are re-read when an applications folder changes, so an app installed
  * while we run is named the next time it comes to the front.
  *
- * "No window" is reported only once it has lasted noneSettleMs: some window managers (openbox)
- * clear _NET_ACTIVE_WINDOW for a moment between two windows, and that moment is not a change.
- * Until then current() keeps the application before it.
+ * "No window" is reported only once it has lasted `settleMs` (noneSettleMs unless told otherwise):
+ * some window managers (openbox) clear _NET_ACTIVE_WINDOW for a moment between two windows, and
+ * that moment is not a change. Until then current() keeps the application before it.
  */
 class X11FrontmostAppMonitor : public FrontmostAppMonitor
 {
     Q_OBJECT
 
 public:
+    static constexpr int noneSettleMs = 150;
+
     /** displayName empty: $DISPLAY. applicationDirs: where to find desktop entries. */
     explicit X11FrontmostAppMonitor(const QByteArray &displayName = {},
                                     const QStringList &applicationDirs = DesktopEntryIndex::applicationDirs(),
-                                    QObject *parent = nullptr);
+                                    int settleMs = noneSettleMs, QObject *parent = nullptr);
     ~X11FrontmostAppMonitor() override;
-
-    static constexpr int noneSettleMs = 150;
 
     [[nodiscard]] bool isAvailable() const override { return m_available; }
     [[nodiscard]] std::optional<AppIdentity> current() const override { return m_current; }

@@ -45,7 +45,7 @@ public:
     [[nodiscard]] double barHeight() const { return m_barHeight; }
     void setBarHeight(double height) { change(m_barHeight, height); }
 
-    /// What paint() draws.
+    /** What paint() draws. */
     [[nodiscard]] CapsuleBar bar() const;
     void paint(QPainter *painter) override;
 

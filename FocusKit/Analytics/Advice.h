@@ -6,17 +6,17 @@
 
 namespace focuskit {
 
-/// One piece of advice of the focus-patterns card; identified by its headline.
+/** One piece of advice of the focus-patterns card; identified by its headline. */
 struct Advice
 {
-    /// What the interface may offer to do about the advice.
+    /** What the interface may offer to do about the advice. */
     struct Action
     {
         enum class Kind { none, setDefaultDuration, quitBeforeStarting };
         Kind kind = Kind::none;
-        /// setDefaultDuration: the new default session length.
+        /** setDefaultDuration: the new default session length. */
         double seconds = 0;
-        /// quitBeforeStarting: the app or website, as a thief names it.
+        /** quitBeforeStarting: the app or website, as a thief names it. */
         QString identity;
         QString label;
 
@@ -36,7 +36,7 @@ struct Advice
     QString evidence;
     Action action;
     Confidence confidence = Confidence::solid;
-    /// How many runs or breaks the rule looked at.
+    /** How many runs or breaks the rule looked at. */
     int sampleSize = 0;
 
     friend bool operator==(const Advice &, const Advice &) = default;

@@ -10,19 +10,19 @@
 
 namespace focuskit {
 
-/// Turns the focus runs of a range into at most four pieces of advice. Every rule works on broken
-/// focus runs; a rule whose data is missing or too thin gives nothing.
+/** Turns the focus runs of a range into at most four pieces of advice. Every rule works on broken
+    focus runs; a rule whose data is missing or too thin gives nothing. */
 namespace Advisor {
 
 struct Input
 {
     RunsBySession runsBySession;
-    /// Planned lengths of recent sessions.
+    /** Planned lengths of recent sessions. */
     std::vector<qint64> plannedSeconds;
     Calendar calendar;
 };
 
-/// The advice of the rules that give one, in the order duration, thief, best hour, weekly trend.
+/** The advice of the rules that give one, in the order duration, thief, best hour, weekly trend. */
 [[nodiscard]] std::vector<Advice> advise(const Input &input, const AdvisorParameters &parameters = AdvisorParameters::standard);
 
 [[nodiscard]] std::optional<Advice> durationAdvice(const RunRefs &runs,
@@ -34,7 +34,7 @@ struct Input
 [[nodiscard]] std::optional<Advice> weeklyTrendAdvice(const RunRefs &runs, const Calendar &calendar,
                                                       const AdvisorParameters &parameters);
 
-/// The suggestable duration (minutes) nearest to `seconds`; the earlier of two equally near wins.
+/** The suggestable duration (minutes) nearest to `seconds`; the earlier of two equally near wins. */
 [[nodiscard]] int nearestDuration(const AdvisorParameters &parameters, double seconds);
 
 } // namespace Advisor

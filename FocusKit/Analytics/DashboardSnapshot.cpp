@@ -36,7 +36,7 @@ struct Interval
     double end;
 };
 
-/// The calendar week that contains `now`, as its first date and the instants it spans.
+/** The calendar week that contains `now`, as its first date and the instants it spans. */
 std::optional<std::pair<QDate, Interval>> weekOf(double now, const Calendar &calendar)
 {
     const QDate today = CalendarDay::dateOf(now, calendar);
@@ -161,34 +161,7 @@ DashboardSnapshot DashboardSnapshot::build(Range range, double now, const Calend
 
 std::vector<DashboardSnapshot::Activity> DashboardSnapshot::loadActivities(double from, double now, Connection &db)
 {
-    // CROSS JOIN keeps the sessions of the range as the outer loop: left to choose, SQLite walked
-    // every focused and drift run ever stored by kind and looked up each one's session.
-    static const QString sql = QStringLiteral(
-        "SELECT CASE WHEN r.host IS NOT NULL THEN 'site:' || r.host\n"
-        "            ELSE 'app:' || COALESCE(r.bundle_id, r.app_name, 'unknown') END AS identity,\n"
-        "       MAX(r.bundle_id) AS bundle_id, r.host,\n"
-        "       COALESCE(r.host, MAX(r.app_name), r.bundle_id, 'Unknown app') AS label,\n"
-        "       SUM(CASE WHEN r.kind = 'focused' THEN r.seconds ELSE 0 END) AS focused,\n"
-        "       SUM(CASE WHEN r.kind = 'drift' THEN r.seconds ELSE 0 END) AS drift,\n"
-        "       COUNT(DISTINCT r.session_id) AS sessions\n"
-        "FROM session s CROSS JOIN focus_run r ON s.id = r.session_id\n"
-        "WHERE s.ended_at IS NOT NULL AND s.started_at >= ? AND s.started_at <= ?\n"
-        "      AND r.kind IN ('focused', 'drift')\n"
-        "GROUP BY identity\n"
-        "ORDER BY focused + drift DESC, identity");
-    std::vector<Activity> activities;
-    for (const Row &row : db.rows(sql, {from, now})) {
-        activities.push_back({
-            row.text(QStringLiteral("identity")),
-            row.optionalText(QStringLiteral("bundle_id")),
-            row.optionalText(QStringLiteral("host")),
-            row.text(QStringLiteral("label")),
-            row.integer(QStringLiteral("focused")),
-            row.integer(QStringLiteral("drift")),
-            row.integer(QStringLiteral("sessions")),
-        });
-    }
-    return activities;
+    return FocusRunStore::activityTotals(from, now, db);
 }
 
 std::vector<DashboardSnapshot::WallDay> DashboardSnapshot::loadWall(double now, const Calendar &calendar, Connection &db)

@@ -5,6 +5,7 @@
 #include "FocusKit/Analytics/SuggestedSessions.h"
 #include "FocusKit/Analytics/WhatBreaksYou.h"
 #include "FocusKit/Focus/Segment.h"
+#include "FocusKit/Records/ActivityTotal.h"
 #include "FocusKit/Records/EnumText.h"
 #include "FocusKit/Records/Goal.h"
 #include "FocusKit/Records/ScoreDay.h"
@@ -22,21 +23,21 @@ namespace focuskit {
 
 class Connection;
 
-/// Everything one dashboard refresh shows, built in one read for a range of days ending today.
-/// A plain value: it holds copies of every record and never refers back to the database.
+/** Everything one dashboard refresh shows, built in one read for a range of days ending today.
+    A plain value: it holds copies of every record and never refers back to the database. */
 struct DashboardSnapshot
 {
-    /// The last 7, 30 or 90 calendar days, today included; stored as "7D", "30D", "90D".
+    /** The last 7, 30 or 90 calendar days, today included; stored as "7D", "30D", "90D". */
     enum class Range { week, month, quarter };
 
-    /// One day of the current calendar week.
+    /** One day of the current calendar week. */
     struct WallDay
     {
         QString day;
-        /// The day's first instant.
+        /** The day's first instant. */
         double date = 0;
         bool isToday = false;
-        /// The finished sessions that started that day, in order of start.
+        /** The finished sessions that started that day, in order of start. */
         std::vector<Session> sessions;
 
         [[nodiscard]] qint64 focusedSeconds() const;
@@ -44,36 +45,36 @@ struct DashboardSnapshot
         friend bool operator==(const WallDay &, const WallDay &) = default;
     };
 
-    /// One active goal in its current day or week (by its target period).
+    /** One active goal in its current day or week (by its target period). */
     struct GoalProgress
     {
         Goal goal;
         qint64 focusedSeconds = 0;
         qint64 loggedSeconds = 0;
-        /// Amounts logged with unit count in the period.
+        /** Amounts logged with unit count in the period. */
         qint64 countProgress = 0;
 
         friend bool operator==(const GoalProgress &, const GoalProgress &) = default;
     };
 
-    /// One recent finished session with its stored timeline.
+    /** One recent finished session with its stored timeline. */
     struct Recent
     {
         Session session;
-        /// None when the session has no goal or its goal was deleted.
+        /** None when the session has no goal or its goal was deleted. */
         std::optional<Goal> goal;
         std::vector<Segment> timeline;
 
         friend bool operator==(const Recent &, const Recent &) = default;
     };
 
-    /// Tracked time of one category or goal bucket.
+    /** Tracked time of one category or goal bucket. */
     struct Slice
     {
         QString bucket;
         QString label;
         qint64 seconds = 0;
-        /// The goal's colour for a goal bucket whose goal exists; none otherwise.
+        /** The goal's colour for a goal bucket whose goal exists; none otherwise. */
         std::optional<QString> colorHex;
 
         friend bool operator==(const Slice &, const Slice &) = default;
@@ -81,46 +82,29 @@ struct DashboardSnapshot
 
     struct Behaviour
     {
-        /// Lengths of the focused runs that ended in drift.
+        /** Lengths of the focused runs that ended in drift. */
         std::optional<Distribution> hold;
-        /// At most three, most frequent first.
+        /** At most three, most frequent first. */
         std::vector<WhatBreaksYou::Thief> thieves;
         int totalBreaks = 0;
-        /// The first minute (0-90) by which at most half of the sessions that lasted that long
-        /// were still unbroken.
+        /** The first minute (0-90) by which at most half of the sessions that lasted that long
+            were still unbroken. */
         std::optional<int> medianBreakMinute;
         std::vector<Advice> advice;
 
         friend bool operator==(const Behaviour &, const Behaviour &) = default;
     };
 
-    /// Focused and drift time of one app or website over the finished sessions of the range.
-    struct Activity
-    {
-        /// "site:" + host, or "app:" + the bundle identifier, else the app name, else "unknown".
-        QString id;
-        std::optional<QString> bundleId;
-        /// Present exactly for websites.
-        std::optional<QString> host;
-        QString label;
-        qint64 focusedSeconds = 0;
-        qint64 driftSeconds = 0;
-        /// Distinct sessions it occurred in.
-        qint64 sessions = 0;
-
-        [[nodiscard]] qint64 totalSeconds() const { return focusedSeconds + driftSeconds; }
-
-        friend bool operator==(const Activity &, const Activity &) = default;
-    };
+    using Activity = ActivityTotal;
 
     double generatedAt = 0;
     Range range = Range::month;
     RangeQuery::Totals today;
     std::optional<Session> running;
     std::vector<WallDay> wall;
-    /// The stored score days of the range, oldest first.
+    /** The stored score days of the range, oldest first. */
     std::vector<ScoreDay> scores;
-    /// None when today has no all-goals day rollup.
+    /** None when today has no all-goals day rollup. */
     std::optional<PerformanceScore::Breakdown> todayBreakdown;
     std::vector<GoalProgress> goals;
     std::vector<Recent> recents;
@@ -131,30 +115,30 @@ struct DashboardSnapshot
     std::vector<Activity> activities;
 
     [[nodiscard]] std::optional<ScoreDay> latestScore() const;
-    /// The last score minus the first; none with fewer than two.
+    /** The last score minus the first; none with fewer than two. */
     [[nodiscard]] std::optional<double> scoreChange() const;
 
     [[nodiscard]] static int days(Range range);
 
-    /// Builds the whole snapshot for `range` ending at `now`, inside the caller's read. The first
-    /// storage error is thrown; missing data is never an error.
+    /** Builds the whole snapshot for `range` ending at `now`, inside the caller's read. The first
+        storage error is thrown; missing data is never an error. */
     [[nodiscard]] static DashboardSnapshot build(Range range, double now, const Calendar &calendar, Connection &db);
-    /// The first instant of the range: the start of the day `days(range) - 1` calendar days before `now`.
+    /** The first instant of the range: the start of the day `days(range) - 1` calendar days before `now`. */
     [[nodiscard]] static double rangeStart(Range range, double now, const Calendar &calendar);
 
     // The loaders of the snapshot; each runs inside the caller's read and throws storage errors.
 
-    /// Per app and website, over the finished sessions that started in [from, now], largest total first.
+    /** Per app and website, over the finished sessions that started in [from, now], largest total first. */
     [[nodiscard]] static std::vector<Activity> loadActivities(double from, double now, Connection &db);
-    /// The seven days of the calendar week that contains `now`; a session belongs to the day it started.
+    /** The seven days of the calendar week that contains `now`; a session belongs to the day it started. */
     [[nodiscard]] static std::vector<WallDay> loadWall(double now, const Calendar &calendar, Connection &db);
-    /// One row per active goal, in display order.
+    /** One row per active goal, in display order. */
     [[nodiscard]] static std::vector<GoalProgress> loadGoalProgress(double now, const Calendar &calendar, Connection &db);
     [[nodiscard]] static GoalProgress goalProgress(const Goal &goal, const Calendar &calendar, double now, Connection &db);
-    /// The finished sessions among the `limit` newest, newest first; so a running session among
-    /// them leaves one place empty.
+    /** The finished sessions among the `limit` newest, newest first; so a running session among
+        them leaves one place empty. */
     [[nodiscard]] static std::vector<Recent> loadRecents(qint64 limit, const std::vector<Goal> &goals, Connection &db);
-    /// From the focus runs that started in [from, now).
+    /** From the focus runs that started in [from, now). */
     [[nodiscard]] static Behaviour loadBehaviour(double from, double now, const Calendar &calendar, Connection &db);
 
     friend bool operator==(const DashboardSnapshot &, const DashboardSnapshot &) = default;

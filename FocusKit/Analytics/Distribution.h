@@ -7,7 +7,7 @@
 
 namespace focuskit {
 
-/// Sample statistics of a non-empty list of lengths in seconds.
+/** Sample statistics of a non-empty list of lengths in seconds. */
 struct Distribution
 {
     int count = 0;
@@ -18,9 +18,9 @@ struct Distribution
     double min = 0;
     double max = 0;
 
-    /// None for an empty list.
+    /** None for an empty list. */
     static std::optional<Distribution> of(const std::vector<qint64> &values);
-    /// Linear interpolation between the two neighbouring values of `sorted` at q (0...1); 0 when empty.
+    /** Linear interpolation between the two neighbouring values of `sorted` at q (0...1); 0 when empty. */
     static double quantile(const std::vector<double> &sorted, double q);
 
     [[nodiscard]] double medianMinutes() const { return median / 60.0; }

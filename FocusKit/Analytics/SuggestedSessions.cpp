@@ -36,7 +36,7 @@ Span spanOf(const Session &session, double to)
     return {session.startedAt, std::max(session.endedAt.value_or(to), session.startedAt + 1.0)};
 }
 
-/// Answers whether a half-open span meets any of the session spans, in logarithmic time.
+/** Answers whether a half-open span meets any of the session spans, in logarithmic time. */
 class SessionSpans
 {
 public:
@@ -66,7 +66,7 @@ private:
     std::vector<double> m_reach; // the furthest end among the first i + 1 spans
 };
 
-/// What a stretch sees of an interval: its span and which distinct app or site it shows.
+/** What a stretch sees of an interval: its span and which distinct app or site it shows. */
 struct Item
 {
     double start;
@@ -129,8 +129,8 @@ QString Candidate::id() const
 
 namespace {
 
-/// One goal's stretches over items in start order; `shown[i]` is the app or site of index i and
-/// `matched[i]` whether it counts as the goal's work.
+/** One goal's stretches over items in start order; `shown[i]` is the app or site of index i and
+    `matched[i]` whether it counts as the goal's work. */
 std::vector<Candidate> scanItems(const std::vector<Item> &items, const std::vector<const ActivityInterval *> &shown,
                                  const std::vector<bool> &matched, const QString &goalId, const Parameters &parameters)
 {
@@ -162,8 +162,8 @@ std::vector<Candidate> scanItems(const std::vector<Item> &items, const std::vect
     return result;
 }
 
-/// What matching and labelling read of an interval. Texts read by WindowIntervals share their
-/// data, so equal pointers mean equal texts; unequal pointers only cost an extra entry.
+/** What matching and labelling read of an interval. Texts read by WindowIntervals share their
+    data, so equal pointers mean equal texts; unequal pointers only cost an extra entry. */
 using ShownKey = std::tuple<ActivityState, const QChar *, const QChar *, const QChar *, const QChar *>;
 
 const QChar *dataOf(const std::optional<QString> &text)

@@ -4,7 +4,7 @@
 
 namespace focuskit {
 
-/// A suggested stretch of work that can no longer be logged; `what()` is the text to show.
+/** A suggested stretch of work that can no longer be logged; `what()` is the text to show. */
 class SuggestionError : public std::runtime_error
 {
 public:

@@ -8,9 +8,9 @@
 
 namespace focuskit {
 
-/// The activity categories apps and sites are classified into. Rules, rollups and views carry
-/// categories as text (a rule may even hold a text outside this list); the enumeration names the
-/// vocabulary the bundled rules use. "other" is the fallback for everything no rule covers.
+/** The activity categories apps and sites are classified into. Rules, rollups and views carry
+    categories as text (a rule may even hold a text outside this list); the enumeration names the
+    vocabulary the bundled rules use. "other" is the fallback for everything no rule covers. */
 enum class Category { dev, design, writing, communication, browsing, media, system, other };
 
 template<>
@@ -29,9 +29,9 @@ struct EnumCases<Category>
 };
 
 namespace Categories {
-/// Every category in declaration order; built once per process.
+/** Every category in declaration order; built once per process. */
 const std::vector<Category> &all();
-/// True for every category except `system`, whose time is housekeeping rather than activity.
+/** True for every category except `system`, whose time is housekeeping rather than activity. */
 [[nodiscard]] constexpr bool isUserActivity(Category category) { return category != Category::system; }
 } // namespace Categories
 

@@ -25,110 +25,110 @@
 
 namespace focuskit {
 
-/// The one handle on the application's database. Opening resolves the location, opens one
-/// serialised connection (foreign keys on; WAL for a file), applies the migrations, upserts the
-/// bundled category rules in one write and, in a second write, seeds an empty default work list.
-/// Every operation below is one read or one write: a failed write leaves nothing of itself behind.
-/// Everything throws the access layer's errors (DatabaseError, DecodingError, RecordNotFound).
-/// Shared by reference between its users; the connection closes with the last of them.
+/** The one handle on the application's database. Opening resolves the location, opens one
+    serialised connection (foreign keys on; WAL for a file), applies the migrations, upserts the
+    bundled category rules in one write and, in a second write, seeds an empty default work list.
+    Every operation below is one read or one write: a failed write leaves nothing of itself behind.
+    Everything throws the access layer's errors (DatabaseError, DecodingError, RecordNotFound).
+    Shared by reference between its users; the connection closes with the last of them. */
 class AppDatabase
 {
 public:
-    /// Opens the file as `DatabaseFile::open` does (created private, refused untouched when it is not a
-    /// Quillmark database or comes from a newer build). Throws DatabaseLocationError, DatabaseFileError
-    /// (a refused file, or any database failure while opening: `what()` is for the user, the SQLite
-    /// detail goes to the log), ClassificationSeeder::SeedError or DecodingError (broken bundled
-    /// rules); no handle then exists.
-    /// `clock` is the source of "now" for every instant a write reads.
+    /** Opens the file as `DatabaseFile::open` does (created private, refused untouched when it is not a
+        Quillmark database or comes from a newer build). Throws DatabaseLocationError, DatabaseFileError
+        (a refused file, or any database failure while opening: `what()` is for the user, the SQLite
+        detail goes to the log), ClassificationSeeder::SeedError or DecodingError (broken bundled
+        rules); no handle then exists.
+        `clock` is the source of "now" for every instant a write reads. */
     explicit AppDatabase(const DatabaseLocation &location, Clock clock = systemNow);
 
     AppDatabase(const AppDatabase &) = delete;
     AppDatabase &operator=(const AppDatabase &) = delete;
 
-    /// The serialised connection. The tracking side runs its own reads and writes on it.
+    /** The serialised connection. The tracking side runs its own reads and writes on it. */
     [[nodiscard]] DatabaseQueue &writer() { return m_writer; }
     [[nodiscard]] double now() const { return m_clock(); }
     [[nodiscard]] const Clock &clock() const { return m_clock; }
 
-    /// Runs `operation(Connection &)` in one read, respectively one write transaction.
+    /** Runs `operation(Connection &)` in one read, respectively one write transaction. */
     template<typename F>
     auto read(F &&operation) { return m_writer.read(std::forward<F>(operation)); }
     template<typename F>
     auto write(F &&operation) { return m_writer.write(std::forward<F>(operation)); }
 
-    /// Erases the user data: every table but the default work list (and the migrations' bookkeeping)
-    /// in one write that also puts the bundled category rules back; then VACUUM and a checkpoint that
-    /// empties the write-ahead log, so no erased row stays readable in the file or beside it.
-    /// An error in the write erases nothing; an error after it is thrown with the rows already gone.
+    /** Erases the user data: every table but the default work list (and the migrations' bookkeeping)
+        in one write that also puts the bundled category rules back; then VACUUM and a checkpoint that
+        empties the write-ahead log, so no erased row stays readable in the file or beside it.
+        An error in the write erases nothing; an error after it is thrown with the rows already gone. */
     void deleteEverything();
 
     // Sessions
 
-    /// Starts a planned session, in one write. Checks in this order: no session runs
-    /// (`alreadyRunning`); the session has a goal id, a planned duration of at least 1 s and at least
-    /// one target; every target belongs to the session's goal; a given goal is the session's goal,
-    /// has a name that is not blank and is not stored yet; without a goal, the session's goal is
-    /// stored (each `invalidPlan`). A new goal is stored with the targets as its work list; then the
-    /// session is inserted with one session target per target. Throws SessionPlanError.
+    /** Starts a planned session, in one write. Checks in this order: no session runs
+        (`alreadyRunning`); the session has a goal id, a planned duration of at least 1 s and at least
+        one target; every target belongs to the session's goal; a given goal is the session's goal,
+        has a name that is not blank and is not stored yet; without a goal, the session's goal is
+        stored (each `invalidPlan`). A new goal is stored with the targets as its work list; then the
+        session is inserted with one session target per target. Throws SessionPlanError. */
     void startSession(const Session &session, const std::optional<Goal> &goal, const std::vector<WorkTarget> &targets);
-    /// Inserts the session with its goal's current work list as its targets; no plan check.
+    /** Inserts the session with its goal's current work list as its targets; no plan check. */
     void insertSession(const Session &session);
-    /// The newest sessions by start, running or ended.
+    /** The newest sessions by start, running or ended. */
     [[nodiscard]] std::vector<Session> recentSessions(qint64 limit);
-    /// The finished sessions that started on the calendar day containing `onDay`, oldest first.
+    /** The finished sessions that started on the calendar day containing `onDay`, oldest first. */
     [[nodiscard]] std::vector<Session> sessions(double onDay, const Calendar &calendar);
-    /// The session's stored timeline, by ordinal.
+    /** The session's stored timeline, by ordinal. */
     [[nodiscard]] std::vector<FocusRun> runs(const QString &sessionId);
-    /// The session's outcome so far, in one read: to its end, or to `now` while it runs (an open
-    /// interval counts up to `now`). The grace is clamped to 0...300 s.
+    /** The session's outcome so far, in one read: to its end, or to `now` while it runs (an open
+        interval counts up to `now`). The grace is clamped to 0...300 s. */
     [[nodiscard]] SessionOutcome outcome(const Session &session, double now, double grace);
-    /// Closes the running session `id` at `at` in one write, with its summary, focus runs, the day
-    /// and category rollups of its start day and the whole score table; a failure stores none of it.
-    /// None (and nothing written) when no session has the id or it has already ended.
+    /** Closes the running session `id` at `at` in one write, with its summary, focus runs, the day
+        and category rollups of its start day and the whole score table; a failure stores none of it.
+        None (and nothing written) when no session has the id or it has already ended. */
     std::optional<SessionOutcome> endSession(const QString &id, double at, SessionEndReason reason,
                                              const Calendar &calendar, double grace);
 
-    /// The daily maintenance, in one write: checks the file for damage first (a damaged file throws
-    /// DatabaseError with `isDamage()`, naming the file and what to do, and nothing is written), then
-    /// completes the category rollups of the days since the last run and deletes raw activity of days
-    /// before `retentionDays` days ago (0 or less keeps it all).
+    /** The daily maintenance, in one write: checks the file for damage first (a damaged file throws
+        DatabaseError with `isDamage()`, naming the file and what to do, and nothing is written), then
+        completes the category rollups of the days since the last run and deletes raw activity of days
+        before `retentionDays` days ago (0 or less keeps it all). */
     RetentionPruner::Report runMaintenance(double now, int retentionDays, const Calendar &calendar);
 
     // Snapshot and totals
 
-    /// Active goals, their work lists, the running session and today's totals, in one read.
+    /** Active goals, their work lists, the running session and today's totals, in one read. */
     [[nodiscard]] FocusSnapshot focusSnapshot(double now, const Calendar &calendar);
-    /// The all-goals totals of one day key.
+    /** The all-goals totals of one day key. */
     [[nodiscard]] RangeQuery::Totals dayTotals(const QString &day);
 
     // Goals and work lists
 
-    /// Updates every column of the goal's row, or inserts it when its id is new.
+    /** Updates every column of the goal's row, or inserts it when its id is new. */
     void saveGoal(const Goal &goal);
-    /// `saveGoal`, then each target added to the goal's work list with a new id and the current time.
+    /** `saveGoal`, then each target added to the goal's work list with a new id and the current time. */
     void saveGoalWithTargets(const Goal &goal, const std::vector<WorkTarget> &targets);
-    /// Deletes the goal with its work targets and log entries; sessions, runs and rollups stay.
-    /// An unknown id changes nothing.
+    /** Deletes the goal with its work targets and log entries; sessions, runs and rollups stay.
+        An unknown id changes nothing. */
     void deleteGoal(const QString &id);
     void setGoalState(const QString &id, GoalState state, double at);
-    /// An id that is taken fails with a constraint error.
+    /** An id that is taken fails with a constraint error. */
     void insertWorkTarget(const WorkTarget &target);
     void deleteWorkTarget(const QString &id);
 
-    /// The default work list, oldest first (goal id "default-work-list").
+    /** The default work list, oldest first (goal id "default-work-list"). */
     [[nodiscard]] std::vector<WorkTarget> defaultWorkList();
-    /// Replaces the whole default work list: all of the new list is stored, or the old one is kept.
+    /** Replaces the whole default work list: all of the new list is stored, or the old one is kept. */
     void replaceDefaultWorkList(const std::vector<WorkTarget> &targets);
 
     // Insights
 
-    /// Everything a dashboard shows for `range` ending at `now`, in one read; nothing partial.
+    /** Everything a dashboard shows for `range` ending at `now`, in one read; nothing partial. */
     [[nodiscard]] DashboardSnapshot dashboardSnapshot(DashboardSnapshot::Range range, double now, const Calendar &calendar);
-    /// The apps and websites used most in [from, to] that no work list holds, at most `limit`.
+    /** The apps and websites used most in [from, to] that no work list holds, at most `limit`. */
     [[nodiscard]] std::vector<ContextRanker::Candidate> contextCandidates(double from, double to, qint64 limit);
-    /// Logs a suggested stretch of work as a finished session of its goal, in one write, with the
-    /// default grace period (not the user's setting). Returns the session as first inserted (no end,
-    /// no summary). Throws SuggestionError, storing nothing, when the stretch overlaps a stored session.
+    /** Logs a suggested stretch of work as a finished session of its goal, in one write, with the
+        default grace period (not the user's setting). Returns the session as first inserted (no end,
+        no summary). Throws SuggestionError, storing nothing, when the stretch overlaps a stored session. */
     Session acceptSuggestion(const SuggestedSessions::Candidate &candidate, const Calendar &calendar = Calendar::current());
 
 private:

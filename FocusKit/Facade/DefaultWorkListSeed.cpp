@@ -1,33 +1,29 @@
 #include "FocusKit/Facade/DefaultWorkListSeed.h"
 
-#include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/DefaultWorkListStore.h"
 #include "FocusKit/Storage/GoalStore.h"
+#include "FocusKit/Storage/SessionStore.h"
 #include "FocusKit/Storage/Uuid.h"
 
 namespace focuskit::DefaultWorkListSeed {
 
 namespace {
-WorkTarget copyOf(TargetKind kind, std::optional<QString> bundleId, std::optional<QString> host,
-                  std::optional<QString> pathPrefix, const Clock &clock)
+WorkTarget copyOf(TargetRule rule, const Clock &clock)
 {
-    return WorkTarget{Uuid::newText(), DefaultWorkListStore::goalId, kind, std::move(bundleId), std::move(host),
-                      std::move(pathPrefix), clock()};
+    return WorkTarget{Uuid::newText(), DefaultWorkListStore::goalId, rule.kind, std::move(rule.bundleId),
+                      std::move(rule.host), std::move(rule.pathPrefix), clock()};
 }
 } // namespace
 
 std::optional<std::vector<WorkTarget>> latestSessionTargets(const Clock &clock, Connection &db)
 {
-    const QVariant sessionId = db.scalar(QStringLiteral("SELECT id FROM session ORDER BY started_at DESC LIMIT 1"));
-    if (sessionId.isNull())
+    const std::optional<QString> sessionId = SessionStore::latestId(db);
+    if (!sessionId)
         return std::nullopt;
     std::vector<WorkTarget> targets;
-    // Read column by column: an unexpected kind text seeds an app target instead of failing the open.
-    for (const Row &row : db.rows(QStringLiteral("SELECT * FROM session_target WHERE session_id = ?"), {sessionId})) {
-        targets.push_back(copyOf(DefaultWorkListStore::kindOf(row.text(QStringLiteral("kind"))),
-                                 row.optionalText(QStringLiteral("bundle_id")), row.optionalText(QStringLiteral("host")),
-                                 row.optionalText(QStringLiteral("path_prefix")), clock));
-    }
+    // Read leniently: an unexpected kind text seeds an app target instead of failing the open.
+    for (TargetRule &rule : DefaultWorkListStore::sessionTargetRules(*sessionId, db))
+        targets.push_back(copyOf(std::move(rule), clock));
     return targets;
 }
 
@@ -40,7 +36,7 @@ std::optional<std::vector<WorkTarget>> seedTargets(const Clock &clock, Connectio
         return std::nullopt;
     std::vector<WorkTarget> targets;
     for (const WorkTarget &target : GoalStore::workTargets(active.front().id, db))
-        targets.push_back(copyOf(target.kind, target.bundleId, target.host, target.pathPrefix, clock));
+        targets.push_back(copyOf(target.rule(), clock));
     return targets;
 }
 

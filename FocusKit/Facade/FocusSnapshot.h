@@ -13,9 +13,9 @@
 
 namespace focuskit {
 
-/// What the focus model shows at every refresh, read in one read: the active goals, each one's work
-/// list (an empty list for a goal without targets), the running session and today's totals (the
-/// finished sessions that started today; a running session is not in them). Never stored.
+/** What the focus model shows at every refresh, read in one read: the active goals, each one's work
+    list (an empty list for a goal without targets), the running session and today's totals (the
+    finished sessions that started today; a running session is not in them). Never stored. */
 struct FocusSnapshot
 {
     std::vector<Goal> goals;
@@ -23,7 +23,7 @@ struct FocusSnapshot
     std::optional<Session> session;
     RangeQuery::Totals today;
 
-    /// No goals, no work lists, no running session, zero totals.
+    /** No goals, no work lists, no running session, zero totals. */
     static const FocusSnapshot empty;
 };
 

@@ -4,14 +4,14 @@
 
 namespace focuskit {
 
-/// Why a session could not start. `what()` is the message shown to the user.
+/** Why a session could not start. `what()` is the message shown to the user. */
 class SessionPlanError : public std::runtime_error
 {
 public:
     enum class Kind {
-        /// "A session is already running. End it before starting another."
+        /** "A session is already running. End it before starting another." */
         alreadyRunning,
-        /// "Add a goal, a duration, and at least one app or website."
+        /** "Add a goal, a duration, and at least one app or website." */
         invalidPlan,
     };
 

@@ -6,13 +6,13 @@
 
 namespace focuskit {
 
-/// The drift time of one app or site within a session.
+/** The drift time of one app or site within a session. */
 struct DriftBucket
 {
-    /// The shared identity of the bucket's segments; absent when they have neither host nor
-    /// bundle identifier.
+    /** The shared identity of the bucket's segments; absent when they have neither host nor
+        bundle identifier. */
     std::optional<QString> identity;
-    /// The first segment's host, else its app name, else its bundle identifier, else "Unknown".
+    /** The first segment's host, else its app name, else its bundle identifier, else "Unknown". */
     QString label;
     double seconds = 0;
     qint64 visits = 0;

@@ -9,8 +9,8 @@
 
 namespace focuskit {
 
-/// One stretch of a session timeline. Instants are seconds since 1970; idle segments carry no
-/// app or host, and `endedBy` stays absent until the calculator sets the end reasons.
+/** One stretch of a session timeline. Instants are seconds since 1970; idle segments carry no
+    app or host, and `endedBy` stays absent until the calculator sets the end reasons. */
 struct Segment
 {
     RunKind kind = RunKind::idle;
@@ -21,14 +21,14 @@ struct Segment
     std::optional<QString> host;
     std::optional<RunEndReason> endedBy;
 
-    /// `endedAt` minus `startedAt`, in seconds.
+    /** `endedAt` minus `startedAt`, in seconds. */
     double duration() const { return endedAt - startedAt; }
 
-    /// The host when present, else the bundle identifier (may be absent). Merging and drift
-    /// grouping use it; the app name never takes part.
+    /** The host when present, else the bundle identifier (may be absent). Merging and drift
+        grouping use it; the app name never takes part. */
     std::optional<QString> identity() const { return host ? host : bundleId; }
 
-    /// The host, else the app name, else the bundle identifier (may be absent).
+    /** The host, else the app name, else the bundle identifier (may be absent). */
     std::optional<QString> displayLabel() const
     {
         if (host)

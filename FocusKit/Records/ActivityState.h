@@ -4,8 +4,8 @@
 
 namespace focuskit {
 
-/// What the machine was doing during an activity interval.
-/// Stored as the case name (see EnumText.h).
+/** What the machine was doing during an activity interval.
+    Stored as the case name (see EnumText.h). */
 enum class ActivityState { active, idle, locked, asleep };
 
 template<>

@@ -7,8 +7,8 @@
 
 namespace focuskit {
 
-/// One rule that puts an app (match: its desktop-file ID) or a website (match: a host, covering
-/// its subdomains) into a category; one row of "classification", keyed by (kind, match).
+/** One rule that puts an app (match: its desktop-file ID) or a website (match: a host, covering
+    its subdomains) into a category; one row of "classification", keyed by (kind, match). */
 struct Classification
 {
     TargetKind kind = TargetKind::app;

@@ -4,8 +4,8 @@
 
 namespace focuskit {
 
-/// Where a classification rule came from: the bundled rules or the user.
-/// Stored as the case name (see EnumText.h).
+/** Where a classification rule came from: the bundled rules or the user.
+    Stored as the case name (see EnumText.h). */
 enum class ClassificationSource { bundled, user };
 
 template<>

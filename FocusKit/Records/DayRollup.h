@@ -7,9 +7,9 @@
 
 namespace focuskit {
 
-/// The totals of one day's finished sessions, for one goal or (goalId none) for all goals;
-/// one row of "day_rollup". `loggedSeconds` is focused plus drift; idle time is not logged.
-/// SQLite treats two NULL keys as different, so writers delete a day's rows before inserting.
+/** The totals of one day's finished sessions, for one goal or (goalId none) for all goals;
+    one row of "day_rollup". `loggedSeconds` is focused plus drift; idle time is not logged.
+    SQLite treats two NULL keys as different, so writers delete a day's rows before inserting. */
 struct DayRollup
 {
     QString day; // day key of the day the sessions started on

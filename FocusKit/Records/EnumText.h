@@ -9,15 +9,15 @@
 
 namespace focuskit {
 
-/// The stored texts of an enumeration. Specialise with its cases in order:
-///
-///   template<> struct EnumCases<GoalState> {
-///       static constexpr std::array cases{std::pair{GoalState::active, "active"}, ...};
-///   };
+/** The stored texts of an enumeration. Specialise with its cases in order:
+
+      template<> struct EnumCases<GoalState> {
+          static constexpr std::array cases{std::pair{GoalState::active, "active"}, ...};
+      }; */
 template<typename E>
 struct EnumCases;
 
-/// The stored text of a case: its name exactly, inner capitals kept ("setAside").
+/** The stored text of a case: its name exactly, inner capitals kept ("setAside"). */
 template<typename E>
 QString toString(E value)
 {
@@ -27,7 +27,7 @@ QString toString(E value)
     return {};
 }
 
-/// The case whose stored text equals `text` exactly (case-sensitive, no trimming), or none.
+/** The case whose stored text equals `text` exactly (case-sensitive, no trimming), or none. */
 template<typename E>
 std::optional<E> parseEnum(const QString &text)
 {
@@ -37,7 +37,7 @@ std::optional<E> parseEnum(const QString &text)
     return std::nullopt;
 }
 
-/// Every case, in declaration order.
+/** Every case, in declaration order. */
 template<typename E>
 std::vector<E> allCases()
 {

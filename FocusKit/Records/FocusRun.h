@@ -10,10 +10,10 @@
 
 namespace focuskit {
 
-/// One stored stretch of a finished session's timeline; one row of "focus_run".
-/// `seconds` is rounded from the run's own start and end, `offsetSeconds` from its start minus the
-/// session's start (both half away from zero), so the seconds of consecutive runs need not add up
-/// to the difference of their offsets. `id` is none until inserted; insert writes the row id back.
+/** One stored stretch of a finished session's timeline; one row of "focus_run".
+    `seconds` is rounded from the run's own start and end, `offsetSeconds` from its start minus the
+    session's start (both half away from zero), so the seconds of consecutive runs need not add up
+    to the difference of their offsets. `id` is none until inserted; insert writes the row id back. */
 struct FocusRun
 {
     std::optional<qint64> id;
@@ -33,7 +33,7 @@ struct FocusRun
     bool operator==(const FocusRun &) const = default;
 };
 
-/// A session's runs in timeline order: by `ordinal`, stably.
+/** A session's runs in timeline order: by `ordinal`, stably. */
 [[nodiscard]] std::vector<FocusRun> inOrdinalOrder(std::vector<FocusRun> runs);
 
 } // namespace focuskit

@@ -10,9 +10,9 @@
 
 namespace focuskit {
 
-/// A named intention the user works towards; one row of "goal". The record checks nothing:
-/// `targetAmount`, `targetLabel` and `targetPeriod` are independent of one another, and
-/// `targetUnit` is set even for a goal without a target.
+/** A named intention the user works towards; one row of "goal". The record checks nothing:
+    `targetAmount`, `targetLabel` and `targetPeriod` are independent of one another, and
+    `targetUnit` is set even for a goal without a target. */
 struct Goal
 {
     QString id; // upper-case UUID text

@@ -4,8 +4,8 @@
 
 namespace focuskit {
 
-/// Whether a goal is in use, set aside or archived; only active goals are listed.
-/// Stored as the case name (see EnumText.h).
+/** Whether a goal is in use, set aside or archived; only active goals are listed.
+    Stored as the case name (see EnumText.h). */
 enum class GoalState { active, setAside, archived };
 
 template<>

@@ -5,8 +5,8 @@
 
 namespace focuskit {
 
-/// The single row that tells when tracking was last known alive; one row of "heartbeat".
-/// The table's CHECK allows only id 1: build it as `Heartbeat{.at = now}`.
+/** The single row that tells when tracking was last known alive; one row of "heartbeat".
+    The table's CHECK allows only id 1: build it as `Heartbeat{.at = now}`. */
 struct Heartbeat
 {
     qint64 id = 1;

@@ -8,7 +8,7 @@
 
 namespace focuskit {
 
-/// An amount logged against a goal; one row of "log_entry" (deleted with its goal).
+/** An amount logged against a goal; one row of "log_entry" (deleted with its goal). */
 struct LogEntry
 {
     QString id;

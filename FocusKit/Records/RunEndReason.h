@@ -4,8 +4,8 @@
 
 namespace focuskit {
 
-/// What ended a timeline segment. The calculation never produces `pause`, but it is a valid stored text.
-/// Stored as the case name (see EnumText.h).
+/** What ended a timeline segment. The calculation never produces `pause`, but it is a valid stored text.
+    Stored as the case name (see EnumText.h). */
 enum class RunEndReason { drift, idle, sessionEnd, pause };
 
 template<>

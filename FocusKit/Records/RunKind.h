@@ -4,8 +4,8 @@
 
 namespace focuskit {
 
-/// The kind of a timeline segment.
-/// Stored as the case name (see EnumText.h).
+/** The kind of a timeline segment.
+    Stored as the case name (see EnumText.h). */
 enum class RunKind { focused, drift, idle };
 
 template<>

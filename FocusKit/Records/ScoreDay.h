@@ -5,8 +5,8 @@
 
 namespace focuskit {
 
-/// The points earned on one day and the running performance score after it; one row of
-/// "score_day". Both numbers are stored exactly as computed.
+/** The points earned on one day and the running performance score after it; one row of
+    "score_day". Both numbers are stored exactly as computed. */
 struct ScoreDay
 {
     QString day;

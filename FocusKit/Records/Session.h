@@ -9,8 +9,8 @@
 
 namespace focuskit {
 
-/// One focus session; one row of "session". While it runs, `endedAt`, `endReason` and the five
-/// summary fields are none; ending it sets them all together (summary in whole seconds).
+/** One focus session; one row of "session". While it runs, `endedAt`, `endReason` and the five
+    summary fields are none; ending it sets them all together (summary in whole seconds). */
 struct Session
 {
     QString id; // upper-case UUID text
@@ -30,8 +30,8 @@ struct Session
 
     [[nodiscard]] bool isRunning() const { return !endedAt.has_value(); }
 
-    /// focused / (focused + drift); none unless both are present and their sum is positive.
-    /// Idle time does not enter.
+    /** focused / (focused + drift); none unless both are present and their sum is positive.
+        Idle time does not enter. */
     [[nodiscard]] std::optional<double> focusQuality() const
     {
         if (!focusedSeconds || !driftSeconds || *focusedSeconds + *driftSeconds <= 0)

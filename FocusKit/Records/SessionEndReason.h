@@ -4,8 +4,8 @@
 
 namespace focuskit {
 
-/// How a session ended.
-/// Stored as the case name (see EnumText.h).
+/** How a session ended.
+    Stored as the case name (see EnumText.h). */
 enum class SessionEndReason { completed, endedEarly, abandoned };
 
 template<>

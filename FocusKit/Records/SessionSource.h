@@ -4,8 +4,8 @@
 
 namespace focuskit {
 
-/// Whether a session was planned by the user or logged from a suggestion of unlogged work.
-/// Stored as the case name (see EnumText.h).
+/** Whether a session was planned by the user or logged from a suggestion of unlogged work.
+    Stored as the case name (see EnumText.h). */
 enum class SessionSource { manual, suggested };
 
 template<>

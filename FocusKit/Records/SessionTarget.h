@@ -10,11 +10,11 @@
 
 namespace focuskit {
 
-/// One app or website that counted as work for a session, copied from the plan's work targets
-/// when the session starts, so later edits of the work list leave the session alone.
-/// One row of "session_target". The table declares no primary key and identical rows may occur,
-/// so only insert and fetchAll/fetchOne apply; the keyed operations (update, save, remove,
-/// fetchByKey) fail with SQLite's error.
+/** One app or website that counted as work for a session, copied from the plan's work targets
+    when the session starts, so later edits of the work list leave the session alone.
+    One row of "session_target". The table declares no primary key and identical rows may occur,
+    so only insert and fetchAll/fetchOne apply; the keyed operations (update, save, remove,
+    fetchByKey) fail with SQLite's error. */
 struct SessionTarget
 {
     QString sessionId;
@@ -23,7 +23,7 @@ struct SessionTarget
     std::optional<QString> host;
     std::optional<QString> pathPrefix;
 
-    /// Copies kind, bundleId, host and pathPrefix; the target's id, goal and time are dropped.
+    /** Copies kind, bundleId, host and pathPrefix; the target's id, goal and time are dropped. */
     [[nodiscard]] static SessionTarget from(const QString &sessionId, const WorkTarget &target)
     {
         return {sessionId, target.kind, target.bundleId, target.host, target.pathPrefix};

@@ -4,8 +4,8 @@
 
 namespace focuskit {
 
-/// Whether a rule names an application (by desktop-file ID) or a website (by host).
-/// Stored as the case name (see EnumText.h).
+/** Whether a rule names an application (by desktop-file ID) or a website (by host).
+    Stored as the case name (see EnumText.h). */
 enum class TargetKind { app, site };
 
 template<>

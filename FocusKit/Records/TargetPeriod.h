@@ -4,8 +4,8 @@
 
 namespace focuskit {
 
-/// The period over which a goal's target amount applies.
-/// Stored as the case name (see EnumText.h).
+/** The period over which a goal's target amount applies.
+    Stored as the case name (see EnumText.h). */
 enum class TargetPeriod { daily, weekly };
 
 template<>

@@ -4,8 +4,8 @@
 
 namespace focuskit {
 
-/// The unit of a goal's target and of a log entry's amount.
-/// Stored as the case name (see EnumText.h).
+/** The unit of a goal's target and of a log entry's amount.
+    Stored as the case name (see EnumText.h). */
 enum class TargetUnit { seconds, count };
 
 template<>

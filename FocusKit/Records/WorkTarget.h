@@ -9,9 +9,9 @@
 
 namespace focuskit {
 
-/// One app or website that counts as work for a goal; one row of "work_target". An app target
-/// carries only `bundleId`; a site target carries `host` and, optionally, `pathPrefix` (none covers
-/// the whole site). Entries of the default work list read back with goalId "default-work-list".
+/** One app or website that counts as work for a goal; one row of "work_target". An app target
+    carries only `bundleId`; a site target carries `host` and, optionally, `pathPrefix` (none covers
+    the whole site). Entries of the default work list read back with goalId "default-work-list". */
 struct WorkTarget
 {
     QString id; // upper-case UUID text

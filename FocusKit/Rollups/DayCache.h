@@ -10,14 +10,14 @@ namespace focuskit {
 
 class Calendar;
 
-/// Day keys of many instants that mostly fall on the same few days: the calendar is asked once per
-/// day instead of once per instant (time-zone conversions dominate a pass over raw activity).
+/** Day keys of many instants that mostly fall on the same few days: the calendar is asked once per
+    day instead of once per instant (time-zone conversions dominate a pass over raw activity). */
 class DayCache
 {
 public:
     explicit DayCache(const Calendar &calendar) : m_calendar(calendar) {}
 
-    /// `CalendarDay::key` of the instant.
+    /** `CalendarDay::key` of the instant. */
     QString key(double instant)
     {
         if (m_window && instant >= m_window->start && instant < m_window->end)

@@ -8,15 +8,15 @@
 
 namespace focuskit {
 
-/// The day a key names, with its canonical key and its window.
+/** The day a key names, with its canonical key and its window. */
 struct KeyedDay
 {
-    /// "2024-03-05" also for "2024-3-5": rows are stored under this key, so that ranges of keys,
-    /// compared as text, find them.
+    /** "2024-03-05" also for "2024-3-5": rows are stored under this key, so that ranges of keys,
+        compared as text, find them. */
     QString key;
     DayWindow window;
 
-    /// None when the key names no day or the calendar cannot place it.
+    /** None when the key names no day or the calendar cannot place it. */
     static std::optional<KeyedDay> of(const QString &key, const Calendar &calendar)
     {
         const std::optional<QDate> date = CalendarDay::date(key);

@@ -7,22 +7,22 @@ namespace focuskit {
 class Calendar;
 class Connection;
 
-/// The daily maintenance: complete the category rollups of past days, then prune old raw activity.
-/// Day rollups and scores are built from sessions and are not touched. Every operation runs inside
-/// the caller's one write, so a failure rolls back the rebuilt rollups, the record of the run and
-/// every deletion together.
+/** The daily maintenance: complete the category rollups of past days, then prune old raw activity.
+    Day rollups and scores are built from sessions and are not touched. Every operation runs inside
+    the caller's one write, so a failure rolls back the rebuilt rollups, the record of the run and
+    every deletion together. */
 namespace Maintenance {
 
-/// Completes the category rollups, records `now` as the last run, then prunes the intervals of days
-/// before the same wall-clock time `retentionDays` calendar days before `now`. A retention of 0 or
-/// less prunes nothing and gives the empty report.
+/** Completes the category rollups, records `now` as the last run, then prunes the intervals of days
+    before the same wall-clock time `retentionDays` calendar days before `now`. A retention of 0 or
+    less prunes nothing and gives the empty report. */
 RetentionPruner::Report run(int retentionDays, double now, const Calendar &calendar, Connection &db);
 
-/// Rebuilds the category rollup of every day before today that ended since the last recorded run
-/// (the run's own day included), or, before the first run, of every past day. Ending a session
-/// writes its day's rows up to that moment; this counts the rest of the day once it is over. Days
-/// before the day of the earliest remaining interval end are never rebuilt: their raw activity may
-/// be pruned already, and their rows are all that is left of them.
+/** Rebuilds the category rollup of every day before today that ended since the last recorded run
+    (the run's own day included), or, before the first run, of every past day. Ending a session
+    writes its day's rows up to that moment; this counts the rest of the day once it is over. Days
+    before the day of the earliest remaining interval end are never rebuilt: their raw activity may
+    be pruned already, and their rows are all that is left of them. */
 void completeCategoryRollups(double now, const Calendar &calendar, Connection &db);
 
 } // namespace Maintenance

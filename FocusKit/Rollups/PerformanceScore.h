@@ -11,7 +11,7 @@
 
 namespace focuskit::PerformanceScore {
 
-/// One day's figures from its all-goals day rollup, in whole seconds.
+/** One day's figures from its all-goals day rollup, in whole seconds. */
 struct DayInput
 {
     qint64 focusedSeconds = 0;
@@ -21,13 +21,13 @@ struct DayInput
     friend bool operator==(const DayInput &, const DayInput &) = default;
 };
 
-/// hours x quality x depth = points, as the dashboard shows it.
+/** hours x quality x depth = points, as the dashboard shows it. */
 struct Breakdown
 {
     double focusedHours = 0;
-    /// Focused share of logged time; 0 when nothing was logged.
+    /** Focused share of logged time; 0 when nothing was logged. */
     double quality = 0;
-    /// 1.0 without a focused stretch, up to 1 + depthCapMinutes / depthDivisor.
+    /** 1.0 without a focused stretch, up to 1 + depthCapMinutes / depthDivisor. */
     double depth = 0;
     double points = 0;
 
@@ -36,11 +36,11 @@ struct Breakdown
 
 [[nodiscard]] Breakdown breakdown(const DayInput &input, const ScoreParameters &parameters = ScoreParameters::standard);
 
-/// The exponential moving average after a day with `points`.
+/** The exponential moving average after a day with `points`. */
 [[nodiscard]] double nextScore(double previous, double points, const ScoreParameters &parameters = ScoreParameters::standard);
 
-/// The score after each day: starts at the seed and takes one step per (day key, input), in the
-/// given order. The result has the same length and order; empty for no days.
+/** The score after each day: starts at the seed and takes one step per (day key, input), in the
+    given order. The result has the same length and order; empty for no days. */
 [[nodiscard]] std::vector<ScoreDay> series(const std::vector<std::pair<QString, DayInput>> &days,
                                            const ScoreParameters &parameters = ScoreParameters::standard);
 

@@ -2,8 +2,7 @@
 
 #include "FocusKit/Records/DayRollup.h"
 #include "FocusKit/Rollups/CalendarDay.h"
-#include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/DayRollupMapping.h"
+#include "FocusKit/Storage/DayRollupStore.h"
 
 #include <QHash>
 
@@ -11,26 +10,10 @@
 
 namespace focuskit::RangeQuery {
 
-namespace {
-
-std::vector<DayRollup> rollups(const QString &firstDay, const QString &lastDay, const std::optional<QString> &goalId,
-                               Connection &db)
-{
-    if (goalId)
-        return Records::fetchAll<DayRollup>(
-            db, QStringLiteral("SELECT * FROM day_rollup\nWHERE goal_id = ? AND day BETWEEN ? AND ? ORDER BY day"),
-            {*goalId, firstDay, lastDay});
-    return Records::fetchAll<DayRollup>(
-        db, QStringLiteral("SELECT * FROM day_rollup\nWHERE goal_id IS NULL AND day BETWEEN ? AND ? ORDER BY day"),
-        {firstDay, lastDay});
-}
-
-} // namespace
-
 Totals totals(const QString &firstDay, const QString &lastDay, const std::optional<QString> &goalId, Connection &db)
 {
     Totals result;
-    for (const DayRollup &row : rollups(firstDay, lastDay, goalId, db)) {
+    for (const DayRollup &row : DayRollupStore::rollups(firstDay, lastDay, goalId, db)) {
         result.focused += row.focusedSeconds;
         result.logged += row.loggedSeconds;
         result.drift += row.driftSeconds;
@@ -48,7 +31,7 @@ std::vector<Point> points(double first, double last, const std::optional<QString
     if (days.isEmpty())
         return {};
     QHash<QString, DayRollup> byDay;
-    for (DayRollup &row : rollups(days.first(), days.last(), goalId, db))
+    for (DayRollup &row : DayRollupStore::rollups(days.first(), days.last(), goalId, db))
         byDay.insert(row.day, std::move(row)); // a repeated day (never written so) keeps its last row
     std::vector<Point> result;
     result.reserve(days.size());

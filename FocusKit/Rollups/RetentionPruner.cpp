@@ -4,7 +4,7 @@
 #include "FocusKit/Rollups/CategoryRollupBuilder.h"
 #include "FocusKit/Rollups/DayCache.h"
 #include "FocusKit/Storage/CategoryRollupStore.h"
-#include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/IntervalStore.h"
 
 #include <algorithm>
 
@@ -16,12 +16,9 @@ namespace {
 // row, so it must not hold the day (and every later day) back for ever.
 bool hasCountedActiveTime(const DayWindow &window, Connection &db)
 {
-    const auto rows = db.rows(QStringLiteral("SELECT started_at, ended_at FROM activity_interval\n"
-                                             "WHERE state = 'active' AND ended_at IS NOT NULL AND ended_at >= ? AND ended_at < ?"),
-                              {window.start, window.end});
-    return std::any_of(rows.begin(), rows.end(), [&](const Row &row) {
-        const double start = std::max(row.real(QStringLiteral("started_at")), window.start);
-        return CategoryRollupBuilder::countedSeconds(start, row.real(QStringLiteral("ended_at"))) > 0;
+    const auto spans = IntervalStore::activeSpansEndingIn(window.start, window.end, db);
+    return std::any_of(spans.begin(), spans.end(), [&](const std::pair<double, double> &span) {
+        return CategoryRollupBuilder::countedSeconds(std::max(span.first, window.start), span.second) > 0;
     });
 }
 } // namespace
@@ -31,11 +28,8 @@ Report prune(double cutoff, const Calendar &calendar, Connection &db)
     DayCache days(calendar);
     const QString cutoffKey = CalendarDay::key(cutoff, calendar);
     std::vector<QString> candidates;
-    const auto ends = db.rows(QStringLiteral("SELECT DISTINCT ended_at FROM activity_interval\n"
-                                             "WHERE ended_at IS NOT NULL AND ended_at < ?\nORDER BY ended_at"),
-                              {cutoff});
-    for (const Row &row : ends) {
-        const QString key = days.key(row.real(QStringLiteral("ended_at")));
+    for (const double end : IntervalStore::closedEnds(cutoff, db)) {
+        const QString key = days.key(end);
         if (key < cutoffKey && (candidates.empty() || candidates.back() != key))
             candidates.push_back(key);
     }
@@ -52,9 +46,7 @@ Report prune(double cutoff, const Calendar &calendar, Connection &db)
             report.blockedOn = day;
             return report;
         }
-        db.execute(QStringLiteral("DELETE FROM activity_interval\nWHERE ended_at IS NOT NULL AND ended_at >= ? AND ended_at < ?"),
-                   {window->start, window->end});
-        report.intervalsDeleted += db.changes();
+        report.intervalsDeleted += IntervalStore::prune(window->start, window->end, db);
         report.daysPruned.push_back(day);
     }
     return report;

@@ -11,16 +11,16 @@ namespace focuskit {
 class Calendar;
 class Connection;
 
-/// Deletes the raw activity of old days once their active time lives on in the category rollup.
-/// The day of an interval is the day its end falls on; open intervals belong to no day and stay.
+/** Deletes the raw activity of old days once their active time lives on in the category rollup.
+    The day of an interval is the day its end falls on; open intervals belong to no day and stay. */
 namespace RetentionPruner {
 
 struct Report
 {
     qint64 intervalsDeleted = 0;
-    /// Days whose closed intervals were deleted, ascending.
+    /** Days whose closed intervals were deleted, ascending. */
     std::vector<QString> daysPruned;
-    /// The day at which pruning stopped because its active time has no category rollup yet.
+    /** The day at which pruning stopped because its active time has no category rollup yet. */
     std::optional<QString> blockedOn;
 
     static const Report empty;
@@ -30,10 +30,10 @@ struct Report
 
 inline const Report Report::empty{};
 
-/// Deletes, oldest day first, the closed intervals of every day before the day of `cutoff`, and
-/// stops at the first day that has no category rows but has active time that would count in them
-/// (an interval that rounds to 0 s there does not). Runs inside the caller's write; throws the
-/// access layer's errors.
+/** Deletes, oldest day first, the closed intervals of every day before the day of `cutoff`, and
+    stops at the first day that has no category rows but has active time that would count in them
+    (an interval that rounds to 0 s there does not). Runs inside the caller's write; throws the
+    access layer's errors. */
 Report prune(double cutoff, const Calendar &calendar, Connection &db);
 
 } // namespace RetentionPruner

@@ -5,7 +5,6 @@
 #include "FocusKit/Rollups/CalendarDay.h"
 #include "FocusKit/Rollups/DayTotals.h"
 #include "FocusKit/Rollups/KeyedDay.h"
-#include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/DayRollupStore.h"
 #include "FocusKit/Storage/FocusRunStore.h"
 #include "FocusKit/Storage/SessionStore.h"
@@ -58,10 +57,10 @@ void rebuild(const QString &dayKey, const Calendar &calendar, Connection &db)
 std::vector<QString> rebuildAll(const Calendar &calendar, Connection &db)
 {
     std::set<QString> days;
-    for (const Row &row : db.rows(QStringLiteral("SELECT started_at FROM session WHERE ended_at IS NOT NULL ORDER BY started_at")))
-        days.insert(CalendarDay::key(row.real(QStringLiteral("started_at")), calendar));
-    for (const Row &row : db.rows(QStringLiteral("SELECT DISTINCT day FROM day_rollup")))
-        days.insert(row.text(QStringLiteral("day")));
+    for (const double start : SessionStore::finishedStarts(db))
+        days.insert(CalendarDay::key(start, calendar));
+    for (QString &day : DayRollupStore::days(db))
+        days.insert(std::move(day));
 
     // std::set<QString> orders by UTF-16 units; day keys are ASCII, where that is text order.
     std::vector<QString> keys(days.begin(), days.end());

@@ -2,8 +2,7 @@
 
 #include "FocusKit/Records/DayRollup.h"
 #include "FocusKit/Rollups/RollupBuilder.h"
-#include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/DayRollupMapping.h"
+#include "FocusKit/Storage/DayRollupStore.h"
 
 #include <QHash>
 
@@ -13,11 +12,6 @@
 namespace focuskit::RollupVerifier {
 
 namespace {
-std::vector<DayRollup> allRows(Connection &db)
-{
-    return Records::fetchAll<DayRollup>(db, QStringLiteral("SELECT * FROM day_rollup"));
-}
-
 QString identityOf(const DayRollup &row)
 {
     return row.day + QLatin1Char('|') + row.goalId.value_or(QStringLiteral("*"));
@@ -36,9 +30,9 @@ std::array<std::pair<const char *, qint64>, 6> countersOf(const DayRollup &row)
 
 Report verify(const Calendar &calendar, Connection &db)
 {
-    const std::vector<DayRollup> stored = allRows(db);
+    const std::vector<DayRollup> stored = DayRollupStore::all(db);
     const std::vector<QString> days = RollupBuilder::rebuildAll(calendar, db);
-    const std::vector<DayRollup> rebuilt = allRows(db);
+    const std::vector<DayRollup> rebuilt = DayRollupStore::all(db);
 
     // Two stored rows with one identity (possible for all-goals rows): the first is compared.
     QHash<QString, const DayRollup *> storedByIdentity;

@@ -2,9 +2,9 @@
 
 #include "FocusKit/Rollups/CalendarDay.h"
 #include "FocusKit/Rollups/PerformanceScore.h"
-#include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/DayRollupStore.h"
 #include "FocusKit/Storage/ScoreDayStore.h"
+#include "FocusKit/Storage/SessionStore.h"
 
 #include <QHash>
 
@@ -12,13 +12,13 @@ namespace focuskit::ScoreBuilder {
 
 std::vector<ScoreDay> rebuild(double now, const Calendar &calendar, const ScoreParameters &parameters, Connection &db)
 {
-    const QVariant firstStart = db.scalar(QStringLiteral("SELECT MIN(started_at) FROM session WHERE ended_at IS NOT NULL"));
-    if (firstStart.isNull()) {
+    const std::optional<double> firstStart = SessionStore::earliestFinishedStart(db);
+    if (!firstStart) {
         ScoreDayStore::replaceAll({}, db);
         return {};
     }
 
-    const auto keys = CalendarDay::keys(firstStart.toDouble(), now, calendar);
+    const auto keys = CalendarDay::keys(*firstStart, now, calendar);
     QHash<QString, PerformanceScore::DayInput> inputs;
     const QString first = keys.empty() ? QString() : keys.front();
     const QString last = keys.empty() ? QString() : keys.back();

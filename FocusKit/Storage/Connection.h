@@ -14,45 +14,45 @@ struct sqlite3;
 
 namespace focuskit {
 
-/// One open SQLite connection. Foreign keys are switched on explicitly when it opens. A statement that
-/// finds the file locked by another program waits at most `busyWaitMs`, then fails with SQLITE_BUSY.
-/// Not thread-safe on its own: `DatabaseQueue` serialises access.
-/// Every failure throws DatabaseError with SQLite's codes and message.
+/** One open SQLite connection. Foreign keys are switched on explicitly when it opens. A statement that
+    finds the file locked by another program waits at most `busyWaitMs`, then fails with SQLITE_BUSY.
+    Not thread-safe on its own: `DatabaseQueue` serialises access.
+    Every failure throws DatabaseError with SQLite's codes and message. */
 class Connection
 {
 public:
-    /// Under a quarter of a second: the caller is the user interface, and a change that could not be
-    /// written is kept and written at the next attempt.
+    /** Under a quarter of a second: the caller is the user interface, and a change that could not be
+        written is kept and written at the next attempt. */
     static constexpr int busyWaitMs = 200;
 
-    /// Opens (creating when missing) the database file at `path` and switches it to write-ahead logging.
+    /** Opens (creating when missing) the database file at `path` and switches it to write-ahead logging. */
     static Connection openFile(const QString &path);
-    /// Opens the file at `path` read and write, creating it when missing, without writing anything to it:
-    /// call `useWriteAheadLog` once it is known to be ours.
+    /** Opens the file at `path` read and write, creating it when missing, without writing anything to it:
+        call `useWriteAheadLog` once it is known to be ours. */
     static Connection openFileUnchanged(const QString &path);
-    /// Opens the existing file at `path` for reading only; nothing is written to it, not even on close.
+    /** Opens the existing file at `path` for reading only; nothing is written to it, not even on close. */
     static Connection openFileReadOnly(const QString &path);
-    /// Opens a private in-memory database, shared with nothing.
+    /** Opens a private in-memory database, shared with nothing. */
     static Connection openInMemory();
 
     Connection(Connection &&) noexcept = default;
     Connection &operator=(Connection &&) noexcept = default;
 
-    /// "PRAGMA journal_mode = WAL" with NORMAL syncing; throws when the file stays in another mode.
+    /** "PRAGMA journal_mode = WAL" with NORMAL syncing; throws when the file stays in another mode. */
     void useWriteAheadLog();
-    /// Whether the main database was opened read-only (a write-protected file opens that way).
+    /** Whether the main database was opened read-only (a write-protected file opens that way). */
     [[nodiscard]] bool isReadOnly() const;
 
-    /// Runs one statement (or, without arguments, several separated by ";"), discarding rows.
+    /** Runs one statement (or, without arguments, several separated by ";"), discarding rows. */
     void execute(const QString &sql, const QVariantList &arguments = {});
     [[nodiscard]] std::vector<Row> rows(const QString &sql, const QVariantList &arguments = {});
-    /// The first row, or none.
+    /** The first row, or none. */
     [[nodiscard]] std::optional<Row> row(const QString &sql, const QVariantList &arguments = {});
-    /// The first column of the first row; a null QVariant when there is no row.
+    /** The first column of the first row; a null QVariant when there is no row. */
     [[nodiscard]] QVariant scalar(const QString &sql, const QVariantList &arguments = {});
     [[nodiscard]] Statement prepare(const QString &sql);
 
-    /// Rows changed by the last INSERT, UPDATE or DELETE.
+    /** Rows changed by the last INSERT, UPDATE or DELETE. */
     [[nodiscard]] qint64 changes() const;
     [[nodiscard]] qint64 lastInsertRowId() const;
     [[nodiscard]] bool isInTransaction() const;

@@ -8,21 +8,21 @@ struct sqlite3;
 
 namespace focuskit {
 
-/// An error reported by SQLite, with its primary and extended result codes and its message.
-/// `what()` is the text a model shows as its last error: for a damaged file, a busy file, a full disk
-/// or a file that cannot be written it says so in plain words, naming `file` (the database's path,
-/// empty for an in-memory one) and what to do; otherwise it is `detail()`. `detail()` always carries
-/// the codes, SQLite's message and the statement, for the log.
+/** An error reported by SQLite, with its primary and extended result codes and its message.
+    `what()` is the text a model shows as its last error: for a damaged file, a busy file, a full disk
+    or a file that cannot be written it says so in plain words, naming `file` (the database's path,
+    empty for an in-memory one) and what to do; otherwise it is `detail()`. `detail()` always carries
+    the codes, SQLite's message and the statement, for the log. */
 class DatabaseError : public std::runtime_error
 {
 public:
     DatabaseError(int primaryCode, int extendedCode, const QString &message, const QString &sql = {},
                   const QString &file = {});
 
-    /// The connection's last error, with the path of its main database as `file`. Call it at once:
-    /// any other call on the connection overwrites the error. A null `db` means memory ran out.
+    /** The connection's last error, with the path of its main database as `file`. Call it at once:
+        any other call on the connection overwrites the error. A null `db` means memory ran out. */
     static DatabaseError fromConnection(sqlite3 *db, const QString &sql = {});
-    /// An error of our own layer (misuse such as a nested transaction), with SQLITE_MISUSE codes.
+    /** An error of our own layer (misuse such as a nested transaction), with SQLITE_MISUSE codes. */
     static DatabaseError misuse(const QString &message);
 
     [[nodiscard]] int primaryCode() const { return m_primaryCode; }
@@ -30,11 +30,11 @@ public:
     [[nodiscard]] QString message() const { return m_message; }
     [[nodiscard]] QString sql() const { return m_sql; }
     [[nodiscard]] QString detail() const { return m_detail; }
-    /// The plain-words text of `what()`, or empty when the error has none (then `what()` is `detail()`).
+    /** The plain-words text of `what()`, or empty when the error has none (then `what()` is `detail()`). */
     [[nodiscard]] QString plainWords() const { return m_plainWords; }
-    /// SQLite found the file damaged (SQLITE_CORRUPT, or a header that no longer reads as a database).
+    /** SQLite found the file damaged (SQLITE_CORRUPT, or a header that no longer reads as a database). */
     [[nodiscard]] bool isDamage() const;
-    /// Another connection held a lock for longer than the short wait.
+    /** Another connection held a lock for longer than the short wait. */
     [[nodiscard]] bool isBusy() const;
 
 private:
@@ -49,30 +49,30 @@ private:
     QString m_plainWords;
 };
 
-/// A row that does not fit its record: a missing column, a NULL in a non-optional field,
-/// a value of the wrong type, or an enumeration text that names no case.
+/** A row that does not fit its record: a missing column, a NULL in a non-optional field,
+    a value of the wrong type, or an enumeration text that names no case. */
 class DecodingError : public std::runtime_error
 {
 public:
     explicit DecodingError(const QString &message);
 };
 
-/// An update or a lookup that required a row that does not exist.
+/** An update or a lookup that required a row that does not exist. */
 class RecordNotFound : public std::runtime_error
 {
 public:
     explicit RecordNotFound(const QString &message);
 };
 
-/// A database file that Quillmark must not or cannot use: not a Quillmark database, written by a newer
-/// build, or failing at open. `what()` is for the user; nothing has been written to the file.
+/** A database file that Quillmark must not or cannot use: not a Quillmark database, written by a newer
+    build, or failing at open. `what()` is for the user; nothing has been written to the file. */
 class DatabaseFileError : public std::runtime_error
 {
 public:
     explicit DatabaseFileError(const QString &message);
 };
 
-/// A database location that cannot be resolved: a refused name, or a folder that cannot be created.
+/** A database location that cannot be resolved: a refused name, or a folder that cannot be created. */
 class DatabaseLocationError : public std::runtime_error
 {
 public:

@@ -6,24 +6,24 @@
 
 namespace focuskit {
 
-/// Opening the application's database file so that it stays ours and private.
+/** Opening the application's database file so that it stays ours and private. */
 namespace DatabaseFile {
 
-/// Opens the database file at `path` for the application, in write-ahead-log mode:
-/// - a missing file is created with mode 0600 whatever the umask, and its -wal and -shm files take
-///   that mode from it;
-/// - an empty or zero-length file becomes a new database;
-/// - a file with tables but without the migrations' bookkeeping table, or with another application
-///   id, or that is not an SQLite file at all, throws DatabaseFileError ("… is not a Quillmark
-///   database") with nothing written to it;
-/// - a file whose bookkeeping names a migration this build does not know throws DatabaseFileError
-///   (written by a newer Quillmark), also untouched.
-/// Other failures (damaged, locked by another program, read-only, cannot be created) throw
-/// DatabaseError, whose `what()` says what happened in plain words.
+/** Opens the database file at `path` for the application, in write-ahead-log mode:
+    - a missing file is created with mode 0600 whatever the umask, and its -wal and -shm files take
+      that mode from it;
+    - an empty or zero-length file becomes a new database;
+    - a file with tables but without the migrations' bookkeeping table, or with another application
+      id, or that is not an SQLite file at all, throws DatabaseFileError ("… is not a Quillmark
+      database") with nothing written to it;
+    - a file whose bookkeeping names a migration this build does not know throws DatabaseFileError
+      (written by a newer Quillmark), also untouched.
+    Other failures (damaged, locked by another program, read-only, cannot be created) throw
+    DatabaseError, whose `what()` says what happened in plain words. */
 Connection open(const QString &path);
 
-/// "PRAGMA quick_check": throws DatabaseError with SQLITE_CORRUPT, naming the file and what to do,
-/// when it finds damage. Reads only; the file is never repaired or rewritten here.
+/** "PRAGMA quick_check": throws DatabaseError with SQLITE_CORRUPT, naming the file and what to do,
+    when it finds damage. Reads only; the file is never repaired or rewritten here. */
 void checkIntact(Connection &db);
 
 } // namespace DatabaseFile

@@ -13,10 +13,10 @@
 
 namespace focuskit {
 
-/// The one serialised connection of a database: every read and write runs alone, callers wait.
-/// `read` and `write` each run the operation in one transaction: committed on return, rolled back on
-/// any exception (also when COMMIT itself fails), the exception passed on. Calling read or write from
-/// inside an operation on the same queue throws DatabaseError (SQLITE_MISUSE) instead of deadlocking.
+/** The one serialised connection of a database: every read and write runs alone, callers wait.
+    `read` and `write` each run the operation in one transaction: committed on return, rolled back on
+    any exception (also when COMMIT itself fails), the exception passed on. Calling read or write from
+    inside an operation on the same queue throws DatabaseError (SQLITE_MISUSE) instead of deadlocking. */
 class DatabaseQueue
 {
 public:
@@ -32,7 +32,7 @@ public:
     auto read(F &&operation) { return run(Mode::read, std::forward<F>(operation)); }
     template<typename F>
     auto write(F &&operation) { return run(Mode::write, std::forward<F>(operation)); }
-    /// Runs the operation outside any transaction (VACUUM, checkpoints, migrations' own bookkeeping).
+    /** Runs the operation outside any transaction (VACUUM, checkpoints, migrations' own bookkeeping). */
     template<typename F>
     auto writeWithoutTransaction(F &&operation) { return run(Mode::bare, std::forward<F>(operation)); }
 

@@ -38,6 +38,19 @@ std::optional<DayRollup> allGoalsRollup(const QString &day, Connection &db)
                                         {day});
 }
 
+std::vector<DayRollup> all(Connection &db)
+{
+    return Records::fetchAll<DayRollup>(db, QStringLiteral("SELECT * FROM day_rollup"));
+}
+
+std::vector<QString> days(Connection &db)
+{
+    std::vector<QString> keys;
+    for (const Row &row : db.rows(QStringLiteral("SELECT DISTINCT day FROM day_rollup")))
+        keys.push_back(row.text(QStringLiteral("day")));
+    return keys;
+}
+
 void deleteAll(Connection &db)
 {
     db.execute(QStringLiteral("DELETE FROM day_rollup"));

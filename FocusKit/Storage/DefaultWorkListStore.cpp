@@ -5,10 +5,12 @@
 
 namespace focuskit::DefaultWorkListStore {
 
+namespace {
 TargetKind kindOf(const QString &stored)
 {
     return stored == QLatin1String("site") ? TargetKind::site : TargetKind::app;
 }
+} // namespace
 
 bool isEmpty(Connection &db)
 {
@@ -30,6 +32,16 @@ std::vector<WorkTarget> fetch(Connection &db)
         });
     }
     return targets;
+}
+
+std::vector<TargetRule> sessionTargetRules(const QString &sessionId, Connection &db)
+{
+    std::vector<TargetRule> rules;
+    for (const Row &row : db.rows(QStringLiteral("SELECT * FROM session_target WHERE session_id = ?"), {sessionId})) {
+        rules.push_back(TargetRule{kindOf(row.text(QStringLiteral("kind"))), row.optionalText(QStringLiteral("bundle_id")),
+                                   row.optionalText(QStringLiteral("host")), row.optionalText(QStringLiteral("path_prefix"))});
+    }
+    return rules;
 }
 
 void replace(const std::vector<WorkTarget> &targets, Connection &db)

@@ -10,8 +10,8 @@
 
 namespace focuskit {
 
-/// Stored form of enumeration fields: the case name as TEXT, NULL for an absent optional.
-/// Decoding is strict: a text that names no case throws DecodingError.
+/** Stored form of enumeration fields: the case name as TEXT, NULL for an absent optional.
+    Decoding is strict: a text that names no case throws DecodingError. */
 namespace EnumColumn {
 
 template<typename E>

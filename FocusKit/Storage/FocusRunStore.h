@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FocusKit/Records/ActivityTotal.h"
 #include "FocusKit/Records/FocusRun.h"
 #include "FocusKit/Records/Session.h"
 
@@ -13,21 +14,24 @@ namespace focuskit {
 
 class Connection;
 
-/// The stored timelines of finished sessions (table `focus_run`). Operations run inside the caller's
-/// read or write and pass the database's errors on unchanged.
+/** The stored timelines of finished sessions (table `focus_run`). Operations run inside the caller's
+    read or write and pass the database's errors on unchanged. */
 namespace FocusRunStore {
 
-/// Inserts the runs as given (see SessionOutcome::storedRuns). Deletes nothing: call it once, for a
-/// session that has no runs yet and whose row is stored (a missing row fails with the foreign-key error).
+/** Inserts the runs as given (see SessionOutcome::storedRuns). Deletes nothing: call it once, for a
+    session that has no runs yet and whose row is stored (a missing row fails with the foreign-key error). */
 void insertRuns(std::span<const FocusRun> runs, Connection &db);
-/// The session's runs by ordinal.
+/** The session's runs by ordinal. */
 std::vector<FocusRun> runsOfSession(const QString &sessionId, Connection &db);
-/// The runs that start in [start, end), grouped by session id, each list by ordinal. A run counts
-/// by its start alone; a session without such a run has no entry. The read selects the three kinds
-/// by name, so a stored kind that names none of them is left out rather than failing the read.
+/** The runs that start in [start, end), grouped by session id, each list by ordinal. A run counts
+    by its start alone; a session without such a run has no entry. The read selects the three kinds
+    by name, so a stored kind that names none of them is left out rather than failing the read. */
 std::map<QString, std::vector<FocusRun>> runs(double start, double end, Connection &db);
-/// The focused runs that start in [start, end), by start.
+/** The focused runs that start in [start, end), by start. */
 std::vector<FocusRun> focusedRuns(double start, double end, Connection &db);
+/** Per app and website, the focused and drift runs of the finished sessions that started in
+    [from, to], largest total first, ties by id. */
+std::vector<ActivityTotal> activityTotals(double from, double to, Connection &db);
 
 } // namespace FocusRunStore
 } // namespace focuskit

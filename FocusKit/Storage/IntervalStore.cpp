@@ -105,10 +105,31 @@ void close(const ActivityInterval &interval, double at, Connection &db)
                {std::max(interval.startedAt, at), SqlValue::of(*interval.id)});
 }
 
-qint64 prune(double before, Connection &db)
+std::vector<double> closedEnds(double before, Connection &db)
 {
-    db.execute(QStringLiteral("DELETE FROM activity_interval WHERE ended_at IS NOT NULL AND ended_at < ?"),
-               {before});
+    std::vector<double> ends;
+    for (const Row &row : db.rows(QStringLiteral("SELECT DISTINCT ended_at FROM activity_interval\n"
+                                                 "WHERE ended_at IS NOT NULL AND ended_at < ?\nORDER BY ended_at"),
+                                  {before}))
+        ends.push_back(row.real(QStringLiteral("ended_at")));
+    return ends;
+}
+
+std::vector<std::pair<double, double>> activeSpansEndingIn(double from, double to, Connection &db)
+{
+    std::vector<std::pair<double, double>> spans;
+    for (const Row &row :
+         db.rows(QStringLiteral("SELECT started_at, ended_at FROM activity_interval\n"
+                                "WHERE state = 'active' AND ended_at IS NOT NULL AND ended_at >= ? AND ended_at < ?"),
+                 {from, to}))
+        spans.emplace_back(row.real(QStringLiteral("started_at")), row.real(QStringLiteral("ended_at")));
+    return spans;
+}
+
+qint64 prune(double from, double before, Connection &db)
+{
+    db.execute(QStringLiteral("DELETE FROM activity_interval\nWHERE ended_at IS NOT NULL AND ended_at >= ? AND ended_at < ?"),
+               {from, before});
     return db.changes();
 }
 

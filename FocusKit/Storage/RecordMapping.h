@@ -14,23 +14,23 @@
 
 namespace focuskit {
 
-/// Maps a record type to its table. Specialise for each record:
-///
-///   template<> struct RecordMapping<Goal> {
-///       static constexpr const char *table = "goal";
-///       static constexpr bool autoIncrement = false;      // true: `std::optional<qint64> id` set on insert
-///       static QStringList columns();                     // snake_case of every field, in field order
-///       static QStringList primaryKey();                  // the table's key columns
-///       static QVariantList encode(const Goal &);         // one value per column, in column order
-///       static Goal decode(const Row &);                  // by column name; extra columns ignored
-///   };
-///
-/// Every operation runs on the caller's connection inside its read or write, and throws the
-/// access layer's errors (insert/update use ABORT: a conflict fails with SQLite's constraint error).
+/** Maps a record type to its table. Specialise for each record:
+
+      template<> struct RecordMapping<Goal> {
+          static constexpr const char *table = "goal";
+          static constexpr bool autoIncrement = false;      // true: `std::optional<qint64> id` set on insert
+          static QStringList columns();                     // snake_case of every field, in field order
+          static QStringList primaryKey();                  // the table's key columns
+          static QVariantList encode(const Goal &);         // one value per column, in column order
+          static Goal decode(const Row &);                  // by column name; extra columns ignored
+      };
+
+    Every operation runs on the caller's connection inside its read or write, and throws the
+    access layer's errors (insert/update use ABORT: a conflict fails with SQLite's constraint error). */
 template<typename T>
 struct RecordMapping;
 
-/// Stored forms of field values (bool -> 0/1, optional -> NULL when absent).
+/** Stored forms of field values (bool -> 0/1, optional -> NULL when absent). */
 namespace SqlValue {
 inline QVariant of(const QString &text) { return text; }
 inline QVariant of(qint64 value) { return QVariant::fromValue<qlonglong>(value); }
@@ -107,7 +107,7 @@ std::optional<T> fetchOne(Connection &db, const QString &sql, const QVariantList
     return std::nullopt;
 }
 
-/// The record whose primary key equals `key` (one value per key column), or none.
+/** The record whose primary key equals `key` (one value per key column), or none. */
 template<typename T>
 std::optional<T> fetchByKey(Connection &db, const QVariantList &key)
 {
@@ -118,7 +118,7 @@ std::optional<T> fetchByKey(Connection &db, const QVariantList &key)
                        key);
 }
 
-/// INSERT naming every column in field order; an auto-increment record gets its new row id.
+/** INSERT naming every column in field order; an auto-increment record gets its new row id. */
 template<typename T>
 void insert(T &record, Connection &db)
 {
@@ -128,8 +128,8 @@ void insert(T &record, Connection &db)
         record.id = db.lastInsertRowId();
 }
 
-/// `insert` of each record in order through one prepared statement (new row ids are not read back):
-/// writing a whole table (the score days, a session's runs) prepared the same INSERT for every row.
+/** `insert` of each record in order through one prepared statement (new row ids are not read back):
+    writing a whole table (the score days, a session's runs) prepared the same INSERT for every row. */
 template<typename T>
 void insertAll(std::span<const T> records, Connection &db)
 {
@@ -144,7 +144,7 @@ void insertAll(std::span<const T> records, Connection &db)
     }
 }
 
-/// UPDATE of every non-key column; false when no row has the record's key.
+/** UPDATE of every non-key column; false when no row has the record's key. */
 template<typename T>
 [[nodiscard]] bool tryUpdate(const T &record, Connection &db)
 {
@@ -168,7 +168,7 @@ template<typename T>
     return db.changes() > 0;
 }
 
-/// `tryUpdate` for a row that must exist: throws RecordNotFound when no row has the record's key.
+/** `tryUpdate` for a row that must exist: throws RecordNotFound when no row has the record's key. */
 template<typename T>
 void update(const T &record, Connection &db)
 {
@@ -177,7 +177,7 @@ void update(const T &record, Connection &db)
                                  .arg(QLatin1String(RecordMapping<T>::table), detail::describeKey(detail::keyValues(record))));
 }
 
-/// Update, or insert when no row has the record's key.
+/** Update, or insert when no row has the record's key. */
 template<typename T>
 void save(T &record, Connection &db)
 {
@@ -185,7 +185,7 @@ void save(T &record, Connection &db)
         insert(record, db);
 }
 
-/// Deletes the row with the record's key; true when a row was deleted.
+/** Deletes the row with the record's key; true when a row was deleted. */
 template<typename T>
 bool remove(const T &record, Connection &db)
 {

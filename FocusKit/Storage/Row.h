@@ -13,14 +13,14 @@
 
 namespace focuskit {
 
-/// One fetched row: its values by column, read by column name with strict decoding.
-/// A missing column, a NULL in a non-optional read or a value of another type throws DecodingError.
-/// Stored values are QVariant: null (NULL), qlonglong (INTEGER), double (REAL), QString (TEXT),
-/// QByteArray (BLOB).
+/** One fetched row: its values by column, read by column name with strict decoding.
+    A missing column, a NULL in a non-optional read or a value of another type throws DecodingError.
+    Stored values are QVariant: null (NULL), qlonglong (INTEGER), double (REAL), QString (TEXT),
+    QByteArray (BLOB). */
 class Row
 {
 public:
-    /// Column names and where each one is, built once per statement and shared by its rows.
+    /** Column names and where each one is, built once per statement and shared by its rows. */
     struct Columns
     {
         explicit Columns(QStringList names);
@@ -31,23 +31,23 @@ public:
     Row(std::shared_ptr<const Columns> columns, QVariantList values);
 
     [[nodiscard]] int columnCount() const { return int(m_values.size()); }
-    /// The raw value of a column by index (0-based) or name; throws DecodingError when it is missing.
+    /** The raw value of a column by index (0-based) or name; throws DecodingError when it is missing. */
     [[nodiscard]] const QVariant &at(int index) const;
     [[nodiscard]] const QVariant &value(const QString &column) const;
     [[nodiscard]] bool isNull(const QString &column) const { return value(column).isNull(); }
 
     [[nodiscard]] QString text(const QString &column) const;
     [[nodiscard]] std::optional<QString> optionalText(const QString &column) const;
-    /// An INTEGER, or a REAL that holds a whole number (aggregates such as SUM over REAL).
+    /** An INTEGER, or a REAL that holds a whole number (aggregates such as SUM over REAL). */
     [[nodiscard]] qint64 integer(const QString &column) const;
     [[nodiscard]] std::optional<qint64> optionalInteger(const QString &column) const;
-    /// A REAL, or an INTEGER read as a double.
+    /** A REAL, or an INTEGER read as a double. */
     [[nodiscard]] double real(const QString &column) const;
     [[nodiscard]] std::optional<double> optionalReal(const QString &column) const;
-    /// An INTEGER that is 0 or 1.
+    /** An INTEGER that is 0 or 1. */
     [[nodiscard]] bool boolean(const QString &column) const;
 
-    /// A text column decoded by `parse`, a function QString -> std::optional<E>; no case is a DecodingError.
+    /** A text column decoded by `parse`, a function QString -> std::optional<E>; no case is a DecodingError. */
     template<typename E, typename Parse>
     [[nodiscard]] E enumeration(const QString &column, Parse parse) const
     {

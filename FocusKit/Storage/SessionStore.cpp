@@ -35,6 +35,30 @@ std::vector<Session> overlapping(double start, double end, Connection &db)
                                       {start, end});
 }
 
+std::vector<double> finishedStarts(Connection &db)
+{
+    std::vector<double> starts;
+    for (const Row &row : db.rows(QStringLiteral("SELECT started_at FROM session WHERE ended_at IS NOT NULL ORDER BY started_at")))
+        starts.push_back(row.real(QStringLiteral("started_at")));
+    return starts;
+}
+
+std::optional<double> earliestFinishedStart(Connection &db)
+{
+    const QVariant start = db.scalar(QStringLiteral("SELECT MIN(started_at) FROM session WHERE ended_at IS NOT NULL"));
+    if (start.isNull())
+        return std::nullopt;
+    return start.toDouble();
+}
+
+std::optional<QString> latestId(Connection &db)
+{
+    const QVariant id = db.scalar(QStringLiteral("SELECT id FROM session ORDER BY started_at DESC LIMIT 1"));
+    if (id.isNull())
+        return std::nullopt;
+    return id.toString();
+}
+
 std::vector<SessionTarget> targets(const QString &sessionId, Connection &db)
 {
     return Records::fetchAll<SessionTarget>(db, QStringLiteral("SELECT * FROM session_target WHERE session_id = ?"),

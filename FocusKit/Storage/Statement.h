@@ -17,32 +17,32 @@ struct sqlite3_stmt;
 
 namespace focuskit {
 
-/// A prepared statement with positional `?` arguments. Prepared in the constructor, finalised by its
-/// owner; movable, not copyable. Must not outlive its connection. Every failure throws DatabaseError.
+/** A prepared statement with positional `?` arguments. Prepared in the constructor, finalised by its
+    owner; movable, not copyable. Must not outlive its connection. Every failure throws DatabaseError. */
 class Statement
 {
 public:
     Statement(sqlite3 *db, const QString &sql);
 
-    /// Binds the arguments in order (index 1 first) after clearing earlier bindings.
-    /// Values: null -> NULL, bool and integers -> INTEGER, double -> REAL, QString -> TEXT, QByteArray -> BLOB.
+    /** Binds the arguments in order (index 1 first) after clearing earlier bindings.
+        Values: null -> NULL, bool and integers -> INTEGER, double -> REAL, QString -> TEXT, QByteArray -> BLOB. */
     void bind(const QVariantList &arguments);
-    /// True when a row is ready, false when the statement is done.
+    /** True when a row is ready, false when the statement is done. */
     bool step();
-    /// The current row (after `step()` returned true).
+    /** The current row (after `step()` returned true). */
     [[nodiscard]] Row row() const;
 
-    /// A column of the current row by index (0-based), read in place without building a Row: for the
-    /// reads that go over many rows. Strict as a Row is: a NULL where a value is required, a value of
-    /// another type or a text that names no case throws DecodingError. Equal texts are decoded once
-    /// per statement and then shared.
+    /** A column of the current row by index (0-based), read in place without building a Row: for the
+        reads that go over many rows. Strict as a Row is: a NULL where a value is required, a value of
+        another type or a text that names no case throws DecodingError. Equal texts are decoded once
+        per statement and then shared. */
     [[nodiscard]] bool isNull(int column) const;
-    /// An INTEGER, or a REAL that holds a whole number.
+    /** An INTEGER, or a REAL that holds a whole number. */
     [[nodiscard]] qint64 integer(int column) const;
-    /// A REAL, or an INTEGER read as a double.
+    /** A REAL, or an INTEGER read as a double. */
     [[nodiscard]] double real(int column) const;
     [[nodiscard]] std::optional<double> optionalReal(int column) const;
-    /// An INTEGER that is 0 or 1.
+    /** An INTEGER that is 0 or 1. */
     [[nodiscard]] bool boolean(int column) const;
     [[nodiscard]] const QString &text(int column);
     [[nodiscard]] std::optional<QString> optionalText(int column);
@@ -66,7 +66,7 @@ public:
 
 private:
     [[noreturn]] void fail() const;
-    /// SQLite's storage class of the column; throws DecodingError for an index the row does not have.
+    /** SQLite's storage class of the column; throws DecodingError for an index the row does not have. */
     [[nodiscard]] int typeOf(int column) const;
     [[noreturn]] void throwWrongType(int column, int type, const char *expected) const;
     [[noreturn]] void throwUnknownCase(int column, const QString &stored) const;

@@ -4,8 +4,8 @@ namespace focuskit {
 
 class Connection;
 
-/// BEGIN in the constructor, `commit()` ends it; the destructor rolls back an uncommitted transaction
-/// without throwing. When COMMIT fails the transaction is rolled back and the error thrown.
+/** BEGIN in the constructor, `commit()` ends it; the destructor rolls back an uncommitted transaction
+    without throwing. When COMMIT fails the transaction is rolled back and the error thrown. */
 class Transaction
 {
 public:

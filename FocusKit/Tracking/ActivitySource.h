@@ -9,22 +9,22 @@
 
 namespace focuskit {
 
-/// A producer of activity snapshots, as the tracking engine sees it.
+/** A producer of activity snapshots, as the tracking engine sees it. */
 class ActivitySource
 {
 public:
     virtual ~ActivitySource() = default;
 
-    /// Receives every snapshot, synchronously, from the handler of the event that caused it.
+    /** Receives every snapshot, synchronously, from the handler of the event that caused it. */
     std::function<void(const ActivitySnapshot &)> onChange;
 
-    /// Begins observing and emits the current state at once; a second start never doubles an observer.
+    /** Begins observing and emits the current state at once; a second start never doubles an observer. */
     virtual void start() = 0;
-    /// Stops observing. `onChange` stays as it is.
+    /** Stops observing. `onChange` stays as it is. */
     virtual void stop() = 0;
 
-    /// Why the source cannot see what is in front of the user right now, so that what it reported
-    /// would be wrong; none when it can.
+    /** Why the source cannot see what is in front of the user right now, so that what it reported
+        would be wrong; none when it can. */
     [[nodiscard]] virtual std::optional<QString> unavailableReason() const { return std::nullopt; }
 };
 

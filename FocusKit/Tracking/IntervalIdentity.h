@@ -10,8 +10,8 @@
 
 namespace focuskit {
 
-/// The four values whose change starts a new activity interval. The app's name and the browser
-/// flag are not part of it: a change of either alone starts nothing.
+/** The four values whose change starts a new activity interval. The app's name and the browser
+    flag are not part of it: a change of either alone starts nothing. */
 struct IntervalIdentity
 {
     ActivityState state = ActivityState::active;

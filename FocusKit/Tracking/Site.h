@@ -7,8 +7,8 @@
 
 namespace focuskit {
 
-/// A website as tracking records it: the host in lower case without a leading "www.", and the
-/// decoded page path in its own case without query, fragment or trailing "/" (absent for "/" or "").
+/** A website as tracking records it: the host in lower case without a leading "www.", and the
+    decoded page path in its own case without query, fragment or trailing "/" (absent for "/" or ""). */
 struct Site
 {
     QString host;
@@ -17,7 +17,7 @@ struct Site
     friend bool operator==(const Site &, const Site &) = default;
 };
 
-/// Feeds the host, then one byte 0 for an absent path, or one byte 1 followed by the path.
+/** Feeds the host, then one byte 0 for an absent path, or one byte 1 followed by the path. */
 size_t qHash(const Site &site, size_t seed = 0) noexcept;
 
 } // namespace focuskit

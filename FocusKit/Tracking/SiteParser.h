@@ -8,16 +8,16 @@
 
 namespace focuskit {
 
-/// Turns URL text (a browser's address, or a website the user typed) into a Site.
+/** Turns URL text (a browser's address, or a website the user typed) into a Site. */
 namespace SiteParser {
 
-/// The site of an http or https URL with a host, or none. Surrounding blanks are ignored; the URL is
-/// parsed strictly (RFC 3986), so text with unescaped spaces or other invalid characters is no site.
-/// Query, fragment, port and user information never reach the result. A host that is empty once
-/// "www." is removed (as in "http://www./") is no site.
+/** The site of an http or https URL with a host, or none. Surrounding blanks are ignored; the URL is
+    parsed strictly (RFC 3986), so text with unescaped spaces or other invalid characters is no site.
+    Query, fragment, port and user information never reach the result. A host that is empty once
+    "www." is removed (as in "http://www./") is no site. */
 std::optional<Site> parse(const QString &text);
 
-/// The path without trailing slashes, or none when that leaves "" or "/". "/a//" becomes "/a".
+/** The path without trailing slashes, or none when that leaves "" or "/". "/a//" becomes "/a". */
 std::optional<QString> normalizedPath(const QString &path);
 
 } // namespace SiteParser

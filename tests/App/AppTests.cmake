@@ -116,7 +116,7 @@ quillmark_add_test_folder(App/Session LABEL unit LIBS QuillmarkApp QuillmarkAppT
 # Ship: the cargo picture painted into images, and the daily cargo card's rules (unit, offscreen)
 quillmark_add_test_folder(App/Ship LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport Qt6::Test)
 # Ship: the daily cargo card over a real model, in both layouts (ui)
-quillmark_add_test_folder(App/ShipViews LABEL ui LIBS QuillmarkQuickTestSupport Qt6::Test)
+quillmark_add_test_folder(App/Ship/Quick LABEL ui LIBS QuillmarkQuickTestSupport Qt6::Test)
 
 # Shell: the real quillmark program under Xvfb + openbox with private buses (x11)
 quillmark_add_test_folder(App/Shell/X11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport)

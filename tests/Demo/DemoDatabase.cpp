@@ -120,7 +120,7 @@ private:
         m_goalIds.append(goal.id);
     }
 
-    /// One stretch of activity from `at`; returns its end.
+    /** One stretch of activity from `at`; returns its end. */
     double activity(double at, double seconds, const App &app, const char *host = nullptr,
                     ActivityState state = ActivityState::active)
     {
@@ -140,7 +140,7 @@ private:
         return at + seconds;
     }
 
-    /// Work on the goal's app and site with drift and idle between; returns the end.
+    /** Work on the goal's app and site with drift and idle between; returns the end. */
     double workedStretch(const GoalPlan &plan, double at, double until)
     {
         while (at < until) {

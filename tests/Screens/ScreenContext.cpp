@@ -38,7 +38,7 @@ struct ScreenContext::Parts
     }
     ~Parts() { ActivityTargetIconItem::setIconSources(nullptr, nullptr); }
 
-    /// One installed app with an icon of ours, so app icons look the same on every machine.
+    /** One installed app with an icon of ours, so app icons look the same on every machine. */
     QString writeApplications()
     {
         const QString folder = home.filePath(QStringLiteral("applications"));

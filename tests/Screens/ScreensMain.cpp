@@ -56,7 +56,7 @@ std::optional<Options> parse(int argc, char *argv[])
     return options;
 }
 
-/// DejaVu Sans from the Debian package, so every machine draws the same glyphs.
+/** DejaVu Sans from the Debian package, so every machine draws the same glyphs. */
 bool pinFont()
 {
     const QString folder = QStringLiteral("/usr/share/fonts/truetype/dejavu/");

@@ -6,7 +6,7 @@
 
 namespace focuskit::testing {
 
-/// A private in-memory database with the application's schema, for tests that work on a bare connection.
+/** A private in-memory database with the application's schema, for tests that work on a bare connection. */
 inline Connection migratedInMemory()
 {
     Connection db = Connection::openInMemory();

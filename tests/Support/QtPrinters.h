@@ -34,7 +34,7 @@ inline void PrintTo(const QVariant &value, std::ostream *os)
 
 namespace focuskit {
 
-/// Enumerations print their stored text.
+/** Enumerations print their stored text. */
 template<typename E>
     requires std::is_enum_v<E> && requires { EnumCases<E>::cases; }
 void PrintTo(const E &value, std::ostream *os)
@@ -42,7 +42,7 @@ void PrintTo(const E &value, std::ostream *os)
     *os << toString(value).toStdString();
 }
 
-/// Records print as table{column=value, ...} in their stored form.
+/** Records print as table{column=value, ...} in their stored form. */
 template<typename T>
     requires requires { RecordMapping<T>::table; }
 void PrintTo(const T &record, std::ostream *os)

@@ -82,10 +82,10 @@ public:
         return window;
     }
 
-    /// Every window opened, oldest first; null once its owner destroyed it.
+    /** Every window opened, oldest first; null once its owner destroyed it. */
     std::vector<QPointer<FakeWindow>> opened;
 
-    /// The windows of one kind opened so far (destroyed ones included as null).
+    /** The windows of one kind opened so far (destroyed ones included as null). */
     std::vector<QPointer<FakeWindow>> openedOf(FakeWindow::Kind kind) const
     {
         std::vector<QPointer<FakeWindow>> result;

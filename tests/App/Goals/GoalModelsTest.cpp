@@ -28,7 +28,7 @@ protected:
         };
     }
 
-    /// Makes every write to "goal" fail, as a full disk or a locked file would.
+    /** Makes every write to "goal" fail, as a full disk or a locked file would. */
     void refuseGoalWrites()
     {
         database.write([](focuskit::Connection &db) {

@@ -38,7 +38,7 @@ protected:
         return *m_viewModel;
     }
 
-    /// Waits for the view model's next clock tick.
+    /** Waits for the view model's next clock tick. */
     void nextTick()
     {
         QSignalSpy ticked(m_viewModel.get(), &IslandViewModel::clockChanged);

@@ -20,7 +20,7 @@ QString run(const QStringList &arguments, int *exitCode)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-/// More than a handful of colours: a blank or single-colour render is a failure to draw.
+/** More than a handful of colours: a blank or single-colour render is a failure to draw. */
 int distinctColours(const QImage &image)
 {
     QSet<QRgb> colours;

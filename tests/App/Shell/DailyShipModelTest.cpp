@@ -16,7 +16,7 @@ constexpr double day = 86400;
 class DailyShipModelTest : public ShellRig
 {
 protected:
-    /// A session of `seconds` that starts now, ended at once by moving the clock.
+    /** A session of `seconds` that starts now, ended at once by moving the clock. */
     focuskit::Session finishSession(double seconds)
     {
         const focuskit::Session session = storeRunningSession(1500, false);

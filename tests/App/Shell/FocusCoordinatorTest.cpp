@@ -66,7 +66,7 @@ protected:
 
     void dropCoordinator() { m_coordinator.reset(); }
 
-    /// Lets queued work (a closed window's removal) run.
+    /** Lets queued work (a closed window's removal) run. */
     static void settle() { QCoreApplication::processEvents(); }
 
     testsupport::ScopedEnvironment environment;

@@ -33,7 +33,7 @@ protected:
         return *m_model;
     }
 
-    /// Counts every signal of the model, by name.
+    /** Counts every signal of the model, by name. */
     void watch()
     {
         const QMetaObject &meta = FocusModel::staticMetaObject;

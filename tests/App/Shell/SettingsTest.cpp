@@ -23,7 +23,7 @@ protected:
     SettingsTest() { testsupport::testApplication(); }
 
     QString path() const { return dir.filePath(QStringLiteral("Quillmark.ini")); }
-    /// Writes the file by hand, as a user editing it would.
+    /** Writes the file by hand, as a user editing it would. */
     void writeFile(const QByteArray &text)
     {
         QFile file(path());

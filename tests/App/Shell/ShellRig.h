@@ -53,7 +53,7 @@ protected:
         return {QStringLiteral("T-") + host, QString(), focuskit::TargetKind::site, std::nullopt, host, std::nullopt, 0};
     }
 
-    /// Stores a goal working on `bundleId` and a session of it that starts now.
+    /** Stores a goal working on `bundleId` and a session of it that starts now. */
     focuskit::Session storeRunningSession(qint64 plannedSeconds, bool hardStop, const QString &bundleId = editor,
                                           std::optional<QString> title = std::nullopt)
     {
@@ -76,7 +76,7 @@ protected:
         return session;
     }
 
-    /// Activity in `bundleId` from `from` to `to` (open when none).
+    /** Activity in `bundleId` from `from` to `to` (open when none). */
     void storeActivity(const QString &bundleId, double from, std::optional<double> to)
     {
         database.write([&](focuskit::Connection &db) {
@@ -89,7 +89,7 @@ protected:
         });
     }
 
-    /// Makes every read of `table` fail until restore() (the table is renamed away).
+    /** Makes every read of `table` fail until restore() (the table is renamed away). */
     void breakTable(const QString &table)
     {
         database.write([&](focuskit::Connection &db) {

@@ -23,8 +23,8 @@ protected:
     }
     ~DailyShipViewModelTest() override { QLocale::setDefault(QLocale::system()); }
 
-    /// A session titled `title` with `focused` seconds in the editor, started now and ended after
-    /// `seconds` (the rest drift).
+    /** A session titled `title` with `focused` seconds in the editor, started now and ended after
+        `seconds` (the rest drift). */
     focuskit::Session finishSession(const QString &title, double focused, double seconds)
     {
         const focuskit::Session session = storeRunningSession(1500, false, test::editor, title);

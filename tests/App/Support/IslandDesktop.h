@@ -30,7 +30,7 @@ protected:
 
     bool activate(const TestWindow &window)
     {
-        return m_display.xdotool({"windowactivate", "--sync", window.windowIdText()}).has_value();
+        return m_display.activate(window.windowIdText());
     }
 
     /** The window manager's active window; 0 for none. */

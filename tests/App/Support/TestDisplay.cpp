@@ -143,4 +143,9 @@ std::optional<QString> TestDisplay::xdotool(const QStringList &arguments) const
     return runProgram(QStringLiteral("xdotool"), arguments, 10000, environment);
 }
 
+bool TestDisplay::activate(const QString &windowId) const
+{
+    return xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), windowId}).has_value();
+}
+
 } // namespace quillmark::testsupport

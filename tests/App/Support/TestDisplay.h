@@ -43,6 +43,8 @@ public:
     /** Runs xdotool on this display and waits for it (10 s at most); its standard output, or none
         when it failed. Use "--sync" forms ("windowactivate --sync") to wait for the effect. */
     std::optional<QString> xdotool(const QStringList &arguments) const;
+    /** Brings the window with this id forward and waits until the window manager has made it active. */
+    bool activate(const QString &windowId) const;
 
 private:
     bool fail(const QString &error);

@@ -15,7 +15,7 @@ namespace quillmark::testsupport {
  *     TestWindow alpha, other;
  *     ASSERT_TRUE(alpha.open("Alpha"));
  *     ASSERT_TRUE(other.open(TestWindow::Options().withClass("Beta").withNetWmPid(0)));
- *     display.xdotool({"windowactivate", "--sync", alpha.windowIdText()});
+ *     display.activate(alpha.windowIdText());
  */
 class TestWindow
 {

@@ -22,7 +22,7 @@ AppIdentity app(const char *bundleId, const char *name, qint64 pid = 100)
     return AppIdentity{QString::fromUtf8(bundleId), QString::fromUtf8(name), pid};
 }
 
-/// "at state bundle site browser", short enough to read a sequence of snapshots at a glance.
+/** "at state bundle site browser", short enough to read a sequence of snapshots at a glance. */
 std::string describe(const ActivitySnapshot &s)
 {
     std::string text = std::to_string(qint64(s.at())) + " " + focuskit::toString(s.state()).toStdString();
@@ -53,7 +53,7 @@ struct WorkspaceActivitySourceTest : ::testing::Test
         source.onChange = [this](const ActivitySnapshot &s) { snapshots.push_back(describe(s)); };
     }
 
-    /// One idle poll after `seconds` without input.
+    /** One idle poll after `seconds` without input. */
     void pollIdle(double seconds)
     {
         input.setIdleSeconds(seconds);

@@ -21,7 +21,7 @@ double at(QDate date, int hour)
     return double(QDateTime(date, QTime(hour, 0), berlin).toSecsSinceEpoch());
 }
 
-/// Each session is one broken focus run followed by a drift into `host`.
+/** Each session is one broken focus run followed by a drift into `host`. */
 struct Breaks
 {
     RunsBySession map;

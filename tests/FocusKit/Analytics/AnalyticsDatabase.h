@@ -20,8 +20,8 @@
 
 namespace focuskit::testing {
 
-/// An in-memory database on a fixed clock and a Berlin calendar whose weeks start on Monday,
-/// with helpers that store records as a test lays them out.
+/** An in-memory database on a fixed clock and a Berlin calendar whose weeks start on Monday,
+    with helpers that store records as a test lays them out. */
 class AnalyticsDatabase : public ::testing::Test
 {
 protected:
@@ -69,7 +69,7 @@ protected:
                                 std::nullopt, 1'600'000'000});
     }
 
-    /// A finished (or, without `end`, running) session with optional summary.
+    /** A finished (or, without `end`, running) session with optional summary. */
     Session session(const QString &id, double start, std::optional<double> end, std::optional<QString> goalId = std::nullopt,
                     qint64 plannedSeconds = 1800)
     {

@@ -25,7 +25,7 @@ protected:
     double t = at(QDate(2024, 3, 12), 9);
     const double from = at(QDate(2024, 3, 6), 15);
 
-    /// Records `seconds` of activity right after the previous one.
+    /** Records `seconds` of activity right after the previous one. */
     void use(double seconds, std::optional<QString> bundleId, std::optional<QString> host = std::nullopt,
              ActivityState state = ActivityState::active, std::optional<QString> appName = std::nullopt,
              bool isBrowser = false)

@@ -10,7 +10,7 @@
 
 namespace focuskit::testing {
 
-/// Lays out the runs of one session back to back from `start`, numbering ordinals and offsets.
+/** Lays out the runs of one session back to back from `start`, numbering ordinals and offsets. */
 class SessionRuns
 {
 public:
@@ -23,7 +23,7 @@ public:
     {
         return add(RunKind::focused, seconds, endedBy, {}, {}, {});
     }
-    /// A drift run into a website (host) or an app (bundle id, app name).
+    /** A drift run into a website (host) or an app (bundle id, app name). */
     SessionRuns &drift(qint64 seconds, std::optional<QString> host, std::optional<QString> bundleId = std::nullopt,
                        std::optional<QString> appName = std::nullopt)
     {
@@ -63,7 +63,7 @@ private:
     std::vector<FocusRun> m_runs;
 };
 
-/// A broken focus run (focused, ended by drift) of `seconds` starting at `startedAt`.
+/** A broken focus run (focused, ended by drift) of `seconds` starting at `startedAt`. */
 inline FocusRun brokenRun(double startedAt, qint64 seconds, const QString &sessionId = QStringLiteral("S"))
 {
     FocusRun run;

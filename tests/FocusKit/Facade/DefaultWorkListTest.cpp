@@ -10,7 +10,7 @@ using namespace focuskit;
 using namespace focuskit::testing;
 
 namespace {
-/// A target without id and time, to compare what a seed copied.
+/** A target without id and time, to compare what a seed copied. */
 struct Shape
 {
     TargetKind kind;

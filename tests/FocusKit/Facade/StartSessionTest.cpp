@@ -17,7 +17,7 @@ struct StartSessionTest : DatabaseTest
     const QString stored = QStringLiteral("STORED");
     void SetUp() override { database->saveGoal(makeGoal(stored)); }
 
-    /// Rows of every table a start writes to, so a test can show that nothing was stored.
+    /** Rows of every table a start writes to, so a test can show that nothing was stored. */
     std::vector<qint64> footprint()
     {
         return {rowsOf("goal"), rowsOf("work_target"), rowsOf("session"), rowsOf("session_target")};

@@ -21,8 +21,8 @@
 
 namespace focuskit::testing {
 
-/// A migrated in-memory database and a calendar fixed to Berlin (clocks go forward on 31 March 2024
-/// and back on 27 October 2024), with small builders for the rows the rollups read.
+/** A migrated in-memory database and a calendar fixed to Berlin (clocks go forward on 31 March 2024
+    and back on 27 October 2024), with small builders for the rows the rollups read. */
 struct RollupFixture : ::testing::Test
 {
     DatabaseQueue queue = DatabaseQueue::openInMemory();
@@ -35,7 +35,7 @@ struct RollupFixture : ::testing::Test
         migrator.migrate(queue);
     }
 
-    /// The instant of a local wall-clock time in Berlin.
+    /** The instant of a local wall-clock time in Berlin. */
     double at(int year, int month, int day, int hour = 0, int minute = 0, double second = 0) const
     {
         const QDateTime local(QDate(year, month, day), QTime(hour, minute), calendar.timeZone);
@@ -86,7 +86,7 @@ struct RollupFixture : ::testing::Test
         return session;
     }
 
-    /// Stores runs of the given kinds and lengths back to back from the session's start.
+    /** Stores runs of the given kinds and lengths back to back from the session's start. */
     void addRuns(const Session &session, std::initializer_list<std::pair<RunKind, qint64>> runs)
     {
         double cursor = session.startedAt;
@@ -137,7 +137,7 @@ struct RollupFixture : ::testing::Test
         });
     }
 
-    /// The category rows of one day as bucket -> seconds.
+    /** The category rows of one day as bucket -> seconds. */
     std::map<QString, qint64> buckets(const QString &day)
     {
         return queue.read([&](Connection &db) {

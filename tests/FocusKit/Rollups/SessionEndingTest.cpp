@@ -42,8 +42,8 @@ struct SessionEndingTest : RollupFixture
         });
     }
 
-    /// A session of goal "g" from 10:00 on 5 March, measured against github.com: 30 minutes of focus
-    /// (with 3 s of drift folded into it), 10 of drift, 5 idle, then focus in an interval still open.
+    /** A session of goal "g" from 10:00 on 5 March, measured against github.com: 30 minutes of focus
+        (with 3 s of drift folded into it), 10 of drift, 5 idle, then focus in an interval still open. */
     Session addWorkedSession()
     {
         addGoal(QStringLiteral("g"));

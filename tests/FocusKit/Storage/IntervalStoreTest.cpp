@@ -64,14 +64,19 @@ TEST_F(IntervalStoreTest, CloseNeverEndsBeforeTheStartAndSkipsUninsertedInterval
     EXPECT_EQ(all[0].endedAt, 100);
 }
 
-TEST_F(IntervalStoreTest, PruneDeletesOnlyClosedIntervalsEndedBefore)
+TEST_F(IntervalStoreTest, PruneDeletesOnlyClosedIntervalsThatEndedInTheWindow)
 {
+    database.insert(interval(0, 5, ActivityState::active));
     database.insert(interval(0, 10, ActivityState::active));
-    database.insert(interval(10, 20, ActivityState::active));
+    database.insert(interval(10, 20, ActivityState::idle));
+    database.insert(interval(20, 30, ActivityState::active));
     database.insert(interval(0, std::nullopt, ActivityState::active));
-    const qint64 deleted = database.db.write([](Connection &db) { return IntervalStore::prune(20, db); });
-    EXPECT_EQ(deleted, 1);
-    EXPECT_EQ(database.intervals().size(), 2u);
+    const qint64 deleted = database.db.write([](Connection &db) { return IntervalStore::prune(10, 30, db); });
+    EXPECT_EQ(deleted, 2);
+    std::vector<std::optional<double>> ends;
+    for (const ActivityInterval &kept : database.intervals())
+        ends.push_back(kept.endedAt);
+    EXPECT_EQ(ends, (std::vector<std::optional<double>>{5, 30, std::nullopt}));
 }
 
 TEST_F(IntervalStoreTest, HeartbeatIsOneRowHoldingTheLastBeat)

@@ -11,7 +11,7 @@ using focuskit::testing::AnalyticsDatabase;
 class IntervalVisitTest : public AnalyticsDatabase
 {
 protected:
-    /// Every interval visited, put in id order.
+    /** Every interval visited, put in id order. */
     static std::vector<ActivityInterval> read(double from, double to, Connection &db)
     {
         std::vector<ActivityInterval> intervals;

@@ -44,27 +44,6 @@ struct SchemaTest : ::testing::Test
 };
 } // namespace
 
-TEST_F(SchemaTest, NewDatabaseHasEveryTableAndIndex)
-{
-    EXPECT_EQ(Migrator::appliedIdentifiers(queue), Schema::identifiers());
-    EXPECT_EQ(Schema::identifiers(), QStringList({QStringLiteral("v1.focus"), QStringLiteral("v2.defaultWorkList"),
-                                                  QStringLiteral("v3.readIndexes")}));
-    EXPECT_EQ(names(queue, "table"),
-              QStringList({"activity_interval", "category_day_rollup", "classification", "day_rollup",
-                           "default_work_target", "focus_run", "goal", "heartbeat", "log_entry", "maintenance",
-                           "quillmark_migrations", "score_day", "session", "session_target", "work_target"}));
-    EXPECT_EQ(names(queue, "index"),
-              QStringList({"idx_interval_end", "idx_interval_open", "idx_interval_range", "idx_log_goal", "idx_run_goal",
-                           "idx_run_kind", "idx_run_session", "idx_run_start", "idx_session_end", "idx_session_goal",
-                           "idx_session_target_session", "idx_session_time", "idx_work_goal", "idx_work_lookup"}));
-    EXPECT_EQ(queue.read([](Connection &db) { return db.scalar(QStringLiteral("PRAGMA application_id")).toLongLong(); }),
-              Schema::applicationId);
-    const QString openIndex = queue.read([](Connection &db) {
-        return db.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'idx_interval_open'")).toString();
-    });
-    EXPECT_EQ(openIndex, QStringLiteral("CREATE INDEX idx_interval_open ON activity_interval(ended_at)\nWHERE ended_at IS NULL"));
-}
-
 // Written from the file format, not from the migration: every column's name, type, NOT NULL, default
 // and key position, every foreign key, and every index as SQLite stores its statement. A file written
 // by one build must open in every other, so any change here is a change of the format.
@@ -122,6 +101,13 @@ TEST_F(SchemaTest, ColumnsKeysAndIndexesAreTheFileFormat)
         {"score_day", "day TEXT PK1, points REAL NOT NULL, score REAL NOT NULL", ""},
         {"maintenance", "id INTEGER PK1, ran_at REAL NOT NULL", ""},
     };
+    EXPECT_EQ(Migrator::appliedIdentifiers(queue), (QStringList{"v1.focus", "v2.defaultWorkList", "v3.readIndexes"}));
+    // No table beyond those above and the migrator's own.
+    QStringList tableNames{QStringLiteral("quillmark_migrations")};
+    for (const Table &table : tables)
+        tableNames.append(QString::fromLatin1(table.name));
+    tableNames.sort();
+    EXPECT_EQ(names(queue, "table"), tableNames);
     queue.read([&](Connection &db) {
         for (const Table &table : tables) {
             SCOPED_TRACE(table.name);

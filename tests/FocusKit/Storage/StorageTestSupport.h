@@ -36,7 +36,7 @@ inline WorkTarget siteTarget(const QString &id, const QString &goalId, const QSt
     return WorkTarget{id, goalId, TargetKind::site, std::nullopt, host, std::move(pathPrefix), addedAt};
 }
 
-/// A running session as the planner builds it.
+/** A running session as the planner builds it. */
 inline Session makeSession(const QString &id, std::optional<QString> goalId, double startedAt = 5000,
                            qint64 plannedSeconds = 1500)
 {
@@ -58,7 +58,7 @@ inline Session endedSession(const QString &id, std::optional<QString> goalId, do
     return session;
 }
 
-/// The ids of records, in order.
+/** The ids of records, in order. */
 template<typename T>
 std::vector<QString> idsOf(const std::vector<T> &records)
 {
@@ -68,8 +68,8 @@ std::vector<QString> idsOf(const std::vector<T> &records)
     return ids;
 }
 
-/// Points HOME, XDG_DATA_HOME and TMPDIR into a fresh temporary folder for its lifetime, so no
-/// test touches the user's real files.
+/** Points HOME, XDG_DATA_HOME and TMPDIR into a fresh temporary folder for its lifetime, so no
+    test touches the user's real files. */
 struct TemporaryHome
 {
     QTemporaryDir dir;
@@ -105,7 +105,7 @@ struct TemporaryHome
     }
 };
 
-/// An in-memory database, opened as the application opens one, with a clock the test sets.
+/** An in-memory database, opened as the application opens one, with a clock the test sets. */
 struct DatabaseTest : ::testing::Test
 {
     double clockNow = 1'700'000'000.25;

@@ -7,7 +7,7 @@
 
 namespace focuskit::test {
 
-/// A migrated in-memory database whose clock reads `now`.
+/** A migrated in-memory database whose clock reads `now`. */
 struct TrackingDatabase
 {
     double now = 0;

@@ -26,7 +26,7 @@ protected:
         return services;
     }
 
-    /// Shows the window and gives it the keyboard.
+    /** Shows the window and gives it the keyboard. */
     static void activate(QQuickWindow &window)
     {
         testsupport::renderWindow(window);
@@ -44,7 +44,7 @@ protected:
         return std::unique_ptr<QQuickWindow>(qobject_cast<QQuickWindow *>(object.release()));
     }
 
-    /// The dialog window the goals window opened last, if any.
+    /** The dialog window the goals window opened last, if any. */
     static QQuickWindow *dialog(const QQuickWindow &parent)
     {
         QQuickWindow *found = nullptr;

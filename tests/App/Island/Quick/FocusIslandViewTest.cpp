@@ -56,7 +56,7 @@ protected:
         return testsupport::renderWindow(*view);
     }
 
-    /// The island's rectangle in the window.
+    /** The island's rectangle in the window. */
     QRectF island() const { return {viewModel->leadingOffset(), 0, viewModel->islandWidth(), viewModel->islandHeight()}; }
 
     FocusModel model{FocusModel::Dependencies{database, settings, [](const QString &) { return std::nullopt; },
@@ -73,7 +73,7 @@ protected:
 };
 
 
-/// The texts the view shows, visible ones only.
+/** The texts the view shows, visible ones only. */
 QStringList shownTexts(QQuickItem *root)
 {
     QStringList texts;

@@ -41,7 +41,7 @@ protected:
 
     bool activate(QWindow &window)
     {
-        return m_display.xdotool({"windowactivate", "--sync", QString::number(window.winId())}).has_value();
+        return m_display.activate(QString::number(window.winId()));
     }
 
     std::unique_ptr<test::OnboardingRig> m_rig;

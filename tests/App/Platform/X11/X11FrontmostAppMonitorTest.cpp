@@ -1,6 +1,7 @@
 #include "App/Platform/X11FrontmostAppMonitor.h"
 
 #include "App/Platform/XcbConnection.h"
+#include "tests/App/Support/AppsDesktop.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestDisplay.h"
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 #include <QFileSystemWatcher>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <xcb/xcb.h>
@@ -39,10 +39,8 @@ protected:
     void SetUp() override
     {
         testApplication();
-        ASSERT_TRUE(m_display.start()) << m_display.errorString().toStdString();
-        m_environment.set("XDG_DATA_HOME", m_dataHome.path().toLocal8Bit());
-        m_environment.set("XDG_DATA_DIRS", TEST_DATA_DIR);
-        m_environment.set("LC_ALL", "de_DE.UTF-8");
+        ASSERT_TRUE(m_desktop.start(TEST_DATA_DIR)) << m_desktop.error.toStdString();
+        m_desktop.environment.set("LC_ALL", "de_DE.UTF-8");
     }
 
     TestWindow &open(TestWindow &window, const TestWindow::Options &options)
@@ -53,7 +51,7 @@ protected:
 
     bool activate(const TestWindow &window)
     {
-        return m_display.xdotool({"windowactivate", "--sync", window.windowIdText()}).has_value();
+        return m_desktop.display.activate(window.windowIdText());
     }
 
     // Waits for the next change and gives the app it carried.
@@ -65,9 +63,7 @@ protected:
         return describe(spy.last().at(0).value<std::optional<AppIdentity>>());
     }
 
-    TestDisplay m_display;
-    QTemporaryDir m_dataHome;
-    ScopedEnvironment m_environment;
+    AppsDesktop m_desktop;
 };
 
 } // namespace
@@ -105,8 +101,9 @@ TEST_F(X11FrontmostAppMonitorTest, SwitchingWindowsChangesTheFrontApp)
 }
 
 // openbox clears _NET_ACTIVE_WINDOW for a moment between two windows; that moment is no change.
-// The test writes the property itself, as openbox does, from this process: a helper program
-// started between the two writes could take longer than the settle time on a loaded machine.
+// The test writes the property itself, as openbox does, from this process, and gives the monitor
+// a settle time far beyond any stall of a loaded machine: with 150 ms, a stall between the two
+// writes could let "no window" settle without any fault.
 TEST_F(X11FrontmostAppMonitorTest, NoWindowBetweenTwoWindowsIsNoChange)
 {
     TestWindow alpha, beta;
@@ -124,13 +121,14 @@ TEST_F(X11FrontmostAppMonitorTest, NoWindowBetweenTwoWindowsIsNoChange)
         XcbReply<xcb_get_input_focus_reply_t>(xcb_get_input_focus_reply(wm.get(), xcb_get_input_focus(wm.get()), nullptr));
     };
 
-    X11FrontmostAppMonitor monitor;
+    constexpr int settleMs = 3000;
+    X11FrontmostAppMonitor monitor({}, DesktopEntryIndex::applicationDirs(), settleMs);
     QSignalSpy spy(&monitor, &FrontmostAppMonitor::frontmostAppChanged);
     std::vector<std::string> expected;
     for (int i = 0; i < 3; ++i) {
         for (TestWindow *window : {&alpha, &beta}) {
             setActiveWindow(XCB_WINDOW_NONE);
-            // lets the monitor read "no window" and start settling; far shorter than the settle time
+            // lets the monitor read "no window" and start settling
             QTest::qWait(10);
             setActiveWindow(window->windowId());
             expected.push_back(window == &alpha ? "org.example.Alpha | Alfa" : "org.example.Beta | Beta");
@@ -138,7 +136,7 @@ TEST_F(X11FrontmostAppMonitorTest, NoWindowBetweenTwoWindowsIsNoChange)
         }
     }
     // A "no window" taken as a change would come one settle time after the last write.
-    EXPECT_FALSE(spy.wait(quietMs));
+    EXPECT_FALSE(spy.wait(settleMs + quietMs));
     std::vector<std::string> seen;
     for (const QList<QVariant> &arguments : spy)
         seen.push_back(describe(arguments.at(0).value<std::optional<AppIdentity>>()));
@@ -215,7 +213,7 @@ TEST_F(X11FrontmostAppMonitorTest, ClosingTheLastWindowLeavesNoFrontApp)
 
 TEST_F(X11FrontmostAppMonitorTest, AppsInstalledLaterAreFound)
 {
-    QDir(m_dataHome.path()).mkpath("applications");
+    QDir(m_desktop.dataHome.path()).mkpath("applications");
     TestWindow gamma, alpha;
     open(gamma, TestWindow::Options().withClass("Gamma"));
     open(alpha, TestWindow::Options().withClass("QuillmarkAlpha"));
@@ -225,9 +223,9 @@ TEST_F(X11FrontmostAppMonitorTest, AppsInstalledLaterAreFound)
     QSignalSpy spy(&monitor, &FrontmostAppMonitor::frontmostAppChanged);
     // A watcher of our own on the same folder: inotify tells every watcher at once, so once it has
     // heard of the new file the monitor's watcher has too.
-    QFileSystemWatcher folder({m_dataHome.filePath("applications")});
+    QFileSystemWatcher folder({m_desktop.dataHome.filePath("applications")});
     QSignalSpy folderChanged(&folder, &QFileSystemWatcher::directoryChanged);
-    QFile entry(m_dataHome.filePath("applications/gamma.desktop"));
+    QFile entry(m_desktop.dataHome.filePath("applications/gamma.desktop"));
     ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
     entry.write("[Desktop Entry]\nType=Application\nName=Gamma\nExec=gamma\n");
     entry.close();

@@ -1,12 +1,10 @@
 #include "App/Platform/X11RunningApplications.h"
 
 #include "App/Platform/X11FrontmostAppMonitor.h"
-#include "tests/App/Support/ScopedEnvironment.h"
+#include "tests/App/Support/AppsDesktop.h"
 #include "tests/App/Support/TestApplication.h"
-#include "tests/App/Support/TestDisplay.h"
 #include "tests/App/Support/TestWindow.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -29,13 +27,9 @@ std::string describe(const AppIdentity &app)
 TEST(X11RunningApplicationsTest, NamesEveryWindowAsTheFrontAppMonitorDoes)
 {
     testApplication();
-    TestDisplay display;
-    ASSERT_TRUE(display.start()) << display.errorString().toStdString();
-    QTemporaryDir dataHome;
-    ScopedEnvironment environment;
-    environment.set("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
-    environment.set("XDG_DATA_DIRS", TEST_DATA_DIR);
-    environment.set("LC_ALL", "de_DE.UTF-8");
+    AppsDesktop desktop;
+    ASSERT_TRUE(desktop.start(TEST_DATA_DIR)) << desktop.error.toStdString();
+    desktop.environment.set("LC_ALL", "de_DE.UTF-8");
 
     TestWindow byClass, withoutNetWmPid, byGtkId, stranger;
     ASSERT_TRUE(byClass.open("QuillmarkAlpha"));
@@ -50,7 +44,7 @@ TEST(X11RunningApplicationsTest, NamesEveryWindowAsTheFrontAppMonitorDoes)
     X11FrontmostAppMonitor monitor;
     for (const TestWindow *window : {&byClass, &withoutNetWmPid, &byGtkId, &stranger}) {
         SCOPED_TRACE(window->windowIdText().toStdString());
-        ASSERT_TRUE(display.xdotool({"windowactivate", "--sync", window->windowIdText()}));
+        ASSERT_TRUE(desktop.display.activate(window->windowIdText()));
         ASSERT_TRUE(QTest::qWaitFor([&] { return monitor.current() && monitor.current()->pid == window->pid(); }))
             << "the front app's process is known for every window";
         const auto listed = std::find_if(apps.begin(), apps.end(),

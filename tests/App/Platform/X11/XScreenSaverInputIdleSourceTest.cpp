@@ -26,7 +26,7 @@ TEST(XScreenSaverInputIdleSourceTest, IdleGrowsUntilInputArrives)
     EXPECT_TRUE(QTest::qWaitFor([&] { return idle.idleSeconds() >= 1.5; }, 15000)) << idle.idleSeconds();
 
     // Bringing a window forward is not input: an app that raises itself must not end idleness.
-    ASSERT_TRUE(display.xdotool({"windowactivate", "--sync", window.windowIdText()}));
+    ASSERT_TRUE(display.activate(window.windowIdText()));
     EXPECT_GE(idle.idleSeconds(), 1.5);
 
     ASSERT_TRUE(display.xdotool({"mousemove", "300", "200"}));

@@ -54,7 +54,7 @@ protected:
     }
 };
 
-/// An item anywhere under root by object name; the list's header is no QObject child of the window.
+/** An item anywhere under root by object name; the list's header is no QObject child of the window. */
 QQuickItem *findItem(QQuickItem *root, const QString &name)
 {
     if (root->objectName() == name)
@@ -66,7 +66,7 @@ QQuickItem *findItem(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
-/// The receipt entries the list has built, whatever their visibility.
+/** The receipt entries the list has built, whatever their visibility. */
 int builtEntries(QQuickItem &list)
 {
     int count = 0;

@@ -11,7 +11,7 @@
 using namespace quillmark;
 
 namespace {
-/// Pixels of exactly `color` (full coverage) after drawing `name` at the ratio.
+/** Pixels of exactly `color` (full coverage) after drawing `name` at the ratio. */
 int inkedPixels(const QString &name, const QColor &color, double ratio)
 {
     QImage image(QSize(48, 48) * ratio, QImage::Format_ARGB32_Premultiplied);

@@ -49,7 +49,7 @@ protected:
         }
     }
 
-    /// Settings as a previous run left them.
+    /** Settings as a previous run left them. */
     void storeSettings(bool onboarded, bool tracking)
     {
         QSettings settings(m_home.filePath(QStringLiteral("config/Quillmark/Quillmark.ini")), QSettings::IniFormat);
@@ -74,7 +74,7 @@ protected:
         return *process;
     }
 
-    /// The ids of the shown windows whose title is exactly `title`, waiting up to timeoutMs for one.
+    /** The ids of the shown windows whose title is exactly `title`, waiting up to timeoutMs for one. */
     QStringList windowsTitled(const QString &title, int timeoutMs = waitMs)
     {
         QStringList ids;
@@ -91,7 +91,7 @@ protected:
     void closeWindow(const QString &id)
     {
         // openbox closes the active window on Alt+F4, as a user would
-        ASSERT_TRUE(m_desktop.display.xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id}));
+        ASSERT_TRUE(m_desktop.display.activate(id));
         ASSERT_TRUE(m_desktop.display.xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")}));
     }
 
@@ -198,7 +198,7 @@ TEST_F(QuillmarkLaunchTest, OwnWindowInFrontIsNotActivity)
     QProcess &quillmark = launch();
     const QStringList welcome = windowsTitled(welcomeTitle);
     ASSERT_EQ(welcome.size(), 1) << quillmark.readAllStandardError().toStdString();
-    ASSERT_TRUE(m_desktop.display.xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), welcome.front()}));
+    ASSERT_TRUE(m_desktop.display.activate(welcome.front()));
     QTest::qWait(2000);
     for (const ActivityInterval &interval : intervals()) {
         EXPECT_FALSE(interval.appName.value_or(QString()).contains(QStringLiteral("Quillmark"), Qt::CaseInsensitive));

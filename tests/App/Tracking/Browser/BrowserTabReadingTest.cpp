@@ -191,7 +191,7 @@ protected:
             },
             browserStartMs));
         const QString window = windows->split(u'\n', Qt::SkipEmptyParts).constLast();
-        ASSERT_TRUE(desktop().display().xdotool({"windowactivate", "--sync", window}));
+        ASSERT_TRUE(desktop().display().activate(window));
     }
 
     void nextTab() { ASSERT_TRUE(desktop().display().xdotool({"key", "ctrl+Page_Down"})); }

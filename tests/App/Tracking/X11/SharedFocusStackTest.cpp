@@ -1,12 +1,10 @@
 #include "App/Tracking/FocusStack.h"
 
 #include "App/Tracking/TrackingEngine.h"
-#include "tests/App/Support/ScopedEnvironment.h"
+#include "tests/App/Support/AppsDesktop.h"
 #include "tests/App/Support/TestApplication.h"
-#include "tests/App/Support/TestDisplay.h"
 #include "tests/App/Support/TestWindow.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -19,18 +17,14 @@ using namespace quillmark::testsupport;
 TEST(SharedFocusStackTest, ReleasingTheOwnerClosesTheOpenInterval)
 {
     testApplication();
-    TestDisplay display;
-    ASSERT_TRUE(display.start()) << display.errorString().toStdString();
-    QTemporaryDir home;
-    ScopedEnvironment environment;
-    environment.set("XDG_DATA_HOME", home.path().toLocal8Bit());
-    environment.set("XDG_DATA_DIRS", TEST_DATA_DIR);
-    const QByteArray noBus = "unix:path=" + home.filePath(QStringLiteral("no-bus")).toLocal8Bit();
-    environment.set("DBUS_SYSTEM_BUS_ADDRESS", noBus);
-    environment.set("DBUS_SESSION_BUS_ADDRESS", noBus);
+    AppsDesktop desktop;
+    ASSERT_TRUE(desktop.start(TEST_DATA_DIR)) << desktop.error.toStdString();
+    const QByteArray noBus = "unix:path=" + desktop.dataHome.filePath(QStringLiteral("no-bus")).toLocal8Bit();
+    desktop.environment.set("DBUS_SYSTEM_BUS_ADDRESS", noBus);
+    desktop.environment.set("DBUS_SESSION_BUS_ADDRESS", noBus);
     TestWindow alpha;
     ASSERT_TRUE(alpha.open(QStringLiteral("QuillmarkAlpha")));
-    ASSERT_TRUE(display.xdotool({"windowactivate", "--sync", alpha.windowIdText()}));
+    ASSERT_TRUE(desktop.display.activate(alpha.windowIdText()));
 
     {
         SharedFocusStack shared;

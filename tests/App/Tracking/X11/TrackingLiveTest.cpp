@@ -30,7 +30,7 @@ const QString alphaId = QStringLiteral("org.example.AlphaEditor");
 const QString betaId = QStringLiteral("org.example.BetaNotes");
 constexpr int waitMs = 15000;
 
-/// "state bundle name", or "state" for an interval without app.
+/** "state bundle name", or "state" for an interval without app. */
 std::string describe(const ActivityInterval &i)
 {
     std::string text = toString(i.state).toStdString();
@@ -70,7 +70,7 @@ protected:
         return environment;
     }
 
-    /// Starts a driver and waits until it records.
+    /** Starts a driver and waits until it records. */
     bool startDriver(ChildProcess &driver, const QStringList &arguments = {})
     {
         if (!driver.start(QStringLiteral(QUILLMARK_TRACKING_DRIVER), arguments, driverEnvironment()))
@@ -107,7 +107,7 @@ protected:
         return lines;
     }
 
-    /// Waits until the newest interval is open and reads `expected`.
+    /** Waits until the newest interval is open and reads `expected`. */
     bool waitForOpen(const std::string &expected)
     {
         return QTest::qWaitFor(
@@ -120,7 +120,7 @@ protected:
 
     bool activate(const TestWindow &window) const
     {
-        return m_desktop.display.xdotool({"windowactivate", "--sync", window.windowIdText()}).has_value();
+        return m_desktop.display.activate(window.windowIdText());
     }
 
     void call(const QString &path, const QString &interface, const QString &method, const QVariantList &arguments)
