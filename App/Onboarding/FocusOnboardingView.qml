@@ -184,18 +184,25 @@ Item {
         id: skipAlert
         objectName: "skipAlert"
         anchors.centerIn: parent
-        width: 400
+        width: 420
         modal: true
         visible: root.flow.confirmingSkipTracking
         closePolicy: Popup.CloseOnEscape
         title: qsTr("Quillmark would just be a timer")
-        onRejected: root.flow.cancelSkipTracking()
+        padding: 22
+        topPadding: 10
+        bottomPadding: 18
         onClosed: root.flow.cancelSkipTracking()
         palette.window: Theme.surface
         palette.windowText: Theme.textPrimary
         palette.text: Theme.textPrimary
         palette.button: Theme.stroke
         palette.buttonText: Theme.textPrimary
+        palette.highlight: Theme.green
+        palette.highlightedText: Theme.onAccent
+        Overlay.modal: Rectangle {
+            color: Qt.rgba(0, 0, 0, 0.55)
+        }
         background: Rectangle {
             radius: 12
             color: Theme.surface
@@ -203,7 +210,7 @@ Item {
             border.color: Theme.stroke
         }
         header: Text {
-            padding: 20
+            padding: 22
             bottomPadding: 0
             text: skipAlert.title
             font.pixelSize: 15
@@ -215,34 +222,41 @@ Item {
             text: qsTr("Without activity tracking, Quillmark cannot tell focused work from drift. Sessions still count time, but focus totals stay at zero, your daily cargo stays empty, and insights have nothing to show.")
                   + "\n\n" + qsTr("You can turn it on later in Settings → Privacy.")
             font.pixelSize: 12
+            lineHeight: 1.15
             color: Theme.textSecondary
             wrapMode: Text.Wrap
         }
-        footer: RowLayout {
-            spacing: 8
-            Item {
-                Layout.fillWidth: true
-            }
-            Button {
-                objectName: "alertCancel"
-                text: qsTr("Cancel")
-                onClicked: root.flow.cancelSkipTracking()
-            }
-            Button {
-                objectName: "alertContinueWithout"
-                text: qsTr("Continue without it")
-                palette.buttonText: Theme.driftText
-                onClicked: root.flow.continueWithoutTracking()
-            }
-            Button {
-                objectName: "alertEnable"
-                text: qsTr("Enable tracking")
-                highlighted: true
-                focus: true
-                onClicked: root.flow.enableTrackingFromAlert()
-            }
-            Item {
-                Layout.preferredWidth: 12
+        footer: Item {
+            implicitHeight: buttons.implicitHeight + 22
+            RowLayout {
+                id: buttons
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.leftMargin: 22
+                anchors.rightMargin: 22
+                spacing: 8
+                Item {
+                    Layout.fillWidth: true
+                }
+                Button {
+                    objectName: "alertCancel"
+                    text: qsTr("Cancel")
+                    onClicked: root.flow.cancelSkipTracking()
+                }
+                Button {
+                    objectName: "alertContinueWithout"
+                    text: qsTr("Continue without it")
+                    palette.buttonText: Theme.driftText
+                    onClicked: root.flow.continueWithoutTracking()
+                }
+                Button {
+                    objectName: "alertEnable"
+                    text: qsTr("Enable tracking")
+                    highlighted: true
+                    focus: true
+                    onClicked: root.flow.enableTrackingFromAlert()
+                }
             }
         }
     }

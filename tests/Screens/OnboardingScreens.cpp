@@ -39,11 +39,12 @@ focuskit::WorkTarget site(const QString &id, const QString &host)
     return {id, QString(), focuskit::TargetKind::site, std::nullopt, host, std::nullopt, 0};
 }
 
-/** Opens the window over a fresh rig set up by `prepare`, then drives the flow with `drive`. */
+/** Opens the window over a fresh rig set up by `prepare`, drives the flow with `drive`, then
+    presses the button named `press`, when given. */
 Screen onboarding(const char *name, std::function<void(test::OnboardingRig &)> prepare,
-                  std::function<void(OnboardingFlowModel &, test::OnboardingRig &)> drive)
+                  std::function<void(OnboardingFlowModel &, test::OnboardingRig &)> drive, QString press = {})
 {
-    return {name, [prepare, drive](ScreenContext &context) -> std::unique_ptr<QuickWindowHandle> {
+    return {name, [prepare, drive, press](ScreenContext &context) -> std::unique_ptr<QuickWindowHandle> {
                 auto *parts = new OnboardingParts(context.engine);
                 test::OnboardingRig &rig = parts->rig;
                 rig.motion.setReduce(true); // no slide half way through
@@ -61,6 +62,11 @@ Screen onboarding(const char *name, std::function<void(test::OnboardingRig &)> p
                     drive(*flow, rig);
                 rig.notifications.answer(rig.notificationStatus);
                 QCoreApplication::processEvents();
+                if (!press.isEmpty()) {
+                    if (QObject *button = window->window().contentItem()->findChild<QObject *>(press))
+                        QMetaObject::invokeMethod(button, "clicked");
+                    QCoreApplication::processEvents();
+                }
                 return window;
             }};
 }
@@ -102,7 +108,8 @@ std::vector<Screen> onboardingScreens()
     return {
         onboarding("onboarding-welcome", {}, {}),
         onboarding("onboarding-welcome-planning", {},
-                   [](OnboardingFlowModel &flow, test::OnboardingRig &) { flow.setGoalName(QStringLiteral("Finish the essay")); }),
+                   [](OnboardingFlowModel &flow, test::OnboardingRig &) { flow.setGoalName(QStringLiteral("Finish the essay")); },
+                   QStringLiteral("pip")),
         onboarding("onboarding-tracking-off", {}, tracking),
         onboarding("onboarding-tracking-on", trackingOn, tracking),
         onboarding("onboarding-tracking-unavailable",

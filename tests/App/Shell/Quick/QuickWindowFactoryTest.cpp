@@ -185,7 +185,9 @@ TEST_F(QuickWindowFactoryTest, AllowInThePromptGrantsAndSwitchesAccessibilityOn)
     EXPECT_TRUE(said.contains(QStringLiteral("never reads the page’s content, the query or the fragment")));
     EXPECT_TRUE(said.contains(QStringLiteral("switches the desktop’s accessibility service on")));
     EXPECT_TRUE(said.contains(QStringLiteral("If Chromium is already running, restart it")));
-    EXPECT_TRUE(said.contains(QStringLiteral("Don’t allow")));
+    auto *deny = window->contentItem()->findChild<QQuickItem *>(QStringLiteral("deny"));
+    ASSERT_TRUE(deny);
+    EXPECT_EQ(deny->property("text").toString(), QStringLiteral("Don’t allow"));
 
     testsupport::renderWindow(*window);
     auto *allow = window->contentItem()->findChild<QQuickItem *>(QStringLiteral("allow"));
