@@ -5,6 +5,7 @@
 
 #include "App/Island/IslandPanel.h"
 #include "App/Island/IslandViewModel.h"
+#include "App/Shell/DailyShipModel.h"
 #include "App/Shell/FocusModel.h"
 #include "App/Shell/Settings.h"
 #include "FocusKit/Facade/AppDatabase.h"
@@ -56,7 +57,8 @@ void IslandSecond(benchmark::State &state)
     FakeMotionPreference motion;
     IslandViewModel *viewModel = nullptr;
     IslandPanel panel(window, nullptr, [&viewModel] { return viewModel->facts(); });
-    IslandViewModel islandModel(model, panel, {}, QString());
+    DailyShipModel cargo(database);
+    IslandViewModel islandModel(model, cargo, panel, {}, QString());
     viewModel = &islandModel;
     panel.install();
 

@@ -177,15 +177,22 @@ Rectangle {
                     onOpenSession: sessionId => root.presenter.openSession(sessionId)
                     onOpenRunning: root.presenter.startSession()
                 }
-                DashboardCard {
+                CompactTodayView {
                     objectName: "todayBlock"
+                    Layout.fillWidth: true
                     visible: root.presenter.hasSnapshot
-                    title: qsTr("Today")
+                    model: root.presenter.today
                 }
                 DashboardCard {
                     objectName: "activityCard"
                     visible: root.presenter.hasSnapshot
                     title: qsTr("Apps and websites")
+                }
+                CompactRecentsSection {
+                    objectName: "recentsSection"
+                    Layout.fillWidth: true
+                    visible: root.presenter.hasSnapshot
+                    presenter: root.presenter
                 }
                 CompactGoalsSection {
                     objectName: "goalsSection"

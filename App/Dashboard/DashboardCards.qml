@@ -29,10 +29,10 @@ ColumnLayout {
             title: qsTr("Performance score")
             fillsHeight: true
         }
-        DashboardCard {
+        BehaviourCard {
             objectName: "behaviourCard"
             Layout.preferredWidth: 1
-            title: qsTr("Your focus patterns")
+            model: root.presenter.behaviour
             fillsHeight: true
         }
     }
@@ -50,10 +50,10 @@ ColumnLayout {
             title: qsTr("Goals")
             fillsHeight: true
         }
-        DashboardCard {
+        DonutCard {
             objectName: "donutCard"
             Layout.preferredWidth: 1
-            title: qsTr("Time by category")
+            model: root.presenter.donut
             fillsHeight: true
         }
     }

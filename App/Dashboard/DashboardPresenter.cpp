@@ -1,8 +1,10 @@
 #include "App/Dashboard/DashboardPresenter.h"
 
+#include "App/Dashboard/CompactText.h"
 #include "App/Dashboard/DashboardHeaderText.h"
 #include "App/Dashboard/GoalProgressText.h"
 #include "App/Shared/Palette.h"
+#include "App/Shared/DurationFormat.h"
 #include "App/Shell/DashboardModel.h"
 #include "FocusKit/Facade/AppDatabase.h"
 
@@ -16,6 +18,7 @@ namespace {
 Q_LOGGING_CATEGORY(lcPresenter, "quillmark.dashboard")
 
 constexpr qsizetype compactGoalCount = 3;
+constexpr qsizetype compactRecentCount = 2;
 
 void call(const std::function<void()> &action)
 {
@@ -28,13 +31,15 @@ const QList<QByteArray> DashboardPresenter::goalRoles{
     "goalId", "name", "colorHex", "symbol", "color", "periodText", "progressText", "goalFill", "loggedFill", "hasMark",
 };
 const QList<QByteArray> DashboardPresenter::rangeRoles{"rangeText", "rangeName", "selected"};
+const QList<QByteArray> DashboardPresenter::recentRoles{"sessionId", "title",    "barColor", "startText",
+                                                        "focusedText", "segments", "showsRule"};
 
 DashboardPresenter::DashboardPresenter(DashboardModel &model, Actions actions, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_actions(std::move(actions))
 {
-    connect(&m_model, &DashboardModel::snapshotChanged, this, &DashboardPresenter::show);
+    connect(&m_model, &DashboardModel::snapshotChanged, this, [this] { present(m_model.snapshot()); });
     connect(&m_model, &DashboardModel::lastErrorChanged, this, [this] {
         Q_EMIT lastErrorChanged();
         Q_EMIT stateChanged();
@@ -44,7 +49,7 @@ DashboardPresenter::DashboardPresenter(DashboardModel &model, Actions actions, Q
         Q_EMIT rangeChanged();
     });
     showRange();
-    show();
+    present(m_model.snapshot());
 }
 
 void DashboardPresenter::watchWindow(QWindow *window, bool reloadWhenShown)
@@ -97,25 +102,39 @@ DashboardListModel::Row DashboardPresenter::goalRow(const focuskit::DashboardSna
             goal.targetAmount.has_value()};
 }
 
-void DashboardPresenter::show()
+void DashboardPresenter::present(const std::optional<focuskit::DashboardSnapshot> &snapshot)
 {
-    const std::optional<focuskit::DashboardSnapshot> &snapshot = m_model.snapshot();
+    const QTimeZone &zone = m_model.calendar().timeZone;
     QList<DashboardListModel::Row> goalRows;
+    QList<DashboardListModel::Row> recentRows;
     Shown shown;
     shown.hasSnapshot = snapshot.has_value();
     if (snapshot) {
         for (const auto &progress : snapshot->goals)
             goalRows.append(goalRow(progress));
+        const qsizetype recents = std::min<qsizetype>(qsizetype(snapshot->recents.size()), compactRecentCount);
+        for (qsizetype i = 0; i < recents; ++i) {
+            const auto &recent = snapshot->recents[size_t(i)];
+            recentRows.append({recent.session.id, CompactText::sessionTitle(recent), CompactText::barColor(recent),
+                               CompactText::startText(recent.session.startedAt, zone),
+                               formatCompactDuration(double(recent.session.focusedSeconds.value_or(0))),
+                               QVariant::fromValue(QList<focuskit::Segment>(recent.timeline.begin(), recent.timeline.end())),
+                               i + 1 < recents});
+        }
+        m_behaviour.show(*snapshot);
+        m_donut.show(*snapshot);
+        m_today.show(*snapshot, zone);
         shown.goalCountText = QStringLiteral("%1 active").arg(snapshot->goals.size());
         shown.hasSuggestions = !snapshot->suggestions.empty();
     }
-    shown.subtitle = DashboardHeaderText::subtitle(snapshot, m_model.database().now(), m_model.calendar().timeZone);
+    shown.subtitle = DashboardHeaderText::subtitle(snapshot, m_model.database().now(), zone);
     shown.showsRunning = DashboardHeaderText::showsRunning(snapshot);
     shown.sessionButtonText = DashboardHeaderText::sessionButtonText(snapshot);
     shown.sessionButtonSymbol = DashboardHeaderText::sessionButtonSymbol(snapshot);
 
     m_goals.setRows(goalRows);
     m_compactGoals.setRows(goalRows.mid(0, compactGoalCount));
+    m_compactRecents.setRows(recentRows);
 
     if (shown == m_shown)
         return;

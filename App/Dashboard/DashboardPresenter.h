@@ -1,6 +1,9 @@
 #pragma once
 
+#include "App/Dashboard/BehaviourCardModel.h"
+#include "App/Dashboard/CompactTodayModel.h"
 #include "App/Dashboard/DashboardListModel.h"
+#include "App/Dashboard/DonutCardModel.h"
 #include "App/Shell/DailyShipModel.h"
 #include "FocusKit/Analytics/DashboardSnapshot.h"
 #include "FocusKit/Records/Session.h"
@@ -46,6 +49,10 @@ class DashboardPresenter : public QObject
     Q_PROPERTY(QString sessionButtonText READ sessionButtonText NOTIFY shownChanged FINAL)
     Q_PROPERTY(QString sessionButtonSymbol READ sessionButtonSymbol NOTIFY shownChanged FINAL)
     Q_PROPERTY(bool hasSuggestions READ hasSuggestions NOTIFY shownChanged FINAL)
+    Q_PROPERTY(quillmark::BehaviourCardModel *behaviour READ behaviour CONSTANT FINAL)
+    Q_PROPERTY(quillmark::DonutCardModel *donut READ donut CONSTANT FINAL)
+    Q_PROPERTY(quillmark::CompactTodayModel *today READ today CONSTANT FINAL)
+    Q_PROPERTY(quillmark::DashboardListModel *compactRecents READ compactRecents CONSTANT FINAL)
 
 public:
     using Action = std::function<void()>;
@@ -64,6 +71,8 @@ public:
     static const QList<QByteArray> goalRoles;
     /** The range choices' roles: "7D", "Last 7 days", whether it is the model's range. */
     static const QList<QByteArray> rangeRoles;
+    /** The compact dashboard's recent-session rows' roles. */
+    static const QList<QByteArray> recentRoles;
 
     DashboardPresenter(DashboardModel &model, Actions actions, QObject *parent = nullptr);
 
@@ -88,9 +97,17 @@ public:
     [[nodiscard]] const QString &sessionButtonText() const { return m_shown.sessionButtonText; }
     [[nodiscard]] const QString &sessionButtonSymbol() const { return m_shown.sessionButtonSymbol; }
     [[nodiscard]] bool hasSuggestions() const { return m_shown.hasSuggestions; }
+    [[nodiscard]] BehaviourCardModel *behaviour() { return &m_behaviour; }
+    [[nodiscard]] DonutCardModel *donut() { return &m_donut; }
+    [[nodiscard]] CompactTodayModel *today() { return &m_today; }
+    /** The two latest finished sessions, each but the last with a rule under it. */
+    [[nodiscard]] DashboardListModel *compactRecents() { return &m_compactRecents; }
 
     /** One goal's row: the values of goalRoles. */
     [[nodiscard]] static DashboardListModel::Row goalRow(const focuskit::DashboardSnapshot::GoalProgress &progress);
+
+    /** Shows `snapshot` (the model's, whenever it loads one): texts, figures and lists. */
+    void present(const std::optional<focuskit::DashboardSnapshot> &snapshot);
 
     Q_INVOKABLE void reload();
     Q_INVOKABLE void startSession() const;
@@ -125,7 +142,6 @@ private:
         bool operator==(const Shown &) const = default;
     };
 
-    void show();
     void showRange();
 
     DashboardModel &m_model;
@@ -134,6 +150,10 @@ private:
     DashboardListModel m_goals{goalRoles};
     DashboardListModel m_compactGoals{goalRoles};
     DashboardListModel m_ranges{rangeRoles};
+    DashboardListModel m_compactRecents{recentRoles};
+    BehaviourCardModel m_behaviour;
+    DonutCardModel m_donut;
+    CompactTodayModel m_today;
     Shown m_shown;
 };
 

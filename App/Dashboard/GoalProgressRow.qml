@@ -32,8 +32,10 @@ ColumnLayout {
             symbol: root.symbol
         }
         Text {
+            id: nameText
+            // as wide as the name needs, narrower (elided) only when the row is short of room
             Layout.fillWidth: true
-            Layout.maximumWidth: implicitWidth
+            Layout.maximumWidth: Math.ceil(nameWidth.advanceWidth) + 1
             text: root.name
             textFormat: Text.PlainText
             elide: Text.ElideRight
@@ -41,6 +43,11 @@ ColumnLayout {
             font.pixelSize: Theme.callout.pixelSize
             font.weight: Font.DemiBold
             color: Theme.textPrimary
+        }
+        TextMetrics {
+            id: nameWidth
+            font: nameText.font
+            text: root.name
         }
         Text {
             visible: root.periodText.length > 0

@@ -51,7 +51,12 @@ ColumnLayout {
                     anchors.leftMargin: 12
                     anchors.rightMargin: 12
                     spacing: 8
-                    // TODO(#15): the installed app's icon (appId), 20 × 20.
+                    AppIcon {
+                        visible: hasIcon
+                        Layout.preferredWidth: 20
+                        Layout.preferredHeight: 20
+                        bundleId: row.appId
+                    }
                     Text {
                         Layout.fillWidth: true
                         text: row.name

@@ -26,7 +26,8 @@ ColumnLayout {
             spacing: 8
             Text {
                 Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
+                // rounded up: the layout gives whole pixels, and a label a fraction too narrow elides
+                Layout.maximumWidth: Math.ceil(implicitWidth)
                 text: suggestion.label
                 font: Theme.callout
                 color: palette.windowText

@@ -26,8 +26,15 @@ Item {
         height: 36
         spacing: 8
 
-        // TODO(#15): the installed app's icon (appId) in place of the monogram.
+        AppIcon {
+            id: appIcon
+            visible: hasIcon
+            Layout.preferredWidth: 20
+            Layout.preferredHeight: 20
+            bundleId: root.appId
+        }
         Rectangle {
+            visible: !appIcon.hasIcon
             Layout.preferredWidth: 20
             Layout.preferredHeight: 20
             radius: 5

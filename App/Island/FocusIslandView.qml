@@ -159,11 +159,19 @@ Item {
                     visible: !root.viewModel.running
                     Layout.fillWidth: true
                 }
-                // The day's cargo takes this place while a session runs.
-                Item {
+                DailyShipView {
+                    objectName: "islandCargo"
                     visible: root.viewModel.running
-                    implicitHeight: 120
+                    model: root.viewModel.cargo
+                    exploresDay: true
+                    opensRunning: false
+                    reduceMotion: root.motion.reduce
                     Layout.fillWidth: true
+                    Layout.preferredHeight: implicitHeight
+                    // 16 to the running view, as the rest of the stack keeps 12
+                    Layout.bottomMargin: 4
+                    onOpenSession: sessionId => root.viewModel.openCargoSession(sessionId)
+                    onExploreDay: day => root.viewModel.exploreCargoDay(day)
                 }
                 IslandRunningSessionView {
                     visible: root.viewModel.running

@@ -3,8 +3,10 @@
 #include "App/Island/SessionClock.h"
 #include "App/Shared/DurationFormat.h"
 #include "App/Shared/Palette.h"
+#include "App/Shell/DailyShipModel.h"
 #include "App/Shell/FocusModel.h"
 #include "FocusKit/Facade/AppDatabase.h"
+#include "FocusKit/Rollups/CalendarDay.h"
 
 #include <algorithm>
 
@@ -20,10 +22,11 @@ void call(const IslandHost::Action &action)
 
 } // namespace
 
-IslandViewModel::IslandViewModel(FocusModel &model, const IslandPanel &panel, IslandHost::Actions actions,
-                                 QString contactDomain, QObject *parent)
+IslandViewModel::IslandViewModel(FocusModel &model, DailyShipModel &cargo, const IslandPanel &panel,
+                                 IslandHost::Actions actions, QString contactDomain, QObject *parent)
     : QObject(parent)
     , m_model(model)
+    , m_cargo(cargo)
     , m_panel(panel)
     , m_actions(std::move(actions))
     , m_contactDomain(std::move(contactDomain))
@@ -217,6 +220,26 @@ void IslandViewModel::toggle() { call(m_actions.onToggle); }
 void IslandViewModel::endSession() { call(m_actions.onEndSession); }
 void IslandViewModel::startedSession() { call(m_actions.onStartSession); }
 void IslandViewModel::openDashboard() { call(m_actions.onOpenDashboard); }
+void IslandViewModel::openCargoSession(const QString &sessionId)
+{
+    if (!m_actions.onOpenCargoSession)
+        return;
+    const std::vector<focuskit::Session> &sessions = m_cargo.shipSessions();
+    const auto found = std::find_if(sessions.begin(), sessions.end(),
+                                    [&](const focuskit::Session &session) { return session.id == sessionId; });
+    if (found == sessions.end())
+        return;
+    // A copy: the action collapses the island, and what follows may reload the cargo.
+    const focuskit::Session session = *found;
+    m_actions.onOpenCargoSession(session);
+}
+
+void IslandViewModel::exploreCargoDay(double day)
+{
+    if (m_actions.onExploreCargoDay)
+        m_actions.onExploreCargoDay(focuskit::CalendarDay::dateOf(day, m_cargo.calendar()));
+}
+
 void IslandViewModel::openSettings() { call(m_actions.onOpenSettings); }
 void IslandViewModel::installUpdate() { call(m_actions.onInstallUpdate); }
 void IslandViewModel::quit() { call(m_actions.onQuit); }

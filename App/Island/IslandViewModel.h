@@ -2,6 +2,7 @@
 
 #include "App/Island/IslandLayout.h"
 #include "App/Island/IslandPanel.h"
+#include "App/Shell/DailyShipModel.h"
 #include "App/Shell/IslandHost.h"
 
 #include <QColor>
@@ -61,12 +62,14 @@ class IslandViewModel : public QObject
 
     Q_PROPERTY(QString updateVersion READ updateVersion NOTIFY updateChanged FINAL)
     Q_PROPERTY(bool showsUpdateBanner READ showsUpdateBanner NOTIFY updateChanged FINAL)
+    Q_PROPERTY(quillmark::DailyShipModel *cargo READ cargo CONSTANT FINAL)
     Q_PROPERTY(bool contactAvailable READ contactAvailable CONSTANT FINAL)
     Q_PROPERTY(QString contactHelp READ contactHelp CONSTANT FINAL)
 
 public:
-    /** contactDomain: the product site's domain; empty while there is none (Contact is off). */
-    IslandViewModel(FocusModel &model, const IslandPanel &panel, IslandHost::Actions actions,
+    /** cargo: the island's cargo model, which outlives this one.
+        contactDomain: the product site's domain; empty while there is none (Contact is off). */
+    IslandViewModel(FocusModel &model, DailyShipModel &cargo, const IslandPanel &panel, IslandHost::Actions actions,
                     QString contactDomain, QObject *parent = nullptr);
 
     /** What the window's layout pass needs: the state and the measured texts. */
@@ -107,6 +110,7 @@ public:
 
     [[nodiscard]] QString updateVersion() const;
     [[nodiscard]] bool showsUpdateBanner() const;
+    [[nodiscard]] DailyShipModel *cargo() const { return &m_cargo; }
     [[nodiscard]] bool contactAvailable() const { return !m_contactDomain.isEmpty(); }
     [[nodiscard]] QString contactHelp() const;
 
@@ -121,6 +125,11 @@ public:
     Q_INVOKABLE void endSession();
     Q_INVOKABLE void startedSession();
     Q_INVOKABLE void openDashboard();
+    /** Opens the report of the cargo's session `sessionId`; an id no longer among the cargo's
+        sessions (a reload came between) does nothing. */
+    Q_INVOKABLE void openCargoSession(const QString &sessionId);
+    /** Opens the dashboard on the calendar day of the instant `day` (seconds). */
+    Q_INVOKABLE void exploreCargoDay(double day);
     Q_INVOKABLE void contact();
     Q_INVOKABLE void openSettings();
     Q_INVOKABLE void installUpdate();
@@ -139,6 +148,7 @@ private:
     [[nodiscard]] IslandLayout::State state() const;
 
     FocusModel &m_model;
+    DailyShipModel &m_cargo;
     const IslandPanel &m_panel;
     IslandHost::Actions m_actions;
     QString m_contactDomain;

@@ -28,8 +28,7 @@ QuickIslandHost::~QuickIslandHost()
     m_view.reset();
 }
 
-// The island shows no cargo view yet, so it reads nothing of the cargo model.
-void QuickIslandHost::install(FocusModel &model, DailyShipModel &, Actions actions)
+void QuickIslandHost::install(FocusModel &model, DailyShipModel &cargo, Actions actions)
 {
     if (m_view)
         return;
@@ -47,7 +46,7 @@ void QuickIslandHost::install(FocusModel &model, DailyShipModel &, Actions actio
         if (onDismiss)
             onDismiss();
     });
-    m_viewModel = std::make_unique<IslandViewModel>(model, *m_panel, std::move(actions), m_contactDomain);
+    m_viewModel = std::make_unique<IslandViewModel>(model, cargo, *m_panel, std::move(actions), m_contactDomain);
     // The part that takes clicks follows the island at once, not at the next tick: a pass that
     // finds nothing changed touches nothing, so this settles after one round.
     QObject::connect(m_viewModel.get(), &IslandViewModel::layoutChanged, m_panel.get(), &IslandPanel::layout);

@@ -70,8 +70,12 @@ ColumnLayout {
                     height: 50
                     spacing: 12
 
-                    // TODO(#15): ActivityTargetIcon (bundleId, host, 32).
-                    Item { Layout.preferredWidth: 32; Layout.preferredHeight: 32 }
+                    ActivityTargetIcon {
+                        Layout.preferredWidth: 32
+                        Layout.preferredHeight: 32
+                        bundleId: row.bundleId
+                        host: row.host
+                    }
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 4

@@ -42,8 +42,13 @@ Item {
             anchors.rightMargin: 16
             spacing: 12
 
-            // TODO(#15): ActivityTargetIcon (bundleId, host, isIdle, 30).
-            Item { Layout.preferredWidth: 30; Layout.preferredHeight: 30 }
+            ActivityTargetIcon {
+                Layout.preferredWidth: 30
+                Layout.preferredHeight: 30
+                bundleId: root.bundleId
+                host: root.host
+                isIdle: root.isIdle
+            }
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 4

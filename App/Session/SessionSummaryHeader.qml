@@ -19,7 +19,10 @@ RowLayout {
 
         RowLayout {
             spacing: 7
-            // TODO(#15): PipMascot (happy, 20) before the caption.
+            PipMascot {
+                size: 20
+                mood: "happy"
+            }
             Text {
                 text: qsTr("SESSION REPORT")
                 font.family: Theme.eyebrow.family

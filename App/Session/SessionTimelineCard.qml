@@ -88,8 +88,14 @@ Rectangle {
                         leftPadding: 5
                         rightPadding: 5
                         spacing: 5
-                        // TODO(#15): ActivityTargetIcon (bundleId, host, isIdle, 18).
-                        Item { width: 18; height: 18 }
+                        ActivityTargetIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 18
+                            height: 18
+                            bundleId: bar.bundleId
+                            host: bar.host
+                            isIdle: bar.isIdle
+                        }
                         Text {
                             visible: bar.showsLabel
                             width: bar.width - 33

@@ -51,28 +51,48 @@ QString patternFor(const QString &skeleton, const QByteArray &localeName)
 
 } // namespace
 
-QString dateBySkeleton(QDate date, const QString &skeleton, const QLocale &locale)
+namespace {
+
+// `moment` (ms since 1970) in the zone with that IANA id, by the locale's pattern for the skeleton.
+QString formatBySkeleton(UDate moment, const QString &skeleton, const QByteArray &zoneId, const QLocale &locale)
 {
     const QByteArray localeName = locale.name().toLatin1();
     const QString pattern = patternFor(skeleton, localeName);
-    if (!date.isValid() || pattern.isEmpty())
+    if (pattern.isEmpty())
         return {};
-
-    // noon UTC of the date, formatted in UTC: the date itself, whatever the zone
     UErrorCode status = U_ZERO_ERROR;
-    const UChar utc[] = {u'U', u'T', u'C'};
+    const QString zone = QString::fromLatin1(zoneId);
     const std::unique_ptr<UDateFormat, decltype(&udat_close)> formatter(
-        udat_open(UDAT_PATTERN, UDAT_PATTERN, localeName.constData(), utc, 3,
-                  reinterpret_cast<const UChar *>(pattern.utf16()), int32_t(pattern.size()), &status),
+        udat_open(UDAT_PATTERN, UDAT_PATTERN, localeName.constData(), reinterpret_cast<const UChar *>(zone.utf16()),
+                  int32_t(zone.size()), reinterpret_cast<const UChar *>(pattern.utf16()), int32_t(pattern.size()),
+                  &status),
         udat_close);
     if (U_FAILURE(status))
         return {};
-    const UDate noon = double(QDateTime(date, QTime(12, 0), QTimeZone::utc()).toMSecsSinceEpoch());
     std::array<UChar, 128> text{};
-    const int32_t length = udat_format(formatter.get(), noon, text.data(), int32_t(text.size()), nullptr, &status);
+    const int32_t length = udat_format(formatter.get(), moment, text.data(), int32_t(text.size()), nullptr, &status);
     if (U_FAILURE(status) || length >= int32_t(text.size()))
         return {};
     return QString(reinterpret_cast<const QChar *>(text.data()), length);
+}
+
+} // namespace
+
+QString dateBySkeleton(QDate date, const QString &skeleton, const QLocale &locale)
+{
+    if (!date.isValid())
+        return {};
+    // noon UTC of the date, formatted in UTC: the date itself, whatever the zone
+    const UDate noon = double(QDateTime(date, QTime(12, 0), QTimeZone::utc()).toMSecsSinceEpoch());
+    return formatBySkeleton(noon, skeleton, QByteArrayLiteral("UTC"), locale);
+}
+
+QString instantBySkeleton(double instant, const QString &skeleton, const QTimeZone &zone, const QLocale &locale)
+{
+    if (!std::isfinite(instant) || !zone.isValid())
+        return {};
+    // whole milliseconds, floored as the fixed patterns do
+    return formatBySkeleton(std::floor(instant * 1000), skeleton, zone.id(), locale);
 }
 
 QString weekdayDayMonthTime(double instant, const QTimeZone &zone)

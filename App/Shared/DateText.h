@@ -28,6 +28,11 @@ namespace DateText {
     "9 Dec" in en_GB, "EEEEMMMdy" "Thursday, Dec 10, 2026". Empty for an invalid date or a
     skeleton ICU cannot use. */
 [[nodiscard]] QString dateBySkeleton(QDate date, const QString &skeleton, const QLocale &locale = QLocale());
+/** `instant` in `zone` the same way: "MMMdjmm" gives "Dec 9, 2:05 PM" in en_US, "9 Dec, 14:05" in
+    en_GB. Empty for an instant that is not a number, an invalid zone or an unusable skeleton. */
+[[nodiscard]] QString instantBySkeleton(double instant, const QString &skeleton,
+                                        const QTimeZone &zone = QTimeZone::systemTimeZone(),
+                                        const QLocale &locale = QLocale());
 
 } // namespace DateText
 } // namespace quillmark

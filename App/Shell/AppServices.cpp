@@ -10,6 +10,7 @@
 #include "App/Platform/X11RunningApplications.h"
 #include "App/Platform/NetworkAccessTransport.h"
 #include "App/Shared/ActivityTargetIconItem.h"
+#include "App/Shared/AppIconItem.h"
 #include "App/Shared/AppCatalog.h"
 #include "App/Shared/WebsiteIconLoader.h"
 #include "App/Shell/QuickWindowFactory.h"
@@ -43,12 +44,18 @@ AppServices::AppServices(Settings &settings, QQmlEngine &engine)
     , m_engine(engine)
 {
     ActivityTargetIconItem::setIconSources(m_catalog.get(), m_iconLoader.get());
+    AppIconItem::setCatalog(m_catalog.get());
+    m_windows->setGoalServices(GoalEditorModel::Services{
+        [catalog = m_catalog.get()](const QString &bundleId) { return catalog->displayName(bundleId); },
+        [catalog = m_catalog.get()] { return catalog->installedApps(); },
+    });
     m_windows->setMotionPreference(m_motion.get());
 }
 
 AppServices::~AppServices()
 {
     ActivityTargetIconItem::setIconSources(nullptr, nullptr);
+    AppIconItem::setCatalog(nullptr);
 }
 
 FocusCoordinator::Services AppServices::coordinatorServices()

@@ -132,8 +132,7 @@ std::unique_ptr<WindowHandle> QuickWindowFactory::openSessionReport(const focusk
 
 std::unique_ptr<WindowHandle> QuickWindowFactory::openGoals(FocusModel &model)
 {
-    // TODO(#15): the app catalog's names and installed apps (AppServices owns the catalog)
-    auto *goals = new GoalsWindowModel(model, GoalEditorModel::Services{});
+    auto *goals = new GoalsWindowModel(model, m_goalServices);
     auto window = open(goalsLook, goalsPage, {{QStringLiteral("model"), QVariant::fromValue(goals)}}, new ViewActions);
     if (window)
         goals->setParent(window.get());

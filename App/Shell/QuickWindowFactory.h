@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Goals/GoalEditorModel.h"
 #include "App/Shell/QuickWindowHandle.h"
 #include "App/Shell/WindowFactory.h"
 
@@ -44,6 +45,9 @@ public:
 
     explicit QuickWindowFactory(QQmlEngine &engine);
 
+    /** Where the goals window finds app names and the installed apps; without them apps show by
+        ID and the picker lists none. */
+    void setGoalServices(GoalEditorModel::Services services) { m_goalServices = std::move(services); }
     /** The desktop's reduce-motion setting for the views that animate; none animates as usual. */
     void setMotionPreference(MotionPreference *motion);
 
@@ -87,6 +91,7 @@ private:
                                             ViewActions *actions);
 
     QQmlEngine &m_engine;
+    GoalEditorModel::Services m_goalServices;
     MotionPreference *m_motion = nullptr; // AppServices owns it; pages hold it by a guarded property
 };
 

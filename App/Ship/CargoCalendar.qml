@@ -1,4 +1,6 @@
-pragma ComponentBehavior: Bound
+// No "pragma ComponentBehavior: Bound" here: MonthGrid writes a "pressed" context property into
+// each day's context on every press, which a bound delegate's internal context refuses with a
+// warning per day.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

@@ -58,6 +58,7 @@ Rectangle {
                 color: root.light
             }
             CargoTextButton {
+                objectName: "showToday"
                 visible: !cargo.showsToday
                 text: qsTr("Today")
                 font.pixelSize: 9

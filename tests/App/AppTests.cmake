@@ -123,9 +123,11 @@ quillmark_add_test_folder(App/Shell/X11 LABEL x11 LIBS QuillmarkApp QuillmarkApp
 target_compile_definitions(AppShellX11Tests PRIVATE QUILLMARK_PROGRAM="$<TARGET_FILE:quillmark>")
 add_dependencies(AppShellX11Tests quillmark)
 
-# Goals and the session report: their views offscreen (ui)
+# Goals and the session report: their views offscreen (ui); the goal sheets as dialogs under
+# Xvfb + openbox (x11)
 quillmark_add_test_folder(App/Goals/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
 quillmark_add_test_folder(App/Session/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
+quillmark_add_test_folder(App/Goals/X11 LABEL x11 LIBS QuillmarkApp QuillmarkAppplugin QuillmarkAppTestSupport PkgConfig::TEST_XCB)
 
 # Onboarding: the flow, its rules, practice values and painters (unit)
 quillmark_add_test_folder(App/Onboarding LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
@@ -137,3 +139,5 @@ quillmark_add_test_folder(App/Onboarding/X11 LABEL x11 LIBS QuillmarkAppFakes Qu
 quillmark_add_test_folder(App/Dashboard LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
 # Dashboard: both windows' pages offscreen over a real model (ui)
 quillmark_add_test_folder(App/Dashboard/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
+# Dashboard: reloads on activation and Ctrl+R in the real windows under Xvfb + openbox (x11)
+quillmark_add_test_folder(App/Dashboard/X11 LABEL x11 LIBS QuillmarkApp QuillmarkAppplugin QuillmarkAppTestSupport)

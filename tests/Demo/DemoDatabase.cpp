@@ -77,6 +77,7 @@ public:
             }
         }
         runningSession(m_now - 23 * 60 - 17);
+        busyAfternoon(demoBusyDay(today));
     }
 
 private:
@@ -186,6 +187,15 @@ private:
         return end;
     }
 
+    /// Short sessions back to back from 13:00, more than the cargo ship carries. Made last, so the
+    /// rest of the history stays as it was; a weekend's sessions end well before 13:00.
+    void busyAfternoon(QDate date)
+    {
+        double cursor = date.startOfDay(m_calendar.timeZone).toSecsSinceEpoch() + 13 * 3600;
+        for (int s = 0; s < demoBusyDaySessions; ++s)
+            cursor = finishedSession(cursor, 8 * 60) + 120;
+    }
+
     double unloggedWork(double at)
     {
         return workedStretch(goalPlans[uniform(0, int(std::size(goalPlans)) - 1)], at, at + uniform(1200, 2400));
@@ -213,6 +223,11 @@ private:
 };
 
 } // namespace
+
+QDate demoBusyDay(QDate today)
+{
+    return today.addDays(-(today.dayOfWeek() - 1) - 14 + 5);
+}
 
 double demoNow()
 {

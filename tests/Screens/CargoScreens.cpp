@@ -2,6 +2,7 @@
 
 #include "App/Shell/DailyShipModel.h"
 #include "FocusKit/Facade/AppDatabase.h"
+#include "FocusKit/Rollups/CalendarDay.h"
 #include "FocusKit/Storage/Connection.h"
 #include "tests/Demo/DemoDatabase.h"
 #include "tests/Screens/QmlWindow.h"
@@ -47,6 +48,13 @@ std::unique_ptr<QuickWindowHandle> openCargoToday(ScreenContext &context)
 std::unique_ptr<QuickWindowHandle> openCargoEmptyDay(ScreenContext &context)
 {
     return cargoWindow(context, context.database, demo::demoNow() - 200 * day); // before the demo's history
+}
+
+std::unique_ptr<QuickWindowHandle> openCargoFullDay(ScreenContext &context)
+{
+    const QDate today = focuskit::CalendarDay::dateOf(demo::demoNow(), demo::demoCalendar());
+    return cargoWindow(context, context.database,
+                       demo::demoBusyDay(today).startOfDay(demo::demoCalendar().timeZone).toSecsSinceEpoch());
 }
 
 std::unique_ptr<QuickWindowHandle> openCargoError(ScreenContext &context)

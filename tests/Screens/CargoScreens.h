@@ -5,9 +5,11 @@
 namespace quillmark::screens {
 
 /** The daily cargo card in both layouts: the demo's today with its finished sessions and the
-    running one, an empty day, a failed load, and the wide card with its calendar or day list open. */
+    running one, an empty day, a day with more sessions than the ship carries, a failed load, and
+    the wide card with its calendar or day list open. */
 std::unique_ptr<QuickWindowHandle> openCargoToday(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openCargoEmptyDay(ScreenContext &context);
+std::unique_ptr<QuickWindowHandle> openCargoFullDay(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openCargoError(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openCargoCalendar(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openCargoDayList(ScreenContext &context);

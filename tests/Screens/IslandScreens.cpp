@@ -2,12 +2,14 @@
 
 #include "App/Island/IslandPanel.h"
 #include "App/Island/IslandViewModel.h"
+#include "App/Shell/DailyShipModel.h"
 #include "App/Shell/FocusModel.h"
 #include "App/Shell/QuickWindowHandle.h"
 #include "App/Shell/Settings.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "tests/App/Fakes/FakeIslandWindow.h"
 #include "tests/App/Fakes/FakeMotionPreference.h"
+#include "tests/Demo/DemoDatabase.h"
 
 #include <QQuickView>
 #include <QTemporaryDir>
@@ -29,8 +31,9 @@ public:
                                  : std::make_unique<focuskit::AppDatabase>(focuskit::DatabaseLocation::inMemory()))
         , m_settings(m_folder.filePath(QStringLiteral("Quillmark.ini")))
         , model({database ? *database : *m_ownDatabase, m_settings, [](const QString &) { return std::nullopt; }})
+        , cargo(database ? *database : *m_ownDatabase, demo::demoCalendar())
         , panel(window, nullptr, [this] { return viewModel.facts(); })
-        , viewModel(model, panel, {}, QString())
+        , viewModel(model, cargo, panel, {}, QString())
     {
     }
 
@@ -41,6 +44,7 @@ private:
 
 public:
     FocusModel model;
+    DailyShipModel cargo;
     FakeIslandWindow window;
     FakeMotionPreference motion;
     IslandPanel panel;
@@ -53,7 +57,11 @@ std::unique_ptr<QuickWindowHandle> openIsland(ScreenContext &context, focuskit::
 {
     auto view = std::make_unique<QQuickView>(&context.engine, nullptr);
     auto *parts = new IslandParts(database, view.get());
+    // a still picture: every animation at its end, the cargo's cubes faded in
+    parts->motion.setReduce(true);
     parts->model.setIslandExpanded(expanded);
+    // as the coordinator does when the island expands
+    parts->cargo.reload(parts->model.session());
     if (updateWaiting)
         parts->model.setPendingUpdateVersion(QStringLiteral("1.2"));
     parts->panel.install();

@@ -2,6 +2,7 @@
 
 #include "App/Platform/LaunchAtLogin.h"
 #include "App/Shared/ActivityTargetIconItem.h"
+#include "App/Shared/AppIconItem.h"
 #include "App/Shared/AppCatalog.h"
 #include "App/Shared/WebsiteIconLoader.h"
 #include "App/Shell/AppModel.h"
@@ -35,20 +36,39 @@ struct ScreenContext::Parts
         , database(database)
     {
         ActivityTargetIconItem::setIconSources(&catalog, &iconLoader);
+        AppIconItem::setCatalog(&catalog);
+        windows.setGoalServices(goalServices());
     }
-    ~Parts() { ActivityTargetIconItem::setIconSources(nullptr, nullptr); }
+    ~Parts()
+    {
+        ActivityTargetIconItem::setIconSources(nullptr, nullptr);
+        AppIconItem::setCatalog(nullptr);
+    }
 
-    /** One installed app with an icon of ours, so app icons look the same on every machine. */
+    /** The demo's apps, only one with an icon of ours, so apps look the same on every machine. */
     QString writeApplications()
     {
         const QString folder = home.filePath(QStringLiteral("applications"));
         QDir().mkpath(folder);
         const QString icon = home.filePath(QStringLiteral("editor.png"));
         QFile::copy(QStringLiteral(":/screens/icons/scholar.example.edu.png"), icon);
-        QFile entry(QDir(folder).filePath(QStringLiteral("org.gnome.TextEditor.desktop")));
-        if (entry.open(QIODevice::WriteOnly))
-            entry.write("[Desktop Entry]\nType=Application\nName=Text Editor\nExec=true\nIcon=" + icon.toUtf8() + "\n");
+        const auto write = [&](const char *id, const QByteArray &keys) {
+            QFile entry(QDir(folder).filePath(QString::fromLatin1(id) + QStringLiteral(".desktop")));
+            if (entry.open(QIODevice::WriteOnly))
+                entry.write("[Desktop Entry]\nType=Application\nExec=true\n" + keys);
+        };
+        write("org.gnome.TextEditor", "Name=Text Editor\nIcon=" + icon.toUtf8() + "\n");
+        write("code", "Name=Visual Studio Code\n");
+        write("org.inkscape.Inkscape", "Name=Inkscape\n");
+        write("org.gnome.Evince", "Name=Document Viewer\n");
+        write("org.gnome.Nautilus", "Name=Files\n");
         return folder;
+    }
+
+    GoalEditorModel::Services goalServices()
+    {
+        return {[this](const QString &bundleId) { return catalog.displayName(bundleId); },
+                [this] { return catalog.installedApps(); }};
     }
 
     QTemporaryDir home;
@@ -84,6 +104,11 @@ ScreenContext::~ScreenContext() = default;
 QuickWindowFactory &ScreenContext::windows()
 {
     return m_parts->windows;
+}
+
+GoalEditorModel::Services ScreenContext::goalServices()
+{
+    return m_parts->goalServices();
 }
 
 Settings &ScreenContext::settings()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Goals/GoalEditorModel.h"
 #include "FocusKit/Rollups/Calendar.h"
 
 #include <QTemporaryDir>
@@ -39,6 +40,8 @@ public:
     const focuskit::Calendar calendar;
 
     QuickWindowFactory &windows();
+    /** App names and installed apps from the demo's applications, not this machine's. */
+    GoalEditorModel::Services goalServices();
     Settings &settings();
     FocusModel &focus();
     DashboardModel &dashboard();

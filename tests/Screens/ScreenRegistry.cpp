@@ -1,5 +1,6 @@
 #include "tests/Screens/ScreenRegistry.h"
 
+#include "App/Session/SessionReportModel.h"
 #include "App/Shell/FocusModel.h"
 #include "App/Shell/QuickWindowFactory.h"
 #include "FocusKit/Facade/AppDatabase.h"
@@ -7,7 +8,11 @@
 #include "tests/Screens/ActivityGallery.h"
 #include "tests/Screens/IslandScreens.h"
 #include "tests/Screens/CargoScreens.h"
+#include "tests/Screens/DashboardScreens.h"
+#include "tests/Screens/GoalScreens.h"
 #include "tests/Screens/OnboardingScreens.h"
+
+#include <QTest>
 
 namespace quillmark::screens {
 
@@ -19,7 +24,7 @@ std::unique_ptr<QuickWindowHandle> asQuick(std::unique_ptr<WindowHandle> window)
 }
 
 /** The newest finished session of the demo history, with its stored outcome. */
-std::unique_ptr<QuickWindowHandle> openLatestReport(ScreenContext &context)
+std::unique_ptr<QuickWindowHandle> openLatestReport(ScreenContext &context, bool receiptExpanded = false)
 {
     for (const focuskit::Session &session : context.database.recentSessions(4)) {
         if (session.isRunning())
@@ -29,8 +34,18 @@ std::unique_ptr<QuickWindowHandle> openLatestReport(ScreenContext &context)
         for (const focuskit::Goal &candidate : context.focus().goals())
             if (candidate.id == session.goalId)
                 goal = candidate;
-        return asQuick(context.windows().openSessionReport(
+        std::unique_ptr<QuickWindowHandle> window = asQuick(context.windows().openSessionReport(
             session, goal, focuskit::SessionOutcome::fromStored(session, runs), [] {}));
+        if (window && receiptExpanded) {
+            if (auto *model = window->findChild<SessionReportModel *>()) // the handle owns it
+                model->receipt()->setExpanded(true);
+            // scrolled to the end, where the receipt's rows are: the list has its size once shown
+            window->window().show();
+            QTest::qWaitForWindowExposed(&window->window());
+            if (auto *list = window->window().findChild<QObject *>(QStringLiteral("reportList")))
+                QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        }
+        return window;
     }
     return nullptr;
 }
@@ -43,10 +58,21 @@ const std::vector<Screen> &registeredScreens()
         std::vector<Screen> all{
         {"activity-views", openActivityGallery},
         {"dashboard", [](ScreenContext &c) { return asQuick(c.windows().openDashboard(c.dashboard(), {})); }},
+        {"dashboard-7d", openDashboardWeek},
+        {"dashboard-90d", openDashboardQuarter},
+        {"dashboard-lower", openDashboardLower},
+        {"dashboard-loading", openDashboardLoading},
+        {"dashboard-error", openDashboardError},
         {"compact-dashboard",
          [](ScreenContext &c) { return asQuick(c.windows().openCompactDashboard(c.dashboard(), {})); }},
-        {"session-report", openLatestReport},
+        {"compact-dashboard-lower", openCompactDashboardLower},
+        {"session-report", [](ScreenContext &c) { return openLatestReport(c); }},
+        {"session-report-receipt", [](ScreenContext &c) { return openLatestReport(c, true); }},
         {"goals", [](ScreenContext &c) { return asQuick(c.windows().openGoals(c.focus())); }},
+        {"goal-editor-new", openGoalEditorNew},
+        {"goal-editor-stored", openGoalEditorStored},
+        {"goal-add-app", openAddTargetApp},
+        {"goal-add-website", openAddTargetWebsite},
         {"settings-light", [](ScreenContext &c) { return c.windows().openSettings(c.app(), 0, {}); }},
         {"settings-dark", [](ScreenContext &c) { return c.windows().openSettings(c.app(), 1, {}); }},
         {"startup-error",
@@ -62,6 +88,7 @@ const std::vector<Screen> &registeredScreens()
         {"island-running-expanded", openIslandRunningExpanded},
         {"cargo-today", openCargoToday},
         {"cargo-empty-day", openCargoEmptyDay},
+        {"cargo-full-day", openCargoFullDay},
         {"cargo-error", openCargoError},
         {"cargo-calendar", openCargoCalendar},
         {"cargo-day-list", openCargoDayList},

@@ -147,3 +147,27 @@ TEST_F(DashboardPresenterTest, AcceptingLogsAndReloadsAndAStaleCandidateSetsTheE
     EXPECT_TRUE(stale.presenter.showsError());
     EXPECT_EQ(stale.model.snapshot()->recents.size(), 0u);
 }
+
+TEST_F(DashboardPresenterTest, CompactRowsAndCardModelsFollowTheSnapshot)
+{
+    goal(QStringLiteral("A"));
+    for (int i = 0; i < 3; ++i)
+        session(QStringLiteral("S-%1").arg(i), now - 3600 * (i + 2), now - 3600 * (i + 1), QStringLiteral("A"));
+    Window window(*this);
+    DashboardListModel *recents = window.presenter.compactRecents();
+    QAbstractItemModelTester tester(recents, QAbstractItemModelTester::FailureReportingMode::Fatal);
+
+    ASSERT_EQ(recents->count(), 2); // the two newest
+    EXPECT_EQ(recents->value(0, "sessionId"), QVariant(QStringLiteral("S-0")));
+    EXPECT_EQ(recents->value(0, "title"), QVariant(QStringLiteral("Goal A")));
+    EXPECT_EQ(recents->value(0, "focusedText"), QVariant(QStringLiteral("1h 00m")));
+    EXPECT_EQ(recents->value(0, "showsRule"), QVariant(true));
+    EXPECT_EQ(recents->value(1, "showsRule"), QVariant(false)); // none under the last row
+    window.presenter.openSession(QStringLiteral("S-1"));
+    EXPECT_EQ(window.opened, QStringList{QStringLiteral("S-1")});
+
+    EXPECT_FALSE(window.presenter.behaviour()->hasHold());
+    EXPECT_EQ(window.presenter.behaviour()->subtitle(), QStringLiteral("Last 30 days · completed sessions"));
+    EXPECT_EQ(window.presenter.today()->qualityText(), QStringLiteral("—")); // no rollups were built
+    EXPECT_FALSE(window.presenter.donut()->hasTime());
+}

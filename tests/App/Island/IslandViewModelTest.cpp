@@ -1,6 +1,7 @@
 #include "App/Island/IslandViewModel.h"
 
 #include "App/Shared/Palette.h"
+#include "App/Shell/DailyShipModel.h"
 #include "App/Shell/FocusModel.h"
 #include "tests/App/Fakes/FakeIslandWindow.h"
 #include "tests/App/Shell/ShellRig.h"
@@ -32,7 +33,7 @@ protected:
     IslandViewModel &viewModel(const QString &contactDomain = {})
     {
         if (!m_viewModel) {
-            m_viewModel = std::make_unique<IslandViewModel>(model, panel, actions, contactDomain);
+            m_viewModel = std::make_unique<IslandViewModel>(model, cargo, panel, actions, contactDomain);
             panel.install();
         }
         return *m_viewModel;
@@ -47,6 +48,7 @@ protected:
 
     FocusModel model{FocusModel::Dependencies{database, settings, [](const QString &) { return std::nullopt; },
                                               calendar}};
+    DailyShipModel cargo{database, calendar};
     FakeIslandWindow window;
     IslandPanel panel{window, nullptr, [this] { return m_viewModel->facts(); }};
     IslandHost::Actions actions;
@@ -171,4 +173,30 @@ TEST_F(IslandViewModelTest, ContactWithASite)
     EXPECT_EQ(island.contactHelp(), "Open the contact page at quillmark.example");
     island.contact();
     EXPECT_EQ(contacts, 1);
+}
+
+TEST_F(IslandViewModelTest, CargoActionsFindTheSessionAndTheDay)
+{
+    std::vector<QString> opened;
+    std::vector<QDate> explored;
+    actions.onOpenCargoSession = [&](const focuskit::Session &session) { opened.push_back(session.id); };
+    actions.onExploreCargoDay = [&](QDate day) { explored.push_back(day); };
+    IslandViewModel &island = viewModel();
+    EXPECT_EQ(island.cargo(), &cargo);
+
+    const focuskit::Session session = storeRunningSession(600, true);
+    clock += 600;
+    database.endSession(session.id, clock, focuskit::SessionEndReason::completed, calendar, 0);
+    cargo.reload(std::nullopt);
+    island.openCargoSession(session.id);
+    island.openCargoSession(QStringLiteral("S-unknown"));
+    EXPECT_EQ(opened, std::vector<QString>{session.id});
+
+    // The cargo moved on to the day before: the session is no longer there.
+    cargo.moveSelection(-1);
+    island.openCargoSession(session.id);
+    EXPECT_EQ(opened.size(), 1u);
+
+    island.exploreCargoDay(tenAm - 11 * 3600);
+    EXPECT_EQ(explored, std::vector<QDate>{QDate(2024, 3, 4)});
 }

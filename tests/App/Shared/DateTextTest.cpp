@@ -2,7 +2,10 @@
 
 #include "tests/Support/QtPrinters.h"
 
+#include <QDateTime>
 #include <QLocale>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +58,21 @@ TEST_F(DateTextTest, SkeletonsFollowTheLocalesOrder)
         EXPECT_EQ(DateText::dateBySkeleton(december9, QString::fromLatin1(c.skeleton), c.locale), QString::fromUtf8(c.text));
     }
     EXPECT_EQ(DateText::dateBySkeleton(QDate(), QStringLiteral("MMMd"), us), QString());
+}
+
+TEST_F(DateTextTest, InstantsBySkeletonAreReadInTheirZone)
+{
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale uk(QLocale::English, QLocale::UnitedKingdom);
+    const QTimeZone berlin("Europe/Berlin");
+    // 23:30 UTC on 9 December is already the 10th in Berlin
+    const double instant = double(QDateTime(QDate(2026, 12, 9), QTime(23, 30), QTimeZone::utc()).toSecsSinceEpoch());
+    EXPECT_EQ(DateText::instantBySkeleton(instant, QStringLiteral("MMMdjmm"), berlin, uk), QStringLiteral("10 Dec, 00:30"));
+    EXPECT_EQ(DateText::instantBySkeleton(instant, QStringLiteral("MMMdjmm"), berlin, us),
+              QStringLiteral("Dec 10, 12:30\u202FAM")); // ICU puts a narrow no-break space before the marker
+    EXPECT_EQ(DateText::instantBySkeleton(instant, QStringLiteral("EEEEMMMd"), QTimeZone::utc(), us),
+              QStringLiteral("Wednesday, Dec 9"));
+    EXPECT_EQ(DateText::instantBySkeleton(std::nan(""), QStringLiteral("MMMd"), berlin, us), QString());
 }
 
 } // namespace

@@ -142,3 +142,29 @@ TEST_F(DashboardWindowsTest, ACardIsItsTitleContentAndPaddingAndFillsItsRowOnlyW
     EXPECT_DOUBLE_EQ(filled->height(), shortCard->height()); // the row's cards are equally tall
     EXPECT_GT(filled->height(), plain->height());
 }
+
+TEST_F(DashboardWindowsTest, ThePagesAreNeverLaidOutBelowTheirMinimumSize)
+{
+    DashboardModel model(database, calendar);
+    struct Case {
+        const char *name;
+        std::unique_ptr<WindowHandle> handle;
+        const char *scroller;
+        QSizeF minimum;
+    };
+    Case cases[] = {{"insights", factory.openDashboard(model, {}), "dashboardScroller", {880, 640}},
+                    {"compact", factory.openCompactDashboard(model, {}), "compactScroller", {620, 640}}};
+    for (Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.handle);
+        QQuickWindow &window = static_cast<QuickWindowHandle &>(*c.handle).window();
+        QQuickItem *page = window.contentItem()->childItems().value(0);
+        ASSERT_TRUE(page);
+        page->setSize({500, 300});
+        testsupport::renderWindow(window);
+        auto *scroller = window.contentItem()->findChild<QQuickItem *>(QString::fromLatin1(c.scroller));
+        ASSERT_TRUE(scroller);
+        EXPECT_EQ(scroller->width(), c.minimum.width());
+        EXPECT_GE(scroller->y() + scroller->height(), c.minimum.height() - 60); // above the compact footer
+    }
+}

@@ -2,6 +2,7 @@
 #include "App/Island/IslandViewModel.h"
 #include "App/Island/PipMascotItem.h"
 #include "App/Shared/Palette.h"
+#include "App/Shell/DailyShipModel.h"
 #include "App/Shell/FocusModel.h"
 #include "tests/App/Fakes/FakeIslandWindow.h"
 #include "tests/App/Fakes/FakeMotionPreference.h"
@@ -40,7 +41,7 @@ protected:
     QImage render()
     {
         if (!view) {
-            viewModel = std::make_unique<IslandViewModel>(model, panel, actions, QString());
+            viewModel = std::make_unique<IslandViewModel>(model, cargo, panel, actions, QString());
             panel.install();
             view = std::make_unique<QQuickView>(&testsupport::testQmlEngine(), nullptr);
             view->setColor(Qt::transparent);
@@ -61,6 +62,7 @@ protected:
 
     FocusModel model{FocusModel::Dependencies{database, settings, [](const QString &) { return std::nullopt; },
                                               calendar}};
+    DailyShipModel cargo{database, calendar};
     FakeIslandWindow window;
     FakeMotionPreference motion;
     IslandHost::Actions actions;
@@ -216,4 +218,40 @@ TEST_F(FocusIslandViewTest, ExpandedSessionShowsTheRunningViewAndEndsIt)
     const QPointF centre = end->mapToScene(QPointF(end->width() / 2, end->height() / 2));
     QTest::mouseClick(view.get(), Qt::LeftButton, {}, centre.toPoint());
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(FocusIslandViewTest, ExpandedSessionShowsTheDaysCargoAboveTheRunningView)
+{
+    motion.setReduce(true);
+    const focuskit::Session finished = storeRunningSession(1800, true);
+    storeActivity(editor, clock, clock + 1800);
+    clock += 1800;
+    database.endSession(finished.id, clock, focuskit::SessionEndReason::completed, calendar, 0);
+    std::vector<QString> opened;
+    actions.onOpenCargoSession = [&](const focuskit::Session &session) { opened.push_back(session.id); };
+    const focuskit::Session running = storeRunningSession(1500, true);
+    model.refresh();
+    cargo.reload(running);
+    model.setIslandExpanded(true);
+    const QImage image = render();
+
+    auto *card = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("islandCargo"));
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_GT(card->implicitHeight(), 0);
+    EXPECT_EQ(card->height(), card->implicitHeight()) << "kept at its own height";
+    auto *end = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("endSession"));
+    ASSERT_TRUE(end);
+    EXPECT_LT(card->mapToScene({0, card->height()}).y(), end->mapToScene({0, 0}).y());
+    // the whole expanded content fits in the island
+    EXPECT_LE(end->mapToScene({0, end->height()}).y(), island().bottom());
+    EXPECT_FALSE(card->findChild<QQuickItem *>(QStringLiteral("dateButton"))->isVisible()) << "narrow layout";
+
+    // the finished session's cube, slot 1 of the 400 × 162 picture, opens its report
+    auto *scene = card->findChild<QQuickItem *>(QStringLiteral("scene"));
+    ASSERT_TRUE(scene);
+    const QRectF picture = scene->property("picture").toRectF();
+    const QPointF cube = scene->mapToScene(picture.topLeft() + QPointF(104 + 11, 76 + 12) * picture.width() / 400);
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, cube.toPoint());
+    EXPECT_EQ(opened, std::vector<QString>{finished.id});
 }

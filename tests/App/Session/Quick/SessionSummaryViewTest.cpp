@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace quillmark {
 namespace {
 
@@ -118,6 +120,34 @@ TEST_F(SessionSummaryViewTest, ExpandingALongReceiptBuildsAboutAScreenOfRows)
 
     auto *done = window->findChild<QQuickItem *>(QStringLiteral("doneButton"));
     EXPECT_LE(done->mapToScene(QPointF(0, done->height())).y(), 700);
+}
+
+TEST_F(SessionSummaryViewTest, PipHeadsTheReportAndEveryRowCarriesItsAppsIcon)
+{
+    SessionReportModel model(session(), std::nullopt, outcomeOf(6), start + 3600);
+    model.receipt()->setExpanded(true);
+    const auto window = open(model);
+    ASSERT_TRUE(window);
+    testsupport::renderWindow(*window);
+    auto *list = window->findChild<QQuickItem *>(QStringLiteral("reportList"));
+    ASSERT_TRUE(list);
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    testsupport::renderWindow(*window);
+    // the icons of the first app: its timeline bar, its row among the apps, its receipt entry
+    int icons = 0;
+    bool pip = false;
+    std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+        const QByteArray type = item->metaObject()->className();
+        if (type.startsWith("quillmark::ActivityTargetIconItem") && item->property("bundleId") == "org.example.App0")
+            ++icons;
+        if (type.startsWith("PipMascot") && item->isVisible())
+            pip = true;
+        for (QQuickItem *child : item->childItems())
+            visit(child);
+    };
+    visit(window->contentItem());
+    EXPECT_EQ(icons, 3);
+    EXPECT_TRUE(pip);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "App/Shell/DailyShipModel.h"
+#include "FocusKit/Rollups/CalendarDay.h"
 #include "tests/App/Shell/ShellRig.h"
+#include "tests/App/Support/CapturedLog.h"
 #include "tests/App/Support/TestQuick.h"
 
 #include <QQuickItem>
@@ -36,7 +38,7 @@ protected:
         return session;
     }
 
-    void show(bool exploresDay)
+    void show(bool exploresDay, bool reduceMotion = true)
     {
         m_window = testsupport::createQml(QStringLiteral(R"(
             import QtQuick
@@ -45,6 +47,7 @@ protected:
                 id: host
                 required property DailyShipModel model
                 required property bool exploresDay
+                required property bool reduceMotion
                 width: 640; height: 460; color: "#0F1117"
                 DailyShipView {
                     objectName: "card"
@@ -52,9 +55,10 @@ protected:
                     model: host.model
                     exploresDay: host.exploresDay
                     opensRunning: true
-                    reduceMotion: true
+                    reduceMotion: host.reduceMotion
                 }
-            })"), {{QStringLiteral("model"), QVariant::fromValue(&cargo)}, {QStringLiteral("exploresDay"), exploresDay}});
+            })"), {{QStringLiteral("model"), QVariant::fromValue(&cargo)}, {QStringLiteral("exploresDay"), exploresDay},
+                   {QStringLiteral("reduceMotion"), reduceMotion}});
         window = qobject_cast<QQuickWindow *>(m_window.get());
         ASSERT_TRUE(window);
         image = testsupport::renderWindow(*window);
@@ -68,6 +72,25 @@ protected:
         return found->mapToScene(QPointF(found->width() / 2, found->height() / 2)).toPoint();
     }
     QString footer() { return object("footer")->property("text").toString(); }
+    bool popupOpen(const char *name) { return object(name)->property("opened").toBool(); }
+    /// The visible delegate of `parent` whose `role` property holds `value` (and `month`, if given).
+    /// Delegates are items of their view, not QObject children, so this walks the item tree.
+    QQuickItem *delegateWith(QQuickItem *parent, const char *role, const QVariant &value, int month = -1)
+    {
+        for (QQuickItem *candidate : parent->childItems()) {
+            if (candidate->property(role) == value && candidate->isVisible()
+                && (month < 0 || candidate->property("month") == month))
+                return candidate;
+            if (QQuickItem *found = delegateWith(candidate, role, value, month))
+                return found;
+        }
+        return nullptr;
+    }
+    void click(QQuickItem *target)
+    {
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    }
 
     DailyShipModel cargo{database, calendar};
     std::unique_ptr<QObject> m_window;
@@ -139,6 +162,95 @@ TEST_F(DailyShipViewTest, NarrowLayoutExploresTheDayWithoutAPopup)
     ASSERT_EQ(explored.count(), 1);
     EXPECT_EQ(explored.at(0).at(0).toDouble(), clock);
     EXPECT_FALSE(object("dayListPopup")->property("opened").toBool());
+}
+
+TEST_F(DailyShipViewTest, HeaderMovesBetweenDaysAndBackToToday)
+{
+    finishSession(600, 600);
+    cargo.reload(std::nullopt);
+    show(false);
+    EXPECT_FALSE(item("showToday")->isVisible());
+    EXPECT_FALSE(item("nextDay")->isEnabled());
+
+    click(item("previousDay"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return item("showToday")->isVisible(); }));
+    EXPECT_TRUE(item("nextDay")->isEnabled());
+    EXPECT_EQ(cargo.shipSessions().size(), 0u) << "the day before holds nothing";
+    EXPECT_EQ(footer(), u"No sessions shipped on this day."_qs);
+
+    click(item("showToday"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !item("showToday")->isVisible(); }));
+    EXPECT_FALSE(item("nextDay")->isEnabled());
+    EXPECT_EQ(cargo.shipSessions().size(), 1u);
+}
+
+TEST_F(DailyShipViewTest, PickingADayInTheCalendarClosesItAndShowsThatDay)
+{
+    clock += 3 * 86400; // Friday 8 March
+    cargo.reload(std::nullopt);
+    show(false);
+    click(item("dateButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popupOpen("calendarPopup"); }));
+
+    QQuickItem *grid = item("monthGrid");
+    ASSERT_TRUE(grid);
+    testsupport::CapturedLog log; // a press on the grid once warned for each of its 42 days
+    // a day after today cannot be picked; the popup stays
+    QQuickItem *later = delegateWith(grid, "day", 9, 2); // months count from 0
+    ASSERT_TRUE(later);
+    click(later);
+    EXPECT_TRUE(popupOpen("calendarPopup"));
+    EXPECT_FALSE(cargo.selectedShipDay());
+
+    QQuickItem *fifth = delegateWith(grid, "day", 5, 2);
+    ASSERT_TRUE(fifth);
+    click(fifth);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !popupOpen("calendarPopup"); }));
+    ASSERT_TRUE(cargo.selectedShipDay());
+    EXPECT_EQ(focuskit::CalendarDay::dateOf(*cargo.selectedShipDay(), calendar), QDate(2024, 3, 5));
+    EXPECT_EQ(log.messages(), QStringList());
+}
+
+TEST_F(DailyShipViewTest, ADayListRowClosesTheListThenOpensItsSession)
+{
+    finishSession(600, 600);
+    const focuskit::Session second = finishSession(900, 1200);
+    cargo.reload(std::nullopt);
+    show(false);
+    QSignalSpy opened(item("card"), SIGNAL(openSession(QString)));
+    QSignalSpy hiding(object("dayListPopup"), SIGNAL(aboutToHide()));
+    click(item("shipped"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popupOpen("dayListPopup"); }));
+
+    QQuickItem *row = delegateWith(item("dayList"), "sessionId", second.id);
+    ASSERT_TRUE(row);
+    click(row);
+    EXPECT_EQ(hiding.count(), 1);
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.at(0).at(0).toString(), second.id);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !popupOpen("dayListPopup"); }));
+}
+
+TEST_F(DailyShipViewTest, ReduceMotionLiftsAHoveredCubeAtOnce)
+{
+    const focuskit::Session first = finishSession(600, 600);
+    cargo.reload(std::nullopt);
+    for (const bool reduce : {true, false}) {
+        SCOPED_TRACE(reduce ? "reduced" : "animated");
+        show(false, reduce);
+        QQuickItem *cube = delegateWith(item("scene"), "sessionId", first.id);
+        ASSERT_TRUE(cube);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return cube->opacity() == 1.0; }));
+        const double resting = cube->y();
+        const double lifted = resting - 2 * item("scene")->property("picture").toRectF().width() / 400;
+        QTest::mouseMove(window, cube->mapToScene(QPointF(cube->width() / 2, cube->height() / 2)).toPoint());
+        if (reduce)
+            EXPECT_DOUBLE_EQ(cube->y(), lifted);
+        else
+            EXPECT_GT(cube->y(), lifted) << "still rising";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(cube->y() - lifted) < 1e-6; }));
+        QTest::mouseMove(window, QPoint(2, 2));
+    }
 }
 
 } // namespace

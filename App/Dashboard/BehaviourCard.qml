@@ -1,0 +1,189 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// "Your focus patterns": the typical focus stretch, when half the sessions have broken, what
+// interrupts focus most, and the advice. Every text comes from BehaviourCardModel.
+DashboardCard {
+    id: root
+
+    required property BehaviourCardModel model
+
+    title: qsTr("Your focus patterns")
+    subtitle: model.subtitle
+
+    RowLayout {
+        objectName: "holdBlock"
+        visible: root.model.hasHold
+        Layout.fillWidth: true
+        spacing: 8
+        Text {
+            Layout.alignment: Qt.AlignBaseline
+            text: root.model.holdValue
+            font: Theme.displayNumber
+            color: Theme.textPrimary
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            spacing: 0
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("minutes, typically")
+                elide: Text.ElideRight
+                font: Theme.callout
+                color: Theme.textSecondary
+            }
+            Text {
+                Layout.fillWidth: true
+                text: root.model.holdDetail
+                elide: Text.ElideRight
+                font: Theme.caption
+                color: Theme.textSecondary
+            }
+        }
+    }
+    Text {
+        objectName: "survivalLine"
+        visible: root.model.survivalText.length > 0
+        Layout.fillWidth: true
+        text: root.model.survivalText
+        wrapMode: Text.Wrap
+        font: Theme.caption
+        color: Theme.textSecondary
+    }
+    Text {
+        objectName: "emptyHold"
+        visible: !root.model.hasHold
+        Layout.fillWidth: true
+        text: qsTr("A few more sessions will reveal your typical focus stretch.")
+        wrapMode: Text.Wrap
+        font: Theme.caption
+        color: Theme.textSecondary
+    }
+    ColumnLayout {
+        objectName: "interruptions"
+        visible: root.model.thieves.count > 0
+        Layout.fillWidth: true
+        spacing: 6
+        Text {
+            text: qsTr("Common interruptions")
+            font.family: Theme.caption.family
+            font.pixelSize: Theme.caption.pixelSize
+            font.weight: Font.DemiBold
+            color: Theme.textSecondary
+        }
+        Repeater {
+            model: root.model.thieves
+            delegate: RowLayout {
+                id: thief
+                required property string identity
+                required property string label
+                required property string bundleId
+                required property string host
+                required property string visitText
+                required property string breaksText
+                required property string breaksHelp
+
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                Layout.bottomMargin: 4
+                spacing: 8
+                ToolTip.visible: thiefHover.hovered
+                ToolTip.text: breaksHelp
+                ToolTip.delay: 500
+
+                HoverHandler {
+                    id: thiefHover
+                }
+                ActivityTargetIcon {
+                    Layout.preferredWidth: 28
+                    Layout.preferredHeight: 28
+                    bundleId: thief.bundleId
+                    host: thief.host
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 4
+                    Text {
+                        Layout.fillWidth: true
+                        text: thief.label
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        font.family: Theme.callout.family
+                        font.pixelSize: Theme.callout.pixelSize
+                        font.weight: Font.Medium
+                        color: Theme.textPrimary
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: thief.visitText
+                        elide: Text.ElideRight
+                        font.family: Theme.eyebrow.family
+                        font.pixelSize: Theme.eyebrow.pixelSize
+                        color: Theme.textSecondary
+                    }
+                }
+                Text {
+                    Layout.leftMargin: 4
+                    text: thief.breaksText
+                    font: Theme.metricNumber
+                    color: Theme.driftText
+                }
+            }
+        }
+    }
+    Repeater {
+        model: root.model.advice
+        delegate: Rectangle {
+            id: advice
+            required property string headline
+            required property string evidence
+            required property bool solid
+
+            Layout.fillWidth: true
+            implicitHeight: adviceColumn.implicitHeight + 24
+            radius: 9
+            color: Theme.background
+
+            ColumnLayout {
+                id: adviceColumn
+                x: 12
+                y: 12
+                width: parent.width - 24
+                spacing: 2
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 6
+                    SymbolIcon {
+                        Layout.preferredWidth: 10
+                        Layout.preferredHeight: 10
+                        name: "lightbulb.fill"
+                        color: advice.solid ? Theme.accent : Theme.textTertiary
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: advice.headline
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.family: Theme.callout.family
+                        font.pixelSize: Theme.callout.pixelSize
+                        font.weight: Font.DemiBold
+                        color: Theme.textPrimary
+                    }
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: advice.evidence
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font: Theme.caption
+                    color: Theme.textSecondary
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,88 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// The compact dashboard's two latest sessions, or a quiet note while there are none.
+ColumnLayout {
+    id: root
+
+    required property DashboardPresenter presenter
+
+    spacing: 10
+
+    RowLayout {
+        Layout.fillWidth: true
+        Text {
+            Layout.fillWidth: true
+            text: qsTr("Recent sessions")
+            font.family: Theme.body.family
+            font.pixelSize: 12
+            font.weight: Font.DemiBold
+            color: Theme.textPrimary
+        }
+        AbstractButton {
+            id: viewAll
+            objectName: "viewAllSessions"
+            focusPolicy: Qt.TabFocus
+            text: qsTr("View all")
+            Accessible.name: text
+            implicitWidth: implicitContentWidth
+            implicitHeight: implicitContentHeight
+            background: null
+            contentItem: Text {
+                text: viewAll.text
+                opacity: viewAll.pressed ? 0.6 : 1
+                font.family: Theme.caption.family
+                font.pixelSize: 10
+                font.underline: viewAll.visualFocus
+                color: Theme.textSecondary
+            }
+            onClicked: root.presenter.openDetailed()
+        }
+    }
+    RowLayout {
+        objectName: "noRecents"
+        visible: root.presenter.compactRecents.count === 0
+        Layout.fillWidth: true
+        Layout.topMargin: 14
+        Layout.bottomMargin: 14
+        spacing: 12
+        SymbolIcon {
+            Layout.preferredWidth: 19
+            Layout.preferredHeight: 19
+            name: "clock"
+            color: Theme.textSecondary
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 3
+            Text {
+                text: qsTr("A little time for what matters.")
+                font.family: Theme.body.family
+                font.pixelSize: 12
+                font.weight: Font.Medium
+                color: Theme.textPrimary
+            }
+            Text {
+                text: qsTr("Your finished sessions will appear here.")
+                font.family: Theme.caption.family
+                font.pixelSize: 10
+                color: Theme.textSecondary
+            }
+        }
+    }
+    ColumnLayout {
+        visible: root.presenter.compactRecents.count > 0
+        Layout.fillWidth: true
+        spacing: 0
+        Repeater {
+            model: root.presenter.compactRecents
+            delegate: CompactSessionRow {
+                Layout.fillWidth: true
+                onClicked: root.presenter.openSession(sessionId)
+            }
+        }
+    }
+}

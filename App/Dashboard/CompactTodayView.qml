@@ -1,0 +1,179 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// Today in the compact dashboard: the date, focused time, quality and sessions, a thin bar of
+// focused against logged time, the logged and drift time, and a note while a session runs.
+Rectangle {
+    id: root
+
+    required property CompactTodayModel model
+
+    implicitHeight: column.implicitHeight + 28
+    radius: 14
+    color: Theme.surface
+    border.width: 1
+    border.color: Qt.rgba(Theme.stroke.r, Theme.stroke.g, Theme.stroke.b, 0.8)
+
+    component Figure: ColumnLayout {
+        id: figure
+        required property string value
+        required property string label
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        spacing: 6
+        Text {
+            text: figure.value
+            font.family: Theme.statNumber.family
+            font.pixelSize: 22
+            font.weight: Font.Medium
+            color: Theme.textPrimary
+        }
+        Text {
+            Layout.fillWidth: true
+            text: figure.label
+            elide: Text.ElideRight
+            font.family: Theme.caption.family
+            font.pixelSize: 10
+            color: Theme.textSecondary
+        }
+    }
+    component Divider: Rectangle {
+        implicitWidth: 1
+        implicitHeight: 36
+        color: Theme.stroke
+    }
+
+    ColumnLayout {
+        id: column
+        x: 14
+        y: 14
+        width: parent.width - 28
+        spacing: 10
+
+        RowLayout {
+            Layout.fillWidth: true
+            Text {
+                text: qsTr("Today")
+                font.family: Theme.title.family
+                font.pixelSize: 20
+                font.weight: Font.DemiBold
+                color: Theme.textPrimary
+            }
+            Item { Layout.fillWidth: true }
+            Text {
+                objectName: "todayDate"
+                text: root.model.dateText
+                font.family: Theme.caption.family
+                font.pixelSize: 10
+                color: Theme.textSecondary
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 22
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                spacing: 3
+                Text {
+                    objectName: "focusedTime"
+                    text: root.model.focusedText
+                    font.family: Theme.displayNumber.family
+                    font.pixelSize: 30
+                    font.weight: Font.DemiBold
+                    font.letterSpacing: -1
+                    color: Theme.accent
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTr("Focused time")
+                    font.family: Theme.caption.family
+                    font.pixelSize: 10
+                    color: Theme.textSecondary
+                }
+            }
+            Divider {}
+            Figure {
+                objectName: "quality"
+                value: root.model.qualityText
+                label: qsTr("Focus quality")
+                ToolTip.visible: qualityHover.hovered
+                ToolTip.text: qsTr("Focused time divided by logged time. Away time is excluded.")
+                ToolTip.delay: 500
+                HoverHandler { id: qualityHover }
+            }
+            Divider {}
+            Figure {
+                objectName: "sessions"
+                value: root.model.sessionsText
+                label: qsTr("Sessions")
+            }
+        }
+        CapsuleBar {
+            objectName: "todayBar"
+            Layout.fillWidth: true
+            implicitHeight: 3
+            Accessible.ignored: true
+            trackColor: Theme.stroke
+            fraction: root.model.hasLogged ? 1 : 0
+            fillColor: root.model.hasLogged ? Qt.rgba(Theme.drift.r, Theme.drift.g, Theme.drift.b, 0.55) : "transparent"
+            secondFraction: root.model.focusedShare
+            secondFillColor: root.model.hasLogged ? Theme.accent : "transparent"
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+            RowLayout {
+                spacing: 4
+                SymbolIcon {
+                    Layout.preferredWidth: 10
+                    Layout.preferredHeight: 10
+                    name: "clock"
+                    color: Theme.textSecondary
+                }
+                Text {
+                    text: root.model.loggedText
+                    font.family: Theme.eyebrow.family
+                    font.pixelSize: 9
+                    color: Theme.textSecondary
+                }
+            }
+            Rectangle {
+                implicitWidth: 4
+                implicitHeight: 4
+                radius: 2
+                color: Theme.driftText
+            }
+            Text {
+                text: root.model.driftText
+                font.family: Theme.eyebrow.family
+                font.pixelSize: 9
+                color: Theme.textSecondary
+            }
+            Item { Layout.fillWidth: true }
+            RowLayout {
+                objectName: "sessionInProgress"
+                visible: root.model.showsRunning
+                spacing: 4
+                ToolTip.visible: runningHover.hovered
+                ToolTip.text: qsTr("Today’s totals update when this session ends.")
+                ToolTip.delay: 500
+                HoverHandler { id: runningHover }
+                Rectangle {
+                    implicitWidth: 4
+                    implicitHeight: 4
+                    radius: 2
+                    color: Theme.accent
+                }
+                Text {
+                    text: qsTr("Session in progress")
+                    font.family: Theme.eyebrow.family
+                    font.pixelSize: 9
+                    color: Theme.accent
+                }
+            }
+        }
+    }
+}

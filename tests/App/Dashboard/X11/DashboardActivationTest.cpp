@@ -1,0 +1,114 @@
+#include "App/Shell/DashboardModel.h"
+#include "App/Shell/QuickWindowFactory.h"
+#include "FocusKit/Facade/AppDatabase.h"
+#include "tests/App/Support/IslandDesktop.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(QuillmarkPlugin)
+
+using namespace quillmark;
+using namespace quillmark::testsupport;
+
+namespace {
+
+constexpr int waitMs = 10000;
+
+// Both dashboards in their real windows on a private display with openbox, with a third window of
+// this process and a window of another one.
+class DashboardActivationTest : public IslandDesktop
+{
+protected:
+    void SetUp() override
+    {
+        IslandDesktop::SetUp();
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        m_factory = std::make_unique<QuickWindowFactory>(*m_engine);
+        m_insightsModel = std::make_unique<DashboardModel>(m_database);
+        m_compactModel = std::make_unique<DashboardModel>(m_database);
+        m_insights = m_factory->openDashboard(*m_insightsModel, {});
+        m_compact = m_factory->openCompactDashboard(*m_compactModel, {});
+        ASSERT_TRUE(m_insights && m_compact);
+        m_other = std::make_unique<QWindow>();
+        m_other->resize(200, 100);
+        m_other->show();
+        for (QWindow *window : {insightsWindow(), compactWindow(), m_other.get()})
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+
+    void TearDown() override
+    {
+        m_other.reset();
+        m_compact.reset();
+        m_insights.reset();
+        m_compactModel.reset();
+        m_insightsModel.reset();
+        m_factory.reset();
+        m_engine.reset();
+        IslandDesktop::TearDown();
+    }
+
+    QWindow *insightsWindow() { return &static_cast<QuickWindowHandle &>(*m_insights).window(); }
+    QWindow *compactWindow() { return &static_cast<QuickWindowHandle &>(*m_compact).window(); }
+
+    /** Activates the window through the window manager and waits until this process agrees (or
+        until it lost the focus, for a window of another process). */
+    bool activate(WId window, QWindow *ours)
+    {
+        if (!m_display.xdotool({"windowactivate", "--sync", QString::number(window)}))
+            return false;
+        return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == ours; }, waitMs);
+    }
+
+    focuskit::AppDatabase m_database{focuskit::DatabaseLocation::inMemory()};
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QuickWindowFactory> m_factory;
+    std::unique_ptr<DashboardModel> m_insightsModel;
+    std::unique_ptr<DashboardModel> m_compactModel;
+    std::unique_ptr<WindowHandle> m_insights;
+    std::unique_ptr<WindowHandle> m_compact;
+    std::unique_ptr<QWindow> m_other;
+};
+
+} // namespace
+
+TEST_F(DashboardActivationTest, AnyWindowOfOursGainingFocusReloadsEveryOpenDashboardOnce)
+{
+    ASSERT_TRUE(activate(m_other->winId(), m_other.get()));
+    QTest::qWait(200); // let the activations of the opening settle
+    QSignalSpy insights(m_insightsModel.get(), &DashboardModel::snapshotChanged);
+    QSignalSpy compact(m_compactModel.get(), &DashboardModel::snapshotChanged);
+
+    ASSERT_TRUE(activate(insightsWindow()->winId(), insightsWindow()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return insights.count() == 1 && compact.count() == 1; }, waitMs));
+
+    TestWindow editor; // another program's window: no window of ours became the focus window
+    ASSERT_TRUE(editor.open("Editor"));
+    ASSERT_TRUE(activate(editor.windowId(), nullptr));
+    ASSERT_TRUE(activate(m_other->winId(), m_other.get()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return insights.count() == 2 && compact.count() == 2; }, waitMs));
+    QTest::qWait(300);
+    EXPECT_EQ(insights.count(), 2); // once per activation
+    EXPECT_EQ(compact.count(), 2);
+}
+
+TEST_F(DashboardActivationTest, CtrlRRefreshesOnlyTheFocusedDashboard)
+{
+    ASSERT_TRUE(activate(compactWindow()->winId(), compactWindow()));
+    QTest::qWait(200);
+    QSignalSpy insights(m_insightsModel.get(), &DashboardModel::snapshotChanged);
+    QSignalSpy compact(m_compactModel.get(), &DashboardModel::snapshotChanged);
+
+    ASSERT_TRUE(m_display.xdotool({"key", "--clearmodifiers", "ctrl+r"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return compact.count() == 1; }, waitMs));
+    QTest::qWait(300);
+    EXPECT_EQ(insights.count(), 0);
+}

@@ -1,0 +1,111 @@
+#include "tests/Screens/DashboardScreens.h"
+
+#include "App/Dashboard/DashboardPresenter.h"
+#include "App/Shell/DashboardModel.h"
+#include "App/Shell/QuickWindowFactory.h"
+#include "FocusKit/Facade/AppDatabase.h"
+#include "FocusKit/Storage/Connection.h"
+#include "tests/Demo/DemoDatabase.h"
+#include "tests/Screens/QmlWindow.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+namespace quillmark::screens {
+
+namespace {
+
+using Range = focuskit::DashboardSnapshot::Range;
+
+/** A window of the factory over a model of its own at `range`. */
+std::unique_ptr<QuickWindowHandle> dashboardAt(ScreenContext &context, Range range, bool compact = false)
+{
+    auto *model = new DashboardModel(context.database, context.calendar);
+    if (range != model->range())
+        model->setRange(range);
+    std::unique_ptr<WindowHandle> window = compact ? context.windows().openCompactDashboard(*model, {})
+                                                   : context.windows().openDashboard(*model, {});
+    auto handle = std::unique_ptr<QuickWindowHandle>(static_cast<QuickWindowHandle *>(window.release()));
+    model->setParent(&handle->window()); // after the presenter, so it goes after it
+    return handle;
+}
+
+/** Shows the window and scrolls its page's scroller to the end. */
+void scrollToEnd(QuickWindowHandle &handle, const char *scroller)
+{
+    QQuickWindow &window = handle.window();
+    window.show();
+    QTest::qWaitForWindowExposed(&window);
+    if (auto *flickable = window.contentItem()->findChild<QQuickItem *>(QString::fromLatin1(scroller))) {
+        const double end = flickable->property("contentHeight").toDouble() - flickable->height();
+        flickable->setProperty("contentY", std::max(0.0, end));
+    }
+}
+
+/** A database of its own whose goals cannot be read. */
+focuskit::AppDatabase &brokenDatabase()
+{
+    static focuskit::AppDatabase broken(focuskit::DatabaseLocation::inMemory(), [] { return demo::demoNow(); });
+    static const bool dropped = [] {
+        broken.write([](focuskit::Connection &db) { db.execute(QStringLiteral("DROP TABLE IF EXISTS work_target")); });
+        broken.write([](focuskit::Connection &db) { db.execute(QStringLiteral("DROP TABLE IF EXISTS goal")); });
+        return true;
+    }();
+    (void)dropped;
+    return broken;
+}
+
+/** The page alone over a failing model, held in its loading or error state. */
+std::unique_ptr<QuickWindowHandle> heldDashboard(ScreenContext &context, bool loading)
+{
+    auto *model = new DashboardModel(brokenDatabase(), context.calendar);
+    if (loading)
+        model->setLastError(std::nullopt);
+    auto *presenter = new DashboardPresenter(*model, {});
+    std::unique_ptr<QQuickWindow> window = createQmlWindow(
+        context.engine, QStringLiteral("qrc:/screens/DashboardScreen.qml"),
+        {{QStringLiteral("presenter"), QVariant::fromValue(presenter)}});
+    presenter->setParent(window.get());
+    model->setParent(window.get());
+    return std::make_unique<QuickWindowHandle>(std::move(window));
+}
+
+} // namespace
+
+std::unique_ptr<QuickWindowHandle> openDashboardWeek(ScreenContext &context)
+{
+    return dashboardAt(context, Range::week);
+}
+
+std::unique_ptr<QuickWindowHandle> openDashboardQuarter(ScreenContext &context)
+{
+    return dashboardAt(context, Range::quarter);
+}
+
+std::unique_ptr<QuickWindowHandle> openDashboardLower(ScreenContext &context)
+{
+    auto handle = dashboardAt(context, Range::month);
+    scrollToEnd(*handle, "dashboardScroller");
+    return handle;
+}
+
+std::unique_ptr<QuickWindowHandle> openDashboardLoading(ScreenContext &context)
+{
+    return heldDashboard(context, true);
+}
+
+std::unique_ptr<QuickWindowHandle> openDashboardError(ScreenContext &context)
+{
+    return heldDashboard(context, false);
+}
+
+std::unique_ptr<QuickWindowHandle> openCompactDashboardLower(ScreenContext &context)
+{
+    auto handle = dashboardAt(context, Range::month, true);
+    if (auto *page = handle->window().contentItem()->childItems().value(0))
+        page->setProperty("goalsExpanded", true);
+    scrollToEnd(*handle, "compactScroller");
+    return handle;
+}
+
+} // namespace quillmark::screens

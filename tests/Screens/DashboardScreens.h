@@ -1,0 +1,16 @@
+#pragma once
+
+#include "tests/Screens/ScreenRegistry.h"
+
+namespace quillmark::screens {
+
+/** The insights dashboard at 7D and 90D, scrolled to its lower cards, before its first snapshot
+    and after a failed first read; the compact dashboard scrolled to its goals, opened. */
+std::unique_ptr<QuickWindowHandle> openDashboardWeek(ScreenContext &context);
+std::unique_ptr<QuickWindowHandle> openDashboardQuarter(ScreenContext &context);
+std::unique_ptr<QuickWindowHandle> openDashboardLower(ScreenContext &context);
+std::unique_ptr<QuickWindowHandle> openDashboardLoading(ScreenContext &context);
+std::unique_ptr<QuickWindowHandle> openDashboardError(ScreenContext &context);
+std::unique_ptr<QuickWindowHandle> openCompactDashboardLower(ScreenContext &context);
+
+} // namespace quillmark::screens

@@ -1,0 +1,63 @@
+#include "tests/Screens/GoalScreens.h"
+
+#include "App/Goals/AddWorkTargetModel.h"
+#include "App/Goals/GoalEditorModel.h"
+#include "App/Goals/GoalsWindowModel.h"
+#include "App/Shell/FocusModel.h"
+#include "tests/Screens/QmlWindow.h"
+
+namespace quillmark::screens {
+
+namespace {
+
+enum class Sheet { newGoal, storedGoal, addApp, addWebsite };
+
+std::unique_ptr<QuickWindowHandle> openSheet(ScreenContext &context, Sheet sheet)
+{
+    auto *goals = new GoalsWindowModel(context.focus(), context.goalServices());
+    if (sheet == Sheet::newGoal)
+        goals->newGoal();
+    else
+        goals->edit(0);
+    GoalEditorModel *editor = goals->editor();
+    AddWorkTargetModel *adding = nullptr;
+    if (sheet == Sheet::addApp || sheet == Sheet::addWebsite) {
+        editor->startAdding();
+        adding = editor->adding();
+    }
+    if (adding && sheet == Sheet::addWebsite) {
+        adding->setWebsite(true);
+        adding->setHost(QStringLiteral("docs.example.com"));
+        adding->setPathPrefix(QStringLiteral("/guide"));
+    }
+    std::unique_ptr<QQuickWindow> window
+        = createQmlWindow(context.engine, QStringLiteral("qrc:/screens/GoalSheetScreen.qml"),
+                          {{QStringLiteral("editor"), QVariant::fromValue(editor)},
+                           {QStringLiteral("adding"), QVariant::fromValue(adding)}});
+    goals->setParent(window.get());
+    return std::make_unique<QuickWindowHandle>(std::move(window));
+}
+
+} // namespace
+
+std::unique_ptr<QuickWindowHandle> openGoalEditorNew(ScreenContext &context)
+{
+    return openSheet(context, Sheet::newGoal);
+}
+
+std::unique_ptr<QuickWindowHandle> openGoalEditorStored(ScreenContext &context)
+{
+    return openSheet(context, Sheet::storedGoal);
+}
+
+std::unique_ptr<QuickWindowHandle> openAddTargetApp(ScreenContext &context)
+{
+    return openSheet(context, Sheet::addApp);
+}
+
+std::unique_ptr<QuickWindowHandle> openAddTargetWebsite(ScreenContext &context)
+{
+    return openSheet(context, Sheet::addWebsite);
+}
+
+} // namespace quillmark::screens
