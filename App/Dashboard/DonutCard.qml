@@ -11,8 +11,8 @@ DashboardCard {
     required property DonutCardModel model
     property bool showingAll: false
 
-    readonly property int visibleRows: model.visibleRows(showingAll)
-    readonly property string toggleText: model.toggleText(showingAll)
+    readonly property int visibleRows: model.visibleRows(model.slices.count, showingAll)
+    readonly property string toggleText: model.toggleText(model.slices.count, showingAll)
 
     title: qsTr("Time by category")
     subtitle: model.subtitle

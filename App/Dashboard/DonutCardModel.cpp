@@ -35,14 +35,14 @@ void DonutCardModel::show(const focuskit::DashboardSnapshot &snapshot)
     Q_EMIT changed();
 }
 
-int DonutCardModel::visibleRows(bool showingAll) const
+int DonutCardModel::visibleRows(int total, bool showingAll) const
 {
-    return DonutRules::visibleRows(m_slices.count(), showingAll);
+    return DonutRules::visibleRows(total, showingAll);
 }
 
-QString DonutCardModel::toggleText(bool showingAll) const
+QString DonutCardModel::toggleText(int total, bool showingAll) const
 {
-    return DonutRules::toggleText(m_slices.count(), showingAll);
+    return DonutRules::toggleText(total, showingAll);
 }
 
 } // namespace quillmark

@@ -41,10 +41,10 @@ public:
     [[nodiscard]] const QVariantList &chartSlices() const { return m_texts.chartSlices; }
     [[nodiscard]] DashboardListModel *slices() { return &m_slices; }
 
-    /** How many rows the list shows. */
-    Q_INVOKABLE [[nodiscard]] int visibleRows(bool showingAll) const;
-    /** The toggle's text; empty when there is none. */
-    Q_INVOKABLE [[nodiscard]] QString toggleText(bool showingAll) const;
+    /** How many of `total` rows the list shows (QML passes slices.count, so a new list redraws). */
+    Q_INVOKABLE [[nodiscard]] int visibleRows(int total, bool showingAll) const;
+    /** The toggle's text for `total` rows; empty when there is none. */
+    Q_INVOKABLE [[nodiscard]] QString toggleText(int total, bool showingAll) const;
 
 Q_SIGNALS:
     void changed();

@@ -106,6 +106,8 @@ Rectangle {
                 text: qsTr("Add")
                 enabled: root.model.canAdd
                 highlighted: true
+                // the accent palette looks the same when disabled
+                opacity: enabled ? 1 : 0.45
                 palette.button: Theme.focused
                 palette.highlight: Theme.focused
                 palette.buttonText: Theme.onAccent

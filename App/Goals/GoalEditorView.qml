@@ -199,6 +199,8 @@ Rectangle {
                 text: root.model.confirmText
                 enabled: root.model.canSave
                 highlighted: true
+                // the accent palette looks the same when disabled
+                opacity: enabled ? 1 : 0.45
                 palette.button: Theme.focused
                 palette.highlight: Theme.focused
                 palette.buttonText: Theme.onAccent

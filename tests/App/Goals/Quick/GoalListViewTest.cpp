@@ -84,6 +84,7 @@ TEST_F(GoalListViewTest, EmptyStateOpensTheEditorForANewGoal)
     activate(*editor);
     EXPECT_FALSE(editor->findChild<QQuickItem *>(QStringLiteral("deleteButton"))->isVisible());
     EXPECT_FALSE(editor->findChild<QQuickItem *>(QStringLiteral("confirmButton"))->isEnabled());
+    EXPECT_LT(editor->findChild<QQuickItem *>(QStringLiteral("confirmButton"))->opacity(), 1) << "looks disabled";
 
     auto *nameField = editor->findChild<QQuickItem *>(QStringLiteral("nameField"));
     ASSERT_TRUE(nameField);
@@ -92,6 +93,7 @@ TEST_F(GoalListViewTest, EmptyStateOpensTheEditorForANewGoal)
         QTest::keyClick(editor, key);
     EXPECT_EQ(window.editor()->name(), "Read");
     EXPECT_TRUE(editor->findChild<QQuickItem *>(QStringLiteral("confirmButton"))->isEnabled());
+    EXPECT_EQ(editor->findChild<QQuickItem *>(QStringLiteral("confirmButton"))->opacity(), 1);
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(window.editor(), nullptr);
     ASSERT_EQ(focus.goals().size(), 1u);
