@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
+
 using namespace focuskit;
 using namespace focuskit::benchmarks::dense;
 
@@ -26,9 +28,10 @@ struct Presenter
     Presenter()
     {
         model.setRange(Range::quarter);
-        for (quillmark::DashboardListModel *list :
-             {presenter.goals(), presenter.compactGoals(), presenter.compactRecents(), presenter.behaviour()->thieves(),
-              presenter.behaviour()->advice(), presenter.donut()->slices()}) {
+        for (QAbstractItemModel *list : std::initializer_list<QAbstractItemModel *>{
+                 presenter.goals(), presenter.compactGoals(), presenter.compactRecents(), presenter.behaviour()->thieves(),
+                 presenter.behaviour()->advice(), presenter.donut()->slices(), presenter.wall(), presenter.recents(),
+                 presenter.unlogged(), presenter.activities(), presenter.compactActivities()}) {
             QObject::connect(list, &QAbstractItemModel::modelReset, [this] { ++listSignals; });
             QObject::connect(list, &QAbstractItemModel::dataChanged, [this] { ++listSignals; });
         }

@@ -183,10 +183,10 @@ Rectangle {
                     visible: root.presenter.hasSnapshot
                     model: root.presenter.today
                 }
-                DashboardCard {
+                InsightsActivityCard {
                     objectName: "activityCard"
                     visible: root.presenter.hasSnapshot
-                    title: qsTr("Apps and websites")
+                    activities: root.presenter.compactActivities
                 }
                 CompactRecentsSection {
                     objectName: "recentsSection"

@@ -11,23 +11,22 @@ ColumnLayout {
 
     spacing: 20
 
-    DashboardCard {
+    TodayStrip {
         objectName: "todayStrip"
-        title: qsTr("Today")
+        today: root.presenter.todayStrip
     }
-    DashboardCard {
+    InsightsActivityCard {
         objectName: "activityCard"
-        title: qsTr("Apps and websites")
+        activities: root.presenter.activities
     }
     RowLayout {
         Layout.fillWidth: true
         Layout.fillHeight: false
         spacing: 16
-        DashboardCard {
+        ScoreCard {
             objectName: "scoreCard"
             Layout.preferredWidth: 1
-            title: qsTr("Performance score")
-            fillsHeight: true
+            score: root.presenter.score
         }
         BehaviourCard {
             objectName: "behaviourCard"
@@ -36,19 +35,19 @@ ColumnLayout {
             fillsHeight: true
         }
     }
-    DashboardCard {
+    RecentsList {
         objectName: "recentsList"
-        title: qsTr("Recent sessions")
+        recents: root.presenter.recents
     }
     RowLayout {
         Layout.fillWidth: true
         Layout.fillHeight: false
         spacing: 16
-        DashboardCard {
+        GoalsGlance {
             objectName: "goalsGlance"
             Layout.preferredWidth: 1
-            title: qsTr("Goals")
-            fillsHeight: true
+            goals: root.presenter.goals
+            onManage: root.presenter.openGoals()
         }
         DonutCard {
             objectName: "donutCard"
@@ -57,13 +56,13 @@ ColumnLayout {
             fillsHeight: true
         }
     }
-    DashboardCard {
+    WallView {
         objectName: "wallView"
-        title: qsTr("This week")
+        wall: root.presenter.wall
     }
-    DashboardCard {
+    UnloggedCard {
         objectName: "unloggedCard"
         visible: root.presenter.hasSuggestions
-        title: qsTr("Unlogged work")
+        unlogged: root.presenter.unlogged
     }
 }

@@ -38,7 +38,12 @@ DashboardPresenter::DashboardPresenter(DashboardModel &model, Actions actions, Q
     : QObject(parent)
     , m_model(model)
     , m_actions(std::move(actions))
+    , m_recents(model.calendar().timeZone)
+    , m_unlogged(model.calendar().timeZone)
 {
+    connect(&m_wall, &WallDayListModel::openRequested, this, &DashboardPresenter::openSession);
+    connect(&m_recents, &RecentListModel::openRequested, this, &DashboardPresenter::openSession);
+    connect(&m_unlogged, &UnloggedListModel::acceptRequested, this, &DashboardPresenter::accept);
     connect(&m_model, &DashboardModel::snapshotChanged, this, [this] { present(m_model.snapshot()); });
     connect(&m_model, &DashboardModel::lastErrorChanged, this, [this] {
         Q_EMIT lastErrorChanged();
@@ -124,6 +129,13 @@ void DashboardPresenter::present(const std::optional<focuskit::DashboardSnapshot
         m_behaviour.show(*snapshot);
         m_donut.show(*snapshot);
         m_today.show(*snapshot, zone);
+        m_todayStrip.setToday(snapshot->today, snapshot->running.has_value());
+        m_score.setSnapshot(*snapshot);
+        m_wall.setDays(snapshot->wall);
+        m_recents.setRecents(snapshot->recents);
+        m_unlogged.setCandidates(snapshot->suggestions);
+        m_activities.setActivities(snapshot->activities, snapshot->range);
+        m_compactActivities.setActivities(snapshot->activities, snapshot->range);
         shown.goalCountText = QStringLiteral("%1 active").arg(snapshot->goals.size());
         shown.hasSuggestions = !snapshot->suggestions.empty();
     }

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "App/Dashboard/Cards/InsightsActivityListModel.h"
+#include "App/Dashboard/Cards/RecentListModel.h"
+#include "App/Dashboard/Cards/ScoreCardModel.h"
+#include "App/Dashboard/Cards/TodayStripModel.h"
+#include "App/Dashboard/Cards/UnloggedListModel.h"
+#include "App/Dashboard/Cards/WallDayListModel.h"
 #include "App/Dashboard/BehaviourCardModel.h"
 #include "App/Dashboard/CompactTodayModel.h"
 #include "App/Dashboard/DashboardListModel.h"
@@ -49,6 +55,14 @@ class DashboardPresenter : public QObject
     Q_PROPERTY(QString sessionButtonText READ sessionButtonText NOTIFY shownChanged FINAL)
     Q_PROPERTY(QString sessionButtonSymbol READ sessionButtonSymbol NOTIFY shownChanged FINAL)
     Q_PROPERTY(bool hasSuggestions READ hasSuggestions NOTIFY shownChanged FINAL)
+    // the cards' own models: each keeps its view state (search, expanded lists) across snapshots
+    Q_PROPERTY(quillmark::TodayStripModel *todayStrip READ todayStrip CONSTANT FINAL)
+    Q_PROPERTY(quillmark::ScoreCardModel *score READ score CONSTANT FINAL)
+    Q_PROPERTY(quillmark::WallDayListModel *wall READ wall CONSTANT FINAL)
+    Q_PROPERTY(quillmark::RecentListModel *recents READ recents CONSTANT FINAL)
+    Q_PROPERTY(quillmark::UnloggedListModel *unlogged READ unlogged CONSTANT FINAL)
+    Q_PROPERTY(quillmark::InsightsActivityListModel *activities READ activities CONSTANT FINAL)
+    Q_PROPERTY(quillmark::InsightsActivityListModel *compactActivities READ compactActivities CONSTANT FINAL)
     Q_PROPERTY(quillmark::BehaviourCardModel *behaviour READ behaviour CONSTANT FINAL)
     Q_PROPERTY(quillmark::DonutCardModel *donut READ donut CONSTANT FINAL)
     Q_PROPERTY(quillmark::CompactTodayModel *today READ today CONSTANT FINAL)
@@ -89,6 +103,13 @@ public:
     [[nodiscard]] DailyShipModel *cargo() const;
     [[nodiscard]] DashboardListModel *goals() { return &m_goals; }
     [[nodiscard]] DashboardListModel *compactGoals() { return &m_compactGoals; }
+    [[nodiscard]] TodayStripModel *todayStrip() { return &m_todayStrip; }
+    [[nodiscard]] ScoreCardModel *score() { return &m_score; }
+    [[nodiscard]] WallDayListModel *wall() { return &m_wall; }
+    [[nodiscard]] RecentListModel *recents() { return &m_recents; }
+    [[nodiscard]] UnloggedListModel *unlogged() { return &m_unlogged; }
+    [[nodiscard]] InsightsActivityListModel *activities() { return &m_activities; }
+    [[nodiscard]] InsightsActivityListModel *compactActivities() { return &m_compactActivities; }
     /** "3 active": every goal of the snapshot. */
     [[nodiscard]] const QString &goalCountText() const { return m_shown.goalCountText; }
     [[nodiscard]] DashboardListModel *ranges() { return &m_ranges; }
@@ -149,6 +170,13 @@ private:
     QPointer<QWindow> m_window;
     DashboardListModel m_goals{goalRoles};
     DashboardListModel m_compactGoals{goalRoles};
+    TodayStripModel m_todayStrip;
+    ScoreCardModel m_score;
+    WallDayListModel m_wall;
+    RecentListModel m_recents;
+    UnloggedListModel m_unlogged;
+    InsightsActivityListModel m_activities{false};
+    InsightsActivityListModel m_compactActivities{true};
     DashboardListModel m_ranges{rangeRoles};
     DashboardListModel m_compactRecents{recentRoles};
     BehaviourCardModel m_behaviour;

@@ -70,6 +70,8 @@ constexpr std::array knownNames{
     "square.grid.2x2",
     "flag",
     "clock",
+    "magnifyingglass",
+    "arrow.down",
 };
 
 QSvgRenderer *renderer(const QString &name)

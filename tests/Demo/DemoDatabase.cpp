@@ -39,6 +39,8 @@ const GoalPlan goalPlans[] = {
      TargetUnit::seconds, std::nullopt},
     {"Reading", "#F59E0B", {"org.gnome.Evince", "Document Viewer"}, "arxiv.org", 20, TargetUnit::count,
      TargetPeriod::weekly},
+    {"Spanish", "#14B8A6", {"org.gnome.Gnote", "Notes"}, "duolingo.example.com", 30 * 60, TargetUnit::seconds,
+     TargetPeriod::daily},
 };
 const App driftApps[] = {{"org.gnome.Fractal", "Fractal"}, {"org.gnome.Lollypop", "Lollypop"},
                          {"org.gnome.Nautilus", "Files"}};
@@ -76,6 +78,14 @@ public:
                     cursor = unloggedWork(cursor);
             }
         }
+        // this week's Monday evening: short sprints, more than a column of the week wall stacks
+        const QDate monday = today.addDays(Qt::Monday - today.dayOfWeek());
+        if (monday < today) {
+            double cursor = monday.startOfDay(m_calendar.timeZone).toSecsSinceEpoch() + 19 * 3600;
+            for (int sprint = 0; sprint < 10; ++sprint)
+                cursor = finishedSession(cursor, 10 * 60) + 120;
+        }
+        logOneSuggestionAfterTheFact();
         runningSession(m_now - 23 * 60 - 17);
         busyAfternoon(demoBusyDay(today));
     }
@@ -199,6 +209,15 @@ private:
     double unloggedWork(double at)
     {
         return workedStretch(goalPlans[uniform(0, int(std::size(goalPlans)) - 1)], at, at + uniform(1200, 2400));
+    }
+
+    /// The week's earliest stretch of unlogged work, logged as a session afterwards; the others stay
+    /// suggestions.
+    void logOneSuggestionAfterTheFact()
+    {
+        const DashboardSnapshot week = m_database.dashboardSnapshot(DashboardSnapshot::Range::week, m_now, m_calendar);
+        if (week.suggestions.size() >= 2)
+            m_database.acceptSuggestion(week.suggestions.front(), m_calendar);
     }
 
     void runningSession(double startedAt)

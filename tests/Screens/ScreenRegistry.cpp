@@ -1,5 +1,6 @@
 #include "tests/Screens/ScreenRegistry.h"
 
+#include "App/Dashboard/DashboardPresenter.h"
 #include "App/Session/SessionReportModel.h"
 #include "App/Shell/FocusModel.h"
 #include "App/Shell/QuickWindowFactory.h"
@@ -12,6 +13,7 @@
 #include "tests/Screens/GoalScreens.h"
 #include "tests/Screens/OnboardingScreens.h"
 
+#include <QQuickItem>
 #include <QTest>
 
 namespace quillmark::screens {
@@ -50,6 +52,26 @@ std::unique_ptr<QuickWindowHandle> openLatestReport(ScreenContext &context, bool
     return nullptr;
 }
 
+/** The insights dashboard tall enough for every card, with each list expanded and today's
+    contribution disclosed. */
+std::unique_ptr<QuickWindowHandle> openDashboardExpanded(ScreenContext &context)
+{
+    std::unique_ptr<QuickWindowHandle> handle = asQuick(context.windows().openDashboard(context.dashboard(), {}));
+    if (!handle)
+        return nullptr;
+    QQuickWindow &window = handle->window();
+    window.resize(960, 2700);
+    for (QQuickItem *page : window.contentItem()->childItems())
+        page->setSize(window.size());
+    if (auto *presenter = window.findChild<DashboardPresenter *>()) {
+        presenter->recents()->setShowingAll(true);
+        presenter->score()->setShowingCalculation(true);
+    }
+    if (QObject *goals = window.findChild<QObject *>(QStringLiteral("goalsListState")))
+        goals->setProperty("showingAll", true);
+    return handle;
+}
+
 } // namespace
 
 const std::vector<Screen> &registeredScreens()
@@ -63,6 +85,7 @@ const std::vector<Screen> &registeredScreens()
         {"dashboard-lower", openDashboardLower},
         {"dashboard-loading", openDashboardLoading},
         {"dashboard-error", openDashboardError},
+        {"dashboard-expanded", openDashboardExpanded},
         {"compact-dashboard",
          [](ScreenContext &c) { return asQuick(c.windows().openCompactDashboard(c.dashboard(), {})); }},
         {"compact-dashboard-lower", openCompactDashboardLower},

@@ -1,0 +1,90 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Quillmark
+
+// "Goals": every active goal's progress row, the first four of five or more until expanded, and
+// the legend of the bars' two colours. "Manage" opens the goals window.
+DashboardCard {
+    id: root
+
+    required property DashboardListModel goals
+
+    signal manage()
+
+    title: qsTr("Goals")
+    subtitle: qsTr("This period at a glance")
+    fillsHeight: true
+    trailing: CardLink {
+        objectName: "manageLink"
+        text: qsTr("Manage")
+        bold: true
+        onActivated: root.manage()
+    }
+
+    CollapsedListState {
+        id: list
+        objectName: "goalsListState"
+        total: root.goals.count
+        collapsedPattern: qsTr("Show all %1 goals")
+    }
+
+    Text {
+        objectName: "goalsEmpty"
+        Layout.fillWidth: true
+        visible: root.goals.count === 0
+        text: qsTr("No goals yet. A goal is something you are trying to do, plus the apps and sites that count.")
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        font: Theme.caption
+        color: Theme.textSecondary
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        visible: root.goals.count > 0
+        spacing: 12
+
+        Repeater {
+            model: root.goals
+            delegate: GoalProgressRow {
+                required property int index
+                Layout.fillWidth: true
+                visible: index < list.shownCount
+            }
+        }
+    }
+    CardLink {
+        objectName: "goalsToggle"
+        visible: text.length > 0
+        text: list.toggleText
+        onActivated: list.toggle()
+    }
+    RowLayout {
+        visible: root.goals.count > 0
+        spacing: 16
+
+        Repeater {
+            model: [
+                { "swatch": Theme.green, "label": qsTr("focused") },
+                { "swatch": Theme.idle, "label": qsTr("logged, of which the rest was drift") }
+            ]
+            delegate: RowLayout {
+                id: key
+                required property var modelData
+                spacing: 6
+                Rectangle {
+                    implicitWidth: 14
+                    implicitHeight: 4
+                    radius: 2
+                    color: key.modelData.swatch
+                }
+                Text {
+                    text: key.modelData.label
+                    textFormat: Text.PlainText
+                    font: Theme.caption
+                    color: Theme.textTertiary
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,236 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// "Apps & websites": filter chips, search and sort over every app and website of the range's
+// finished sessions, a column header and a lazily built list (or why it is empty). The filter,
+// the search and the order are the list model's, so they outlive each snapshot.
+DashboardCard {
+    id: root
+
+    required property InsightsActivityListModel activities
+
+    title: qsTr("Apps & websites")
+    subtitle: root.activities.subtitle
+    trailing: Text {
+        objectName: "usedCount"
+        text: root.activities.usedText
+        textFormat: Text.PlainText
+        font: Theme.caption
+        color: Theme.textSecondary
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 12
+
+        Row {
+            spacing: 2
+            Repeater {
+                model: root.activities.filters
+                delegate: Rectangle {
+                    id: chip
+                    required property string modelData
+                    readonly property bool selected: root.activities.filter === modelData
+                    objectName: "filterChip"
+                    width: chipText.implicitWidth + 24
+                    height: chipText.implicitHeight + 12
+                    radius: 6
+                    color: selected ? Theme.stroke : "transparent"
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: modelData
+                    Accessible.selected: selected
+                    Accessible.onPressAction: root.activities.filter = modelData
+                    Keys.onSpacePressed: root.activities.filter = modelData
+                    Text {
+                        id: chipText
+                        anchors.centerIn: parent
+                        text: chip.modelData
+                        textFormat: Text.PlainText
+                        font.family: Theme.caption.family
+                        font.pixelSize: Theme.caption.pixelSize
+                        font.weight: Font.Medium
+                        color: chip.selected ? Theme.textPrimary : Theme.textSecondary
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: root.activities.filter = chip.modelData
+                    }
+                }
+            }
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        Rectangle {
+            implicitWidth: root.activities.searchFieldWidth
+            implicitHeight: search.implicitHeight + 16
+            radius: 7
+            color: Theme.background
+
+            SymbolIcon {
+                id: magnifier
+                x: 8
+                anchors.verticalCenter: parent.verticalCenter
+                width: 11
+                height: 11
+                name: "magnifyingglass"
+                color: Theme.textSecondary
+            }
+            TextInput {
+                id: search
+                objectName: "searchField"
+                anchors.left: magnifier.right
+                anchors.leftMargin: 6
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                clip: true
+                text: root.activities.query
+                onTextEdited: root.activities.query = text
+                font: Theme.caption
+                color: Theme.textPrimary
+                selectionColor: Theme.greenDeep
+                Accessible.role: Accessible.EditableText
+                Accessible.name: qsTr("Find an app or website")
+
+                Text {
+                    anchors.fill: parent
+                    visible: search.text.length === 0
+                    text: qsTr("Find an app or website")
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font: search.font
+                    color: Theme.textTertiary
+                }
+            }
+        }
+        Rectangle {
+            id: sortButton
+            objectName: "sortMenu"
+            implicitWidth: sortRow.implicitWidth
+            implicitHeight: sortRow.implicitHeight
+            color: "transparent"
+            activeFocusOnTab: true
+            Accessible.role: Accessible.ButtonMenu
+            Accessible.name: root.activities.sortText
+            Accessible.onPressAction: sortMenu.open()
+            Keys.onSpacePressed: sortMenu.open()
+
+            Row {
+                id: sortRow
+                spacing: 4
+                Text {
+                    text: root.activities.sortText
+                    textFormat: Text.PlainText
+                    font: Theme.caption
+                    color: Theme.textPrimary
+                }
+                SymbolIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 10
+                    height: 10
+                    name: "arrow.down"
+                    color: Theme.textPrimary
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: sortMenu.open()
+            }
+            Menu {
+                id: sortMenu
+                y: sortButton.height
+                MenuItem {
+                    text: qsTr("Most used")
+                    onTriggered: root.activities.sortByDrift = false
+                }
+                MenuItem {
+                    text: qsTr("Most drift")
+                    onTriggered: root.activities.sortByDrift = true
+                }
+            }
+        }
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.leftMargin: 10
+        Layout.rightMargin: 10
+        Layout.topMargin: 4
+        spacing: 20
+
+        Repeater {
+            model: [qsTr("NAME"), qsTr("FOCUSED"), qsTr("DRIFT"), qsTr("TOTAL")]
+            delegate: Text {
+                required property string modelData
+                required property int index
+                Layout.fillWidth: index === 0
+                Layout.preferredWidth: index === 0 ? -1 : 72
+                horizontalAlignment: index === 0 ? Text.AlignLeft : Text.AlignRight
+                text: modelData
+                textFormat: Text.PlainText
+                font.family: Theme.eyebrow.family
+                font.pixelSize: Theme.eyebrow.pixelSize
+                font.weight: Font.Medium
+                color: Theme.textSecondary
+            }
+        }
+    }
+    ListView {
+        id: list
+        objectName: "activityList"
+        Layout.fillWidth: true
+        Layout.preferredHeight: root.activities.listHeight
+        visible: !root.activities.isEmpty
+        clip: true
+        boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds : Flickable.StopAtBounds
+        model: root.activities
+        ScrollBar.vertical: ScrollBar {}
+        delegate: InsightsActivityRow {
+            width: list.width
+        }
+    }
+    Text {
+        objectName: "shownCount"
+        visible: !root.activities.isEmpty
+        text: root.activities.shownText
+        textFormat: Text.PlainText
+        font.family: Theme.eyebrow.family
+        font.pixelSize: Theme.eyebrow.pixelSize
+        color: Theme.textSecondary
+    }
+    ColumnLayout {
+        objectName: "activityEmpty"
+        Layout.fillWidth: true
+        Layout.topMargin: 26
+        Layout.bottomMargin: 26
+        visible: root.activities.isEmpty
+        spacing: 8
+
+        SymbolIcon {
+            Layout.alignment: Qt.AlignHCenter
+            implicitWidth: 22
+            implicitHeight: 22
+            name: root.activities.emptySymbol
+            color: Theme.textSecondary
+        }
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            text: root.activities.emptyTitle
+            textFormat: Text.PlainText
+            font: Theme.callout
+            color: Theme.textPrimary
+        }
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            text: root.activities.emptyHint
+            textFormat: Text.PlainText
+            font: Theme.caption
+            color: Theme.textSecondary
+        }
+    }
+}

@@ -1,0 +1,120 @@
+#include "App/Dashboard/Cards/RecentListModel.h"
+
+#include "App/Dashboard/Cards/CardList.h"
+#include "App/Shared/DateText.h"
+#include "App/Shared/DurationFormat.h"
+#include "App/Shared/Palette.h"
+
+namespace quillmark {
+
+QString recentTitle(const focuskit::DashboardSnapshot::Recent &recent)
+{
+    if (recent.session.title)
+        return *recent.session.title;
+    if (recent.goal)
+        return recent.goal->name;
+    return QStringLiteral("Session");
+}
+
+RecentListModel::RecentListModel(QTimeZone zone, QObject *parent)
+    : QAbstractListModel(parent)
+    , m_zone(std::move(zone))
+{
+}
+
+int RecentListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(CardList::shownCount(qsizetype(m_recents.size()), m_showingAll));
+}
+
+QVariant RecentListModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const auto &recent = m_recents[size_t(index.row())];
+    const focuskit::Session &session = recent.session;
+    switch (role) {
+    case SessionIdRole:
+        return session.id;
+    case TitleRole:
+        return recentTitle(recent);
+    case HasGoalRole:
+        return recent.goal.has_value();
+    case GoalColorRole:
+        return recent.goal ? colorFromHex(recent.goal->colorHex) : QColor(Qt::transparent);
+    case StartTextRole:
+        return DateText::weekdayDayMonthTime(session.startedAt, m_zone);
+    case LoggedAfterRole:
+        return session.source == focuskit::SessionSource::suggested;
+    case FocusedTextRole:
+        return formatCompactDuration(double(CardList::focusedSeconds(session)));
+    case PercentTextRole:
+        return CardList::focusedPercentText(session);
+    case SegmentsRole:
+        return QVariant::fromValue(QList<focuskit::Segment>(recent.timeline.begin(), recent.timeline.end()));
+    case ShowsDividerRole:
+        return session.id != m_recents.back().session.id;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> RecentListModel::roleNames() const
+{
+    return {
+        {SessionIdRole, "sessionId"},
+        {TitleRole, "title"},
+        {HasGoalRole, "hasGoal"},
+        {GoalColorRole, "goalColor"},
+        {StartTextRole, "startText"},
+        {LoggedAfterRole, "loggedAfter"},
+        {FocusedTextRole, "focusedText"},
+        {PercentTextRole, "percentText"},
+        {SegmentsRole, "segments"},
+        {ShowsDividerRole, "showsDivider"},
+    };
+}
+
+void RecentListModel::setRecents(std::vector<focuskit::DashboardSnapshot::Recent> recents)
+{
+    if (recents == m_recents)
+        return;
+    const QString toggleBefore = toggleText();
+    const bool wasEmpty = m_recents.empty();
+    beginResetModel();
+    m_recents = std::move(recents);
+    endResetModel();
+    if (m_recents.empty() != wasEmpty)
+        Q_EMIT recentsChanged();
+    if (toggleText() != toggleBefore)
+        Q_EMIT toggleTextChanged();
+}
+
+void RecentListModel::setShowingAll(bool showingAll)
+{
+    if (showingAll == m_showingAll)
+        return;
+    const qsizetype total = qsizetype(m_recents.size());
+    const int before = int(CardList::shownCount(total, m_showingAll));
+    const int after = int(CardList::shownCount(total, showingAll));
+    const QString toggleBefore = toggleText();
+    if (after > before)
+        beginInsertRows({}, before, after - 1);
+    else if (after < before)
+        beginRemoveRows({}, after, before - 1);
+    m_showingAll = showingAll;
+    if (after > before)
+        endInsertRows();
+    else if (after < before)
+        endRemoveRows();
+    Q_EMIT showingAllChanged();
+    if (toggleText() != toggleBefore)
+        Q_EMIT toggleTextChanged();
+}
+
+QString RecentListModel::toggleText() const
+{
+    return CardList::toggleText(qsizetype(m_recents.size()), m_showingAll, QStringLiteral("Show all %1 recent sessions"));
+}
+
+} // namespace quillmark

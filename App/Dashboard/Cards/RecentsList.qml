@@ -1,0 +1,76 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Quillmark
+
+// "Recent sessions": one row per recently finished session (the first four of five or more until
+// expanded), dividers between rows; a row's click asks for the session's report.
+DashboardCard {
+    id: root
+
+    required property RecentListModel recents
+
+    title: qsTr("Recent sessions")
+    subtitle: qsTr("Your latest work · select a session for its report")
+
+    Text {
+        objectName: "recentsEmpty"
+        Layout.fillWidth: true
+        visible: root.recents.isEmpty
+        text: qsTr("Nothing finished yet. Start a session from the island or the button above.")
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        font: Theme.caption
+        color: Theme.textSecondary
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        visible: !root.recents.isEmpty
+        spacing: 0
+
+        Repeater {
+            model: root.recents
+            delegate: ColumnLayout {
+                id: entry
+                required property string sessionId
+                required property string title
+                required property bool hasGoal
+                required property color goalColor
+                required property string startText
+                required property bool loggedAfter
+                required property string focusedText
+                required property string percentText
+                required property var segments
+                required property bool showsDivider
+                Layout.fillWidth: true
+                spacing: 0
+
+                RecentRow {
+                    Layout.fillWidth: true
+                    title: entry.title
+                    hasGoal: entry.hasGoal
+                    goalColor: entry.goalColor
+                    startText: entry.startText
+                    loggedAfter: entry.loggedAfter
+                    focusedText: entry.focusedText
+                    percentText: entry.percentText
+                    segments: entry.segments
+                    onOpen: root.recents.open(entry.sessionId)
+                }
+                Rectangle {
+                    objectName: "recentDivider"
+                    Layout.fillWidth: true
+                    visible: entry.showsDivider
+                    implicitHeight: 1
+                    color: Theme.stroke
+                }
+            }
+        }
+    }
+    CardLink {
+        objectName: "recentsToggle"
+        visible: text.length > 0
+        text: root.recents.toggleText
+        onActivated: root.recents.showingAll = !root.recents.showingAll
+    }
+}

@@ -1,0 +1,65 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Quillmark
+
+// "Today": five figure tiles with hairlines between them, and a thin bar of the focused share
+// of the logged time (the rose part is logged time that was not focused).
+DashboardCard {
+    id: root
+
+    required property TodayStripModel today
+
+    title: qsTr("Today")
+    subtitle: root.today.subtitle
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 16
+
+        Repeater {
+            model: root.today.tiles
+            delegate: RowLayout {
+                id: tile
+                required property var modelData
+                required property int index
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+                spacing: 16
+                Rectangle {
+                    visible: tile.index > 0
+                    Layout.alignment: Qt.AlignTop
+                    implicitWidth: 1
+                    implicitHeight: 36
+                    color: Theme.stroke
+                }
+                DashboardStat {
+                    Layout.alignment: Qt.AlignTop
+                    label: tile.modelData.label
+                    value: tile.modelData.value
+                    color: tile.modelData.color
+                    detail: tile.modelData.detail
+                }
+            }
+        }
+    }
+    Item {
+        objectName: "qualityBar"
+        Layout.fillWidth: true
+        implicitHeight: 4
+        Accessible.ignored: true
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 2
+            color: root.today.barTrackColor
+        }
+        Rectangle {
+            width: parent.width * root.today.barFraction
+            height: parent.height
+            radius: 2
+            color: Theme.green
+        }
+    }
+}

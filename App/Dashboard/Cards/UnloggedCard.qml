@@ -1,0 +1,131 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// "Unlogged work": stretches spent in a goal's apps with no session running, each with "Log it",
+// which logs it as a session once; the row stays disabled until the next snapshot.
+DashboardCard {
+    id: root
+
+    required property UnloggedListModel unlogged
+
+    title: qsTr("Unlogged work")
+    subtitle: qsTr("Time on a goal's apps with no session running")
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 0
+
+        Repeater {
+            model: root.unlogged
+            delegate: ColumnLayout {
+                id: row
+                required property string candidateId
+                required property string title
+                required property string timesText
+                required property var destinations
+                required property string overflowText
+                required property bool showsDivider
+                required property bool pressed
+                Layout.fillWidth: true
+                spacing: 0
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.topMargin: 8
+                    Layout.bottomMargin: 8
+                    spacing: 16
+
+                    RowLayout {
+                        spacing: 4
+                        Repeater {
+                            model: row.destinations
+                            delegate: ActivityTargetIcon {
+                                id: icon
+                                required property var modelData
+                                Layout.preferredWidth: 28
+                                Layout.preferredHeight: 28
+                                bundleId: modelData.bundleId
+                                host: modelData.host
+                                HoverHandler { id: iconHover }
+                                ToolTip.visible: iconHover.hovered
+                                ToolTip.text: icon.modelData.label
+                            }
+                        }
+                        Text {
+                            visible: row.overflowText.length > 0
+                            text: row.overflowText
+                            textFormat: Text.PlainText
+                            font: Theme.caption
+                            color: Theme.textSecondary
+                        }
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+                        Text {
+                            objectName: "unloggedTitle"
+                            Layout.fillWidth: true
+                            text: row.title
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            font.family: Theme.callout.family
+                            font.pixelSize: Theme.callout.pixelSize
+                            font.weight: Font.DemiBold
+                            color: Theme.textPrimary
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            text: row.timesText
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
+                            font: Theme.caption
+                            color: Theme.textSecondary
+                        }
+                    }
+                    Rectangle {
+                        objectName: "logItButton"
+                        Layout.leftMargin: 8
+                        implicitWidth: logIt.implicitWidth + 24
+                        implicitHeight: logIt.implicitHeight + 12
+                        radius: height / 2
+                        color: Theme.green
+                        enabled: !row.pressed
+                        opacity: enabled ? 1 : 0.5
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: logIt.text
+                        Accessible.onPressAction: root.unlogged.accept(row.candidateId)
+                        Keys.onSpacePressed: root.unlogged.accept(row.candidateId)
+                        Keys.onReturnPressed: root.unlogged.accept(row.candidateId)
+                        Text {
+                            id: logIt
+                            anchors.centerIn: parent
+                            text: qsTr("Log it")
+                            textFormat: Text.PlainText
+                            font.family: Theme.caption.family
+                            font.pixelSize: Theme.caption.pixelSize
+                            font.weight: Font.DemiBold
+                            color: "#0B1F12"
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: root.unlogged.accept(row.candidateId)
+                        }
+                    }
+                }
+                Rectangle {
+                    objectName: "unloggedDivider"
+                    Layout.fillWidth: true
+                    visible: row.showsDivider
+                    implicitHeight: 1
+                    color: Theme.stroke
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,32 @@
+#include "App/Dashboard/Cards/UnloggedWork.h"
+
+#include "App/Shared/DateText.h"
+#include "App/Shared/DurationFormat.h"
+
+#include <QStringList>
+
+namespace quillmark::UnloggedWork {
+
+QString title(const focuskit::SuggestedSessions::Candidate &candidate)
+{
+    QStringList labels;
+    for (size_t i = 0; i < candidate.labels.size() && i < 2; ++i)
+        labels << candidate.labels[i];
+    return formatCompactDuration(double(candidate.matchedSeconds)) + QStringLiteral(" in ")
+         + labels.join(QStringLiteral(" and "));
+}
+
+QString timesText(const focuskit::SuggestedSessions::Candidate &candidate, const QTimeZone &zone)
+{
+    return DateText::weekdayDayMonthTime(candidate.startedAt, zone) + QStringLiteral(" to ")
+         + DateText::hoursMinutes(candidate.endedAt, zone);
+}
+
+QString overflowText(qsizetype destinationCount)
+{
+    if (destinationCount <= shownDestinations)
+        return {};
+    return QLatin1Char('+') + QString::number(destinationCount - shownDestinations);
+}
+
+} // namespace quillmark::UnloggedWork

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "FocusKit/Analytics/SuggestedSessions.h"
+
+#include <QString>
+#include <QTimeZone>
+
+namespace quillmark {
+
+/** The texts of the unlogged work card's rows. */
+namespace UnloggedWork {
+
+/** A row shows this many destination icons, then "+N" for the rest. */
+inline constexpr qsizetype shownDestinations = 3;
+
+/** "25m in Editor and Terminal": the matched time, " in ", and the first two labels joined by " and "
+    (one label alone; none leaves nothing after " in "). */
+[[nodiscard]] QString title(const focuskit::SuggestedSessions::Candidate &candidate);
+
+/** "Tue 3 Jun · 09:02 to 09:30": start and end formatted independently, so a stretch past midnight
+    still shows only the end's time. */
+[[nodiscard]] QString timesText(const focuskit::SuggestedSessions::Candidate &candidate,
+                                const QTimeZone &zone = QTimeZone::systemTimeZone());
+
+/** "+2" for five destinations; empty for three or fewer. */
+[[nodiscard]] QString overflowText(qsizetype destinationCount);
+
+} // namespace UnloggedWork
+} // namespace quillmark

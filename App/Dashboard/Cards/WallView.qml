@@ -1,0 +1,69 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Quillmark
+
+// "This week": one column of cubes per day, the week's summary at the right of the title, and the
+// legend below. A cube's click asks the wall model for its session's report.
+DashboardCard {
+    id: root
+
+    required property WallDayListModel wall
+
+    title: qsTr("This week")
+    trailing: Text {
+        objectName: "wallSummary"
+        text: root.wall.summaryText
+        textFormat: Text.PlainText
+        font: Theme.caption
+        color: Theme.textSecondary
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.topMargin: 8
+        spacing: 6
+
+        Repeater {
+            model: root.wall
+            delegate: WallColumn {
+                wall: root.wall
+            }
+        }
+    }
+    RowLayout {
+        spacing: 16
+
+        Repeater {
+            model: [
+                { "swatch": Theme.wallTodayTop, "label": qsTr("today") },
+                { "swatch": Theme.wallEarlierTop, "label": qsTr("earlier this week") }
+            ]
+            delegate: RowLayout {
+                id: key
+                required property var modelData
+                spacing: 6
+                Rectangle {
+                    implicitWidth: 11
+                    implicitHeight: 11
+                    radius: 3
+                    color: key.modelData.swatch
+                }
+                Text {
+                    text: key.modelData.label
+                    textFormat: Text.PlainText
+                    font: Theme.caption
+                    color: Theme.textSecondary
+                }
+            }
+        }
+        Text {
+            Layout.fillWidth: true
+            text: qsTr("Hover a cube for its session. Click to open it.")
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font: Theme.caption
+            color: Theme.textTertiary
+        }
+    }
+}

@@ -1,0 +1,149 @@
+#include "App/Dashboard/Cards/InsightsActivityListModel.h"
+#include "App/Dashboard/Cards/UnloggedListModel.h"
+#include "App/Dashboard/Cards/WallDayListModel.h"
+#include "tests/App/Dashboard/Cards/CardFixtures.h"
+#include "tests/App/Dashboard/Cards/Quick/VisibleItems.h"
+#include "tests/App/Support/TestQuick.h"
+#include "tests/Support/QtPrinters.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+
+#include <gtest/gtest.h>
+
+namespace quillmark {
+namespace {
+
+using cardfixtures::session;
+
+class QuickEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override { testsupport::testQuickApplication(); }
+};
+::testing::Environment *const quick = ::testing::AddGlobalTestEnvironment(new QuickEnvironment);
+
+/** One card, given its model under `property`, alone in a window of `width`. */
+class CardViewsTest : public ::testing::Test
+{
+protected:
+    void show(const QString &card, const QString &property, QObject *model, int width = 880)
+    {
+        m_window = testsupport::createQml(QStringLiteral(R"(
+            import QtQuick
+            import Quillmark
+            Window {
+                id: host
+                required property var model
+                width: %3; height: 640; color: "#0F1117"
+                // the card is made once the model is there, as the dashboard makes it
+                Loader {
+                    x: 20; y: 20; width: host.width - 40
+                    active: host.model !== undefined && host.model !== null
+                    sourceComponent: %1 {
+                        objectName: "card"
+                        %2: host.model
+                    }
+                }
+            })").arg(card, property).arg(width), {{QStringLiteral("model"), QVariant::fromValue(model)}});
+        window = qobject_cast<QQuickWindow *>(m_window.get());
+        ASSERT_TRUE(window);
+        testsupport::renderWindow(*window);
+    }
+
+    QList<QQuickItem *> items(const char *name) { return testsupport::visibleItems(*window, name); }
+    QQuickItem *item(const char *name)
+    {
+        const QList<QQuickItem *> found = items(name);
+        return found.isEmpty() ? window->findChild<QQuickItem *>(QString::fromLatin1(name)) : found.front();
+    }
+    QPoint pointIn(QQuickItem *item, QPointF at) { return item->mapToScene(at).toPoint(); }
+    QPoint centreOf(QQuickItem *item) { return pointIn(item, {item->width() / 2, item->height() / 2}); }
+
+    std::unique_ptr<QObject> m_window;
+    QQuickWindow *window = nullptr;
+};
+
+TEST_F(CardViewsTest, CubeClickOpensTheSessionDrawnOnTop)
+{
+    WallDayListModel wall;
+    wall.setDays({{QStringLiteral("2026-12-07"), 0, true, {session(QStringLiteral("BOTTOM"), 60, 0), session(QStringLiteral("TOP"), 60, 0)}},
+                  {QStringLiteral("2026-12-08"), 0, false, {}}});
+    show(QStringLiteral("WallView"), QStringLiteral("wall"), &wall);
+    const QList<QQuickItem *> cubes = items("cube");
+    ASSERT_EQ(cubes.size(), 2);
+    QQuickItem *bottom = cubes[0]->y() > cubes[1]->y() ? cubes[0] : cubes[1];
+    QQuickItem *top = bottom == cubes[0] ? cubes[1] : cubes[0];
+    EXPECT_NEAR(bottom->y() - top->y(), 0.58 * 26, 1e-9);
+
+    QSignalSpy opened(&wall, &WallDayListModel::openRequested);
+    // the bottom cube's top face lies under the upper cube's sides: the upper one takes the click
+    QTest::mouseClick(window, Qt::LeftButton, {}, pointIn(bottom, {13, 6}));
+    QTest::mouseClick(window, Qt::LeftButton, {}, pointIn(bottom, {13, bottom->height() - 4}));
+    ASSERT_EQ(opened.count(), 2);
+    EXPECT_EQ(opened.at(0).at(0).toString(), QStringLiteral("TOP"));
+    EXPECT_EQ(opened.at(1).at(0).toString(), QStringLiteral("BOTTOM"));
+    EXPECT_EQ(item("wallSummary")->property("text").toString(), QStringLiteral("2 pieces · 2m focused · 100% avg"));
+}
+
+TEST_F(CardViewsTest, TypingInTheSearchFiltersTheRows)
+{
+    using Activity = focuskit::DashboardSnapshot::Activity;
+    std::vector<Activity> activities;
+    for (int i = 0; i < 10; ++i)
+        activities.push_back(Activity{QStringLiteral("site:site%1.example").arg(i), std::nullopt,
+                                      QStringLiteral("site%1.example").arg(i), QStringLiteral("site%1.example").arg(i),
+                                      600 - i, 10, 1});
+    activities.push_back(Activity{QStringLiteral("app:org.example.Editor"), QStringLiteral("org.example.Editor"),
+                                  std::nullopt, QStringLiteral("Editor"), 60, 0, 2});
+    InsightsActivityListModel model(true);
+    model.setActivities(activities, focuskit::DashboardSnapshot::Range::week);
+    show(QStringLiteral("InsightsActivityCard"), QStringLiteral("activities"), &model, 640);
+
+    // compact: a 140-wide search field and at most 220 points of rows, scrolling
+    QQuickItem *list = item("activityList");
+    EXPECT_DOUBLE_EQ(list->height(), 220);
+    EXPECT_GT(list->property("contentHeight").toDouble(), 220);
+    EXPECT_DOUBLE_EQ(item("searchField")->parentItem()->width(), 140);
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(item("searchField")));
+    for (const char key : {'e', 'd', 'i'})
+        QTest::keyClick(window, key);
+    EXPECT_EQ(model.query(), QStringLiteral("edi"));
+    EXPECT_EQ(model.visibleIds(), QStringList{QStringLiteral("app:org.example.Editor")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->height() == 55; }));
+    EXPECT_EQ(item("shownCount")->property("text").toString(), QStringLiteral("1 shown · away time excluded"));
+
+    QTest::keyClick(window, 'x');
+    EXPECT_TRUE(item("activityEmpty")->isVisible());
+    EXPECT_FALSE(list->isVisible());
+}
+
+TEST_F(CardViewsTest, LogItAsksOnceAndDisablesItsRow)
+{
+    focuskit::SuggestedSessions::Candidate candidate;
+    candidate.goalId = QStringLiteral("G");
+    candidate.startedAt = 1780390920;
+    candidate.endedAt = candidate.startedAt + 1680;
+    candidate.matchedSeconds = 1520;
+    candidate.labels = {QStringLiteral("Editor")};
+    candidate.destinations = {{QStringLiteral("org.example.Editor"), std::nullopt, QStringLiteral("Editor")}};
+    UnloggedListModel model;
+    model.setCandidates({candidate});
+    show(QStringLiteral("UnloggedCard"), QStringLiteral("unlogged"), &model);
+
+    QSignalSpy asked(&model, &UnloggedListModel::acceptRequested);
+    QQuickItem *button = item("logItButton");
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(button));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(button));
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked.at(0).at(0).toString(), candidate.id());
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(items("unloggedDivider").isEmpty());
+}
+
+} // namespace
+} // namespace quillmark
