@@ -10,6 +10,8 @@ Item {
 
     required property IslandViewModel viewModel
     required property MotionPreference motion
+    // The planner's services; without them the planner's place stays empty.
+    property PlannerContext planner: null
 
     readonly property bool animate: !root.motion.reduce
 
@@ -143,8 +145,9 @@ Item {
                 x: 32
                 y: 12
                 width: parent.width - 64
-                // The running view pushes "End session" to the bottom; other content stays on top.
-                height: root.viewModel.running ? parent.height - 12 - 20 : implicitHeight
+                // The running view pushes "End session" to the bottom and the planner takes what is
+                // left (scrolling when that is too little); other content stays on top.
+                height: root.viewModel.running || plannerSlot.active ? parent.height - 12 - 20 : implicitHeight
                 spacing: 12
 
                 IslandUpdateBanner {
@@ -154,10 +157,21 @@ Item {
                     Layout.fillWidth: true
                     onInstall: root.viewModel.installUpdate()
                 }
-                // The planner takes this place while no session runs.
-                Item {
-                    visible: !root.viewModel.running
+                // A new planner each time the island opens without a session.
+                Loader {
+                    id: plannerSlot
+
+                    objectName: "plannerSlot"
+                    active: root.planner !== null && root.viewModel.expanded && !root.viewModel.running
+                    visible: active
+                    focus: true
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    sourceComponent: IslandPlannerView {
+                        focus: true
+                        context: root.planner
+                        reduceMotion: root.motion.reduce
+                    }
                 }
                 DailyShipView {
                     objectName: "islandCargo"

@@ -51,31 +51,11 @@ ColumnLayout {
 
     Item { Layout.fillHeight: true }
 
-    Button {
-        id: end
-
+    PlannerButton {
         objectName: "endSession"
+        kind: "secondary"
         text: qsTr("End session")
         Layout.alignment: Qt.AlignHCenter
-        implicitHeight: 34
-        leftPadding: 12
-        rightPadding: 12
-        font.family: Theme.callout.family
-        font.pixelSize: Theme.callout.pixelSize
-        font.weight: Font.DemiBold
         onClicked: root.viewModel.endSession()
-        contentItem: Text {
-            text: end.text
-            font: end.font
-            color: Theme.textPrimary
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-        background: Rectangle {
-            radius: 9
-            color: end.hovered || end.down ? Theme.surface : Theme.background
-            border.color: Theme.stroke
-            border.width: 1
-        }
     }
 }

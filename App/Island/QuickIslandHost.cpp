@@ -2,6 +2,7 @@
 
 #include "App/Island/IslandPanel.h"
 #include "App/Island/IslandViewModel.h"
+#include "App/Planner/PlannerContext.h"
 #include "App/Platform/MotionPreference.h"
 #include "App/Platform/X11IslandWindow.h"
 
@@ -24,8 +25,14 @@ QuickIslandHost::QuickIslandHost(QQmlEngine &engine, const SessionStateMonitor *
 
 QuickIslandHost::~QuickIslandHost()
 {
-    // The view's items bind to the view model: the window goes first.
+    // The view's items bind to the view model and the planner's context: the window goes first.
     m_view.reset();
+}
+
+void QuickIslandHost::setPlannerSources(Settings &settings, WorkPickerSources sources)
+{
+    m_settings = &settings;
+    m_plannerSources = std::move(sources);
 }
 
 void QuickIslandHost::install(FocusModel &model, DailyShipModel &cargo, Actions actions)
@@ -46,12 +53,18 @@ void QuickIslandHost::install(FocusModel &model, DailyShipModel &cargo, Actions 
         if (onDismiss)
             onDismiss();
     });
+    if (m_settings) {
+        m_planner = std::make_unique<PlannerContext>(PlannerContext::Dependencies{
+            model, *m_settings, &cargo, m_plannerSources, actions.onStartSession, actions.onOpenCargoSession,
+            actions.onExploreCargoDay});
+    }
     m_viewModel = std::make_unique<IslandViewModel>(model, cargo, *m_panel, std::move(actions), m_contactDomain);
     // The part that takes clicks follows the island at once, not at the next tick: a pass that
     // finds nothing changed touches nothing, so this settles after one round.
     QObject::connect(m_viewModel.get(), &IslandViewModel::layoutChanged, m_panel.get(), &IslandPanel::layout);
     m_view->setInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue(m_viewModel.get())},
-                                  {QStringLiteral("motion"), QVariant::fromValue(&m_motion)}});
+                                  {QStringLiteral("motion"), QVariant::fromValue(&m_motion)},
+                                  {QStringLiteral("planner"), QVariant::fromValue(m_planner.get())}});
     m_view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Quillmark/Island/FocusIslandView.qml")));
     if (m_view->status() == QQuickView::Error)
         qCWarning(lcIsland) << "[Quillmark] island view failed:" << m_view->errors();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Planner/IslandWorkPickerModel.h"
 #include "App/Shell/IslandHost.h"
 
 #include <QString>
@@ -15,7 +16,9 @@ class IslandPanel;
 class IslandViewModel;
 class IslandWindow;
 class MotionPreference;
+class PlannerContext;
 class SessionStateMonitor;
+class Settings;
 
 /**
  * The real island: FocusIslandView in a transparent Qt Quick window that X11IslandWindow keeps
@@ -30,6 +33,10 @@ public:
     QuickIslandHost(QQmlEngine &engine, const SessionStateMonitor *lockState, MotionPreference &motion,
                     QString contactDomain);
     ~QuickIslandHost() override;
+
+    /** Where the island's planner reads settings, apps and the time; call before install().
+        Without it the island shows no planner. */
+    void setPlannerSources(Settings &settings, WorkPickerSources sources);
 
     void install(FocusModel &model, DailyShipModel &cargo, Actions actions) override;
     void layout() override;
@@ -48,6 +55,9 @@ private:
     std::unique_ptr<IslandWindow> m_window;
     std::unique_ptr<IslandPanel> m_panel;
     std::unique_ptr<IslandViewModel> m_viewModel;
+    Settings *m_settings = nullptr;
+    WorkPickerSources m_plannerSources;
+    std::unique_ptr<PlannerContext> m_planner;
 };
 
 } // namespace quillmark

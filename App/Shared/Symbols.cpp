@@ -72,6 +72,10 @@ constexpr std::array knownNames{
     "clock",
     "magnifyingglass",
     "arrow.down",
+    // the session planner
+    "checkmark.circle.fill",
+    "circle",
+    "app",
 };
 
 QSvgRenderer *renderer(const QString &name)

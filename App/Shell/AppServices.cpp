@@ -20,6 +20,7 @@
 #include "App/Tracking/BrowserConsentStore.h"
 #include "App/Tracking/BrowserTabPoller.h"
 #include "App/Tracking/FocusStack.h"
+#include "App/Tracking/KnownBrowsers.h"
 
 #include <QCoreApplication>
 
@@ -62,8 +63,16 @@ FocusCoordinator::Services AppServices::coordinatorServices()
 {
     // Asked for once the focus stack exists, so the island can stay down while the screen is locked.
     // The product has no web site yet, so the island's contact action opens nothing.
-    if (!m_island)
-        m_island = std::make_unique<QuickIslandHost>(m_engine, sharedSessionStateMonitor(), *m_motion, QString());
+    if (!m_island) {
+        auto island = std::make_unique<QuickIslandHost>(m_engine, sharedSessionStateMonitor(), *m_motion, QString());
+        island->setPlannerSources(m_settings, WorkPickerSources{
+            [catalog = m_catalog.get()] { return catalog->installedApps(); },
+            [catalog = m_catalog.get()](const QString &bundleId) { return catalog->displayName(bundleId); },
+            &KnownBrowsers::isBrowser,
+            focuskit::systemNow,
+        });
+        m_island = std::move(island);
+    }
     return FocusCoordinator::Services{
         m_settings,
         *m_windows,

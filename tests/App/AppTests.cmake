@@ -145,3 +145,7 @@ quillmark_add_test_folder(App/Dashboard/Cards LABEL unit LIBS QuillmarkApp Quill
 quillmark_add_test_folder(App/Dashboard/Cards/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
 # Dashboard: reloads on activation and Ctrl+R in the real windows under Xvfb + openbox (x11)
 quillmark_add_test_folder(App/Dashboard/X11 LABEL x11 LIBS QuillmarkApp QuillmarkAppplugin QuillmarkAppTestSupport)
+# Planner: the planner's rules, the work picker and the planner over a real focus model (unit)
+quillmark_add_test_folder(App/Planner LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
+# Planner: the planner and the work picker rendered offscreen (ui)
+quillmark_add_test_folder(App/Planner/Quick LABEL ui LIBS QuillmarkQuickTestSupport QuillmarkAppTestSupport)

@@ -2,6 +2,7 @@
 
 #include "App/Island/IslandPanel.h"
 #include "App/Island/IslandViewModel.h"
+#include "App/Planner/PlannerContext.h"
 #include "App/Shell/DailyShipModel.h"
 #include "App/Shell/FocusModel.h"
 #include "App/Shell/QuickWindowHandle.h"
@@ -34,6 +35,7 @@ public:
         , cargo(database ? *database : *m_ownDatabase, demo::demoCalendar())
         , panel(window, nullptr, [this] { return viewModel.facts(); })
         , viewModel(model, cargo, panel, {}, QString())
+        , planner({model, m_settings, &cargo, {}, {}, {}, {}})
     {
     }
 
@@ -49,6 +51,7 @@ public:
     FakeMotionPreference motion;
     IslandPanel panel;
     IslandViewModel viewModel;
+    PlannerContext planner;
 };
 
 // database: none for an empty one of the island's own.
@@ -68,7 +71,8 @@ std::unique_ptr<QuickWindowHandle> openIsland(ScreenContext &context, focuskit::
     view->setColor(Qt::transparent);
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->setInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue(&parts->viewModel)},
-                                {QStringLiteral("motion"), QVariant::fromValue<MotionPreference *>(&parts->motion)}});
+                                {QStringLiteral("motion"), QVariant::fromValue<MotionPreference *>(&parts->motion)},
+                                {QStringLiteral("planner"), QVariant::fromValue(&parts->planner)}});
     view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Quillmark/Island/FocusIslandView.qml")));
     if (view->status() != QQuickView::Ready)
         throw std::runtime_error("cannot create the island: " + view->errors().value(0).toString().toStdString());

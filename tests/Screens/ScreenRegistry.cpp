@@ -12,6 +12,7 @@
 #include "tests/Screens/DashboardScreens.h"
 #include "tests/Screens/GoalScreens.h"
 #include "tests/Screens/OnboardingScreens.h"
+#include "tests/Screens/PlannerScreens.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -109,6 +110,18 @@ const std::vector<Screen> &registeredScreens()
         {"island-idle-expanded", openIslandIdleExpanded},
         {"island-running", openIslandRunning},
         {"island-running-expanded", openIslandRunningExpanded},
+        {"planner-defaults", openPlannerDefaults},
+        {"planner-empty", openPlannerEmpty},
+        {"planner-custom-invalid", openPlannerCustomInvalid},
+        {"planner-start-error", openPlannerStartError},
+        {"planner-starting", openPlannerStarting},
+        {"picker-apps-loading", openPickerAppsLoading},
+        {"picker-apps", openPickerApps},
+        {"picker-apps-empty", openPickerAppsEmpty},
+        {"picker-selected-only", openPickerSelectedOnly},
+        {"picker-websites", openPickerWebsites},
+        {"picker-websites-error", openPickerWebsitesError},
+        {"picker-websites-empty", openPickerWebsitesEmpty},
         {"cargo-today", openCargoToday},
         {"cargo-empty-day", openCargoEmptyDay},
         {"cargo-full-day", openCargoFullDay},

@@ -1,4 +1,5 @@
 #include "App/Island/QuickIslandHost.h"
+#include "App/Planner/PlannerModel.h"
 #include "App/Shell/DailyShipModel.h"
 #include "App/Shell/FocusModel.h"
 #include "App/Shell/Settings.h"
@@ -46,6 +47,7 @@ protected:
             *m_database, *m_settings, [](const QString &) { return std::nullopt; }});
         m_cargo = std::make_unique<DailyShipModel>(*m_database);
         m_host = std::make_unique<QuickIslandHost>(*m_engine, nullptr, m_motion, QString());
+        m_host->setPlannerSources(*m_settings, {});
         IslandHost::Actions actions;
         actions.onToggle = [this] { ++toggles; };
         actions.onEscape = [this] { ++escapes; };
@@ -118,4 +120,40 @@ TEST_F(QuickIslandHostTest, ExpandedIslandTakesTheKeyboardUntilEscapeAndGivesItB
     m_host->collapse();
     m_host->layout();
     EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == editor.windowId(); }, waitMs));
+}
+
+TEST_F(QuickIslandHostTest, KeysTypedIntoTheExpandedIslandReachThePlannersCustomMinutes)
+{
+    TestWindow editor;
+    ASSERT_TRUE(editor.open("Editor"));
+    ASSERT_TRUE(activate(editor));
+    m_model->setIslandExpanded(true);
+    m_host->layout();
+    m_host->expand();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_host->view()->isActive(); }, waitMs));
+
+    QQuickItem *root = m_host->view()->rootObject();
+    const auto centre = [](QQuickItem *item) {
+        return item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    };
+    QQuickItem *chip = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (chip = root->findChild<QQuickItem *>("customChip")) != nullptr; }, waitMs));
+    QTest::qWait(300); // the island's opening animation
+    ASSERT_TRUE(click(centre(chip)));
+    QQuickItem *input = root->findChild<QQuickItem *>("customMinutesField");
+    ASSERT_TRUE(input);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return input->isVisible(); }, waitMs));
+    auto *field = input->property("field").value<QQuickItem *>();
+    QTest::qWait(300); // the planner scrolls the field into view
+    ASSERT_TRUE(click(centre(field)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasActiveFocus(); }, waitMs));
+    ASSERT_TRUE(m_display.xdotool({"key", "ctrl+a"}));
+    ASSERT_TRUE(m_display.xdotool({"type", "45"}));
+
+    auto *planner = root->findChild<QQuickItem *>("plannerSlot")->property("item").value<QQuickItem *>()
+                        ->property("planner").value<PlannerModel *>();
+    ASSERT_TRUE(planner);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return planner->customMinutes() == "45"; }, waitMs))
+        << qPrintable(planner->customMinutes());
+    EXPECT_EQ(planner->duration(), 45);
 }

@@ -1,0 +1,174 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// The session planner in the expanded island: heading, the day's cargo, what counts as work, the
+// duration and "Start session"; the work picker takes its whole place while open. Each planner
+// starts afresh. Return anywhere in it presses Start (when it can start). Given less height than
+// it needs (the island stops at its largest size), the part above the start area scrolls, so
+// "Start session" always shows.
+FocusScope {
+    id: root
+
+    required property PlannerContext context
+    required property bool reduceMotion
+
+    readonly property PlannerModel planner: context.createPlanner(root)
+    readonly property bool picking: planner.picking
+    // The picker's list grows into whatever the island offers; ask for about the island's full height.
+    readonly property real pickerHeight: 500
+
+    implicitHeight: picking ? pickerHeight : body.implicitHeight + content.spacing + startArea.implicitHeight
+    Component.onCompleted: planner.loadDefaultWorkList()
+
+    ColumnLayout {
+        id: content
+
+        anchors.fill: parent
+        spacing: 16
+        focus: !root.picking
+        visible: opacity > 0
+        opacity: root.picking ? 0 : 1
+        Behavior on opacity {
+            enabled: !root.reduceMotion
+            NumberAnimation { duration: 160; easing.type: Easing.OutCubic }
+        }
+        Keys.onReturnPressed: root.planner.start()
+        Keys.onEnterPressed: root.planner.start()
+
+        Flickable {
+            id: scroller
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredHeight: body.implicitHeight
+            contentWidth: width
+            contentHeight: body.implicitHeight
+            clip: contentHeight > height
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+            // The custom field and its error line appear at the end of the body: keep them in view.
+            onContentHeightChanged: if (root.planner.customDuration) contentY = Math.max(0, contentHeight - height)
+
+            ColumnLayout {
+                id: body
+
+                width: scroller.width
+                spacing: 16
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 6
+
+                    Text {
+                        text: "Focus session"
+                        font: Theme.title
+                        color: Theme.textPrimary
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        wrapMode: Text.Wrap
+                        text: "Choose a goal and what counts as work."
+                        font: Theme.body
+                        color: Theme.textSecondary
+                    }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: 4
+                    spacing: 20
+
+                    Loader {
+                        active: root.context.cargo !== null
+                        visible: active
+                        Layout.fillWidth: true
+                        sourceComponent: DailyShipView {
+                            model: root.context.cargo
+                            exploresDay: true
+                            opensRunning: false
+                            reduceMotion: root.reduceMotion
+                            onOpenSession: sessionId => root.context.openCargoSession(sessionId)
+                            onExploreDay: day => root.context.exploreCargoDay(day)
+                        }
+                    }
+                    PlannerWorkSection {
+                        Layout.fillWidth: true
+                        planner: root.planner
+                    }
+                    PlannerDurationSection {
+                        Layout.fillWidth: true
+                        planner: root.planner
+                    }
+                }
+            }
+        }
+        ColumnLayout {
+            id: startArea
+
+            Layout.fillWidth: true
+            spacing: 12
+
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: 1
+                color: Theme.stroke
+            }
+            Row {
+                objectName: "startError"
+                visible: root.planner.startError !== ""
+                spacing: 4
+
+                SymbolIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 11
+                    height: 11
+                    name: "exclamationmark.circle"
+                    color: Theme.driftText
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.planner.startError
+                    font: Theme.caption
+                    color: Theme.driftText
+                }
+            }
+            // The button ignores the pointer while disabled; its tooltip says why, so the wrapper
+            // watches the pointer.
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: startButton.implicitHeight
+
+                HoverHandler {
+                    id: startHover
+                }
+                ToolTip.visible: startHover.hovered
+                ToolTip.text: root.planner.startTooltip
+                ToolTip.delay: 600
+
+                PlannerButton {
+                    id: startButton
+
+                    objectName: "startButton"
+                    width: parent.width
+                    kind: "primary"
+                    text: root.planner.startLabel
+                    busy: root.planner.starting
+                    enabled: root.planner.canStart
+                    Accessible.description: root.planner.startTooltip
+                    onClicked: root.planner.start()
+                }
+            }
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.picking
+        focus: root.picking
+        sourceComponent: IslandWorkPicker {
+            focus: true
+            picker: root.planner.picker
+        }
+    }
+}

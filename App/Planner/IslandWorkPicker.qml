@@ -1,0 +1,122 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Quillmark
+
+// The work picker: back to the session, titles, the Apps and Websites tabs, the tab's content
+// and a footer with the counts and "Done". It edits its caller's list through the model; Return
+// stays inside it (in the website field it adds the site).
+ColumnLayout {
+    id: root
+
+    required property IslandWorkPickerModel picker
+
+    spacing: 16
+    Keys.onReturnPressed: event => event.accepted = true
+    Keys.onEnterPressed: event => event.accepted = true
+    Component.onCompleted: picker.loadApps(Window.window)
+
+    RowLayout {
+        Layout.fillWidth: true
+
+        PlannerButton {
+            kind: "quiet"
+            symbol: "chevron.left"
+            text: qsTr("Session")
+            onClicked: root.picker.done()
+        }
+        Item { Layout.fillWidth: true }
+        Text {
+            text: root.picker.selectedText
+            font: Theme.caption
+            color: Theme.textSecondary
+        }
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 6
+
+        Text {
+            text: qsTr("Allowed apps & sites")
+            font: Theme.title
+            color: Theme.textPrimary
+        }
+        Text {
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            text: qsTr("Only your selections count as focused work.")
+            font: Theme.body
+            color: Theme.textSecondary
+        }
+    }
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: tabs.implicitHeight + 8
+        radius: 14
+        color: Theme.background
+
+        RowLayout {
+            id: tabs
+
+            anchors.fill: parent
+            anchors.margins: 4
+            spacing: 4
+
+            PlannerButton {
+                objectName: "appsTab"
+                Layout.fillWidth: true
+                kind: "choice"
+                selected: root.picker.tab === "Apps"
+                text: "Apps"
+                detail: String(root.picker.appCount)
+                onClicked: root.picker.tab = "Apps"
+            }
+            PlannerButton {
+                objectName: "sitesTab"
+                Layout.fillWidth: true
+                kind: "choice"
+                selected: root.picker.tab === "Websites"
+                text: "Websites"
+                detail: String(root.picker.siteCount)
+                onClicked: root.picker.tab = "Websites"
+            }
+        }
+    }
+    WorkPickerAppsTab {
+        visible: root.picker.tab === "Apps"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        picker: root.picker
+    }
+    WorkPickerSitesTab {
+        visible: root.picker.tab === "Websites"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        picker: root.picker
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 12
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: Theme.stroke
+        }
+        RowLayout {
+            Layout.fillWidth: true
+
+            Text {
+                text: root.picker.footerText
+                font: Theme.caption
+                color: Theme.textSecondary
+            }
+            Item { Layout.fillWidth: true }
+            PlannerButton {
+                kind: "primary"
+                text: qsTr("Done")
+                onClicked: root.picker.done()
+            }
+        }
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// One app of the work picker: icon, name (and "All websites" for a browser), the selection mark.
+// The whole row toggles the app.
+AbstractButton {
+    id: root
+
+    required property string bundleId
+    required property string name
+    required property bool selected
+    required property bool isBrowser
+
+    hoverEnabled: true
+    focusPolicy: Qt.TabFocus
+    leftPadding: 12
+    rightPadding: 12
+    implicitHeight: 44
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: name
+    Accessible.description: selected ? qsTr("Selected") : qsTr("Not selected")
+    Accessible.checked: selected
+    Accessible.selected: selected
+
+    contentItem: RowLayout {
+        spacing: 12
+
+        PlannerRuleIcon {
+            bundleId: root.bundleId
+            fallbackSymbol: "app"
+            iconSize: 24
+            symbolSize: 20
+            Layout.preferredWidth: 24
+            Layout.alignment: Qt.AlignVCenter
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+
+            Text {
+                Layout.fillWidth: true
+                text: root.name
+                font: Theme.body
+                color: Theme.textPrimary
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+            Text {
+                visible: root.isBrowser
+                text: qsTr("All websites")
+                font: Theme.caption
+                color: Theme.textSecondary
+            }
+        }
+        Item {
+            Layout.minimumWidth: 8
+        }
+        SymbolIcon {
+            Layout.preferredWidth: 16
+            Layout.preferredHeight: 16
+            name: root.selected ? "checkmark.circle.fill" : "circle"
+            color: root.selected ? Theme.green : Theme.textSecondary
+        }
+    }
+    background: Rectangle {
+        radius: 9
+        color: PlannerStyle.appRowBackground(root.selected, root.hovered)
+    }
+}

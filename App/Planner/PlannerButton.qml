@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Controls
+import Quillmark
+
+// A planner button: an optional symbol, the label and an optional count, coloured by its kind
+// ("choice", "primary", "secondary", "quiet") and state. The whole rounded rectangle takes clicks.
+AbstractButton {
+    id: root
+
+    property string kind: "primary"
+    property bool selected: false
+    property string symbol: ""
+    property string detail: ""
+    property bool busy: false
+
+    readonly property color labelColor: PlannerStyle.buttonLabel(kind, selected, enabled, hovered, pressed)
+
+    hoverEnabled: true
+    focusPolicy: Qt.TabFocus
+    leftPadding: 12
+    rightPadding: 12
+    topPadding: 8
+    bottomPadding: 8
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: Math.max(34, implicitContentHeight + topPadding + bottomPadding)
+    opacity: PlannerStyle.buttonOpacity(enabled)
+    font: PlannerStyle.strongCallout
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.selected: kind === "choice" && selected
+
+    contentItem: Item {
+        implicitWidth: label.implicitWidth
+        implicitHeight: label.implicitHeight
+
+        Row {
+            id: label
+
+            anchors.centerIn: parent
+            spacing: 6
+
+            BusyIndicator {
+                visible: root.busy
+                running: root.busy
+                width: 16
+                height: 16
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Loader {
+                active: root.symbol !== ""
+                visible: active
+                anchors.verticalCenter: parent.verticalCenter
+                sourceComponent: SymbolIcon {
+                    width: 12
+                    height: 12
+                    name: root.symbol
+                    color: root.labelColor
+                }
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.text
+                font: root.font
+                color: root.labelColor
+            }
+            Text {
+                visible: root.detail !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.detail
+                font.family: Theme.metricNumber.family
+                font.pixelSize: root.font.pixelSize
+                color: Theme.textSecondary
+            }
+        }
+    }
+    background: Rectangle {
+        radius: 9
+        color: PlannerStyle.buttonBackground(root.kind, root.selected, root.enabled, root.hovered, root.pressed)
+        border.width: 1
+        border.color: PlannerStyle.buttonBorder(root.kind, root.selected, root.enabled, root.hovered, root.pressed)
+    }
+}

@@ -1,0 +1,70 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Quillmark
+
+// The planned length: the end time, the preset chips and "Custom" with its field.
+ColumnLayout {
+    id: root
+
+    required property PlannerModel planner
+
+    spacing: 8
+
+    PlannerSectionTitle {
+        Layout.fillWidth: true
+        title: "Duration"
+        detail: root.planner.durationDetail
+    }
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: chips.implicitHeight + 8
+        radius: 14
+        color: Theme.background
+
+        RowLayout {
+            id: chips
+
+            anchors.fill: parent
+            anchors.margins: 4
+            spacing: 4
+
+            Repeater {
+                model: root.planner.presets
+
+                PlannerButton {
+                    required property int modelData
+
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    kind: "choice"
+                    selected: !root.planner.customDuration && root.planner.minutes === modelData
+                    text: root.planner.presetLabel(modelData)
+                    onClicked: root.planner.selectPreset(modelData)
+                }
+            }
+            PlannerButton {
+                objectName: "customChip"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                kind: "choice"
+                selected: root.planner.customDuration
+                text: qsTr("Custom")
+                onClicked: root.planner.customDuration = true
+            }
+        }
+    }
+    PlannerInput {
+        objectName: "customMinutesField"
+        visible: root.planner.customDuration
+        Layout.fillWidth: true
+        label: qsTr("Custom duration")
+        placeholder: "60"
+        symbol: "clock"
+        suffix: qsTr("minutes")
+        error: root.planner.durationError
+        maximumLength: 64
+        text: root.planner.customMinutes
+        onTextChanged: root.planner.customMinutes = text
+    }
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Controls
+import Quillmark
+
+// The "xmark" of a chip or badge; the whole frame takes clicks.
+AbstractButton {
+    id: root
+
+    required property string label
+    property real markSize: 10
+    property color tint: Theme.textSecondary
+
+    hoverEnabled: true
+    focusPolicy: Qt.TabFocus
+    padding: 0
+    implicitWidth: 22
+    implicitHeight: 24
+    Accessible.role: Accessible.Button
+    Accessible.name: label
+    ToolTip.visible: hovered
+    ToolTip.text: label
+    ToolTip.delay: 600
+
+    contentItem: Item {
+        SymbolIcon {
+            anchors.centerIn: parent
+            width: root.markSize
+            height: root.markSize
+            name: "xmark"
+            color: root.tint
+        }
+    }
+    background: Item {}
+}

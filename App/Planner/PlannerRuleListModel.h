@@ -1,0 +1,57 @@
+#pragma once
+
+#include "App/Planner/PlannerRuleText.h"
+#include "FocusKit/Records/WorkTarget.h"
+
+#include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+#include <vector>
+
+namespace quillmark {
+
+class WorkRuleList;
+
+/**
+ * The targets of a WorkRuleList as rows for chips and badges, in list order: all of them, or only
+ * those of one kind. Follows the list; the list outlives the model.
+ */
+class PlannerRuleListModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made over a work list")
+    Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
+
+public:
+    enum Role {
+        RuleIdRole = Qt::UserRole,
+        LabelRole,
+        BundleIdRole,
+        RemoveLabelRole,
+    };
+
+    /** kind: only targets of that kind; none for all. */
+    PlannerRuleListModel(const WorkRuleList &list, std::optional<focuskit::TargetKind> kind,
+                         PlannerRuleText::AppNameLookup appName, QObject *parent = nullptr);
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    [[nodiscard]] int count() const { return int(m_rows.size()); }
+
+Q_SIGNALS:
+    void countChanged();
+
+private:
+    void reload();
+
+    const WorkRuleList &m_list;
+    std::optional<focuskit::TargetKind> m_kind;
+    PlannerRuleText::AppNameLookup m_appName;
+    std::vector<focuskit::WorkTarget> m_rows;
+};
+
+} // namespace quillmark

@@ -1,0 +1,32 @@
+#include "App/Planner/PlannerRuleText.h"
+
+namespace quillmark::PlannerRuleText {
+
+QString label(const focuskit::WorkTarget &rule, const AppNameLookup &appName)
+{
+    if (rule.bundleId) {
+        if (appName) {
+            if (std::optional<QString> name = appName(*rule.bundleId))
+                return *name;
+        }
+        return *rule.bundleId;
+    }
+    return rule.host.value_or(QStringLiteral("Website")) + rule.pathPrefix.value_or(QString());
+}
+
+QString removeLabel(const QString &label)
+{
+    return QStringLiteral("Remove %1").arg(label);
+}
+
+QString selectedCount(qsizetype count)
+{
+    return QString::number(count) + QStringLiteral(" selected");
+}
+
+QString kindCounts(qsizetype apps, qsizetype sites)
+{
+    return QString::number(apps) + QStringLiteral(" apps · ") + QString::number(sites) + QStringLiteral(" websites");
+}
+
+} // namespace quillmark::PlannerRuleText

@@ -1,0 +1,56 @@
+import QtQuick
+import Quillmark
+
+// One chosen app or website as a capsule: icon, the whole label and a remove mark; its border
+// and mark light up under the pointer. Keeps its own width.
+Rectangle {
+    id: root
+
+    required property string label
+    required property string bundleId
+    required property string removeLabel
+
+    readonly property bool hovering: hover.hovered
+
+    signal remove
+
+    implicitWidth: row.implicitWidth + 6 + 2
+    implicitHeight: 24
+    radius: height / 2
+    color: Theme.background
+    border.width: 1
+    border.color: PlannerStyle.badgeBorder(root.hovering)
+
+    HoverHandler {
+        id: hover
+    }
+    Row {
+        id: row
+
+        x: 6
+        height: parent.height
+        spacing: 4
+
+        PlannerRuleIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            bundleId: root.bundleId
+            iconSize: 14
+            symbolSize: 11
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.label
+            font: Theme.caption
+            color: Theme.textPrimary
+        }
+        PlannerRemoveButton {
+            anchors.verticalCenter: parent.verticalCenter
+            implicitWidth: 16
+            implicitHeight: 22
+            markSize: 8
+            label: root.removeLabel
+            tint: PlannerStyle.badgeRemoveTint(root.hovering)
+            onClicked: root.remove()
+        }
+    }
+}

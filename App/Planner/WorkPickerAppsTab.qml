@@ -1,0 +1,99 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// The picker's apps tab: search, the chosen apps as badges, the app list and the browser note.
+ColumnLayout {
+    id: root
+
+    required property IslandWorkPickerModel picker
+
+    spacing: 8
+
+    PlannerInput {
+        Layout.fillWidth: true
+        label: qsTr("Search apps")
+        placeholder: qsTr("Search installed apps")
+        symbol: "magnifyingglass"
+        text: root.picker.search
+        onTextChanged: root.picker.search = text
+    }
+    PlannerBadgeStrip {
+        objectName: "selectedAppStrip"
+        visible: root.picker.appRules.count > 0
+        Layout.fillWidth: true
+        Layout.preferredHeight: 24
+        rules: root.picker.appRules
+        onRemove: ruleId => root.picker.removeRule(ruleId)
+    }
+    RowLayout {
+        Layout.fillWidth: true
+
+        Text {
+            text: root.picker.listTitle
+            font: Theme.caption
+            color: Theme.textSecondary
+        }
+        Item { Layout.fillWidth: true }
+        PlannerCheckBox {
+            text: qsTr("Selected only")
+            checked: root.picker.selectedOnly
+            onToggled: root.picker.selectedOnly = checked
+        }
+    }
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.minimumHeight: 96
+
+        Row {
+            anchors.centerIn: parent
+            visible: root.picker.loading
+            spacing: 8
+
+            BusyIndicator {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 18
+                height: 18
+                running: root.picker.loading
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Loading apps…"
+                font: Theme.caption
+                color: Theme.textSecondary
+            }
+        }
+        ListView {
+            objectName: "appList"
+            anchors.fill: parent
+            visible: !root.picker.loading && count > 0
+            clip: true
+            spacing: 4
+            boundsBehavior: Flickable.StopAtBounds
+            model: root.picker.apps
+            ScrollBar.vertical: ScrollBar {}
+
+            delegate: PlannerAppRow {
+                width: ListView.view.width
+                onClicked: root.picker.toggleApp(bundleId)
+            }
+        }
+        PlannerEmptyState {
+            anchors.fill: parent
+            visible: !root.picker.loading && root.picker.apps.count === 0
+            symbol: "magnifyingglass"
+            title: root.picker.emptyTitle
+            message: root.picker.emptyMessage
+        }
+    }
+    Text {
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        text: qsTr("Selecting a browser allows every website in that browser.")
+        font: Theme.caption
+        color: Theme.textSecondary
+    }
+}

@@ -1,0 +1,100 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// The picker's websites tab: the address form with its feedback, then the chosen websites.
+ColumnLayout {
+    id: root
+
+    required property IslandWorkPickerModel picker
+
+    spacing: 12
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 8
+
+        PlannerSectionTitle {
+            Layout.fillWidth: true
+            title: qsTr("Website address")
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            PlannerInput {
+                objectName: "websiteField"
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                label: qsTr("Website address")
+                placeholder: root.picker.exampleDomain
+                symbol: "globe"
+                error: root.picker.siteError
+                text: root.picker.site
+                onTextChanged: root.picker.site = text
+                onSubmitted: root.picker.addWebsite()
+            }
+            PlannerButton {
+                Layout.alignment: Qt.AlignTop
+                Layout.topMargin: 2
+                kind: "secondary"
+                text: qsTr("Add")
+                enabled: root.picker.canAddSite
+                onClicked: root.picker.addWebsite()
+            }
+        }
+        Row {
+            spacing: 4
+
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.picker.addedSite !== ""
+                width: 11
+                height: 11
+                name: "checkmark.circle.fill"
+                color: Theme.green
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.picker.addedSite !== "" ? root.picker.addedSite + " added"
+                                                   : qsTr("Paste a URL or domain. Subdomains are included.")
+                font: Theme.caption
+                color: root.picker.addedSite !== "" ? Theme.green : Theme.textSecondary
+            }
+        }
+    }
+    PlannerEmptyState {
+        visible: root.picker.siteRules.count === 0
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        symbol: "globe"
+        title: qsTr("No websites yet")
+        message: qsTr("Add a site to keep your focus list specific.")
+    }
+    PlannerSectionTitle {
+        visible: root.picker.siteRules.count > 0
+        Layout.fillWidth: true
+        title: qsTr("Your websites")
+        detail: String(root.picker.siteRules.count)
+    }
+    ListView {
+        objectName: "siteList"
+        visible: root.picker.siteRules.count > 0
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        clip: true
+        spacing: 8
+        boundsBehavior: Flickable.StopAtBounds
+        model: root.picker.siteRules
+        ScrollBar.vertical: ScrollBar {}
+
+        delegate: PlannerRuleChip {
+            required property string ruleId
+
+            width: ListView.view.width
+            onRemove: root.picker.removeRule(ruleId)
+        }
+    }
+}

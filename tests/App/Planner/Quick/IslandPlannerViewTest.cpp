@@ -1,0 +1,250 @@
+#include "App/Planner/IslandWorkPickerModel.h"
+#include "App/Planner/PlannerContext.h"
+#include "App/Planner/PlannerModel.h"
+#include "App/Planner/WorkRuleList.h"
+#include "App/Shared/Palette.h"
+#include "App/Shell/DailyShipModel.h"
+#include "App/Shell/FocusModel.h"
+#include "tests/App/Shell/ShellRig.h"
+#include "tests/App/Support/TestQuick.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace quillmark {
+namespace {
+
+using test::chat;
+using test::editor;
+
+class QuickEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override { testsupport::testQuickApplication(); }
+};
+::testing::Environment *const quick = ::testing::AddGlobalTestEnvironment(new QuickEnvironment);
+
+QColor at(const QImage &image, QPointF point)
+{
+    return image.pixelColor(int(point.x() * image.devicePixelRatio()), int(point.y() * image.devicePixelRatio()));
+}
+
+/** The planner in a window as wide as the island's content, over a real focus model. */
+class IslandPlannerViewTest : public test::ShellRig
+{
+protected:
+    IslandPlannerViewTest() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
+    ~IslandPlannerViewTest() override { QLocale::setDefault(QLocale::system()); }
+
+    void show()
+    {
+        m_window = testsupport::createQml(QStringLiteral(R"(
+            import QtQuick
+            import Quillmark
+            Window {
+                id: host
+                required property PlannerContext context
+                width: 416; height: 720; color: "black"
+                IslandPlannerView {
+                    objectName: "planner"
+                    width: parent.width
+                    focus: true
+                    context: host.context
+                    reduceMotion: true
+                }
+            })"), {{QStringLiteral("context"), QVariant::fromValue(&context)}});
+        window = qobject_cast<QQuickWindow *>(m_window.get());
+        ASSERT_TRUE(window);
+        render();
+    }
+    void render() { image = testsupport::renderWindow(*window); }
+
+    PlannerModel &planner() { return *item("planner")->property("planner").value<PlannerModel *>(); }
+    QQuickItem *item(const char *name) { return window->findChild<QQuickItem *>(QString::fromLatin1(name)); }
+    QPointF centreOf(QQuickItem *found) { return found->mapToScene(QPointF(found->width() / 2, found->height() / 2)); }
+    /// Types `text` into the focused item, one key per character.
+    void type(const QString &text)
+    {
+        for (QChar c : text)
+            QTest::keyClick(window, c.toLatin1());
+    }
+    void click(QQuickItem *found) { QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(found).toPoint()); }
+    /// The shown item (it and its visual parents visible and not transparent) whose text is exactly `text`.
+    QQuickItem *shown(const QString &text) { return shownIn(window->contentItem(), text); }
+    static QQuickItem *shownIn(QQuickItem *item, const QString &text)
+    {
+        if (!item->isVisible() || item->opacity() == 0)
+            return nullptr;
+        if (item->property("text").toString() == text && item->width() > 0)
+            return item;
+        for (QQuickItem *child : item->childItems()) {
+            if (QQuickItem *found = shownIn(child, text))
+                return found;
+        }
+        return nullptr;
+    }
+
+    FocusModel model{FocusModel::Dependencies{database, settings, [](const QString &) { return std::nullopt; }, calendar}};
+    DailyShipModel cargo{database, calendar};
+    int starts = 0;
+    PlannerContext context{PlannerContext::Dependencies{
+        model, settings, &cargo,
+        WorkPickerSources{[] { return QList<InstalledApp>{{chat, "Chat"}, {editor, "Editor"}, {"firefox-esr", "Firefox"}}; },
+                          [](const QString &id) -> std::optional<QString> {
+                              if (id == editor)
+                                  return QStringLiteral("Editor");
+                              return std::nullopt;
+                          },
+                          [](const QString &id) { return id == "firefox-esr"; }, [this] { return clock; }},
+        [this] { ++starts; }, {}, {}}};
+    std::unique_ptr<QObject> m_window;
+    QQuickWindow *window = nullptr;
+    QImage image;
+};
+
+TEST_F(IslandPlannerViewTest, OpensWithTheDefaultListAndAnEnabledStart)
+{
+    database.replaceDefaultWorkList({app(editor), app(chat), site("example.com")});
+    show();
+    EXPECT_TRUE(shown("Focus session"));
+    EXPECT_TRUE(shown("3 selected"));
+    EXPECT_TRUE(shown("Editor"));
+    EXPECT_TRUE(shown(chat)); // not installed by that name: its ID
+    EXPECT_FALSE(shown("Keep these for next time?"));
+    EXPECT_TRUE(shown("Ends at 11:00"));
+    QQuickItem *start = item("startButton");
+    EXPECT_TRUE(start->isEnabled());
+    EXPECT_EQ(start->opacity(), 1.0);
+    EXPECT_EQ(at(image, start->mapToScene({8, start->height() / 2})), Palette::green);
+    // The 60m chip is the selected choice: its label is green.
+    QQuickItem *sixty = shown("60m");
+    ASSERT_TRUE(sixty);
+    EXPECT_EQ(sixty->property("labelColor").value<QColor>(), Palette::green);
+}
+
+TEST_F(IslandPlannerViewTest, AnEmptyPlannerAndAnInvalidCustomDurationDisableStart)
+{
+    show();
+    EXPECT_TRUE(shown("Add the apps and websites you’ll work in."));
+    EXPECT_FALSE(shown("Use these every time?"));
+    QQuickItem *start = item("startButton");
+    EXPECT_FALSE(start->isEnabled());
+    EXPECT_DOUBLE_EQ(start->opacity(), 0.55);
+
+    planner().rules()->setRules({app(editor)});
+    click(item("customChip"));
+    QQuickItem *field = item("customMinutesField");
+    ASSERT_TRUE(field->isVisible());
+    field->property("field").value<QQuickItem *>()->setProperty("text", "72O");
+    render();
+    EXPECT_TRUE(shown("Choose a duration from 1 to 720 minutes."));
+    EXPECT_FALSE(shown("Ends at 11:00"));
+    EXPECT_TRUE(shown("Duration"));
+    EXPECT_FALSE(start->isEnabled());
+    QQuickItem *box = field->findChild<QQuickItem *>("plannerInputBox");
+    EXPECT_EQ(box->property("border").value<QObject *>()->property("color").value<QColor>(), Palette::driftText);
+    QTest::keyClick(window, Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(settings.islandProgressStyle(), IslandProgressStyle::line); // the default, never written
+}
+
+TEST_F(IslandPlannerViewTest, DigitsThenReturnStartASessionAndAStoreRefusalShowsItsText)
+{
+    database.replaceDefaultWorkList({app(editor)});
+    storeRunningSession(3600, true, chat); // behind the model's back: the store refuses the start
+    show();
+    click(item("customChip"));
+    QQuickItem *field = item("customMinutesField")->property("field").value<QQuickItem *>();
+    click(field);
+    ASSERT_TRUE(field->hasActiveFocus());
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    type("45");
+    EXPECT_EQ(planner().duration(), 45);
+    QTest::keyClick(window, Qt::Key_Return);
+    QTRY_VERIFY(!planner().starting());
+    render();
+    EXPECT_TRUE(shown("A session is already running. End it before starting another."));
+    EXPECT_TRUE(item("startError")->isVisible());
+    EXPECT_EQ(starts, 0);
+
+    model.refresh();
+    model.endSession(focuskit::SessionEndReason::endedEarly);
+    QTest::keyClick(window, Qt::Key_Return);
+    QTRY_COMPARE(starts, 1);
+    ASSERT_TRUE(model.session());
+    EXPECT_EQ(model.session()->plannedSeconds, 45 * 60);
+}
+
+TEST_F(IslandPlannerViewTest, StartingShowsItsLook)
+{
+    database.replaceDefaultWorkList({app(editor)});
+    show();
+    planner().start();
+    render();
+    EXPECT_TRUE(shown("Starting…"));
+    EXPECT_FALSE(item("startButton")->isEnabled());
+    QTRY_COMPARE(starts, 1);
+}
+
+TEST_F(IslandPlannerViewTest, ThePickerLoadsAppsAndAddsATypedSiteOnReturn)
+{
+    show();
+    click(shown("Choose apps"));
+    ASSERT_TRUE(planner().picking());
+    EXPECT_FALSE(shown("Focus session"));
+    EXPECT_TRUE(shown("Loading apps…"));
+    QTRY_VERIFY(!planner().picker()->loading());
+    render();
+    EXPECT_TRUE(shown("Installed apps"));
+    EXPECT_TRUE(shown("All websites")); // Firefox is a browser
+    click(shown("Editor"));
+    EXPECT_EQ(planner().rules()->count(), 1);
+    EXPECT_TRUE(item("selectedAppStrip")->isVisible());
+    EXPECT_TRUE(shown("1 apps · 0 websites"));
+
+    click(item("sitesTab"));
+    EXPECT_TRUE(shown("No websites yet"));
+    QQuickItem *field = item("websiteField")->property("field").value<QQuickItem *>();
+    click(field);
+    type("Example.ORG/docs");
+    QTest::keyClick(window, Qt::Key_Return);
+    render();
+    EXPECT_TRUE(shown("example.org added"));
+    EXPECT_TRUE(shown("Your websites"));
+    EXPECT_TRUE(shown("example.org"));
+    EXPECT_EQ(field->property("text").toString(), "");
+    QTest::keyClick(window, Qt::Key_Return); // an empty field: the message, and never a start
+    render();
+    EXPECT_TRUE(shown("Enter a website such as example.com."));
+    EXPECT_EQ(starts, 0);
+
+    click(shown("Done"));
+    EXPECT_FALSE(planner().picking());
+    render();
+    EXPECT_TRUE(shown("2 selected"));
+    EXPECT_TRUE(shown("Use these every time?"));
+}
+
+TEST_F(IslandPlannerViewTest, AnEmptyCatalogShowsTheEmptyStateAndTheSelectedOnlyFilter)
+{
+    show();
+    planner().rules()->setRules({app("org.example.Gone")});
+    planner().openPicker("Apps");
+    QTRY_VERIFY(!planner().picker()->loading());
+    render();
+    EXPECT_TRUE(shown("org.example.Gone")); // kept though not installed
+    planner().picker()->setSearch("zzz");
+    render();
+    EXPECT_TRUE(shown("No matching apps"));
+    planner().picker()->setSearch("");
+    planner().picker()->setSelectedOnly(true);
+    planner().picker()->toggleApp("org.example.Gone");
+    render();
+    EXPECT_TRUE(shown("No selected apps"));
+    EXPECT_TRUE(shown("Selected apps"));
+}
+
+} // namespace
+} // namespace quillmark

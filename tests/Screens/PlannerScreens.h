@@ -1,0 +1,25 @@
+#pragma once
+
+#include "App/Shell/QuickWindowHandle.h"
+#include "tests/Screens/ScreenContext.h"
+
+#include <memory>
+
+namespace quillmark::screens {
+
+/** The planner with the default work list, an empty one, an invalid custom duration, a refused
+    start and while starting; the work picker's apps and websites tabs in their states. */
+std::unique_ptr<QuickWindowHandle> openPlannerDefaults(ScreenContext &context);
+std::unique_ptr<QuickWindowHandle> openPlannerEmpty(ScreenContext &context);
+std::unique_ptr<QuickWindowHandle> openPlannerCustomInvalid(ScreenContext &context);
+std::unique_ptr<QuickWindowHandle> openPlannerStartError(ScreenContext &context);
+std::unique_ptr<QuickWindowHandle> openPlannerStarting(ScreenContext &context);
+std::unique_ptr<QuickWindowHandle> openPickerAppsLoading(ScreenContext &context);
+std::unique_ptr<QuickWindowHandle> openPickerApps(ScreenContext &context);
+std::unique_ptr<QuickWindowHandle> openPickerAppsEmpty(ScreenContext &context);
+std::unique_ptr<QuickWindowHandle> openPickerSelectedOnly(ScreenContext &context);
+std::unique_ptr<QuickWindowHandle> openPickerWebsites(ScreenContext &context);
+std::unique_ptr<QuickWindowHandle> openPickerWebsitesError(ScreenContext &context);
+std::unique_ptr<QuickWindowHandle> openPickerWebsitesEmpty(ScreenContext &context);
+
+} // namespace quillmark::screens
