@@ -56,6 +56,11 @@ void ActivityTargetIconItem::setIsIdle(bool idle)
     Q_EMIT isIdleChanged();
 }
 
+bool ActivityTargetIconItem::hasAppIcon() const
+{
+    return !m_bundleId.isEmpty() && s_catalog && s_catalog->icon(m_bundleId).has_value();
+}
+
 void ActivityTargetIconItem::loadWebsiteImage()
 {
     m_websiteImage = QImage();

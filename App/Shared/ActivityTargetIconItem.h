@@ -24,6 +24,7 @@ class ActivityTargetIconItem : public QQuickPaintedItem
     Q_PROPERTY(QString bundleId READ bundleId WRITE setBundleId NOTIFY bundleIdChanged FINAL)
     Q_PROPERTY(QString host READ host WRITE setHost NOTIFY hostChanged FINAL)
     Q_PROPERTY(bool isIdle READ isIdle WRITE setIsIdle NOTIFY isIdleChanged FINAL)
+    Q_PROPERTY(bool hasAppIcon READ hasAppIcon NOTIFY bundleIdChanged FINAL)
 
 public:
     explicit ActivityTargetIconItem(QQuickItem *parent = nullptr);
@@ -38,6 +39,8 @@ public:
     void setHost(const QString &host);
     [[nodiscard]] bool isIdle() const { return m_isIdle; }
     void setIsIdle(bool idle);
+    /** The catalog has an icon for bundleId (views that show nothing rather than the symbol). */
+    [[nodiscard]] bool hasAppIcon() const;
 
     void paint(QPainter *painter) override;
 

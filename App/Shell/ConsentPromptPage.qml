@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Quillmark
 
-// Quillmark's question before it reads a browser's tab address.
+// Quillmark's question before it reads a browser's tab address. Escape or closing the window
+// answers no.
 Item {
     id: root
 
@@ -13,32 +14,49 @@ Item {
     required property color textColor
     required property color secondaryTextColor
 
-    Column {
-        anchors.fill: parent
-        anchors.margins: 24
-        spacing: 10
+    focus: true
+    Keys.onEscapePressed: root.actions.trigger("onDeny")
 
-        Text {
-            width: parent.width
-            text: qsTr("Let Quillmark see which site is open in %1?").arg(root.browserName)
-            font: Theme.headline
-            color: root.textColor
-            wrapMode: Text.Wrap
+    Row {
+        id: content
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 24
+        spacing: 14
+
+        SymbolIcon {
+            width: 26
+            height: 26
+            name: "globe"
+            color: Theme.green
         }
-        Text {
-            width: parent.width
-            text: qsTr("Quillmark records the site and page of the tab in front, never the query, the fragment or anything on the page.")
-            font: Theme.callout
-            color: root.secondaryTextColor
-            wrapMode: Text.Wrap
-        }
-        Text {
-            width: parent.width
-            visible: root.accessibilityOff
-            text: qsTr("This switches on the desktop's accessibility. Restart %1 if it is already running.").arg(root.browserName)
-            font: Theme.callout
-            color: root.secondaryTextColor
-            wrapMode: Text.Wrap
+        Column {
+            width: parent.width - 26 - parent.spacing
+            spacing: 10
+
+            Text {
+                width: parent.width
+                text: qsTr("Let Quillmark see which site is open in %1?").arg(root.browserName)
+                font: Theme.headline
+                color: root.textColor
+                wrapMode: Text.Wrap
+            }
+            Text {
+                width: parent.width
+                text: qsTr("Quillmark reads the site and page path of the tab in front, through the desktop’s accessibility service. It never reads the page’s content, the query or the fragment.")
+                font: Theme.callout
+                color: root.secondaryTextColor
+                wrapMode: Text.Wrap
+            }
+            Text {
+                width: parent.width
+                visible: root.accessibilityOff
+                text: qsTr("Allow switches the desktop’s accessibility service on. If %1 is already running, restart it so Quillmark can see its tabs.").arg(root.browserName)
+                font: Theme.callout
+                color: root.secondaryTextColor
+                wrapMode: Text.Wrap
+            }
         }
     }
     Row {
@@ -47,12 +65,14 @@ Item {
         anchors.margins: 20
         spacing: 8
         Button {
-            text: qsTr("Don't Allow")
+            objectName: "deny"
+            text: qsTr("Don’t allow")
             onClicked: root.actions.trigger("onDeny")
         }
         Button {
+            objectName: "allow"
             text: qsTr("Allow")
-            focus: true
+            highlighted: true
             onClicked: root.actions.trigger("onAllow")
         }
     }

@@ -5,6 +5,7 @@
 #include "App/Shell/SessionDisplayTitle.h"
 #include "App/Shell/Settings.h"
 #include "App/Tracking/TrackingEngine.h"
+#include "FocusKit/Tracking/ActivitySource.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Rollups/CalendarDay.h"
 #include "FocusKit/Storage/DatabaseError.h"
@@ -44,6 +45,14 @@ std::optional<QString> idOf(const std::optional<focuskit::Session> &session)
     return session ? std::optional<QString>(session->id) : std::nullopt;
 }
 
+/** The permissions read whether tracking can see the desktop from the engine's own source. */
+PermissionsModel::Dependencies withTrackingReason(PermissionsModel::Dependencies dependencies, TrackingEngine &engine)
+{
+    if (!dependencies.trackingUnavailableReason)
+        dependencies.trackingUnavailableReason = [&engine] { return engine.source().unavailableReason(); };
+    return dependencies;
+}
+
 } // namespace
 
 void postTimeUpNotification(NotificationSink &sink, const Settings &settings, const QString &title,
@@ -68,7 +77,7 @@ FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QO
     , m_calendar(services.calendar)
     , m_model(std::make_unique<FocusModel>(FocusModel::Dependencies{
           engine.database(), services.settings, std::move(services.appDisplayName), services.calendar}))
-    , m_permissions(std::make_unique<PermissionsModel>(services.permissions))
+    , m_permissions(std::make_unique<PermissionsModel>(withTrackingReason(services.permissions, engine)))
 {
     QPointer<FocusCoordinator> self(this);
     m_permissions->onTrackingChanged = [self](bool on) {

@@ -2,6 +2,7 @@
 
 #include "App/Dashboard/DashboardPresenter.h"
 #include "App/Goals/GoalsWindowModel.h"
+#include "App/Onboarding/OnboardingFlowModel.h"
 #include "App/Platform/MotionPreference.h"
 #include "App/Session/SessionReportModel.h"
 #include "App/Shared/Palette.h"
@@ -35,6 +36,7 @@ const QString goalsPage = QStringLiteral("qrc:/qt/qml/Quillmark/Goals/GoalListVi
 const QString startupErrorPage = QStringLiteral("qrc:/qt/qml/Quillmark/Shell/StartupErrorPage.qml");
 const QString consentPromptPage = QStringLiteral("qrc:/qt/qml/Quillmark/Shell/ConsentPromptPage.qml");
 const QString settingsPage = QStringLiteral("qrc:/qt/qml/Quillmark/Settings/SettingsView.qml");
+const QString onboardingPage = QStringLiteral("qrc:/qt/qml/Quillmark/Onboarding/FocusOnboardingView.qml");
 
 /** The page's colours: the fixed dark palette, or the light window style. */
 QVariantMap colours(bool dark)
@@ -144,14 +146,18 @@ std::unique_ptr<WindowHandle> QuickWindowFactory::openGoals(FocusModel &model)
 std::unique_ptr<QuickWindowHandle> QuickWindowFactory::openOnboarding(FocusModel &focus, PermissionsModel &permissions,
                                                                       Action onFinish)
 {
-    auto *viewActions = new ViewActions;
-    viewActions->add(QStringLiteral("onFinish"), std::move(onFinish));
-    return openPlaceholder(onboardingLook, QStringLiteral("FocusOnboardingView"),
-                           {QStringLiteral("focus: FocusModel, %1 active goals").arg(focus.goals().size()),
-                            QStringLiteral("permissions: PermissionsModel, tracking %1")
-                                .arg(permissions.trackingEnabled() ? QStringLiteral("on") : QStringLiteral("off")),
-                            QStringLiteral("step: welcome")},
-                           viewActions);
+    auto *flow = new OnboardingFlowModel({focus, permissions, std::move(onFinish)});
+    QVariantMap properties = colours(true);
+    properties.insert(QStringLiteral("flow"), QVariant::fromValue(flow));
+    properties.insert(QStringLiteral("permissions"), QVariant::fromValue(&permissions));
+    if (m_motion)
+        properties.insert(QStringLiteral("motion"), QVariant::fromValue(m_motion));
+    auto window = open(onboardingLook, onboardingPage, properties, new ViewActions);
+    if (window)
+        flow->setParent(window.get());
+    else
+        delete flow;
+    return window;
 }
 
 std::unique_ptr<QuickWindowHandle> QuickWindowFactory::openSettings(SettingsViewModel::Dependencies dependencies)

@@ -59,7 +59,8 @@ public:
                                                     const focuskit::SessionOutcome &outcome, Action onClose) override;
     std::unique_ptr<WindowHandle> openGoals(FocusModel &model) override;
 
-    /** The first-run window ("Welcome to Quillmark", 620 × 630, dark). */
+    /** The first-run window ("Welcome to Quillmark", 620 × 630, dark) over a flow of its own, so
+        each opening starts at the welcome step. onFinish runs once, when the user finishes. */
     std::unique_ptr<QuickWindowHandle> openOnboarding(FocusModel &focus, PermissionsModel &permissions, Action onFinish);
 
     /** The settings window ("Settings", 760 × 560) on its General section: dark while

@@ -51,6 +51,11 @@ void AutomationPermission::request(const QString &bundleId, const QString &brows
         askNext();
 }
 
+void AutomationPermission::withdraw(const QString &bundleId)
+{
+    m_consents.setConsent(bundleId, BrowserConsentStore::Consent::declined);
+}
+
 void AutomationPermission::openPrivacySettings()
 {
     m_accessibility.openSettings();

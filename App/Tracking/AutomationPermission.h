@@ -55,6 +55,10 @@ public:
      */
     void request(const QString &bundleId, const QString &browserName, std::function<void(Status)> done);
 
+    /** Stores the user's consent for the browser as declined: its tab is no longer read, and
+        only request() can give it back. Accessibility stays as it is (other programs may use it). */
+    void withdraw(const QString &bundleId);
+
     /** Opens the desktop's accessibility settings, where it has a program for them. */
     void openPrivacySettings();
 

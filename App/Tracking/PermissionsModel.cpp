@@ -37,6 +37,10 @@ void PermissionsModel::refresh()
 {
     storeTrackingEnabled(m_deps.settings.value(trackingKey, false).toBool());
     storeLaunchAtLogin(m_deps.launchAtLogin.isEnabled());
+    std::optional<QString> reason;
+    if (m_deps.trackingUnavailableReason)
+        reason = m_deps.trackingUnavailableReason();
+    storeTrackingUnavailableReason(reason.value_or(QString()));
     QList<BrowserPermission> browsers;
     for (const InstalledBrowsers::Entry &entry : InstalledBrowsers::list(m_deps.running))
         browsers.append(BrowserPermission{entry, m_deps.automation.status(entry.bundleID)});
@@ -118,6 +122,12 @@ void PermissionsModel::openAndAsk(const QString &bundleId)
         openAndAsk(*browser);
 }
 
+void PermissionsModel::disconnect(const QString &bundleId)
+{
+    m_deps.automation.withdraw(bundleId);
+    refresh();
+}
+
 std::optional<PermissionsModel::BrowserPermission> PermissionsModel::browserById(const QString &bundleId) const
 {
     for (const BrowserPermission &browser : m_browsers) {
@@ -157,6 +167,14 @@ void PermissionsModel::storeLaunchAtLogin(bool on)
         return;
     m_launchAtLogin = on;
     Q_EMIT launchAtLoginChanged();
+}
+
+void PermissionsModel::storeTrackingUnavailableReason(const QString &reason)
+{
+    if (reason == m_trackingUnavailableReason)
+        return;
+    m_trackingUnavailableReason = reason;
+    Q_EMIT trackingUnavailableReasonChanged();
 }
 
 } // namespace quillmark

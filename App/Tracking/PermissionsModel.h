@@ -10,6 +10,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <optional>
 
 class QSettings;
 
@@ -30,11 +31,12 @@ class PermissionsModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The coordinator creates its permissions")
+    QML_UNCREATABLE("The coordinator creates the permissions model")
     Q_PROPERTY(bool trackingEnabled READ trackingEnabled WRITE setTrackingEnabled NOTIFY trackingEnabledChanged FINAL)
     Q_PROPERTY(QVariantList browsers READ browserValues NOTIFY browsersChanged FINAL)
     Q_PROPERTY(quillmark::NotificationPermission::Status notifications READ notifications NOTIFY notificationsChanged FINAL)
     Q_PROPERTY(bool launchAtLogin READ launchAtLogin WRITE setLaunchAtLogin NOTIFY launchAtLoginChanged FINAL)
+    Q_PROPERTY(QString trackingUnavailableReason READ trackingUnavailableReason NOTIFY trackingUnavailableReasonChanged FINAL)
 
 public:
     using BrowserPermission = quillmark::BrowserPermission;
@@ -45,6 +47,9 @@ public:
         AutomationPermission &automation;
         NotificationPermission &notifications;
         LaunchAtLogin &launchAtLogin;
+        /** Why tracking cannot see this desktop (the activity source's reason); none, or no
+            function, when it can. */
+        std::function<std::optional<QString>()> trackingUnavailableReason = {};
     };
 
     /** Pause between two checks while a launched browser comes up; 20 checks at most. */
@@ -60,6 +65,9 @@ public:
     [[nodiscard]] QVariantList browserValues() const;
     [[nodiscard]] NotificationPermission::Status notifications() const { return m_notifications; }
     [[nodiscard]] bool launchAtLogin() const { return m_launchAtLogin; }
+    /** Empty while tracking can see the desktop; read at each refresh. While it is set, a
+        "trackingEnabled" of true records nothing, so no view may call tracking on. */
+    [[nodiscard]] QString trackingUnavailableReason() const { return m_trackingUnavailableReason; }
 
     /** Called by setTrackingEnabled with the value just set, even when it did not change. */
     std::function<void(bool)> onTrackingChanged;
@@ -84,18 +92,24 @@ public:
 
     Q_INVOKABLE void ask(const QString &bundleId);
     Q_INVOKABLE void openAndAsk(const QString &bundleId);
+    /** Withdraws the user's consent for the browser (stored as declined, so only our prompt can
+        give it back) and refreshes. Its tab is not read from then on. */
+    Q_INVOKABLE void disconnect(const QString &bundleId);
+    using QObject::disconnect;
 
 Q_SIGNALS:
     void trackingEnabledChanged();
     void browsersChanged();
     void notificationsChanged();
     void launchAtLoginChanged();
+    void trackingUnavailableReasonChanged();
 
 private:
     void storeTrackingEnabled(bool on);
     void storeBrowsers(const QList<BrowserPermission> &browsers);
     void storeNotifications(NotificationPermission::Status status);
     void storeLaunchAtLogin(bool on);
+    void storeTrackingUnavailableReason(const QString &reason);
     void waitForLaunch(const BrowserPermission &browser, int checksLeft, std::function<void()> done);
     [[nodiscard]] std::optional<BrowserPermission> browserById(const QString &bundleId) const;
 
@@ -105,6 +119,7 @@ private:
     QList<BrowserPermission> m_browsers;
     NotificationPermission::Status m_notifications = NotificationPermission::Status::notDetermined;
     bool m_launchAtLogin = false;
+    QString m_trackingUnavailableReason;
 };
 
 } // namespace quillmark

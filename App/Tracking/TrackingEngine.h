@@ -57,6 +57,8 @@ public:
     /** The heartbeat timer; present only while running. */
     [[nodiscard]] const QTimer *heartbeatTimer() const { return m_heartbeatTimer.get(); }
     [[nodiscard]] const focuskit::CrashRecovery::Outcome &recovery() const { return m_recovery; }
+    /** What it records from; asked whether it can see the desktop at all. */
+    [[nodiscard]] const focuskit::ActivitySource &source() const { return m_source; }
     /** Why the last start did not turn tracking on; empty when it did. */
     [[nodiscard]] QString unavailableReason() const { return m_unavailableReason; }
 

@@ -12,6 +12,7 @@
 #include "tests/Screens/SettingsScreens.h"
 #include "tests/Screens/DashboardScreens.h"
 #include "tests/Screens/GoalScreens.h"
+#include "tests/Screens/OnboardingScreens.h"
 #include "tests/Screens/PlannerScreens.h"
 
 #include <QQuickItem>
@@ -78,7 +79,7 @@ std::unique_ptr<QuickWindowHandle> openDashboardExpanded(ScreenContext &context)
 const std::vector<Screen> &registeredScreens()
 {
     static const std::vector<Screen> screens = [] {
-    std::vector<Screen> all{
+        std::vector<Screen> all{
         {"activity-views", openActivityGallery},
         {"dashboard", [](ScreenContext &c) { return asQuick(c.windows().openDashboard(c.dashboard(), {})); }},
         {"dashboard-7d", openDashboardWeek},
@@ -97,7 +98,6 @@ const std::vector<Screen> &registeredScreens()
         {"goal-editor-stored", openGoalEditorStored},
         {"goal-add-app", openAddTargetApp},
         {"goal-add-website", openAddTargetWebsite},
-        {"onboarding", [](ScreenContext &c) { return c.windows().openOnboarding(c.focus(), c.permissions(), {}); }},
         {"startup-error",
          [](ScreenContext &c) {
              return c.windows().openStartupError(QStringLiteral("/home/ada/.local/share/Quillmark/quillmark.sqlite"),
@@ -127,10 +127,12 @@ const std::vector<Screen> &registeredScreens()
         {"cargo-error", openCargoError},
         {"cargo-calendar", openCargoCalendar},
         {"cargo-day-list", openCargoDayList},
-    };
-    for (Screen &screen : settingsScreens())
-        all.push_back(std::move(screen));
-    return all;
+        };
+        for (Screen &screen : onboardingScreens())
+            all.push_back(std::move(screen));
+        for (Screen &screen : settingsScreens())
+            all.push_back(std::move(screen));
+        return all;
     }();
     return screens;
 }

@@ -13,7 +13,6 @@
 #include "tests/App/Fakes/FakeNotificationSink.h"
 #include "tests/App/Fakes/FakeRunningApplications.h"
 #include "tests/App/Fakes/FakeWindowFactory.h"
-#include "tests/App/Fakes/SilentActivitySource.h"
 #include "tests/App/Shell/ShellRig.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 
@@ -27,6 +26,17 @@ using Kind = FakeWindow::Kind;
 namespace {
 
 constexpr double day = 86400;
+
+/** Reports nothing: the engine only has to start and stop. */
+class SilentActivitySource : public focuskit::ActivitySource
+{
+public:
+    void start() override {}
+    void stop() override {}
+    std::optional<QString> unavailableReason() const override { return reason; }
+
+    std::optional<QString> reason;
+};
 
 class FocusCoordinatorTest : public ShellRig
 {
@@ -101,6 +111,15 @@ TEST_F(FocusCoordinatorTest, AHardStopEndsAtItsPlannedEndOnceEvenAfterAGap)
     EXPECT_DOUBLE_EQ(reports.front()->outcome->focused, 1500);
     ASSERT_TRUE(reports.front()->goal);
     EXPECT_EQ(reports.front()->goal->id, session.goalId);
+}
+
+TEST_F(FocusCoordinatorTest, PermissionsSayWhenTheEngineCannotSeeTheDesktop)
+{
+    source.reason = QStringLiteral("Wayland session.");
+    EXPECT_EQ(coordinator().permissions().trackingUnavailableReason(), "Wayland session.");
+    source.reason.reset();
+    coordinator().permissions().refresh();
+    EXPECT_TRUE(coordinator().permissions().trackingUnavailableReason().isEmpty());
 }
 
 TEST_F(FocusCoordinatorTest, TheTickerNeverEndsASessionWithoutAHardStop)

@@ -58,7 +58,9 @@ protected:
     {
         if (!m_model) {
             m_model = std::make_unique<PermissionsModel>(
-                PermissionsModel::Dependencies{settings, running, automation, notifications, launchAtLogin}, 1);
+                PermissionsModel::Dependencies{settings, running, automation, notifications, launchAtLogin,
+                                               [this] { return unavailableReason; }},
+                1);
         }
         return *m_model;
     }
@@ -80,6 +82,7 @@ protected:
     AutomationPermission automation{consents, accessibility, prompt};
     FakeNotificationPermission notifications;
     LaunchAtLogin launchAtLogin{"/usr/bin/quillmark", {root.filePath("config/autostart")}};
+    std::optional<QString> unavailableReason;
 
 private:
     std::unique_ptr<PermissionsModel> m_model;
@@ -215,4 +218,43 @@ TEST_F(PermissionsModelTest, AFailedLaunchOnlyRefreshes)
     model().openAndAsk(model().browsers()[0], [&] { done = true; });
     EXPECT_TRUE(done);
     EXPECT_TRUE(prompt.asked.isEmpty());
+}
+
+TEST_F(PermissionsModelTest, DisconnectWithdrawsConsentUntilThePromptGivesItBack)
+{
+    installBrowser("chromium", "Chromium");
+    consents.setConsent("chromium", BrowserConsentStore::Consent::granted);
+    accessibility.enabled = true;
+    accessibility.reachable = {"chromium"};
+    ASSERT_EQ(statuses(), (QList<Status>{Status::granted}));
+    Emissions browsers(model(), &PermissionsModel::browsersChanged);
+
+    model().disconnect(QStringLiteral("chromium"));
+    EXPECT_EQ(statuses(), (QList<Status>{Status::denied}));
+    EXPECT_EQ(browsers.count, 1);
+    EXPECT_FALSE(automation.isPermitted("chromium"));
+    // stored: a new run of the store reads it back
+    EXPECT_EQ(BrowserConsentStore(settings).consent("chromium"), BrowserConsentStore::Consent::declined);
+    // accessibility is shared with other programs and stays on
+    EXPECT_EQ(accessibility.enabled, std::optional<bool>(true));
+
+    model().ask(QStringLiteral("chromium"));
+    ASSERT_EQ(prompt.asked.size(), 1);
+    prompt.answer(true);
+    EXPECT_EQ(statuses(), (QList<Status>{Status::granted}));
+}
+
+TEST_F(PermissionsModelTest, TrackingUnavailableReasonIsReadAtEachRefresh)
+{
+    unavailableReason = QStringLiteral("No X display.");
+    EXPECT_EQ(model().trackingUnavailableReason(), "No X display.");
+    Emissions changed(model(), &PermissionsModel::trackingUnavailableReasonChanged);
+    model().refresh();
+    EXPECT_EQ(changed.count, 0);
+
+    unavailableReason.reset();
+    EXPECT_EQ(model().trackingUnavailableReason(), "No X display."); // a snapshot until the refresh
+    model().refresh();
+    EXPECT_TRUE(model().trackingUnavailableReason().isEmpty());
+    EXPECT_EQ(changed.count, 1);
 }

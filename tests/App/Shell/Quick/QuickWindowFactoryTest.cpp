@@ -9,12 +9,16 @@
 #include "App/Shell/Settings.h"
 #include "App/Shell/ViewActions.h"
 #include "App/Shell/WindowConsentPrompt.h"
+#include "App/Tracking/AutomationPermission.h"
+#include "App/Tracking/BrowserConsentStore.h"
 #include "FocusKit/Facade/AppDatabase.h"
+#include "tests/App/Fakes/FakeBrowserAccessibility.h"
 #include "tests/App/Support/TestQuick.h"
 #include "tests/Support/QtPrinters.h"
 
 #include <QQuickItem>
 #include <QSet>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -174,4 +178,46 @@ TEST_F(QuickWindowFactoryTest, ConsentIsAnsweredOnceAndClosingMeansNo)
     ASSERT_EQ(answers.size(), size_t(2));
     EXPECT_TRUE(answers.back());
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(QuickWindowFactoryTest, AllowInThePromptGrantsAndSwitchesAccessibilityOn)
+{
+    QSettings store(folder.filePath(QStringLiteral("consent.ini")), QSettings::IniFormat);
+    BrowserConsentStore consents(store);
+    FakeBrowserAccessibility accessibility;
+    accessibility.reachable = {QStringLiteral("chromium")};
+    WindowConsentPrompt prompt(factory);
+    AutomationPermission automation(consents, accessibility, prompt);
+    std::vector<AutomationPermission::Status> answers;
+    automation.request(QStringLiteral("chromium"), QStringLiteral("Chromium"),
+                       [&](AutomationPermission::Status status) { answers.push_back(status); });
+
+    auto *window = qobject_cast<QQuickWindow *>(QGuiApplication::topLevelWindows().constLast());
+    ASSERT_TRUE(window);
+    QStringList texts;
+    for (const QQuickItem *item : window->contentItem()->findChildren<QQuickItem *>()) {
+        if (item->isVisible() && item->metaObject()->className() == QByteArrayLiteral("QQuickText"))
+            texts.append(item->property("text").toString());
+    }
+    const QString said = texts.join(QLatin1Char('\n'));
+    // what is read, what is never read, and what a yes changes
+    EXPECT_TRUE(said.contains(QStringLiteral("site and page path of the tab in front"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("never reads the page’s content, the query or the fragment")));
+    EXPECT_TRUE(said.contains(QStringLiteral("switches the desktop’s accessibility service on")));
+    EXPECT_TRUE(said.contains(QStringLiteral("If Chromium is already running, restart it")));
+    auto *deny = window->contentItem()->findChild<QQuickItem *>(QStringLiteral("deny"));
+    ASSERT_TRUE(deny);
+    EXPECT_EQ(deny->property("text").toString(), QStringLiteral("Don’t allow"));
+
+    testsupport::renderWindow(*window);
+    auto *allow = window->contentItem()->findChild<QQuickItem *>(QStringLiteral("allow"));
+    ASSERT_TRUE(allow);
+    QTest::mouseClick(window, Qt::LeftButton, {}, allow->mapToScene(QPointF(allow->width() / 2, allow->height() / 2)).toPoint());
+    QTRY_COMPARE(answers.size(), size_t(1));
+    EXPECT_EQ(answers.front(), AutomationPermission::Status::granted);
+    EXPECT_EQ(accessibility.enableCalls, 1);
+    EXPECT_EQ(consents.consent(QStringLiteral("chromium")), BrowserConsentStore::Consent::granted);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(answers.size(), size_t(1)); // closing after the answer says nothing more
 }

@@ -1,0 +1,49 @@
+#include "App/Onboarding/BrowserRowLook.h"
+
+#include <QCoreApplication>
+
+namespace quillmark {
+
+namespace {
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("OnboardingBrowserRow", source);
+}
+
+} // namespace
+
+BrowserRowLook browserRowLook(bool isScriptable, AutomationPermission::Status status, bool isRunning)
+{
+    using Status = AutomationPermission::Status;
+    using Control = BrowserRowLook::Control;
+    BrowserRowLook look;
+    switch (status) {
+    case Status::granted:
+        look = {text("Connected \u00B7 websites can be identified"), true, Control::disconnect};
+        break;
+    case Status::denied:
+        look = {text("App tracking only \u00B7 websites not allowed"), false, Control::connect};
+        break;
+    case Status::notDetermined:
+        look = {text("Connect to identify websites"), false, Control::connect};
+        break;
+    case Status::targetNotRunning:
+        look = isRunning ? BrowserRowLook{text("Restart this browser to identify websites"), false, Control::none}
+                         : BrowserRowLook{text("Closed \u00B7 opens to ask for access"), false, Control::openAndConnect};
+        break;
+    case Status::unknown:
+        look = {text("Check website access"), false, Control::connect};
+        break;
+    }
+    if (!isScriptable) {
+        // Its tabs cannot be read at all: keep only the controls that change an answer already given.
+        look.statusText = text("App tracking only \u00B7 website access unavailable");
+        look.connected = false;
+        if (status != Status::granted && status != Status::denied)
+            look.control = Control::none;
+    }
+    return look;
+}
+
+} // namespace quillmark

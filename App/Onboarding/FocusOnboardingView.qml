@@ -1,0 +1,263 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// The first-run window: the band, the step (sliding and fading as it changes, or swapped at once
+// under reduce motion), the save error, the footer and the skip-tracking alert.
+Item {
+    id: root
+
+    required property OnboardingFlowModel flow
+    required property PermissionsModel permissions
+    // none: animate as usual
+    property MotionPreference motion
+    required property ViewActions actions
+    required property color backgroundColor
+    required property color textColor
+    required property color secondaryTextColor
+
+    readonly property bool reduceMotion: root.motion ? root.motion.reduce : false
+
+    function stepComponent(step: int): Component {
+        switch (step) {
+        case 0: return welcomeStep;
+        case 1: return trackingStep;
+        case 2: return browsersStep;
+        case 3: return extrasStep;
+        }
+        return goalStep;
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    // Return presses continue while it is enabled, unless a text field or a dialog takes it.
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: root.flow.canContinue && !root.flow.confirmingSkipTracking
+                 && !OnboardingRules.takesReturn(root.Window.activeFocusItem)
+        onActivated: root.flow.handleContinue()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        OnboardingHeroBand {
+            id: band
+            objectName: "band"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 174
+            flow: root.flow
+        }
+        StackView {
+            id: steps
+            objectName: "steps"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            initialItem: root.stepComponent(root.flow.step)
+
+            readonly property int slide: root.flow.movingForward ? width : -width
+
+            replaceEnter: Transition {
+                ParallelAnimation {
+                    NumberAnimation { property: "x"; from: steps.slide; to: 0; duration: 240; easing.type: Easing.InOutQuad }
+                    NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 240; easing.type: Easing.InOutQuad }
+                }
+            }
+            replaceExit: Transition {
+                ParallelAnimation {
+                    NumberAnimation { property: "x"; from: 0; to: -steps.slide; duration: 240; easing.type: Easing.InOutQuad }
+                    NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 240; easing.type: Easing.InOutQuad }
+                }
+            }
+
+            Connections {
+                target: root.flow
+                function onStepChanged() {
+                    steps.replace(null, root.stepComponent(root.flow.step), {},
+                                  root.reduceMotion ? StackView.Immediate : StackView.ReplaceTransition);
+                    if (!root.reduceMotion)
+                        bandFade.restart();
+                }
+            }
+        }
+        OnboardingFooter {
+            objectName: "footer"
+            Layout.fillWidth: true
+            flow: root.flow
+        }
+    }
+    OpacityAnimator {
+        id: bandFade
+        target: band
+        from: 0.3
+        to: 1
+        duration: 240
+    }
+
+    // A step's page: the step's view and, after a failed save, the message under it.
+    component StepPage: Flickable {
+        id: page
+        default property alias content: column.data
+        contentWidth: width
+        contentHeight: column.implicitHeight + 40
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+        ColumnLayout {
+            id: column
+            x: 28
+            y: 20
+            width: page.width - 56
+            spacing: 12
+        }
+    }
+    component SaveError: Text {
+        objectName: "saveError"
+        Layout.fillWidth: true
+        visible: root.flow.saveError.length > 0
+        text: root.flow.saveError
+        font.pixelSize: 11
+        color: Theme.driftText
+        wrapMode: Text.Wrap
+    }
+
+    Component {
+        id: welcomeStep
+        StepPage {
+            OnboardingWelcomeStep {
+                Layout.fillWidth: true
+                goal: root.flow.goalName
+                reduceMotion: root.reduceMotion
+                onGoalEdited: text => root.flow.goalName = text
+            }
+            SaveError {}
+        }
+    }
+    Component {
+        id: trackingStep
+        StepPage {
+            OnboardingTrackingStep {
+                Layout.fillWidth: true
+                permissions: root.permissions
+            }
+            SaveError {}
+        }
+    }
+    Component {
+        id: browsersStep
+        StepPage {
+            OnboardingBrowsersStep {
+                Layout.fillWidth: true
+                permissions: root.permissions
+                reduceMotion: root.reduceMotion
+            }
+            SaveError {}
+        }
+    }
+    Component {
+        id: extrasStep
+        StepPage {
+            OnboardingExtrasStep {
+                Layout.fillWidth: true
+                permissions: root.permissions
+            }
+            SaveError {}
+        }
+    }
+    Component {
+        id: goalStep
+        StepPage {
+            OnboardingGoalStep {
+                Layout.fillWidth: true
+                flow: root.flow
+            }
+            SaveError {}
+        }
+    }
+
+    Dialog {
+        id: skipAlert
+        objectName: "skipAlert"
+        anchors.centerIn: parent
+        width: 420
+        modal: true
+        visible: root.flow.confirmingSkipTracking
+        closePolicy: Popup.CloseOnEscape
+        title: qsTr("Quillmark would just be a timer")
+        padding: 22
+        topPadding: 10
+        bottomPadding: 18
+        onClosed: root.flow.cancelSkipTracking()
+        palette.window: Theme.surface
+        palette.windowText: Theme.textPrimary
+        palette.text: Theme.textPrimary
+        palette.button: Theme.stroke
+        palette.buttonText: Theme.textPrimary
+        palette.highlight: Theme.green
+        palette.highlightedText: Theme.onAccent
+        Overlay.modal: Rectangle {
+            color: Qt.rgba(0, 0, 0, 0.55)
+        }
+        background: Rectangle {
+            radius: 12
+            color: Theme.surface
+            border.width: 1
+            border.color: Theme.stroke
+        }
+        header: Text {
+            padding: 22
+            bottomPadding: 0
+            text: skipAlert.title
+            font.pixelSize: 15
+            font.weight: Font.DemiBold
+            color: Theme.textPrimary
+            wrapMode: Text.Wrap
+        }
+        contentItem: Text {
+            text: qsTr("Without activity tracking, Quillmark cannot tell focused work from drift. Sessions still count time, but focus totals stay at zero, your daily cargo stays empty, and insights have nothing to show.")
+                  + "\n\n" + qsTr("You can turn it on later in Settings → Privacy.")
+            font.pixelSize: 12
+            lineHeight: 1.15
+            color: Theme.textSecondary
+            wrapMode: Text.Wrap
+        }
+        footer: Item {
+            implicitHeight: buttons.implicitHeight + 22
+            RowLayout {
+                id: buttons
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.leftMargin: 22
+                anchors.rightMargin: 22
+                spacing: 8
+                Item {
+                    Layout.fillWidth: true
+                }
+                Button {
+                    objectName: "alertCancel"
+                    text: qsTr("Cancel")
+                    onClicked: root.flow.cancelSkipTracking()
+                }
+                Button {
+                    objectName: "alertContinueWithout"
+                    text: qsTr("Continue without it")
+                    palette.buttonText: Theme.driftText
+                    onClicked: root.flow.continueWithoutTracking()
+                }
+                Button {
+                    objectName: "alertEnable"
+                    text: qsTr("Enable tracking")
+                    highlighted: true
+                    focus: true
+                    onClicked: root.flow.enableTrackingFromAlert()
+                }
+            }
+        }
+    }
+}

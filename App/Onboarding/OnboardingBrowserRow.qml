@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// One browser with its website access, in onboarding and in settings. It changes nothing itself:
+// its buttons ask the host to connect, open and connect, or disconnect.
+Item {
+    id: root
+
+    // a BrowserPermission, as PermissionsModel.browsers holds it
+    required property var browser
+
+    signal askRequested()
+    signal openAndAskRequested()
+    signal disconnectRequested()
+
+    readonly property var look: OnboardingRules.browserRow(root.browser)
+
+    implicitHeight: row.implicitHeight + 24
+    implicitWidth: row.implicitWidth + 32
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.topMargin: 12
+        anchors.bottomMargin: 12
+        spacing: 12
+
+        ActivityTargetIcon {
+            id: icon
+            bundleId: root.browser.entry.bundleID
+            visible: hasAppIcon
+            Layout.preferredWidth: 20
+            Layout.preferredHeight: 20
+            Layout.alignment: Qt.AlignVCenter
+        }
+        Column {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            spacing: 2
+            Text {
+                width: parent.width
+                text: root.browser.entry.name
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+                color: Theme.textPrimary
+                elide: Text.ElideRight
+            }
+            Text {
+                objectName: "status"
+                width: parent.width
+                text: root.look.statusText
+                font.pixelSize: 11
+                color: root.look.connected ? Theme.green : Theme.textSecondary
+                wrapMode: Text.Wrap
+            }
+        }
+        Item {
+            Layout.preferredWidth: 8
+        }
+        OnboardingCapsuleButton {
+            objectName: "connect"
+            visible: root.look.control === "connect" || root.look.control === "openAndConnect"
+            text: root.look.control === "openAndConnect" ? qsTr("Open & connect") : qsTr("Connect")
+            Layout.alignment: Qt.AlignVCenter
+            onClicked: root.look.control === "openAndConnect" ? root.openAndAskRequested() : root.askRequested()
+        }
+        Row {
+            visible: root.look.control === "disconnect"
+            spacing: 6
+            Layout.alignment: Qt.AlignVCenter
+            OnboardingTextButton {
+                id: disconnect
+                objectName: "disconnect"
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Disconnect")
+                ToolTip.visible: hovered
+                ToolTip.delay: 600
+                ToolTip.text: qsTr("Stop reading this browser’s tabs")
+                onClicked: root.disconnectRequested()
+            }
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 12
+                height: 12
+                name: "checkmark.circle.fill"
+                color: Theme.green
+            }
+        }
+    }
+}

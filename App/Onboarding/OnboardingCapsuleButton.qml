@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Controls
+import Quillmark
+
+// The green capsule button of the onboarding cards and rows ("Connect", "Allow").
+AbstractButton {
+    id: root
+
+    font.pixelSize: 11
+    font.weight: Font.DemiBold
+    leftPadding: 12
+    rightPadding: 12
+    topPadding: 6
+    bottomPadding: 6
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+
+    contentItem: Text {
+        text: root.text
+        font: root.font
+        color: "#0B1F12"
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+    background: Rectangle {
+        radius: height / 2
+        color: Theme.green
+        opacity: root.down ? 0.8 : 1
+        border.width: root.visualFocus ? 2 : 0
+        border.color: Theme.textPrimary
+    }
+    Keys.onReturnPressed: clicked()
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "App/Platform/NotificationPermission.h"
+
+#include <QColor>
+#include <QString>
+
+namespace quillmark {
+
+/** The tracking step's card. */
+struct TrackingCardLook {
+    QString symbol;
+    QColor symbolColor;
+    QString title;
+    QString explanation;
+    /** A second paragraph; empty for none. */
+    QString note;
+
+    bool operator==(const TrackingCardLook &) const = default;
+};
+
+/**
+ * On, off, or unable to see this desktop. While tracking cannot see the desktop the card never
+ * says it is on, whatever the switch holds: it names the reason, and in a Wayland session how to
+ * get a session that can be tracked.
+ */
+[[nodiscard]] TrackingCardLook trackingCardLook(bool trackingEnabled, const QString &unavailableReason,
+                                                bool waylandSession);
+
+/** The extras step's notification card: its subtitle and trailing control. */
+struct NotificationCardLook {
+    enum class Control { none, checkMark, checkAgain };
+
+    QString subtitle;
+    Control control = Control::none;
+
+    bool operator==(const NotificationCardLook &) const = default;
+};
+
+/** A desktop either has a notification service or not; nothing can be asked for, so there is no
+    "Allow". Before the first read the card has no control. */
+[[nodiscard]] NotificationCardLook notificationCardLook(NotificationPermission::Status status);
+
+} // namespace quillmark

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QQuickPaintedItem>
+
+namespace quillmark {
+
+/** Hosts paintOnboardingDesk, filling the item. */
+class OnboardingDeskItem : public QQuickPaintedItem
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(OnboardingDesk)
+
+public:
+    explicit OnboardingDeskItem(QQuickItem *parent = nullptr);
+
+    void paint(QPainter *painter) override;
+};
+
+} // namespace quillmark

@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Layouts
+import Quillmark
+
+// A card of the extras step: a green symbol, a title and subtitle, and a control at the right.
+Rectangle {
+    id: root
+
+    required property string symbol
+    required property string title
+    required property string subtitle
+    default property alias trailing: trailingSlot.data
+
+    implicitHeight: row.implicitHeight + 32
+    radius: 14
+    color: Theme.surface
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 12
+        Rectangle {
+            Layout.alignment: Qt.AlignTop
+            Layout.preferredWidth: 28
+            Layout.preferredHeight: 28
+            radius: 9
+            color: Qt.rgba(0x4C / 255, 0xD6 / 255, 0x76 / 255, 0.12)
+            SymbolIcon {
+                anchors.centerIn: parent
+                width: 14
+                height: 14
+                name: root.symbol
+                color: Theme.green
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            spacing: 2
+            Text {
+                Layout.fillWidth: true
+                text: root.title
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+                color: Theme.textPrimary
+                wrapMode: Text.Wrap
+            }
+            Text {
+                objectName: root.objectName + "Subtitle"
+                Layout.fillWidth: true
+                text: root.subtitle
+                font.pixelSize: 11
+                color: Theme.textSecondary
+                wrapMode: Text.Wrap
+            }
+        }
+        Item {
+            Layout.preferredWidth: 8 - row.spacing
+        }
+        Item {
+            id: trailingSlot
+            Layout.alignment: Qt.AlignTop
+            implicitWidth: childrenRect.width
+            implicitHeight: childrenRect.height
+        }
+    }
+}

@@ -1,0 +1,129 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// The fourth step: a preview of the finishing notification, whether this desktop can show it, and
+// opening Quillmark at login.
+ColumnLayout {
+    id: root
+
+    required property PermissionsModel permissions
+
+    readonly property var notificationCard: OnboardingRules.notificationCard(root.permissions.notifications)
+
+    spacing: 12
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        Layout.bottomMargin: 8
+        spacing: 10
+        Text {
+            text: qsTr("A QUIET FINISH")
+            font.pixelSize: 9
+            font.weight: Font.Medium
+            font.letterSpacing: 0.5
+            color: Theme.textSecondary
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: preview.implicitHeight + 28
+            radius: 12
+            color: Theme.surface
+            RowLayout {
+                id: preview
+                anchors.fill: parent
+                anchors.margins: 14
+                spacing: 12
+                PipMascot {
+                    size: 29
+                    mood: "happy"
+                    Accessible.ignored: true
+                }
+                ColumnLayout {
+                    spacing: 3
+                    Text {
+                        text: qsTr("Your session is complete")
+                        font.pixelSize: 12
+                        font.weight: Font.DemiBold
+                        color: Theme.textPrimary
+                    }
+                    Text {
+                        text: qsTr("A little progress. Take a breath.")
+                        font.pixelSize: 11
+                        color: Theme.textSecondary
+                    }
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                Text {
+                    text: qsTr("Preview")
+                    font.pixelSize: 9
+                    color: Theme.textSecondary
+                }
+            }
+        }
+    }
+    OnboardingExtrasCard {
+        objectName: "notificationCard"
+        Layout.fillWidth: true
+        symbol: "bell.badge.fill"
+        title: qsTr("Tell me when a session ends")
+        subtitle: root.notificationCard.subtitle
+        Item {
+            implicitWidth: root.notificationCard.control === "checkAgain" ? checkAgain.implicitWidth
+                           : root.notificationCard.control === "checkMark" ? 16 : 0
+            implicitHeight: 16
+            SymbolIcon {
+                objectName: "notificationsOn"
+                visible: root.notificationCard.control === "checkMark"
+                width: 16
+                height: 16
+                name: "checkmark.circle.fill"
+                color: Theme.green
+            }
+            OnboardingTextButton {
+                id: checkAgain
+                objectName: "checkAgain"
+                visible: root.notificationCard.control === "checkAgain"
+                text: qsTr("Check again")
+                onClicked: root.permissions.refreshNotificationStatus()
+            }
+        }
+    }
+    OnboardingExtrasCard {
+        Layout.fillWidth: true
+        symbol: "power"
+        title: qsTr("Open at login")
+        subtitle: qsTr("Have Pip ready in your notch when you log in.")
+        Switch {
+            id: login
+            objectName: "launchAtLogin"
+            checked: root.permissions.launchAtLogin
+            padding: 0
+            Accessible.name: qsTr("Open Quillmark at login")
+            // toggled only: showing the step writes nothing, and a refused write reads back off
+            onToggled: {
+                root.permissions.setLaunchAtLogin(checked);
+                checked = Qt.binding(() => root.permissions.launchAtLogin);
+            }
+            indicator: Rectangle {
+                implicitWidth: 34
+                implicitHeight: 20
+                radius: 10
+                color: login.checked ? Theme.green : Theme.stroke
+                border.width: login.visualFocus ? 2 : 0
+                border.color: Theme.textPrimary
+                Rectangle {
+                    x: login.checked ? parent.width - width - 2 : 2
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16
+                    height: 16
+                    radius: 8
+                    color: Theme.textPrimary
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,117 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// The bar under every step: back (or a caption on the first step), the optional skip and continue.
+Rectangle {
+    id: root
+
+    required property OnboardingFlowModel flow
+
+    color: Theme.background
+    implicitHeight: row.implicitHeight + 32
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 1
+        color: Theme.stroke
+    }
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: 28
+        anchors.rightMargin: 28
+        anchors.topMargin: 16
+        anchors.bottomMargin: 16
+        spacing: 16
+
+        AbstractButton {
+            id: back
+            objectName: "back"
+            visible: root.flow.canGoBack
+            activeFocusOnTab: true
+            text: qsTr("Back")
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            contentItem: Row {
+                spacing: 4
+                SymbolIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 11
+                    height: 11
+                    name: "chevron.left"
+                    color: Theme.textSecondary
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: back.text
+                    font.pixelSize: 11
+                    font.underline: back.visualFocus
+                    color: Theme.textSecondary
+                }
+            }
+            background: null
+            onClicked: root.flow.goBack()
+            Keys.onReturnPressed: clicked()
+        }
+        Text {
+            objectName: "caption"
+            visible: !root.flow.canGoBack
+            text: qsTr("A little setup. A clearer head.")
+            font.pixelSize: 10
+            color: Theme.textSecondary
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        OnboardingTextButton {
+            objectName: "skip"
+            visible: root.flow.skipTitle.length > 0
+            text: root.flow.skipTitle
+            onClicked: root.flow.handleSkip()
+        }
+        AbstractButton {
+            id: proceed
+            objectName: "continue"
+            enabled: root.flow.canContinue
+            activeFocusOnTab: true
+            text: root.flow.continueTitle
+            leftPadding: 17
+            rightPadding: 17
+            topPadding: 11
+            bottomPadding: 11
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            contentItem: Row {
+                spacing: 9
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: proceed.text
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    color: proceed.enabled ? Theme.onAccent : Theme.textSecondary
+                }
+                SymbolIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 12
+                    height: 12
+                    name: root.flow.continueSymbol
+                    color: proceed.enabled ? Theme.onAccent : Theme.textSecondary
+                }
+            }
+            background: Rectangle {
+                objectName: "continueFill"
+                radius: 9
+                color: proceed.enabled ? Theme.green : Theme.stroke
+                opacity: proceed.down ? 0.85 : 1
+                border.width: proceed.visualFocus ? 2 : 0
+                border.color: Theme.textPrimary
+            }
+            onClicked: root.flow.handleContinue()
+            Keys.onReturnPressed: clicked()
+        }
+    }
+}

@@ -1,0 +1,88 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Quillmark
+
+// The band above every step: the product, where the user stands, the step's title and tagline,
+// and one progress mark per step.
+Rectangle {
+    id: root
+
+    required property OnboardingFlowModel flow
+
+    color: Theme.background
+
+    ColumnLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 28
+        anchors.rightMargin: 28
+        anchors.bottomMargin: 16
+        spacing: 17
+
+        RowLayout {
+            spacing: 8
+            Layout.fillWidth: true
+            PipMascot {
+                size: 23
+                mood: "happy"
+                Accessible.ignored: true
+            }
+            Text {
+                text: "Quillmark"
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+                color: Theme.textPrimary
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            Text {
+                objectName: "counter"
+                text: root.flow.stepCounter
+                font.pixelSize: 10
+                color: Theme.textSecondary
+            }
+        }
+        ColumnLayout {
+            spacing: 7
+            Layout.fillWidth: true
+            Text {
+                objectName: "title"
+                text: root.flow.stepTitle
+                font.pixelSize: 24
+                font.weight: Font.DemiBold
+                font.letterSpacing: -0.6
+                color: Theme.textPrimary
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+            }
+            Text {
+                objectName: "tagline"
+                text: root.flow.stepTagline
+                font.pixelSize: 12
+                color: Theme.textSecondary
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+            }
+        }
+        Row {
+            id: marks
+            objectName: "marks"
+            spacing: 5
+            Layout.fillWidth: true
+            Accessible.ignored: true
+            Repeater {
+                model: root.flow.stepCount
+                delegate: Rectangle {
+                    required property int index
+                    width: (marks.width - marks.spacing * (root.flow.stepCount - 1)) / root.flow.stepCount
+                    height: 2
+                    radius: 1
+                    color: index <= root.flow.step ? Theme.green : Theme.stroke
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,386 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+// The practice island of the welcome step: a pretend session over the desk. Stores nothing.
+Column {
+    id: root
+
+    // the flow's practice goal; edits go out through goalEdited
+    required property string goal
+    required property bool reduceMotion
+    readonly property OnboardingPracticeModel practice: practiceModel
+
+    signal goalEdited(string text)
+
+    spacing: 10
+
+    OnboardingPracticeModel {
+        id: practiceModel
+        goal: root.goal
+    }
+
+    component IslandColor: ColorAnimation {
+        duration: 400
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: [0.22, 1.0, 0.36, 1.0, 1.0, 1.0]
+    }
+
+    Item {
+        id: desk
+        width: root.width
+        height: 239
+
+        OnboardingDesk {
+            anchors.fill: parent
+        }
+        Column {
+            id: deskContent
+            objectName: "deskContent"
+            width: parent.width
+            spacing: 10
+            opacity: root.practice.planning ? 0 : 1
+            enabled: !root.practice.planning
+            Accessible.ignored: root.practice.planning
+            Behavior on opacity {
+                enabled: !root.reduceMotion
+                IslandAnimation {}
+            }
+
+            Item {
+                width: 1
+                height: 67 - deskContent.spacing
+            }
+            Text {
+                objectName: "deskTitle"
+                width: parent.width - 44
+                x: 22
+                horizontalAlignment: Text.AlignHCenter
+                text: root.practice.deskTitle
+                textFormat: Text.PlainText
+                font.pixelSize: 20
+                font.weight: Font.Medium
+                font.letterSpacing: -0.4
+                color: Theme.textPrimary
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: root.practice.deskSubtitle
+                font.pixelSize: 10
+                color: Theme.textSecondary
+            }
+            Item {
+                width: 1
+                height: 0
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 8
+                Repeater {
+                    model: [
+                        { title: qsTr("Notes"), symbol: "note.text", drift: false },
+                        { title: qsTr("Videos"), symbol: "play.rectangle", drift: true }
+                    ]
+                    delegate: AbstractButton {
+                        id: appButton
+                        required property var modelData
+                        readonly property bool active: root.practice.drifting === modelData.drift
+                        objectName: modelData.drift ? "videos" : "notes"
+                        activeFocusOnTab: true
+                        leftPadding: 13
+                        rightPadding: 13
+                        topPadding: 8
+                        bottomPadding: 8
+                        text: modelData.title
+                        checkable: false
+                        Accessible.role: Accessible.Button
+                        Accessible.name: text
+                        Accessible.selected: active
+                        contentItem: Row {
+                            spacing: 6
+                            SymbolIcon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 12
+                                height: 12
+                                name: appButton.modelData.symbol
+                                color: Theme.textPrimary
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: appButton.text
+                                font.pixelSize: 11
+                                font.weight: Font.Medium
+                                color: Theme.textPrimary
+                            }
+                        }
+                        background: Rectangle {
+                            radius: 8
+                            color: appButton.active ? Qt.rgba(1, 1, 1, 0.12) : Qt.rgba(0, 0, 0, 0.16)
+                            border.width: appButton.visualFocus ? 2 : 1
+                            border.color: appButton.visualFocus ? Theme.textPrimary
+                                        : appButton.active ? Qt.rgba(1, 1, 1, 0.22) : Qt.rgba(1, 1, 1, 0.05)
+                        }
+                        onClicked: root.practice.drifting = modelData.drift
+                        Keys.onReturnPressed: clicked()
+                    }
+                }
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("Try switching apps. Then click Pip to make a plan.")
+                font.pixelSize: 9
+                color: Theme.textSecondary
+            }
+        }
+
+        Item {
+            id: island
+            objectName: "island"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: root.practice.islandWidth
+            height: islandColumn.implicitHeight
+            Behavior on width {
+                enabled: !root.reduceMotion
+                IslandAnimation {}
+            }
+
+            IslandShape {
+                anchors.fill: parent
+                cornerRadius: 15
+                ear: 8
+                color: "black"
+            }
+            Column {
+                id: islandColumn
+                width: parent.width
+
+                RowLayout {
+                    x: 17
+                    width: parent.width - 34
+                    height: 40
+                    AbstractButton {
+                        id: pip
+                        objectName: "pip"
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: root.practice.planning ? qsTr("Close practice planner")
+                                                                : qsTr("Open practice planner")
+                        contentItem: Row {
+                            spacing: 4
+                            PipMascot {
+                                anchors.verticalCenter: parent.verticalCenter
+                                size: 24
+                                mood: root.practice.pipMood
+                            }
+                            Text {
+                                objectName: "driftTag"
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: root.practice.showsDriftTag
+                                text: qsTr("drift")
+                                font.pixelSize: 9
+                                font.weight: Font.Medium
+                                color: Theme.driftText
+                            }
+                        }
+                        background: Rectangle {
+                            color: "transparent"
+                            radius: 6
+                            border.width: pip.visualFocus ? 1 : 0
+                            border.color: Theme.textSecondary
+                        }
+                        onClicked: root.practice.togglePlanning()
+                        Keys.onReturnPressed: clicked()
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                    }
+                    Text {
+                        objectName: "clock"
+                        visible: !root.practice.planning
+                        text: root.practice.clockText
+                        font.family: "monospace"
+                        font.pixelSize: 11
+                        font.weight: Font.DemiBold
+                        color: root.practice.drifting ? Theme.driftText : Theme.textPrimary
+                        Behavior on color {
+                            enabled: !root.reduceMotion
+                            IslandColor {}
+                        }
+                    }
+                    AbstractButton {
+                        id: close
+                        objectName: "closePlanner"
+                        visible: root.practice.planning
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: qsTr("Close practice planner")
+                        implicitWidth: 16
+                        implicitHeight: 16
+                        contentItem: SymbolIcon {
+                            name: "xmark"
+                            color: Theme.textPrimary
+                        }
+                        background: null
+                        padding: 3
+                        onClicked: root.practice.planning = false
+                        Keys.onReturnPressed: clicked()
+                    }
+                }
+                Item {
+                    x: 19
+                    width: parent.width - 38
+                    height: 1.5
+                    Accessible.ignored: true
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: height / 2
+                        color: Theme.stroke
+                    }
+                    Rectangle {
+                        objectName: "progressFill"
+                        width: parent.width * root.practice.progress
+                        height: parent.height
+                        radius: height / 2
+                        color: root.practice.drifting ? Theme.drift : Theme.green
+                        Behavior on color {
+                            enabled: !root.reduceMotion
+                            IslandColor {}
+                        }
+                    }
+                }
+                Loader {
+                    active: root.practice.planning
+                    visible: active
+                    width: parent.width
+                    sourceComponent: ColumnLayout {
+                        spacing: 11
+                        Item {
+                            Layout.preferredHeight: 13 - parent.spacing
+                        }
+                        Text {
+                            Layout.leftMargin: 23
+                            text: qsTr("What are we making?")
+                            font.pixelSize: 13
+                            font.weight: Font.DemiBold
+                            color: Theme.textPrimary
+                        }
+                        TextField {
+                            id: goalField
+                            objectName: "goalField"
+                            Layout.leftMargin: 23
+                            Layout.rightMargin: 23
+                            Layout.fillWidth: true
+                            text: root.practice.goal
+                            placeholderText: qsTr("Finish the first draft")
+                            placeholderTextColor: Theme.textTertiary
+                            font.pixelSize: 11
+                            color: Theme.textPrimary
+                            padding: 9
+                            focus: true
+                            background: Rectangle {
+                                radius: 7
+                                color: Theme.surface
+                                border.width: goalField.activeFocus ? 1 : 0
+                                border.color: Theme.stroke
+                            }
+                            onTextEdited: root.goalEdited(text)
+                            onAccepted: root.practice.start()
+                        }
+                        RowLayout {
+                            Layout.leftMargin: 23
+                            Layout.rightMargin: 23
+                            Layout.fillWidth: true
+                            spacing: 7
+                            Repeater {
+                                model: [25, 45, 60]
+                                delegate: AbstractButton {
+                                    id: chip
+                                    required property int modelData
+                                    readonly property bool selected: root.practice.minutes === modelData
+                                    objectName: "chip" + modelData
+                                    Layout.fillWidth: true
+                                    Layout.preferredWidth: 1
+                                    activeFocusOnTab: true
+                                    topPadding: 6
+                                    bottomPadding: 6
+                                    text: qsTr("%1 min").arg(modelData)
+                                    Accessible.role: Accessible.Button
+                                    Accessible.name: text
+                                    Accessible.selected: selected
+                                    contentItem: Text {
+                                        text: chip.text
+                                        horizontalAlignment: Text.AlignHCenter
+                                        font.pixelSize: 10
+                                        color: chip.selected ? Theme.green : Theme.textSecondary
+                                    }
+                                    background: Rectangle {
+                                        radius: 6
+                                        color: chip.selected ? Qt.rgba(0x4C / 255, 0xD6 / 255, 0x76 / 255, 0.17)
+                                                             : Theme.surface
+                                        border.width: chip.visualFocus ? 1 : 0
+                                        border.color: Theme.textSecondary
+                                    }
+                                    onClicked: root.practice.minutes = modelData
+                                    Keys.onReturnPressed: clicked()
+                                }
+                            }
+                        }
+                        AbstractButton {
+                            id: startButton
+                            objectName: "startPractice"
+                            Layout.leftMargin: 23
+                            Layout.rightMargin: 23
+                            Layout.fillWidth: true
+                            enabled: root.practice.canStart
+                            activeFocusOnTab: true
+                            topPadding: 9
+                            bottomPadding: 9
+                            text: qsTr("Try this session")
+                            Accessible.role: Accessible.Button
+                            Accessible.name: text
+                            contentItem: Text {
+                                text: startButton.text
+                                horizontalAlignment: Text.AlignHCenter
+                                font.pixelSize: 11
+                                font.weight: Font.DemiBold
+                                color: Theme.onAccent
+                            }
+                            background: Rectangle {
+                                radius: 7
+                                color: Theme.green
+                                opacity: startButton.enabled ? 1 : 0.45
+                                border.width: startButton.visualFocus ? 2 : 0
+                                border.color: Theme.textPrimary
+                            }
+                            onClicked: root.practice.start()
+                            Keys.onReturnPressed: clicked()
+                        }
+                        Item {
+                            Layout.preferredHeight: 17 - parent.spacing
+                        }
+                    }
+                }
+            }
+        }
+    }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 5
+        SymbolIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 10
+            height: 10
+            name: "hand.tap"
+            color: Theme.textSecondary
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Practice preview · this won’t create a real session")
+            font.pixelSize: 9
+            color: Theme.textSecondary
+        }
+    }
+}

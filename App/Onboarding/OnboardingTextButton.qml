@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Controls
+import Quillmark
+
+// A plain text button of the onboarding ("Disconnect", "Check again", "Settings").
+AbstractButton {
+    id: root
+
+    property color color: Theme.textSecondary
+
+    font.pixelSize: 11
+    activeFocusOnTab: true
+    hoverEnabled: true
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+
+    contentItem: Text {
+        text: root.text
+        font.pixelSize: root.font.pixelSize
+        font.weight: root.font.weight
+        font.underline: root.visualFocus || root.hovered
+        color: root.color
+    }
+    background: null
+    Keys.onReturnPressed: clicked()
+}

@@ -1,0 +1,142 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Quillmark
+
+// The second step: whether activity tracking is on (or cannot see this desktop), what a record
+// looks like, and what is never recorded. It has no switch: continue and the alert decide.
+ColumnLayout {
+    id: root
+
+    required property PermissionsModel permissions
+
+    readonly property var card: OnboardingRules.trackingCard(root.permissions.trackingEnabled,
+                                                             root.permissions.trackingUnavailableReason)
+
+    spacing: 18
+
+    Rectangle {
+        objectName: "trackingCard"
+        Layout.fillWidth: true
+        implicitHeight: cardRow.implicitHeight + 32
+        radius: 12
+        color: Theme.surface
+        RowLayout {
+            id: cardRow
+            anchors.fill: parent
+            anchors.margins: 16
+            spacing: 12
+            SymbolIcon {
+                objectName: "trackingSymbol"
+                Layout.alignment: Qt.AlignTop
+                Layout.preferredWidth: 18
+                Layout.preferredHeight: 15
+                name: root.card.symbol
+                color: root.card.symbolColor
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                spacing: 4
+                Text {
+                    objectName: "trackingTitle"
+                    Layout.fillWidth: true
+                    text: root.card.title
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
+                    color: Theme.textPrimary
+                    wrapMode: Text.Wrap
+                }
+                Text {
+                    objectName: "trackingExplanation"
+                    Layout.fillWidth: true
+                    text: root.card.explanation
+                    font.pixelSize: 11
+                    color: Theme.textSecondary
+                    wrapMode: Text.Wrap
+                }
+                Text {
+                    objectName: "trackingNote"
+                    Layout.fillWidth: true
+                    visible: text.length > 0
+                    text: root.card.note
+                    font.pixelSize: 11
+                    color: Theme.textSecondary
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 10
+        Text {
+            text: qsTr("WHAT AN ACTIVITY RECORD LOOKS LIKE")
+            font.pixelSize: 9
+            font.weight: Font.Medium
+            font.letterSpacing: 0.5
+            color: Theme.textSecondary
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: example.implicitHeight + 24
+            radius: 8
+            color: "transparent"
+            border.width: 1
+            border.color: Theme.stroke
+            RowLayout {
+                id: example
+                anchors.fill: parent
+                anchors.margins: 12
+                spacing: 12
+                SymbolIcon {
+                    Layout.preferredWidth: 14
+                    Layout.preferredHeight: 14
+                    name: "note.text"
+                    color: Theme.green
+                }
+                Text {
+                    text: qsTr("Notes")
+                    font.pixelSize: 12
+                    font.weight: Font.Medium
+                    color: Theme.textPrimary
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                Text {
+                    text: "10:00–10:12"
+                    font.family: "monospace"
+                    font.pixelSize: 11
+                    color: Theme.textPrimary
+                }
+                Text {
+                    text: qsTr("Example")
+                    font.pixelSize: 9
+                    color: Theme.textSecondary
+                }
+            }
+        }
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 11
+        Repeater {
+            model: [
+                { symbol: "internaldrive", tone: "good",
+                  text: qsTr("Activity stays on this computer. Pause tracking or delete it in Settings.") },
+                { symbol: "lock", tone: "good",
+                  text: qsTr("No keystrokes, page content or screenshots are recorded.") },
+                { symbol: "globe", tone: "neutral",
+                  text: qsTr("With browser permission, the site and page path are recorded. URL query strings and fragments are removed.") }
+            ]
+            delegate: OnboardingFact {
+                required property var modelData
+                Layout.fillWidth: true
+                symbol: modelData.symbol
+                tone: modelData.tone
+                text: modelData.text
+            }
+        }
+    }
+}

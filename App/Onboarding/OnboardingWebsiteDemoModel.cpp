@@ -1,0 +1,36 @@
+#include "App/Onboarding/OnboardingWebsiteDemoModel.h"
+
+namespace quillmark {
+
+OnboardingWebsiteDemoModel::OnboardingWebsiteDemoModel(QObject *parent)
+    : QObject(parent)
+{
+    m_beat.setInterval(beatMilliseconds);
+    m_beat.setTimerType(Qt::PreciseTimer);
+    connect(&m_beat, &QTimer::timeout, this, &OnboardingWebsiteDemoModel::beat);
+    m_beat.start();
+}
+
+void OnboardingWebsiteDemoModel::setReduceMotion(bool reduce)
+{
+    if (reduce == m_reduceMotion)
+        return;
+    m_reduceMotion = reduce;
+    Q_EMIT reduceMotionChanged();
+}
+
+QString OnboardingWebsiteDemoModel::accessibleText()
+{
+    return QStringLiteral("Example. Time on ") + workDomain() + QStringLiteral(" counts as work; time on ")
+        + driftDomain() + QStringLiteral(" counts as drift.");
+}
+
+void OnboardingWebsiteDemoModel::beat()
+{
+    if (m_reduceMotion)
+        return;
+    m_drifting = !m_drifting;
+    Q_EMIT driftingChanged();
+}
+
+} // namespace quillmark

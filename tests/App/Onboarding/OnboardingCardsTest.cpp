@@ -1,0 +1,54 @@
+#include "App/Onboarding/OnboardingCards.h"
+
+#include "App/Shared/Palette.h"
+#include "tests/Support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+using namespace quillmark;
+
+TEST(OnboardingCardsTest, TrackingNeverReadsOnWhileItCannotSeeTheDesktop)
+{
+    const TrackingCardLook off = trackingCardLook(false, {}, false);
+    EXPECT_EQ(off.symbol, "waveform.path.ecg");
+    EXPECT_EQ(off.title, "Activity tracking");
+    EXPECT_TRUE(off.explanation.endsWith("Continue turns it on; you can change it later in Settings."));
+    EXPECT_EQ(off.symbolColor, QColor(Palette::green));
+
+    const TrackingCardLook on = trackingCardLook(true, {}, true);
+    EXPECT_EQ(on.symbol, "checkmark.circle.fill");
+    EXPECT_EQ(on.title, "Activity tracking is on");
+    EXPECT_EQ(on.symbolColor, QColor(Palette::green)); // green in both states
+    EXPECT_TRUE(on.note.isEmpty());
+
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled);
+        const TrackingCardLook blind = trackingCardLook(enabled, QStringLiteral("No X display."), false);
+        EXPECT_EQ(blind.title, "Activity tracking can\u2019t see this desktop");
+        EXPECT_EQ(blind.explanation, "No X display.");
+        EXPECT_EQ(blind.symbolColor, QColor(Palette::driftText));
+        EXPECT_TRUE(blind.note.isEmpty());
+        const TrackingCardLook wayland = trackingCardLook(enabled, QStringLiteral("No X display."), true);
+        EXPECT_TRUE(wayland.note.startsWith("X11 sees only the apps that run through XWayland here"));
+        EXPECT_TRUE(wayland.note.endsWith("your choice here is kept."));
+    }
+}
+
+TEST(OnboardingCardsTest, NotificationCardNeverOffersToAsk)
+{
+    using Status = NotificationPermission::Status;
+    using Control = NotificationCardLook::Control;
+    struct Case {
+        Status status;
+        const char *subtitle;
+        Control control;
+    };
+    for (const Case &c : {Case{Status::notDetermined, "Get a notification when your time is up.", Control::none},
+                          Case{Status::denied, "No notification service is running on this desktop.", Control::checkAgain},
+                          Case{Status::authorized, "Enabled. A notification when your session ends.", Control::checkMark},
+                          Case{Status::provisional, "Enabled. A notification when your session ends.", Control::checkMark},
+                          Case{Status::ephemeral, "Enabled. A notification when your session ends.", Control::checkMark}}) {
+        SCOPED_TRACE(int(c.status));
+        EXPECT_EQ(notificationCardLook(c.status), (NotificationCardLook{QString::fromUtf8(c.subtitle), c.control}));
+    }
+}

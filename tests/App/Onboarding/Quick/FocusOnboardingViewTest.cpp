@@ -1,0 +1,240 @@
+#include "App/Onboarding/OnboardingFlowModel.h"
+#include "App/Shared/Palette.h"
+#include "App/Shell/QuickWindowFactory.h"
+#include "tests/App/Onboarding/OnboardingRig.h"
+#include "tests/App/Support/TestQuick.h"
+#include "tests/Support/QtPrinters.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace quillmark {
+namespace {
+
+using Step = OnboardingStep;
+
+class QuickEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override { testsupport::testQuickApplication(); }
+};
+::testing::Environment *const quick = ::testing::AddGlobalTestEnvironment(new QuickEnvironment);
+
+/** The real onboarding window of the real factory over the rig, with motion reduced so steps swap
+    at once. */
+class FocusOnboardingViewTest : public ::testing::Test
+{
+protected:
+    FocusOnboardingViewTest()
+    {
+        rig.motion.setReduce(true);
+        factory.setMotionPreference(&rig.motion);
+    }
+
+    void open()
+    {
+        handle = factory.openOnboarding(rig.focus, rig.permissions(), [this] { ++finishes; });
+        ASSERT_TRUE(handle);
+        window = &handle->window();
+        flow = window->contentItem()->childItems().value(0)->property("flow").value<OnboardingFlowModel *>();
+        ASSERT_TRUE(flow);
+        render();
+    }
+
+    void render() { image = testsupport::renderWindow(*window); }
+
+    /** The visible item of that name, in the step shown or a dialog over it. The item tree is
+        walked (repeated delegates have no QObject parent). */
+    QQuickItem *item(const QString &name) { return visibleItem(window->contentItem(), name); }
+    static QQuickItem *visibleItem(QQuickItem *under, const QString &name)
+    {
+        for (QQuickItem *child : under->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem *found = visibleItem(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    QString text(const QString &name)
+    {
+        QQuickItem *found = item(name);
+        return found ? found->property("text").toString() : QStringLiteral("<none>");
+    }
+    void click(const QString &name)
+    {
+        QQuickItem *target = item(name);
+        ASSERT_TRUE(target) << name.toStdString();
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+        render();
+    }
+    QColor colourIn(const QString &name, QPointF at)
+    {
+        QQuickItem *target = item(name);
+        return target ? image.pixelColor(target->mapToScene(at).toPoint()) : QColor();
+    }
+    /** How many of the five progress marks are green. */
+    int greenMarks()
+    {
+        QQuickItem *marks = item(QStringLiteral("marks"));
+        int green = 0;
+        for (int i = 0; i < 5; ++i) {
+            const double width = (marks->width() - 20) / 5;
+            const QPointF middle = marks->mapToScene(QPointF(i * (width + 5) + width / 2, 1));
+            green += image.pixelColor(middle.toPoint()) == QColor(Palette::green) ? 1 : 0;
+        }
+        return green;
+    }
+
+    test::OnboardingRig rig;
+    QuickWindowFactory factory{testsupport::testQmlEngine()};
+    std::unique_ptr<QuickWindowHandle> handle;
+    QQuickWindow *window = nullptr;
+    OnboardingFlowModel *flow = nullptr;
+    QImage image;
+    int finishes = 0;
+};
+
+TEST_F(FocusOnboardingViewTest, WalksTheStepsWithTheKeyboardAndTheMouse)
+{
+    rig.installBrowser(QStringLiteral("chromium"), "Chromium");
+    rig.accessibility.reachable = {QStringLiteral("chromium")};
+    open();
+
+    // welcome: no back, "Make it mine" in green, one mark
+    EXPECT_EQ(text("counter"), "1 of 5 \u00B7 Meet Pip");
+    EXPECT_TRUE(item("caption"));
+    EXPECT_FALSE(item("back"));
+    EXPECT_EQ(text("continue"), "Make it mine");
+    EXPECT_EQ(colourIn("continue", {4, 4}), QColor(Palette::green));
+    EXPECT_EQ(greenMarks(), 1);
+
+    // a practice goal typed in the planner
+    click("pip");
+    QQuickItem *field = item("goalField");
+    ASSERT_TRUE(field);
+    field->forceActiveFocus();
+    for (const char letter : {'E', 's', 's', 'a', 'y'})
+        QTest::keyClick(window, letter);
+    EXPECT_EQ(flow->goalName(), "Essay");
+    QTest::keyClick(window, Qt::Key_Return); // starts the practice, not the next step
+    EXPECT_EQ(flow->step(), Step::welcome);
+    render();
+    EXPECT_EQ(text("deskTitle"), "Essay");
+
+    // Return presses continue once no text field has the focus
+    window->contentItem()->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(flow->step(), Step::tracking);
+    render();
+    EXPECT_EQ(text("trackingTitle"), "Activity tracking");
+    EXPECT_EQ(text("continue"), "Enable & continue");
+    EXPECT_EQ(greenMarks(), 2);
+
+    // skip, then Cancel: still here, tracking off; skip again, then enable
+    click("skip");
+    ASSERT_TRUE(flow->confirmingSkipTracking());
+    click("alertCancel");
+    EXPECT_FALSE(flow->confirmingSkipTracking());
+    EXPECT_EQ(flow->step(), Step::tracking);
+    EXPECT_FALSE(rig.permissions().trackingEnabled());
+    click("continue");
+    EXPECT_EQ(flow->step(), Step::browsers);
+    EXPECT_TRUE(rig.settings.store().value("trackingEnabled").toBool());
+    EXPECT_FALSE(item("trackingOffNote"));
+
+    // Connect, the prompt says yes; then Disconnect
+    click("connect");
+    ASSERT_EQ(rig.prompt.waiting(), 1);
+    rig.prompt.answer(true);
+    render();
+    EXPECT_EQ(rig.accessibility.enableCalls, 1);
+    EXPECT_EQ(text("status"), "Connected \u00B7 websites can be identified");
+    click("disconnect");
+    EXPECT_EQ(text("status"), "App tracking only \u00B7 websites not allowed");
+    EXPECT_EQ(rig.consents.consent(QStringLiteral("chromium")), BrowserConsentStore::Consent::declined);
+
+    // back and forward keeps the goal
+    click("back");
+    click("back");
+    EXPECT_EQ(flow->step(), Step::welcome);
+    EXPECT_EQ(text("deskTitle"), "Essay");
+    for (int i = 0; i < 3; ++i)
+        click("continue");
+    EXPECT_EQ(flow->step(), Step::extras);
+
+    // the login switch writes the autostart entry; a blocked folder reads back off
+    click("launchAtLogin");
+    EXPECT_TRUE(rig.permissions().launchAtLogin());
+    EXPECT_TRUE(item("launchAtLogin")->property("checked").toBool());
+    click("launchAtLogin");
+    EXPECT_FALSE(rig.permissions().launchAtLogin());
+    const QString autostart = rig.root.filePath(QStringLiteral("config/autostart"));
+    ASSERT_TRUE(QDir(autostart).removeRecursively());
+    QFile blocker(autostart);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    click("launchAtLogin");
+    EXPECT_FALSE(rig.permissions().launchAtLogin());
+    EXPECT_FALSE(item("launchAtLogin")->property("checked").toBool());
+
+    // the last step: nothing chosen, so continue is grey and Return does nothing
+    click("continue");
+    EXPECT_EQ(flow->step(), Step::firstGoal);
+    EXPECT_EQ(greenMarks(), 5);
+    EXPECT_EQ(text("continue"), "Save & finish");
+    EXPECT_EQ(colourIn("continue", {4, 4}), QColor(Palette::stroke));
+    window->contentItem()->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Return);
+    click("continue");
+    EXPECT_EQ(finishes, 0);
+    EXPECT_TRUE(item("goalExplanation"));
+    click("skip"); // "Set up later"
+    EXPECT_EQ(finishes, 1);
+    EXPECT_TRUE(rig.database.defaultWorkList().empty());
+}
+
+TEST_F(FocusOnboardingViewTest, TheTrackingCardSaysWhenItCannotSeeTheDesktop)
+{
+    rig.settings.store().setValue("trackingEnabled", true);
+    rig.unavailableReason = QStringLiteral("No X display.");
+    test::OnboardingRig::setWaylandSession();
+    open();
+    flow->handleContinue();
+    render();
+    EXPECT_EQ(text("trackingTitle"), "Activity tracking can\u2019t see this desktop");
+    EXPECT_EQ(text("trackingExplanation"), "No X display.");
+    EXPECT_TRUE(text("trackingNote").startsWith("X11 sees only the apps that run through XWayland"));
+    QQuickItem *symbol = item("trackingSymbol");
+    ASSERT_TRUE(symbol);
+    EXPECT_EQ(symbol->property("color").value<QColor>(), QColor(Palette::driftText));
+}
+
+TEST_F(FocusOnboardingViewTest, ExtrasShowWhatTheNotificationServiceSays)
+{
+    open();
+    for (int i = 0; i < 3; ++i)
+        flow->handleContinue();
+    render();
+    EXPECT_EQ(text("notificationCardSubtitle"), "Get a notification when your time is up.");
+    EXPECT_FALSE(item("checkAgain"));
+    rig.notifications.answer(NotificationPermission::Status::denied);
+    render();
+    EXPECT_EQ(text("notificationCardSubtitle"), "No notification service is running on this desktop.");
+    click("checkAgain");
+    EXPECT_EQ(rig.notifications.waiting(), 1); // read again
+    rig.notifications.answer(NotificationPermission::Status::authorized);
+    render();
+    EXPECT_EQ(text("notificationCardSubtitle"), "Enabled. A notification when your session ends.");
+    EXPECT_TRUE(item("notificationsOn"));
+}
+
+} // namespace
+} // namespace quillmark
