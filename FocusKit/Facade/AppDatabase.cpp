@@ -2,25 +2,24 @@
 
 #include "FocusKit/Classification/ClassificationSeeder.h"
 #include "FocusKit/Facade/CompactionError.h"
+#include "FocusKit/Facade/DefaultWorkListSeed.h"
+#include "FocusKit/Facade/SessionPlanError.h"
 #include "FocusKit/Focus/FocusGrace.h"
 #include "FocusKit/Rollups/CalendarDay.h"
 #include "FocusKit/Rollups/Maintenance.h"
 #include "FocusKit/Rollups/SessionEnding.h"
 #include "FocusKit/Storage/DatabaseError.h"
 #include "FocusKit/Storage/DatabaseFile.h"
-#include "FocusKit/Facade/DefaultWorkListSeed.h"
 #include "FocusKit/Storage/DefaultWorkListStore.h"
 #include "FocusKit/Storage/FocusRunStore.h"
 #include "FocusKit/Storage/GoalStore.h"
 #include "FocusKit/Storage/Migrator.h"
+#include "FocusKit/Storage/RecordEraser.h"
 #include "FocusKit/Storage/Schema.h"
-#include "FocusKit/Facade/SessionPlanError.h"
 #include "FocusKit/Storage/SessionStore.h"
 #include "FocusKit/Storage/Uuid.h"
 
 #include <QLoggingCategory>
-
-#include <sqlite3.h>
 
 namespace focuskit {
 
@@ -34,12 +33,6 @@ Connection openConnection(const DatabaseLocation &location)
         return DatabaseFile::open(*path);
     return Connection::openInMemory();
 }
-
-// Children before their parents. The default work list and the migrations' bookkeeping stay.
-const char *const erasedTables[] = {
-    "focus_run", "session_target", "session", "log_entry", "work_target", "goal",
-    "activity_interval", "heartbeat", "day_rollup", "category_day_rollup", "score_day", "classification",
-};
 
 void checkPlan(const Session &session, const std::optional<Goal> &goal, const std::vector<WorkTarget> &targets,
                Connection &db)
@@ -82,21 +75,11 @@ try : m_clock(std::move(clock))
 void AppDatabase::deleteEverything()
 {
     m_writer.write([](Connection &db) {
-        for (const char *table : erasedTables)
-            db.execute(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+        RecordEraser::eraseRecords(db);
         ClassificationSeeder::seed(db);
     });
     try {
-        m_writer.writeWithoutTransaction([](Connection &db) {
-            db.execute(QStringLiteral("VACUUM"));
-            // With WAL, VACUUM writes the rebuilt file into the log, and the erased rows stay readable
-            // in the log's older frames until a checkpoint copies the pages back and truncates it.
-            const Row result = *db.row(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-            if (result.integer(QStringLiteral("busy")) != 0)
-                throw DatabaseError(SQLITE_BUSY, SQLITE_BUSY,
-                                    QStringLiteral("The erased data is still in the write-ahead log: another "
-                                                   "connection is reading the database"));
-        });
+        m_writer.writeWithoutTransaction([](Connection &db) { RecordEraser::compact(db); });
     } catch (const DatabaseError &error) {
         // The erase is committed: callers must not report this as "nothing deleted".
         throw CompactionError(error);

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace focuskit {
+
+class Connection;
+
+/** Erasing every record the user made or that tracking wrote, and shrinking the file afterwards.
+    The default work list and the migrations' bookkeeping stay. Errors pass on unchanged. */
+namespace RecordEraser {
+
+/** Deletes the rows of every erased table; runs inside the caller's transaction. */
+void eraseRecords(Connection &db);
+/** Rebuilds the file and empties the write-ahead log, so erased rows cannot be read back from
+    free pages or old log frames. Must run outside a transaction. */
+void compact(Connection &db);
+
+} // namespace RecordEraser
+} // namespace focuskit
