@@ -10,6 +10,10 @@ Item {
 
     // a BrowserPermission, as PermissionsModel.browsers holds it
     required property var browser
+    // The onboarding's dark card by default; the settings window passes its own colours.
+    property color textColor: Theme.textPrimary
+    property color secondaryTextColor: Theme.textSecondary
+    property color connectedColor: Theme.green
 
     signal askRequested()
     signal openAndAskRequested()
@@ -46,7 +50,7 @@ Item {
                 text: root.browser.entry.name
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
-                color: Theme.textPrimary
+                color: root.textColor
                 elide: Text.ElideRight
             }
             Text {
@@ -54,7 +58,7 @@ Item {
                 width: parent.width
                 text: root.look.statusText
                 font.pixelSize: 11
-                color: root.look.connected ? Theme.green : Theme.textSecondary
+                color: root.look.connected ? root.connectedColor : root.secondaryTextColor
                 wrapMode: Text.Wrap
             }
         }
@@ -65,6 +69,7 @@ Item {
             objectName: "connect"
             visible: root.look.control === "connect" || root.look.control === "openAndConnect"
             text: root.look.control === "openAndConnect" ? qsTr("Open & connect") : qsTr("Connect")
+            focusColor: root.textColor
             Layout.alignment: Qt.AlignVCenter
             onClicked: root.look.control === "openAndConnect" ? root.openAndAskRequested() : root.askRequested()
         }
@@ -77,6 +82,7 @@ Item {
                 objectName: "disconnect"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Disconnect")
+                color: root.secondaryTextColor
                 ToolTip.visible: hovered
                 ToolTip.delay: 600
                 ToolTip.text: qsTr("Stop reading this browser’s tabs")
@@ -87,7 +93,7 @@ Item {
                 width: 12
                 height: 12
                 name: "checkmark.circle.fill"
-                color: Theme.green
+                color: root.connectedColor
             }
         }
     }

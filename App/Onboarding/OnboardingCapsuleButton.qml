@@ -6,6 +6,9 @@ import Quillmark
 AbstractButton {
     id: root
 
+    // the keyboard-focus ring, which must show on the window behind the button
+    property color focusColor: Theme.textPrimary
+
     font.pixelSize: 11
     font.weight: Font.DemiBold
     leftPadding: 12
@@ -28,7 +31,7 @@ AbstractButton {
         color: Theme.green
         opacity: root.down ? 0.8 : 1
         border.width: root.visualFocus ? 2 : 0
-        border.color: Theme.textPrimary
+        border.color: root.focusColor
     }
     Keys.onReturnPressed: clicked()
 }

@@ -9,13 +9,17 @@ Rectangle {
     required property string label
     required property string bundleId
     required property string removeLabel
+    // The planner's dark look by default; a light window passes its own colours.
+    property color fillColor: Theme.background
+    property color textColor: Theme.textPrimary
+    property color markColor: Theme.textSecondary
 
     signal remove
 
     implicitWidth: 200
     implicitHeight: 32
     radius: 5
-    color: Theme.background
+    color: root.fillColor
 
     RowLayout {
         anchors.fill: parent
@@ -25,17 +29,19 @@ Rectangle {
 
         PlannerRuleIcon {
             bundleId: root.bundleId
+            symbolColor: root.markColor
         }
         Text {
             Layout.fillWidth: true
             text: root.label
             font: Theme.caption
-            color: Theme.textPrimary
+            color: root.textColor
             elide: Text.ElideRight
             maximumLineCount: 1
         }
         PlannerRemoveButton {
             label: root.removeLabel
+            tint: root.markColor
             onClicked: root.remove()
         }
     }

@@ -10,6 +10,7 @@ Item {
     property string fallbackSymbol: "globe"
     property real iconSize: 16
     property real symbolSize: 12
+    property color symbolColor: Theme.textSecondary
 
     implicitWidth: icon.hasIcon ? iconSize : symbolSize
     implicitHeight: implicitWidth
@@ -25,6 +26,6 @@ Item {
         anchors.fill: parent
         visible: !icon.hasIcon
         name: root.fallbackSymbol
-        color: Theme.textSecondary
+        color: root.symbolColor
     }
 }

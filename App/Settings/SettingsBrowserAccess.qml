@@ -10,18 +10,39 @@ Column {
     required property PermissionsModel permissions
 
     width: parent ? parent.width : implicitWidth
-    padding: 14
+    // The rows pad themselves by 16, so they take the card's whole width and their texts line up
+    // with the texts around them (which pad by 14) instead of standing 30 in.
+    topPadding: 14
+    bottomPadding: 14
     spacing: 10
 
     Text {
         objectName: "noBrowsers"
         visible: root.permissions.browsers.length === 0
+        leftPadding: 14
         text: qsTr("No browsers found on this computer.")
         font: Theme.calloutStyle
         color: root.look.secondaryTextColor
     }
+    Repeater {
+        model: root.permissions.browsers
+        delegate: OnboardingBrowserRow {
+            required property var modelData
+            objectName: "browserRow"
+            width: root.width
+            browser: modelData
+            textColor: root.look.textColor
+            secondaryTextColor: root.look.secondaryTextColor
+            connectedColor: root.look.accentTextColor
+            onAskRequested: root.permissions.ask(modelData.entry.bundleID)
+            onOpenAndAskRequested: root.permissions.openAndAsk(modelData.entry.bundleID)
+            onDisconnectRequested: root.permissions.disconnect(modelData.entry.bundleID)
+        }
+    }
     Text {
-        width: root.width - 28
+        width: root.width
+        leftPadding: 14
+        rightPadding: 14
         text: qsTr("Without this a browser still counts, but as one block rather than per site.")
         font: Theme.captionStyle
         color: root.look.secondaryTextColor

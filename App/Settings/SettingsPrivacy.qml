@@ -28,6 +28,10 @@ SettingsScaffold {
             checked: root.permissions.trackingEnabled
             onToggled: on => root.permissions.setTrackingEnabled(on)
         }
+        SettingsTrackingUnavailable {
+            look: root.look
+            permissions: root.permissions
+        }
     }
     SettingsGroup {
         width: parent.width

@@ -101,6 +101,7 @@ struct ScreenContext::Parts
     FakeIslandHost island;
     FakeNotificationSink notificationSink;
     std::unique_ptr<TrackingEngine> engine;
+    std::optional<QString> trackingUnavailableReason;
     // last: it uses everything above
     std::unique_ptr<FocusCoordinator> coordinator;
 };
@@ -164,6 +165,21 @@ LaunchAtLogin &ScreenContext::launchAtLogin()
     return m_parts->launchAtLogin;
 }
 
+BrowserConsentStore &ScreenContext::consents()
+{
+    return m_parts->consents;
+}
+
+FakeBrowserAccessibility &ScreenContext::accessibility()
+{
+    return m_parts->accessibility;
+}
+
+void ScreenContext::setTrackingUnavailableReason(std::optional<QString> reason)
+{
+    m_parts->trackingUnavailableReason = std::move(reason);
+}
+
 FocusCoordinator &ScreenContext::coordinator()
 {
     if (!m_parts->coordinator) {
@@ -173,7 +189,10 @@ FocusCoordinator &ScreenContext::coordinator()
             FocusCoordinator::Services{settings(), m_parts->coordinatorWindows, m_parts->island, m_parts->notificationSink,
                                        PermissionsModel::Dependencies{settings().store(), m_parts->running,
                                                                       m_parts->automation, m_parts->notifications,
-                                                                      m_parts->launchAtLogin},
+                                                                      m_parts->launchAtLogin,
+                                                                      [parts = m_parts.get()] {
+                                                                          return parts->trackingUnavailableReason;
+                                                                      }},
                                        {}, calendar});
     }
     return *m_parts->coordinator;

@@ -3,9 +3,11 @@
 #include "App/Goals/GoalEditorModel.h"
 #include "FocusKit/Rollups/Calendar.h"
 
+#include <QString>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 class QQmlEngine;
 
@@ -15,7 +17,9 @@ class AppDatabase;
 
 namespace quillmark {
 class AppModel;
+class BrowserConsentStore;
 class DashboardModel;
+class FakeBrowserAccessibility;
 class FocusCoordinator;
 class LaunchAtLogin;
 class FocusModel;
@@ -50,6 +54,11 @@ public:
     AppModel &app();
     PermissionsModel &permissions();
     LaunchAtLogin &launchAtLogin();
+    /** Behind every browser's permission status. */
+    BrowserConsentStore &consents();
+    FakeBrowserAccessibility &accessibility();
+    /** Why the coordinator's tracking cannot see the desktop; none (the default) when it can. */
+    void setTrackingUnavailableReason(std::optional<QString> reason);
     /** A coordinator over the demo database whose tracking sees nothing, whose windows and island
         are records, for views that reach the coordinator (the settings panes). */
     FocusCoordinator &coordinator();

@@ -8,10 +8,14 @@
 #include "App/Shell/Settings.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Storage/Connection.h"
+#include "App/Tracking/BrowserConsentStore.h"
+#include "tests/App/Fakes/FakeBrowserAccessibility.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QQuickItem>
+#include <QTemporaryDir>
 
 namespace quillmark::screens {
 
@@ -31,6 +35,52 @@ std::unique_ptr<QuickWindowHandle> openOn(ScreenContext &context, const char *se
         if (auto *model = window->findChild<SettingsViewModel *>())
             model->setSection(QString::fromLatin1(section));
     }
+    return window;
+}
+
+enum class Browsers { some, none };
+
+/** Applications folders of our own, so the browser rows do not depend on this machine. */
+QString browserFolder(Browsers browsers)
+{
+    static const QTemporaryDir root;
+    const QString folder = root.filePath(browsers == Browsers::some ? QStringLiteral("some") : QStringLiteral("none"));
+    const QString applications = folder + QStringLiteral("/applications");
+    if (!QDir(applications).exists()) {
+        QDir().mkpath(applications);
+        if (browsers == Browsers::some) {
+            for (const auto &[id, name] : {std::pair{"firefox-esr", "Firefox ESR"}, std::pair{"chromium", "Chromium"},
+                                           std::pair{"google-chrome", "Google Chrome"}}) {
+                QFile entry(applications + QLatin1Char('/') + QLatin1String(id) + QStringLiteral(".desktop"));
+                if (entry.open(QIODevice::WriteOnly))
+                    entry.write(QByteArray("[Desktop Entry]\nType=Application\nName=") + name
+                                + "\nExec=/bin/true %u\nMimeType=x-scheme-handler/https;\n");
+            }
+        }
+    }
+    return folder;
+}
+
+/** Privacy over the given browsers: one connected, one declined, one never asked. The pane reads
+    them once, when it is shown. */
+std::unique_ptr<QuickWindowHandle> openPrivacy(ScreenContext &context, int style, Browsers browsers,
+                                               std::optional<QString> trackingUnavailable = std::nullopt)
+{
+    context.consents().setConsent(QStringLiteral("firefox-esr"), BrowserConsentStore::Consent::granted);
+    context.consents().setConsent(QStringLiteral("google-chrome"), BrowserConsentStore::Consent::declined);
+    context.accessibility().enabled = true;
+    context.accessibility().reachable = {QStringLiteral("firefox-esr")};
+    context.setTrackingUnavailableReason(std::move(trackingUnavailable));
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_DATA_DIRS");
+    const QByteArray saved = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", browserFolder(browsers).toLocal8Bit());
+    auto window = openOn(context, "privacy", style);
+    QCoreApplication::processEvents();
+    if (wasSet)
+        qputenv("XDG_DATA_DIRS", saved);
+    else
+        qunsetenv("XDG_DATA_DIRS");
+    context.setTrackingUnavailableReason(std::nullopt);
     return window;
 }
 
@@ -129,8 +179,17 @@ std::vector<Screen> settingsScreens()
         {"settings-general-dark", [](ScreenContext &c) { return openOn(c, "general", 1); }},
         {"settings-general-no-coordinator",
          [](ScreenContext &c) { return openOn(c, "general", 0, Coordinator::absent); }},
-        {"settings-privacy-light", [](ScreenContext &c) { return openOn(c, "privacy", 0); }},
-        {"settings-privacy-dark", [](ScreenContext &c) { return openOn(c, "privacy", 1); }},
+        {"settings-privacy-light", [](ScreenContext &c) { return openPrivacy(c, 0, Browsers::some); }},
+        {"settings-privacy-dark", [](ScreenContext &c) { return openPrivacy(c, 1, Browsers::some); }},
+        {"settings-privacy-no-browsers-light", [](ScreenContext &c) { return openPrivacy(c, 0, Browsers::none); }},
+        {"settings-privacy-no-browsers-dark", [](ScreenContext &c) { return openPrivacy(c, 1, Browsers::none); }},
+        {"settings-privacy-tracking-unavailable",
+         [](ScreenContext &c) {
+             return openPrivacy(c, 0, Browsers::none,
+                                QStringLiteral("Quillmark cannot see which window is in front (there is no X "
+                                               "display, or this is a Wayland session without X11 access to "
+                                               "it), so it records nothing."));
+         }},
         {"settings-privacy-placeholder",
          [](ScreenContext &c) { return openOn(c, "privacy", 0, Coordinator::absent); }},
         {"settings-appearance-light", [](ScreenContext &c) { return openOn(c, "appearance", 0); }},

@@ -19,6 +19,11 @@
 #include "tests/App/Shell/ShellRig.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 
+#include <QDir>
+#include <QFile>
+
+#include <optional>
+
 namespace quillmark::test {
 
 /**
@@ -60,10 +65,22 @@ protected:
         coordinator = std::make_unique<FocusCoordinator>(
             *engine, FocusCoordinator::Services{settings, windows, island, notifications,
                                                 PermissionsModel::Dependencies{settings.store(), running, automation,
-                                                                               notificationPermission, launchAtLogin},
+                                                                               notificationPermission, launchAtLogin,
+                                                                               [this] { return unavailableReason; }},
                                                 {}, calendar});
         coordinator->permissions().setTrackingEnabled(true);
         clock += 60;
+    }
+
+    /** A browser as the desktop lists it: an application folder's entry that opens https links. */
+    void installBrowser(const QString &id, const QByteArray &name)
+    {
+        const QString applications = folder.filePath(QStringLiteral("share/applications"));
+        QDir().mkpath(applications);
+        QFile entry(applications + QLatin1Char('/') + id + QStringLiteral(".desktop"));
+        if (entry.open(QIODevice::WriteOnly))
+            entry.write("[Desktop Entry]\nType=Application\nName=" + name
+                        + "\nExec=/bin/true %u\nMimeType=x-scheme-handler/https;\n");
     }
 
     qint64 count(const char *table)
@@ -91,6 +108,8 @@ protected:
     FakeWindowFactory windows;
     FakeIslandHost island;
     FakeNotificationSink notifications;
+    /** Why tracking cannot see the desktop, read at each refresh of the permissions; none: it can. */
+    std::optional<QString> unavailableReason;
     std::unique_ptr<FocusCoordinator> coordinator;
 };
 

@@ -196,6 +196,49 @@ TEST_F(SettingsViewTest, CancelChangesNothingAndConfirmingShowsTheOutcome)
     EXPECT_FALSE(trackingRow->property("checked").toBool());
 }
 
+TEST_F(SettingsViewTest, PrivacyListsTheBrowsersOrSaysThereAreNone)
+{
+    auto window = open(true);
+    ASSERT_TRUE(window);
+    click(*window, QStringLiteral("section-privacy"));
+    EXPECT_TRUE(item(*window, QStringLiteral("noBrowsers")));
+    EXPECT_FALSE(item(*window, QStringLiteral("browserRow")));
+
+    // showing the pane again reads the browsers again
+    installBrowser(QStringLiteral("chromium"), "Chromium");
+    accessibility.reachable = {QStringLiteral("chromium")};
+    click(*window, QStringLiteral("section-general"));
+    click(*window, QStringLiteral("section-privacy"));
+    EXPECT_FALSE(item(*window, QStringLiteral("noBrowsers")));
+    EXPECT_EQ(text(*window, QStringLiteral("status")), QStringLiteral("Connect to identify websites"));
+
+    // the answer to Connect shows in the row without leaving the pane
+    click(*window, QStringLiteral("connect"));
+    ASSERT_EQ(prompt.waiting(), 1);
+    prompt.answer(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text(*window, QStringLiteral("status")), QStringLiteral("Connected \u00B7 websites can be identified"));
+    click(*window, QStringLiteral("disconnect"));
+    EXPECT_EQ(consents.consent(QStringLiteral("chromium")), BrowserConsentStore::Consent::declined);
+}
+
+TEST_F(SettingsViewTest, PrivacySaysWhyTrackingCannotSeeTheDesktop)
+{
+    auto window = open(true);
+    ASSERT_TRUE(window);
+    click(*window, QStringLiteral("section-privacy"));
+    EXPECT_FALSE(item(*window, QStringLiteral("trackingUnavailable")));
+
+    unavailableReason = QStringLiteral("There is no X display.");
+    click(*window, QStringLiteral("section-general"));
+    click(*window, QStringLiteral("section-privacy"));
+    EXPECT_EQ(text(*window, QStringLiteral("trackingUnavailableReason")), QStringLiteral("There is no X display."));
+    // the switch still shows the stored choice
+    QQuickItem *trackingRow = item(*window, QStringLiteral("trackingRow"));
+    ASSERT_TRUE(trackingRow);
+    EXPECT_TRUE(trackingRow->property("checked").toBool());
+}
+
 TEST_F(SettingsViewTest, AboutShowsTheVersionAndChecksForUpdates)
 {
     auto window = open(true);
