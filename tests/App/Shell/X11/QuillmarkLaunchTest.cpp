@@ -88,6 +88,12 @@ protected:
         return ids;
     }
 
+    /** Whether no shown window is titled exactly `title` within timeoutMs. */
+    bool noWindowTitled(const QString &title, int timeoutMs = waitMs)
+    {
+        return QTest::qWaitFor([&] { return windowsTitled(title, 0).isEmpty(); }, timeoutMs);
+    }
+
     void closeWindow(const QString &id)
     {
         // openbox closes the active window on Alt+F4, as a user would
@@ -140,7 +146,7 @@ TEST_F(QuillmarkLaunchTest, FirstLaunchWelcomesAndRecordsNothing)
 
     // closing the last window leaves Quillmark running in the background
     closeWindow(welcome.front());
-    EXPECT_TRUE(windowsTitled(welcomeTitle, 3000).isEmpty());
+    EXPECT_TRUE(noWindowTitled(welcomeTitle));
     EXPECT_FALSE(quillmark.waitForFinished(1500));
 }
 

@@ -194,14 +194,29 @@ protected:
         ASSERT_TRUE(desktop().display().activate(window));
     }
 
-    void nextTab() { ASSERT_TRUE(desktop().display().xdotool({"key", "ctrl+Page_Down"})); }
-
-    /** Waits until the poller reports this site; how many reads it took since readsBefore. */
-    static int readsUntilSite(TrackingStack &stack, const Site &site, int readsBefore)
+    /** Shows the second tab; how many reads the poller took to report `site` after the key press
+        that worked. The key selects that tab wherever the browser is, so a press that a busy browser
+        dropped while its window was still taking the keyboard can be repeated without overshooting. */
+    static int readsUntilSecondTab(TrackingStack &stack, Family family, const Site &site)
     {
-        const bool seen = QTest::qWaitFor([&] { return stack.poller().lastSite() == site; }, 20000);
-        EXPECT_TRUE(seen) << "never reported " << site.host.toStdString() << site.path.value_or("").toStdString();
-        return stack.reads - readsBefore;
+        const char *key = family == Family::gecko ? "alt+2" : "ctrl+2";
+        for (int press = 0; press < 4; ++press) {
+            const int readsBefore = stack.reads;
+            if (!desktop().display().xdotool({"key", key})) {
+                ADD_FAILURE() << "xdotool could not press " << key;
+                return -1;
+            }
+            if (QTest::qWaitFor([&] { return stack.poller().lastSite() == site; }, 5000))
+                return stack.reads - readsBefore;
+        }
+        ADD_FAILURE() << "never reported " << site.host.toStdString() << site.path.value_or("").toStdString();
+        return -1;
+    }
+
+    static void waitForSite(TrackingStack &stack, const Site &site)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return stack.poller().lastSite() == site; }, 20000))
+            << "never reported " << site.host.toStdString() << site.path.value_or("").toStdString();
     }
 
     static void waitForRecordedPath(TrackingStack &stack, const QString &path)
@@ -249,16 +264,15 @@ TEST_F(BrowserTabReadingTest, ChromiumRecordsHostAndPathOfTheTabInFront)
     EXPECT_EQ(permission().status(QStringLiteral("chromium")), AutomationPermission::Status::granted);
 
     TrackingStack stack(desktop().accessibility(), permission());
-    readsUntilSite(stack, {QStringLiteral("127.0.0.1"), QStringLiteral("/chromium/first")}, 0);
+    waitForSite(stack, {QStringLiteral("127.0.0.1"), QStringLiteral("/chromium/first")});
     waitForRecordedPath(stack, QStringLiteral("/chromium/first"));
     const ActivityInterval recorded = *stack.lastInterval();
     EXPECT_EQ(recorded.bundleId, QStringLiteral("chromium"));
     EXPECT_TRUE(recorded.isBrowser);
     EXPECT_EQ(recorded.host, QStringLiteral("127.0.0.1"));
 
-    const int readsBefore = stack.reads;
-    nextTab();
-    EXPECT_LE(readsUntilSite(stack, {QStringLiteral("127.0.0.1"), QStringLiteral("/chromium/second")}, readsBefore), 2);
+    EXPECT_LE(readsUntilSecondTab(stack, Family::chromium, {QStringLiteral("127.0.0.1"), QStringLiteral("/chromium/second")}),
+              2);
     waitForRecordedPath(stack, QStringLiteral("/chromium/second"));
     expectNoQueryOrFragment(stack.intervals());
 
@@ -289,16 +303,14 @@ TEST_F(BrowserTabReadingTest, FirefoxReportsOnlyTheShowingTabOfSeveral)
 
     TrackingStack stack(desktop().accessibility(), permission());
     const Site one{QStringLiteral("127.0.0.1"), QStringLiteral("/firefox/one")};
-    readsUntilSite(stack, one, 0);
+    waitForSite(stack, one);
     // the documents of the tabs behind are in the tree too; later polls must not pick them
     const int settled = stack.reads;
     ASSERT_TRUE(QTest::qWaitFor([&] { return stack.reads >= settled + 2; }, 10000));
     EXPECT_EQ(stack.poller().lastSite(), one);
     waitForRecordedPath(stack, QStringLiteral("/firefox/one"));
 
-    const int readsBefore = stack.reads;
-    nextTab();
-    EXPECT_LE(readsUntilSite(stack, {QStringLiteral("127.0.0.1"), QStringLiteral("/firefox/two")}, readsBefore), 2);
+    EXPECT_LE(readsUntilSecondTab(stack, Family::gecko, {QStringLiteral("127.0.0.1"), QStringLiteral("/firefox/two")}), 2);
     waitForRecordedPath(stack, QStringLiteral("/firefox/two"));
     expectNoQueryOrFragment(stack.intervals());
 }
