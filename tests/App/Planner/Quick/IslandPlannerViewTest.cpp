@@ -90,13 +90,7 @@ protected:
     int starts = 0;
     PlannerContext context{PlannerContext::Dependencies{
         model, settings, &cargo,
-        WorkPickerSources{[] { return QList<InstalledApp>{{chat, "Chat"}, {editor, "Editor"}, {"firefox-esr", "Firefox"}}; },
-                          [](const QString &id) -> std::optional<QString> {
-                              if (id == editor)
-                                  return QStringLiteral("Editor");
-                              return std::nullopt;
-                          },
-                          [](const QString &id) { return id == "firefox-esr"; }, [this] { return clock; }},
+        test::workPickerSources([this] { return clock; }),
         [this] { ++starts; }, {}, {}}};
     std::unique_ptr<QObject> m_window;
     QQuickWindow *window = nullptr;
