@@ -19,6 +19,7 @@
 #include "App/Shell/Settings.h"
 #include "App/Tracking/AutomationPermission.h"
 #include "App/Tracking/BrowserConsentStore.h"
+#include "App/Tracking/KnownBrowsers.h"
 #include "App/Tracking/PermissionsModel.h"
 #include "tests/App/Fakes/FakeAccessibilityConsentPrompt.h"
 #include "tests/App/Fakes/FakeBrowserAccessibility.h"
@@ -124,6 +125,12 @@ QuickWindowFactory &ScreenContext::windows()
 GoalEditorModel::Services ScreenContext::goalServices()
 {
     return m_parts->goalServices();
+}
+
+WorkPickerSources ScreenContext::workPickerSources()
+{
+    const GoalEditorModel::Services apps = goalServices();
+    return {apps.listApps, apps.appName, &KnownBrowsers::isBrowser, [this] { return database.now(); }};
 }
 
 Settings &ScreenContext::settings()
