@@ -89,7 +89,7 @@ std::vector<focuskit::WorkTarget> chosenWorkApps()
 {
     return {app(QStringLiteral("A"), QStringLiteral("org.gnome.TextEditor")),
             site(QStringLiteral("B"), QStringLiteral("docs.example.org")),
-            app(QStringLiteral("C"), QStringLiteral("firefox-esr"))};
+            app(QStringLiteral("C"), QStringLiteral("code"))};
 }
 
 void mixedBrowsers(test::OnboardingRig &rig)
