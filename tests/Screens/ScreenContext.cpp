@@ -8,6 +8,7 @@
 #include "App/Shell/AppModel.h"
 #include "App/Shell/DashboardModel.h"
 #include "App/Shell/FocusCoordinator.h"
+#include "App/Tracking/KnownBrowsers.h"
 #include "App/Tracking/TrackingEngine.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "tests/App/Fakes/FakeIslandHost.h"
@@ -124,6 +125,14 @@ QuickWindowFactory &ScreenContext::windows()
 GoalEditorModel::Services ScreenContext::goalServices()
 {
     return m_parts->goalServices();
+}
+
+WorkPickerSources ScreenContext::workPickerSources()
+{
+    AppCatalog &catalog = m_parts->catalog;
+    return {[&catalog] { return catalog.installedApps(); },
+            [&catalog](const QString &bundleId) { return catalog.displayName(bundleId); }, &KnownBrowsers::isBrowser,
+            [] { return 0.0; }};
 }
 
 Settings &ScreenContext::settings()

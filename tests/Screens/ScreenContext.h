@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Goals/GoalEditorModel.h"
+#include "App/Planner/IslandWorkPickerModel.h"
 #include "FocusKit/Rollups/Calendar.h"
 
 #include <QString>
@@ -48,6 +49,8 @@ public:
     QuickWindowFactory &windows();
     /** App names and installed apps from the demo's applications, not this machine's. */
     GoalEditorModel::Services goalServices();
+    /** The work picker over the same demo apps, at a fixed time. */
+    WorkPickerSources workPickerSources();
     Settings &settings();
     FocusModel &focus();
     DashboardModel &dashboard();
