@@ -2,7 +2,7 @@ import QtQuick
 import Quillmark
 
 // The work picker as a modal window of its own over the settings window, dark whatever the
-// settings' style, as the planner draws it. Escape is the picker's Done.
+// settings' style. Escape is the picker's Done.
 Window {
     id: root
 
@@ -17,7 +17,9 @@ Window {
     maximumWidth: 520
     minimumHeight: 620
     maximumHeight: 620
-    color: Theme.background
+    // The island's black, as in the planner: the picker's fields, tab bar and chips are drawn in
+    // the #0F1117 of a well and would vanish on a window of that colour.
+    color: Theme.islandFill
     visible: true
 
     Shortcut {
