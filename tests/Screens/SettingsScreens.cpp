@@ -152,6 +152,7 @@ std::unique_ptr<QuickWindowHandle> openDelete(ScreenContext &context, Outcome ou
         actions->setConfirming(true);
     else
         actions->deleteEverything();
+    scrollToEnd(window->window(), "paneArea"); // the outcome line sits below the fold
     return window;
 }
 
@@ -170,6 +171,7 @@ std::unique_ptr<QuickWindowHandle> openDeleteWithoutCoordinator(ScreenContext &c
     *present = false;
     if (SettingsDataActionsModel *actions = dataActions(*window))
         actions->deleteEverything();
+    scrollToEnd(window->window(), "paneArea");
     return window;
 }
 
