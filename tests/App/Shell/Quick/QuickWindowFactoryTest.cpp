@@ -43,7 +43,7 @@ protected:
 
     SettingsViewModel::Dependencies settingsWindow(AppModel &app)
     {
-        return {settings, app, launchAtLogin, [] { return nullptr; }, {}, {}, {}, {}};
+        return {settings, app, launchAtLogin, [] { return nullptr; }, {}, {}, {}, {}, {}};
     }
 
     QTemporaryDir folder;
