@@ -157,7 +157,7 @@ TEST_F(IslandPlannerViewTest, DigitsThenReturnStartASessionAndAStoreRefusalShows
     type("45");
     EXPECT_EQ(planner().duration(), 45);
     QTest::keyClick(window, Qt::Key_Return);
-    QTRY_VERIFY(!planner().starting());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !planner().starting(); }));
     render();
     EXPECT_TRUE(shown("A session is already running. End it before starting another."));
     EXPECT_TRUE(item("startError")->isVisible());
@@ -166,7 +166,7 @@ TEST_F(IslandPlannerViewTest, DigitsThenReturnStartASessionAndAStoreRefusalShows
     model.refresh();
     model.endSession(focuskit::SessionEndReason::endedEarly);
     QTest::keyClick(window, Qt::Key_Return);
-    QTRY_COMPARE(starts, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return starts == 1; }));
     ASSERT_TRUE(model.session());
     EXPECT_EQ(model.session()->plannedSeconds, 45 * 60);
 }
@@ -179,7 +179,7 @@ TEST_F(IslandPlannerViewTest, StartingShowsItsLook)
     render();
     EXPECT_TRUE(shown("Starting…"));
     EXPECT_FALSE(item("startButton")->isEnabled());
-    QTRY_COMPARE(starts, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return starts == 1; }));
 }
 
 TEST_F(IslandPlannerViewTest, ThePickerLoadsAppsAndAddsATypedSiteOnReturn)
@@ -189,7 +189,7 @@ TEST_F(IslandPlannerViewTest, ThePickerLoadsAppsAndAddsATypedSiteOnReturn)
     ASSERT_TRUE(planner().picking());
     EXPECT_FALSE(shown("Focus session"));
     EXPECT_TRUE(shown("Loading apps…"));
-    QTRY_VERIFY(!planner().picker()->loading());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !planner().picker()->loading(); }));
     render();
     EXPECT_TRUE(shown("Installed apps"));
     EXPECT_TRUE(shown("All websites")); // Firefox is a browser
@@ -226,7 +226,7 @@ TEST_F(IslandPlannerViewTest, AnEmptyCatalogShowsTheEmptyStateAndTheSelectedOnly
     show();
     planner().rules()->setRules({app("org.example.Gone")});
     planner().openPicker("Apps");
-    QTRY_VERIFY(!planner().picker()->loading());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !planner().picker()->loading(); }));
     render();
     EXPECT_TRUE(shown("org.example.Gone")); // kept though not installed
     planner().picker()->setSearch("zzz");

@@ -345,7 +345,7 @@ TEST_F(SettingsViewTest, TheWorkPickerWindowEditsTheChipsAndStoresOnceWhenItClos
     ASSERT_EQ(database->defaultWorkList().size(), 2u);
     EXPECT_EQ(database->defaultWorkList()[1].host, QStringLiteral("docs.example.org"));
     database->replaceDefaultWorkList(elsewhere);
-    QTRY_VERIFY(pickerWindow(*window) == nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pickerWindow(*window) == nullptr; }));
     EXPECT_EQ(database->defaultWorkList(), elsewhere) << "stored once";
 
     // "Choose apps", then the window manager's close: the apps tab, stored as Done stores
@@ -359,7 +359,7 @@ TEST_F(SettingsViewTest, TheWorkPickerWindowEditsTheChipsAndStoresOnceWhenItClos
     const std::vector<focuskit::WorkTarget> stored = database->defaultWorkList();
     ASSERT_EQ(stored.size(), 3u);
     EXPECT_TRUE(std::any_of(stored.begin(), stored.end(), [](const auto &target) { return target.bundleId == test::chat; }));
-    QTRY_VERIFY(pickerWindow(*window) == nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pickerWindow(*window) == nullptr; }));
     testsupport::renderWindow(window->window());
     EXPECT_EQ(chipLabels(*window).size(), 3);
 
