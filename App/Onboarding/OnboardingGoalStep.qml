@@ -71,8 +71,11 @@ ColumnLayout {
             }
         }
     }
+    // Not next to the error of a failed save, which it would contradict.
     RowLayout {
+        objectName: "savedNote"
         Layout.fillWidth: true
+        visible: root.flow.saveError === ""
         spacing: 6
         SymbolIcon {
             Layout.alignment: Qt.AlignTop

@@ -265,8 +265,10 @@ TEST_F(FocusOnboardingViewTest, AFailedSaveSaysSoUnderTheStepAndSetUpLaterStillE
     flow->goalApps()->setRules({{"SAME", {}, focuskit::TargetKind::app, test::editor, {}, {}, 0},
                                 {"SAME", {}, focuskit::TargetKind::site, {}, "docs.example.org", {}, 0}});
     render();
+    EXPECT_NE(item("savedNote"), nullptr);
     click("continue");
     EXPECT_EQ(text("saveError"), OnboardingFlowModel::saveErrorText);
+    EXPECT_EQ(item("savedNote"), nullptr) << "the note would claim the list was saved";
     EXPECT_EQ(flow->step(), Step::firstGoal);
     click("skip"); // "Set up later"
     EXPECT_EQ(finishes, 1);
