@@ -46,7 +46,7 @@ Column {
         visible: text.length > 0
         text: root.actions.result
         font: Theme.captionStyle
-        color: root.look.accentTextColor
+        color: root.actions.resultFailed ? root.look.errorColor : root.look.accentTextColor
         wrapMode: Text.Wrap
     }
 

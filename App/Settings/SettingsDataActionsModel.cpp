@@ -51,7 +51,7 @@ void SettingsDataActionsModel::deleteEverything()
         compactionFailure = QString::fromUtf8(error.what());
     } catch (const std::exception &error) {
         qCWarning(lcSettingsData) << "deleting everything failed:" << error.what();
-        setResult(QStringLiteral("Could not delete: ") + QString::fromUtf8(error.what()));
+        setResult(QStringLiteral("Could not delete: ") + QString::fromUtf8(error.what()), true);
         return;
     }
 
@@ -66,16 +66,18 @@ void SettingsDataActionsModel::deleteEverything()
     if (compactionFailure)
         setResult(QStringLiteral("Deleted, but the file could not be compacted: ") + *compactionFailure
                   + QStringLiteral(" Erased records may remain in it until the next delete. Tracking is off until "
-                                   "you turn it back on."));
+                                   "you turn it back on."),
+                  true);
     else
         setResult(deletedText);
 }
 
-void SettingsDataActionsModel::setResult(const QString &text)
+void SettingsDataActionsModel::setResult(const QString &text, bool failed)
 {
-    if (text == m_result)
+    if (text == m_result && failed == m_resultFailed)
         return;
     m_result = text;
+    m_resultFailed = failed;
     Q_EMIT resultChanged();
 }
 

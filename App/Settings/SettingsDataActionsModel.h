@@ -27,6 +27,7 @@ class SettingsDataActionsModel : public QObject
     QML_UNCREATABLE("The settings window creates it")
     Q_PROPERTY(bool confirming READ confirming WRITE setConfirming NOTIFY confirmingChanged FINAL)
     Q_PROPERTY(QString result READ result NOTIFY resultChanged FINAL)
+    Q_PROPERTY(bool resultFailed READ resultFailed NOTIFY resultChanged FINAL)
 
 public:
     using CoordinatorLookup = std::function<FocusCoordinator *()>;
@@ -40,6 +41,8 @@ public:
     void setConfirming(bool on);
     /** The outcome of the last delete; empty before the first. */
     [[nodiscard]] QString result() const { return m_result; }
+    /** The last delete failed, or erased records may remain in the file: the line is a warning. */
+    [[nodiscard]] bool resultFailed() const { return m_resultFailed; }
 
     /** Closes the confirmation and deletes. */
     Q_INVOKABLE void deleteEverything();
@@ -49,12 +52,13 @@ Q_SIGNALS:
     void resultChanged();
 
 private:
-    void setResult(const QString &text);
+    void setResult(const QString &text, bool failed = false);
 
     Settings &m_settings;
     CoordinatorLookup m_coordinator;
     bool m_confirming = false;
     QString m_result;
+    bool m_resultFailed = false;
 };
 
 } // namespace quillmark

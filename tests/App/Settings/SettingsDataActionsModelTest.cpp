@@ -27,6 +27,7 @@ TEST_F(SettingsDataActionsModelTest, ADeleteErasesStopsTrackingAndRefreshesTwice
         actions.deleteEverything();
         EXPECT_FALSE(actions.confirming());
         EXPECT_EQ(actions.result(), QStringLiteral("Deleted. Tracking is off until you turn it back on."));
+        EXPECT_FALSE(actions.resultFailed());
         EXPECT_EQ(count("session"), 0);
         EXPECT_EQ(count("goal"), 0);
         EXPECT_FALSE(settings.trackingEnabled());
@@ -51,6 +52,7 @@ TEST_F(SettingsDataActionsModelTest, AFailedEraseChangesNothing)
 
     EXPECT_TRUE(actions.result().startsWith(QStringLiteral("Could not delete: "))) << actions.result().toStdString();
     EXPECT_TRUE(actions.result().contains(QStringLiteral("goals are kept")));
+    EXPECT_TRUE(actions.resultFailed()) << "shown as a warning, not in the colour of success";
     EXPECT_EQ(count("session"), 2);
     EXPECT_TRUE(settings.trackingEnabled());
     EXPECT_TRUE(engine->isRunning());
@@ -72,14 +74,18 @@ TEST_F(SettingsDataActionsModelTest, AFailedCompactionStillRunsTheSuccessSteps)
     EXPECT_TRUE(result.startsWith(QStringLiteral("Deleted, but the file could not be compacted: "))) << result.toStdString();
     EXPECT_TRUE(result.endsWith(QStringLiteral(" Erased records may remain in it until the next delete. Tracking is "
                                                "off until you turn it back on.")));
+    EXPECT_TRUE(actions.resultFailed());
     EXPECT_EQ(count("session"), 0);
     EXPECT_FALSE(settings.trackingEnabled());
     EXPECT_FALSE(engine->isRunning());
     EXPECT_FALSE(coordinator->model().session());
 
     reader.execute(QStringLiteral("COMMIT"));
+    QSignalSpy results(&actions, &SettingsDataActionsModel::resultChanged);
     actions.deleteEverything();
     EXPECT_EQ(actions.result(), QStringLiteral("Deleted. Tracking is off until you turn it back on."));
+    EXPECT_FALSE(actions.resultFailed());
+    EXPECT_EQ(results.count(), 1);
 }
 
 TEST_F(SettingsDataActionsModelTest, WithoutACoordinatorThereIsNothingToDelete)
