@@ -82,7 +82,8 @@ Rectangle {
             }
             Text {
                 Layout.fillWidth: true
-                text: qsTr("Subdomains count too, so example.com covers docs.example.com. A path only matches on a whole segment, so /ship will not match /shipping.")
+                // word joiners keep each path whole: the line broke after "/" of "/shipping"
+                text: qsTr("Subdomains count too, so example.com covers docs.example.com. A path only matches on a whole segment, so /\u2060ship will not match /\u2060shipping.")
                 font: Theme.caption
                 color: palette.placeholderText
                 wrapMode: Text.Wrap
