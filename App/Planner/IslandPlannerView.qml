@@ -115,23 +115,27 @@ FocusScope {
                 implicitHeight: 1
                 color: Theme.stroke
             }
-            Row {
+            // Wraps: a storage error's text is far wider than the island.
+            RowLayout {
                 objectName: "startError"
+                Layout.fillWidth: true
                 visible: root.planner.startError !== ""
                 spacing: 4
 
                 SymbolIcon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 11
-                    height: 11
+                    Layout.alignment: Qt.AlignTop
+                    Layout.topMargin: 2
+                    Layout.preferredWidth: 11
+                    Layout.preferredHeight: 11
                     name: "exclamationmark.circle"
                     color: Theme.driftText
                 }
                 Text {
-                    anchors.verticalCenter: parent.verticalCenter
+                    Layout.fillWidth: true
                     text: root.planner.startError
                     font: Theme.caption
                     color: Theme.driftText
+                    wrapMode: Text.Wrap
                 }
             }
             // The button ignores the pointer while disabled; its tooltip says why, so the wrapper
