@@ -80,7 +80,9 @@ ColumnLayout {
                         color: root.goalColor
                     }
                     Text {
-                        Layout.fillWidth: !root.loggedAfter
+                        // gives way to the tag: the title block stays 180 wide
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: Math.ceil(implicitWidth) // layouts round widths down
                         text: root.startText
                         textFormat: Text.PlainText
                         elide: Text.ElideRight

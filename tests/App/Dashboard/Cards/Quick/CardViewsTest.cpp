@@ -1,4 +1,5 @@
 #include "App/Dashboard/Cards/InsightsActivityListModel.h"
+#include "App/Dashboard/Cards/RecentListModel.h"
 #include "App/Dashboard/Cards/UnloggedListModel.h"
 #include "App/Dashboard/Cards/WallDayListModel.h"
 #include "tests/App/Dashboard/Cards/CardFixtures.h"
@@ -87,6 +88,26 @@ TEST_F(CardViewsTest, CubeClickOpensTheSessionDrawnOnTop)
     EXPECT_EQ(opened.at(0).at(0).toString(), QStringLiteral("TOP"));
     EXPECT_EQ(opened.at(1).at(0).toString(), QStringLiteral("BOTTOM"));
     EXPECT_EQ(item("wallSummary")->property("text").toString(), QStringLiteral("2 pieces · 2m focused · 100% avg"));
+}
+
+TEST_F(CardViewsTest, ALoggedAfterTagStaysInsideTheTitleColumn)
+{
+    focuskit::Session logged = session(QStringLiteral("LOGGED"), 1320, 60, QStringLiteral("Illustrations"));
+    logged.source = focuskit::SessionSource::suggested;
+    focuskit::Goal goal;
+    goal.name = QStringLiteral("Illustrations");
+    goal.colorHex = QStringLiteral("#A855F7");
+    RecentListModel recents(QTimeZone::utc());
+    recents.setRecents({{logged, goal, {}}});
+    show(QStringLiteral("RecentsList"), QStringLiteral("recents"), &recents);
+    QQuickItem *title = item("recentTitle");
+    QQuickItem *tag = item("loggedAfterTag");
+    ASSERT_TRUE(title && tag);
+    ASSERT_TRUE(tag->isVisible());
+    // the date gives way: the title block keeps its 180 and the tag stays inside it
+    EXPECT_LE(title->width(), 180);
+    EXPECT_LE(tag->mapToScene({tag->width(), 0}).x(), title->mapToScene({title->width(), 0}).x() + 0.5);
+    EXPECT_GE(tag->width(), tag->implicitWidth());
 }
 
 TEST_F(CardViewsTest, TypingInTheSearchFiltersTheRows)
