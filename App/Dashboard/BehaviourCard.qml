@@ -98,34 +98,13 @@ DashboardCard {
                 HoverHandler {
                     id: thiefHover
                 }
-                ActivityTargetIcon {
-                    Layout.preferredWidth: 28
-                    Layout.preferredHeight: 28
+                ActivityNameCell {
+                    Layout.fillWidth: true
+                    spacing: 8
                     bundleId: thief.bundleId
                     host: thief.host
-                }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 4
-                    Text {
-                        Layout.fillWidth: true
-                        text: thief.label
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        font.family: Theme.callout.family
-                        font.pixelSize: Theme.callout.pixelSize
-                        font.weight: Font.Medium
-                        color: Theme.textPrimary
-                    }
-                    Text {
-                        Layout.fillWidth: true
-                        text: thief.visitText
-                        elide: Text.ElideRight
-                        font.family: Theme.eyebrow.family
-                        font.pixelSize: Theme.eyebrow.pixelSize
-                        color: Theme.textSecondary
-                    }
+                    label: thief.label
+                    caption: thief.visitText
                 }
                 Text {
                     Layout.leftMargin: 4
