@@ -124,11 +124,15 @@ TEST_F(CardViewsTest, TypingInTheSearchFiltersTheRows)
     model.setActivities(activities, focuskit::DashboardSnapshot::Range::week);
     show(QStringLiteral("InsightsActivityCard"), QStringLiteral("activities"), &model, 640);
 
-    // compact: a 140-wide search field and at most 220 points of rows, scrolling
+    // compact: a search field of 140 or, where the font needs it, as much as shows the whole
+    // placeholder; at most 220 points of rows, scrolling
     QQuickItem *list = item("activityList");
     EXPECT_DOUBLE_EQ(list->height(), 220);
     EXPECT_GT(list->property("contentHeight").toDouble(), 220);
-    EXPECT_DOUBLE_EQ(item("searchField")->parentItem()->width(), 140);
+    EXPECT_GE(item("searchField")->parentItem()->width(), 140);
+    QQuickItem *placeholder = item("searchPlaceholder");
+    ASSERT_TRUE(placeholder);
+    EXPECT_GE(placeholder->width(), placeholder->implicitWidth());
 
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(item("searchField")));
     for (const char key : {'e', 'd', 'i'})
