@@ -34,10 +34,10 @@ Item {
         color: Theme.background
     }
 
-    // Return presses continue while it is enabled, unless a text field or a dialog takes it.
+    // Return presses continue while it is enabled, unless a text field, a dialog or the picker takes it.
     Shortcut {
         sequences: ["Return", "Enter"]
-        enabled: root.flow.canContinue && !root.flow.confirmingSkipTracking
+        enabled: root.flow.canContinue && !root.flow.confirmingSkipTracking && !root.flow.picking
                  && !OnboardingRules.takesReturn(root.Window.activeFocusItem)
         onActivated: root.flow.handleContinue()
     }

@@ -1,5 +1,7 @@
 #include "App/Onboarding/OnboardingFlowModel.h"
 
+#include "App/Planner/PlannerRuleListModel.h"
+#include "App/Planner/WorkRuleList.h"
 #include "App/Shell/FocusModel.h"
 #include "App/Tracking/PermissionsModel.h"
 #include "FocusKit/Facade/AppDatabase.h"
@@ -9,7 +11,7 @@
 #include <QLoggingCategory>
 
 #include <exception>
-#include <vector>
+#include <optional>
 
 namespace quillmark {
 
@@ -30,7 +32,10 @@ const QString OnboardingFlowModel::saveErrorText =
 OnboardingFlowModel::OnboardingFlowModel(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_deps(std::move(dependencies))
+    , m_goalApps(new WorkRuleList(this))
+    , m_goalAppRows(new PlannerRuleListModel(*m_goalApps, std::nullopt, m_deps.pickerSources.appName, this))
 {
+    connect(m_goalApps, &WorkRuleList::rulesChanged, this, &OnboardingFlowModel::footerChanged);
     connect(&m_deps.permissions, &PermissionsModel::trackingEnabledChanged, this, &OnboardingFlowModel::footerChanged);
     // Changes made outside (the desktop's settings, a browser started meanwhile) show on return.
     if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
@@ -50,15 +55,6 @@ void OnboardingFlowModel::setGoalName(const QString &name)
         return;
     m_goalName = name;
     Q_EMIT goalNameChanged();
-}
-
-void OnboardingFlowModel::setGoalApps(const QList<focuskit::WorkTarget> &targets)
-{
-    if (targets == m_goalApps)
-        return;
-    m_goalApps = targets;
-    Q_EMIT goalAppsChanged();
-    Q_EMIT footerChanged();
 }
 
 void OnboardingFlowModel::setConfirmingSkipTracking(bool shown)
@@ -96,7 +92,7 @@ QString OnboardingFlowModel::skipTitle() const
 
 bool OnboardingFlowModel::canContinue() const
 {
-    return m_step != OnboardingStep::firstGoal || !m_goalApps.isEmpty();
+    return m_step != OnboardingStep::firstGoal || m_goalApps->count() > 0;
 }
 
 QString OnboardingFlowModel::continueSymbol() const
@@ -166,11 +162,25 @@ void OnboardingFlowModel::cancelSkipTracking()
     setConfirmingSkipTracking(false);
 }
 
-void OnboardingFlowModel::removeGoalApp(const QString &id)
+void OnboardingFlowModel::openPicker()
 {
-    QList<focuskit::WorkTarget> kept = m_goalApps;
-    kept.removeIf([&id](const focuskit::WorkTarget &target) { return target.id == id; });
-    setGoalApps(kept);
+    if (m_picking || m_finished)
+        return;
+    m_picking = true;
+    IslandWorkPickerModel *previous = m_picker;
+    m_picker = new IslandWorkPickerModel(*m_goalApps, WorkPickerTab::apps, m_deps.pickerSources,
+                                         [this] { closePicker(); }, this);
+    Q_EMIT pickerChanged();
+    if (previous)
+        previous->deleteLater();
+}
+
+void OnboardingFlowModel::closePicker()
+{
+    if (!m_picking)
+        return;
+    m_picking = false;
+    Q_EMIT pickerChanged();
 }
 
 void OnboardingFlowModel::refreshPermissions()
@@ -190,6 +200,7 @@ void OnboardingFlowModel::moveTo(OnboardingStep step, bool forward)
 {
     m_movingForward = forward;
     setSaveError(QString());
+    closePicker(); // the picker belongs to the step it was opened on
     if (step == m_step)
         return;
     m_step = step;
@@ -202,11 +213,10 @@ void OnboardingFlowModel::moveTo(OnboardingStep step, bool forward)
 
 void OnboardingFlowModel::finish()
 {
-    if (m_goalApps.isEmpty())
+    if (m_goalApps->count() == 0)
         return;
     try {
-        m_deps.focus.database().replaceDefaultWorkList(
-            std::vector<focuskit::WorkTarget>(m_goalApps.cbegin(), m_goalApps.cend()));
+        m_deps.focus.database().replaceDefaultWorkList(m_goalApps->rules());
     } catch (const std::exception &error) {
         qCWarning(lcOnboardingStorage).noquote()
             << QStringLiteral("[Quillmark] work apps not saved: ") + QString::fromUtf8(error.what());

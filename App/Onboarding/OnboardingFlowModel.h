@@ -1,9 +1,8 @@
 #pragma once
 
 #include "App/Onboarding/OnboardingStep.h"
-#include "FocusKit/Records/WorkTarget.h"
+#include "App/Planner/IslandWorkPickerModel.h"
 
-#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -11,15 +10,21 @@
 
 #include <functional>
 
+Q_MOC_INCLUDE("App/Planner/PlannerRuleListModel.h")
+Q_MOC_INCLUDE("App/Planner/WorkRuleList.h")
+
 namespace quillmark {
 
 class FocusModel;
 class PermissionsModel;
+class PlannerRuleListModel;
+class WorkRuleList;
 
 /**
  * The first-run window's state and rules: the step shown, which way it moved, the practice goal,
- * the chosen work apps, the save error and the skip-tracking alert; the footer's titles per step;
- * and what continue, back, skip and the alert's answers do. Views only show it and call it.
+ * the chosen work apps and the work picker over them, the save error and the skip-tracking alert;
+ * the footer's titles per step; and what continue, back, skip and the alert's answers do. Views
+ * only show it and call it.
  *
  * A fresh model per window: every run starts at the welcome step with nothing chosen, and closing
  * the window stores nothing. The permissions are read again when the model is made, when the
@@ -38,7 +43,10 @@ class OnboardingFlowModel : public QObject
     Q_PROPERTY(QString stepTagline READ stepTagline NOTIFY stepChanged FINAL)
     Q_PROPERTY(int stepCount READ stepCount CONSTANT FINAL)
     Q_PROPERTY(QString goalName READ goalName WRITE setGoalName NOTIFY goalNameChanged FINAL)
-    Q_PROPERTY(int goalAppCount READ goalAppCount NOTIFY goalAppsChanged FINAL)
+    Q_PROPERTY(WorkRuleList *goalApps READ goalApps CONSTANT FINAL)
+    Q_PROPERTY(PlannerRuleListModel *goalAppRows READ goalAppRows CONSTANT FINAL)
+    Q_PROPERTY(bool picking READ picking NOTIFY pickerChanged FINAL)
+    Q_PROPERTY(IslandWorkPickerModel *picker READ picker NOTIFY pickerChanged FINAL)
     Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged FINAL)
     Q_PROPERTY(bool confirmingSkipTracking READ confirmingSkipTracking WRITE setConfirmingSkipTracking NOTIFY confirmingSkipTrackingChanged FINAL)
     Q_PROPERTY(QString continueTitle READ continueTitle NOTIFY footerChanged FINAL)
@@ -52,6 +60,8 @@ public:
     struct Dependencies {
         FocusModel &focus;
         PermissionsModel &permissions;
+        /** Where the work picker reads the installed apps, their names and the time. */
+        WorkPickerSources pickerSources;
         /** Ends the onboarding (stores that it finished and closes the window); called once. */
         std::function<void()> onFinish;
     };
@@ -72,9 +82,15 @@ public:
 
     [[nodiscard]] QString goalName() const { return m_goalName; }
     void setGoalName(const QString &name);
-    [[nodiscard]] const QList<focuskit::WorkTarget> &goalApps() const { return m_goalApps; }
-    void setGoalApps(const QList<focuskit::WorkTarget> &targets);
-    [[nodiscard]] int goalAppCount() const { return int(m_goalApps.size()); }
+    /** The chosen work apps, in the order chosen; the picker and the chips edit it in place. */
+    [[nodiscard]] WorkRuleList *goalApps() const { return m_goalApps; }
+    /** The chosen work apps as chips. */
+    [[nodiscard]] PlannerRuleListModel *goalAppRows() const { return m_goalAppRows; }
+    /** The work picker is shown over the first-goal step. */
+    [[nodiscard]] bool picking() const { return m_picking; }
+    /** The open picker; after it closed, the last one (kept until the next opens, so a view that
+        is leaving never reads a missing picker). None before the first. */
+    [[nodiscard]] IslandWorkPickerModel *picker() const { return m_picker; }
     [[nodiscard]] QString saveError() const { return m_saveError; }
     [[nodiscard]] bool confirmingSkipTracking() const { return m_confirmingSkipTracking; }
     void setConfirmingSkipTracking(bool shown);
@@ -100,14 +116,16 @@ public:
     Q_INVOKABLE void enableTrackingFromAlert();
     Q_INVOKABLE void continueWithoutTracking();
     Q_INVOKABLE void cancelSkipTracking();
-    /** Removes every chosen target with this id. */
-    Q_INVOKABLE void removeGoalApp(const QString &id);
+    /** "Choose apps & sites": a new work picker over the chosen apps, on its apps tab. */
+    Q_INVOKABLE void openPicker();
+    /** The picker's done, or the picker dismissed: every change it made is kept. */
+    Q_INVOKABLE void closePicker();
     Q_INVOKABLE void refreshPermissions();
 
 Q_SIGNALS:
     void stepChanged();
     void goalNameChanged();
-    void goalAppsChanged();
+    void pickerChanged();
     void saveErrorChanged();
     void confirmingSkipTrackingChanged();
     void footerChanged();
@@ -124,7 +142,10 @@ private:
     OnboardingStep m_step = OnboardingStep::welcome;
     bool m_movingForward = true;
     QString m_goalName;
-    QList<focuskit::WorkTarget> m_goalApps;
+    WorkRuleList *m_goalApps;
+    PlannerRuleListModel *m_goalAppRows;
+    bool m_picking = false;
+    IslandWorkPickerModel *m_picker = nullptr;
     QString m_saveError;
     bool m_confirmingSkipTracking = false;
     bool m_finished = false;

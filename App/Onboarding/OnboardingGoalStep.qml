@@ -4,8 +4,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmark
 
-// The last step: which apps and sites count as work. The choice goes into the flow's list, which
-// the flow saves as the default work list when the user finishes.
+// The last step: which apps and sites count as work, as chips. The planner's work picker edits the
+// flow's list in place, in a dialog over the window; the flow saves the list as the default work
+// list when the user finishes.
 ColumnLayout {
     id: root
 
@@ -33,16 +34,41 @@ ColumnLayout {
                 color: Theme.green
                 font.pixelSize: 11
                 font.weight: Font.DemiBold
+                onClicked: root.flow.openPicker()
             }
         }
         Text {
             objectName: "goalExplanation"
             Layout.fillWidth: true
-            visible: root.flow.goalAppCount === 0
+            visible: root.flow.goalApps.count === 0
             text: qsTr("Choose the tools you work in. Time in these counts as focus; everything else is drift. Every session starts from this list, and you can change it for one session or for good.")
             font.pixelSize: 11
             color: Theme.textSecondary
             wrapMode: Text.Wrap
+        }
+        Grid {
+            id: chips
+            objectName: "goalChips"
+            visible: root.flow.goalApps.count > 0
+            columns: 2
+            columnSpacing: 8
+            rowSpacing: 6
+
+            Repeater {
+                model: root.flow.goalAppRows
+                delegate: PlannerRuleChip {
+                    required property string ruleId
+
+                    objectName: "goalChip"
+                    // two columns of equal share, from the step's width: the grid's own
+                    // width follows its chips
+                    width: (root.width - chips.columnSpacing) / 2
+                    fillColor: Theme.surface
+                    border.width: 1
+                    border.color: Theme.stroke
+                    onRemove: root.flow.goalApps.removeById(ruleId)
+                }
+            }
         }
     }
     RowLayout {
@@ -63,5 +89,9 @@ ColumnLayout {
             color: Theme.textSecondary
             wrapMode: Text.Wrap
         }
+    }
+
+    OnboardingPickerDialog {
+        flow: root.flow
     }
 }

@@ -211,7 +211,7 @@ SettingsWorkAppsModel *SettingsViewModel::newWorkApps(QObject *owner) const
     FocusCoordinator *shared = coordinator();
     if (!shared)
         return nullptr;
-    auto *model = new SettingsWorkAppsModel(shared->model().database(), owner);
+    auto *model = new SettingsWorkAppsModel(shared->model().database(), m_deps.workPicker, owner);
     QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
     return model;
 }

@@ -77,6 +77,8 @@ public:
         /** Shown in About; missing parts read "1.0" and "1". */
         QString version;
         QString build;
+        /** The work picker's installed apps, app names and clock (the work-apps group). */
+        WorkPickerSources workPicker;
     };
 
     explicit SettingsViewModel(Dependencies dependencies, QObject *parent = nullptr);

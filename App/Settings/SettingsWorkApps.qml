@@ -1,11 +1,11 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmark
 
 // "Your work apps": the default work list, loaded each time the group shows. Removing a chip
-// stores the list at once; the picker's edits are stored when it closes.
+// stores the list at once; the picker, a window of its own over the settings window, edits the
+// same list and its edits are stored when it closes.
 SettingsGroup {
     id: root
 
@@ -39,20 +39,17 @@ SettingsGroup {
         Text {
             objectName: "workAppsEmpty"
             width: parent.width - 28
-            visible: root.workApps.loadError.length === 0 && root.workApps.rules.length === 0
+            visible: root.workApps.loadError.length === 0 && root.workApps.ruleRows.count === 0
             text: qsTr("Nothing chosen yet. Sessions will ask each time until you pick something.")
             font: Theme.captionStyle
             color: root.look.secondaryTextColor
             wrapMode: Text.Wrap
         }
-        Repeater {
-            model: root.workApps.loadError.length === 0 ? root.workApps.rules : []
-            delegate: Text {
-                required property var modelData
-                text: modelData.kind === "site" ? modelData.host + modelData.pathPrefix : modelData.bundleId
-                font: Theme.bodyStyle
-                color: root.look.textColor
-            }
+        SettingsWorkAppChips {
+            width: parent.width - 28
+            visible: root.workApps.loadError.length === 0 && root.workApps.ruleRows.count > 0
+            look: root.look
+            workApps: root.workApps
         }
         Text {
             objectName: "workAppsSaveError"
@@ -70,16 +67,27 @@ SettingsGroup {
                 look: root.look
                 text: qsTr("Choose apps")
                 enabled: root.workApps.canEdit
-                onClicked: root.workApps.openPicker("apps")
+                onClicked: root.workApps.openPicker("Apps")
             }
             SettingsButton {
                 objectName: "addWebsites"
                 look: root.look
                 text: qsTr("Add websites")
                 enabled: root.workApps.canEdit
-                onClicked: root.workApps.openPicker("sites")
+                onClicked: root.workApps.openPicker("Websites")
             }
             Item { Layout.fillWidth: true }
+        }
+    }
+
+    // Qt 6.4's Loader refuses a bound component, so this file has no delegates of its own.
+    Loader {
+        active: root.workApps.picking
+        sourceComponent: SettingsWorkPickerWindow {
+            transientParent: root.Window.window
+            picker: root.workApps.picker
+            // the window manager's close button stores the edits as Done does
+            onClosing: root.workApps.pickerClosed()
         }
     }
 }

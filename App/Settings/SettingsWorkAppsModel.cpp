@@ -1,7 +1,8 @@
 #include "App/Settings/SettingsWorkAppsModel.h"
 
+#include "App/Planner/PlannerRuleListModel.h"
+#include "App/Planner/WorkRuleList.h"
 #include "FocusKit/Facade/AppDatabase.h"
-#include "FocusKit/Records/TargetKind.h"
 
 #include <QLoggingCategory>
 
@@ -14,25 +15,19 @@ namespace quillmark {
 const QString SettingsWorkAppsModel::loadFailedText = QStringLiteral("Your work apps couldn\u2019t be loaded.");
 const QString SettingsWorkAppsModel::saveFailedText = QStringLiteral("Your work apps couldn\u2019t be saved.");
 
-SettingsWorkAppsModel::SettingsWorkAppsModel(focuskit::AppDatabase &database, QObject *parent)
+SettingsWorkAppsModel::SettingsWorkAppsModel(focuskit::AppDatabase &database, WorkPickerSources sources,
+                                             QObject *parent)
     : QObject(parent)
     , m_database(database)
+    , m_sources(std::move(sources))
+    , m_rules(new WorkRuleList(this))
+    , m_ruleRows(new PlannerRuleListModel(*m_rules, std::nullopt, m_sources.appName, this))
 {
 }
 
-QVariantList SettingsWorkAppsModel::ruleValues() const
+const std::vector<focuskit::WorkTarget> &SettingsWorkAppsModel::rules() const
 {
-    QVariantList values;
-    for (const focuskit::WorkTarget &target : m_rules) {
-        values.append(QVariantMap{
-            {QStringLiteral("id"), target.id},
-            {QStringLiteral("kind"), focuskit::toString(target.kind)},
-            {QStringLiteral("bundleId"), target.bundleId.value_or(QString())},
-            {QStringLiteral("host"), target.host.value_or(QString())},
-            {QStringLiteral("pathPrefix"), target.pathPrefix.value_or(QString())},
-        });
-    }
-    return values;
+    return m_rules->rules();
 }
 
 void SettingsWorkAppsModel::load()
@@ -40,15 +35,13 @@ void SettingsWorkAppsModel::load()
     try {
         std::vector<focuskit::WorkTarget> stored = m_database.defaultWorkList();
         m_stored = stored;
+        // canEdit shares the error's signal: the first load enables the buttons without an error
+        const bool changed = !m_loaded || !m_loadError.isEmpty();
         m_loaded = true;
-        const bool hadError = !m_loadError.isEmpty();
         m_loadError.clear();
-        if (hadError)
+        if (changed)
             Q_EMIT loadErrorChanged();
-        if (stored != m_rules) {
-            m_rules = std::move(stored);
-            Q_EMIT rulesChanged();
-        }
+        m_rules->setRules(stored);
     } catch (const std::exception &error) {
         qCWarning(lcSettingsStorage) << "loading the default work list failed:" << error.what();
         const bool changed = m_loaded || m_loadError != loadFailedText;
@@ -56,9 +49,9 @@ void SettingsWorkAppsModel::load()
         m_loadError = loadFailedText;
         if (changed)
             Q_EMIT loadErrorChanged();
-        if (!m_picking.isEmpty()) {
-            m_picking.clear();
-            Q_EMIT pickingChanged();
+        if (m_picking) {
+            m_picking = false;
+            Q_EMIT pickerChanged();
         }
     }
 }
@@ -67,45 +60,39 @@ void SettingsWorkAppsModel::remove(const QString &id)
 {
     if (!m_loaded)
         return;
-    const auto removed = std::erase_if(m_rules, [&](const focuskit::WorkTarget &target) { return target.id == id; });
-    if (removed == 0)
-        return;
-    Q_EMIT rulesChanged();
+    m_rules->removeById(id);
     writeIfChanged();
 }
 
 void SettingsWorkAppsModel::openPicker(const QString &tab)
 {
-    if (!m_loaded || (tab != QLatin1String("apps") && tab != QLatin1String("sites")) || tab == m_picking)
+    const std::optional<WorkPickerTab> chosen = WorkPickerTabs::fromRawValue(tab);
+    if (!m_loaded || !chosen || m_picking)
         return;
-    m_picking = tab;
-    Q_EMIT pickingChanged();
+    IslandWorkPickerModel *previous = m_picker;
+    m_picker = new IslandWorkPickerModel(*m_rules, *chosen, m_sources, [this] { pickerClosed(); }, this);
+    m_picking = true;
+    Q_EMIT pickerChanged();
+    if (previous)
+        previous->deleteLater();
 }
 
 void SettingsWorkAppsModel::pickerClosed()
 {
-    if (!m_picking.isEmpty()) {
-        m_picking.clear();
-        Q_EMIT pickingChanged();
-    }
-    writeIfChanged();
-}
-
-void SettingsWorkAppsModel::setRules(const std::vector<focuskit::WorkTarget> &rules)
-{
-    if (!m_loaded || rules == m_rules)
+    if (!m_picking)
         return;
-    m_rules = rules;
-    Q_EMIT rulesChanged();
+    m_picking = false;
+    Q_EMIT pickerChanged();
+    writeIfChanged();
 }
 
 void SettingsWorkAppsModel::writeIfChanged()
 {
-    if (!m_loaded || m_rules == m_stored)
+    if (!m_loaded || m_rules->rules() == m_stored)
         return;
     try {
-        m_database.replaceDefaultWorkList(m_rules);
-        m_stored = m_rules;
+        m_database.replaceDefaultWorkList(m_rules->rules());
+        m_stored = m_rules->rules();
         setSaveError(QString());
     } catch (const std::exception &error) {
         qCWarning(lcSettingsStorage) << "saving the default work list failed:" << error.what();

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "App/Planner/IslandWorkPickerModel.h"
 #include "FocusKit/Records/WorkTarget.h"
 
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <vector>
+
+Q_MOC_INCLUDE("App/Planner/PlannerRuleListModel.h")
 
 namespace focuskit {
 class AppDatabase;
@@ -15,71 +17,81 @@ class AppDatabase;
 
 namespace quillmark {
 
+class PlannerRuleListModel;
+class WorkRuleList;
+
 /**
  * "Your work apps": the default work list as the General pane edits it. Loaded by load() each
  * time the group shows; a chip's removal and the closing of the picker write the whole list, but
  * only when it differs from the list last loaded or stored.
  *
  * After a failed load nothing is ever written (the stored list may be fine and merely unreadable
- * for now): `canEdit` is false until the next successful load. A failed write shows `saveError`
- * and keeps the edits on screen; the next change tries again. Main thread only; nothing throws.
+ * for now): `canEdit` is false and the picker stays shut until the next successful load. A failed
+ * write shows `saveError` and keeps the edits on screen; the next change tries again. Main thread
+ * only; nothing throws.
  */
 class SettingsWorkAppsModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The settings window creates it")
-    Q_PROPERTY(QVariantList rules READ ruleValues NOTIFY rulesChanged FINAL)
+    Q_PROPERTY(PlannerRuleListModel *ruleRows READ ruleRows CONSTANT FINAL)
     Q_PROPERTY(QString loadError READ loadError NOTIFY loadErrorChanged FINAL)
     Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged FINAL)
     Q_PROPERTY(bool canEdit READ canEdit NOTIFY loadErrorChanged FINAL)
-    Q_PROPERTY(QString picking READ picking NOTIFY pickingChanged FINAL)
+    Q_PROPERTY(bool picking READ picking NOTIFY pickerChanged FINAL)
+    Q_PROPERTY(IslandWorkPickerModel *picker READ picker NOTIFY pickerChanged FINAL)
 
 public:
     static const QString loadFailedText;
     static const QString saveFailedText;
 
-    explicit SettingsWorkAppsModel(focuskit::AppDatabase &database, QObject *parent = nullptr);
+    SettingsWorkAppsModel(focuskit::AppDatabase &database, WorkPickerSources sources, QObject *parent = nullptr);
 
-    [[nodiscard]] const std::vector<focuskit::WorkTarget> &rules() const { return m_rules; }
-    /** One map per target: id, kind ("app"/"site"), bundleId, host, pathPrefix. */
-    [[nodiscard]] QVariantList ruleValues() const;
+    [[nodiscard]] const std::vector<focuskit::WorkTarget> &rules() const;
+    /** The list as chips: label, bundle id and remove label per target, in list order. */
+    [[nodiscard]] PlannerRuleListModel *ruleRows() const { return m_ruleRows; }
     /** Empty while there is none. */
     [[nodiscard]] QString loadError() const { return m_loadError; }
     [[nodiscard]] QString saveError() const { return m_saveError; }
     [[nodiscard]] bool canEdit() const { return m_loaded; }
-    /** The picker's open tab ("apps" or "sites"); empty while it is closed. */
-    [[nodiscard]] QString picking() const { return m_picking; }
+    /** The picker's window is open. */
+    [[nodiscard]] bool picking() const { return m_picking; }
+    /** The open picker; after it closed, the last one (kept until the next opens, so a window
+        that is leaving never reads a missing picker). Null before the first. */
+    [[nodiscard]] IslandWorkPickerModel *picker() const { return m_picker; }
 
     /** Reads the stored list; on failure shows loadFailedText and keeps the list on screen. */
     Q_INVOKABLE void load();
     /** Removes every target with this id and writes the list. */
     Q_INVOKABLE void remove(const QString &id);
-    /** Opens the picker on "apps" or "sites" (anything else does nothing); not after a failed load. */
+    /** Opens a new picker on "Apps" or "Websites" over this list (other text does nothing); not
+        after a failed load, nor while one is open. */
     Q_INVOKABLE void openPicker(const QString &tab);
-    /** The picker closed, by Done or otherwise: writes the list as the picker left it. */
+    /** The picker closed (Done, Escape or the window's close): writes the list as the picker left
+        it. Does nothing while no picker is open, so a second close writes nothing. */
     Q_INVOKABLE void pickerClosed();
-    /** The picker's edits, in place of the list on screen (written when the picker closes). */
-    void setRules(const std::vector<focuskit::WorkTarget> &rules);
 
 Q_SIGNALS:
-    void rulesChanged();
     void loadErrorChanged();
     void saveErrorChanged();
-    void pickingChanged();
+    void pickerChanged();
 
 private:
     void writeIfChanged();
     void setSaveError(const QString &text);
 
     focuskit::AppDatabase &m_database;
-    std::vector<focuskit::WorkTarget> m_rules;
+    WorkPickerSources m_sources;
+    WorkRuleList *m_rules;
+    PlannerRuleListModel *m_ruleRows;
     // What the database holds as far as we know: the last list read or written.
     std::vector<focuskit::WorkTarget> m_stored;
     bool m_loaded = false;
     QString m_loadError;
     QString m_saveError;
-    QString m_picking;
+    bool m_picking = false;
+    IslandWorkPickerModel *m_picker = nullptr;
 };
 
 } // namespace quillmark

@@ -176,6 +176,7 @@ void AppDelegate::openSettingsWindow()
         AppServices::siteDomain(),
         QCoreApplication::applicationVersion(),
         QStringLiteral(QUILLMARK_BUILD_NUMBER),
+        m_services->workPickerSources(),
     }));
 }
 

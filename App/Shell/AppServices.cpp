@@ -50,6 +50,7 @@ AppServices::AppServices(Settings &settings, QQmlEngine &engine)
         [catalog = m_catalog.get()](const QString &bundleId) { return catalog->displayName(bundleId); },
         [catalog = m_catalog.get()] { return catalog->installedApps(); },
     });
+    m_windows->setWorkPickerSources(workPickerSources());
     m_windows->setMotionPreference(m_motion.get());
 }
 
@@ -65,12 +66,7 @@ FocusCoordinator::Services AppServices::coordinatorServices()
     // Without a site domain the island's contact action opens nothing.
     if (!m_island) {
         auto island = std::make_unique<QuickIslandHost>(m_engine, sharedSessionStateMonitor(), *m_motion, siteDomain());
-        island->setPlannerSources(m_settings, WorkPickerSources{
-            [catalog = m_catalog.get()] { return catalog->installedApps(); },
-            [catalog = m_catalog.get()](const QString &bundleId) { return catalog->displayName(bundleId); },
-            &KnownBrowsers::isBrowser,
-            focuskit::systemNow,
-        });
+        island->setPlannerSources(m_settings, workPickerSources());
         m_island = std::move(island);
     }
     return FocusCoordinator::Services{
@@ -81,6 +77,16 @@ FocusCoordinator::Services AppServices::coordinatorServices()
         PermissionsModel::Dependencies{m_settings.store(), *m_running, *m_automation, *m_notificationPermission,
                                        *m_launchAtLogin},
         [catalog = m_catalog.get()](const QString &bundleId) { return catalog->displayName(bundleId); },
+    };
+}
+
+WorkPickerSources AppServices::workPickerSources() const
+{
+    return {
+        [catalog = m_catalog.get()] { return catalog->installedApps(); },
+        [catalog = m_catalog.get()](const QString &bundleId) { return catalog->displayName(bundleId); },
+        &KnownBrowsers::isBrowser,
+        focuskit::systemNow,
     };
 }
 

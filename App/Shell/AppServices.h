@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Planner/IslandWorkPickerModel.h"
 #include "App/Shell/FocusCoordinator.h"
 #include "App/Tracking/TabPoller.h"
 
@@ -48,6 +49,8 @@ public:
     [[nodiscard]] LaunchAtLogin &launchAtLogin() { return *m_launchAtLogin; }
     /** The product site's domain from the build ("QUILLMARK_SITE_DOMAIN"); empty while it has none. */
     [[nodiscard]] static QString siteDomain();
+    /** The work picker's installed apps, app names, browser test and clock, from the app catalog. */
+    [[nodiscard]] WorkPickerSources workPickerSources() const;
     /** What the coordinator is built with; call it once the focus stack exists (it creates the
         island, which reads the stack's lock state). */
     [[nodiscard]] FocusCoordinator::Services coordinatorServices();

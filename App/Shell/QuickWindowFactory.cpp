@@ -146,7 +146,7 @@ std::unique_ptr<WindowHandle> QuickWindowFactory::openGoals(FocusModel &model)
 std::unique_ptr<QuickWindowHandle> QuickWindowFactory::openOnboarding(FocusModel &focus, PermissionsModel &permissions,
                                                                       Action onFinish)
 {
-    auto *flow = new OnboardingFlowModel({focus, permissions, std::move(onFinish)});
+    auto *flow = new OnboardingFlowModel({focus, permissions, m_workPickerSources, std::move(onFinish)});
     QVariantMap properties = colours(true);
     properties.insert(QStringLiteral("flow"), QVariant::fromValue(flow));
     properties.insert(QStringLiteral("permissions"), QVariant::fromValue(&permissions));

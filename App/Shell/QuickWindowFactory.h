@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Goals/GoalEditorModel.h"
+#include "App/Planner/IslandWorkPickerModel.h"
 #include "App/Settings/SettingsViewModel.h"
 #include "App/Shell/QuickWindowHandle.h"
 #include "App/Shell/WindowFactory.h"
@@ -49,6 +50,8 @@ public:
     /** Where the goals window finds app names and the installed apps; without them apps show by
         ID and the picker lists none. */
     void setGoalServices(GoalEditorModel::Services services) { m_goalServices = std::move(services); }
+    /** Where the onboarding's work picker finds the installed apps; without them it lists none. */
+    void setWorkPickerSources(WorkPickerSources sources) { m_workPickerSources = std::move(sources); }
     /** The desktop's reduce-motion setting for the views that animate; none animates as usual. */
     void setMotionPreference(MotionPreference *motion);
 
@@ -90,6 +93,7 @@ private:
 
     QQmlEngine &m_engine;
     GoalEditorModel::Services m_goalServices;
+    WorkPickerSources m_workPickerSources;
     MotionPreference *m_motion = nullptr; // AppServices owns it; pages hold it by a guarded property
 };
 

@@ -9,7 +9,6 @@
 #include "tests/Screens/QmlWindow.h"
 
 #include <QQuickItem>
-#include <QTest>
 
 namespace quillmark::screens {
 
@@ -28,18 +27,6 @@ std::unique_ptr<QuickWindowHandle> dashboardAt(ScreenContext &context, Range ran
     auto handle = std::unique_ptr<QuickWindowHandle>(static_cast<QuickWindowHandle *>(window.release()));
     model->setParent(&handle->window()); // after the presenter, so it goes after it
     return handle;
-}
-
-/** Shows the window and scrolls its page's scroller to the end. */
-void scrollToEnd(QuickWindowHandle &handle, const char *scroller)
-{
-    QQuickWindow &window = handle.window();
-    window.show();
-    QTest::qWaitForWindowExposed(&window);
-    if (auto *flickable = window.contentItem()->findChild<QQuickItem *>(QString::fromLatin1(scroller))) {
-        const double end = flickable->property("contentHeight").toDouble() - flickable->height();
-        flickable->setProperty("contentY", std::max(0.0, end));
-    }
 }
 
 /** A database of its own whose goals cannot be read. */
@@ -85,7 +72,7 @@ std::unique_ptr<QuickWindowHandle> openDashboardQuarter(ScreenContext &context)
 std::unique_ptr<QuickWindowHandle> openDashboardLower(ScreenContext &context)
 {
     auto handle = dashboardAt(context, Range::month);
-    scrollToEnd(*handle, "dashboardScroller");
+    scrollToEnd(handle->window(), "dashboardScroller");
     return handle;
 }
 
@@ -104,7 +91,7 @@ std::unique_ptr<QuickWindowHandle> openCompactDashboardLower(ScreenContext &cont
     auto handle = dashboardAt(context, Range::month, true);
     if (auto *page = handle->window().contentItem()->childItems().value(0))
         page->setProperty("goalsExpanded", true);
-    scrollToEnd(*handle, "compactScroller");
+    scrollToEnd(handle->window(), "compactScroller");
     return handle;
 }
 

@@ -1,6 +1,7 @@
 #include "tests/Screens/OnboardingScreens.h"
 
 #include "App/Onboarding/OnboardingFlowModel.h"
+#include "App/Planner/WorkRuleList.h"
 #include "App/Shell/QuickWindowFactory.h"
 #include "tests/App/Onboarding/OnboardingRig.h"
 
@@ -20,10 +21,11 @@ using NotificationStatus = NotificationPermission::Status;
 class OnboardingParts : public QObject
 {
 public:
-    explicit OnboardingParts(QQmlEngine &engine)
-        : windows(engine)
+    explicit OnboardingParts(ScreenContext &context)
+        : windows(context.engine)
     {
         windows.setMotionPreference(&rig.motion);
+        windows.setWorkPickerSources(context.workPickerSources());
     }
     test::OnboardingRig rig;
     QuickWindowFactory windows;
@@ -45,7 +47,7 @@ Screen onboarding(const char *name, std::function<void(test::OnboardingRig &)> p
                   std::function<void(OnboardingFlowModel &, test::OnboardingRig &)> drive, QString press = {})
 {
     return {name, [prepare, drive, press](ScreenContext &context) -> std::unique_ptr<QuickWindowHandle> {
-                auto *parts = new OnboardingParts(context.engine);
+                auto *parts = new OnboardingParts(context);
                 test::OnboardingRig &rig = parts->rig;
                 rig.motion.setReduce(true); // no slide half way through
                 if (prepare)
@@ -81,6 +83,13 @@ void toStep(OnboardingFlowModel &flow, OnboardingStep step)
             flow.handleContinue();
         }
     }
+}
+
+std::vector<focuskit::WorkTarget> chosenWorkApps()
+{
+    return {app(QStringLiteral("A"), QStringLiteral("org.gnome.TextEditor")),
+            site(QStringLiteral("B"), QStringLiteral("docs.example.org")),
+            app(QStringLiteral("C"), QStringLiteral("code"))};
 }
 
 void mixedBrowsers(test::OnboardingRig &rig)
@@ -139,15 +148,20 @@ std::vector<Screen> onboardingScreens()
         onboarding("onboarding-first-goal-chosen", {},
                    [](OnboardingFlowModel &flow, test::OnboardingRig &) {
                        toStep(flow, OnboardingStep::firstGoal);
-                       flow.setGoalApps({app(QStringLiteral("A"), QStringLiteral("org.gnome.TextEditor")),
-                                         site(QStringLiteral("B"), QStringLiteral("docs.example.org")),
-                                         app(QStringLiteral("C"), QStringLiteral("firefox-esr"))});
+                       flow.goalApps()->setRules(chosenWorkApps());
+                   }),
+        onboarding("onboarding-first-goal-picker", {},
+                   [](OnboardingFlowModel &flow, test::OnboardingRig &) {
+                       toStep(flow, OnboardingStep::firstGoal);
+                       flow.goalApps()->setRules(chosenWorkApps());
+                       flow.openPicker();
+                       flow.picker()->loadAppsNow();
                    }),
         onboarding("onboarding-first-goal-save-error", {},
                    [](OnboardingFlowModel &flow, test::OnboardingRig &) {
                        toStep(flow, OnboardingStep::firstGoal);
-                       flow.setGoalApps({app(QStringLiteral("SAME"), QStringLiteral("org.gnome.TextEditor")),
-                                         site(QStringLiteral("SAME"), QStringLiteral("docs.example.org"))});
+                       flow.goalApps()->setRules({app(QStringLiteral("SAME"), QStringLiteral("org.gnome.TextEditor")),
+                                                  site(QStringLiteral("SAME"), QStringLiteral("docs.example.org"))});
                        flow.handleContinue();
                    }),
     };

@@ -16,4 +16,7 @@ namespace quillmark::screens {
 std::unique_ptr<QQuickWindow> createQmlWindow(QQmlEngine &engine, const QString &url,
                                               const QVariantMap &initialProperties);
 
+/** Shows the window and scrolls the Flickable or ScrollView named scroller to its end. */
+void scrollToEnd(QQuickWindow &window, const char *scroller);
+
 } // namespace quillmark::screens

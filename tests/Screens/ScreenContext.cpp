@@ -8,6 +8,7 @@
 #include "App/Shell/AppModel.h"
 #include "App/Shell/DashboardModel.h"
 #include "App/Shell/FocusCoordinator.h"
+#include "App/Tracking/KnownBrowsers.h"
 #include "App/Tracking/TrackingEngine.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "tests/App/Fakes/FakeIslandHost.h"
@@ -20,6 +21,7 @@
 #include "App/Shell/Settings.h"
 #include "App/Tracking/AutomationPermission.h"
 #include "App/Tracking/BrowserConsentStore.h"
+#include "App/Tracking/KnownBrowsers.h"
 #include "App/Tracking/PermissionsModel.h"
 #include "tests/App/Fakes/FakeAccessibilityConsentPrompt.h"
 #include "tests/App/Fakes/FakeBrowserAccessibility.h"
@@ -129,6 +131,12 @@ QuickWindowFactory &ScreenContext::windows()
 GoalEditorModel::Services ScreenContext::goalServices()
 {
     return m_parts->goalServices();
+}
+
+WorkPickerSources ScreenContext::workPickerSources()
+{
+    const GoalEditorModel::Services apps = goalServices();
+    return {apps.listApps, apps.appName, &KnownBrowsers::isBrowser, [this] { return database.now(); }};
 }
 
 Settings &ScreenContext::settings()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Goals/GoalEditorModel.h"
+#include "App/Planner/IslandWorkPickerModel.h"
 #include "FocusKit/Rollups/Calendar.h"
 
 #include <QString>
@@ -49,6 +50,8 @@ public:
     QuickWindowFactory &windows();
     /** App names and installed apps from the demo's applications, not this machine's. */
     GoalEditorModel::Services goalServices();
+    /** The same apps for the work picker, at the demo database's moment. */
+    WorkPickerSources workPickerSources();
     Settings &settings();
     FocusModel &focus();
     DashboardModel &dashboard();

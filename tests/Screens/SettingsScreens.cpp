@@ -2,6 +2,7 @@
 
 #include "App/Settings/SettingsDataActionsModel.h"
 #include "App/Settings/SettingsViewModel.h"
+#include "App/Settings/SettingsWorkAppsModel.h"
 #include "App/Shell/AppModel.h"
 #include "App/Shell/FocusCoordinator.h"
 #include "App/Shell/QuickWindowFactory.h"
@@ -10,6 +11,7 @@
 #include "FocusKit/Storage/Connection.h"
 #include "App/Tracking/BrowserConsentStore.h"
 #include "tests/App/Fakes/FakeBrowserAccessibility.h"
+#include "tests/Screens/QmlWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,7 +32,8 @@ std::unique_ptr<QuickWindowHandle> openOn(ScreenContext &context, const char *se
     FocusCoordinator *shared = coordinator == Coordinator::present ? &context.coordinator() : nullptr;
     auto window = context.windows().openSettings(
         {context.settings(), context.app(), context.launchAtLogin(), [shared] { return shared; }, {},
-         QStringLiteral("quillmark.example"), QStringLiteral("1.4"), QStringLiteral("212")});
+         QStringLiteral("quillmark.example"), QStringLiteral("1.4"), QStringLiteral("212"),
+         context.workPickerSources()});
     if (window) {
         if (auto *model = window->findChild<SettingsViewModel *>())
             model->setSection(QString::fromLatin1(section));
@@ -149,6 +152,7 @@ std::unique_ptr<QuickWindowHandle> openDelete(ScreenContext &context, Outcome ou
         actions->setConfirming(true);
     else
         actions->deleteEverything();
+    scrollToEnd(window->window(), "paneArea"); // the outcome line sits below the fold
     return window;
 }
 
@@ -160,14 +164,30 @@ std::unique_ptr<QuickWindowHandle> openDeleteWithoutCoordinator(ScreenContext &c
     auto present = std::make_shared<bool>(true);
     auto window = context.windows().openSettings(
         {context.settings(), context.app(), context.launchAtLogin(),
-         [shared, present] { return *present ? shared : nullptr; }, {}, {}, {}, {}});
+         [shared, present] { return *present ? shared : nullptr; }, {}, {}, {}, {}, {}});
     if (!window)
         return nullptr;
     window->findChild<SettingsViewModel *>()->setSection(QStringLiteral("privacy"));
     *present = false;
     if (SettingsDataActionsModel *actions = dataActions(*window))
         actions->deleteEverything();
+    scrollToEnd(window->window(), "paneArea");
     return window;
+}
+
+/** The work picker's window as "Choose apps" or "Add websites" opens it over the demo's
+    default work list, its apps already read. */
+std::unique_ptr<QuickWindowHandle> openWorkPicker(ScreenContext &context, const char *tab)
+{
+    auto *workApps = new SettingsWorkAppsModel(context.database, context.workPickerSources());
+    workApps->load();
+    workApps->openPicker(QString::fromLatin1(tab));
+    workApps->picker()->loadAppsNow();
+    std::unique_ptr<QQuickWindow> window =
+        createQmlWindow(context.engine, QStringLiteral("qrc:/qt/qml/Quillmark/Settings/SettingsWorkPickerWindow.qml"),
+                        {{QStringLiteral("picker"), QVariant::fromValue(workApps->picker())}});
+    workApps->setParent(window.get());
+    return std::make_unique<QuickWindowHandle>(std::move(window));
 }
 
 } // namespace
@@ -179,6 +199,8 @@ std::vector<Screen> settingsScreens()
         {"settings-general-dark", [](ScreenContext &c) { return openOn(c, "general", 1); }},
         {"settings-general-no-coordinator",
          [](ScreenContext &c) { return openOn(c, "general", 0, Coordinator::absent); }},
+        {"settings-work-picker-apps", [](ScreenContext &c) { return openWorkPicker(c, "Apps"); }},
+        {"settings-work-picker-websites", [](ScreenContext &c) { return openWorkPicker(c, "Websites"); }},
         {"settings-privacy-light", [](ScreenContext &c) { return openPrivacy(c, 0, Browsers::some); }},
         {"settings-privacy-dark", [](ScreenContext &c) { return openPrivacy(c, 1, Browsers::some); }},
         {"settings-privacy-no-browsers-light", [](ScreenContext &c) { return openPrivacy(c, 0, Browsers::none); }},

@@ -1,5 +1,7 @@
 #include "App/Onboarding/OnboardingFlowModel.h"
 
+#include "App/Planner/PlannerRuleListModel.h"
+#include "App/Planner/WorkRuleList.h"
 #include "tests/App/Onboarding/OnboardingRig.h"
 #include "tests/App/Support/CapturedLog.h"
 #include "tests/App/Support/TestApplication.h"
@@ -35,7 +37,8 @@ protected:
     {
         if (!m_flow)
             m_flow = std::make_unique<OnboardingFlowModel>(
-                OnboardingFlowModel::Dependencies{rig.focus, rig.permissions(), [this] { ++finishes; }});
+                OnboardingFlowModel::Dependencies{rig.focus, rig.permissions(), rig.pickerSources,
+                                                  [this] { ++finishes; }});
         return *m_flow;
     }
 
@@ -148,21 +151,28 @@ TEST_F(OnboardingFlowModelTest, SaveAndFinishStoresTheListInOrderAndFinishesOnce
     for (int i = 0; i < 4; ++i)
         flow().handleContinue();
     flow().setGoalName(QStringLiteral("Draft"));
-    const QList<focuskit::WorkTarget> chosen{app("A", "org.gnome.TextEditor"), site("B", "docs.example.org"),
-                                             app("C", "code")};
-    flow().setGoalApps(chosen);
+    const std::vector<focuskit::WorkTarget> chosen{app("A", "org.gnome.TextEditor"), site("B", "docs.example.org"),
+                                                   app("C", "code")};
+    flow().goalApps()->setRules(chosen);
     EXPECT_TRUE(flow().canContinue());
-    QSignalSpy refreshed(&rig.focus, &FocusModel::goalsChanged);
+    // stored behind the focus model's back: the finish refreshes the model, so it shows
+    focuskit::Goal goal;
+    goal.id = QStringLiteral("G");
+    goal.name = QStringLiteral("Essay");
+    goal.colorHex = QStringLiteral("#4CD676");
+    rig.database.saveGoal(goal);
+    ASSERT_TRUE(rig.focus.goals().empty());
 
     flow().handleContinue();
     flow().handleContinue();
     EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(rig.focus.goals().size(), 1u);
     EXPECT_TRUE(flow().finished());
     const std::vector<focuskit::WorkTarget> stored = rig.database.defaultWorkList();
     ASSERT_EQ(stored.size(), 3u);
     for (size_t i = 0; i < stored.size(); ++i) {
-        EXPECT_EQ(stored[i].id, chosen[qsizetype(i)].id);
-        EXPECT_EQ(stored[i].rule(), chosen[qsizetype(i)].rule());
+        EXPECT_EQ(stored[i].id, chosen[i].id);
+        EXPECT_EQ(stored[i].rule(), chosen[i].rule());
     }
     // "Set up later" after the end does nothing more
     flow().handleSkip();
@@ -175,7 +185,7 @@ TEST_F(OnboardingFlowModelTest, AFailedSaveSaysSoKeepsTheStepAndTheStoredList)
     for (int i = 0; i < 4; ++i)
         flow().handleContinue();
     // two targets sharing an id cannot both be stored
-    flow().setGoalApps({app("SAME", "code"), site("SAME", "docs.example.org")});
+    flow().goalApps()->setRules({app("SAME", "code"), site("SAME", "docs.example.org")});
     testsupport::CapturedLog log;
     flow().handleContinue();
 
@@ -199,22 +209,63 @@ TEST_F(OnboardingFlowModelTest, AFailedSaveSaysSoKeepsTheStepAndTheStoredList)
     EXPECT_EQ(rig.database.defaultWorkList().front().id, "OLD");
 }
 
+TEST_F(OnboardingFlowModelTest, ThePickerEditsTheChosenListInPlaceAndAlwaysOpensOnApps)
+{
+    for (int i = 0; i < 4; ++i)
+        flow().handleContinue();
+    QSignalSpy footer(&flow(), &OnboardingFlowModel::footerChanged);
+    flow().openPicker();
+    ASSERT_TRUE(flow().picking());
+    IslandWorkPickerModel *picker = flow().picker();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->tab(), WorkPickerTab::apps);
+    picker->loadAppsNow();
+    picker->toggleApp(test::editor);
+    EXPECT_TRUE(flow().canContinue());
+    EXPECT_EQ(footer.count(), 1);
+    picker->setTab(WorkPickerTab::sites);
+    picker->setSite(QStringLiteral("https://Docs.Example.org/guide?page=2"));
+    picker->addWebsite();
+    flow().openPicker(); // already open: the same picker
+    EXPECT_EQ(flow().picker(), picker);
+    picker->done();
+    EXPECT_FALSE(flow().picking());
+
+    // the chips show the list in the order chosen
+    PlannerRuleListModel &chips = *flow().goalAppRows();
+    ASSERT_EQ(chips.count(), 2);
+    EXPECT_EQ(chips.index(0).data(PlannerRuleListModel::LabelRole).toString(), "Editor");
+    EXPECT_EQ(chips.index(1).data(PlannerRuleListModel::LabelRole).toString(), "docs.example.org");
+
+    // a new picker each time, on the apps tab, over the same list
+    flow().openPicker();
+    ASSERT_NE(flow().picker(), picker);
+    EXPECT_EQ(flow().picker()->tab(), WorkPickerTab::apps);
+    EXPECT_EQ(flow().picker()->appCount(), 1);
+    EXPECT_EQ(flow().picker()->siteCount(), 1);
+    flow().goBack(); // the picker belongs to its step
+    EXPECT_FALSE(flow().picking());
+}
+
 TEST_F(OnboardingFlowModelTest, ChosenAppsAndThePracticeGoalSurviveStepChanges)
 {
     flow().setGoalName(QStringLiteral("  "));
     for (int i = 0; i < 4; ++i)
         flow().handleContinue();
-    flow().setGoalApps({app("A", "code"), app("B", "gedit"), app("A", "code")});
-    flow().removeGoalApp(QStringLiteral("A"));
-    ASSERT_EQ(flow().goalApps().size(), 1);
-    EXPECT_EQ(flow().goalApps().front().id, "B");
+    flow().goalApps()->setRules({app("A", "code"), app("B", "gedit"), app("A", "code")});
+    flow().goalApps()->removeById(QStringLiteral("A")); // a chip's remove
+    ASSERT_EQ(flow().goalApps()->count(), 1);
+    EXPECT_EQ(flow().goalApps()->rules().front().id, "B");
     for (int i = 0; i < 4; ++i)
         flow().goBack();
     EXPECT_EQ(flow().step(), Step::welcome);
     EXPECT_EQ(flow().goalName(), "  ");
-    EXPECT_EQ(flow().goalApps().size(), 1);
-    flow().removeGoalApp(QStringLiteral("B"));
-    EXPECT_EQ(flow().goalAppCount(), 0);
+    EXPECT_EQ(flow().goalApps()->count(), 1);
+    for (int i = 0; i < 4; ++i)
+        flow().handleContinue();
+    EXPECT_TRUE(flow().canContinue());
+    flow().goalApps()->removeById(QStringLiteral("B"));
+    EXPECT_FALSE(flow().canContinue()); // the last one gone
 }
 
 TEST_F(OnboardingFlowModelTest, PermissionsAreReadWhenShownAndOnReturnToTheApplication)

@@ -12,6 +12,7 @@
 #include "tests/App/Fakes/FakeMotionPreference.h"
 #include "tests/App/Fakes/FakeNotificationPermission.h"
 #include "tests/App/Fakes/FakeRunningApplications.h"
+#include "tests/App/Planner/WorkPickerFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,8 +27,8 @@ namespace quillmark::test {
 /**
  * What the onboarding runs over, in tests and screens: a real permissions model over the fake
  * desktop services, the browsers installed as desktop entries in a folder of its own (the XDG
- * variables point there while the rig exists), a real focus model over an in-memory database, and
- * reduce motion as the test sets it. Main thread only.
+ * variables point there while the rig exists), a real focus model over an in-memory database, the
+ * work picker's test apps, and reduce motion as the test sets it. Main thread only.
  */
 class OnboardingRig
 {
@@ -97,6 +98,8 @@ public:
     FakeMotionPreference motion;
     focuskit::AppDatabase database{focuskit::DatabaseLocation::inMemory(), [] { return 1'765'000'000.0; }};
     FocusModel focus{{database, settings, {}}};
+    // Each choice a second after the last, as on a real clock: the stored list reads back by addedAt.
+    WorkPickerSources pickerSources = workPickerSources([at = 1'765'000'000.0]() mutable { return at += 1; });
 
 private:
     struct Saved {

@@ -84,7 +84,7 @@ TEST_F(IslandWorkPickerModelTest, LoadsOnceAfterAYieldAndKeepsSelectedAppsThatAr
     model.loadApps();
     EXPECT_TRUE(model.loading());
     EXPECT_EQ(catalogReads, 0);
-    QTRY_VERIFY(!model.loading());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model.loading(); }));
     EXPECT_EQ(catalogReads, 1);
     EXPECT_EQ(rowNames(*model.apps()),
               QStringList({"Firefox ESR", "Notes", "Safari Reader", "Retired Tool", "org.example.Gone"}));

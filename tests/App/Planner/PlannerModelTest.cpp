@@ -38,7 +38,7 @@ protected:
     void pressStart()
     {
         planner().start();
-        QTRY_VERIFY(!planner().starting());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !planner().starting(); }));
     }
 
     FocusModel model{FocusModel::Dependencies{database, settings, [](const QString &) { return std::nullopt; }, calendar}};
@@ -117,7 +117,7 @@ TEST_F(PlannerModelTest, AcceptedPressStartsOnceWithAnEmptyTitleAndStoresTheLine
     EXPECT_EQ(p.startLabel(), "Starting…");
     EXPECT_EQ(settings.islandProgressStyle(), IslandProgressStyle::line);
     p.start(); // a second press while starting does nothing
-    QTRY_VERIFY(!p.starting());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !p.starting(); }));
     EXPECT_EQ(starts, 1);
     ASSERT_TRUE(model.session());
     EXPECT_EQ(model.session()->title, std::nullopt);
@@ -143,7 +143,7 @@ TEST_F(PlannerModelTest, ARejectedStartShowsTheStoreMessageUntilTheNextPress)
     model.endSession(focuskit::SessionEndReason::endedEarly);
     p.start();
     EXPECT_EQ(p.startError(), std::nullopt);
-    QTRY_VERIFY(!p.starting());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !p.starting(); }));
     EXPECT_EQ(starts, 1);
 }
 
@@ -156,7 +156,7 @@ TEST_F(PlannerModelTest, AStartRefusedWithoutAMessageShowsTheFallback)
     storeRunningSession(3600, true);
     model.refresh();
     ASSERT_EQ(model.lastError(), std::nullopt);
-    QTRY_VERIFY(!p.starting());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !p.starting(); }));
     EXPECT_EQ(p.startError(), "Could not start the session. Please try again.");
     EXPECT_EQ(starts, 0);
 }

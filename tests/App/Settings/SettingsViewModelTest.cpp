@@ -27,7 +27,7 @@ protected:
     Settings settings{folder.filePath(QStringLiteral("Quillmark.ini"))};
     AppModel app;
     LaunchAtLogin launchAtLogin{QStringLiteral("/usr/bin/quillmark"), {autostart()}};
-    SettingsViewModel model{{settings, app, launchAtLogin, [] { return nullptr; }, {}, {}, {}, {}}};
+    SettingsViewModel model{{settings, app, launchAtLogin, [] { return nullptr; }, {}, {}, {}, {}, {}}};
 };
 
 TEST_F(SettingsViewModelTest, SectionsInSidebarOrderAndUnknownTextChangesNothing)

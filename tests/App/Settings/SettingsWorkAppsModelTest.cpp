@@ -1,9 +1,11 @@
 #include "App/Settings/SettingsWorkAppsModel.h"
 
+#include "App/Planner/PlannerRuleListModel.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Storage/Connection.h"
 #include "tests/App/Shell/ShellRig.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 namespace quillmark {
@@ -26,27 +28,46 @@ protected:
     /// shows by replacing it.
     const std::vector<focuskit::WorkTarget> elsewhere{listed(QStringLiteral("org.example.Elsewhere"), 9)};
 
-    SettingsWorkAppsModel model{database};
+    WorkPickerSources sources{
+        [] { return QList<InstalledApp>{{test::chat, "Chat"}, {test::editor, "Editor"}}; },
+        [](const QString &id) -> std::optional<QString> {
+            return id == test::editor ? std::optional(QStringLiteral("Editor")) : std::nullopt;
+        },
+        [](const QString &) { return false; },
+        [] { return 500.0; },
+    };
+    SettingsWorkAppsModel model{database, sources};
+    QAbstractItemModelTester chips{model.ruleRows(), QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
 TEST_F(SettingsWorkAppsModelTest, WritesOnlyWhenTheListChanged)
 {
     database.replaceDefaultWorkList({listed(test::editor, 1), listed(test::chat, 2)});
+    QSignalSpy editable(&model, &SettingsWorkAppsModel::loadErrorChanged);
     model.load();
+    EXPECT_TRUE(model.canEdit());
+    EXPECT_EQ(editable.count(), 1) << "the buttons learn that they are enabled";
+    model.load();
+    EXPECT_EQ(editable.count(), 1);
     ASSERT_EQ(model.rules().size(), 2u);
+    EXPECT_EQ(model.ruleRows()->data(model.ruleRows()->index(0), PlannerRuleListModel::LabelRole), "Editor");
     database.replaceDefaultWorkList(elsewhere);
 
     // opening and closing the picker without an edit stores nothing
-    model.openPicker(QStringLiteral("apps"));
-    EXPECT_EQ(model.picking(), QStringLiteral("apps"));
-    model.pickerClosed();
-    EXPECT_EQ(model.picking(), QString());
+    model.openPicker(QStringLiteral("Apps"));
+    ASSERT_TRUE(model.picking());
+    EXPECT_EQ(model.picker()->tab(), WorkPickerTab::apps);
+    model.picker()->done();
+    EXPECT_FALSE(model.picking());
     EXPECT_EQ(database.defaultWorkList(), elsewhere);
 
     // an edit and back again is no change either
-    model.openPicker(QStringLiteral("sites"));
-    model.setRules({listed(test::editor, 1)});
-    model.setRules({listed(test::editor, 1), listed(test::chat, 2)});
+    model.openPicker(QStringLiteral("Websites"));
+    EXPECT_EQ(model.picker()->tab(), WorkPickerTab::sites);
+    model.picker()->setSite(QStringLiteral("example.org"));
+    model.picker()->addWebsite();
+    ASSERT_EQ(model.rules().size(), 3u);
+    model.picker()->removeRule(model.rules().back().id);
     model.pickerClosed();
     EXPECT_EQ(database.defaultWorkList(), elsewhere);
     model.remove(QStringLiteral("unknown"));
@@ -58,8 +79,40 @@ TEST_F(SettingsWorkAppsModelTest, WritesOnlyWhenTheListChanged)
     // removing the last one stores the empty list
     model.remove(QStringLiteral("T-") + test::editor);
     EXPECT_TRUE(database.defaultWorkList().empty());
-    EXPECT_TRUE(model.rules().empty());
+    EXPECT_EQ(model.ruleRows()->count(), 0);
     EXPECT_TRUE(model.saveError().isEmpty());
+}
+
+TEST_F(SettingsWorkAppsModelTest, ThePickersEditsAreStoredOnceWhenItCloses)
+{
+    model.load();
+    model.openPicker(QStringLiteral("Nonsense"));
+    EXPECT_FALSE(model.picking());
+
+    model.openPicker(QStringLiteral("Websites"));
+    IslandWorkPickerModel *picker = model.picker();
+    picker->setSite(QStringLiteral("https://www.Example.org/docs?q=1"));
+    picker->addWebsite();
+    // the chips behind the picker follow its edits before anything is stored
+    EXPECT_EQ(model.ruleRows()->count(), 1);
+    EXPECT_TRUE(database.defaultWorkList().empty());
+
+    // a second open while one is open keeps the open one
+    model.openPicker(QStringLiteral("Apps"));
+    EXPECT_EQ(model.picker(), picker);
+
+    picker->done();
+    const std::vector<focuskit::WorkTarget> stored = database.defaultWorkList();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].host, QStringLiteral("example.org"));
+    EXPECT_EQ(stored[0].goalId, listGoal);
+
+    // the window's own close after Done writes nothing more
+    database.replaceDefaultWorkList(elsewhere);
+    model.pickerClosed();
+    EXPECT_EQ(database.defaultWorkList(), elsewhere);
+    // and the closed picker stays readable for the window that is going away
+    EXPECT_EQ(model.picker(), picker);
 }
 
 TEST_F(SettingsWorkAppsModelTest, AnUnreadableListIsNeverOverwritten)
@@ -76,9 +129,9 @@ TEST_F(SettingsWorkAppsModelTest, AnUnreadableListIsNeverOverwritten)
     EXPECT_EQ(errors.count(), 1);
 
     // nothing the user does here can replace the stored list
-    model.openPicker(QStringLiteral("apps"));
-    EXPECT_EQ(model.picking(), QString());
-    model.setRules({listed(test::chat, 2)});
+    model.openPicker(QStringLiteral("Apps"));
+    EXPECT_FALSE(model.picking());
+    EXPECT_EQ(model.picker(), nullptr);
     model.pickerClosed();
     model.remove(QString());
     EXPECT_EQ(database.read([](focuskit::Connection &db) {
@@ -111,11 +164,12 @@ TEST_F(SettingsWorkAppsModelTest, AFailedWriteSaysSoAndKeepsTheEdits)
 
     // the next change tries again and clears the message once it is stored
     database.write([](focuskit::Connection &db) { db.execute(QStringLiteral("DROP TRIGGER refuse")); });
-    model.openPicker(QStringLiteral("apps"));
-    model.setRules({listed(test::editor, 1), listed(QStringLiteral("org.example.Notes"), 3)});
-    model.pickerClosed();
+    model.openPicker(QStringLiteral("Apps"));
+    model.picker()->toggleApp(test::chat);
+    model.picker()->done();
     EXPECT_TRUE(model.saveError().isEmpty());
-    EXPECT_EQ(database.defaultWorkList(), model.rules());
+    EXPECT_EQ(database.defaultWorkList().size(), 2u);
+    EXPECT_EQ(database.defaultWorkList()[1].bundleId, test::chat);
 }
 
 } // namespace

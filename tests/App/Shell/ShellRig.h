@@ -4,6 +4,7 @@
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Storage/ActivityIntervalMapping.h"
 #include "FocusKit/Storage/Connection.h"
+#include "tests/App/Planner/WorkPickerFixture.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/Support/QtPrinters.h"
 
@@ -16,8 +17,6 @@ namespace quillmark::test {
 
 // 10:00 UTC on Tuesday 5 March 2024.
 inline constexpr double tenAm = 1709632800.0;
-inline const QString editor = QStringLiteral("org.example.Editor");
-inline const QString chat = QStringLiteral("org.example.Chat");
 
 /** Keeps the log lines that start with "[Quillmark] " while it exists. */
 class LogLines

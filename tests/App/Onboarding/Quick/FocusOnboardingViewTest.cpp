@@ -1,4 +1,5 @@
 #include "App/Onboarding/OnboardingFlowModel.h"
+#include "App/Planner/WorkRuleList.h"
 #include "App/Shared/Palette.h"
 #include "App/Shell/QuickWindowFactory.h"
 #include "tests/App/Onboarding/OnboardingRig.h"
@@ -11,6 +12,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace quillmark {
 namespace {
@@ -33,6 +36,7 @@ protected:
     {
         rig.motion.setReduce(true);
         factory.setMotionPreference(&rig.motion);
+        factory.setWorkPickerSources(rig.pickerSources);
     }
 
     void open()
@@ -47,17 +51,26 @@ protected:
 
     void render() { image = testsupport::renderWindow(*window); }
 
-    /** The visible item of that name, in the step shown or a dialog over it. The item tree is
+    /** The visible item of that name, in the step shown or a popup over it. The item tree is
         walked (repeated delegates have no QObject parent). */
-    QQuickItem *item(const QString &name) { return visibleItem(window->contentItem(), name); }
-    static QQuickItem *visibleItem(QQuickItem *under, const QString &name)
+    QQuickItem *item(const QString &name)
+    {
+        return visibleItem(window->contentItem(), [&name](QQuickItem *child) { return child->objectName() == name; });
+    }
+    /** The visible item that shows exactly this text. */
+    QQuickItem *shown(const QString &text)
+    {
+        return visibleItem(window->contentItem(),
+                           [&text](QQuickItem *child) { return child->property("text").toString() == text; });
+    }
+    static QQuickItem *visibleItem(QQuickItem *under, const std::function<bool(QQuickItem *)> &matches)
     {
         for (QQuickItem *child : under->childItems()) {
             if (!child->isVisible())
                 continue;
-            if (child->objectName() == name)
+            if (matches(child))
                 return child;
-            if (QQuickItem *found = visibleItem(child, name))
+            if (QQuickItem *found = visibleItem(child, matches))
                 return found;
         }
         return nullptr;
@@ -67,10 +80,10 @@ protected:
         QQuickItem *found = item(name);
         return found ? found->property("text").toString() : QStringLiteral("<none>");
     }
-    void click(const QString &name)
+    void click(const QString &name) { click(item(name), name); }
+    void click(QQuickItem *target, const QString &what)
     {
-        QQuickItem *target = item(name);
-        ASSERT_TRUE(target) << name.toStdString();
+        ASSERT_TRUE(target) << what.toStdString();
         QTest::mouseClick(window, Qt::LeftButton, {},
                           target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
         render();
@@ -196,6 +209,65 @@ TEST_F(FocusOnboardingViewTest, WalksTheStepsWithTheKeyboardAndTheMouse)
     click("continue");
     EXPECT_EQ(finishes, 0);
     EXPECT_TRUE(item("goalExplanation"));
+    EXPECT_FALSE(item("goalChips"));
+
+    // the picker over the window, on its apps tab; Escape closes it and it opens again
+    click("choose");
+    ASSERT_TRUE(flow->picking());
+    QObject *popup = window->contentItem()->findChild<QObject *>(QStringLiteral("pickerPopup"));
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->property("visible").toBool());
+    EXPECT_EQ(QSizeF(popup->property("width").toReal(), popup->property("height").toReal()), QSizeF(520, 560));
+    EXPECT_TRUE(flow->picker()->tab() == WorkPickerTab::apps);
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(flow->picking());
+    ASSERT_TRUE(QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }));
+    click("choose");
+    ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->property("visible").toBool(); }));
+
+    // an app and a site; Return in the picker never presses continue
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !flow->picker()->loading(); }));
+    render();
+    click(shown("Editor"), "Editor");
+    click("sitesTab");
+    QQuickItem *siteField = item("websiteField")->property("field").value<QQuickItem *>();
+    click(siteField, "websiteField");
+    for (const char letter : QByteArrayLiteral("docs.example.org"))
+        QTest::keyClick(window, letter);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(flow->goalApps()->count(), 2);
+    EXPECT_EQ(finishes, 0);
+    click(shown("Done"), "Done");
+    EXPECT_FALSE(flow->picking());
+
+    // two chips side by side; Save & finish turns green, stores them in order and finishes once
+    QQuickItem *chips = item("goalChips");
+    ASSERT_TRUE(chips);
+    EXPECT_FALSE(item("goalExplanation"));
+    EXPECT_TRUE(shown("Editor"));
+    EXPECT_TRUE(shown("docs.example.org"));
+    EXPECT_EQ(colourIn("continue", {4, 4}), QColor(Palette::green));
+    click("continue");
+    click("continue");
+    EXPECT_EQ(finishes, 1);
+    const std::vector<focuskit::WorkTarget> stored = rig.database.defaultWorkList();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].bundleId, test::editor);
+    EXPECT_EQ(stored[1].host, "docs.example.org");
+}
+
+TEST_F(FocusOnboardingViewTest, AFailedSaveSaysSoUnderTheStepAndSetUpLaterStillEnds)
+{
+    open();
+    for (int i = 0; i < 4; ++i)
+        flow->handleContinue();
+    // two targets sharing an id cannot both be stored
+    flow->goalApps()->setRules({{"SAME", {}, focuskit::TargetKind::app, test::editor, {}, {}, 0},
+                                {"SAME", {}, focuskit::TargetKind::site, {}, "docs.example.org", {}, 0}});
+    render();
+    click("continue");
+    EXPECT_EQ(text("saveError"), OnboardingFlowModel::saveErrorText);
+    EXPECT_EQ(flow->step(), Step::firstGoal);
     click("skip"); // "Set up later"
     EXPECT_EQ(finishes, 1);
     EXPECT_TRUE(rig.database.defaultWorkList().empty());
@@ -234,6 +306,45 @@ TEST_F(FocusOnboardingViewTest, ExtrasShowWhatTheNotificationServiceSays)
     render();
     EXPECT_EQ(text("notificationCardSubtitle"), "Enabled. A notification when your session ends.");
     EXPECT_TRUE(item("notificationsOn"));
+}
+
+TEST_F(FocusOnboardingViewTest, ChipsFillTwoColumnsAndEachRemovesItsOwnTarget)
+{
+    open();
+    for (int i = 0; i < 4; ++i)
+        flow->handleContinue();
+    const auto app = [](const char *id, const QString &bundleId) {
+        return focuskit::WorkTarget{id, {}, focuskit::TargetKind::app, bundleId, {}, {}, 0};
+    };
+    flow->goalApps()->setRules({app("A", test::editor), app("B", test::chat), app("C", "firefox-esr")});
+    render();
+
+    // three chips: two in the first row, then one in the left column, each half the width
+    QQuickItem *chips = item("goalChips");
+    ASSERT_TRUE(chips);
+    QList<QQuickItem *> row = chips->childItems();
+    row.removeIf([](QQuickItem *child) { return child->objectName() != QStringLiteral("goalChip"); });
+    ASSERT_EQ(row.size(), 3);
+    EXPECT_EQ(row[0]->y(), row[1]->y());
+    EXPECT_GT(row[1]->x(), row[0]->x() + row[0]->width());
+    EXPECT_EQ(row[2]->x(), row[0]->x());
+    EXPECT_GT(row[2]->y(), row[0]->y());
+    EXPECT_NEAR(row[0]->width() * 2 + 8, chips->width(), 0.5);
+
+    const auto remove = [this](const QString &label) {
+        click(visibleItem(window->contentItem(),
+                          [&label](QQuickItem *child) { return child->property("label").toString() == label; }),
+              label);
+    };
+    remove(QStringLiteral("Remove ") + test::chat);
+    ASSERT_EQ(flow->goalApps()->count(), 2);
+    EXPECT_EQ(flow->goalApps()->rules()[0].id, "A");
+    EXPECT_EQ(flow->goalApps()->rules()[1].id, "C");
+    remove(QStringLiteral("Remove Editor"));
+    remove(QStringLiteral("Remove firefox-esr"));
+    EXPECT_TRUE(item("goalExplanation"));
+    EXPECT_FALSE(item("goalChips"));
+    EXPECT_EQ(colourIn("continue", {4, 4}), QColor(Palette::stroke));
 }
 
 } // namespace

@@ -90,13 +90,7 @@ protected:
     int starts = 0;
     PlannerContext context{PlannerContext::Dependencies{
         model, settings, &cargo,
-        WorkPickerSources{[] { return QList<InstalledApp>{{chat, "Chat"}, {editor, "Editor"}, {"firefox-esr", "Firefox"}}; },
-                          [](const QString &id) -> std::optional<QString> {
-                              if (id == editor)
-                                  return QStringLiteral("Editor");
-                              return std::nullopt;
-                          },
-                          [](const QString &id) { return id == "firefox-esr"; }, [this] { return clock; }},
+        test::workPickerSources([this] { return clock; }),
         [this] { ++starts; }, {}, {}}};
     std::unique_ptr<QObject> m_window;
     QQuickWindow *window = nullptr;
@@ -163,7 +157,7 @@ TEST_F(IslandPlannerViewTest, DigitsThenReturnStartASessionAndAStoreRefusalShows
     type("45");
     EXPECT_EQ(planner().duration(), 45);
     QTest::keyClick(window, Qt::Key_Return);
-    QTRY_VERIFY(!planner().starting());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !planner().starting(); }));
     render();
     EXPECT_TRUE(shown("A session is already running. End it before starting another."));
     EXPECT_TRUE(item("startError")->isVisible());
@@ -172,7 +166,7 @@ TEST_F(IslandPlannerViewTest, DigitsThenReturnStartASessionAndAStoreRefusalShows
     model.refresh();
     model.endSession(focuskit::SessionEndReason::endedEarly);
     QTest::keyClick(window, Qt::Key_Return);
-    QTRY_COMPARE(starts, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return starts == 1; }));
     ASSERT_TRUE(model.session());
     EXPECT_EQ(model.session()->plannedSeconds, 45 * 60);
 }
@@ -185,7 +179,7 @@ TEST_F(IslandPlannerViewTest, StartingShowsItsLook)
     render();
     EXPECT_TRUE(shown("Starting…"));
     EXPECT_FALSE(item("startButton")->isEnabled());
-    QTRY_COMPARE(starts, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return starts == 1; }));
 }
 
 TEST_F(IslandPlannerViewTest, ThePickerLoadsAppsAndAddsATypedSiteOnReturn)
@@ -195,7 +189,7 @@ TEST_F(IslandPlannerViewTest, ThePickerLoadsAppsAndAddsATypedSiteOnReturn)
     ASSERT_TRUE(planner().picking());
     EXPECT_FALSE(shown("Focus session"));
     EXPECT_TRUE(shown("Loading apps…"));
-    QTRY_VERIFY(!planner().picker()->loading());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !planner().picker()->loading(); }));
     render();
     EXPECT_TRUE(shown("Installed apps"));
     EXPECT_TRUE(shown("All websites")); // Firefox is a browser
@@ -232,7 +226,7 @@ TEST_F(IslandPlannerViewTest, AnEmptyCatalogShowsTheEmptyStateAndTheSelectedOnly
     show();
     planner().rules()->setRules({app("org.example.Gone")});
     planner().openPicker("Apps");
-    QTRY_VERIFY(!planner().picker()->loading());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !planner().picker()->loading(); }));
     render();
     EXPECT_TRUE(shown("org.example.Gone")); // kept though not installed
     planner().picker()->setSearch("zzz");

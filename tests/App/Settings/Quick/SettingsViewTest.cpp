@@ -2,11 +2,13 @@
 // (or none), a database file and settings in a temporary folder.
 #include "App/Settings/SettingsDataActionsModel.h"
 #include "App/Settings/SettingsViewModel.h"
+#include "App/Settings/SettingsWorkAppsModel.h"
 #include "App/Shell/AppModel.h"
 #include "App/Shell/QuickWindowFactory.h"
 #include "tests/App/Settings/SettingsRig.h"
 #include "tests/App/Support/TestQuick.h"
 
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -25,7 +27,7 @@ protected:
         FocusCoordinator *shared = withCoordinator ? coordinator.get() : nullptr;
         auto window = factory.openSettings({settings, app, launchAtLogin, [shared] { return shared; },
                                             [this] { ++updateChecks; }, {}, QStringLiteral("2.1"),
-                                            QStringLiteral("57")});
+                                            QStringLiteral("57"), pickerSources});
         EXPECT_TRUE(window);
         if (window)
             testsupport::renderWindow(window->window());
@@ -86,9 +88,43 @@ protected:
         return image.pixelColor(image.width() - 6, image.height() - 6);
     }
 
+    /// The labels of the work-apps chips on screen, in order.
+    static QStringList chipLabels(QuickWindowHandle &window)
+    {
+        QStringList labels;
+        collectChips(window.window().contentItem(), labels);
+        return labels;
+    }
+    static void collectChips(QQuickItem *parent, QStringList &labels)
+    {
+        for (QQuickItem *child : parent->childItems()) {
+            if (child->objectName() == QLatin1String("workAppChip") && child->isVisible())
+                labels.append(child->property("label").toString());
+            collectChips(child, labels);
+        }
+    }
+
+    /// The picker's window over the settings window, once it shows.
+    static QQuickWindow *pickerWindow(QuickWindowHandle &settingsWindow)
+    {
+        for (QWindow *candidate : QGuiApplication::topLevelWindows()) {
+            if (candidate->transientParent() == &settingsWindow.window() && candidate->isVisible())
+                return qobject_cast<QQuickWindow *>(candidate);
+        }
+        return nullptr;
+    }
+
     QuickWindowFactory factory{testsupport::testQmlEngine()};
     AppModel app;
     int updateChecks = 0;
+    WorkPickerSources pickerSources{
+        [] { return QList<InstalledApp>{{test::chat, "Chat"}, {test::editor, "Editor"}}; },
+        [](const QString &id) -> std::optional<QString> {
+            return id == test::editor ? std::optional(QStringLiteral("Editor")) : std::nullopt;
+        },
+        [](const QString &) { return false; },
+        [this] { return clock; },
+    };
 };
 
 TEST_F(SettingsViewTest, EverySectionShowsItsPaneLightAndDark)
@@ -122,7 +158,7 @@ TEST_F(SettingsViewTest, EverySectionShowsItsPaneLightAndDark)
 TEST_F(SettingsViewTest, PrivacyShowsTheRealPaneOnceTheCoordinatorExists)
 {
     FocusCoordinator *shared = nullptr;
-    auto window = factory.openSettings({settings, app, launchAtLogin, [&shared] { return shared; }, {}, {}, {}, {}});
+    auto window = factory.openSettings({settings, app, launchAtLogin, [&shared] { return shared; }, {}, {}, {}, {}, {}});
     ASSERT_TRUE(window);
     testsupport::renderWindow(window->window());
     click(*window, QStringLiteral("section-privacy"));
@@ -272,6 +308,75 @@ TEST_F(SettingsViewTest, AppearanceRowsStoreTheStyleAndReskinAtOnce)
     click(*window, QStringLiteral("style-0"));
     EXPECT_EQ(settings.widgetStyle(), 0);
     EXPECT_EQ(background(*window), QColor(Qt::white));
+}
+
+TEST_F(SettingsViewTest, TheWorkPickerWindowEditsTheChipsAndStoresOnceWhenItCloses)
+{
+    database->replaceDefaultWorkList({{QStringLiteral("T-1"), {}, focuskit::TargetKind::app, test::editor, {}, {}, 1}});
+    auto window = open(true);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(chipLabels(*window), QStringList{QStringLiteral("Editor")});
+    auto *workApps = window->window().findChild<SettingsWorkAppsModel *>();
+    ASSERT_TRUE(workApps);
+    const std::vector<focuskit::WorkTarget> elsewhere{
+        {QStringLiteral("T-9"), QStringLiteral("default-work-list"), focuskit::TargetKind::app,
+         QStringLiteral("org.example.Elsewhere"), {}, {}, 9}};
+
+    // "Add websites": a modal window of its own on the websites tab; Escape closes it and stores
+    click(*window, QStringLiteral("addWebsites"));
+    QQuickWindow *picker = pickerWindow(*window);
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->modality(), Qt::WindowModal);
+    EXPECT_EQ(picker->size(), QSize(520, 620));
+    testsupport::renderWindow(*picker);
+    picker->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(picker));
+    EXPECT_TRUE(picker->findChild<QQuickItem *>(QStringLiteral("sitesTab"))->property("selected").toBool());
+    QQuickItem *field = picker->findChild<QQuickItem *>(QStringLiteral("websiteField"))->property("field").value<QQuickItem *>();
+    field->forceActiveFocus();
+    for (const char key : QByteArray("docs.example.org"))
+        QTest::keyClick(picker, key);
+    QTest::keyClick(picker, Qt::Key_Return);
+    // the chips behind follow at once; the list is stored when the window closes
+    EXPECT_EQ(chipLabels(*window), (QStringList{QStringLiteral("Editor"), QStringLiteral("docs.example.org")}));
+    EXPECT_EQ(database->defaultWorkList().size(), 1u);
+    QTest::keyClick(picker, Qt::Key_Escape);
+    EXPECT_FALSE(workApps->picking());
+    ASSERT_EQ(database->defaultWorkList().size(), 2u);
+    EXPECT_EQ(database->defaultWorkList()[1].host, QStringLiteral("docs.example.org"));
+    database->replaceDefaultWorkList(elsewhere);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pickerWindow(*window) == nullptr; }));
+    EXPECT_EQ(database->defaultWorkList(), elsewhere) << "stored once";
+
+    // "Choose apps", then the window manager's close: the apps tab, stored as Done stores
+    click(*window, QStringLiteral("chooseApps"));
+    picker = pickerWindow(*window);
+    ASSERT_TRUE(picker);
+    EXPECT_TRUE(picker->findChild<QQuickItem *>(QStringLiteral("appsTab"))->property("selected").toBool());
+    workApps->picker()->toggleApp(test::chat);
+    picker->close();
+    EXPECT_FALSE(workApps->picking());
+    const std::vector<focuskit::WorkTarget> stored = database->defaultWorkList();
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_TRUE(std::any_of(stored.begin(), stored.end(), [](const auto &target) { return target.bundleId == test::chat; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pickerWindow(*window) == nullptr; }));
+    testsupport::renderWindow(window->window());
+    EXPECT_EQ(chipLabels(*window).size(), 3);
+
+    // a chip's remove button stores at once
+    QQuickItem *chip = item(*window, QStringLiteral("workAppChip"));
+    ASSERT_TRUE(chip);
+    QQuickItem *remove = nullptr;
+    for (QQuickItem *child : chip->findChildren<QQuickItem *>()) {
+        if (child->property("label").toString().startsWith(QStringLiteral("Remove ")))
+            remove = child;
+    }
+    ASSERT_TRUE(remove);
+    scrollIntoView(*remove);
+    QTest::mouseClick(&window->window(), Qt::LeftButton, {},
+                      remove->mapToScene(remove->boundingRect().center()).toPoint());
+    EXPECT_EQ(chipLabels(*window).size(), 2);
+    EXPECT_EQ(database->defaultWorkList().size(), 2u);
 }
 
 } // namespace

@@ -43,7 +43,7 @@ protected:
 
     SettingsViewModel::Dependencies settingsWindow(AppModel &app)
     {
-        return {settings, app, launchAtLogin, [] { return nullptr; }, {}, {}, {}, {}};
+        return {settings, app, launchAtLogin, [] { return nullptr; }, {}, {}, {}, {}, {}};
     }
 
     QTemporaryDir folder;
@@ -163,7 +163,7 @@ TEST_F(QuickWindowFactoryTest, ConsentIsAnsweredOnceAndClosingMeansNo)
     auto *window = qobject_cast<QQuickWindow *>(QGuiApplication::topLevelWindows().constLast());
     ASSERT_TRUE(window);
     window->close();
-    QTRY_COMPARE(answers.size(), size_t(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == size_t(1); }));
     EXPECT_FALSE(answers.front());
 
     prompt.ask({QStringLiteral("chromium"), QStringLiteral("Chromium"), true},
@@ -213,7 +213,7 @@ TEST_F(QuickWindowFactoryTest, AllowInThePromptGrantsAndSwitchesAccessibilityOn)
     auto *allow = window->contentItem()->findChild<QQuickItem *>(QStringLiteral("allow"));
     ASSERT_TRUE(allow);
     QTest::mouseClick(window, Qt::LeftButton, {}, allow->mapToScene(QPointF(allow->width() / 2, allow->height() / 2)).toPoint());
-    QTRY_COMPARE(answers.size(), size_t(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == size_t(1); }));
     EXPECT_EQ(answers.front(), AutomationPermission::Status::granted);
     EXPECT_EQ(accessibility.enableCalls, 1);
     EXPECT_EQ(consents.consent(QStringLiteral("chromium")), BrowserConsentStore::Consent::granted);
