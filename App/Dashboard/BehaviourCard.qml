@@ -98,34 +98,13 @@ DashboardCard {
                 HoverHandler {
                     id: thiefHover
                 }
-                ActivityTargetIcon {
-                    Layout.preferredWidth: 28
-                    Layout.preferredHeight: 28
+                ActivityNameCell {
+                    Layout.fillWidth: true
+                    spacing: 8
                     bundleId: thief.bundleId
                     host: thief.host
-                }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 4
-                    Text {
-                        Layout.fillWidth: true
-                        text: thief.label
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        font.family: Theme.callout.family
-                        font.pixelSize: Theme.callout.pixelSize
-                        font.weight: Font.Medium
-                        color: Theme.textPrimary
-                    }
-                    Text {
-                        Layout.fillWidth: true
-                        text: thief.visitText
-                        elide: Text.ElideRight
-                        font.family: Theme.eyebrow.family
-                        font.pixelSize: Theme.eyebrow.pixelSize
-                        color: Theme.textSecondary
-                    }
+                    label: thief.label
+                    caption: thief.visitText
                 }
                 Text {
                     Layout.leftMargin: 4
@@ -138,6 +117,8 @@ DashboardCard {
     }
     Repeater {
         model: root.model.advice
+        // placed by hand, not in nested layouts: a row layout centred the bulb on the whole
+        // wrapped headline and left it low, against the evidence line
         delegate: Rectangle {
             id: advice
             required property string headline
@@ -145,44 +126,48 @@ DashboardCard {
             required property bool solid
 
             Layout.fillWidth: true
-            implicitHeight: adviceColumn.implicitHeight + 24
+            implicitHeight: adviceEvidence.y + adviceEvidence.implicitHeight + 12
             radius: 9
             color: Theme.background
 
-            ColumnLayout {
-                id: adviceColumn
+            FontMetrics {
+                id: headlineMetrics
+                font: adviceHeadline.font
+            }
+            SymbolIcon {
+                objectName: "adviceBulb"
                 x: 12
+                y: adviceHeadline.y + (headlineMetrics.height - height) / 2
+                width: 10
+                height: 10
+                name: "lightbulb.fill"
+                color: advice.solid ? Theme.accent : Theme.textTertiary
+            }
+            Text {
+                id: adviceHeadline
+                objectName: "adviceHeadline"
+                x: 12 + 10 + 6
                 y: 12
-                width: parent.width - 24
-                spacing: 2
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: 6
-                    SymbolIcon {
-                        Layout.preferredWidth: 10
-                        Layout.preferredHeight: 10
-                        name: "lightbulb.fill"
-                        color: advice.solid ? Theme.accent : Theme.textTertiary
-                    }
-                    Text {
-                        Layout.fillWidth: true
-                        text: advice.headline
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        font.family: Theme.callout.family
-                        font.pixelSize: Theme.callout.pixelSize
-                        font.weight: Font.DemiBold
-                        color: Theme.textPrimary
-                    }
-                }
-                Text {
-                    Layout.fillWidth: true
-                    text: advice.evidence
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    font: Theme.caption
-                    color: Theme.textSecondary
-                }
+                width: advice.width - x - 12
+                text: advice.headline
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.family: Theme.callout.family
+                font.pixelSize: Theme.callout.pixelSize
+                font.weight: Font.DemiBold
+                color: Theme.textPrimary
+            }
+            Text {
+                id: adviceEvidence
+                objectName: "adviceEvidence"
+                x: 12
+                y: adviceHeadline.y + adviceHeadline.implicitHeight + 2
+                width: advice.width - 24
+                text: advice.evidence
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: Theme.caption
+                color: Theme.textSecondary
             }
         }
     }

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmark
 
@@ -72,24 +71,12 @@ Rectangle {
                     Layout.fillWidth: true
                 }
             }
-            AbstractButton {
-                id: manage
+            PlainTextButton {
                 objectName: "manageGoals"
-                focusPolicy: Qt.TabFocus
                 text: qsTr("Manage all goals")
-                Accessible.name: text
-                implicitWidth: implicitContentWidth
-                implicitHeight: implicitContentHeight
-                background: null
-                contentItem: Text {
-                    text: manage.text
-                    opacity: manage.pressed ? 0.6 : 1
-                    font.family: Theme.callout.family
-                    font.pixelSize: 11
-                    font.weight: Font.Medium
-                    font.underline: manage.visualFocus
-                    color: Theme.accent
-                }
+                font.pixelSize: 11
+                font.weight: Font.Medium
+                color: Theme.accent
                 onClicked: root.presenter.openGoals()
             }
         }

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmark
 
@@ -22,23 +21,11 @@ ColumnLayout {
             font.weight: Font.DemiBold
             color: Theme.textPrimary
         }
-        AbstractButton {
-            id: viewAll
+        PlainTextButton {
             objectName: "viewAllSessions"
-            focusPolicy: Qt.TabFocus
             text: qsTr("View all")
-            Accessible.name: text
-            implicitWidth: implicitContentWidth
-            implicitHeight: implicitContentHeight
-            background: null
-            contentItem: Text {
-                text: viewAll.text
-                opacity: viewAll.pressed ? 0.6 : 1
-                font.family: Theme.caption.family
-                font.pixelSize: 10
-                font.underline: viewAll.visualFocus
-                color: Theme.textSecondary
-            }
+            font.pixelSize: 10
+            color: Theme.textSecondary
             onClicked: root.presenter.openDetailed()
         }
     }

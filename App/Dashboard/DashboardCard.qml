@@ -39,6 +39,7 @@ Rectangle {
                 Layout.alignment: Qt.AlignTop
                 spacing: 2
                 Text {
+                    id: titleText
                     objectName: "cardTitle"
                     Layout.fillWidth: true
                     text: root.title
@@ -60,7 +61,10 @@ Rectangle {
             }
             Item {
                 id: accessory
+                // a text accessory stands on the title's baseline ("18 used", "Manage")
+                readonly property real textBaseline: children.length > 0 ? children[0].baselineOffset : 0
                 Layout.alignment: Qt.AlignTop
+                Layout.topMargin: textBaseline > 0 ? Math.max(0, titleText.baselineOffset - textBaseline) : 0
                 implicitWidth: childrenRect.width
                 implicitHeight: childrenRect.height
             }

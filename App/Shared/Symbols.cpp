@@ -82,7 +82,6 @@ constexpr std::array knownNames{
     "magnifyingglass",
     "arrow.down",
     // the session planner
-    "checkmark.circle.fill",
     "circle",
     "app",
 };

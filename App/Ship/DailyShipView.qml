@@ -57,7 +57,7 @@ Rectangle {
                 font.weight: Font.DemiBold
                 color: root.light
             }
-            CargoTextButton {
+            PlainTextButton {
                 objectName: "showToday"
                 visible: !cargo.showsToday
                 text: qsTr("Today")
@@ -167,7 +167,7 @@ Rectangle {
                     font.pixelSize: 11
                     color: root.grey
                 }
-                CargoTextButton {
+                PlainTextButton {
                     objectName: "tryAgain"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("Try again")

@@ -16,7 +16,6 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <cmath>
 
 namespace quillmark {
 
@@ -109,12 +108,11 @@ void DailyShipViewModel::recompute()
         const int visible = CargoShipScene::visibleCount(qsizetype(sessions.size()), state.hasRunning);
         for (size_t i = 0; i < sessions.size(); ++i) {
             const focuskit::Session &session = sessions[i];
-            const QDateTime started = QDateTime::fromMSecsSinceEpoch(qint64(std::floor(session.startedAt * 1000)),
-                                                                     calendar.timeZone);
             CargoSessionRow row{
                 .sessionId = session.id,
                 .title = sessionDisplayTitle(session).simplified(), // one line in a row of the list
-                .startTime = locale.toString(started.time(), QLocale::ShortFormat),
+                // the locale's hour and minutes: QLocale's short time adds seconds in some locales
+                .startTime = DateText::instantBySkeleton(session.startedAt, u"jmm"_qs, calendar.timeZone, locale),
                 .coins = tr("%1 coins").arg(locale.toString(CargoCoins::sessionCoins(session))),
                 .quality = CargoShipScene::cubeQuality(session),
                 .summary = sessionCargoSummary(session, now, locale),

@@ -12,6 +12,7 @@
 #include "App/Tracking/TrackingEngine.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "tests/App/Fakes/FakeIslandHost.h"
+#include "tests/App/Fakes/FakeMotionPreference.h"
 #include "tests/App/Fakes/FakeNotificationSink.h"
 #include "tests/App/Fakes/FakeWindowFactory.h"
 #include "tests/App/Fakes/SilentActivitySource.h"
@@ -47,6 +48,9 @@ struct ScreenContext::Parts
         ActivityTargetIconItem::setIconSources(&catalog, &iconLoader);
         AppIconItem::setCatalog(&catalog);
         windows.setGoalServices(goalServices());
+        // a still picture: no window is caught half way through an animation
+        motion.setReduce(true);
+        windows.setMotionPreference(&motion);
     }
     ~Parts()
     {
@@ -81,6 +85,7 @@ struct ScreenContext::Parts
     }
 
     QTemporaryDir home;
+    FakeMotionPreference motion;
     QuickWindowFactory windows;
     Settings settings;
     FakeRunningApplications running;

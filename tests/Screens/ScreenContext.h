@@ -34,7 +34,8 @@ namespace quillmark::screens {
 /**
  * What screens are built from: the one engine, the demo database at its fixed moment, the real
  * window factory, and the application's models over them, each made on first use. The desktop
- * sources behind the permissions model are fixed fakes, so every run shows the same switches.
+ * sources behind the permissions model are fixed fakes, so every run shows the same switches, and
+ * the factory's windows see reduce motion on, so none is grabbed half way through an animation.
  */
 class ScreenContext
 {

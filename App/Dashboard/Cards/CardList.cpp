@@ -4,14 +4,18 @@
 
 namespace quillmark::CardList {
 
-qsizetype shownCount(qsizetype total, bool showingAll)
-{
-    return showingAll || total < collapseThreshold ? total : collapsedCount;
-}
+namespace {
 
 bool hasToggle(qsizetype total)
 {
     return total >= collapseThreshold;
+}
+
+} // namespace
+
+qsizetype shownCount(qsizetype total, bool showingAll)
+{
+    return showingAll || total < collapseThreshold ? total : collapsedCount;
 }
 
 QString toggleText(qsizetype total, bool showingAll, const QString &collapsedPattern)

@@ -16,11 +16,8 @@ inline constexpr qsizetype collapsedCount = 4;
 /** How many of `total` entries show: all when expanded or under the threshold, else the first 4. */
 [[nodiscard]] qsizetype shownCount(qsizetype total, bool showingAll);
 
-/** Whether the list has its expand link: 5 entries or more. */
-[[nodiscard]] bool hasToggle(qsizetype total);
-
 /** "Show less" while expanded, else `collapsedPattern` with the full count for "%1" ("Show all %1
-    goals"); empty without a link. */
+    goals"); empty without a link, which lists under the threshold do not have. */
 [[nodiscard]] QString toggleText(qsizetype total, bool showingAll, const QString &collapsedPattern);
 
 /** focused ÷ (focused + drift) × 100 rounded half away from zero, then "% focused"; empty unless

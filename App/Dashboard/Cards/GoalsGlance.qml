@@ -63,28 +63,19 @@ DashboardCard {
         visible: root.goals.count > 0
         spacing: 16
 
-        Repeater {
-            model: [
-                { "swatch": Theme.green, "label": qsTr("focused") },
-                { "swatch": Theme.idle, "label": qsTr("logged, of which the rest was drift") }
-            ]
-            delegate: RowLayout {
-                id: key
-                required property var modelData
-                spacing: 6
-                Rectangle {
-                    implicitWidth: 14
-                    implicitHeight: 4
-                    radius: 2
-                    color: key.modelData.swatch
-                }
-                Text {
-                    text: key.modelData.label
-                    textFormat: Text.PlainText
-                    font: Theme.caption
-                    color: Theme.textTertiary
-                }
-            }
+        CardLegendKey {
+            swatch: Theme.green
+            label: qsTr("focused")
+            swatchSize: Qt.size(14, 4)
+            swatchRadius: 2
+            labelColor: Theme.textTertiary
+        }
+        CardLegendKey {
+            swatch: Theme.idle
+            label: qsTr("logged, of which the rest was drift")
+            swatchSize: Qt.size(14, 4)
+            swatchRadius: 2
+            labelColor: Theme.textTertiary
         }
     }
 }

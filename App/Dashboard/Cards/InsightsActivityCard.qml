@@ -66,7 +66,9 @@ DashboardCard {
             Layout.fillWidth: true
         }
         Rectangle {
-            implicitWidth: root.activities.searchFieldWidth
+            // wider than asked only where the interface font would cut the placeholder
+            implicitWidth: Math.max(root.activities.searchFieldWidth,
+                                    Math.ceil(search.x + placeholder.implicitWidth + 8))
             implicitHeight: search.implicitHeight + 16
             radius: 7
             color: Theme.background
@@ -98,6 +100,8 @@ DashboardCard {
                 Accessible.name: qsTr("Find an app or website")
 
                 Text {
+                    id: placeholder
+                    objectName: "searchPlaceholder"
                     anchors.fill: parent
                     visible: search.text.length === 0
                     text: qsTr("Find an app or website")

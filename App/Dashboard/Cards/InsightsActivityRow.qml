@@ -37,39 +37,14 @@ Rectangle {
         anchors.rightMargin: 10
         spacing: 20
 
-        RowLayout {
+        ActivityNameCell {
             Layout.fillWidth: true
             spacing: 11
-            ActivityTargetIcon {
-                Layout.preferredWidth: 30
-                Layout.preferredHeight: 30
-                bundleId: root.bundleId
-                host: root.host
-            }
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 4
-                Text {
-                    Layout.fillWidth: true
-                    text: root.label
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                    font.family: Theme.callout.family
-                    font.pixelSize: Theme.callout.pixelSize
-                    font.weight: Font.Medium
-                    color: Theme.textPrimary
-                }
-                Text {
-                    Layout.fillWidth: true
-                    text: root.caption
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font.family: Theme.eyebrow.family
-                    font.pixelSize: Theme.eyebrow.pixelSize
-                    color: Theme.textSecondary
-                }
-            }
+            iconSize: 30
+            bundleId: root.bundleId
+            host: root.host
+            label: root.label
+            caption: root.caption
         }
         Text {
             Layout.preferredWidth: 72

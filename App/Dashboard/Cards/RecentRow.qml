@@ -3,8 +3,9 @@ import QtQuick.Layouts
 import Quillmark
 
 // One recent session: title, goal dot, start and "logged after" tag; the apps it used; its
-// timeline; focused time and share; a chevron. The whole row, gaps included, is one button.
-Rectangle {
+// timeline; focused time and share; a chevron. The whole row, gaps included, is one button; the
+// divider below it belongs to the list's order.
+ColumnLayout {
     id: root
 
     required property string title
@@ -15,120 +16,135 @@ Rectangle {
     required property string focusedText
     required property string percentText
     required property var segments
+    required property bool showsDivider
 
     signal open()
 
-    implicitHeight: content.implicitHeight + 22
-    radius: 8
-    color: hover.hovered ? Theme.background : "transparent"
-    activeFocusOnTab: true
-    Accessible.role: Accessible.Button
-    Accessible.name: root.title
-    Accessible.description: qsTr("Open the session report")
-    Accessible.onPressAction: root.open()
-    Keys.onSpacePressed: root.open()
-    Keys.onReturnPressed: root.open()
+    spacing: 0
 
-    HoverHandler {
-        id: hover
-    }
-    MouseArea {
-        anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        onClicked: root.open()
-    }
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: content.implicitHeight + 22
+        radius: 8
+        color: hover.hovered ? Theme.background : "transparent"
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: root.title
+        Accessible.description: qsTr("Open the session report")
+        Accessible.onPressAction: root.open()
+        Keys.onSpacePressed: root.open()
+        Keys.onReturnPressed: root.open()
 
-    RowLayout {
-        id: content
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.leftMargin: 8
-        anchors.rightMargin: 8
-        anchors.verticalCenter: parent.verticalCenter
-        spacing: 16
+        HoverHandler {
+            id: hover
+        }
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: root.open()
+        }
 
-        ColumnLayout {
-            Layout.preferredWidth: 180
-            Layout.maximumWidth: 180
-            spacing: 2
-            Text {
-                objectName: "recentTitle"
-                Layout.fillWidth: true
-                text: root.title
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                font.family: Theme.callout.family
-                font.pixelSize: Theme.callout.pixelSize
-                font.weight: Font.DemiBold
-                color: Theme.textPrimary
-            }
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 6
-                Rectangle {
-                    visible: root.hasGoal
-                    implicitWidth: 6
-                    implicitHeight: 6
-                    radius: 3
-                    color: root.goalColor
-                }
+        RowLayout {
+            id: content
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 8
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 16
+
+            ColumnLayout {
+                Layout.preferredWidth: 180
+                Layout.maximumWidth: 180
+                spacing: 2
                 Text {
-                    Layout.fillWidth: !root.loggedAfter
-                    text: root.startText
+                    objectName: "recentTitle"
+                    Layout.fillWidth: true
+                    text: root.title
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.family: Theme.callout.family
+                    font.pixelSize: Theme.callout.pixelSize
+                    font.weight: Font.DemiBold
+                    color: Theme.textPrimary
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 6
+                    Rectangle {
+                        visible: root.hasGoal
+                        implicitWidth: 6
+                        implicitHeight: 6
+                        radius: 3
+                        color: root.goalColor
+                    }
+                    Text {
+                        // gives way to the tag: the title block stays 180 wide
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: Math.ceil(implicitWidth) // layouts round widths down
+                        text: root.startText
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font: Theme.caption
+                        color: Theme.textSecondary
+                    }
+                    Text {
+                        objectName: "loggedAfterTag"
+                        visible: root.loggedAfter
+                        text: qsTr("logged after")
+                        textFormat: Text.PlainText
+                        font.family: Theme.eyebrow.family
+                        font.pixelSize: Theme.eyebrow.pixelSize
+                        font.weight: Theme.eyebrow.weight
+                        font.capitalization: Font.AllUppercase
+                        color: Theme.textTertiary
+                    }
+                }
+            }
+            ActivityIconStrip {
+                Layout.preferredWidth: 110
+                Layout.maximumWidth: 110
+                segments: root.segments
+                limit: 3
+            }
+            TimelineStrip {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 4
+                segments: root.segments
+            }
+            ColumnLayout {
+                Layout.preferredWidth: 92
+                Layout.maximumWidth: 92
+                spacing: 2
+                Text {
+                    Layout.alignment: Qt.AlignRight
+                    text: root.focusedText
+                    textFormat: Text.PlainText
+                    font: Theme.metricNumber
+                    color: Theme.textPrimary
+                }
+                Text {
+                    Layout.alignment: Qt.AlignRight
+                    text: root.percentText
+                    textFormat: Text.PlainText
                     font: Theme.caption
                     color: Theme.textSecondary
                 }
-                Text {
-                    objectName: "loggedAfterTag"
-                    visible: root.loggedAfter
-                    text: qsTr("logged after")
-                    textFormat: Text.PlainText
-                    font.family: Theme.eyebrow.family
-                    font.pixelSize: Theme.eyebrow.pixelSize
-                    font.weight: Theme.eyebrow.weight
-                    font.capitalization: Font.AllUppercase
-                    color: Theme.textTertiary
-                }
             }
-        }
-        ActivityIconStrip {
-            Layout.preferredWidth: 110
-            Layout.maximumWidth: 110
-            segments: root.segments
-            limit: 3
-        }
-        TimelineStrip {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 4
-            segments: root.segments
-        }
-        ColumnLayout {
-            Layout.preferredWidth: 92
-            Layout.maximumWidth: 92
-            spacing: 2
-            Text {
-                Layout.alignment: Qt.AlignRight
-                text: root.focusedText
-                textFormat: Text.PlainText
-                font: Theme.metricNumber
-                color: Theme.textPrimary
-            }
-            Text {
-                Layout.alignment: Qt.AlignRight
-                text: root.percentText
-                textFormat: Text.PlainText
-                font: Theme.caption
+            SymbolIcon {
+                implicitWidth: 9
+                implicitHeight: 9
+                name: "chevron.right"
                 color: Theme.textSecondary
             }
         }
-        SymbolIcon {
-            implicitWidth: 9
-            implicitHeight: 9
-            name: "chevron.right"
-            color: Theme.textSecondary
-        }
+    }
+    Rectangle {
+        objectName: "recentDivider"
+        Layout.fillWidth: true
+        visible: root.showsDivider
+        implicitHeight: 1
+        color: Theme.stroke
     }
 }

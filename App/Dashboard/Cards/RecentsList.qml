@@ -30,40 +30,11 @@ DashboardCard {
 
         Repeater {
             model: root.recents
-            delegate: ColumnLayout {
-                id: entry
+            delegate: RecentRow {
+                id: row
                 required property string sessionId
-                required property string title
-                required property bool hasGoal
-                required property color goalColor
-                required property string startText
-                required property bool loggedAfter
-                required property string focusedText
-                required property string percentText
-                required property var segments
-                required property bool showsDivider
                 Layout.fillWidth: true
-                spacing: 0
-
-                RecentRow {
-                    Layout.fillWidth: true
-                    title: entry.title
-                    hasGoal: entry.hasGoal
-                    goalColor: entry.goalColor
-                    startText: entry.startText
-                    loggedAfter: entry.loggedAfter
-                    focusedText: entry.focusedText
-                    percentText: entry.percentText
-                    segments: entry.segments
-                    onOpen: root.recents.open(entry.sessionId)
-                }
-                Rectangle {
-                    objectName: "recentDivider"
-                    Layout.fillWidth: true
-                    visible: entry.showsDivider
-                    implicitHeight: 1
-                    color: Theme.stroke
-                }
+                onOpen: root.recents.open(row.sessionId)
             }
         }
     }

@@ -11,6 +11,10 @@
 
 namespace quillmark {
 
+namespace {
+constexpr double endDotRadius = 2.5;
+} // namespace
+
 std::vector<QPointF> sparklinePoints(std::span<const double> values, QSizeF size)
 {
     if (values.size() < 2)
@@ -38,12 +42,14 @@ void paintSparkline(QPainter &painter, const QRectF &bounds, std::span<const dou
     painter.translate(bounds.topLeft());
     const double w = bounds.width();
     const double h = bounds.height();
-    const std::vector<QPointF> points = sparklinePoints(values, bounds.size());
-    if (points.empty()) {
+    if (values.size() < 2) {
         painter.fillRect(QRectF(0, h / 2 - 0.5, w, 1), Palette::stroke);
         painter.restore();
         return;
     }
+    // inset by the end dot's radius, so the dot on the last point is not cut in half at the edge
+    painter.translate(endDotRadius, 0);
+    const std::vector<QPointF> points = sparklinePoints(values, QSizeF(std::max(0.0, w - 2 * endDotRadius), h));
 
     QPainterPath line(points.front());
     for (size_t k = 1; k < points.size(); ++k)
@@ -68,7 +74,7 @@ void paintSparkline(QPainter &painter, const QRectF &bounds, std::span<const dou
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);
-    painter.drawEllipse(points.back(), 2.5, 2.5);
+    painter.drawEllipse(points.back(), endDotRadius, endDotRadius);
     painter.restore();
 }
 

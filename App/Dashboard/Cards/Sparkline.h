@@ -19,7 +19,8 @@ namespace quillmark {
 
 /** Paints the chart into bounds: with fewer than two values a flat 1-high #262A35 rule across the
     middle; else the area under the line (a gradient of `color` from 0.28 opacity at the top to
-    0 at the bottom), the line (1.6 wide, round caps and joins) and a 5 × 5 dot on the last point. */
+    0 at the bottom), the line (1.6 wide, round caps and joins) and a 5 × 5 dot on the last point.
+    The line is inset 2.5 from the left and right edges, so the dot lies wholly inside bounds. */
 void paintSparkline(QPainter &painter, const QRectF &bounds, std::span<const double> values, const QColor &color);
 
 } // namespace quillmark

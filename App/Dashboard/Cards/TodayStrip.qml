@@ -44,22 +44,13 @@ DashboardCard {
             }
         }
     }
-    Item {
+    CapsuleBar {
         objectName: "qualityBar"
         Layout.fillWidth: true
         implicitHeight: 4
         Accessible.ignored: true
-
-        Rectangle {
-            anchors.fill: parent
-            radius: 2
-            color: root.today.barTrackColor
-        }
-        Rectangle {
-            width: parent.width * root.today.barFraction
-            height: parent.height
-            radius: 2
-            color: Theme.green
-        }
+        trackColor: root.today.barTrackColor
+        fraction: root.today.barFraction
+        fillColor: Theme.green
     }
 }

@@ -39,6 +39,7 @@ DashboardCard {
                     spacing: 16
 
                     RowLayout {
+                        Layout.minimumWidth: root.unlogged.iconColumnWidth
                         spacing: 4
                         Repeater {
                             model: row.destinations

@@ -87,6 +87,10 @@ void UnloggedListModel::setCandidates(std::vector<focuskit::SuggestedSessions::C
         m_ids.push_back(candidate.id());
     m_pressed.clear();
     endResetModel();
+    if (const double width = UnloggedWork::iconColumnWidth(m_candidates); width != m_iconColumnWidth) {
+        m_iconColumnWidth = width;
+        Q_EMIT iconColumnWidthChanged();
+    }
 }
 
 void UnloggedListModel::accept(const QString &candidateId)

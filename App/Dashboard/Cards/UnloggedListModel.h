@@ -20,6 +20,8 @@ class UnloggedListModel : public QAbstractListModel
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The dashboard presenter creates the unlogged work list")
+    /** What every row's icons take at least, so the texts line up (UnloggedWork::iconColumnWidth). */
+    Q_PROPERTY(double iconColumnWidth READ iconColumnWidth NOTIFY iconColumnWidthChanged FINAL)
 
 public:
     enum Role {
@@ -46,8 +48,11 @@ public:
         unknown id does nothing. */
     Q_INVOKABLE void accept(const QString &candidateId);
 
+    [[nodiscard]] double iconColumnWidth() const { return m_iconColumnWidth; }
+
 Q_SIGNALS:
     void acceptRequested(const QString &candidateId);
+    void iconColumnWidthChanged();
 
 private:
     [[nodiscard]] int rowOf(const QString &candidateId) const;
@@ -56,6 +61,7 @@ private:
     std::vector<focuskit::SuggestedSessions::Candidate> m_candidates;
     std::vector<QString> m_ids;
     QSet<QString> m_pressed;
+    double m_iconColumnWidth = 0;
 };
 
 } // namespace quillmark

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace quillmark::UnloggedWork {
 
 QString title(const focuskit::SuggestedSessions::Candidate &candidate)
@@ -27,6 +29,14 @@ QString overflowText(qsizetype destinationCount)
     if (destinationCount <= shownDestinations)
         return {};
     return QLatin1Char('+') + QString::number(destinationCount - shownDestinations);
+}
+
+double iconColumnWidth(const std::vector<focuskit::SuggestedSessions::Candidate> &candidates)
+{
+    qsizetype icons = 0;
+    for (const auto &candidate : candidates)
+        icons = std::max(icons, std::min(qsizetype(candidate.destinations.size()), shownDestinations));
+    return icons == 0 ? 0 : double(icons) * iconSidePx + double(icons - 1) * iconSpacingPx;
 }
 
 } // namespace quillmark::UnloggedWork

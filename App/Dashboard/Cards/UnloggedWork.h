@@ -7,7 +7,7 @@
 
 namespace quillmark {
 
-/** The texts of the unlogged work card's rows. */
+/** The texts of the unlogged work card's rows, and the width of their icons. */
 namespace UnloggedWork {
 
 /** A row shows this many destination icons, then "+N" for the rest. */
@@ -24,6 +24,14 @@ inline constexpr qsizetype shownDestinations = 3;
 
 /** "+2" for five destinations; empty for three or fewer. */
 [[nodiscard]] QString overflowText(qsizetype destinationCount);
+
+/** Destination icons are 28 wide and stand 4 apart. */
+inline constexpr double iconSidePx = 28;
+inline constexpr double iconSpacingPx = 4;
+
+/** The width of the most icons any row shows (0 for no candidates): every row's icons take at least
+    this much, so the rows' texts start in one column. A "+N" count comes on top of it. */
+[[nodiscard]] double iconColumnWidth(const std::vector<focuskit::SuggestedSessions::Candidate> &candidates);
 
 } // namespace UnloggedWork
 } // namespace quillmark

@@ -34,28 +34,13 @@ DashboardCard {
     RowLayout {
         spacing: 16
 
-        Repeater {
-            model: [
-                { "swatch": Theme.wallTodayTop, "label": qsTr("today") },
-                { "swatch": Theme.wallEarlierTop, "label": qsTr("earlier this week") }
-            ]
-            delegate: RowLayout {
-                id: key
-                required property var modelData
-                spacing: 6
-                Rectangle {
-                    implicitWidth: 11
-                    implicitHeight: 11
-                    radius: 3
-                    color: key.modelData.swatch
-                }
-                Text {
-                    text: key.modelData.label
-                    textFormat: Text.PlainText
-                    font: Theme.caption
-                    color: Theme.textSecondary
-                }
-            }
+        CardLegendKey {
+            swatch: Theme.wallTodayTop
+            label: qsTr("today")
+        }
+        CardLegendKey {
+            swatch: Theme.wallEarlierTop
+            label: qsTr("earlier this week")
         }
         Text {
             Layout.fillWidth: true

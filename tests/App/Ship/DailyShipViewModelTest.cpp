@@ -96,7 +96,7 @@ TEST_F(DailyShipViewModelTest, CubesCoinsFooterAndDayListOfADayWithARunningSessi
     EXPECT_EQ(ids(*view.dayList()), (QStringList{second.id, first.id})); // newest first
     EXPECT_EQ(view.dayList()->rows()[0].title, u"Review"_qs);
     EXPECT_EQ(view.dayList()->rows()[0].coins, u"1 coins"_qs);
-    EXPECT_EQ(view.dayList()->rows()[1].startTime, u"10:00 AM"_qs);
+    EXPECT_EQ(view.dayList()->rows()[1].startTime, u"10:00\u202FAM"_qs); // ICU narrow no-break space
 
     EXPECT_EQ(view.footerText(), u"Gold windows show focus quality · select a cube"_qs);
     QSignalSpy changed(&view, &DailyShipViewModel::changed);
@@ -114,6 +114,24 @@ TEST_F(DailyShipViewModelTest, CubesCoinsFooterAndDayListOfADayWithARunningSessi
     EXPECT_EQ(view.footerText(), u"No sessions shipped on this day."_qs);
     view.nextDay();
     EXPECT_EQ(view.footerText(), u"Gold windows show focus quality · select a cube"_qs);
+}
+
+TEST_F(DailyShipViewModelTest, ADayListRowShowsTheStartWithoutSeconds)
+{
+    finishSession(u"Deep work"_qs, 1800, 2400); // starts at 10:00:00
+    cargo.reload(std::nullopt);
+    struct Case { QLocale locale; const char16_t *expected; };
+    // the C locale's short time format is "HH:mm:ss"
+    for (const Case &c : {Case{QLocale(QLocale::English, QLocale::UnitedStates), u"10:00\u202FAM"},
+                          Case{QLocale(QLocale::English, QLocale::UnitedKingdom), u"10:00"},
+                          Case{QLocale::c(), u"10:00"}}) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        DailyShipViewModel shown;
+        shown.setModel(&cargo);
+        ASSERT_EQ(shown.dayList()->rows().size(), 1);
+        EXPECT_EQ(shown.dayList()->rows()[0].startTime, QString::fromUtf16(c.expected));
+    }
 }
 
 TEST_F(DailyShipViewModelTest, RunningSessionOfYesterdayBelongsToYesterday)

@@ -98,5 +98,27 @@ TEST(SparklineTest, LineAreaAndEndDot)
     }
 }
 
+TEST(SparklineTest, TheEndDotLiesWhollyInsideTheBounds)
+{
+    const QRectF bounds{4, 4, 100, 65};
+    for (const double ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        // rising to the top right: the last point is at y 4 + 65 × 1.2 ÷ 10.4 = 11.5
+        const QImage image = paintedImage({108, 73}, ratio, [&](QPainter &p) {
+            paintSparkline(p, bounds, std::vector<double>{1, 9}, green);
+        });
+        EXPECT_EQ(colourAt(image, {bounds.right() - 2.5, 11.5}), green);
+        EXPECT_EQ(colourAt(image, {bounds.right() - 1.4, 11.6}), green); // the dot's right half
+        int inkOutside = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRectF pixel(x / ratio, y / ratio, 1 / ratio, 1 / ratio);
+                if (!pixel.intersects(bounds))
+                    inkOutside += image.pixelColor(x, y).alpha() > 0;
+            }
+        EXPECT_EQ(inkOutside, 0);
+    }
+}
+
 } // namespace
 } // namespace quillmark

@@ -76,6 +76,27 @@ TEST(UnloggedListModelTest, RowsDividersAndDestinations)
     EXPECT_FALSE(at(0, UnloggedListModel::ShowsDividerRole).toBool());
 }
 
+TEST(UnloggedListModelTest, EveryRowsIconsTakeTheWidthOfTheMostShown)
+{
+    UnloggedListModel model(QTimeZone::utc());
+    QSignalSpy changed(&model, &UnloggedListModel::iconColumnWidthChanged);
+    const auto labels = [](int count) {
+        std::vector<QString> result;
+        for (int i = 0; i < count; ++i)
+            result.push_back(QString::number(i));
+        return result;
+    };
+    struct Case { std::vector<int> destinations; double width; };
+    for (const Case &c : {Case{{1, 2}, 60}, Case{{1}, 28}, Case{{5, 1}, 92}, Case{{0}, 0}, Case{{}, 0}}) {
+        std::vector<Candidate> candidates;
+        for (size_t i = 0; i < c.destinations.size(); ++i)
+            candidates.push_back(candidate(tuesdayMorning + 3600 * double(i), labels(c.destinations[i])));
+        model.setCandidates(candidates);
+        EXPECT_EQ(model.iconColumnWidth(), c.width);
+    }
+    EXPECT_EQ(changed.count(), 4); // the last case changes nothing
+}
+
 TEST(UnloggedListModelTest, LogItAsksOnceUntilTheNextSnapshot)
 {
     UnloggedListModel model(QTimeZone::utc());

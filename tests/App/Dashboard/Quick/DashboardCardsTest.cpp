@@ -51,6 +51,18 @@ int visibleRows(QObject *window, const char *role)
     return visibleRows(qobject_cast<QQuickWindow *>(window)->contentItem(), role);
 }
 
+/** The item named `name` under `item`, walking the item tree (a Repeater's delegates are not
+    QObject children of the window). */
+QQuickItem *itemNamed(QQuickItem *item, const char *name)
+{
+    if (item->objectName() == QLatin1String(name))
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = itemNamed(child, name))
+            return found;
+    return nullptr;
+}
+
 } // namespace
 
 TEST(DashboardCardsTest, TheFocusPatternsCardShowsOnlyTheBlocksItHas)
@@ -113,4 +125,31 @@ TEST(DashboardCardsTest, TheCategoryListFoldsAtFiveAndKeepsItsStateAcrossSnapsho
     model.show(snapshot);
     EXPECT_TRUE(shows(window.get(), "nothingTracked"));
     EXPECT_FALSE(shows(window.get(), "donutRow"));
+}
+
+TEST(DashboardCardsTest, TheAdviceBulbSitsOnTheHeadlinesFirstLineAboveTheEvidence)
+{
+    testsupport::testQmlEngine();
+    BehaviourCardModel model;
+    DashboardSnapshot snapshot;
+    // a headline long enough to wrap in the 440-wide card: the bulb must stay on its first line
+    snapshot.behaviour.advice.push_back(
+        {QStringLiteral("Your focus usually breaks after about twenty minutes, so try shorter sessions with a pause"),
+         QStringLiteral("Half of your 48 runs ended before minute 22."), {}, focuskit::Advice::Confidence::solid, 48});
+    model.show(snapshot);
+    auto window = cardWindow("BehaviourCard", &model);
+    ASSERT_TRUE(window);
+    QQuickItem *content = qobject_cast<QQuickWindow *>(window.get())->contentItem();
+    QQuickItem *bulb = itemNamed(content, "adviceBulb");
+    QQuickItem *headline = itemNamed(content, "adviceHeadline");
+    QQuickItem *evidence = itemNamed(content, "adviceEvidence");
+    ASSERT_TRUE(bulb && headline && evidence);
+    const QRectF bulbBox = bulb->mapRectToScene(QRectF(0, 0, bulb->width(), bulb->height()));
+    const QRectF headlineBox = headline->mapRectToScene(QRectF(0, 0, headline->width(), headline->height()));
+    const QRectF evidenceBox = evidence->mapRectToScene(QRectF(0, 0, evidence->width(), evidence->height()));
+    ASSERT_GT(headline->property("lineCount").toInt(), 1);
+    const double firstLineHeight = headlineBox.height() / headline->property("lineCount").toInt();
+    EXPECT_NEAR(bulbBox.center().y(), headlineBox.top() + firstLineHeight / 2, 1.0);
+    EXPECT_LT(bulbBox.bottom(), evidenceBox.top() - 2);
+    EXPECT_LT(bulbBox.right(), headlineBox.left());
 }

@@ -113,7 +113,10 @@ TEST_F(DashboardWindowsTest, ACardIsItsTitleContentAndPaddingAndFillsItsRowOnlyW
           width: 640; height: 400
           RowLayout {
             width: 600
-            DashboardCard { objectName: "plain"; title: "Today" }
+            DashboardCard {
+                objectName: "plain"; title: "Today"
+                trailing: Text { objectName: "accessoryText"; text: "18 used"; font.pixelSize: 10 }
+            }
             DashboardCard {
                 objectName: "filled"; title: "Goals"; subtitle: "This week"; fillsHeight: true
                 Rectangle { implicitHeight: 120; Layout.fillWidth: true }
@@ -138,6 +141,10 @@ TEST_F(DashboardWindowsTest, ACardIsItsTitleContentAndPaddingAndFillsItsRowOnlyW
     ASSERT_TRUE(title && subtitle);
     EXPECT_GT(title->height(), 10);
     EXPECT_FALSE(subtitle->isVisible()); // no empty second line
+    QQuickItem *accessory = plain->findChild<QQuickItem *>(QStringLiteral("accessoryText"));
+    ASSERT_TRUE(accessory);
+    EXPECT_NEAR(accessory->mapToScene({0, accessory->baselineOffset()}).y(),
+                title->mapToScene({0, title->baselineOffset()}).y(), 0.5); // on the title's baseline
     EXPECT_DOUBLE_EQ(plain->implicitHeight(), title->height() + 16 + 40);
     EXPECT_DOUBLE_EQ(filled->height(), shortCard->height()); // the row's cards are equally tall
     EXPECT_GT(filled->height(), plain->height());

@@ -21,6 +21,7 @@
 #include <xcb/xcb.h>
 
 #include <memory>
+#include <utility>
 
 Q_IMPORT_QML_PLUGIN(QuillmarkPlugin)
 
@@ -124,6 +125,7 @@ TEST_F(QuickIslandHostTest, ExpandedIslandTakesTheKeyboardUntilEscapeAndGivesItB
 
 TEST_F(QuickIslandHostTest, KeysTypedIntoTheExpandedIslandReachThePlannersCustomMinutes)
 {
+    m_motion.setReduce(true); // the keys are the point here, not the opening
     TestWindow editor;
     ASSERT_TRUE(editor.open("Editor"));
     ASSERT_TRUE(activate(editor));
@@ -136,16 +138,24 @@ TEST_F(QuickIslandHostTest, KeysTypedIntoTheExpandedIslandReachThePlannersCustom
     const auto centre = [](QQuickItem *item) {
         return item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     };
+    // Under load a move can outlast any fixed wait, so a click goes where its target came to rest.
+    const auto restingCentre = [&](QQuickItem *item) {
+        QPoint last = centre(item);
+        (void)QTest::qWaitFor([&] {
+            QTest::qWait(150);
+            const QPoint now = centre(item);
+            return std::exchange(last, now) == now;
+        }, waitMs);
+        return last;
+    };
     QQuickItem *chip = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (chip = root->findChild<QQuickItem *>("customChip")) != nullptr; }, waitMs));
-    QTest::qWait(300); // the island's opening animation
-    ASSERT_TRUE(click(centre(chip)));
+    ASSERT_TRUE(click(restingCentre(chip)));
     QQuickItem *input = root->findChild<QQuickItem *>("customMinutesField");
     ASSERT_TRUE(input);
     ASSERT_TRUE(QTest::qWaitFor([&] { return input->isVisible(); }, waitMs));
     auto *field = input->property("field").value<QQuickItem *>();
-    QTest::qWait(300); // the planner scrolls the field into view
-    ASSERT_TRUE(click(centre(field)));
+    ASSERT_TRUE(click(restingCentre(field))); // the planner scrolls the field into view
     ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasActiveFocus(); }, waitMs));
     ASSERT_TRUE(m_display.xdotool({"key", "ctrl+a"}));
     ASSERT_TRUE(m_display.xdotool({"type", "45"}));

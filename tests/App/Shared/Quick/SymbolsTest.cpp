@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,8 @@ TEST(SymbolsTest, EveryNamedSymbolIsBundledAndDrawsInTheGivenColour)
 {
     testsupport::testQuickApplication();
     ASSERT_TRUE(Symbols::names().contains(QStringLiteral("moon.zzz")));
+    const QStringList names = Symbols::names();
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size()) << "a name is listed twice";
     for (const QString &name : Symbols::names()) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_TRUE(QFile::exists(Symbols::resourcePath(name)));

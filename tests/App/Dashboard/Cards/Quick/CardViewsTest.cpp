@@ -1,4 +1,5 @@
 #include "App/Dashboard/Cards/InsightsActivityListModel.h"
+#include "App/Dashboard/Cards/RecentListModel.h"
 #include "App/Dashboard/Cards/UnloggedListModel.h"
 #include "App/Dashboard/Cards/WallDayListModel.h"
 #include "tests/App/Dashboard/Cards/CardFixtures.h"
@@ -89,6 +90,26 @@ TEST_F(CardViewsTest, CubeClickOpensTheSessionDrawnOnTop)
     EXPECT_EQ(item("wallSummary")->property("text").toString(), QStringLiteral("2 pieces · 2m focused · 100% avg"));
 }
 
+TEST_F(CardViewsTest, ALoggedAfterTagStaysInsideTheTitleColumn)
+{
+    focuskit::Session logged = session(QStringLiteral("LOGGED"), 1320, 60, QStringLiteral("Illustrations"));
+    logged.source = focuskit::SessionSource::suggested;
+    focuskit::Goal goal;
+    goal.name = QStringLiteral("Illustrations");
+    goal.colorHex = QStringLiteral("#A855F7");
+    RecentListModel recents(QTimeZone::utc());
+    recents.setRecents({{logged, goal, {}}});
+    show(QStringLiteral("RecentsList"), QStringLiteral("recents"), &recents);
+    QQuickItem *title = item("recentTitle");
+    QQuickItem *tag = item("loggedAfterTag");
+    ASSERT_TRUE(title && tag);
+    ASSERT_TRUE(tag->isVisible());
+    // the date gives way: the title block keeps its 180 and the tag stays inside it
+    EXPECT_LE(title->width(), 180);
+    EXPECT_LE(tag->mapToScene({tag->width(), 0}).x(), title->mapToScene({title->width(), 0}).x() + 0.5);
+    EXPECT_GE(tag->width(), tag->implicitWidth());
+}
+
 TEST_F(CardViewsTest, TypingInTheSearchFiltersTheRows)
 {
     using Activity = focuskit::DashboardSnapshot::Activity;
@@ -103,11 +124,15 @@ TEST_F(CardViewsTest, TypingInTheSearchFiltersTheRows)
     model.setActivities(activities, focuskit::DashboardSnapshot::Range::week);
     show(QStringLiteral("InsightsActivityCard"), QStringLiteral("activities"), &model, 640);
 
-    // compact: a 140-wide search field and at most 220 points of rows, scrolling
+    // compact: a search field of 140 or, where the font needs it, as much as shows the whole
+    // placeholder; at most 220 points of rows, scrolling
     QQuickItem *list = item("activityList");
     EXPECT_DOUBLE_EQ(list->height(), 220);
     EXPECT_GT(list->property("contentHeight").toDouble(), 220);
-    EXPECT_DOUBLE_EQ(item("searchField")->parentItem()->width(), 140);
+    EXPECT_GE(item("searchField")->parentItem()->width(), 140);
+    QQuickItem *placeholder = item("searchPlaceholder");
+    ASSERT_TRUE(placeholder);
+    EXPECT_GE(placeholder->width(), placeholder->implicitWidth());
 
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(item("searchField")));
     for (const char key : {'e', 'd', 'i'})
