@@ -48,14 +48,35 @@ FocusScope {
             clip: contentHeight > height
             interactive: contentHeight > height
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            // When the island's height cuts the body short, the bar stays up so the hidden part is
+            // not missed. It waits for the overflow to hold: while the planner grows, the body is
+            // taller than its slot for a frame.
+            ScrollBar.vertical: ScrollBar {
+                id: bar
+
+                objectName: "plannerScrollBar"
+                policy: overflowHeld.overflowing ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            }
+            Timer {
+                id: overflowHeld
+
+                readonly property bool overflows: scroller.contentHeight > scroller.height + 0.5
+                property bool overflowing: false
+
+                interval: 250
+                onOverflowsChanged: if (overflows) restart(); else { stop(); overflowing = false; }
+                onTriggered: overflowing = overflows
+                Component.onCompleted: if (overflows) restart()
+            }
             // The custom field and its error line appear at the end of the body: keep them in view.
             onContentHeightChanged: if (root.planner.customDuration) contentY = Math.max(0, contentHeight - height)
 
             ColumnLayout {
                 id: body
 
-                width: scroller.width
+                objectName: "plannerBody"
+                // a bar that stays up takes its width from the body rather than covering it
+                width: scroller.width - (overflowHeld.overflowing ? bar.width + 4 : 0)
                 spacing: 16
 
                 ColumnLayout {

@@ -79,6 +79,9 @@ bool render(const screens::Screen &screen, screens::ScreenContext &context, cons
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return false;
+    // Lay the window out, then let the timers that settle a view after its layout run.
+    (void)window.grabWindow();
+    QTest::qWait(300);
     const QImage image = window.grabWindow();
     const QString suffix = options.ratio == "2" ? QStringLiteral("@2x.png") : QStringLiteral(".png");
     const QString path = QDir(options.out).filePath(QString::fromUtf8(screen.name) + suffix);

@@ -117,6 +117,26 @@ TEST_F(IslandPlannerViewTest, OpensWithTheDefaultListAndAnEnabledStart)
     EXPECT_EQ(sixty->property("labelColor").value<QColor>(), Palette::green);
 }
 
+TEST_F(IslandPlannerViewTest, AScrollBarStaysUpOnlyWhileTheBodyIsCutShort)
+{
+    database.replaceDefaultWorkList({app(editor), site("example.com")});
+    show();
+    QQuickItem *bar = item("plannerScrollBar");
+    ASSERT_TRUE(bar);
+    const auto alwaysOn = [&] { return bar->property("policy").toInt() == 2; }; // ScrollBar.AlwaysOn
+    QTest::qWait(400);
+    EXPECT_FALSE(alwaysOn()) << "the whole body fits";
+
+    item("planner")->setHeight(300); // the island's largest height, under an update banner
+    ASSERT_TRUE(QTest::qWaitFor(alwaysOn));
+    render();
+    const QRectF body = item("plannerBody")->mapRectToScene(item("plannerBody")->boundingRect());
+    EXPECT_LE(body.right(), bar->mapToScene(QPointF(0, 0)).x()) << "the bar covers none of the body";
+
+    item("planner")->setHeight(item("planner")->implicitHeight());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !alwaysOn(); }));
+}
+
 TEST_F(IslandPlannerViewTest, AnEmptyPlannerAndAnInvalidCustomDurationDisableStart)
 {
     show();
