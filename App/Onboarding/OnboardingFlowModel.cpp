@@ -167,12 +167,9 @@ void OnboardingFlowModel::openPicker()
     if (m_picking || m_finished)
         return;
     m_picking = true;
-    IslandWorkPickerModel *previous = m_picker;
-    m_picker = new IslandWorkPickerModel(*m_goalApps, WorkPickerTab::apps, m_deps.pickerSources,
-                                         [this] { closePicker(); }, this);
+    replaceWorkPicker(m_picker, *m_goalApps, WorkPickerTab::apps, m_deps.pickerSources, [this] { closePicker(); },
+                      this);
     Q_EMIT pickerChanged();
-    if (previous)
-        previous->deleteLater();
 }
 
 void OnboardingFlowModel::closePicker()

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace quillmark {
 
@@ -236,6 +237,15 @@ QSet<QString> IslandWorkPickerModel::selectedAppIds() const
             ids.insert(*rule.bundleId);
     }
     return ids;
+}
+
+void replaceWorkPicker(IslandWorkPickerModel *&slot, WorkRuleList &rules, WorkPickerTab tab,
+                       const WorkPickerSources &sources, std::function<void()> onDone, QObject *owner)
+{
+    IslandWorkPickerModel *previous = std::exchange(
+        slot, new IslandWorkPickerModel(rules, tab, sources, std::move(onDone), owner));
+    if (previous)
+        previous->deleteLater();
 }
 
 } // namespace quillmark

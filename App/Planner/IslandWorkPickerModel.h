@@ -162,4 +162,11 @@ private:
     PlannerRuleListModel *m_siteRules;
 };
 
+/**
+ * Puts a new picker over `rules` in `slot`, owned by `owner`. The picker it replaces goes at the next
+ * turn of the event loop, so a view that is still closing never reads a deleted one.
+ */
+void replaceWorkPicker(IslandWorkPickerModel *&slot, WorkRuleList &rules, WorkPickerTab tab,
+                       const WorkPickerSources &sources, std::function<void()> onDone, QObject *owner);
+
 } // namespace quillmark

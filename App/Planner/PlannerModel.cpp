@@ -183,11 +183,8 @@ void PlannerModel::openPicker(const QString &tab)
         return;
     m_beforePicker = signatureOf(m_rules->rules());
     m_pickerTab = chosen;
-    IslandWorkPickerModel *previous = m_picker;
-    m_picker = new IslandWorkPickerModel(*m_rules, *chosen, m_sources, [this] { pickerDone(); }, this);
+    replaceWorkPicker(m_picker, *m_rules, *chosen, m_sources, [this] { pickerDone(); }, this);
     Q_EMIT pickerChanged();
-    if (previous)
-        previous->deleteLater();
 }
 
 void PlannerModel::pickerDone()

@@ -69,12 +69,9 @@ void SettingsWorkAppsModel::openPicker(const QString &tab)
     const std::optional<WorkPickerTab> chosen = WorkPickerTabs::fromRawValue(tab);
     if (!m_loaded || !chosen || m_picking)
         return;
-    IslandWorkPickerModel *previous = m_picker;
-    m_picker = new IslandWorkPickerModel(*m_rules, *chosen, m_sources, [this] { pickerClosed(); }, this);
+    replaceWorkPicker(m_picker, *m_rules, *chosen, m_sources, [this] { pickerClosed(); }, this);
     m_picking = true;
     Q_EMIT pickerChanged();
-    if (previous)
-        previous->deleteLater();
 }
 
 void SettingsWorkAppsModel::pickerClosed()
