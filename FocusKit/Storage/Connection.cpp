@@ -20,6 +20,7 @@ void Connection::Closer::operator()(sqlite3 *db) const
 
 Connection::Connection(std::unique_ptr<sqlite3, Closer> db)
     : m_db(std::move(db))
+    , m_statements(std::make_unique<StatementCache>())
 {
 }
 
@@ -83,10 +84,7 @@ Connection Connection::openInMemory()
 void Connection::execute(const QString &sql, const QVariantList &arguments)
 {
     if (!arguments.isEmpty()) {
-        Statement statement(m_db.get(), sql);
-        statement.bind(arguments);
-        while (statement.step()) {
-        }
+        Statement(m_db.get(), sql).execute(arguments);
         return;
     }
     // Without arguments, several statements separated by ";" run in turn. sqlite3_exec would bind
@@ -144,6 +142,11 @@ QVariant Connection::scalar(const QString &sql, const QVariantList &arguments)
 Statement Connection::prepare(const QString &sql)
 {
     return Statement(m_db.get(), sql);
+}
+
+StatementCache::Lease Connection::cached(const QString &sql)
+{
+    return m_statements->lease(m_db.get(), sql);
 }
 
 qint64 Connection::changes() const

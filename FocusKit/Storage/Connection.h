@@ -2,6 +2,7 @@
 
 #include "FocusKit/Storage/Row.h"
 #include "FocusKit/Storage/Statement.h"
+#include "FocusKit/Storage/StatementCache.h"
 
 #include <QString>
 #include <QVariant>
@@ -51,6 +52,9 @@ public:
     /** The first column of the first row; a null QVariant when there is no row. */
     [[nodiscard]] QVariant scalar(const QString &sql, const QVariantList &arguments = {});
     [[nodiscard]] Statement prepare(const QString &sql);
+    /** The statement of `sql`, prepared once per connection and lent for one use (see
+        StatementCache): for the fixed texts that run every second or on every change. */
+    [[nodiscard]] StatementCache::Lease cached(const QString &sql);
 
     /** Rows changed by the last INSERT, UPDATE or DELETE. */
     [[nodiscard]] qint64 changes() const;
@@ -67,6 +71,8 @@ private:
     static Connection open(const QString &path, int flags);
 
     std::unique_ptr<sqlite3, Closer> m_db;
+    // Destroyed before the handle closes, so that every kept statement is finalised first.
+    std::unique_ptr<StatementCache> m_statements;
 };
 
 } // namespace focuskit

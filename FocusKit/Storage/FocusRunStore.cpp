@@ -22,10 +22,11 @@ std::map<QString, std::vector<FocusRun>> runs(double start, double end, Connecti
     // ordered by session, it walked all runs ever stored. Each session's runs are put in ordinal order
     // after grouping, which is cheaper than sorting the rows in SQL. The rows are read column by
     // column: the dashboard reads every run of its range here.
-    Statement rows = db.prepare(
+    StatementCache::Lease lease = db.cached(
         QStringLiteral("SELECT id, session_id, goal_id, kind, started_at, ended_at, seconds, ordinal, offset_seconds, "
                        "bundle_id, app_name, host, ended_by FROM focus_run "
                        "WHERE kind IN ('focused', 'drift', 'idle') AND started_at >= ? AND started_at < ?"));
+    Statement &rows = *lease;
     rows.bind({start, end});
     enum Column { id, sessionId, goalId, kind, startedAt, endedAt, seconds, ordinal, offsetSeconds, bundleId, appName, host, endedBy };
     std::map<QString, std::vector<FocusRun>> bySession;

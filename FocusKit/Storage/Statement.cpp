@@ -92,6 +92,13 @@ void Statement::bind(const QVariantList &arguments)
     }
 }
 
+void Statement::execute(const QVariantList &arguments)
+{
+    bind(arguments);
+    while (step()) {
+    }
+}
+
 bool Statement::step()
 {
     const int rc = sqlite3_step(m_statement.get());
@@ -198,6 +205,20 @@ const QString &Statement::text(int column)
     return found->second;
 }
 
+std::optional<std::string_view> Statement::optionalUtf8(int column) const
+{
+    const int type = typeOf(column);
+    if (type == SQLITE_NULL)
+        return std::nullopt;
+    if (type != SQLITE_TEXT)
+        throwWrongType(column, type, "text");
+    sqlite3_stmt *s = m_statement.get();
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(s, column));
+    if (!bytes)
+        fail(); // out of memory while converting
+    return std::string_view(bytes, std::size_t(sqlite3_column_bytes(s, column)));
+}
+
 std::optional<QString> Statement::optionalText(int column)
 {
     if (isNull(column))
@@ -219,6 +240,16 @@ void Statement::throwWrongType(int column, int type, const char *expected) const
 void Statement::reset()
 {
     sqlite3_reset(m_statement.get());
+}
+
+void Statement::release() noexcept
+{
+    // A kept statement sees the texts of every use; paths of visited pages alone can grow without end.
+    constexpr std::size_t sharedTextLimit = 1024;
+    sqlite3_reset(m_statement.get());
+    sqlite3_clear_bindings(m_statement.get());
+    if (m_texts.size() > sharedTextLimit)
+        m_texts.clear();
 }
 
 void Statement::fail() const
