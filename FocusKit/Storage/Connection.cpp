@@ -2,6 +2,10 @@
 
 #include "FocusKit/Storage/DatabaseError.h"
 
+#include <cstring>
+
+// The Debian library is built with the pre-update hook; its declaration needs this switch.
+#define SQLITE_ENABLE_PREUPDATE_HOOK
 #include <sqlite3.h>
 
 namespace focuskit {
@@ -11,17 +15,41 @@ namespace {
 {
     throw DatabaseError::fromConnection(db, sql);
 }
+
+// Unlike the update hook, the pre-update hook also sees the rows of "DELETE FROM table" (SQLite
+// then deletes them one by one instead of truncating) and those replaced on a conflict.
+void noteRowChange(void *log, sqlite3 *, int operation, const char *database, const char *table, sqlite3_int64 oldRowId,
+                   sqlite3_int64 newRowId)
+{
+    if (std::strcmp(database, "main") != 0)
+        return;
+    auto *changes = static_cast<RowChangeLog *>(log);
+    if (operation != SQLITE_INSERT)
+        changes->noteRow(table, oldRowId);
+    if (operation != SQLITE_DELETE)
+        changes->noteRow(table, newRowId);
+}
+
+void noteRollback(void *log)
+{
+    static_cast<RowChangeLog *>(log)->noteRollback();
+}
 } // namespace
 
 void Connection::Closer::operator()(sqlite3 *db) const
 {
+    // Closing may roll back an open transaction, after the change log is gone.
+    sqlite3_preupdate_hook(db, nullptr, nullptr);
+    sqlite3_rollback_hook(db, nullptr, nullptr);
     sqlite3_close_v2(db);
 }
 
 Connection::Connection(std::unique_ptr<sqlite3, Closer> db)
     : m_db(std::move(db))
-    , m_statements(std::make_unique<StatementCache>())
+    , m_state(std::make_unique<State>())
 {
+    sqlite3_preupdate_hook(m_db.get(), noteRowChange, &m_state->changes);
+    sqlite3_rollback_hook(m_db.get(), noteRollback, &m_state->changes);
 }
 
 Connection Connection::open(const QString &path, int flags)
@@ -146,7 +174,14 @@ Statement Connection::prepare(const QString &sql)
 
 StatementCache::Lease Connection::cached(const QString &sql)
 {
-    return m_statements->lease(m_db.get(), sql);
+    return m_state->statements.lease(m_db.get(), sql);
+}
+
+qint64 Connection::dataVersion()
+{
+    StatementCache::Lease version = cached(QStringLiteral("PRAGMA data_version"));
+    version->step();
+    return version->integer(0);
 }
 
 qint64 Connection::changes() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FocusKit/Storage/Row.h"
+#include "FocusKit/Storage/RowChangeLog.h"
 #include "FocusKit/Storage/Statement.h"
 #include "FocusKit/Storage/StatementCache.h"
 
@@ -56,6 +57,13 @@ public:
         StatementCache): for the fixed texts that run every second or on every change. */
     [[nodiscard]] StatementCache::Lease cached(const QString &sql);
 
+    /** The rows this connection changed, for those that keep rows in memory between reads. Changes
+        that other connections (another program on the file) commit are not in it: `dataVersion` tells
+        of those. */
+    [[nodiscard]] const RowChangeLog &changeLog() const { return m_state->changes; }
+    /** SQLite's "PRAGMA data_version": it changes whenever another connection commits to the file. */
+    [[nodiscard]] qint64 dataVersion();
+
     /** Rows changed by the last INSERT, UPDATE or DELETE. */
     [[nodiscard]] qint64 changes() const;
     [[nodiscard]] qint64 lastInsertRowId() const;
@@ -67,12 +75,19 @@ private:
     {
         void operator()(sqlite3 *db) const;
     };
+    // Kept on the heap: SQLite's change hooks hold its address, which must survive a move.
+    struct State
+    {
+        StatementCache statements;
+        RowChangeLog changes;
+    };
+
     explicit Connection(std::unique_ptr<sqlite3, Closer> db);
     static Connection open(const QString &path, int flags);
 
     std::unique_ptr<sqlite3, Closer> m_db;
     // Destroyed before the handle closes, so that every kept statement is finalised first.
-    std::unique_ptr<StatementCache> m_statements;
+    std::unique_ptr<State> m_state;
 };
 
 } // namespace focuskit
