@@ -135,7 +135,8 @@ std::vector<FocusRun> AppDatabase::runs(const QString &sessionId)
 
 SessionOutcome AppDatabase::outcome(const Session &session, double now, double grace)
 {
-    return m_writer.read([&](Connection &db) { return SessionEnding::outcome(session, now, grace, db); });
+    return m_writer.read(
+        [&](Connection &db) { return SessionEnding::outcome(session, now, grace, m_liveIntervals, db); });
 }
 
 std::optional<SessionOutcome> AppDatabase::endSession(const QString &id, double at, SessionEndReason reason,

@@ -16,6 +16,7 @@
 #include "FocusKit/Storage/Clock.h"
 #include "FocusKit/Storage/DatabaseLocation.h"
 #include "FocusKit/Storage/DatabaseQueue.h"
+#include "FocusKit/Storage/IntervalCache.h"
 #include "FocusKit/Facade/FocusSnapshot.h"
 
 #include <QString>
@@ -135,6 +136,8 @@ public:
 private:
     Clock m_clock;
     DatabaseQueue m_writer;
+    // The running session's intervals between two live outcomes; used only inside m_writer's reads.
+    IntervalCache m_liveIntervals;
 };
 
 } // namespace focuskit

@@ -8,6 +8,7 @@
 #include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/FocusRunStore.h"
 #include "FocusKit/Storage/GoalStore.h"
+#include "FocusKit/Storage/IntervalCache.h"
 #include "FocusKit/Storage/IntervalStore.h"
 #include "FocusKit/Storage/SessionMapping.h"
 #include "FocusKit/Storage/SessionStore.h"
@@ -35,6 +36,15 @@ SessionOutcome outcome(const Session &session, double now, double grace, Connect
         return {};
     const std::vector<ActivityInterval> intervals = IntervalStore::overlapping(session.startedAt, end, db);
     return SessionCalculator::outcome(session, intervals, rules(session, db), now, grace);
+}
+
+SessionOutcome outcome(const Session &session, double now, double grace, IntervalCache &intervals, Connection &db)
+{
+    const double end = session.endedAt.value_or(now);
+    if (!(end > session.startedAt))
+        return {};
+    return SessionCalculator::outcome(session, intervals.overlapping(session.startedAt, end, db), rules(session, db), now,
+                                      grace);
 }
 
 SessionOutcome storeEnded(Session session, const Calendar &calendar, double grace, double now, double scoreThrough,
