@@ -199,13 +199,17 @@ struct Fixture
     QString path;
     std::unique_ptr<AppDatabase> database;
 
+    static DatabaseLocation location()
+    {
+        return DatabaseLocation::temporary(QStringLiteral("dashboard-bench-%1").arg(QCoreApplication::applicationPid()));
+    }
+
     Fixture()
     {
-        const DatabaseLocation location = DatabaseLocation::temporary(QStringLiteral("dashboard-bench-%1").arg(QCoreApplication::applicationPid()));
-        path = *location.path();
+        path = *location().path();
         for (const char *suffix : {"", "-wal", "-shm"})
             QFile::remove(path + QLatin1String(suffix));
-        database = std::make_unique<AppDatabase>(location, [] { return benchNow; });
+        database = std::make_unique<AppDatabase>(location(), [] { return benchNow; });
         fill(*database);
     }
     ~Fixture()

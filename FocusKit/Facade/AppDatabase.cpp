@@ -222,7 +222,8 @@ void AppDatabase::replaceDefaultWorkList(const std::vector<WorkTarget> &targets)
 
 DashboardSnapshot AppDatabase::dashboardSnapshot(DashboardSnapshot::Range range, double now, const Calendar &calendar)
 {
-    return m_writer.read([&](Connection &db) { return DashboardSnapshot::build(range, now, calendar, db); });
+    return m_writer.read(
+        [&](Connection &db) { return DashboardSnapshot::build(range, now, calendar, m_dashboardIntervals, db); });
 }
 
 std::vector<ContextRanker::Candidate> AppDatabase::contextCandidates(double from, double to, qint64 limit)

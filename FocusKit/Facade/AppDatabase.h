@@ -136,8 +136,10 @@ public:
 private:
     Clock m_clock;
     DatabaseQueue m_writer;
-    // The running session's intervals between two live outcomes; used only inside m_writer's reads.
+    // Activity kept between reads, used only inside m_writer's reads: the running session's
+    // intervals between two live outcomes, and the dashboard's over its longest range.
     IntervalCache m_liveIntervals;
+    IntervalCache m_dashboardIntervals{DashboardSnapshot::days(DashboardSnapshot::Range::quarter) * 86400.0};
 };
 
 } // namespace focuskit
