@@ -17,8 +17,9 @@ std::vector<Thief> thieves(const RunsBySession &runsBySession, int limit)
 {
     std::vector<Thief> result; // in order of first sight, which the stable sort keeps for ties
     std::map<QString, std::size_t> indexByKey;
+    std::vector<FocusRun> sorted;
     for (const auto &[sessionId, unordered] : runsBySession) {
-        const std::vector<FocusRun> runs = inOrdinalOrder(unordered);
+        const std::vector<FocusRun> &runs = inOrdinalOrder(unordered, sorted);
         for (std::size_t i = 0; i + 1 < runs.size(); ++i) {
             const FocusRun &next = runs[i + 1];
             if (!RunStatistics::isBrokenFocus(runs[i]) || next.kind != RunKind::drift)
