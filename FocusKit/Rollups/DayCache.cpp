@@ -5,20 +5,10 @@
 #include <QDateTime>
 #include <QTimeZone>
 
-#include <cmath>
 
 namespace focuskit {
 
 namespace {
-
-// As CalendarDay reads an instant: whole milliseconds, rounded down.
-std::optional<qint64> millisecondsOf(double instant)
-{
-    const double ms = std::floor(instant * 1000.0);
-    if (!std::isfinite(ms) || std::fabs(ms) > 9.0e15)
-        return std::nullopt;
-    return qint64(ms);
-}
 
 constexpr qint64 msPerHour = 3'600'000;
 
@@ -54,7 +44,7 @@ const DayCache::Day *DayCache::evenDayOf(qint64 ms)
 
 QString DayCache::key(double instant)
 {
-    if (const std::optional<qint64> ms = millisecondsOf(instant))
+    if (const std::optional<qint64> ms = CalendarDay::milliseconds(instant))
         if (const Day *day = evenDayOf(*ms))
             return day->key;
     return CalendarDay::key(instant, m_calendar);
@@ -62,7 +52,7 @@ QString DayCache::key(double instant)
 
 QDate DayCache::date(double instant)
 {
-    if (const std::optional<qint64> ms = millisecondsOf(instant))
+    if (const std::optional<qint64> ms = CalendarDay::milliseconds(instant))
         if (const Day *day = evenDayOf(*ms))
             return day->date;
     return CalendarDay::dateOf(instant, m_calendar);
@@ -70,7 +60,7 @@ QDate DayCache::date(double instant)
 
 int DayCache::hour(double instant)
 {
-    const std::optional<qint64> ms = millisecondsOf(instant);
+    const std::optional<qint64> ms = CalendarDay::milliseconds(instant);
     if (!ms)
         return -1;
     if (const Day *day = evenDayOf(*ms))

@@ -189,16 +189,21 @@ bool Statement::boolean(int column) const
     throwWrongType(column, type, "a boolean (0 or 1)");
 }
 
+std::string_view Statement::utf8Of(int column) const
+{
+    sqlite3_stmt *s = m_statement.get();
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(s, column));
+    if (!bytes)
+        fail(); // out of memory while converting
+    return {bytes, std::size_t(sqlite3_column_bytes(s, column))};
+}
+
 const QString &Statement::text(int column)
 {
     const int type = typeOf(column);
     if (type != SQLITE_TEXT)
         throwWrongType(column, type, "text");
-    sqlite3_stmt *s = m_statement.get();
-    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(s, column));
-    if (!bytes)
-        fail(); // out of memory while converting
-    const std::string_view view(bytes, std::size_t(sqlite3_column_bytes(s, column)));
+    const std::string_view view = utf8Of(column);
     auto found = m_texts.find(view);
     if (found == m_texts.end())
         found = m_texts.emplace(std::string(view), QString::fromUtf8(view.data(), qsizetype(view.size()))).first;
@@ -212,11 +217,7 @@ std::optional<std::string_view> Statement::optionalUtf8(int column) const
         return std::nullopt;
     if (type != SQLITE_TEXT)
         throwWrongType(column, type, "text");
-    sqlite3_stmt *s = m_statement.get();
-    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(s, column));
-    if (!bytes)
-        fail(); // out of memory while converting
-    return std::string_view(bytes, std::size_t(sqlite3_column_bytes(s, column)));
+    return utf8Of(column);
 }
 
 std::optional<QString> Statement::optionalText(int column)

@@ -75,6 +75,8 @@ public:
 
 private:
     [[noreturn]] void fail() const;
+    /** The bytes of a column known to be TEXT, valid until the next step. */
+    [[nodiscard]] std::string_view utf8Of(int column) const;
     /** SQLite's storage class of the column; throws DecodingError for an index the row does not have. */
     [[nodiscard]] int typeOf(int column) const;
     [[noreturn]] void throwWrongType(int column, int type, const char *expected) const;
