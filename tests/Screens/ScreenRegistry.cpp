@@ -98,6 +98,7 @@ const std::vector<Screen> &registeredScreens()
         {"goal-editor-stored", openGoalEditorStored},
         {"goal-add-app", openAddTargetApp},
         {"goal-add-website", openAddTargetWebsite},
+        {"goal-add-website-problem", openAddTargetWebsiteProblem},
         {"startup-error",
          [](ScreenContext &c) {
              return c.windows().openStartupError(QStringLiteral("/home/ada/.local/share/Quillmark/quillmark.sqlite"),
