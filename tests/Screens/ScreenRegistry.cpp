@@ -121,6 +121,7 @@ const std::vector<Screen> &registeredScreens()
         {"picker-selected-only", openPickerSelectedOnly},
         {"picker-websites", openPickerWebsites},
         {"picker-websites-error", openPickerWebsitesError},
+        {"picker-websites-long", openPickerWebsitesLong},
         {"picker-websites-empty", openPickerWebsitesEmpty},
         {"cargo-today", openCargoToday},
         {"cargo-empty-day", openCargoEmptyDay},
