@@ -89,6 +89,9 @@ TEST_F(AppDatabaseOpeningTest, FilesThatAreNotOursAreRefusedUntouched)
          "is not a Quillmark database"},
         {"a goal table of its own", [](auto &t) { runSql(t.databasePath(), "CREATE TABLE goal (id TEXT PRIMARY KEY)"); },
          "is not a Quillmark database"},
+        {"another program's file in WAL mode",
+         [](auto &t) { runSql(t.databasePath(), "PRAGMA journal_mode = WAL; CREATE TABLE notes (body TEXT)"); },
+         "is not a Quillmark database"},
         {"another application id",
          [](auto &t) {
              t.createOurs();
@@ -121,6 +124,8 @@ TEST_F(AppDatabaseOpeningTest, FilesThatAreNotOursAreRefusedUntouched)
         EXPECT_TRUE(message.contains(databasePath())) << message.toStdString();
         EXPECT_FALSE(message.contains(QStringLiteral("SQLite"))) << "technical detail belongs in the log";
         EXPECT_EQ(contentsOf(databasePath()), before);
+        EXPECT_FALSE(QFile::exists(databasePath() + QStringLiteral("-wal")));
+        EXPECT_FALSE(QFile::exists(databasePath() + QStringLiteral("-shm")));
     }
 }
 
