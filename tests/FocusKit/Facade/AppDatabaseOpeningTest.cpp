@@ -175,10 +175,18 @@ TEST_F(AppDatabaseOpeningTest, TheDatabaseAndItsFolderArePrivateWhateverTheUmask
             EXPECT_EQ(modeOf(databasePath() + QLatin1String(suffix)), 0600u);
         }
     }
-    // A folder that an earlier build or the user left open is tightened.
+    // A folder and files that an earlier build or the user left open are tightened; -wal and -shm
+    // exist while a connection is open.
+    AppDatabase first(DatabaseLocation::production());
     ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0755), 0);
+    for (const char *suffix : {"", "-wal", "-shm"})
+        ASSERT_EQ(::chmod(QFile::encodeName(databasePath() + QLatin1String(suffix)).constData(), 0644), 0);
     AppDatabase again(DatabaseLocation::production());
     EXPECT_EQ(modeOf(folder()), 0700u);
+    for (const char *suffix : {"", "-wal", "-shm"}) {
+        SCOPED_TRACE(suffix);
+        EXPECT_EQ(modeOf(databasePath() + QLatin1String(suffix)), 0600u);
+    }
     ::umask(saved);
 }
 
