@@ -3,7 +3,7 @@
 // demo history leading up to now. Prints VmRSS and VmHWM after start-up and after the windows.
 // `--settle-ms N` waits N ms after opening them (default 2000). Target: under 120 MiB.
 
-#include "App/Shell/AppDelegate.h"
+#include "App/Main/AppDelegate.h"
 #include "App/Shell/FocusCoordinator.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "tests/App/Support/DBusMock.h"

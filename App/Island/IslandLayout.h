@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Island/NotchGeometry.h"
+#include "App/Platform/NotchGeometry.h"
 
 #include <QPointF>
 #include <QRectF>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/Island/IslandLayout.h"
-#include "App/Island/NotchGeometry.h"
+#include "App/Platform/NotchGeometry.h"
 
 #include <QObject>
 #include <QPointer>

@@ -3,7 +3,7 @@
 #include "App/Shared/DateText.h"
 #include "App/Shared/DurationFormat.h"
 #include "App/Shell/DailyShipModel.h"
-#include "App/Shell/SessionCargoSummary.h"
+#include "App/Ship/SessionCargoSummary.h"
 #include "App/Shell/SessionDisplayTitle.h"
 #include "App/Ship/CargoCoins.h"
 #include "App/Ship/CargoFooter.h"

@@ -80,9 +80,11 @@ target_link_libraries(AppTrackingBrowserTests PRIVATE Qt6::Network) # the test's
 # Shared: formatters, colours, fonts, website text, app catalog, website icons (unit)
 quillmark_add_test_folder(App/Shared LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
 
-# Shell: command line, settings, the focus, cargo and dashboard models, the coordinator with fake
-# windows and island (unit)
+# Shell: settings, the focus, cargo and dashboard models, the coordinator with fake windows and
+# island (unit)
 quillmark_add_test_folder(App/Shell LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
+# Main: the command line (unit)
+quillmark_add_test_folder(App/Main LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
 
 # Island: geometry, layout, clock, outline and painters (unit)
 quillmark_add_test_folder(App/Island LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
@@ -91,7 +93,7 @@ quillmark_add_test_folder(App/Island/X11 LABEL x11 LIBS QuillmarkAppFakes Quillm
 # Island: its views offscreen over a real focus model (ui)
 quillmark_add_test_folder(App/Island/Quick LABEL ui LIBS QuillmarkAppFakes QuillmarkQuickTestSupport QuillmarkAppTestSupport)
 
-# Shell: the installed desktop entry (unit)
+# Main: the installed desktop entry (unit)
 add_test(NAME quillmark.desktop.validate
     COMMAND sh -c "rm -rf \"$1\" && cmake --install \"$2\" --prefix \"$1\" >/dev/null \
         && desktop-file-validate \"$1/share/applications/quillmark.desktop\" \
@@ -107,8 +109,8 @@ quillmark_add_test_folder(App/Screens LABEL ui LIBS Qt6::Gui)
 target_compile_definitions(AppScreensTests PRIVATE QUILLMARK_SCREENS="$<TARGET_FILE:quillmark-screens>")
 add_dependencies(AppScreensTests quillmark-screens)
 
-# Shell views: the real window factory's windows and pages, rendered offscreen (ui)
-quillmark_add_test_folder(App/Shell/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
+# Main views: the real window factory's windows and pages, rendered offscreen (ui)
+quillmark_add_test_folder(App/Main/Quick LABEL ui LIBS QuillmarkQuickTestSupport)
 
 # Goals and the session report: rules, models and painters (unit)
 quillmark_add_test_folder(App/Goals LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
@@ -119,10 +121,10 @@ quillmark_add_test_folder(App/Ship LABEL unit LIBS QuillmarkApp QuillmarkAppTest
 # Ship: the daily cargo card over a real model, in both layouts (ui)
 quillmark_add_test_folder(App/Ship/Quick LABEL ui LIBS QuillmarkQuickTestSupport Qt6::Test)
 
-# Shell: the real quillmark program under Xvfb + openbox with private buses (x11)
-quillmark_add_test_folder(App/Shell/X11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport)
-target_compile_definitions(AppShellX11Tests PRIVATE QUILLMARK_PROGRAM="$<TARGET_FILE:quillmark>")
-add_dependencies(AppShellX11Tests quillmark)
+# Main: the real quillmark program under Xvfb + openbox with private buses (x11)
+quillmark_add_test_folder(App/Main/X11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport)
+target_compile_definitions(AppMainX11Tests PRIVATE QUILLMARK_PROGRAM="$<TARGET_FILE:quillmark>")
+add_dependencies(AppMainX11Tests quillmark)
 
 # Goals and the session report: their views offscreen (ui); the goal sheets as dialogs under
 # Xvfb + openbox (x11)

@@ -2,7 +2,7 @@
 
 #include "App/Dashboard/DashboardPresenter.h"
 #include "App/Shell/DashboardModel.h"
-#include "App/Shell/QuickWindowFactory.h"
+#include "App/Main/QuickWindowFactory.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Storage/Connection.h"
 #include "tests/Demo/DemoDatabase.h"

@@ -5,7 +5,7 @@
 #include "App/Planner/PlannerContext.h"
 #include "App/Shell/DailyShipModel.h"
 #include "App/Shell/FocusModel.h"
-#include "App/Shell/QuickWindowHandle.h"
+#include "App/Main/QuickWindowHandle.h"
 #include "App/Shell/Settings.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "tests/App/Fakes/FakeIslandWindow.h"

@@ -2,7 +2,7 @@
 
 #include "App/Onboarding/OnboardingFlowModel.h"
 #include "App/Planner/WorkRuleList.h"
-#include "App/Shell/QuickWindowFactory.h"
+#include "App/Main/QuickWindowFactory.h"
 #include "tests/App/Onboarding/OnboardingRig.h"
 
 #include <QCoreApplication>

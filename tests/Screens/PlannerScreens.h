@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Shell/QuickWindowHandle.h"
+#include "App/Main/QuickWindowHandle.h"
 #include "tests/Screens/ScreenContext.h"
 
 #include <memory>

@@ -17,7 +17,7 @@
 #include "tests/App/Fakes/FakeWindowFactory.h"
 #include "tests/App/Fakes/SilentActivitySource.h"
 #include "App/Shell/FocusModel.h"
-#include "App/Shell/QuickWindowFactory.h"
+#include "App/Main/QuickWindowFactory.h"
 #include "App/Shell/Settings.h"
 #include "App/Tracking/AutomationPermission.h"
 #include "App/Tracking/BrowserConsentStore.h"

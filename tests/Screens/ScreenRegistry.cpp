@@ -3,7 +3,7 @@
 #include "App/Dashboard/DashboardPresenter.h"
 #include "App/Session/SessionReportModel.h"
 #include "App/Shell/FocusModel.h"
-#include "App/Shell/QuickWindowFactory.h"
+#include "App/Main/QuickWindowFactory.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Focus/SessionOutcome.h"
 #include "tests/Screens/ActivityGallery.h"

@@ -5,7 +5,7 @@
 #include "App/Settings/SettingsWorkAppsModel.h"
 #include "App/Shell/AppModel.h"
 #include "App/Shell/FocusCoordinator.h"
-#include "App/Shell/QuickWindowFactory.h"
+#include "App/Main/QuickWindowFactory.h"
 #include "App/Shell/Settings.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Storage/Connection.h"

@@ -1,4 +1,4 @@
-#include "App/Shell/SessionCargoSummary.h"
+#include "App/Ship/SessionCargoSummary.h"
 
 #include "tests/Support/QtPrinters.h"
 

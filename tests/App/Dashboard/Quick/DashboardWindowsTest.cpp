@@ -1,6 +1,6 @@
 #include "App/Dashboard/DashboardPresenter.h"
 #include "App/Shell/DashboardModel.h"
-#include "App/Shell/QuickWindowFactory.h"
+#include "App/Main/QuickWindowFactory.h"
 #include "FocusKit/Storage/Connection.h"
 #include "tests/App/Support/TestQuick.h"
 #include "tests/FocusKit/Analytics/AnalyticsDatabase.h"

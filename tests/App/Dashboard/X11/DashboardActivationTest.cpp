@@ -1,5 +1,5 @@
 #include "App/Shell/DashboardModel.h"
-#include "App/Shell/QuickWindowFactory.h"
+#include "App/Main/QuickWindowFactory.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "tests/App/Support/IslandDesktop.h"
 

@@ -1,7 +1,7 @@
 #include "App/Onboarding/OnboardingFlowModel.h"
 #include "App/Planner/WorkRuleList.h"
 #include "App/Shared/Palette.h"
-#include "App/Shell/QuickWindowFactory.h"
+#include "App/Main/QuickWindowFactory.h"
 #include "tests/App/Onboarding/OnboardingRig.h"
 #include "tests/App/Support/TestQuick.h"
 #include "tests/Support/QtPrinters.h"

@@ -1,5 +1,5 @@
 #include "App/Onboarding/OnboardingFlowModel.h"
-#include "App/Shell/QuickWindowFactory.h"
+#include "App/Main/QuickWindowFactory.h"
 #include "tests/App/Onboarding/OnboardingRig.h"
 #include "tests/App/Support/IslandDesktop.h"
 

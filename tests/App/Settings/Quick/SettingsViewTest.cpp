@@ -4,7 +4,7 @@
 #include "App/Settings/SettingsViewModel.h"
 #include "App/Settings/SettingsWorkAppsModel.h"
 #include "App/Shell/AppModel.h"
-#include "App/Shell/QuickWindowFactory.h"
+#include "App/Main/QuickWindowFactory.h"
 #include "tests/App/Settings/SettingsRig.h"
 #include "tests/App/Support/TestQuick.h"
 

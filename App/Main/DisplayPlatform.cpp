@@ -1,4 +1,4 @@
-#include "App/Shell/DisplayPlatform.h"
+#include "App/Main/DisplayPlatform.h"
 
 #include "App/Platform/XcbConnection.h"
 

@@ -1,4 +1,4 @@
-#include "App/Shell/QuickWindowFactory.h"
+#include "App/Main/QuickWindowFactory.h"
 
 #include "App/Dashboard/DashboardPresenter.h"
 #include "App/Goals/GoalsWindowModel.h"
@@ -28,13 +28,13 @@ namespace quillmark {
 
 namespace {
 
-const QString placeholderPage = QStringLiteral("qrc:/qt/qml/Quillmark/Shell/PlaceholderPage.qml");
+const QString placeholderPage = QStringLiteral("qrc:/qt/qml/Quillmark/Main/PlaceholderPage.qml");
 const QString dashboardPage = QStringLiteral("qrc:/qt/qml/Quillmark/Dashboard/DashboardView.qml");
 const QString compactDashboardPage = QStringLiteral("qrc:/qt/qml/Quillmark/Dashboard/CompactDashboardView.qml");
 const QString sessionReportPage = QStringLiteral("qrc:/qt/qml/Quillmark/Session/SessionSummaryView.qml");
 const QString goalsPage = QStringLiteral("qrc:/qt/qml/Quillmark/Goals/GoalListView.qml");
-const QString startupErrorPage = QStringLiteral("qrc:/qt/qml/Quillmark/Shell/StartupErrorPage.qml");
-const QString consentPromptPage = QStringLiteral("qrc:/qt/qml/Quillmark/Shell/ConsentPromptPage.qml");
+const QString startupErrorPage = QStringLiteral("qrc:/qt/qml/Quillmark/Main/StartupErrorPage.qml");
+const QString consentPromptPage = QStringLiteral("qrc:/qt/qml/Quillmark/Main/ConsentPromptPage.qml");
 const QString settingsPage = QStringLiteral("qrc:/qt/qml/Quillmark/Settings/SettingsView.qml");
 const QString onboardingPage = QStringLiteral("qrc:/qt/qml/Quillmark/Onboarding/FocusOnboardingView.qml");
 

@@ -1,4 +1,4 @@
-#include "App/Shell/QuickWindowHandle.h"
+#include "App/Main/QuickWindowHandle.h"
 
 namespace quillmark {
 

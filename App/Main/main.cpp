@@ -1,6 +1,6 @@
-#include "App/Shell/AppDelegate.h"
-#include "App/Shell/CommandLine.h"
-#include "App/Shell/DisplayPlatform.h"
+#include "App/Main/AppDelegate.h"
+#include "App/Main/CommandLine.h"
+#include "App/Main/DisplayPlatform.h"
 
 #include <QStringList>
 #include <QtQml/QQmlExtensionPlugin>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/Shell/CommandLine.h"
-#include "App/Shell/QuickWindowHandle.h"
+#include "App/Main/CommandLine.h"
+#include "App/Main/QuickWindowHandle.h"
 
 #include <QList>
 #include <QPointer>

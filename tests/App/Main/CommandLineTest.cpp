@@ -1,4 +1,4 @@
-#include "App/Shell/CommandLine.h"
+#include "App/Main/CommandLine.h"
 
 #include "tests/Support/QtPrinters.h"
 

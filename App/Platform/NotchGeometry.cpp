@@ -1,4 +1,4 @@
-#include "App/Island/NotchGeometry.h"
+#include "App/Platform/NotchGeometry.h"
 
 #include <QScreen>
 

@@ -1,4 +1,4 @@
-#include "App/Shell/QuickWindowFactory.h"
+#include "App/Main/QuickWindowFactory.h"
 
 #include "App/Platform/LaunchAtLogin.h"
 #include "App/Shared/Palette.h"
@@ -8,7 +8,7 @@
 #include "App/Shell/FocusModel.h"
 #include "App/Shell/Settings.h"
 #include "App/Shell/ViewActions.h"
-#include "App/Shell/WindowConsentPrompt.h"
+#include "App/Main/WindowConsentPrompt.h"
 #include "App/Tracking/AutomationPermission.h"
 #include "App/Tracking/BrowserConsentStore.h"
 #include "FocusKit/Facade/AppDatabase.h"

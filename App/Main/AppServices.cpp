@@ -1,4 +1,4 @@
-#include "App/Shell/AppServices.h"
+#include "App/Main/AppServices.h"
 
 #include "App/Island/QuickIslandHost.h"
 #include "App/Platform/AccessibilityBus.h"
@@ -13,9 +13,9 @@
 #include "App/Shared/AppIconItem.h"
 #include "App/Shared/AppCatalog.h"
 #include "App/Shared/WebsiteIconLoader.h"
-#include "App/Shell/QuickWindowFactory.h"
+#include "App/Main/QuickWindowFactory.h"
 #include "App/Shell/Settings.h"
-#include "App/Shell/WindowConsentPrompt.h"
+#include "App/Main/WindowConsentPrompt.h"
 #include "App/Tracking/AutomationPermission.h"
 #include "App/Tracking/BrowserConsentStore.h"
 #include "App/Tracking/BrowserTabPoller.h"

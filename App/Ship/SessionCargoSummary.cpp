@@ -1,4 +1,4 @@
-#include "App/Shell/SessionCargoSummary.h"
+#include "App/Ship/SessionCargoSummary.h"
 
 #include "App/Shared/DurationFormat.h"
 #include "App/Shell/SessionDisplayTitle.h"

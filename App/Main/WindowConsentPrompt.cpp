@@ -1,6 +1,6 @@
-#include "App/Shell/WindowConsentPrompt.h"
+#include "App/Main/WindowConsentPrompt.h"
 
-#include "App/Shell/QuickWindowFactory.h"
+#include "App/Main/QuickWindowFactory.h"
 
 namespace quillmark {
 

@@ -3,7 +3,7 @@
 #include "App/Goals/GoalEditorModel.h"
 #include "App/Planner/IslandWorkPickerModel.h"
 #include "App/Settings/SettingsViewModel.h"
-#include "App/Shell/QuickWindowHandle.h"
+#include "App/Main/QuickWindowHandle.h"
 #include "App/Shell/WindowFactory.h"
 
 #include <QColor>
