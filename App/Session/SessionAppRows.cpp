@@ -2,6 +2,7 @@
 
 #include "App/Session/SessionTimeline.h"
 #include "App/Shared/DurationFormat.h"
+#include "FocusKit/Focus/Visit.h"
 
 #include <QHash>
 
@@ -48,9 +49,13 @@ std::vector<SessionAppRow> SessionAppRows::build(std::span<const focuskit::Segme
                             segment.displayLabel().value_or(QStringLiteral("Unknown app"))});
         }
         SessionAppRow &row = rows[*found];
-        ++row.visits;
-        (segment.kind == focuskit::RunKind::drift ? row.drift : row.focused) += SessionTimeline::countedSeconds(segment);
+        const double seconds = SessionTimeline::countedSeconds(segment);
+        if (focuskit::Visit::counts(seconds))
+            ++row.visits;
+        (segment.kind == focuskit::RunKind::drift ? row.drift : row.focused) += seconds;
     }
+    // An app or site met only in slivers was never visited.
+    std::erase_if(rows, [](const SessionAppRow &row) { return row.visits == 0; });
     // Sort positions, not rows: g++ 12 warns falsely about swapping optional QStrings.
     std::vector<size_t> order(rows.size());
     std::iota(order.begin(), order.end(), size_t(0));

@@ -4,6 +4,7 @@
 #include "App/Shared/DateText.h"
 #include "App/Shared/DurationFormat.h"
 #include "App/Shared/Palette.h"
+#include "FocusKit/Focus/Visit.h"
 
 namespace quillmark {
 
@@ -49,11 +50,17 @@ QColor lengthColor(focuskit::RunKind kind)
     return Palette::textSecondary;
 }
 
+std::vector<focuskit::Segment> withoutSlivers(std::vector<focuskit::Segment> segments)
+{
+    std::erase_if(segments, [](const focuskit::Segment &segment) { return !focuskit::Visit::counts(segment.duration()); });
+    return segments;
+}
+
 } // namespace
 
 SessionReceiptListModel::SessionReceiptListModel(std::vector<focuskit::Segment> segments, QTimeZone zone, QObject *parent)
     : QAbstractListModel(parent)
-    , m_segments(std::move(segments))
+    , m_segments(withoutSlivers(std::move(segments)))
     , m_zone(std::move(zone))
 {
 }

@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 namespace quillmark {
 
 BrowserTabPoller::BrowserTabPoller(std::unique_ptr<BrowserURLReader> reader, int intervalMs, QObject *parent)
@@ -45,6 +47,7 @@ void BrowserTabPoller::start(const AppIdentity &app)
     m_target = app;
     m_reader->reset();
     m_lastSite.reset();
+    m_hasRead = false;
     m_timer.start();
     poll();
 }
@@ -67,7 +70,10 @@ void BrowserTabPoller::poll()
         if (!self)
             return;
         self->m_isReading = false;
-        if (self->m_target != polled || site == self->m_lastSite)
+        if (self->m_target != polled)
+            return;
+        const bool first = !std::exchange(self->m_hasRead, true);
+        if (site == self->m_lastSite && !first)
             return;
         self->m_lastSite = site;
         if (self->onSiteChange)

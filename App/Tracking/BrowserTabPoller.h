@@ -15,7 +15,7 @@ class BrowserURLReader;
 
 /**
  * Reads the site of the frontmost readable browser once per interval and reports it when it
- * changes. Main thread only.
+ * changes, and after the first read of a browser. Main thread only.
  *
  * At most one read is in flight: a tick that finds one running is skipped, not queued, so a
  * hanging browser never piles up reads. A read that returns after the poller was stopped or
@@ -43,6 +43,8 @@ public:
     void start(const AppIdentity &app) override;
     void stop() override;
     [[nodiscard]] std::optional<focuskit::Site> lastSite() const override { return m_lastSite; }
+    [[nodiscard]] bool isAwaitingFirstRead() const override { return m_target && !m_hasRead; }
+    [[nodiscard]] int pollIntervalMs() const override { return m_timer.interval(); }
 
     /** The browser being polled; none while stopped. */
     [[nodiscard]] const std::optional<AppIdentity> &target() const { return m_target; }
@@ -58,6 +60,7 @@ private:
     std::optional<AppIdentity> m_target;
     std::optional<focuskit::Site> m_lastSite;
     bool m_isReading = false;
+    bool m_hasRead = false; // of the current target
 };
 
 } // namespace quillmark

@@ -34,8 +34,13 @@ public:
     virtual void stop() = 0;
     /** The site last reported for the polled browser; none while stopped or when no page is readable. */
     [[nodiscard]] virtual std::optional<focuskit::Site> lastSite() const = 0;
+    /** Polling began on an application and no read of it has come back yet. */
+    [[nodiscard]] virtual bool isAwaitingFirstRead() const = 0;
+    /** The time between two reads. */
+    [[nodiscard]] virtual int pollIntervalMs() const = 0;
 
-    /** Called on the main thread whenever `lastSite` changes, after it changed. */
+    /** Called on the main thread after `lastSite` changed, and after the first read of an application
+        even when it found no site, so that whoever waits for that read learns it is over. */
     std::function<void(const std::optional<focuskit::Site> &)> onSiteChange;
 };
 

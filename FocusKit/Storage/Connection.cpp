@@ -2,6 +2,9 @@
 
 #include "FocusKit/Storage/DatabaseError.h"
 
+#include <QFileInfo>
+#include <QUrl>
+
 #include <cstring>
 
 // The Debian library is built with the pre-update hook; its declaration needs this switch.
@@ -82,7 +85,14 @@ Connection Connection::openFileUnchanged(const QString &path)
 
 Connection Connection::openFileReadOnly(const QString &path)
 {
-    return open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+    // Even a read-only connection creates -wal and -shm beside a file in WAL mode, and cannot remove
+    // them on close. Without a -wal the whole database is in the file and nobody writes it in WAL
+    // mode, so it can be read as immutable, which touches nothing; with one, the log must be read.
+    if (QFileInfo::exists(path + QStringLiteral("-wal")))
+        return open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+    const QString uri = QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(path, "/"))
+        + QStringLiteral("?immutable=1");
+    return open(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX);
 }
 
 void Connection::useWriteAheadLog()

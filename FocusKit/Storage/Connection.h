@@ -32,7 +32,8 @@ public:
     /** Opens the file at `path` read and write, creating it when missing, without writing anything to it:
         call `useWriteAheadLog` once it is known to be ours. */
     static Connection openFileUnchanged(const QString &path);
-    /** Opens the existing file at `path` for reading only; nothing is written to it, not even on close. */
+    /** Opens the existing file at `path` for reading only; nothing is written to it, not even on close,
+        and no -wal or -shm file is left beside it that was not there before. */
     static Connection openFileReadOnly(const QString &path);
     /** Opens a private in-memory database, shared with nothing. */
     static Connection openInMemory();

@@ -61,7 +61,9 @@ TEST_F(BrowserTabPollerTest, ReportsASiteOnlyWhenItChanges)
 {
     fake->setUrl(QStringLiteral("http://127.0.0.1:8080/docs/page?q=1#top"));
     poller->start(chromium); // polls once at once
+    EXPECT_TRUE(poller->isAwaitingFirstRead());
     ASSERT_TRUE(waitUntil([&] { return !poller->isReading(); }));
+    EXPECT_FALSE(poller->isAwaitingFirstRead());
     const Site docs{QStringLiteral("127.0.0.1"), QStringLiteral("/docs/page")};
     EXPECT_EQ(reported, (QList<std::optional<Site>>{docs}));
     EXPECT_EQ(poller->lastSite(), docs);
@@ -119,7 +121,9 @@ TEST_F(BrowserTabPollerTest, ABrowserNotPermittedIsAskedAgainAtEveryPoll)
     tick();
     EXPECT_EQ(permissionChecks, 2);
     EXPECT_EQ(fake->reads(), 0);
-    EXPECT_TRUE(reported.isEmpty());
+    // the first read is reported though it found nothing, so a snapshot waiting for it goes out
+    EXPECT_EQ(reported, (QList<std::optional<Site>>{std::nullopt}));
+    EXPECT_FALSE(poller->isAwaitingFirstRead());
 
     permitted = true;
     tick();
