@@ -68,6 +68,8 @@ constexpr double runningExtra = 1.5;
 /** Each side of the expanded island: 240, less half the notch, never narrower than pipSide. */
 [[nodiscard]] double expandedSide(const NotchGeometry::Metrics &metrics);
 
+/** The sides in a state. Collapsed without a notch the trailing side is at least an ear wide, so
+    the body holds Pip with as much room on its right as on its left. */
 [[nodiscard]] Sides sides(const NotchGeometry::Metrics &metrics, const State &state, const TextWidths &widths);
 [[nodiscard]] double islandHeight(const NotchGeometry::Metrics &metrics, const State &state);
 /** The island on the screen; its top is the screen's top edge. */
