@@ -30,6 +30,11 @@ double notchWidth(const NotchGeometry::Metrics &metrics)
 
 } // namespace
 
+double cornerRadius(const State &state)
+{
+    return state.expanded ? 24 : 12;
+}
+
 double pipSize(const NotchGeometry::Metrics &metrics)
 {
     return std::max(metrics.notchHeight - 10, 1.0);

@@ -61,6 +61,9 @@ constexpr double minExpandedHeight = 260;
 /** The progress row under the strip while a session runs. */
 constexpr double runningExtra = 1.5;
 
+/** The radius of the island's bottom corners: rounder while expanded. */
+[[nodiscard]] double cornerRadius(const State &state);
+
 /** The size Pip is drawn at beside the notch: notchHeight − 10, at least 1. */
 [[nodiscard]] double pipSize(const NotchGeometry::Metrics &metrics);
 /** Pip's width plus the 20 px around it. */
