@@ -199,6 +199,21 @@ TEST_F(FocusIslandViewTest, ReduceMotionJumpsWhereMotionAnimates)
     }
 }
 
+TEST_F(FocusIslandViewTest, TheExpandedContentFadesOutAsTheIslandCollapses)
+{
+    model.setIslandExpanded(true);
+    render();
+    auto *content = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("expandedContent"));
+    ASSERT_TRUE(content);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return content->opacity() == 1.0; }, 2000));
+
+    model.setIslandExpanded(false);
+    EXPECT_TRUE(content->isVisible()) << "not gone at once";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return content->opacity() < 1.0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !content->isVisible(); }, 2000));
+    EXPECT_EQ(content->opacity(), 0.0);
+}
+
 TEST(PipMascotItemTest, MoodByNameAndFrameWidthByHeight)
 {
     testsupport::testQuickApplication();
