@@ -9,6 +9,7 @@
 #include "tests/Screens/QmlWindow.h"
 
 #include <QQuickItem>
+#include <QTest>
 
 namespace quillmark::screens {
 
@@ -67,6 +68,24 @@ std::unique_ptr<QuickWindowHandle> openDashboardWeek(ScreenContext &context)
 std::unique_ptr<QuickWindowHandle> openDashboardQuarter(ScreenContext &context)
 {
     return dashboardAt(context, Range::quarter);
+}
+
+std::unique_ptr<QuickWindowHandle> openDashboardSwitched(ScreenContext &context)
+{
+    auto handle = dashboardAt(context, Range::month);
+    QQuickWindow &window = handle->window();
+    window.resize(960, 1500); // down to the focus patterns
+    for (QQuickItem *page : window.contentItem()->childItems())
+        page->setSize(window.size());
+    window.show();
+    QTest::qWaitForWindowExposed(&window);
+    auto *model = window.findChild<DashboardModel *>();
+    // a user's back and forth: each switch is laid out before the next
+    for (Range range : {Range::quarter, Range::month, Range::quarter}) {
+        model->setRange(range);
+        (void)window.grabWindow();
+    }
+    return handle;
 }
 
 std::unique_ptr<QuickWindowHandle> openDashboardLower(ScreenContext &context)

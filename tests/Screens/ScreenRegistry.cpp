@@ -84,6 +84,7 @@ const std::vector<Screen> &registeredScreens()
         {"dashboard", [](ScreenContext &c) { return asQuick(c.windows().openDashboard(c.dashboard(), {})); }},
         {"dashboard-7d", openDashboardWeek},
         {"dashboard-90d", openDashboardQuarter},
+        {"dashboard-switched", openDashboardSwitched},
         {"dashboard-lower", openDashboardLower},
         {"dashboard-loading", openDashboardLoading},
         {"dashboard-error", openDashboardError},
