@@ -207,30 +207,30 @@ DashboardCard {
         font.pixelSize: Theme.eyebrow.pixelSize
         color: Theme.textSecondary
     }
-    ColumnLayout {
+    Column {
         objectName: "activityEmpty"
-        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 26
         Layout.bottomMargin: 26
         visible: root.activities.isEmpty
         spacing: 8
 
         SymbolIcon {
-            Layout.alignment: Qt.AlignHCenter
-            implicitWidth: 22
-            implicitHeight: 22
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 22
+            height: 22
             name: root.activities.emptySymbol
             color: Theme.textSecondary
         }
         Text {
-            Layout.alignment: Qt.AlignHCenter
+            anchors.horizontalCenter: parent.horizontalCenter
             text: root.activities.emptyTitle
             textFormat: Text.PlainText
             font: Theme.callout
             color: Theme.textPrimary
         }
         Text {
-            Layout.alignment: Qt.AlignHCenter
+            anchors.horizontalCenter: parent.horizontalCenter
             text: root.activities.emptyHint
             textFormat: Text.PlainText
             font: Theme.caption

@@ -147,6 +147,20 @@ TEST_F(CardViewsTest, TypingInTheSearchFiltersTheRows)
     EXPECT_FALSE(list->isVisible());
 }
 
+TEST_F(CardViewsTest, TheEmptyActivityListSitsInTheMiddleOfTheCard)
+{
+    InsightsActivityListModel model(false);
+    model.setActivities({}, focuskit::DashboardSnapshot::Range::week);
+    show(QStringLiteral("InsightsActivityCard"), QStringLiteral("activities"), &model);
+    QQuickItem *card = item("card");
+    QQuickItem *empty = item("activityEmpty");
+    ASSERT_TRUE(card && empty && empty->isVisible());
+    const double middle = card->mapToScene({card->width() / 2, 0}).x();
+    ASSERT_FALSE(empty->childItems().isEmpty());
+    for (QQuickItem *part : empty->childItems()) // the symbol, the title and the hint
+        EXPECT_NEAR(part->mapToScene({part->width() / 2, 0}).x(), middle, 1.0);
+}
+
 TEST_F(CardViewsTest, LogItAsksOnceAndDisablesItsRow)
 {
     focuskit::SuggestedSessions::Candidate candidate;
