@@ -146,14 +146,15 @@ DashboardCard {
                 cursorShape: Qt.PointingHandCursor
                 onClicked: sortMenu.open()
             }
-            Menu {
+            AppMenu {
                 id: sortMenu
+                objectName: "sortMenuPopup"
                 y: sortButton.height
-                MenuItem {
+                AppMenuItem {
                     text: qsTr("Most used")
                     onTriggered: root.activities.sortByDrift = false
                 }
-                MenuItem {
+                AppMenuItem {
                     text: qsTr("Most drift")
                     onTriggered: root.activities.sortByDrift = true
                 }
