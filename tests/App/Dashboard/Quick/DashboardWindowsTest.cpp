@@ -176,6 +176,20 @@ TEST_F(DashboardWindowsTest, ThePagesAreNeverLaidOutBelowTheirMinimumSize)
     }
 }
 
+TEST_F(DashboardWindowsTest, TheCompactTodayHeaderStandsOnOneBaseline)
+{
+    DashboardModel model(database, calendar);
+    auto handle = factory.openCompactDashboard(model, {});
+    ASSERT_TRUE(handle);
+    QQuickWindow &window = static_cast<QuickWindowHandle &>(*handle).window();
+    testsupport::renderWindow(window);
+    auto *title = window.contentItem()->findChild<QQuickItem *>(QStringLiteral("todayTitle"));
+    auto *date = window.contentItem()->findChild<QQuickItem *>(QStringLiteral("todayDate"));
+    ASSERT_TRUE(title && date);
+    EXPECT_NEAR(title->mapToScene({0, title->baselineOffset()}).y(), date->mapToScene({0, date->baselineOffset()}).y(),
+                0.5);
+}
+
 TEST_F(DashboardWindowsTest, MenusAreDarkLikeTheirWindows)
 {
     DashboardModel model(database, calendar);
