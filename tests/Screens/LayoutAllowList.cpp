@@ -15,7 +15,6 @@ constexpr LayoutAllowance allowances[] = {
      "the captions under the score's four terms wrap in their quarter of the card; the terms stay on one line"},
     {"dashboard-expanded", "wrapped: Text \"today's contribution\"",
      "the captions under the score's four terms wrap in their quarter of the card; the terms stay on one line"},
-    {"dashboard-expanded", "elided: Text \"Tue 17 Jun · ", "TODO(#28): a row logged after the fact loses its start time"},
     {"session-report", "elided: Text \"Document Viewer\" in QQuickItem < SessionTimelineCard",
      "a timeline segment's label is cut to the segment's width"},
     {"picker-websites-long", "elided: Text#siteFeedback", "the screen shows a host longer than the picker on purpose"},
