@@ -123,18 +123,15 @@ Rectangle {
                     width: 280
                     padding: 16
                     margins: 8
-                    onAboutToShow: calendar.today = cargo.today
                     background: Rectangle { color: root.popupGround; radius: 10; border.color: Theme.stroke }
                     contentItem: CargoCalendar {
-                        id: calendar
-                        shownDate: cargo.shownDate
+                        cargo: cargo
+                        shownYear: cargo.shownYear
+                        shownMonth: cargo.shownMonth
                         textColor: root.light
                         greyColor: root.grey
                         accentColor: root.accent
-                        onPicked: date => {
-                            cargo.selectDate(date);
-                            calendarPopup.close();
-                        }
+                        onPicked: calendarPopup.close()
                     }
                 }
             }
