@@ -192,8 +192,10 @@ Rectangle {
             }
 
             ColumnLayout {
-                Layout.preferredWidth: root.panelWidth
-                Layout.maximumWidth: root.panelWidth
+                // wider only where the interface font needs more for the caption's one line
+                readonly property real fittedWidth: Math.max(root.panelWidth, Math.ceil(coinsCaption.implicitWidth))
+                Layout.preferredWidth: fittedWidth
+                Layout.maximumWidth: fittedWidth
                 Layout.alignment: Qt.AlignVCenter
                 spacing: 5
 
@@ -220,11 +222,11 @@ Rectangle {
                     }
                 }
                 Text {
-                    Layout.fillWidth: true
+                    id: coinsCaption
+                    objectName: "coinsCaption"
                     text: qsTr("1 coin = 1 focused minute")
                     font.pixelSize: 9
                     color: root.grey
-                    wrapMode: Text.Wrap
                 }
                 AbstractButton {
                     id: shippedButton

@@ -156,6 +156,8 @@ TEST_F(DailyShipViewTest, NarrowLayoutExploresTheDayWithoutAPopup)
     cargo.reload(std::nullopt);
     show(true);
     EXPECT_FALSE(item("dateButton")->isVisible());
+    ASSERT_TRUE(item("coinsCaption"));
+    EXPECT_EQ(item("coinsCaption")->property("lineCount").toInt(), 1); // "1 coin = 1 focused minute"
 
     QSignalSpy explored(item("card"), SIGNAL(exploreDay(double)));
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf("shipped"));
