@@ -105,6 +105,17 @@ std::unique_ptr<QuickWindowHandle> openDashboardError(ScreenContext &context)
     return heldDashboard(context, false);
 }
 
+std::unique_ptr<QuickWindowHandle> openCompactDashboardMenu(ScreenContext &context)
+{
+    auto handle = dashboardAt(context, Range::month, true);
+    QQuickWindow &window = handle->window();
+    window.show();
+    QTest::qWaitForWindowExposed(&window);
+    if (auto *button = window.contentItem()->findChild<QQuickItem *>(QStringLiteral("rangeMenuButton")))
+        QMetaObject::invokeMethod(button, "clicked");
+    return handle;
+}
+
 std::unique_ptr<QuickWindowHandle> openCompactDashboardLower(ScreenContext &context)
 {
     auto handle = dashboardAt(context, Range::month, true);

@@ -14,5 +14,7 @@ std::unique_ptr<QuickWindowHandle> openDashboardLower(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openDashboardLoading(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openDashboardError(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openCompactDashboardLower(ScreenContext &context);
+/** The compact dashboard with its range menu open. */
+std::unique_ptr<QuickWindowHandle> openCompactDashboardMenu(ScreenContext &context);
 
 } // namespace quillmark::screens

@@ -92,6 +92,7 @@ const std::vector<Screen> &registeredScreens()
         {"compact-dashboard",
          [](ScreenContext &c) { return asQuick(c.windows().openCompactDashboard(c.dashboard(), {})); }},
         {"compact-dashboard-lower", openCompactDashboardLower},
+        {"compact-dashboard-menu", openCompactDashboardMenu},
         {"session-report", [](ScreenContext &c) { return openLatestReport(c); }},
         {"session-report-receipt", [](ScreenContext &c) { return openLatestReport(c, true); }},
         {"goals", [](ScreenContext &c) { return asQuick(c.windows().openGoals(c.focus())); }},
