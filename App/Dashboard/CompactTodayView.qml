@@ -23,14 +23,14 @@ Rectangle {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         spacing: 6
-        Text {
+        PlainLabel {
             text: figure.value
             font.family: Theme.statNumber.family
             font.pixelSize: 22
             font.weight: Font.Medium
             color: Theme.textPrimary
         }
-        Text {
+        PlainLabel {
             Layout.fillWidth: true
             text: figure.label
             elide: Text.ElideRight
@@ -54,7 +54,7 @@ Rectangle {
 
         RowLayout {
             Layout.fillWidth: true
-            Text {
+            PlainLabel {
                 text: qsTr("Today")
                 font.family: Theme.title.family
                 font.pixelSize: 20
@@ -62,7 +62,7 @@ Rectangle {
                 color: Theme.textPrimary
             }
             Item { Layout.fillWidth: true }
-            Text {
+            PlainLabel {
                 objectName: "todayDate"
                 text: root.model.dateText
                 font.family: Theme.caption.family
@@ -77,7 +77,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 spacing: 3
-                Text {
+                PlainLabel {
                     objectName: "focusedTime"
                     text: root.model.focusedText
                     font.family: Theme.displayNumber.family
@@ -86,7 +86,7 @@ Rectangle {
                     font.letterSpacing: -1
                     color: Theme.accent
                 }
-                Text {
+                PlainLabel {
                     Layout.fillWidth: true
                     text: qsTr("Focused time")
                     font.family: Theme.caption.family
@@ -99,9 +99,11 @@ Rectangle {
                 objectName: "quality"
                 value: root.model.qualityText
                 label: qsTr("Focus quality")
-                ToolTip.visible: qualityHover.hovered
-                ToolTip.text: qsTr("Focused time divided by logged time. Away time is excluded.")
-                ToolTip.delay: 500
+                PlainToolTip {
+                    visible: qualityHover.hovered
+                    text: qsTr("Focused time divided by logged time. Away time is excluded.")
+                    delay: 500
+                }
                 HoverHandler { id: qualityHover }
             }
             Divider {}
@@ -133,7 +135,7 @@ Rectangle {
                     name: "clock"
                     color: Theme.textSecondary
                 }
-                Text {
+                PlainLabel {
                     text: root.model.loggedText
                     font.family: Theme.eyebrow.family
                     font.pixelSize: 9
@@ -146,7 +148,7 @@ Rectangle {
                 radius: 2
                 color: Theme.driftText
             }
-            Text {
+            PlainLabel {
                 text: root.model.driftText
                 font.family: Theme.eyebrow.family
                 font.pixelSize: 9
@@ -157,9 +159,11 @@ Rectangle {
                 objectName: "sessionInProgress"
                 visible: root.model.showsRunning
                 spacing: 4
-                ToolTip.visible: runningHover.hovered
-                ToolTip.text: qsTr("Today’s totals update when this session ends.")
-                ToolTip.delay: 500
+                PlainToolTip {
+                    visible: runningHover.hovered
+                    text: qsTr("Today’s totals update when this session ends.")
+                    delay: 500
+                }
                 HoverHandler { id: runningHover }
                 Rectangle {
                     implicitWidth: 4
@@ -167,7 +171,7 @@ Rectangle {
                     radius: 2
                     color: Theme.accent
                 }
-                Text {
+                PlainLabel {
                     text: qsTr("Session in progress")
                     font.family: Theme.eyebrow.family
                     font.pixelSize: 9

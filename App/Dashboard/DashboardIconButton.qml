@@ -16,9 +16,11 @@ AbstractButton {
     implicitHeight: 30
     focusPolicy: Qt.TabFocus
     Accessible.name: accessibleName
-    ToolTip.visible: hovered
-    ToolTip.text: help
-    ToolTip.delay: 500
+    PlainToolTip {
+        visible: root.hovered
+        text: root.help
+        delay: 500
+    }
     background: null
     contentItem: Item {
         SymbolIcon {

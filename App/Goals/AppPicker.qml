@@ -57,7 +57,7 @@ ColumnLayout {
                         Layout.preferredHeight: 20
                         bundleId: row.appId
                     }
-                    Text {
+                    PlainLabel {
                         Layout.fillWidth: true
                         text: row.name
                         font: Theme.callout

@@ -39,7 +39,7 @@ AbstractButton {
             Layout.fillWidth: true
             spacing: 2
 
-            Text {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: root.name
                 font: Theme.body
@@ -47,7 +47,7 @@ AbstractButton {
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
-            Text {
+            PlainLabel {
                 visible: root.isBrowser
                 text: qsTr("All websites")
                 font: Theme.caption

@@ -56,7 +56,7 @@ ColumnLayout {
                 name: "checkmark.circle.fill"
                 color: Theme.green
             }
-            Text {
+            PlainLabel {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.picker.addedSite !== "" ? root.picker.addedSite + " added"
                                                    : qsTr("Paste a URL or domain. Subdomains are included.")

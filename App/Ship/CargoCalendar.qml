@@ -35,7 +35,7 @@ ColumnLayout {
 
     RowLayout {
         Layout.fillWidth: true
-        Text {
+        PlainLabel {
             Layout.fillWidth: true
             text: grid.title
             font.pixelSize: 12
@@ -60,7 +60,7 @@ ColumnLayout {
     }
     DayOfWeekRow {
         Layout.fillWidth: true
-        delegate: Text {
+        delegate: PlainLabel {
             required property string shortName
             text: shortName
             horizontalAlignment: Text.AlignHCenter
@@ -74,7 +74,7 @@ ColumnLayout {
         Layout.fillWidth: true
         month: root.month
         year: root.year
-        delegate: Text {
+        delegate: PlainLabel {
             required property date date
             required property int day
             required property int month
@@ -96,7 +96,7 @@ ColumnLayout {
                 root.picked(date);
         }
     }
-    Text {
+    PlainLabel {
         Layout.fillWidth: true
         text: qsTr("Sessions belong to the day they started.")
         font.pixelSize: 10

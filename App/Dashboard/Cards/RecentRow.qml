@@ -57,11 +57,10 @@ ColumnLayout {
                 Layout.preferredWidth: 180
                 Layout.maximumWidth: 180
                 spacing: 2
-                Text {
+                PlainLabel {
                     objectName: "recentTitle"
                     Layout.fillWidth: true
                     text: root.title
-                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     font.family: Theme.callout.family
@@ -79,21 +78,19 @@ ColumnLayout {
                         radius: 3
                         color: root.goalColor
                     }
-                    Text {
+                    PlainLabel {
                         // gives way to the tag: the title block stays 180 wide
                         Layout.fillWidth: true
                         Layout.maximumWidth: Math.ceil(implicitWidth) // layouts round widths down
                         text: root.startText
-                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font: Theme.caption
                         color: Theme.textSecondary
                     }
-                    Text {
+                    PlainLabel {
                         objectName: "loggedAfterTag"
                         visible: root.loggedAfter
                         text: qsTr("logged after")
-                        textFormat: Text.PlainText
                         font.family: Theme.eyebrow.family
                         font.pixelSize: Theme.eyebrow.pixelSize
                         font.weight: Theme.eyebrow.weight
@@ -117,17 +114,15 @@ ColumnLayout {
                 Layout.preferredWidth: 92
                 Layout.maximumWidth: 92
                 spacing: 2
-                Text {
+                PlainLabel {
                     Layout.alignment: Qt.AlignRight
                     text: root.focusedText
-                    textFormat: Text.PlainText
                     font: Theme.metricNumber
                     color: Theme.textPrimary
                 }
-                Text {
+                PlainLabel {
                     Layout.alignment: Qt.AlignRight
                     text: root.percentText
-                    textFormat: Text.PlainText
                     font: Theme.caption
                     color: Theme.textSecondary
                 }
