@@ -2,6 +2,7 @@
 // Renders every registered screen offscreen with the software renderer and a pinned font over a
 // freshly generated demo database, and saves <name>.png (<name>@2x.png at ratio 2) in the folder.
 
+#include "App/Shared/QmlEngineSetup.h"
 #include "tests/Demo/DemoDatabase.h"
 #include "tests/Screens/ScreenRegistry.h"
 
@@ -127,7 +128,7 @@ int main(int argc, char *argv[])
         const double now = demo::demoNow();
         focuskit::AppDatabase database(location, [now] { return now; });
         QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        prepareQmlEngine(engine);
         screens::ScreenContext context(engine, database, demo::demoCalendar());
         int failures = 0;
         for (const screens::Screen &screen : screens::registeredScreens()) {
