@@ -17,6 +17,10 @@ ColumnLayout {
     required property string percentText
     required property var segments
     required property bool showsDivider
+    /** The title block's width, the same in every row of the list. */
+    property real titleWidth: 180
+    /** What the title block needs to show the start and the tag whole. */
+    readonly property real metaWidth: Math.ceil(meta.implicitWidth)
 
     signal open()
 
@@ -54,8 +58,8 @@ ColumnLayout {
             spacing: 16
 
             ColumnLayout {
-                Layout.preferredWidth: 180
-                Layout.maximumWidth: 180
+                Layout.preferredWidth: root.titleWidth
+                Layout.maximumWidth: root.titleWidth
                 spacing: 2
                 PlainLabel {
                     objectName: "recentTitle"
@@ -69,7 +73,7 @@ ColumnLayout {
                     color: Theme.textPrimary
                 }
                 RowLayout {
-                    Layout.fillWidth: true
+                    id: meta
                     spacing: 6
                     Rectangle {
                         visible: root.hasGoal
@@ -79,11 +83,8 @@ ColumnLayout {
                         color: root.goalColor
                     }
                     PlainLabel {
-                        // gives way to the tag: the title block stays 180 wide
-                        Layout.fillWidth: true
-                        Layout.maximumWidth: Math.ceil(implicitWidth) // layouts round widths down
+                        objectName: "recentStart"
                         text: root.startText
-                        elide: Text.ElideRight
                         font: Theme.caption
                         color: Theme.textSecondary
                     }
@@ -100,6 +101,7 @@ ColumnLayout {
                 }
             }
             ActivityIconStrip {
+                objectName: "recentApps"
                 Layout.preferredWidth: 110
                 Layout.maximumWidth: 110
                 segments: root.segments
