@@ -94,7 +94,6 @@ DashboardCard {
                 PlainToolTip {
                     visible: thiefHover.hovered
                     text: thief.breaksHelp
-                    delay: 500
                 }
 
                 HoverHandler {

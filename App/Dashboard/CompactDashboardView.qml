@@ -78,7 +78,6 @@ Rectangle {
                 PlainToolTip {
                     visible: rangeMenuButton.hovered && !rangeMenu.visible
                     text: qsTr("Period for app and website insights")
-                    delay: 500
                 }
                 background: Rectangle {
                     radius: 6

@@ -105,7 +105,6 @@ Rectangle {
                 PlainToolTip {
                     visible: qualityHover.hovered
                     text: qsTr("Focused time divided by logged time. Away time is excluded.")
-                    delay: 500
                 }
                 HoverHandler { id: qualityHover }
             }
@@ -165,7 +164,6 @@ Rectangle {
                 PlainToolTip {
                     visible: runningHover.hovered
                     text: qsTr("Today’s totals update when this session ends.")
-                    delay: 500
                 }
                 HoverHandler { id: runningHover }
                 Rectangle {

@@ -18,7 +18,6 @@ RowLayout {
     PlainToolTip {
         visible: hover.hovered
         text: root.error
-        delay: 300
     }
 
     HoverHandler {

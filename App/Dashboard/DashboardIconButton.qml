@@ -19,7 +19,6 @@ AbstractButton {
     PlainToolTip {
         visible: root.hovered
         text: root.help
-        delay: 500
     }
     background: null
     contentItem: Item {

@@ -86,7 +86,6 @@ Item {
                 PlainToolTip {
                     visible: disconnect.hovered
                     text: qsTr("Stop reading this browser’s tabs")
-                    delay: 600
                 }
                 onClicked: root.disconnectRequested()
             }

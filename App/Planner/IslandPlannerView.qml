@@ -171,7 +171,6 @@ FocusScope {
                 PlainToolTip {
                     visible: startHover.hovered
                     text: root.planner.startTooltip
-                    delay: 600
                 }
 
                 PlannerButton {

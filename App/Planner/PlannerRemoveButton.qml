@@ -20,7 +20,6 @@ AbstractButton {
     PlainToolTip {
         visible: root.hovered
         text: root.label
-        delay: 600
     }
 
     contentItem: Item {

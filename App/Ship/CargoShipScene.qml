@@ -59,7 +59,6 @@ Item {
             PlainToolTip {
                 visible: cubeArea.containsMouse
                 text: cube.summary
-                delay: 500
             }
 
             ShipCargoCubeItem {
@@ -94,7 +93,6 @@ Item {
         PlainToolTip {
             visible: loadingArea.containsMouse
             text: root.cargo.loadingToolTip
-            delay: 500
         }
 
         MouseArea {

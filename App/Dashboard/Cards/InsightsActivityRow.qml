@@ -30,7 +30,6 @@ Rectangle {
     PlainToolTip {
         visible: hover.hovered
         text: root.toolTip
-        delay: 500
     }
 
     RowLayout {

@@ -49,7 +49,6 @@ ColumnLayout {
                 PlainToolTip {
                     visible: hit.containsMouse
                     text: cube.modelData.helpText
-                    delay: 300
                 }
             }
         }
