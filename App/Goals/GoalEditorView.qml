@@ -124,7 +124,7 @@ Rectangle {
                     model: root.model
                 }
 
-                Text {
+                PlainLabel {
                     visible: root.model.isNew
                     Layout.fillWidth: true
                     text: qsTr("Save the goal, then add the apps and websites that count.")
@@ -159,7 +159,7 @@ Rectangle {
                 name: "exclamationmark.circle"
                 color: Theme.drift
             }
-            Text {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: root.model.errorText
                 font: Theme.caption

@@ -25,7 +25,7 @@ Rectangle {
             Layout.topMargin: 12
             Layout.bottomMargin: 12
 
-            Text {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: qsTr("Goals")
                 font: Theme.title
@@ -62,7 +62,7 @@ Rectangle {
                 name: "exclamationmark.circle"
                 color: Theme.driftText
             }
-            Text {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: root.model.errorText
                 font: Theme.caption

@@ -60,7 +60,7 @@ Item {
                         size: root.viewModel.pipSize
                         mood: root.viewModel.drifting ? "drift" : "happy"
                     }
-                    Text {
+                    PlainLabel {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "drift"
                         font: root.viewModel.driftTagFont

@@ -3,6 +3,7 @@
 #include "App/Island/SessionClock.h"
 #include "App/Shared/DurationFormat.h"
 #include "App/Shared/Palette.h"
+#include "App/Shared/ShownName.h"
 #include "App/Shell/DailyShipModel.h"
 #include "App/Shell/FocusModel.h"
 #include "FocusKit/Facade/AppDatabase.h"
@@ -160,9 +161,9 @@ QString IslandViewModel::sessionTitle() const
     if (!session)
         return {};
     if (session->title && !session->title->trimmed().isEmpty())
-        return *session->title;
+        return shownName(*session->title);
     if (const auto goal = m_model.goalOfSession(*session))
-        return goal->name;
+        return shownName(goal->name);
     return QStringLiteral("Focus session");
 }
 
@@ -196,7 +197,7 @@ QString IslandViewModel::interruptionsText() const
 
 QString IslandViewModel::updateVersion() const
 {
-    return m_model.pendingUpdateVersion().value_or(QString());
+    return shownName(m_model.pendingUpdateVersion().value_or(QString()));
 }
 
 bool IslandViewModel::showsUpdateBanner() const

@@ -3,6 +3,7 @@
 #include "App/Platform/NetworkAccessTransport.h"
 #include "App/Platform/SessionBusInstance.h"
 #include "App/Platform/TerminationSignals.h"
+#include "App/Shared/QmlEngineSetup.h"
 #include "App/Shell/AppModel.h"
 #include "App/Main/AppServices.h"
 #include "App/Shell/FocusCoordinator.h"
@@ -71,8 +72,7 @@ int AppDelegate::run()
 
     m_settings = std::make_unique<Settings>();
     m_engine = std::make_unique<QQmlEngine>();
-    // Qt 6.4 does not search the module's resource prefix on its own.
-    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    prepareQmlEngine(*m_engine);
     m_services = std::make_unique<AppServices>(*m_settings, *m_engine);
     m_model = std::make_unique<AppModel>();
     m_updater = std::make_unique<UpdateChecker>(*m_model, m_services->transport(),

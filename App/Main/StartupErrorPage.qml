@@ -18,28 +18,28 @@ Item {
         anchors.margins: 32
         spacing: 14
 
-        Text {
+        PlainLabel {
             width: parent.width
             text: qsTr("Quillmark cannot open its database")
             font: Theme.title
             color: root.textColor
             wrapMode: Text.Wrap
         }
-        Text {
+        PlainLabel {
             width: parent.width
             text: root.reason
             font: Theme.body
             color: Theme.driftText
             wrapMode: Text.Wrap
         }
-        Text {
+        PlainLabel {
             width: parent.width
             text: qsTr("Database file: %1").arg(root.databasePath)
             font: Theme.callout
             color: root.secondaryTextColor
             wrapMode: Text.WrapAnywhere
         }
-        Text {
+        PlainLabel {
             width: parent.width
             text: qsTr("Nothing is recorded until it can be opened. Quillmark quits when you close this window.")
             font: Theme.callout

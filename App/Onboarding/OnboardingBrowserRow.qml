@@ -45,7 +45,7 @@ Item {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
             spacing: 2
-            Text {
+            PlainLabel {
                 width: parent.width
                 text: root.browser.entry.name
                 font.pixelSize: 12
@@ -53,7 +53,7 @@ Item {
                 color: root.textColor
                 elide: Text.ElideRight
             }
-            Text {
+            PlainLabel {
                 objectName: "status"
                 width: parent.width
                 text: root.look.statusText
@@ -83,9 +83,10 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Disconnect")
                 color: root.secondaryTextColor
-                ToolTip.visible: hovered
-                ToolTip.delay: 600
-                ToolTip.text: qsTr("Stop reading this browser’s tabs")
+                PlainToolTip {
+                    visible: disconnect.hovered
+                    text: qsTr("Stop reading this browser’s tabs")
+                }
                 onClicked: root.disconnectRequested()
             }
             SymbolIcon {

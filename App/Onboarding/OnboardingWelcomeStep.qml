@@ -36,14 +36,14 @@ ColumnLayout {
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
                 spacing: 5
-                Text {
+                PlainLabel {
                     text: card.modelData.number
                     font.family: "monospace"
                     font.pixelSize: 9
                     font.weight: Font.Medium
                     color: Theme.green
                 }
-                Text {
+                PlainLabel {
                     width: parent.width
                     text: card.modelData.title
                     font.pixelSize: 12
@@ -51,7 +51,7 @@ ColumnLayout {
                     color: Theme.textPrimary
                     wrapMode: Text.Wrap
                 }
-                Text {
+                PlainLabel {
                     width: parent.width
                     text: card.modelData.text
                     font.pixelSize: 10

@@ -88,12 +88,12 @@ FocusScope {
                     Layout.fillWidth: true
                     spacing: 6
 
-                    Text {
+                    PlainLabel {
                         text: "Focus session"
                         font: Theme.title
                         color: Theme.textPrimary
                     }
-                    Text {
+                    PlainLabel {
                         Layout.fillWidth: true
                         wrapMode: Text.Wrap
                         text: "Choose a goal and what counts as work."
@@ -156,7 +156,7 @@ FocusScope {
                     name: "exclamationmark.circle"
                     color: Theme.driftText
                 }
-                Text {
+                PlainLabel {
                     Layout.fillWidth: true
                     text: root.planner.startError
                     font: Theme.caption
@@ -173,9 +173,10 @@ FocusScope {
                 HoverHandler {
                     id: startHover
                 }
-                ToolTip.visible: startHover.hovered
-                ToolTip.text: root.planner.startTooltip
-                ToolTip.delay: 600
+                PlainToolTip {
+                    visible: startHover.hovered
+                    text: root.planner.startTooltip
+                }
 
                 PlannerButton {
                     id: startButton

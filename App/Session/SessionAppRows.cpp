@@ -2,6 +2,7 @@
 
 #include "App/Session/SessionTimeline.h"
 #include "App/Shared/DurationFormat.h"
+#include "App/Shared/ShownName.h"
 #include "FocusKit/Focus/Visit.h"
 
 #include <QHash>
@@ -46,7 +47,7 @@ std::vector<SessionAppRow> SessionAppRows::build(std::span<const focuskit::Segme
         if (found == indexByKey.cend()) {
             found = indexByKey.insert(key, rows.size());
             rows.push_back({key, segment.bundleId, segment.host,
-                            segment.displayLabel().value_or(QStringLiteral("Unknown app"))});
+                            shownLabel(segment).value_or(QStringLiteral("Unknown app"))});
         }
         SessionAppRow &row = rows[*found];
         const double seconds = SessionTimeline::countedSeconds(segment);

@@ -4,6 +4,7 @@
 #include "App/Shared/DateText.h"
 #include "App/Shared/DurationFormat.h"
 #include "App/Shared/Palette.h"
+#include "App/Shared/ShownName.h"
 #include "FocusKit/Focus/Visit.h"
 
 namespace quillmark {
@@ -15,7 +16,7 @@ constexpr double badgeFillOpacity = 0.09;
 
 QString entryName(const focuskit::Segment &segment)
 {
-    return segment.displayLabel().value_or(segment.kind == focuskit::RunKind::idle ? QStringLiteral("Away from the keyboard")
+    return shownLabel(segment).value_or(segment.kind == focuskit::RunKind::idle ? QStringLiteral("Away from the keyboard")
                                                                                    : QStringLiteral("Unknown app"));
 }
 

@@ -80,13 +80,13 @@ Rectangle {
 
                     RowLayout {
                         width: parent.width
-                        Text {
+                        PlainLabel {
                             Layout.fillWidth: true
                             text: qsTr("Activity log")
                             font: Theme.headline
                             color: Theme.textPrimary
                         }
-                        Text {
+                        PlainLabel {
                             text: root.model.receipt.countText
                             font: Theme.caption
                             color: Theme.textSecondary
@@ -143,7 +143,7 @@ Rectangle {
             name: "checkmark.circle"
             color: Theme.textSecondary
         }
-        Text {
+        PlainLabel {
             Layout.fillWidth: true
             text: qsTr("Session saved")
             font: Theme.caption

@@ -16,7 +16,7 @@ Column {
 
     RowLayout {
         width: root.width - 28
-        Text {
+        PlainLabel {
             text: qsTr("Raw activity")
             font: Theme.bodyStyle
             color: root.look.textColor
@@ -31,7 +31,7 @@ Column {
             model: root.look.retentionTexts
             currentIndex: root.look.retentionIndex
             // an index of -1 (a stored value no option stores) shows an empty picker
-            contentItem: Text {
+            contentItem: PlainLabel {
                 leftPadding: 10
                 text: picker.displayText
                 font: Theme.bodyStyle
@@ -63,7 +63,7 @@ Column {
                 required property string modelData
                 required property int index
                 width: ListView.view ? ListView.view.width : implicitWidth
-                contentItem: Text {
+                contentItem: PlainLabel {
                     text: parent.modelData
                     font: Theme.bodyStyle
                     color: root.look.textColor
@@ -79,7 +79,7 @@ Column {
             }
         }
     }
-    Text {
+    PlainLabel {
         width: root.width - 28
         text: qsTr("Sessions and your totals are always kept. This is the minute-by-minute record behind them.")
         font: Theme.captionStyle

@@ -13,7 +13,7 @@ namespace quillmark {
 
 class RunningApplications;
 
-/** An application the user can pick as work: its desktop-file ID and display name. */
+/** An application the user can pick as work: its desktop-file ID and display name (shownName). */
 struct InstalledApp {
     QString bundleId;
     QString name;
@@ -35,7 +35,8 @@ public:
     AppCatalog(RunningApplications &running, QStringList applicationDirs = DesktopEntryIndex::applicationDirs(),
                QString locale = DesktopEntryIndex::messagesLocale());
 
-    /** The entry's Name in the user's language, or none when no installed entry has the ID. */
+    /** The entry's Name in the user's language as a row shows it (shownName), or none when no
+        installed entry has the ID. */
     [[nodiscard]] std::optional<QString> displayName(const QString &bundleId);
 
     /** The entry's Icon: a file when it is an absolute path, else that name in the icon theme.
