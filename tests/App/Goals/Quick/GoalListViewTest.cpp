@@ -137,6 +137,7 @@ TEST_F(GoalListViewTest, TabReachesEverySwatchAndSymbolAndSpaceChoosesIt)
     };
 
     // from the name field: the second swatch, then the first symbol after the last swatch
+    editor->findChild<QQuickItem *>(QStringLiteral("nameField"))->forceActiveFocus();
     EXPECT_EQ(tab(2), "swatch-" + colors[1]);
     QTest::keyClick(editor, Qt::Key_Space);
     EXPECT_EQ(draft.colorHex(), colors[1]);
