@@ -1,5 +1,6 @@
 #include "App/Planner/PlannerRuleText.h"
 
+#include "App/Shared/CountText.h"
 #include "App/Shared/ShownName.h"
 
 namespace quillmark::PlannerRuleText {
@@ -28,7 +29,8 @@ QString selectedCount(qsizetype count)
 
 QString kindCounts(qsizetype apps, qsizetype sites)
 {
-    return QString::number(apps) + QStringLiteral(" apps · ") + QString::number(sites) + QStringLiteral(" websites");
+    return formatCount(apps, QStringLiteral("app"), QStringLiteral("apps")) + QStringLiteral(" · ")
+         + formatCount(sites, QStringLiteral("website"), QStringLiteral("websites"));
 }
 
 } // namespace quillmark::PlannerRuleText

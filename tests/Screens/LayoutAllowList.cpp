@@ -16,12 +16,7 @@ constexpr LayoutAllowance allowances[] = {
     {"session-report", "elided: PlainLabel \"Document Viewer\" in QQuickItem < SessionTimelineCard",
      "a timeline segment's label is cut to the segment's width"},
     {"picker-websites-long", "elided: PlainLabel#siteFeedback", "the screen shows a host longer than the picker on purpose"},
-    {"picker-websites-long", "elided: PlainLabel \"aaaa", "the screen shows a host longer than the picker on purpose"},
-    {"onboarding-welcome", "wrapped: PlainLabel \"Choose a goal and the tools you need.\"",
-     "TODO(#28): the welcome step's first fact leaves its last word on a line of its own"},
-    {"onboarding-welcome-planning", "wrapped: PlainLabel \"Choose a goal and the tools you need.\"",
-     "TODO(#28): the welcome step's first fact leaves its last word on a line of its own"},
-    {"onboarding-browsers", "outside card: ", "TODO(#28): the browsers step's card is too short for its rows"},
+    {"picker-websites-long", "elided: Text \"aaaa", "the screen shows a host longer than the picker on purpose"},
 };
 
 } // namespace
