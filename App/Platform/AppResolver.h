@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Platform/AppIdentity.h"
+#include "App/Platform/ProcessFacts.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,7 @@
 
 namespace quillmark {
 
+struct DesktopEntry;
 class DesktopEntryIndex;
 
 /**
@@ -20,7 +22,8 @@ class DesktopEntryIndex;
  *  2. _GTK_APPLICATION_ID against desktop-file IDs (exact, then ignoring case);
  *  3. WM_CLASS (class, then instance) against StartupWMClass, then against desktop-file IDs and
  *     their last dot-separated part, ignoring case.
- * Without a match the identity has no bundle ID and is named by its WM_CLASS.
+ * Without a match the application still gets an ID of its own (UnlistedAppId): from its WM_CLASS,
+ * else from the owning process's executable, and is named by its WM_CLASS class (or that name).
  */
 class AppResolver
 {
@@ -40,11 +43,12 @@ public:
     /** None only when the facts say nothing at all. */
     [[nodiscard]] std::optional<AppIdentity> resolve(const WindowFacts &facts) const;
 
-    /** Desktop-file IDs that the sandbox of process pid names, most certain first; empty for an
-        unsandboxed process or one whose /proc entry cannot be read. */
-    [[nodiscard]] QStringList sandboxIds(qint64 pid) const;
+    /** What /proc tells about process pid; empty facts for a process whose entry cannot be read. */
+    [[nodiscard]] ProcessFacts processFacts(qint64 pid) const;
 
 private:
+    [[nodiscard]] const DesktopEntry *entryForClass(const WindowFacts &facts) const;
+
     const DesktopEntryIndex &m_index;
     QString m_procRoot;
 };

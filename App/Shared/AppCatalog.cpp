@@ -1,6 +1,7 @@
 #include "App/Shared/AppCatalog.h"
 
 #include "App/Platform/RunningApplications.h"
+#include "App/Platform/UnlistedAppId.h"
 
 #include <QCollator>
 #include <QDir>
@@ -40,7 +41,7 @@ std::optional<QString> AppCatalog::displayName(const QString &bundleId)
     if (const auto cached = m_names.constFind(bundleId); cached != m_names.constEnd())
         return *cached;
     const DesktopEntry *found = m_index.find(bundleId);
-    const std::optional<QString> name = found ? std::optional(found->name) : std::nullopt;
+    const std::optional<QString> name = found ? std::optional(found->name) : UnlistedAppId::displayName(bundleId);
     m_names.insert(bundleId, name);
     return name;
 }

@@ -193,7 +193,7 @@ TEST_F(X11FrontmostAppMonitorTest, GtkApplicationIdAndUnknownWindows)
         EXPECT_EQ(nextChange(spy), "org.example.Beta | Beta");
     }
     ASSERT_TRUE(activate(stranger));
-    EXPECT_EQ(nextChange(spy), "- | Stranger") << "an app without a desktop entry keeps its class as name";
+    EXPECT_EQ(nextChange(spy), "wm-class/stranger/Stranger | Stranger") << "an app without a desktop entry is named by its class";
 }
 
 TEST_F(X11FrontmostAppMonitorTest, ClosingTheLastWindowLeavesNoFrontApp)
