@@ -111,7 +111,12 @@ AppResolver::AppResolver(const DesktopEntryIndex &index, QString procRoot)
 {
 }
 
-ProcessFacts AppResolver::processFacts(qint64 pid) const
+const ProcessFacts &AppResolver::processFacts(qint64 pid)
+{
+    return m_processes.facts(pid, [this, pid] { return readProcessFacts(pid); });
+}
+
+ProcessFacts AppResolver::readProcessFacts(qint64 pid) const
 {
     if (pid <= 0)
         return {};
@@ -119,16 +124,16 @@ ProcessFacts AppResolver::processFacts(qint64 pid) const
     return ProcessFacts{sandboxIdsOf(procDir), executableOf(procDir)};
 }
 
-std::optional<AppIdentity> AppResolver::resolve(const WindowFacts &facts) const
+std::optional<AppIdentity> AppResolver::resolve(const WindowFacts &facts)
 {
-    const std::optional<ProcessFacts> process = facts.pid ? std::optional(processFacts(*facts.pid)) : std::nullopt;
+    const ProcessFacts *process = facts.pid ? &processFacts(*facts.pid) : nullptr;
     if (process) {
         for (const QString &id : process->sandboxIds) {
             if (const DesktopEntry *entry = m_index.find(id))
                 return identityOf(*entry, facts.pid);
         }
     }
-    if (const DesktopEntry *entry = entryForClass(facts))
+    if (const DesktopEntry *entry = entryForClass({facts.gtkApplicationId, facts.wmClassInstance, facts.wmClassClass}))
         return identityOf(*entry, facts.pid);
 
     if (const std::optional<QString> id = UnlistedAppId::fromWmClass(facts.wmClassInstance, facts.wmClassClass))
@@ -142,16 +147,29 @@ std::optional<AppIdentity> AppResolver::resolve(const WindowFacts &facts) const
     return AppIdentity{std::nullopt, std::nullopt, facts.pid};
 }
 
-const DesktopEntry *AppResolver::entryForClass(const WindowFacts &facts) const
+const DesktopEntry *AppResolver::entryForClass(const ClassKey &key)
 {
-    if (!facts.gtkApplicationId.isEmpty()) {
-        if (const DesktopEntry *entry = m_index.find(facts.gtkApplicationId))
+    if (m_entriesGeneration != m_index.generation()) {
+        m_entriesByClass.clear();
+        m_entriesGeneration = m_index.generation();
+    }
+    if (const auto found = m_entriesByClass.constFind(key); found != m_entriesByClass.constEnd())
+        return *found;
+    const DesktopEntry *entry = findEntryForClass(key);
+    m_entriesByClass.insert(key, entry);
+    return entry;
+}
+
+const DesktopEntry *AppResolver::findEntryForClass(const ClassKey &key) const
+{
+    if (!key.gtkApplicationId.isEmpty()) {
+        if (const DesktopEntry *entry = m_index.find(key.gtkApplicationId))
             return entry;
-        if (const DesktopEntry *entry = m_index.findByIdIgnoringCase(facts.gtkApplicationId))
+        if (const DesktopEntry *entry = m_index.findByIdIgnoringCase(key.gtkApplicationId))
             return entry;
     }
 
-    const QString classes[] = {facts.wmClassClass, facts.wmClassInstance};
+    const QString classes[] = {key.wmClassClass, key.wmClassInstance};
     for (const QString &wmClass : classes) {
         if (const DesktopEntry *entry = m_index.findByStartupWmClass(wmClass))
             return entry;
