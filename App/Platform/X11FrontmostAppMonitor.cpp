@@ -159,7 +159,10 @@ void X11FrontmostAppMonitor::refresh()
 
 void X11FrontmostAppMonitor::settleNone()
 {
-    if (!m_current)
+    // Window managers clear _NET_ACTIVE_WINDOW when the keyboard goes to a window they do not
+    // manage, such as the expanded island: that is still our own window in front. Asked only once
+    // "no window" has lasted, as openbox clears the property on every switch.
+    if (!m_current || ownsInputFocus())
         return;
     m_current.reset();
     Q_EMIT frontmostAppChanged(m_current);
@@ -172,10 +175,9 @@ X11FrontmostAppMonitor::Reading X11FrontmostAppMonitor::readFront()
                                                         XCB_ATOM_WINDOW, 1));
     const xcb_window_t window = propertyCardinal(active.get()).value_or(XCB_WINDOW_NONE);
     watchWindow(window);
-    // Window managers clear _NET_ACTIVE_WINDOW when the keyboard goes to a window they do not
-    // manage, such as the expanded island: that is still our own window in front.
+    // Whether one of our own windows has the keyboard instead is asked when "no window" settles.
     if (window == XCB_WINDOW_NONE)
-        return {ownsInputFocus() ? Front::own : Front::none, std::nullopt};
+        return {};
 
     // One round trip for everything the resolver needs.
     const auto attributesCookie = xcb_get_window_attributes(c, window);
