@@ -1,6 +1,7 @@
 #include "App/Shared/AppCatalog.h"
 
 #include "App/Platform/RunningApplications.h"
+#include "App/Platform/UnlistedAppId.h"
 #include "App/Shared/ShownName.h"
 
 #include <QCollator>
@@ -41,7 +42,9 @@ std::optional<QString> AppCatalog::displayName(const QString &bundleId)
     if (const auto cached = m_names.constFind(bundleId); cached != m_names.constEnd())
         return *cached;
     const DesktopEntry *found = m_index.find(bundleId);
-    const std::optional<QString> name = found ? std::optional(shownName(found->name)) : std::nullopt;
+    std::optional<QString> name = found ? std::optional(found->name) : UnlistedAppId::displayName(bundleId);
+    if (name)
+        name = shownName(*name);
     m_names.insert(bundleId, name);
     return name;
 }
