@@ -16,7 +16,7 @@ constexpr LayoutAllowance allowances[] = {
     {"session-report", "elided: PlainLabel \"Document Viewer\" in QQuickItem < SessionTimelineCard",
      "a timeline segment's label is cut to the segment's width"},
     {"picker-websites-long", "elided: PlainLabel#siteFeedback", "the screen shows a host longer than the picker on purpose"},
-    {"picker-websites-long", "elided: Text \"aaaa", "the screen shows a host longer than the picker on purpose"},
+    {"picker-websites-long", "elided: PlainLabel \"aaaa", "the screen shows a host longer than the picker on purpose"},
 };
 
 } // namespace
