@@ -10,7 +10,7 @@ namespace quillmark::screens {
 
 namespace {
 
-enum class Sheet { newGoal, storedGoal, addApp, addWebsite };
+enum class Sheet { newGoal, storedGoal, addApp, addWebsite, addWebsiteProblem };
 
 std::unique_ptr<QuickWindowHandle> openSheet(ScreenContext &context, Sheet sheet)
 {
@@ -21,7 +21,7 @@ std::unique_ptr<QuickWindowHandle> openSheet(ScreenContext &context, Sheet sheet
         goals->edit(0);
     GoalEditorModel *editor = goals->editor();
     AddWorkTargetModel *adding = nullptr;
-    if (sheet == Sheet::addApp || sheet == Sheet::addWebsite) {
+    if (sheet == Sheet::addApp || sheet == Sheet::addWebsite || sheet == Sheet::addWebsiteProblem) {
         editor->startAdding();
         adding = editor->adding();
     }
@@ -29,6 +29,10 @@ std::unique_ptr<QuickWindowHandle> openSheet(ScreenContext &context, Sheet sheet
         adding->setWebsite(true);
         adding->setHost(QStringLiteral("docs.example.com"));
         adding->setPathPrefix(QStringLiteral("/guide"));
+    }
+    if (adding && sheet == Sheet::addWebsiteProblem) {
+        adding->setWebsite(true);
+        adding->setHost(QStringLiteral("docs.example.com:8080"));
     }
     std::unique_ptr<QQuickWindow> window
         = createQmlWindow(context.engine, QStringLiteral("qrc:/screens/GoalSheetScreen.qml"),
@@ -58,6 +62,11 @@ std::unique_ptr<QuickWindowHandle> openAddTargetApp(ScreenContext &context)
 std::unique_ptr<QuickWindowHandle> openAddTargetWebsite(ScreenContext &context)
 {
     return openSheet(context, Sheet::addWebsite);
+}
+
+std::unique_ptr<QuickWindowHandle> openAddTargetWebsiteProblem(ScreenContext &context)
+{
+    return openSheet(context, Sheet::addWebsiteProblem);
 }
 
 } // namespace quillmark::screens

@@ -98,6 +98,7 @@ const std::vector<Screen> &registeredScreens()
         {"goal-editor-stored", openGoalEditorStored},
         {"goal-add-app", openAddTargetApp},
         {"goal-add-website", openAddTargetWebsite},
+        {"goal-add-website-problem", openAddTargetWebsiteProblem},
         {"startup-error",
          [](ScreenContext &c) {
              return c.windows().openStartupError(QStringLiteral("/home/ada/.local/share/Quillmark/quillmark.sqlite"),
@@ -120,6 +121,7 @@ const std::vector<Screen> &registeredScreens()
         {"picker-selected-only", openPickerSelectedOnly},
         {"picker-websites", openPickerWebsites},
         {"picker-websites-error", openPickerWebsitesError},
+        {"picker-websites-long", openPickerWebsitesLong},
         {"picker-websites-empty", openPickerWebsitesEmpty},
         {"cargo-today", openCargoToday},
         {"cargo-empty-day", openCargoEmptyDay},
