@@ -129,12 +129,13 @@ Item {
         Item {
             id: expandedContent
 
+            objectName: "expandedContent"
             y: progressRow.y + progressRow.height
             x: (parent.width - 480) / 2
             width: 480
             height: Math.min(island.height - y, 576)
-            visible: root.viewModel.expanded
-            // Enters from 5 px above, fading in.
+            visible: opacity > 0
+            // Enters from 5 px above, fading in, and leaves the same way.
             opacity: root.viewModel.expanded ? 1 : 0
             transform: Translate {
                 y: root.viewModel.expanded ? 0 : -5
@@ -142,11 +143,11 @@ Item {
             }
             Behavior on opacity { enabled: root.animate; NumberAnimation { duration: 250; easing.type: Easing.OutQuad } }
 
-            // Built only while expanded: collapsed, none of it shows, and its clock and figures
-            // would still be laid out every second.
+            // Built only while expanded or fading out: collapsed, none of it shows, and its clock
+            // and figures would still be laid out every second.
             Loader {
                 anchors.fill: parent
-                active: root.viewModel.expanded
+                active: root.viewModel.expanded || expandedContent.visible
                 focus: true
                 sourceComponent: Item {
                     // The natural height, not the rendered one, so the island can shrink again.
@@ -172,12 +173,14 @@ Item {
                             Layout.fillWidth: true
                             onInstall: root.viewModel.installUpdate()
                         }
-                        // A new planner each time the island opens without a session.
+                        // A new planner each time the island opens without a session; it stays while
+                        // the content fades out.
                         Loader {
                             id: plannerSlot
 
                             objectName: "plannerSlot"
-                            active: root.planner !== null && root.viewModel.expanded && !root.viewModel.running
+                            active: root.planner !== null && !root.viewModel.running
+                                    && (root.viewModel.expanded || expandedContent.visible)
                             visible: active
                             focus: true
                             Layout.fillWidth: true
