@@ -47,6 +47,11 @@ AppDelegate::AppDelegate(int &argc, char **argv, const CommandLine &commandLine)
     // OpenGL (llvmpipe where there is no GPU) cost about 20 MiB more. QT_QUICK_BACKEND still wins.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // A window draws its frame in the event loop's next pass rather than 5 ms after asking, so the
+    // island's frame each second follows the tick without a wake-up of its own (animations keep
+    // their own timer). Read at the first frame; QT_QPA_UPDATE_IDLE_TIME still wins.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
 }
 
 AppDelegate::~AppDelegate()
