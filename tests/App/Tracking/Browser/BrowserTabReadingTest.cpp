@@ -347,7 +347,9 @@ TEST_F(BrowserTabReadingTest, FirefoxReportsOnlyTheShowingTabOfSeveral)
                  {"/firefox/one?token=secret#a", "/firefox/two?token=secret#b", "/firefox/three?token=secret#c"});
     EXPECT_EQ(permission().status(QStringLiteral("firefox-esr")), AutomationPermission::Status::granted);
 
-    TrackingStack stack(desktop().accessibility(), permission());
+    // a loaded Firefox may still be building its tree at the first read: the fallback reads until
+    // its first event, as for a user
+    TrackingStack stack(desktop().accessibility(), permission(), BrowserTabPoller::defaultFallbackIntervalMs);
     const Site one{QStringLiteral("127.0.0.1"), QStringLiteral("/firefox/one")};
     waitForSite(stack, one);
     // the documents of the tabs behind are in the tree too; later reads must not pick them
