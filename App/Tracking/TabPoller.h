@@ -12,7 +12,7 @@ namespace quillmark {
 
 /**
  * What the activity source needs of the browser side: which applications are browsers, and a
- * poller that reads the site of the frontmost readable browser's active tab. Main thread only.
+ * poller that follows the site of the frontmost readable browser's active tab. Main thread only.
  */
 class TabPoller
 {
@@ -25,14 +25,14 @@ public:
     [[nodiscard]] virtual bool isReadable(const QString &bundleId) const = 0;
 
     /**
-     * Begins polling this application (a readable browser, found by its desktop ID and process) and
-     * polls once at once. Starting again with the same application changes nothing; another one
-     * forgets `lastSite` without calling `onSiteChange`.
+     * Begins following this application (a readable browser, found by its desktop ID and process)
+     * and reads its site at once. Starting again with the same application changes nothing;
+     * another one forgets `lastSite` without calling `onSiteChange`.
      */
     virtual void start(const AppIdentity &app) = 0;
-    /** Ends polling and forgets `lastSite` without calling `onSiteChange`; a read in flight is dropped. */
+    /** Ends following and forgets `lastSite` without calling `onSiteChange`; a read in flight is dropped. */
     virtual void stop() = 0;
-    /** The site last reported for the polled browser; none while stopped or when no page is readable. */
+    /** The site last reported for the followed browser; none while stopped or when no page is readable. */
     [[nodiscard]] virtual std::optional<focuskit::Site> lastSite() const = 0;
     /** Polling began on an application and no read of it has come back yet. */
     [[nodiscard]] virtual bool isAwaitingFirstRead() const = 0;
