@@ -55,7 +55,7 @@ public:
     void stop() override;
     [[nodiscard]] std::optional<focuskit::Site> lastSite() const override { return m_lastSite; }
     [[nodiscard]] bool isAwaitingFirstRead() const override { return m_target && !m_hasRead; }
-    [[nodiscard]] int pollIntervalMs() const override { return m_fallback.interval(); }
+    [[nodiscard]] int firstReadWaitMs() const override { return m_fallback.interval(); }
 
     /** The browser being read; none while stopped. */
     [[nodiscard]] const std::optional<AppIdentity> &target() const { return m_target; }

@@ -31,7 +31,7 @@ public:
     void stop() override {}
     std::optional<focuskit::Site> lastSite() const override { return std::nullopt; }
     bool isAwaitingFirstRead() const override { return false; }
-    int pollIntervalMs() const override { return 0; }
+    int firstReadWaitMs() const override { return 0; }
 };
 
 SharedFocusStack *&liveSharedStack()

@@ -34,10 +34,11 @@ public:
     virtual void stop() = 0;
     /** The site last reported for the followed browser; none while stopped or when no page is readable. */
     [[nodiscard]] virtual std::optional<focuskit::Site> lastSite() const = 0;
-    /** Polling began on an application and no read of it has come back yet. */
+    /** Reading began on an application and no read of it has come back yet. */
     [[nodiscard]] virtual bool isAwaitingFirstRead() const = 0;
-    /** The time between two reads. */
-    [[nodiscard]] virtual int pollIntervalMs() const = 0;
+    /** How long a switch to a browser waits for that first read before it is recorded without a
+        site: a browser that sends no events is read again only then. */
+    [[nodiscard]] virtual int firstReadWaitMs() const = 0;
 
     /** Called on the main thread after `lastSite` changed, and after the first read of an application
         even when it found no site, so that whoever waits for that read learns it is over. */

@@ -189,7 +189,7 @@ void WorkspaceActivitySource::emitSnapshot(double at)
         return;
     sendWaiting();
     m_waiting = snapshot;
-    m_siteWait.start(m_tabs.pollIntervalMs());
+    m_siteWait.start(m_tabs.firstReadWaitMs());
 }
 
 void WorkspaceActivitySource::send(const ActivitySnapshot &snapshot)

@@ -38,7 +38,7 @@ public:
     }
     [[nodiscard]] std::optional<focuskit::Site> lastSite() const override { return m_lastSite; }
     [[nodiscard]] bool isAwaitingFirstRead() const override { return m_target && !m_hasRead; }
-    [[nodiscard]] int pollIntervalMs() const override { return intervalMs; }
+    [[nodiscard]] int firstReadWaitMs() const override { return intervalMs; }
 
     /** What a completed read does: the first one, or a different site, is stored and reported.
         Ignored while stopped. */
