@@ -196,8 +196,13 @@ TEST_F(HostileNamesTest, EveryWindowShowsOutsideNamesAsOneLineOfLiteralTextAndFe
         collectToolTips(window.contentItem(), toolTips);
         for (QObject *toolTip : std::as_const(toolTips)) {
             auto *content = toolTip->property("contentItem").value<QQuickItem *>();
-            if (content && toolTip->property("text").toString().contains(u"<b>"_qs))
-                EXPECT_EQ(content->property("textFormat").toInt(), plainText);
+            QString tip = toolTip->property("text").toString();
+            if (!content || !tip.contains(u"<b>"_qs))
+                continue;
+            SCOPED_TRACE(tip.left(100).toStdString());
+            EXPECT_EQ(content->property("textFormat").toInt(), plainText);
+            // its lines are ours; the names in them are one line each
+            EXPECT_FALSE(holdsDisguise(tip.replace(u'\n', u' ')));
         }
     }
     QTest::qWait(200);
