@@ -30,7 +30,11 @@ IslandViewModel::IslandViewModel(FocusModel &model, DailyShipModel &cargo, const
     , m_panel(panel)
     , m_actions(std::move(actions))
     , m_contactDomain(std::move(contactDomain))
+    , m_errors(new ErrorLine(this))
 {
+    m_errors->follow(m_model, {StorageAction::endSession});
+    connect(m_errors, &ErrorLine::textChanged, this, &IslandViewModel::errorTextChanged);
+    connect(&m_model, &FocusModel::dataFileGoneChanged, this, &IslandViewModel::dataFileWarningChanged);
     m_clock.setInterval(1000);
     connect(&m_clock, &QTimer::timeout, this, &IslandViewModel::advanceClock);
     connect(&m_model, &FocusModel::islandExpandedChanged, this, [this] {
@@ -52,6 +56,11 @@ IslandViewModel::IslandViewModel(FocusModel &model, DailyShipModel &cargo, const
     connect(&m_model, &FocusModel::pendingUpdateVersionChanged, this, &IslandViewModel::updateChanged);
     connect(&m_panel, &IslandPanel::placementChanged, this, &IslandViewModel::updateLayout);
     advanceClock();
+}
+
+QString IslandViewModel::dataFileWarning() const
+{
+    return m_model.dataFileWarning();
 }
 
 IslandPanel::Facts IslandViewModel::facts() const

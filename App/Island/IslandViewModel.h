@@ -3,6 +3,7 @@
 #include "App/Island/IslandLayout.h"
 #include "App/Island/IslandPanel.h"
 #include "App/Shell/DailyShipModel.h"
+#include "App/Shell/ErrorLine.h"
 #include "App/Shell/IslandHost.h"
 
 #include <QColor>
@@ -55,6 +56,8 @@ class IslandViewModel : public QObject
     Q_PROPERTY(QString focusedText READ focusedText NOTIFY liveChanged FINAL)
     Q_PROPERTY(QString driftText READ driftText NOTIFY liveChanged FINAL)
     Q_PROPERTY(QString interruptionsText READ interruptionsText NOTIFY liveChanged FINAL)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged FINAL)
+    Q_PROPERTY(QString dataFileWarning READ dataFileWarning NOTIFY dataFileWarningChanged FINAL)
 
     Q_PROPERTY(QFont driftTagFont READ driftTagFont CONSTANT FINAL)
     Q_PROPERTY(QFont clockFont READ clockFont CONSTANT FINAL)
@@ -107,6 +110,10 @@ public:
     [[nodiscard]] QString focusedText() const;
     [[nodiscard]] QString driftText() const;
     [[nodiscard]] QString interruptionsText() const;
+    /** Why the island's own last write failed (ending the session), until one succeeds. */
+    [[nodiscard]] QString errorText() const { return m_errors->text(); }
+    /** That nothing is saved while the data file is gone; empty while it is in place. */
+    [[nodiscard]] QString dataFileWarning() const;
 
     [[nodiscard]] QString updateVersion() const;
     [[nodiscard]] bool showsUpdateBanner() const;
@@ -142,6 +149,8 @@ Q_SIGNALS:
     void layoutChanged();
     void clockChanged();
     void updateChanged();
+    void errorTextChanged();
+    void dataFileWarningChanged();
 
 private:
     void updateLayout();
@@ -152,6 +161,7 @@ private:
     const IslandPanel &m_panel;
     IslandHost::Actions m_actions;
     QString m_contactDomain;
+    ErrorLine *m_errors;
     QTimer m_clock;
     NotchGeometry::Metrics m_metrics;
     IslandLayout::Sides m_sides;

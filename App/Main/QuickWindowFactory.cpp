@@ -117,11 +117,12 @@ std::unique_ptr<QuickWindowHandle> QuickWindowFactory::openDashboardPage(const L
 
 std::unique_ptr<WindowHandle> QuickWindowFactory::openSessionReport(const focuskit::Session &session,
                                                                     const std::optional<focuskit::Goal> &goal,
-                                                                    const focuskit::SessionOutcome &outcome,
+                                                                    const focuskit::SessionOutcome &outcome, bool saved,
                                                                     Action onClose)
 {
     // "now" only ends the axis of a session that has no end yet
     auto *model = new SessionReportModel(session, goal, outcome, double(QDateTime::currentMSecsSinceEpoch()) / 1000);
+    model->setSaved(saved);
     QObject::connect(model, &SessionReportModel::closeRequested, model, std::move(onClose));
     auto window = open(sessionReportLook, sessionReportPage, {{QStringLiteral("model"), QVariant::fromValue(model)}},
                        new ViewActions);

@@ -59,7 +59,8 @@ public:
     std::unique_ptr<WindowHandle> openCompactDashboard(DashboardModel &model, CompactDashboardActions actions) override;
     std::unique_ptr<WindowHandle> openSessionReport(const focuskit::Session &session,
                                                     const std::optional<focuskit::Goal> &goal,
-                                                    const focuskit::SessionOutcome &outcome, Action onClose) override;
+                                                    const focuskit::SessionOutcome &outcome, bool saved,
+                                                    Action onClose) override;
     std::unique_ptr<WindowHandle> openGoals(FocusModel &model) override;
 
     /** The first-run window ("Welcome to Quillmark", 620 × 630, dark) over a flow of its own, so

@@ -12,9 +12,25 @@
 #include "FocusKit/Storage/SessionMapping.h"
 #include "FocusKit/Storage/SessionStore.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace focuskit::SessionEnding {
+
+namespace {
+void layOver(std::vector<ActivityInterval> &stored, std::span<const ActivityInterval> unwritten, double from, double to)
+{
+    for (const ActivityInterval &interval : unwritten) {
+        const auto same = interval.id ? std::find_if(stored.begin(), stored.end(),
+                                                     [&](const ActivityInterval &row) { return row.id == interval.id; })
+                                      : stored.end();
+        if (same != stored.end())
+            *same = interval;
+        else if (interval.startedAt < to && interval.endedAt.value_or(to) > from)
+            stored.push_back(interval);
+    }
+}
+} // namespace
 
 std::vector<TargetRule> rules(const Session &session, Connection &db)
 {
@@ -28,12 +44,14 @@ std::vector<TargetRule> rules(const Session &session, Connection &db)
     return result;
 }
 
-SessionOutcome outcome(const Session &session, double now, double grace, Connection &db)
+SessionOutcome outcome(const Session &session, double now, double grace, Connection &db,
+                       std::span<const ActivityInterval> unwritten)
 {
     const double end = session.endedAt.value_or(now);
     if (!(end > session.startedAt))
         return {};
-    const std::vector<ActivityInterval> intervals = IntervalStore::overlapping(session.startedAt, end, db);
+    std::vector<ActivityInterval> intervals = IntervalStore::overlapping(session.startedAt, end, db);
+    layOver(intervals, unwritten, session.startedAt, end);
     return SessionCalculator::outcome(session, intervals, rules(session, db), now, grace);
 }
 

@@ -39,7 +39,7 @@ std::unique_ptr<QuickWindowHandle> openLatestReport(ScreenContext &context, bool
             if (candidate.id == session.goalId)
                 goal = candidate;
         std::unique_ptr<QuickWindowHandle> window = asQuick(context.windows().openSessionReport(
-            session, goal, focuskit::SessionOutcome::fromStored(session, runs), [] {}));
+            session, goal, focuskit::SessionOutcome::fromStored(session, runs), true, [] {}));
         if (window && receiptExpanded) {
             if (auto *model = window->findChild<SessionReportModel *>()) // the handle owns it
                 model->receipt()->setExpanded(true);
@@ -93,9 +93,17 @@ const std::vector<Screen> &registeredScreens()
         {"compact-dashboard-lower", openCompactDashboardLower},
         {"session-report", [](ScreenContext &c) { return openLatestReport(c); }},
         {"session-report-receipt", [](ScreenContext &c) { return openLatestReport(c, true); }},
+        {"session-report-not-saved",
+         [](ScreenContext &c) {
+             std::unique_ptr<QuickWindowHandle> window = openLatestReport(c);
+             if (auto *model = window ? window->findChild<SessionReportModel *>() : nullptr)
+                 model->setSaved(false);
+             return window;
+         }},
         {"goals", [](ScreenContext &c) { return asQuick(c.windows().openGoals(c.focus())); }},
         {"goal-editor-new", openGoalEditorNew},
         {"goal-editor-stored", openGoalEditorStored},
+        {"goal-editor-save-failed", openGoalEditorSaveFailed},
         {"goal-add-app", openAddTargetApp},
         {"goal-add-website", openAddTargetWebsite},
         {"startup-error",
@@ -109,6 +117,8 @@ const std::vector<Screen> &registeredScreens()
         {"island-idle-expanded", openIslandIdleExpanded},
         {"island-running", openIslandRunning},
         {"island-running-expanded", openIslandRunningExpanded},
+        {"island-running-end-waiting", openIslandRunningEndWaiting},
+        {"island-idle-file-gone", openIslandIdleFileGone},
         {"planner-defaults", openPlannerDefaults},
         {"planner-empty", openPlannerEmpty},
         {"planner-custom-invalid", openPlannerCustomInvalid},

@@ -96,7 +96,7 @@ TEST_F(QuickWindowFactoryTest, EveryWindowOpensAtItsSizeAndTitle)
     const std::vector<Case> cases{
         {"dashboard", [&] { return factory.openDashboard(dashboard, {}); }, QuickWindowFactory::dashboardLook},
         {"compact", [&] { return factory.openCompactDashboard(dashboard, {}); }, QuickWindowFactory::compactDashboardLook},
-        {"report", [&] { return factory.openSessionReport(session, std::nullopt, {}, [] {}); },
+        {"report", [&] { return factory.openSessionReport(session, std::nullopt, {}, true, [] {}); },
          QuickWindowFactory::sessionReportLook},
         {"goals", [&] { return factory.openGoals(focus()); }, QuickWindowFactory::goalsLook},
         {"settings", [&] { return factory.openSettings(settingsWindow(app)); }, QuickWindowFactory::settingsLook(0)},
