@@ -4,6 +4,7 @@
 #include "App/Session/SessionReportModel.h"
 #include "App/Shell/FocusModel.h"
 #include "App/Main/QuickWindowFactory.h"
+#include "App/Main/StartupModel.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Focus/SessionOutcome.h"
 #include "tests/Screens/ActivityGallery.h"
@@ -74,6 +75,19 @@ std::unique_ptr<QuickWindowHandle> openDashboardExpanded(ScreenContext &context)
     return handle;
 }
 
+/** The start-up window: waiting for a busy data file, or saying why it cannot be opened. */
+std::unique_ptr<QuickWindowHandle> openStartup(ScreenContext &context, const std::optional<QString> &reason)
+{
+    auto model = std::make_unique<StartupModel>(QStringLiteral("/home/ada/.local/share/Quillmark/quillmark.sqlite"),
+                                                StartupModel::Action(), StartupModel::Action());
+    if (reason)
+        model->showFailure(*reason);
+    std::unique_ptr<QuickWindowHandle> window = context.windows().openStartup(*model);
+    if (window)
+        model.release()->setParent(window.get()); // the window owns its model
+    return window;
+}
+
 } // namespace
 
 const std::vector<Screen> &registeredScreens()
@@ -106,10 +120,11 @@ const std::vector<Screen> &registeredScreens()
         {"goal-editor-save-failed", openGoalEditorSaveFailed},
         {"goal-add-app", openAddTargetApp},
         {"goal-add-website", openAddTargetWebsite},
+        {"startup-waiting", [](ScreenContext &c) { return openStartup(c, std::nullopt); }},
         {"startup-error",
          [](ScreenContext &c) {
-             return c.windows().openStartupError(QStringLiteral("/home/ada/.local/share/Quillmark/quillmark.sqlite"),
-                                                 QStringLiteral("file is not a database (26/26)"), {});
+             return openStartup(c, QStringLiteral("The Quillmark database /home/ada/.local/share/Quillmark/quillmark.sqlite "
+                                                  "is in use by another program. Close that program and try again."));
          }},
         {"browser-consent",
          [](ScreenContext &c) { return c.windows().openConsentPrompt(QStringLiteral("Firefox ESR"), true, {}, {}); }},
