@@ -4,6 +4,8 @@
 #include "App/Shared/WebsiteHost.h"
 #include "App/Shell/FocusModel.h"
 
+#include <algorithm>
+
 namespace quillmark {
 
 AddWorkTargetModel::AddWorkTargetModel(FocusModel &focus, focuskit::Goal goal, AppPickerListModel::AppLister listApps,
@@ -13,6 +15,14 @@ AddWorkTargetModel::AddWorkTargetModel(FocusModel &focus, focuskit::Goal goal, A
     , m_goal(std::move(goal))
     , m_apps(new AppPickerListModel(std::move(listApps), this))
 {
+    QSet<QString> listedApps;
+    if (const auto listed = m_focus.targets().find(m_goal.id); listed != m_focus.targets().end()) {
+        for (const focuskit::WorkTarget &target : listed->second) {
+            if (target.kind == focuskit::TargetKind::app && target.bundleId)
+                listedApps.insert(*target.bundleId);
+        }
+    }
+    m_apps->setAdded(listedApps);
     connect(m_apps, &AppPickerListModel::selectedAppIdChanged, this, &AddWorkTargetModel::inputChanged);
 }
 
@@ -42,8 +52,32 @@ void AddWorkTargetModel::setPathPrefix(const QString &pathPrefix)
 
 bool AddWorkTargetModel::canAdd() const
 {
+    if (!m_website)
+        return !m_apps->selectedAppId().isEmpty();
     // the same check addSiteTarget makes, so Add never closes the sheet with nothing stored
-    return m_website ? websiteHostFromInput(m_host).has_value() : !m_apps->selectedAppId().isEmpty();
+    const std::optional<QString> host = websiteHostFromInput(m_host);
+    return host && !isListed(*host);
+}
+
+QString AddWorkTargetModel::websiteProblem() const
+{
+    if (!m_website)
+        return {};
+    const WebsiteEntry entry = readWebsiteEntry(m_host);
+    if (entry.host && isListed(*entry.host))
+        return alreadyListedMessage;
+    return websiteEntryProblemText(entry.problem);
+}
+
+bool AddWorkTargetModel::isListed(const QString &host) const
+{
+    const auto listed = m_focus.targets().find(m_goal.id);
+    if (listed == m_focus.targets().end())
+        return false;
+    const std::optional<QString> prefix = GoalInput::pathPrefix(m_pathPrefix);
+    return std::any_of(listed->second.begin(), listed->second.end(), [&](const focuskit::WorkTarget &target) {
+        return target.kind == focuskit::TargetKind::site && target.host == host && target.pathPrefix == prefix;
+    });
 }
 
 void AddWorkTargetModel::add()

@@ -14,7 +14,9 @@ class FocusModel;
  * The add sheet of a goal's work list: an installed app picked from a list, or a website typed as
  * a host with an optional path. Both halves keep their input while the user switches between
  * them. add() hands the entry to FocusModel, which stores it and reloads (a failure lands in its
- * lastError), and asks to close; it does nothing while canAdd is false.
+ * lastError), and asks to close; it does nothing while canAdd is false. Apps already in the goal's
+ * list are marked and cannot be picked; a website that cannot be stored, or that the list already
+ * holds with the same path, keeps "Add" disabled and says why in websiteProblem.
  */
 class AddWorkTargetModel : public QObject
 {
@@ -25,6 +27,7 @@ class AddWorkTargetModel : public QObject
     Q_PROPERTY(QString host READ host WRITE setHost NOTIFY inputChanged FINAL)
     Q_PROPERTY(QString pathPrefix READ pathPrefix WRITE setPathPrefix NOTIFY inputChanged FINAL)
     Q_PROPERTY(bool canAdd READ canAdd NOTIFY inputChanged FINAL)
+    Q_PROPERTY(QString websiteProblem READ websiteProblem NOTIFY inputChanged FINAL)
     Q_PROPERTY(AppPickerListModel *apps READ apps CONSTANT FINAL)
 
 public:
@@ -39,8 +42,14 @@ public:
     void setPathPrefix(const QString &pathPrefix);
     [[nodiscard]] AppPickerListModel *apps() const { return m_apps; }
 
-    /** A website whose host would be stored (websiteHostFromInput), or a selected app. */
+    /** A website whose host would be stored (websiteHostFromInput) and is new to the list, or a
+        selected app. */
     [[nodiscard]] bool canAdd() const;
+    /** Why the typed website cannot be added, as a fixed sentence; empty while the field is blank
+        or the website can be added. */
+    [[nodiscard]] QString websiteProblem() const;
+
+    static inline const QString alreadyListedMessage = QStringLiteral("This website is already in the list.");
 
     Q_INVOKABLE void add();
     Q_INVOKABLE void cancel();
@@ -50,6 +59,8 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
+    [[nodiscard]] bool isListed(const QString &host) const;
+
     FocusModel &m_focus;
     focuskit::Goal m_goal;
     AppPickerListModel *m_apps;

@@ -74,6 +74,16 @@ Rectangle {
                 placeholderText: "example.com"
                 onTextEdited: root.model.host = text
             }
+            Text {
+                objectName: "websiteProblemLine"
+                visible: text !== ""
+                Layout.fillWidth: true
+                text: root.model.websiteProblem
+                textFormat: Text.PlainText
+                font: Theme.caption
+                color: Theme.drift
+                wrapMode: Text.Wrap
+            }
             TextField {
                 Layout.fillWidth: true
                 text: root.model.pathPrefix

@@ -4,7 +4,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmark
 
-// The installed apps, searchable by name; one tap selects an app.
+// The installed apps, searchable by name; one tap selects an app. Apps already in the list are
+// shown as added and take no tap.
 ColumnLayout {
     id: root
 
@@ -39,12 +40,14 @@ ColumnLayout {
                 required property string appId
                 required property string name
                 required property bool isSelected
+                required property bool isAdded
                 width: list.width
                 height: 32
                 color: isSelected ? Qt.rgba(Theme.focused.r, Theme.focused.g, Theme.focused.b, 0.12) : "transparent"
                 Accessible.role: Accessible.ListItem
                 Accessible.name: name
                 Accessible.selected: isSelected
+                Accessible.description: isAdded ? qsTr("Added") : ""
 
                 RowLayout {
                     anchors.fill: parent
@@ -61,8 +64,14 @@ ColumnLayout {
                         Layout.fillWidth: true
                         text: row.name
                         font: Theme.callout
-                        color: palette.windowText
+                        color: row.isAdded ? palette.placeholderText : palette.windowText
                         elide: Text.ElideRight
+                    }
+                    Text {
+                        visible: row.isAdded
+                        text: qsTr("Added")
+                        font: Theme.caption
+                        color: palette.placeholderText
                     }
                     SymbolIcon {
                         visible: row.isSelected
@@ -75,6 +84,7 @@ ColumnLayout {
                 }
                 MouseArea {
                     anchors.fill: parent
+                    enabled: !row.isAdded
                     onClicked: root.apps.select(row.index)
                 }
             }

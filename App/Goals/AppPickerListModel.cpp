@@ -27,6 +27,8 @@ QVariant AppPickerListModel::data(const QModelIndex &index, int role) const
         return app.name;
     case IsSelectedRole:
         return app.bundleId == m_selected;
+    case IsAddedRole:
+        return m_added.contains(app.bundleId);
     default:
         return {};
     }
@@ -34,7 +36,7 @@ QVariant AppPickerListModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> AppPickerListModel::roleNames() const
 {
-    return {{AppIdRole, "appId"}, {NameRole, "name"}, {IsSelectedRole, "isSelected"}};
+    return {{AppIdRole, "appId"}, {NameRole, "name"}, {IsSelectedRole, "isSelected"}, {IsAddedRole, "isAdded"}};
 }
 
 void AppPickerListModel::setSearch(const QString &search)
@@ -44,6 +46,13 @@ void AppPickerListModel::setSearch(const QString &search)
     m_search = search;
     refilter();
     Q_EMIT searchChanged();
+}
+
+void AppPickerListModel::setAdded(const QSet<QString> &bundleIds)
+{
+    beginResetModel();
+    m_added = bundleIds;
+    endResetModel();
 }
 
 void AppPickerListModel::load()
@@ -61,7 +70,8 @@ void AppPickerListModel::refilter()
 
 void AppPickerListModel::select(int row)
 {
-    if (row < 0 || row >= m_listed.size() || m_listed[row].bundleId == m_selected)
+    if (row < 0 || row >= m_listed.size() || m_listed[row].bundleId == m_selected
+        || m_added.contains(m_listed[row].bundleId))
         return;
     m_selected = m_listed[row].bundleId;
     Q_EMIT dataChanged(index(0), index(int(m_listed.size()) - 1), {IsSelectedRole});

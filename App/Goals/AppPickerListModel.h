@@ -3,6 +3,7 @@
 #include "App/Shared/AppCatalog.h"
 
 #include <QAbstractListModel>
+#include <QSet>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -11,7 +12,8 @@ namespace quillmark {
 
 /**
  * The add sheet's list of installed apps, filtered by `search` (GoalInput::filteredApps), with
- * one selected app that stays selected while a search hides it. Empty until load().
+ * one selected app that stays selected while a search hides it. Apps the work list already holds
+ * are listed as added and cannot be selected. Empty until load().
  */
 class AppPickerListModel : public QAbstractListModel
 {
@@ -28,6 +30,7 @@ public:
         AppIdRole = Qt::UserRole,
         NameRole,
         IsSelectedRole,
+        IsAddedRole,
     };
 
     explicit AppPickerListModel(AppLister listApps, QObject *parent = nullptr);
@@ -41,9 +44,12 @@ public:
     /** Empty while no app is selected. */
     [[nodiscard]] const QString &selectedAppId() const { return m_selected; }
 
+    /** The apps already in the work list. */
+    void setAdded(const QSet<QString> &bundleIds);
+
     /** Lists the installed apps again (each time the picker comes on screen). */
     Q_INVOKABLE void load();
-    /** Selects the listed row's app; there is no way to clear the selection. */
+    /** Selects the listed row's app unless it is added; there is no way to clear the selection. */
     Q_INVOKABLE void select(int row);
 
 Q_SIGNALS:
@@ -58,6 +64,7 @@ private:
     QList<InstalledApp> m_listed;
     QString m_search;
     QString m_selected;
+    QSet<QString> m_added;
 };
 
 } // namespace quillmark

@@ -45,23 +45,29 @@ ColumnLayout {
                 onClicked: root.picker.addWebsite()
             }
         }
-        Row {
+        RowLayout {
+            Layout.fillWidth: true
             spacing: 4
 
             SymbolIcon {
-                anchors.verticalCenter: parent.verticalCenter
                 visible: root.picker.addedSite !== ""
-                width: 11
-                height: 11
+                Layout.preferredWidth: 11
+                Layout.preferredHeight: 11
                 name: "checkmark.circle.fill"
                 color: Theme.green
             }
             Text {
-                anchors.verticalCenter: parent.verticalCenter
+                objectName: "siteFeedback"
+                // a host can be 253 characters: it takes the width there is and never asks for more
+                Layout.fillWidth: true
+                Layout.preferredWidth: 0
                 text: root.picker.addedSite !== "" ? root.picker.addedSite + " added"
                                                    : qsTr("Paste a URL or domain. Subdomains are included.")
+                textFormat: Text.PlainText
                 font: Theme.caption
                 color: root.picker.addedSite !== "" ? Theme.green : Theme.textSecondary
+                elide: Text.ElideMiddle
+                maximumLineCount: 1
             }
         }
     }

@@ -6,21 +6,38 @@
 
 namespace quillmark {
 
+/** Why typed text gives no website host. */
+enum class WebsiteEntryProblem {
+    none,
+    empty,
+    scheme, // an address of another kind than http or https ("ftp://…", "about:blank")
+    userInfo, // "user:pass@example.com", "mailto:me@example.com"
+    port, // "example.com:8080"; a full address keeps only its host
+    spaces, // blanks, line breaks or control characters inside
+    tooLong, // more than a host can hold
+    notAHost, // anything else ("example..com", "-example.com", "/docs")
+};
+
+/** What the user typed as a website: the host it stores, or why there is none. */
+struct WebsiteEntry
+{
+    std::optional<QString> host;
+    WebsiteEntryProblem problem = WebsiteEntryProblem::none;
+};
+
 /**
- * What the user typed as a website, turned into a host: trimmed and lower-cased; a full address
- * with "://" that SiteParser accepts gives its host (port, path and query dropped, no leading
- * "www."); other text is cut at its first "/" and loses a leading "www.". May be empty, and is not
- * checked: ports, blanks and queries of bare text stay (see websiteHostFromInput).
+ * The one check every website entry makes. Blanks at both ends are ignored. A full address with
+ * "://" gives the host SiteParser::parse records for it (port, user information, path and query
+ * dropped); other text is cut at its first "/" and goes through SiteParser::host. So whatever
+ * tracking records can be typed back, in either form of an internationalised name.
  */
-[[nodiscard]] QString normalizeWebsiteInput(const QString &typed);
+[[nodiscard]] WebsiteEntry readWebsiteEntry(const QString &typed);
 
-/** Whether host can be stored as a website: "localhost", or a name with a dot and no "..", made of
-    lower-case letters, digits, dots and hyphens, with a letter or digit at each end. */
-[[nodiscard]] bool isValidWebsiteHost(const QString &host);
-
-/** The one check every website entry makes: the normalised host when it is valid, else none
-    ("example.com:8080", "exa mple.com", "intranet" and "ftp://example.com" give none). */
+/** readWebsiteEntry's host: none for every problem. */
 [[nodiscard]] std::optional<QString> websiteHostFromInput(const QString &typed);
+
+/** A fixed sentence that says what to change; empty for `none` and `empty`. */
+[[nodiscard]] QString websiteEntryProblemText(WebsiteEntryProblem problem);
 
 /** The key a website's icon is cached under: the lower-cased host of a host, domain or address
     ("https://Example.com/docs" gives "example.com"; a leading "www." stays). None for empty text

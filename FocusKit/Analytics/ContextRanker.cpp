@@ -3,6 +3,7 @@
 #include "FocusKit/Classification/Classifier.h"
 #include "FocusKit/Focus/IntervalClipper.h"
 #include "FocusKit/Focus/TextOrder.h"
+#include "FocusKit/Records/HostName.h"
 #include "FocusKit/Storage/ClassificationStore.h"
 #include "FocusKit/Storage/GoalStore.h"
 #include "FocusKit/Storage/IntervalStore.h"
@@ -82,6 +83,10 @@ std::vector<Candidate> rank(double from, double to, qint64 limit, Connection &db
             known = std::move(item);
         }
     }
+    // A host written before hosts had one form, and that this form refuses, could not be stored.
+    std::erase_if(candidates, [](const Candidate &candidate) {
+        return candidate.kind == TargetKind::site && HostName::canonical(candidate.id) != candidate.id;
+    });
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
         return a.seconds != b.seconds ? a.seconds > b.seconds : TextOrder::compare(a.label, b.label) < 0;
     });

@@ -31,7 +31,8 @@ struct Candidate
 
 /** At most `limit` candidates over [from, to], most seconds first, equal seconds by label. Leaves
     out what any goal's work list holds (compared as whole host or bundle identifier), apps and
-    sites classified "system", and browser time without a website. Runs inside the caller's read;
+    sites classified "system", browser time without a website, and hosts that are not in
+    HostName's form (they could not be stored as work). Runs inside the caller's read;
     throws storage errors. */
 [[nodiscard]] std::vector<Candidate> rank(double from, double to, qint64 limit, Connection &db);
 

@@ -1,7 +1,9 @@
 #include "FocusKit/Storage/Schema.h"
 
+#include "FocusKit/Records/HostName.h"
 #include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/Migrator.h"
+#include "FocusKit/Storage/Row.h"
 
 #include <QStringList>
 
@@ -178,11 +180,30 @@ QStringList readIndexStatements()
     };
 }
 
+// Earlier builds stored hosts as QUrl gave them: a trailing dot kept, and internationalised names in
+// Unicode or punycode depending on their top-level domain; typed work targets could only be punycode.
+// Each distinct host is rewritten in HostName's form, so recorded and stored hosts compare as text.
+// A host that form refuses stays as it was: it is history, and matches nothing new.
+void writeHostsInCanonicalForm(Connection &db)
+{
+    for (const char *table : {"work_target", "default_work_target", "session_target", "activity_interval", "focus_run"}) {
+        const QString name = QString::fromLatin1(table);
+        const std::vector<Row> hosts =
+            db.rows(QStringLiteral("SELECT DISTINCT host FROM %1 WHERE host IS NOT NULL").arg(name));
+        for (const Row &row : hosts) {
+            const QString stored = row.text(QStringLiteral("host"));
+            const std::optional<QString> written = HostName::canonical(stored);
+            if (written && *written != stored)
+                db.execute(QStringLiteral("UPDATE %1 SET host = ? WHERE host = ?").arg(name), {*written, stored});
+        }
+    }
+}
+
 } // namespace
 
 QStringList identifiers()
 {
-    return {focusMigration, defaultWorkListMigration, readIndexesMigration};
+    return {focusMigration, defaultWorkListMigration, readIndexesMigration, canonicalHostsMigration};
 }
 
 void registerMigrations(Migrator &migrator)
@@ -198,6 +219,7 @@ void registerMigrations(Migrator &migrator)
         for (const QString &statement : readIndexStatements())
             db.execute(statement);
     });
+    migrator.registerMigration(canonicalHostsMigration, writeHostsInCanonicalForm);
 }
 
 } // namespace focuskit::Schema

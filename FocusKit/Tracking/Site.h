@@ -7,8 +7,8 @@
 
 namespace focuskit {
 
-/** A website as tracking records it: the host in lower case without a leading "www.", and the
-    decoded page path in its own case without query, fragment or trailing "/" (absent for "/" or ""). */
+/** A website as tracking records it: the host in HostName's written form without a leading "www."
+    (SiteParser::host), and the decoded page path in its own case without query, fragment or trailing "/" (absent for "/" or ""). */
 struct Site
 {
     QString host;

@@ -1,5 +1,7 @@
 #include "FocusKit/Tracking/SiteParser.h"
 
+#include "FocusKit/Records/HostName.h"
+
 #include <QUrl>
 
 namespace focuskit::SiteParser {
@@ -14,13 +16,19 @@ std::optional<Site> parse(const QString &text)
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         return std::nullopt;
 
-    QString host = url.host(QUrl::FullyDecoded).toLower();
-    if (host.startsWith(QLatin1String("www.")))
-        host.remove(0, 4);
-    if (host.isEmpty())
+    std::optional<QString> siteHost = host(url.host(QUrl::FullyDecoded));
+    if (!siteHost)
         return std::nullopt;
+    return Site{std::move(*siteHost), normalizedPath(url.path(QUrl::FullyDecoded))};
+}
 
-    return Site{host, normalizedPath(url.path(QUrl::FullyDecoded))};
+std::optional<QString> host(QStringView text)
+{
+    // "www." goes before the trailing dot, so "www." alone stays nothing rather than "www".
+    QString name = text.toString().toLower();
+    if (name.startsWith(QLatin1String("www.")))
+        name.remove(0, 4);
+    return HostName::canonical(name);
 }
 
 std::optional<QString> normalizedPath(const QString &path)

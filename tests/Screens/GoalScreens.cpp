@@ -11,7 +11,7 @@ namespace quillmark::screens {
 
 namespace {
 
-enum class Sheet { newGoal, storedGoal, saveFailed, addApp, addWebsite };
+enum class Sheet { newGoal, storedGoal, saveFailed, addApp, addWebsite, addWebsiteProblem };
 
 std::unique_ptr<QuickWindowHandle> openSheet(ScreenContext &context, Sheet sheet)
 {
@@ -22,7 +22,7 @@ std::unique_ptr<QuickWindowHandle> openSheet(ScreenContext &context, Sheet sheet
         goals->edit(0);
     GoalEditorModel *editor = goals->editor();
     AddWorkTargetModel *adding = nullptr;
-    if (sheet == Sheet::addApp || sheet == Sheet::addWebsite) {
+    if (sheet == Sheet::addApp || sheet == Sheet::addWebsite || sheet == Sheet::addWebsiteProblem) {
         editor->startAdding();
         adding = editor->adding();
     }
@@ -30,6 +30,10 @@ std::unique_ptr<QuickWindowHandle> openSheet(ScreenContext &context, Sheet sheet
         adding->setWebsite(true);
         adding->setHost(QStringLiteral("docs.example.com"));
         adding->setPathPrefix(QStringLiteral("/guide"));
+    }
+    if (adding && sheet == Sheet::addWebsiteProblem) {
+        adding->setWebsite(true);
+        adding->setHost(QStringLiteral("docs.example.com:8080"));
     }
     if (sheet == Sheet::saveFailed) {
         Q_EMIT context.focus().writeFinished(
@@ -69,6 +73,11 @@ std::unique_ptr<QuickWindowHandle> openAddTargetApp(ScreenContext &context)
 std::unique_ptr<QuickWindowHandle> openAddTargetWebsite(ScreenContext &context)
 {
     return openSheet(context, Sheet::addWebsite);
+}
+
+std::unique_ptr<QuickWindowHandle> openAddTargetWebsiteProblem(ScreenContext &context)
+{
+    return openSheet(context, Sheet::addWebsiteProblem);
 }
 
 } // namespace quillmark::screens

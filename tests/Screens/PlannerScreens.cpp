@@ -197,6 +197,20 @@ std::unique_ptr<QuickWindowHandle> openPickerWebsitesError(ScreenContext &contex
                                    }});
 }
 
+std::unique_ptr<QuickWindowHandle> openPickerWebsitesLong(ScreenContext &context)
+{
+    // the longest host a name can have: the confirmation and the chip keep to the picker's width
+    return plannerWindow(context, {workList(), installed, [](PlannerParts &, PlannerModel &planner) {
+                                       openPicker(planner, "Websites", true);
+                                       QStringList labels;
+                                       for (const char letter : {'a', 'b', 'c'})
+                                           labels.append(QString(63, QLatin1Char(letter)));
+                                       labels.append(QStringLiteral("example"));
+                                       planner.picker()->setSite(labels.join(QLatin1Char('.')));
+                                       planner.picker()->addWebsite();
+                                   }});
+}
+
 std::unique_ptr<QuickWindowHandle> openPickerWebsitesEmpty(ScreenContext &context)
 {
     return plannerWindow(context, {{}, installed,

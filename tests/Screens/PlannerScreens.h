@@ -20,6 +20,7 @@ std::unique_ptr<QuickWindowHandle> openPickerAppsEmpty(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openPickerSelectedOnly(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openPickerWebsites(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openPickerWebsitesError(ScreenContext &context);
+std::unique_ptr<QuickWindowHandle> openPickerWebsitesLong(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openPickerWebsitesEmpty(ScreenContext &context);
 
 } // namespace quillmark::screens

@@ -120,6 +120,7 @@ const std::vector<Screen> &registeredScreens()
         {"goal-editor-save-failed", openGoalEditorSaveFailed},
         {"goal-add-app", openAddTargetApp},
         {"goal-add-website", openAddTargetWebsite},
+        {"goal-add-website-problem", openAddTargetWebsiteProblem},
         {"startup-waiting", [](ScreenContext &c) { return openStartup(c, std::nullopt); }},
         {"startup-error",
          [](ScreenContext &c) {
@@ -145,6 +146,7 @@ const std::vector<Screen> &registeredScreens()
         {"picker-selected-only", openPickerSelectedOnly},
         {"picker-websites", openPickerWebsites},
         {"picker-websites-error", openPickerWebsitesError},
+        {"picker-websites-long", openPickerWebsitesLong},
         {"picker-websites-empty", openPickerWebsitesEmpty},
         {"cargo-today", openCargoToday},
         {"cargo-empty-day", openCargoEmptyDay},

@@ -237,8 +237,10 @@ TEST_F(GoalModelsTest, AddSheetAddsAnAppOrAWebsite)
     sheet->setWebsite(true);
     sheet->setHost("   ");
     EXPECT_FALSE(sheet->canAdd());
-    sheet->setHost("intranet"); // the host check addSiteTarget applies refuses it
+    EXPECT_EQ(sheet->websiteProblem(), ""); // nothing typed, nothing to explain
+    sheet->setHost("example.com:8080"); // the host check addSiteTarget applies refuses it
     EXPECT_FALSE(sheet->canAdd());
+    EXPECT_EQ(sheet->websiteProblem(), "Leave out the port number.");
     sheet->setHost("https://www.example.com/docs?q=1");
     sheet->setPathPrefix(" docs ");
     sheet->setWebsite(false);
@@ -259,6 +261,42 @@ TEST_F(GoalModelsTest, AddSheetAddsAnAppOrAWebsite)
     EXPECT_EQ(targets[0].host, QStringLiteral("example.com"));
     EXPECT_EQ(targets[0].pathPrefix, QStringLiteral("/docs"));
     EXPECT_EQ(targets[1].bundleId, test::chat);
+}
+
+TEST_F(GoalModelsTest, AddSheetOffersOnlyWhatTheListLacks)
+{
+    GoalsWindowModel window(focus, services);
+    GoalEditorModel &editor = createGoal(window, "Write");
+    const focuskit::Goal goal = focus.goals()[0];
+    focus.addAppTarget(test::chat, goal);
+    focus.addSiteTarget("example.com", QStringLiteral("/docs"), goal);
+
+    editor.startAdding();
+    AddWorkTargetModel &sheet = *editor.adding();
+    AppPickerListModel &apps = *sheet.apps();
+    QAbstractItemModelTester tester(&apps, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    apps.load();
+    ASSERT_EQ(apps.rowCount(), 2);
+    const int chatRow = apps.data(apps.index(0), AppPickerListModel::AppIdRole) == test::chat ? 0 : 1;
+    EXPECT_TRUE(apps.data(apps.index(chatRow), AppPickerListModel::IsAddedRole).toBool());
+    EXPECT_FALSE(apps.data(apps.index(1 - chatRow), AppPickerListModel::IsAddedRole).toBool());
+    apps.select(chatRow); // already in the list: it takes no tap
+    EXPECT_FALSE(sheet.canAdd());
+    apps.select(1 - chatRow);
+    EXPECT_TRUE(sheet.canAdd());
+
+    // the same host and path in any spelling is in the list; another path is not
+    sheet.setWebsite(true);
+    sheet.setPathPrefix("docs");
+    for (const char *typed : {"example.com", "https://WWW.Example.com./", "example.com."}) {
+        SCOPED_TRACE(typed);
+        sheet.setHost(QString::fromUtf8(typed));
+        EXPECT_FALSE(sheet.canAdd());
+        EXPECT_EQ(sheet.websiteProblem(), AddWorkTargetModel::alreadyListedMessage);
+    }
+    sheet.setPathPrefix("");
+    EXPECT_TRUE(sheet.canAdd());
+    EXPECT_EQ(sheet.websiteProblem(), "");
 }
 
 TEST_F(GoalModelsTest, SuggestionsLeaveOutWhatWasAdded)

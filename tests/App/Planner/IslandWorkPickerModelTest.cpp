@@ -171,16 +171,20 @@ TEST_F(IslandWorkPickerModelTest, AddsTheWholeSiteOfAValidHostOnly)
              Case{"sub.example.com", "sub.example.com", ""},
              Case{"localhost", "localhost", ""},
              Case{"a.b", "a.b", ""},
+             // every host tracking records can be added, in the form it records
+             Case{"intranet", "intranet", ""},
+             Case{"my_host.example.com", "my_host.example.com", ""},
+             Case{"Sub.Example.COM.", "sub.example.com", ""},
+             Case{"xn--bcher-kva.de", "bücher.de", ""},
+             Case{"exämple.com", "exämple.com", ""},
              Case{"", std::nullopt, invalid},
              Case{"   ", std::nullopt, invalid},
-             Case{"intranet", std::nullopt, invalid},
              Case{"example..com", std::nullopt, invalid},
              Case{"-example.com", std::nullopt, invalid},
              Case{"example.com-", std::nullopt, invalid},
              Case{"example.com:8080", std::nullopt, invalid},
              Case{"ftp://example.com", std::nullopt, invalid},
              Case{"exa mple.com", std::nullopt, invalid},
-             Case{"exämple.com", std::nullopt, invalid},
              Case{"example.com?q", std::nullopt, invalid},
              // a paste over two lines: the text before "/" ends in a line break
              Case{"example.com\n/docs", std::nullopt, invalid},
@@ -224,12 +228,23 @@ TEST_F(IslandWorkPickerModelTest, RefusesASelectedWholeSiteButAddsBesideAPath)
     EXPECT_EQ(model.siteError(), "This website is already selected.");
     EXPECT_EQ(model.site(), "EXAMPLE.com");
     EXPECT_EQ(list.rules().size(), 2u);
+
+    // the other spellings of a host are the same website
+    model.setSite("xn--bcher-kva.de");
+    model.addWebsite();
+    for (const char *typed : {"https://www.example.com./", "Bücher.DE", "http://xn--bcher-kva.de:8080/x"}) {
+        SCOPED_TRACE(typed);
+        model.setSite(QString::fromUtf8(typed));
+        model.addWebsite();
+        EXPECT_EQ(model.siteError(), "This website is already selected.");
+    }
+    EXPECT_EQ(list.rules().size(), 3u);
 }
 
 TEST_F(IslandWorkPickerModelTest, TypingClearsFeedbackButEmptyingTheFieldKeepsIt)
 {
     IslandWorkPickerModel &model = picker(WorkPickerTab::sites);
-    model.setSite("intranet");
+    model.setSite("example..com");
     model.addWebsite();
     ASSERT_TRUE(model.siteError());
     model.setSite("");

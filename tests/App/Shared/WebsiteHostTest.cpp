@@ -6,70 +6,70 @@
 
 using namespace quillmark;
 
-TEST(WebsiteHostTest, NormalizeKeepsTheHostOfWhatWasTyped)
+TEST(WebsiteHostTest, AnEntryGivesTheRecordedHostOrSaysWhyNot)
 {
+    using enum WebsiteEntryProblem;
     struct Case {
-        const char *typed;
-        const char *expected;
+        QString typed;
+        std::optional<QString> host;
+        WebsiteEntryProblem problem;
     };
-    for (const Case &c : {
-             Case{"  Example.COM \n", "example.com"},
-             Case{"www.example.com/docs/x", "example.com"},
-             Case{"https://www.Example.com/path?q=1", "example.com"},
-             Case{"http://sub.example.com", "sub.example.com"},
-             Case{"https://example.com:8443/x", "example.com"},
-             Case{"ftp://example.com/x", "ftp:"}, // the parser refuses the scheme; cut at "/"
-             Case{"example.com:8080/x", "example.com:8080"},
-             Case{"www.", ""},
-             Case{"/docs", ""},
-             Case{" \t ", ""},
-         }) {
-        SCOPED_TRACE(c.typed);
-        EXPECT_EQ(normalizeWebsiteInput(QString::fromUtf8(c.typed)), QString::fromUtf8(c.expected));
-    }
-}
-
-TEST(WebsiteHostTest, OnlyValidHostsComeFromInput)
-{
-    struct Case {
-        const char *typed;
-        std::optional<QString> expected;
+    const QString longName = QString(63, u'a') + u'.' + QString(63, u'b') + u'.' + QString(63, u'c') + u'.' + QString(62, u'd');
+    const Case cases[] = {
+        {"  Example.COM \n", "example.com", none},
+        {"www.example.com/docs/x", "example.com", none},
+        {"https://www.Example.com/path?q=1", "example.com", none},
+        {"http://sub.example.com", "sub.example.com", none},
+        {"https://example.com:8443/x", "example.com", none}, // an address keeps only its host
+        {"https://user:pass@example.com/", "example.com", none},
+        {"example.com/docs", "example.com", none},
+        {"a.b", "a.b", none},
+        {"intranet", "intranet", none},
+        {"http://intranet/wiki", "intranet", none},
+        {"localhost", "localhost", none},
+        {"my_host.example.com", "my_host.example.com", none},
+        {"Sub.Example.COM.", "sub.example.com", none},
+        {"https://Sub.Example.COM./a", "sub.example.com", none},
+        {"xn--bcher-kva.de", "bücher.de", none},
+        {"bücher.de", "bücher.de", none},
+        {"https://xn--bcher-kva.de/", "bücher.de", none},
+        {"192.168.1.10", "192.168.1.10", none},
+        {"[::1]", "::1", none},
+        {"http://[::1]:8080/", "::1", none},
+        {longName.chopped(1), longName.chopped(1), none},
+        {"", std::nullopt, empty},
+        {" \t ", std::nullopt, empty},
+        {"ftp://example.com/x", std::nullopt, scheme},
+        {"mailto:me@example.com", std::nullopt, userInfo},
+        {"javascript:alert(1)", std::nullopt, scheme},
+        {"user:pass@example.com", std::nullopt, userInfo},
+        {"example.com:8080", std::nullopt, port},
+        {"localhost:3000/app", std::nullopt, port},
+        {"[::1]:8080", std::nullopt, port},
+        {"exa mple.com", std::nullopt, spaces},
+        {"example.com\nevil.com", std::nullopt, spaces},
+        {"http://exa mple.com/", std::nullopt, spaces},
+        {longName, std::nullopt, tooLong},
+        {QString(64, u'a') + ".com", std::nullopt, tooLong},
+        {"example..com", std::nullopt, notAHost},
+        {"-example.com", std::nullopt, notAHost},
+        {"example.com-", std::nullopt, notAHost},
+        {".example.com", std::nullopt, notAHost},
+        {"example.com?q=1", std::nullopt, notAHost},
+        {"www.", std::nullopt, notAHost},
+        {"/docs", std::nullopt, notAHost},
+        {"http://ex..com/", std::nullopt, notAHost},
+        {QStringLiteral("invoice\u202Efdp.com"), std::nullopt, notAHost},
     };
-    for (const Case &c : {
-             Case{"Example.COM", QStringLiteral("example.com")},
-             Case{"https://www.example.com/a?b=c", QStringLiteral("example.com")},
-             Case{"https://example.com:8443/", QStringLiteral("example.com")},
-             Case{"example.com/docs", QStringLiteral("example.com")},
-             Case{"sub.example.com", QStringLiteral("sub.example.com")},
-             Case{"localhost", QStringLiteral("localhost")},
-             Case{"a.b", QStringLiteral("a.b")},
-             Case{"xn--bcher-kva.example", QStringLiteral("xn--bcher-kva.example")},
-             Case{"", std::nullopt},
-             Case{"   ", std::nullopt},
-             Case{"intranet", std::nullopt},
-             Case{"example..com", std::nullopt},
-             Case{"-example.com", std::nullopt},
-             Case{"example.com-", std::nullopt},
-             Case{".example.com", std::nullopt},
-             Case{"example.com:8080", std::nullopt},
-             Case{"exa mple.com", std::nullopt},
-             Case{"example.com?q=1", std::nullopt},
-             Case{"ex_ample.com", std::nullopt},
-             Case{"bücher.example", std::nullopt},
-             Case{"ftp://example.com/x", std::nullopt},
-         }) {
-        SCOPED_TRACE(c.typed);
-        EXPECT_EQ(websiteHostFromInput(QString::fromUtf8(c.typed)), c.expected);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.left(80).toStdString());
+        const WebsiteEntry entry = readWebsiteEntry(c.typed);
+        EXPECT_EQ(entry.host, c.host);
+        EXPECT_EQ(int(entry.problem), int(c.problem));
+        EXPECT_EQ(websiteHostFromInput(c.typed), c.host);
+        // every refusal of text that holds something is a sentence
+        EXPECT_EQ(websiteEntryProblemText(entry.problem).isEmpty(), c.problem == none || c.problem == empty);
     }
-}
-
-TEST(WebsiteHostTest, PatternMatchesTheWholeHost)
-{
-    // With an unanchored "$", a trailing newline would pass; the host never reaches the pattern
-    // trimmed here, so check the validator itself.
-    EXPECT_FALSE(isValidWebsiteHost(QStringLiteral("example.com\n")));
-    EXPECT_FALSE(isValidWebsiteHost(QStringLiteral("example.com\nevil")));
-    EXPECT_TRUE(isValidWebsiteHost(QStringLiteral("example.com")));
 }
 
 TEST(WebsiteHostTest, IconHostIsTheLowerCasedHost)

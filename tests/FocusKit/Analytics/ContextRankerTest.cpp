@@ -73,6 +73,15 @@ TEST_F(ContextRankerTest, LeavesOutWhatAnyWorkListHolds)
     EXPECT_EQ(ranked(), (std::vector<Ranked>{{QStringLiteral("api.docs.example"), 90}, {QStringLiteral("org.default"), 80}}));
 }
 
+TEST_F(ContextRankerTest, LeavesOutHostsThatCouldNotBeStored)
+{
+    // written by an earlier build, and in no form a work target can take
+    use(100, QStringLiteral("org.browser"), QStringLiteral("exa mple.com"));
+    use(90, QStringLiteral("org.browser"), QStringLiteral("Example.com."));
+    use(80, QStringLiteral("org.browser"), QStringLiteral("bücher.de"));
+    EXPECT_EQ(ranked(), (std::vector<Ranked>{{QStringLiteral("bücher.de"), 80}}));
+}
+
 TEST_F(ContextRankerTest, CountsWholeSecondsOfActiveTimeOnly)
 {
     use(0.4, QStringLiteral("org.tiny"));

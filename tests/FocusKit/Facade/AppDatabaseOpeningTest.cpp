@@ -138,6 +138,44 @@ TEST_F(AppDatabaseOpeningTest, AnEmptyFileBecomesANewDatabase)
     }
 }
 
+TEST_F(AppDatabaseOpeningTest, AFileOfAnEarlierBuildGetsItsHostsInOneForm)
+{
+    createOurs();
+    // Hosts as earlier builds wrote them: QUrl kept a trailing dot and wrote punycode for domains
+    // outside its list; a typed work target could only be punycode.
+    runSql(databasePath(),
+           "DELETE FROM quillmark_migrations WHERE identifier = 'v4.canonicalHosts';"
+           "INSERT INTO work_target (id, goal_id, kind, host, added_at) VALUES "
+           "  ('W1', 'G', 'site', 'xn--bcher-kva.de', 0), ('W2', 'G', 'site', 'example.com', 0);"
+           "INSERT INTO default_work_target (id, kind, host, added_at) VALUES ('D1', 'site', 'xn--bcher-kva.de', 0);"
+           "INSERT INTO session (id, goal_id, started_at, ended_at, planned_seconds) VALUES ('S', 'G', 0, 60, 60);"
+           "INSERT INTO session_target (session_id, kind, host) VALUES ('S', 'site', 'xn--bcher-kva.de');"
+           "INSERT INTO focus_run (session_id, kind, started_at, ended_at, seconds, ordinal, offset_seconds, host) "
+           "  VALUES ('S', 'drift', 0, 60, 60, 0, 0, 'sub.example.com.');"
+           "INSERT INTO activity_interval (started_at, ended_at, state, host, is_browser) VALUES "
+           "  (0, 1, 'active', 'bücher.de', 1), (1, 2, 'active', 'xn--bcher-kva.xyz', 1),"
+           "  (2, 3, 'active', 'sub.example.com.', 1), (3, 4, 'active', 'sub.example.com.', 1),"
+           "  (4, 5, 'active', 'exa mple.com', 1);");
+
+    AppDatabase database(DatabaseLocation::production());
+    EXPECT_EQ(Migrator::appliedIdentifiers(database.writer()), Schema::identifiers());
+    database.read([](Connection &db) {
+        const auto hosts = [&](const char *table) {
+            QStringList result;
+            for (const Row &row : db.rows(QStringLiteral("SELECT host FROM %1 ORDER BY rowid").arg(QLatin1String(table))))
+                result.append(row.text(QStringLiteral("host")));
+            return result;
+        };
+        EXPECT_EQ(hosts("work_target"), (QStringList{"bücher.de", "example.com"}));
+        EXPECT_EQ(hosts("default_work_target"), QStringList{"bücher.de"});
+        EXPECT_EQ(hosts("session_target"), QStringList{"bücher.de"});
+        EXPECT_EQ(hosts("focus_run"), QStringList{"sub.example.com"});
+        // a host no form accepts stays as recorded
+        EXPECT_EQ(hosts("activity_interval"),
+                  (QStringList{"bücher.de", "bücher.xyz", "sub.example.com", "sub.example.com", "exa mple.com"}));
+    });
+}
+
 TEST_F(AppDatabaseOpeningTest, AFileOfAnEarlierBuildGetsTheIndexesAndKeepsItsData)
 {
     createOurs();
@@ -145,7 +183,7 @@ TEST_F(AppDatabaseOpeningTest, AFileOfAnEarlierBuildGetsTheIndexesAndKeepsItsDat
     runSql(databasePath(), "DROP INDEX idx_interval_end; DROP INDEX idx_session_end; DROP INDEX idx_session_target_session;"
                            "DROP INDEX idx_log_goal; DROP INDEX idx_run_start; DROP TABLE maintenance;"
                            "PRAGMA application_id = 0;"
-                           "DELETE FROM quillmark_migrations WHERE identifier = 'v3.readIndexes';"
+                           "DELETE FROM quillmark_migrations WHERE identifier IN ('v3.readIndexes', 'v4.canonicalHosts');"
                            "INSERT INTO activity_interval (started_at, ended_at, state) VALUES (1, 2, 'active');");
 
     AppDatabase database(DatabaseLocation::production());

@@ -101,7 +101,8 @@ TEST_F(SchemaTest, ColumnsKeysAndIndexesAreTheFileFormat)
         {"score_day", "day TEXT PK1, points REAL NOT NULL, score REAL NOT NULL", ""},
         {"maintenance", "id INTEGER PK1, ran_at REAL NOT NULL", ""},
     };
-    EXPECT_EQ(Migrator::appliedIdentifiers(queue), (QStringList{"v1.focus", "v2.defaultWorkList", "v3.readIndexes"}));
+    EXPECT_EQ(Migrator::appliedIdentifiers(queue),
+              (QStringList{"v1.focus", "v2.defaultWorkList", "v3.readIndexes", "v4.canonicalHosts"}));
     // No table beyond those above and the migrator's own.
     QStringList tableNames{QStringLiteral("quillmark_migrations")};
     for (const Table &table : tables)
@@ -266,7 +267,7 @@ TEST(Schema, SecondMigrationAddsTheDefaultListToAFileThatLacksIt)
     });
     migrate(queue);
     EXPECT_TRUE(names(queue, "table").contains(QStringLiteral("default_work_target")));
-    EXPECT_EQ(Migrator::appliedIdentifiers(queue).size(), 3);
+    EXPECT_EQ(Migrator::appliedIdentifiers(queue).size(), 4);
 }
 
 TEST(Schema, ReopeningAFileRunsNoMigrationAgain)

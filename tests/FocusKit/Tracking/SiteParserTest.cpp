@@ -1,5 +1,7 @@
 #include "FocusKit/Tracking/SiteParser.h"
 
+#include "tests/Support/QtPrinters.h"
+
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -34,6 +36,15 @@ TEST(SiteParserTest, ParsesUrlTextIntoHostAndPath)
         {"https://example.com:8443/p", site("example.com", "/p")},
         {"https://user:pass@example.com/p", site("example.com", "/p")},
         {"http://127.0.0.1:8080/page?x=1", site("127.0.0.1", "/page")},
+        {"http://[::1]:8080/x", site("::1", "/x")},
+        {"http://localhost:3000/", site("localhost")},
+        // hosts in the one form a work target is stored in
+        {"http://intranet/wiki", site("intranet", "/wiki")},
+        {"https://xn--bcher-kva.de/", site("bücher.de")},
+        {"https://xn--bcher-kva.xyz/", site("bücher.xyz")},
+        {"http://my_host.example.com/", site("my_host.example.com")},
+        {"https://Sub.Example.COM./a", site("sub.example.com", "/a")},
+        {"https://www.example.com./", site("example.com")},
         {"https://example.com?only=query", site("example.com")},
         {"https://example.com#only-fragment", site("example.com")},
         {"ftp://example.com/file", std::nullopt},
@@ -82,4 +93,24 @@ TEST(SiteParserTest, SitesWithAndWithoutPathAreDistinct)
                            site("example.com", "")};
     EXPECT_EQ(sites.size(), 3);
     EXPECT_NE(site("example.com"), site("example.com", ""));
+}
+
+TEST(SiteParserTest, HostDropsOneLeadingWwwThenWritesTheCanonicalForm)
+{
+    const std::pair<const char *, std::optional<QString>> cases[] = {
+        {"WWW.Example.com.", QStringLiteral("example.com")},
+        {"www.www.example.com", QStringLiteral("www.example.com")},
+        {"www", QStringLiteral("www")},
+        {"www.", std::nullopt},
+        {"www.xn--bcher-kva.de", QStringLiteral("bücher.de")},
+        {"example.com:8080", std::nullopt},
+    };
+    for (const auto &[text, expected] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(SiteParser::host(QString::fromUtf8(text)), expected);
+    }
+    // a host longer than a name can be is no site
+    const QString longHost = QString(63, u'a') + u'.' + QString(63, u'b') + u'.' + QString(63, u'c') + u'.' + QString(62, u'd');
+    EXPECT_EQ(SiteParser::parse(QStringLiteral("https://") + longHost + u'/'), std::nullopt);
+    EXPECT_TRUE(SiteParser::parse(QStringLiteral("https://") + longHost.chopped(1) + u'/'));
 }

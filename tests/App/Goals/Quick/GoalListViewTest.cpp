@@ -143,6 +143,24 @@ TEST_F(GoalListViewTest, StoredGoalEditorAndAddSheetOnBothTabs)
     EXPECT_TRUE(window.editor()->adding()->website());
     testsupport::renderWindow(*sheet);
 
+    // a host that cannot be added disables "Add" and says why under the field
+    auto *problem = sheet->findChild<QQuickItem *>(QStringLiteral("websiteProblemLine"));
+    auto *add = sheet->findChild<QQuickItem *>(QStringLiteral("addButton"));
+    ASSERT_TRUE(problem && add);
+    EXPECT_FALSE(problem->isVisible());
+    click(*sheet, "hostField");
+    for (const char key : QByteArray("example.com:8080"))
+        QTest::keyClick(sheet, key);
+    testsupport::renderWindow(*sheet);
+    EXPECT_TRUE(problem->isVisible());
+    EXPECT_EQ(problem->property("text").toString(), "Leave out the port number.");
+    EXPECT_GT(problem->height(), 0);
+    EXPECT_FALSE(add->isEnabled());
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(sheet, Qt::Key_Backspace);
+    EXPECT_FALSE(problem->isVisible());
+    EXPECT_TRUE(add->isEnabled());
+
     QTest::keyClick(sheet, Qt::Key_Escape);
     EXPECT_EQ(window.editor()->adding(), nullptr);
 }
