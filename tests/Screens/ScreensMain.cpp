@@ -1,8 +1,12 @@
 // quillmark-screens --out <folder> [--ratio 1|2] [--only <name>] [--list]
 // Renders every registered screen offscreen with the software renderer and a pinned font over a
 // freshly generated demo database, and saves <name>.png (<name>@2x.png at ratio 2) in the folder.
+// Each rendered window's layout is audited: every fault that the allow-list does not excuse is
+// printed as "layout: <screen>: <rule>: <items>" and makes the program fail.
 
 #include "tests/Demo/DemoDatabase.h"
+#include "tests/Screens/LayoutAllowList.h"
+#include "tests/Screens/LayoutAudit.h"
 #include "tests/Screens/ScreenRegistry.h"
 
 #include "FocusKit/Facade/AppDatabase.h"
@@ -70,15 +74,34 @@ bool pinFont()
     return true;
 }
 
+/** Prints the window's layout faults that the allow-list does not excuse; returns how many. */
+int reportLayoutFaults(const screens::Screen &screen, QQuickWindow &window)
+{
+    int reported = 0;
+    for (const screens::LayoutFault &fault : screens::auditLayout(window)) {
+        if (screens::isAllowed(screen.name, fault))
+            continue;
+        std::printf("layout: %s: %s\n", screen.name, qPrintable(fault.text()));
+        ++reported;
+    }
+    return reported;
+}
+
+/** Renders and saves the screen, then audits its layout; false when it could not be rendered
+    or its layout is at fault. */
 bool render(const screens::Screen &screen, screens::ScreenContext &context, const Options &options)
 {
+    const auto failed = [&] {
+        std::fprintf(stderr, "quillmark-screens: %s was not rendered\n", screen.name);
+        return false;
+    };
     std::unique_ptr<QuickWindowHandle> handle = screen.open(context);
     if (!handle)
-        return false;
+        return failed();
     QQuickWindow &window = handle->window();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
-        return false;
+        return failed();
     // Lay the window out, then let the timers that settle a view after its layout run.
     (void)window.grabWindow();
     QTest::qWait(300);
@@ -86,9 +109,9 @@ bool render(const screens::Screen &screen, screens::ScreenContext &context, cons
     const QString suffix = options.ratio == "2" ? QStringLiteral("@2x.png") : QStringLiteral(".png");
     const QString path = QDir(options.out).filePath(QString::fromUtf8(screen.name) + suffix);
     if (image.isNull() || !image.save(path))
-        return false;
+        return failed();
     std::printf("%s\n", qPrintable(path));
-    return true;
+    return reportLayoutFaults(screen, window) == 0;
 }
 
 } // namespace
@@ -133,10 +156,8 @@ int main(int argc, char *argv[])
         for (const screens::Screen &screen : screens::registeredScreens()) {
             if (!options->only.isEmpty() && options->only != QLatin1String(screen.name))
                 continue;
-            if (!render(screen, context, *options)) {
-                std::fprintf(stderr, "quillmark-screens: %s was not rendered\n", screen.name);
+            if (!render(screen, context, *options))
                 ++failures;
-            }
         }
         return failures == 0 ? 0 : 1;
     } catch (const std::exception &error) {

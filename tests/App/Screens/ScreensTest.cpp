@@ -41,8 +41,14 @@ TEST(ScreensTest, EveryScreenIsWrittenAtBothRatiosAndIsNotBlank)
 
     QTemporaryDir out;
     for (const char *ratio : {"1", "2"}) {
-        run({QStringLiteral("--out"), out.path(), QStringLiteral("--ratio"), QString::fromLatin1(ratio)}, &exitCode);
+        const QString printed =
+            run({QStringLiteral("--out"), out.path(), QStringLiteral("--ratio"), QString::fromLatin1(ratio)}, &exitCode);
         EXPECT_EQ(exitCode, 0) << "ratio " << ratio;
+        // Each fault the layout audit found, by screen; LayoutAllowList.cpp lists the excused ones.
+        for (const QString &line : printed.split(u'\n', Qt::SkipEmptyParts)) {
+            if (line.startsWith(QLatin1String("layout: ")))
+                ADD_FAILURE() << "ratio " << ratio << ", " << line.toStdString();
+        }
     }
     for (const QString &name : names) {
         for (const QString &file : {name + QStringLiteral(".png"), name + QStringLiteral("@2x.png")}) {

@@ -1,0 +1,271 @@
+#include "tests/Screens/LayoutAudit.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTextDocument>
+
+#include <optional>
+
+namespace quillmark::screens {
+
+namespace {
+
+// Antialiased edges and fractional layouts may reach a pixel further.
+constexpr double tolerance = 1.0;
+// A text this short on one line is a label, laid out to be read on one line; longer ones are prose.
+constexpr double labelWidth = 200;
+
+bool isQmlType(const QObject *object)
+{
+    const QByteArray name = object->metaObject()->className();
+    return name.contains("_QMLTYPE_") || name.contains("_QML_");
+}
+
+QString typeName(const QObject *object)
+{
+    QString name = QString::fromLatin1(object->metaObject()->className());
+    for (const QLatin1String marker : {QLatin1String("_QMLTYPE_"), QLatin1String("_QML_")}) {
+        if (const qsizetype at = name.indexOf(marker); at > 0)
+            return name.left(at);
+    }
+    if (name.startsWith(QLatin1String("QQuick")))
+        name.remove(0, 6);
+    return name;
+}
+
+bool isText(const QQuickItem *item)
+{
+    return item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+}
+
+QString shownText(const QQuickItem *item)
+{
+    return item->property("text").toString();
+}
+
+QString describe(const QQuickItem *item)
+{
+    QString out = typeName(item);
+    if (!item->objectName().isEmpty())
+        out += u'#' + item->objectName();
+    if (isText(item)) {
+        QString text = shownText(item).simplified();
+        if (text.size() > 40)
+            text = text.left(39) + QChar(0x2026);
+        out += QStringLiteral(" \"") + text + u'"';
+    }
+    QStringList context;
+    for (const QQuickItem *above = item->parentItem(); above && context.size() < 3; above = above->parentItem()) {
+        if (isQmlType(above) || !above->objectName().isEmpty())
+            context += typeName(above) + (above->objectName().isEmpty() ? QString() : u'#' + above->objectName());
+    }
+    if (!context.isEmpty())
+        out += QStringLiteral(" in ") + context.join(QStringLiteral(" < "));
+    return out;
+}
+
+double effectiveOpacity(const QQuickItem *item)
+{
+    double opacity = 1;
+    for (; item; item = item->parentItem())
+        opacity *= item->opacity();
+    return opacity;
+}
+
+bool isShown(const QQuickItem *item)
+{
+    return item->isVisible() && effectiveOpacity(item) > 0.05;
+}
+
+bool hasFillOrBorder(const QQuickItem *rectangle)
+{
+    if (rectangle->property("color").value<QColor>().alpha() > 0)
+        return true;
+    const auto *border = rectangle->property("border").value<QObject *>();
+    return border && border->property("width").toReal() > 0
+        && border->property("color").value<QColor>().alpha() > 0;
+}
+
+/** Whether the item itself puts pixels on screen (not only its children). */
+bool draws(const QQuickItem *item)
+{
+    if (!(item->flags() & QQuickItem::ItemHasContents))
+        return false;
+    if (isText(item))
+        return !shownText(item).isEmpty() && item->property("color").value<QColor>().alpha() > 0;
+    if (item->inherits("QQuickRectangle"))
+        return hasFillOrBorder(item);
+    if (item->inherits("QQuickImageBase"))
+        return item->property("status").toInt() == 1; // Image.Ready
+    return true;
+}
+
+/** Where the item draws, in scene coordinates: a text's laid-out lines, else the item. */
+QRectF drawnRect(const QQuickItem *item)
+{
+    return item->mapRectToScene(isText(item) ? item->boundingRect() : QRectF(0, 0, item->width(), item->height()));
+}
+
+QRectF sceneRect(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+bool clips(const QQuickItem *item)
+{
+    return item->clip() || item->inherits("QQuickFlickable");
+}
+
+/** The rectangle the card `item` draws for its descendant `child` (a child of item on the way
+    down to the descendant): a filled or bordered rectangle, or a control whose background is
+    one, for everything in the control but its background. */
+std::optional<QRectF> cardRect(const QQuickItem *item, const QQuickItem *child)
+{
+    if (item->inherits("QQuickRectangle") && hasFillOrBorder(item))
+        return sceneRect(item);
+    if (item->inherits("QQuickControl")) {
+        const auto *background = item->property("background").value<QQuickItem *>();
+        if (background && background != child && isShown(background) && background->inherits("QQuickRectangle")
+            && hasFillOrBorder(background))
+            return sceneRect(background);
+    }
+    return std::nullopt;
+}
+
+bool contains(const QRectF &outer, const QRectF &inner)
+{
+    return inner.left() >= outer.left() - tolerance && inner.top() >= outer.top() - tolerance
+        && inner.right() <= outer.right() + tolerance && inner.bottom() <= outer.bottom() + tolerance;
+}
+
+QString rectText(const QRectF &rect)
+{
+    return QStringLiteral("(%1, %2, %3 × %4)")
+        .arg(rect.x(), 0, 'f', 1)
+        .arg(rect.y(), 0, 'f', 1)
+        .arg(rect.width(), 0, 'f', 1)
+        .arg(rect.height(), 0, 'f', 1);
+}
+
+/** What the walk learns about one drawn item. */
+struct Drawn
+{
+    const QQuickItem *item = nullptr;
+    /** Where it draws, cut by every clipping item and scroller above it. */
+    QRectF visible;
+    /** Where it draws, cut by the clipping items and scrollers between it and its card. */
+    QRectF inCard;
+    const QQuickItem *card = nullptr;
+    QRectF cardRect;
+    /** The popup it belongs to; none for the window's own content. */
+    const QQuickItem *layer = nullptr;
+};
+
+Drawn place(const QQuickItem *item)
+{
+    Drawn drawn{item, drawnRect(item), drawnRect(item)};
+    const QQuickItem *child = item;
+    for (const QQuickItem *above = item->parentItem(); above; child = above, above = above->parentItem()) {
+        if (!drawn.layer && above->inherits("QQuickPopupItem"))
+            drawn.layer = above;
+        if (!drawn.card) {
+            if (const std::optional<QRectF> card = cardRect(above, child)) {
+                drawn.card = above;
+                drawn.cardRect = *card;
+            }
+        }
+        if (clips(above)) {
+            const QRectF clip = sceneRect(above);
+            drawn.visible &= clip;
+            if (!drawn.card)
+                drawn.inCard &= clip;
+        }
+    }
+    return drawn;
+}
+
+bool isControl(const QQuickItem *item)
+{
+    return (item->inherits("QQuickControl") && !item->inherits("QQuickPopupItem")) || item->inherits("QQuickMouseArea");
+}
+
+bool isElided(const QQuickItem *item)
+{
+    return item->inherits("QQuickText") && item->property("truncated").toBool();
+}
+
+bool isWrappedLabel(const QQuickItem *item)
+{
+    if (!item->inherits("QQuickText") || item->property("lineCount").toInt() < 2)
+        return false;
+    const QString text = shownText(item);
+    if (text.contains(u'\n') || text.contains(QChar::LineSeparator))
+        return false;
+    const int format = item->property("textFormat").toInt(); // Text.PlainText is 0, Text.AutoText 2
+    if (format != 0 && (format != 2 || Qt::mightBeRichText(text)))
+        return false;
+    return QFontMetricsF(item->property("font").value<QFont>()).horizontalAdvance(text) < labelWidth;
+}
+
+void collect(const QQuickItem *item, std::vector<const QQuickItem *> &items)
+{
+    if (!item->isVisible())
+        return;
+    items.push_back(item);
+    for (const QQuickItem *child : item->childItems())
+        collect(child, items);
+}
+
+} // namespace
+
+std::vector<LayoutFault> auditLayout(QQuickWindow &window)
+{
+    std::vector<const QQuickItem *> items;
+    collect(window.contentItem(), items);
+    const QRectF windowRect(0, 0, window.width(), window.height());
+
+    std::vector<LayoutFault> faults;
+    std::vector<Drawn> texts;
+    for (const QQuickItem *item : items) {
+        if (!isShown(item))
+            continue;
+        if (isControl(item) && item->isEnabled() && (item->width() <= 0 || item->height() <= 0))
+            faults.push_back({QStringLiteral("zero size"), describe(item)});
+        if (!draws(item))
+            continue;
+        const Drawn drawn = place(item);
+        if (drawn.visible.isEmpty())
+            continue;
+        if (drawn.card && !contains(drawn.cardRect, drawn.inCard)) {
+            faults.push_back({QStringLiteral("outside card"),
+                              describe(item) + u' ' + rectText(drawn.inCard) + QStringLiteral(" beyond ")
+                                  + describe(drawn.card) + u' ' + rectText(drawn.cardRect)});
+        } else if (!contains(windowRect, drawn.visible)) {
+            faults.push_back({QStringLiteral("outside window"), describe(item) + u' ' + rectText(drawn.visible)});
+        }
+        if (!isText(item))
+            continue;
+        if (isElided(item))
+            faults.push_back({QStringLiteral("elided"), describe(item)});
+        else if (isWrappedLabel(item))
+            faults.push_back({QStringLiteral("wrapped"), describe(item)});
+        texts.push_back(drawn);
+    }
+
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            if (texts[i].layer != texts[j].layer)
+                continue;
+            const QRectF common = texts[i].visible & texts[j].visible;
+            if (common.width() > tolerance && common.height() > tolerance)
+                faults.push_back({QStringLiteral("overlap"),
+                                  describe(texts[i].item) + QStringLiteral(" and ") + describe(texts[j].item)});
+        }
+    }
+    return faults;
+}
+
+} // namespace quillmark::screens
