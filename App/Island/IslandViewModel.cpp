@@ -43,6 +43,8 @@ IslandViewModel::IslandViewModel(FocusModel &model, DailyShipModel &cargo, const
         updateLayout();
     });
     connect(&m_model, &FocusModel::sessionChanged, this, [this] {
+        if (!m_model.hasSession())
+            m_errors->succeed(StorageAction::endSession); // ended, here or elsewhere: nothing is left to say
         Q_EMIT sessionChanged();
         Q_EMIT updateChanged();
         advanceClock();
