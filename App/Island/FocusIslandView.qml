@@ -30,7 +30,7 @@ Item {
 
         IslandShape {
             anchors.fill: parent
-            cornerRadius: root.viewModel.expanded ? 24 : 12
+            cornerRadius: root.viewModel.cornerRadius
             ear: 12
         }
 

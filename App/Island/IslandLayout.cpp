@@ -1,5 +1,6 @@
 #include "App/Island/IslandLayout.h"
 
+#include "App/Island/IslandShape.h"
 #include "App/Island/Pip.h"
 #include "App/Shared/DurationFormat.h"
 #include "App/Shared/Typography.h"
@@ -29,6 +30,11 @@ double notchWidth(const NotchGeometry::Metrics &metrics)
 
 } // namespace
 
+double cornerRadius(const State &state)
+{
+    return state.expanded ? 24 : 12;
+}
+
 double pipSize(const NotchGeometry::Metrics &metrics)
 {
     return std::max(metrics.notchHeight - 10, 1.0);
@@ -50,10 +56,12 @@ Sides sides(const NotchGeometry::Metrics &metrics, const State &state, const Tex
         const double side = expandedSide(metrics);
         return {side, side, expandedPadding};
     }
-    if (!state.running)
-        return {pipSide(metrics), 0, collapsedPadding};
-    const double driftTag = state.drifting ? widths.driftTag + 6 : 0;
-    return {pipSide(metrics) + driftTag, widths.clock + 12 + 8, collapsedPadding};
+    const double driftTag = state.running && state.drifting ? widths.driftTag + 6 : 0;
+    const double trailing = state.running ? widths.clock + 12 + 8 : 0;
+    // Pip's right edge sits 4 px before the notch. Without one, the body reaches an ear further,
+    // so Pip stays as far inside its right edge as its left instead of hanging over the desktop.
+    const double bodyPastPip = metrics.notchWidth ? 0 : IslandShape::ear;
+    return {pipSide(metrics) + driftTag, std::max(trailing, bodyPastPip), collapsedPadding};
 }
 
 double islandHeight(const NotchGeometry::Metrics &metrics, const State &state)

@@ -61,6 +61,9 @@ constexpr double minExpandedHeight = 260;
 /** The progress row under the strip while a session runs. */
 constexpr double runningExtra = 1.5;
 
+/** The radius of the island's bottom corners: rounder while expanded. */
+[[nodiscard]] double cornerRadius(const State &state);
+
 /** The size Pip is drawn at beside the notch: notchHeight − 10, at least 1. */
 [[nodiscard]] double pipSize(const NotchGeometry::Metrics &metrics);
 /** Pip's width plus the 20 px around it. */
@@ -68,6 +71,8 @@ constexpr double runningExtra = 1.5;
 /** Each side of the expanded island: 240, less half the notch, never narrower than pipSide. */
 [[nodiscard]] double expandedSide(const NotchGeometry::Metrics &metrics);
 
+/** The sides in a state. Collapsed without a notch the trailing side is at least an ear wide, so
+    the body holds Pip with as much room on its right as on its left. */
 [[nodiscard]] Sides sides(const NotchGeometry::Metrics &metrics, const State &state, const TextWidths &widths);
 [[nodiscard]] double islandHeight(const NotchGeometry::Metrics &metrics, const State &state);
 /** The island on the screen; its top is the screen's top edge. */

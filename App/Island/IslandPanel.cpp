@@ -1,5 +1,6 @@
 #include "App/Island/IslandPanel.h"
 
+#include "App/Island/IslandShape.h"
 #include "App/Platform/IslandWindow.h"
 #include "App/Platform/SessionStateMonitor.h"
 
@@ -43,12 +44,15 @@ void IslandPanel::layout()
     next.sides = IslandLayout::sides(next.metrics, facts.state, facts.widths);
     next.island = IslandLayout::islandRect(next.metrics, next.sides, IslandLayout::islandHeight(next.metrics, facts.state))
                       .translated(-next.frame.topLeft());
+    next.cornerRadius = IslandLayout::cornerRadius(facts.state);
     if (next == m_placement)
         return;
     if (!m_placement || m_placement->frame != next.frame)
         m_window.setFrame(next.frame);
     if (!m_placement || m_placement->island != next.island)
         m_window.setInputRect(next.island);
+    if (!m_placement || m_placement->island != next.island || m_placement->cornerRadius != next.cornerRadius)
+        m_window.setOutline(IslandShape::outline(next.island, next.cornerRadius, IslandShape::ear));
     m_placement = next;
     Q_EMIT placementChanged();
 }

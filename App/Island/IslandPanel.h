@@ -18,7 +18,8 @@ class SessionStateMonitor;
 
 /**
  * The window side of the island: each layout pass measures the primary screen and places the
- * window, sets the part that takes the pointer, and raises it while a session runs; expanding
+ * window, sets the part that takes the pointer and the island's outline, and raises it while a
+ * session runs; expanding
  * and collapsing move the keyboard and watch for presses outside.
  *
  * Stacking: while a session runs the window is raised when the session starts, when another
@@ -48,6 +49,7 @@ public:
         QRect frame;
         QRectF island;
         IslandLayout::Sides sides;
+        double cornerRadius = 0;
 
         bool operator==(const Placement &) const = default;
     };

@@ -5,14 +5,15 @@
 
 namespace quillmark::IslandShape {
 
-double cornerRadius(const QRectF &rect, double cornerRadius)
+double cornerRadius(const QRectF &rect, double cornerRadius, double ear)
 {
-    return std::min(cornerRadius, rect.height() * 0.5);
+    const double body = std::max(rect.width() - 2 * ear, 0.0);
+    return std::min({cornerRadius, rect.height() * 0.5, body * 0.5});
 }
 
 QPainterPath outline(const QRectF &rect, double radius, double ear)
 {
-    const double r = cornerRadius(rect, radius);
+    const double r = cornerRadius(rect, radius, ear);
     const double left = rect.left() + ear;
     const double right = rect.right() - ear;
     QPainterPath path(rect.topLeft());
@@ -29,7 +30,7 @@ QPainterPath outline(const QRectF &rect, double radius, double ear)
 
 QPainterPath rim(const QRectF &rect, double radius, double ear, std::optional<double> bottomInset)
 {
-    const double r = cornerRadius(rect, radius);
+    const double r = cornerRadius(rect, radius, ear);
     const double left = rect.left() + ear;
     const double right = rect.right() - ear;
     const double bottom = rect.bottom();

@@ -16,8 +16,9 @@ namespace IslandShape {
 /** The ear every island outline uses. */
 constexpr double ear = 12;
 
-/** The bottom corners' radius: cornerRadius, at most half the rectangle's height. */
-[[nodiscard]] double cornerRadius(const QRectF &rect, double cornerRadius);
+/** The bottom corners' radius: cornerRadius, at most half the rectangle's height and half the
+    body's width (the rectangle less an ear on each side), so the outline never crosses itself. */
+[[nodiscard]] double cornerRadius(const QRectF &rect, double cornerRadius, double ear);
 
 /**
  * The closed outline: a body with rounded bottom corners, inset by ear from both sides, whose

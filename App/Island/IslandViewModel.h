@@ -43,6 +43,7 @@ class IslandViewModel : public QObject
     Q_PROPERTY(double islandWidth READ islandWidth NOTIFY layoutChanged FINAL)
     Q_PROPERTY(double islandHeight READ islandHeight NOTIFY layoutChanged FINAL)
     Q_PROPERTY(double leadingOffset READ leadingOffset NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(double cornerRadius READ cornerRadius NOTIFY expandedChanged FINAL)
 
     Q_PROPERTY(QString clockText READ clockText NOTIFY clockChanged FINAL)
     Q_PROPERTY(QColor clockColor READ clockColor NOTIFY clockChanged FINAL)
@@ -91,6 +92,8 @@ public:
     [[nodiscard]] double islandWidth() const { return m_sides.leading + notchWidth() + m_sides.trailing; }
     [[nodiscard]] double islandHeight() const { return m_islandHeight; }
     [[nodiscard]] double leadingOffset() const { return m_leadingOffset; }
+    /** The outline's bottom corners, as the window's shape has them. */
+    [[nodiscard]] double cornerRadius() const { return IslandLayout::cornerRadius(state()); }
 
     [[nodiscard]] QString clockText() const { return m_clockText; }
     [[nodiscard]] QColor clockColor() const;

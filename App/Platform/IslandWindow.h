@@ -3,6 +3,7 @@
 #include "App/Platform/NotchGeometry.h"
 
 #include <QObject>
+#include <QPainterPath>
 #include <QRect>
 #include <QRectF>
 
@@ -33,6 +34,9 @@ public:
     /** The part of the window that takes the pointer, in window coordinates: device pixels
         rounded outward. Everywhere else clicks and scrolls reach the windows below. */
     virtual void setInputRect(const QRectF &rect) = 0;
+    /** The island's outline in window coordinates (logical pixels). Where no compositor blends
+        the window's transparent rest, the window shows only this; with one it shows everything. */
+    virtual void setOutline(const QPainterPath &outline) = 0;
 
     /** Maps the window without taking the keyboard. */
     virtual void show() = 0;

@@ -7,12 +7,15 @@
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QSurfaceFormat>
+#include <QTransform>
 
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
+#include <xcb/xfixes.h>
 #include <xcb/xinput.h>
 
 #include <cmath>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcIslandWindow, "quillmark.platform.island")
 
@@ -61,7 +64,7 @@ X11IslandWindow::X11IslandWindow(QWindow *window, QObject *parent)
     xcb_connection_t *c = m_events.get();
     m_activeWindowAtom = m_events.atom("_NET_ACTIVE_WINDOW");
     m_currentDesktopAtom = m_events.atom("_NET_CURRENT_DESKTOP");
-    m_compositorAtom = m_events.atom("_NET_WM_CM_S0");
+    m_compositorAtom = m_events.atom(QByteArray("_NET_WM_CM_S" + QByteArray::number(m_events.screenNumber())).constData());
 
     const xcb_query_extension_reply_t *shape = xcb_get_extension_data(c, &xcb_shape_id);
     m_hasShape = shape && shape->present;
@@ -78,6 +81,8 @@ X11IslandWindow::X11IslandWindow(QWindow *window, QObject *parent)
     }
     if (!m_xinputOpcode)
         qCWarning(lcIslandWindow) << "no XInput 2.1: only presses in our own windows dismiss the island";
+
+    watchCompositor();
 
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(c, m_events.rootWindow(), XCB_CW_EVENT_MASK, &mask);
@@ -113,6 +118,12 @@ void X11IslandWindow::setInputRect(const QRectF &rect)
     applyShape();
 }
 
+void X11IslandWindow::setOutline(const QPainterPath &outline)
+{
+    m_outline = outline;
+    applyShape();
+}
+
 QRect X11IslandWindow::deviceRect(const QRectF &rect, double ratio)
 {
     if (rect.isEmpty())
@@ -122,6 +133,11 @@ QRect X11IslandWindow::deviceRect(const QRectF &rect, double ratio)
     const int right = int(std::ceil(rect.right() * ratio));
     const int bottom = int(std::ceil(rect.bottom() * ratio));
     return {QPoint(left, top), QSize(right - left, bottom - top)};
+}
+
+QRegion X11IslandWindow::deviceRegion(const QPainterPath &outline, double ratio)
+{
+    return QRegion(outline.toFillPolygon(QTransform::fromScale(ratio, ratio)).toPolygon(), Qt::WindingFill);
 }
 
 void X11IslandWindow::applyShape()
@@ -138,12 +154,39 @@ void X11IslandWindow::applyShape()
     xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, window, 0, 0, count,
                          &rectangle);
     // Without a compositor the transparent rest of the window would paint black.
-    if (hasCompositor())
+    if (hasCompositor()) {
         xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window, 0, 0, XCB_PIXMAP_NONE);
-    else
+    } else if (m_outline.isEmpty()) {
         xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, window, 0, 0,
                              count, &rectangle);
+    } else {
+        std::vector<xcb_rectangle_t> bands;
+        for (const QRect &band : deviceRegion(m_outline, m_window->devicePixelRatio()))
+            bands.push_back({int16_t(band.x()), int16_t(band.y()), uint16_t(band.width()), uint16_t(band.height())});
+        xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED, window, 0, 0,
+                             uint32_t(bands.size()), bands.data());
+    }
     xcb_flush(c);
+}
+
+void X11IslandWindow::watchCompositor()
+{
+    xcb_connection_t *c = m_events.get();
+    const xcb_query_extension_reply_t *xfixes = xcb_get_extension_data(c, &xcb_xfixes_id);
+    if (!xfixes || !xfixes->present) {
+        qCWarning(lcIslandWindow) << "no XFixes: a compositor starting or stopping later is not seen";
+        return;
+    }
+    // XFixes answers nothing before its version is asked.
+    const XcbReply<xcb_xfixes_query_version_reply_t> version(
+        xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 5, 0), nullptr));
+    if (!version)
+        return;
+    m_xfixesFirstEvent = xfixes->first_event;
+    xcb_xfixes_select_selection_input(c, m_events.rootWindow(), m_compositorAtom,
+                                      XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER
+                                          | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY
+                                          | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
 }
 
 void X11IslandWindow::show()
@@ -274,9 +317,12 @@ void X11IslandWindow::processEvents()
 {
     xcb_connection_t *c = m_events.get();
     bool foreground = false;
+    bool compositorChanged = false;
     while (XcbReply<xcb_generic_event_t> event{xcb_poll_for_event(c)}) {
         const uint8_t type = event->response_type & 0x7f;
-        if (type == XCB_PROPERTY_NOTIFY) {
+        if (m_xfixesFirstEvent && type == m_xfixesFirstEvent + XCB_XFIXES_SELECTION_NOTIFY) {
+            compositorChanged = true;
+        } else if (type == XCB_PROPERTY_NOTIFY) {
             const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event.get());
             foreground |= notify->window == m_events.rootWindow()
                 && (notify->atom == m_activeWindowAtom || notify->atom == m_currentDesktopAtom);
@@ -293,6 +339,8 @@ void X11IslandWindow::processEvents()
         m_notifier->setEnabled(false);
         return;
     }
+    if (compositorChanged)
+        applyShape();
     if (foreground)
         Q_EMIT foregroundChanged();
 }

@@ -3,7 +3,9 @@
 #include "App/Platform/IslandWindow.h"
 #include "App/Platform/XcbConnection.h"
 
+#include <QPainterPath>
 #include <QPointer>
+#include <QRegion>
 #include <QWindow>
 
 class QSocketNotifier;
@@ -15,9 +17,10 @@ namespace quillmark {
  * lists it (it shows on every desktop and in no task bar or Alt+Tab), and we raise it and hand
  * the keyboard back ourselves.
  *
- * Clicks pass through everywhere but the island by the X SHAPE input region; without a
- * compositor the transparent rest would paint black, so the bounding shape follows the island
- * too. Presses elsewhere are seen as XInput2 raw button presses on the root, over a connection
+ * Clicks pass through everywhere but the island by the X SHAPE input region. Without a
+ * compositor (no owner of _NET_WM_CM_S<screen>) the transparent rest would paint black over the
+ * windows below, so the bounding shape is then the island's outline; the window follows that
+ * selection (XFixes) as compositors start and stop. Presses elsewhere are seen as XInput2 raw button presses on the root, over a connection
  * of our own, so nothing is grabbed and the press reaches its window. Without SHAPE or XInput2
  * the window stays usable: it takes clicks over its whole frame, and only our own windows'
  * presses (and, under XWayland, losing the keyboard) dismiss the island.
@@ -35,6 +38,7 @@ public:
     [[nodiscard]] std::optional<NotchGeometry::ScreenReading> screen() const override;
     void setFrame(const QRect &frame) override;
     void setInputRect(const QRectF &rect) override;
+    void setOutline(const QPainterPath &outline) override;
     void show() override;
     [[nodiscard]] bool isShown() const override;
     void raise() override;
@@ -44,6 +48,8 @@ public:
 
     /** The input rect in window device pixels: rect × ratio, rounded outward. */
     [[nodiscard]] static QRect deviceRect(const QRectF &rect, double ratio);
+    /** The outline in window device pixels: the pixels whose centres it holds. */
+    [[nodiscard]] static QRegion deviceRegion(const QPainterPath &outline, double ratio);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -55,6 +61,7 @@ private:
     void processEvents();
     void handleRawPress();
     void selectRawPresses(bool on);
+    void watchCompositor();
     [[nodiscard]] quint32 activeWindow() const;
     [[nodiscard]] bool hasCompositor() const;
     [[nodiscard]] bool isViewable(quint32 window) const;
@@ -63,7 +70,9 @@ private:
     XcbConnection m_events;
     QSocketNotifier *m_notifier = nullptr;
     QRectF m_inputRect;
+    QPainterPath m_outline;
     bool m_hasShape = false;
+    quint8 m_xfixesFirstEvent = 0;
     quint8 m_xinputOpcode = 0;
     bool m_watching = false;
     bool m_holdsFocus = false;

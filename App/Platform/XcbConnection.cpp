@@ -9,13 +9,12 @@ namespace quillmark {
 
 XcbConnection::XcbConnection(const QByteArray &displayName)
 {
-    int screenNumber = 0;
-    m_connection = xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), &screenNumber);
+    m_connection = xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), &m_screenNumber);
     // xcb_connect never returns null: a failed connection is an object in an error state.
     if (xcb_connection_has_error(m_connection))
         return;
     xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
-    for (int i = 0; it.rem && i < screenNumber; ++i)
+    for (int i = 0; it.rem && i < m_screenNumber; ++i)
         xcb_screen_next(&it);
     if (it.rem)
         m_root = it.data->root;

@@ -35,6 +35,8 @@ public:
     [[nodiscard]] xcb_connection_t *get() const { return m_connection; }
     /** The root window of the default screen; 0 when not open. */
     [[nodiscard]] quint32 rootWindow() const { return m_root; }
+    /** The default screen's number, as in the display name. */
+    [[nodiscard]] int screenNumber() const { return m_screenNumber; }
     /** The atom of name, created on the server if needed; 0 on failure. One round trip. */
     [[nodiscard]] quint32 atom(const char *name) const;
 
@@ -45,6 +47,7 @@ public:
 private:
     xcb_connection_t *m_connection = nullptr;
     quint32 m_root = 0;
+    int m_screenNumber = 0;
 };
 
 } // namespace quillmark

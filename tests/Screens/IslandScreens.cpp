@@ -71,8 +71,11 @@ std::unique_ptr<QuickWindowHandle> openIsland(ScreenContext &context, focuskit::
     parts->cargo.reload(parts->model.session());
     if (updateWaiting)
         parts->model.setPendingUpdateVersion(QStringLiteral("1.2"));
+    // a desktop with a 32 px top panel and no notch, as most Linux desktops are
+    parts->window.reading->availableGeometry.setTop(32);
     parts->panel.install();
-    view->setColor(Qt::transparent);
+    // over a light desktop, where an island that leaves its outline shows
+    view->setColor(QColor(0xDC, 0xE3, 0xEA));
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->setInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue(&parts->viewModel)},
                                 {QStringLiteral("motion"), QVariant::fromValue<MotionPreference *>(&parts->motion)},

@@ -19,6 +19,7 @@ public:
         .auxiliaryTopLeftWidth = std::nullopt, .auxiliaryTopRightWidth = std::nullopt};
     QList<QRect> frames;
     QList<QRectF> inputRects;
+    QList<QPainterPath> outlines;
     int raises = 0;
     bool shown = false;
     bool hasFocus = false;
@@ -31,6 +32,7 @@ public:
     [[nodiscard]] NotchGeometry::Metrics panelMetrics() const { return NotchGeometry::metrics(*reading); }
     void setFrame(const QRect &frame) override { frames.append(frame); }
     void setInputRect(const QRectF &rect) override { inputRects.append(rect); }
+    void setOutline(const QPainterPath &outline) override { outlines.append(outline); }
     void show() override { shown = true; }
     [[nodiscard]] bool isShown() const override { return shown; }
     void raise() override

@@ -1,4 +1,5 @@
 #include "App/Island/IslandLayout.h"
+#include "App/Island/IslandShape.h"
 
 #include "tests/App/Support/TestApplication.h"
 
@@ -52,6 +53,26 @@ TEST(IslandLayoutTest, SidesByState)
     }
 }
 
+TEST(IslandLayoutTest, WithoutANotchTheCollapsedBodyHoldsPip)
+{
+    // Pip's frame ends 4 px before the notch, the body is inset by the ear on both sides, and
+    // its corners may not be rounder than half of it.
+    for (const double height : {24.0, 32.0, 11.0}) {
+        SCOPED_TRACE(height);
+        const auto bare = notch(std::nullopt, height);
+        const Sides sides = IslandLayout::sides(bare, {}, widths);
+        const double pipWidth = IslandLayout::pipSide(bare) - 20;
+        const QRectF body(IslandShape::ear, 0, sides.leading + sides.trailing - 2 * IslandShape::ear, height);
+        const double pipRight = sides.leading - 4;
+        EXPECT_NEAR(pipRight - pipWidth - body.left(), 4, 1e-9);
+        EXPECT_NEAR(body.right() - pipRight, 4, 1e-9);
+        const QRectF island(0, 0, sides.leading + sides.trailing, height);
+        EXPECT_LE(IslandShape::cornerRadius(island, 12, IslandShape::ear), body.width() / 2);
+    }
+    // Beside a notch Pip ends at the notch, and the idle island stops there.
+    EXPECT_EQ(IslandLayout::sides(notch(200, 32), {}, widths).trailing, 0);
+}
+
 TEST(IslandLayoutTest, ExpandedWidthAroundNotchesOfEverySize)
 {
     struct Case { const char *name; NotchGeometry::Metrics metrics; double width; };
@@ -74,10 +95,11 @@ TEST(IslandLayoutTest, HeightCountsTheProgressRowAndTheExpandedContent)
 
 TEST(IslandLayoutTest, IslandHangsFromTheTopCentre)
 {
-    // Without a notch the idle island is only Pip's side wide and ends at the screen's middle.
+    // Without a notch the idle island is Pip's side wide left of the screen's middle, and an ear right of it.
     const auto bare = notch(std::nullopt, 24, {100, 50, 1000, 800});
     const QRectF idle = IslandLayout::islandRect(bare, IslandLayout::sides(bare, {}, widths), 24);
-    EXPECT_DOUBLE_EQ(idle.right(), 600);
+    EXPECT_DOUBLE_EQ(idle.left(), 600 - IslandLayout::pipSide(bare));
+    EXPECT_DOUBLE_EQ(idle.right(), 612);
     EXPECT_EQ(idle.top(), 50);
 
     // Drifting moves the left edge out by the tag; the right edge stays.

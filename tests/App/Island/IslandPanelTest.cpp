@@ -36,7 +36,11 @@ TEST_F(IslandPanelTest, InstallPlacesAndShowsTheIslandWithoutTheKeyboard)
     EXPECT_EQ(window.frames.first(), QRect(400, 0, 480, 24 + 2 + 576));
     ASSERT_EQ(window.inputRects.size(), 1);
     EXPECT_EQ(window.inputRects.first(), panel.placement()->island);
-    EXPECT_DOUBLE_EQ(panel.placement()->island.right(), 240);
+    // the island's outline, where no compositor shows the rest: rounded at the bottom
+    ASSERT_EQ(window.outlines.size(), 1);
+    EXPECT_EQ(window.outlines.first().boundingRect(), panel.placement()->island);
+    EXPECT_FALSE(window.outlines.first().contains(panel.placement()->island.bottomLeft() + QPointF(12.5, -0.5)));
+    EXPECT_NEAR(panel.placement()->island.right(), 240 + 12, 1e-9) << "an ear past the screen's middle";
     EXPECT_TRUE(window.shown);
     EXPECT_FALSE(window.hasFocus);
     EXPECT_EQ(window.raises, 0);

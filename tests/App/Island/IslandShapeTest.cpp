@@ -44,10 +44,13 @@ TEST(IslandShapeTest, OutlineHasEarsBodyAndRoundedBottom)
     EXPECT_EQ(outline.boundingRect(), island);
 }
 
-TEST(IslandShapeTest, CornerRadiusIsAtMostHalfTheHeightAndEarZeroIsSquare)
+TEST(IslandShapeTest, CornerRadiusIsAtMostHalfTheHeightAndHalfTheBodyAndEarZeroIsSquare)
 {
-    EXPECT_EQ(IslandShape::cornerRadius({0, 0, 300, 30}, 20), 15);
-    EXPECT_EQ(IslandShape::cornerRadius(island, 20), 20);
+    EXPECT_EQ(IslandShape::cornerRadius({0, 0, 300, 30}, 20, 12), 15);
+    EXPECT_EQ(IslandShape::cornerRadius(island, 20, 12), 20);
+    // 42 wide less two ears leaves an 18 px body: corners of 9 at most, or the outline crosses itself.
+    EXPECT_EQ(IslandShape::cornerRadius({0, 0, 42, 32}, 12, 12), 9);
+    EXPECT_TRUE(IslandShape::outline({0, 0, 42, 32}, 12, 12).contains(QPointF(21, 31)));
     const QPainterPath square = IslandShape::outline(island, 20, 0);
     EXPECT_TRUE(square.contains(QPointF(0.5, 20)));
     EXPECT_TRUE(square.contains(QPointF(299.5, 0.5)));
@@ -69,9 +72,10 @@ TEST(IslandShapeTest, RimStartsWhereTheInsetMeetsTheOutline)
         EXPECT_NEAR(rim.pointAtPercent(1).x(), c.end.x(), 1e-9);
         EXPECT_NEAR(rim.pointAtPercent(1).y(), c.end.y(), 1e-9);
     }
-    // Narrower than two ears: a defined path, starting on the body's side.
+    // Narrower than two ears: no body, no corners, and a path of defined points.
     const QPainterPath narrow = IslandShape::rim({0, 0, 20, 40}, 20, 12, 16.0);
-    EXPECT_FALSE(narrow.isEmpty());
+    for (int i = 0; i < narrow.elementCount(); ++i)
+        EXPECT_TRUE(std::isfinite(narrow.elementAt(i).x) && std::isfinite(narrow.elementAt(i).y));
 }
 
 class IslandRimPaintTest : public testing::TestWithParam<double>

@@ -66,9 +66,9 @@ TEST_F(IslandViewModelTest, SidesFollowTheSessionAndDrift)
     IslandViewModel &island = viewModel();
     const double pipSide = IslandLayout::pipSide(window.panelMetrics());
     EXPECT_DOUBLE_EQ(island.leading(), pipSide);
-    EXPECT_EQ(island.trailing(), 0);
-    EXPECT_DOUBLE_EQ(island.islandWidth(), pipSide);
-    EXPECT_DOUBLE_EQ(island.leadingOffset() + island.islandWidth(), 240) << "ends at the screen's middle";
+    EXPECT_EQ(island.trailing(), 12) << "without a notch the body goes an ear past Pip";
+    EXPECT_DOUBLE_EQ(island.islandWidth(), pipSide + 12);
+    EXPECT_NEAR(island.leadingOffset() + island.leading(), 240, 1e-9) << "Pip's side ends at the screen's middle";
     EXPECT_FALSE(island.running());
 
     storeRunningSession(25 * 60, true);

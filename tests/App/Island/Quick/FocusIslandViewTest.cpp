@@ -106,11 +106,14 @@ TEST_F(FocusIslandViewTest, CollapsedIdleIslandIsPipOnBlack)
     motion.setReduce(true);
     const QImage image = render();
     const QRectF rect = island();
-    EXPECT_DOUBLE_EQ(rect.right(), 240) << "ends at the screen's middle";
-    // Pip sits at the right of its side, 4 px from the notch, vertically centred.
+    EXPECT_DOUBLE_EQ(rect.left() + viewModel->leading(), 240) << "Pip's side ends at the screen's middle";
+    // Pip sits at the right of its side, 4 px from the middle, vertically centred, and without a
+    // notch the black body goes on past it: Pip never hangs over the desktop.
     const double size = viewModel->pipSize();
-    EXPECT_EQ(at(image, pipTop(rect.right() - 4, size, (24 - size) / 2)), Palette::green);
+    const double pipRight = rect.left() + viewModel->leading() - 4;
+    EXPECT_EQ(at(image, pipTop(pipRight, size, (24 - size) / 2)), Palette::green);
     EXPECT_EQ(at(image, {rect.left() + 14, 20}), Palette::islandFill);
+    EXPECT_EQ(at(image, {pipRight + 2, 12}), Palette::islandFill);
 }
 
 TEST_F(FocusIslandViewTest, CollapsedSessionShowsTheClockAndTheRim)

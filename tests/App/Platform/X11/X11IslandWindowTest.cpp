@@ -10,11 +10,14 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRasterWindow>
+#include <QRegion>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 #include <memory>
@@ -77,6 +80,24 @@ protected:
     }
 
     quint32 islandId() const { return quint32(m_islandWindow->winId()); }
+
+    // The island window's bounding shape in device pixels; none when it is not shaped.
+    std::optional<QRegion> boundingShape() const
+    {
+        XcbConnection x;
+        xcb_connection_t *c = x.get();
+        const XcbReply<xcb_shape_query_extents_reply_t> extents(
+            xcb_shape_query_extents_reply(c, xcb_shape_query_extents(c, islandId()), nullptr));
+        if (!extents || !extents->bounding_shaped)
+            return std::nullopt;
+        const XcbReply<xcb_shape_get_rectangles_reply_t> reply(xcb_shape_get_rectangles_reply(
+            c, xcb_shape_get_rectangles(c, islandId(), XCB_SHAPE_SK_BOUNDING), nullptr));
+        QRegion region;
+        const xcb_rectangle_t *rectangles = xcb_shape_get_rectangles_rectangles(reply.get());
+        for (int i = 0; reply && i < xcb_shape_get_rectangles_rectangles_length(reply.get()); ++i)
+            region += QRect(rectangles[i].x, rectangles[i].y, rectangles[i].width, rectangles[i].height);
+        return region;
+    }
 
     // Position in the root's stacking order of the top-level window holding window.
     int stackingIndex(quint32 window) const
@@ -156,6 +177,33 @@ TEST_F(X11IslandWindowTest, ClicksPassThroughEverywhereButTheIsland)
     m_island->setInputRect({0, 0, 50, 50});
     ASSERT_TRUE(click(frame.topLeft() + QPoint(300, 10)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return below.presses == 2; }, waitMs));
+}
+
+TEST_F(X11IslandWindowTest, WithoutACompositorTheWindowShowsOnlyTheIslandsOutline)
+{
+    QPainterPath outline;
+    outline.addRoundedRect(island, 10, 10);
+    m_island->setOutline(outline);
+    const auto showsOnlyTheOutline = [&] {
+        const std::optional<QRegion> shape = boundingShape();
+        return shape && shape->contains(QPoint(300, 12)) && !shape->contains(QPoint(251, 23))
+            && !shape->contains(QPoint(200, 12)) && !shape->contains(QPoint(300, 150));
+    };
+    EXPECT_TRUE(QTest::qWaitFor(showsOnlyTheOutline, waitMs)) << "no compositor runs on the test display";
+
+    // A compositor starts (takes the selection): the window is shown whole, transparent around
+    // the island. It stops (its window goes): the outline again.
+    XcbConnection compositor;
+    xcb_connection_t *c = compositor.get();
+    const xcb_window_t owner = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, owner, compositor.rootWindow(), 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_set_selection_owner(c, owner, compositor.atom("_NET_WM_CM_S0"), XCB_CURRENT_TIME);
+    xcb_flush(c);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !boundingShape(); }, waitMs));
+    xcb_destroy_window(c, owner);
+    xcb_flush(c);
+    EXPECT_TRUE(QTest::qWaitFor(showsOnlyTheOutline, waitMs));
 }
 
 TEST_F(X11IslandWindowTest, AClickOnTheIslandTakesNoFocus)
