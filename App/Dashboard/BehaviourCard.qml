@@ -115,59 +115,68 @@ DashboardCard {
             }
         }
     }
-    Repeater {
-        model: root.model.advice
-        // placed by hand, not in nested layouts: a row layout centred the bulb on the whole
-        // wrapped headline and left it low, against the evidence line
-        delegate: Rectangle {
-            id: advice
-            required property string headline
-            required property string evidence
-            required property bool solid
+    // a Column, not the card's layout: panels that a new snapshot added to the layout were left
+    // unplaced at the card's corner, over the other blocks
+    Column {
+        objectName: "advicePanels"
+        visible: root.model.advice.count > 0
+        Layout.fillWidth: true
+        spacing: 16
 
-            Layout.fillWidth: true
-            implicitHeight: adviceEvidence.y + adviceEvidence.implicitHeight + 12
-            radius: 9
-            color: Theme.background
+        Repeater {
+            model: root.model.advice
+            // placed by hand, not in nested layouts: a row layout centred the bulb on the whole
+            // wrapped headline and left it low, against the evidence line
+            delegate: Rectangle {
+                id: advice
+                required property string headline
+                required property string evidence
+                required property bool solid
 
-            FontMetrics {
-                id: headlineMetrics
-                font: adviceHeadline.font
-            }
-            SymbolIcon {
-                objectName: "adviceBulb"
-                x: 12
-                y: adviceHeadline.y + (headlineMetrics.height - height) / 2
-                width: 10
-                height: 10
-                name: "lightbulb.fill"
-                color: advice.solid ? Theme.accent : Theme.textTertiary
-            }
-            Text {
-                id: adviceHeadline
-                objectName: "adviceHeadline"
-                x: 12 + 10 + 6
-                y: 12
-                width: advice.width - x - 12
-                text: advice.headline
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font.family: Theme.callout.family
-                font.pixelSize: Theme.callout.pixelSize
-                font.weight: Font.DemiBold
-                color: Theme.textPrimary
-            }
-            Text {
-                id: adviceEvidence
-                objectName: "adviceEvidence"
-                x: 12
-                y: adviceHeadline.y + adviceHeadline.implicitHeight + 2
-                width: advice.width - 24
-                text: advice.evidence
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font: Theme.caption
-                color: Theme.textSecondary
+                width: parent ? parent.width : 0
+                implicitHeight: adviceEvidence.y + adviceEvidence.implicitHeight + 12
+                radius: 9
+                color: Theme.background
+
+                FontMetrics {
+                    id: headlineMetrics
+                    font: adviceHeadline.font
+                }
+                SymbolIcon {
+                    objectName: "adviceBulb"
+                    x: 12
+                    y: adviceHeadline.y + (headlineMetrics.height - height) / 2
+                    width: 10
+                    height: 10
+                    name: "lightbulb.fill"
+                    color: advice.solid ? Theme.accent : Theme.textTertiary
+                }
+                Text {
+                    id: adviceHeadline
+                    objectName: "adviceHeadline"
+                    x: 12 + 10 + 6
+                    y: 12
+                    width: advice.width - x - 12
+                    text: advice.headline
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.family: Theme.callout.family
+                    font.pixelSize: Theme.callout.pixelSize
+                    font.weight: Font.DemiBold
+                    color: Theme.textPrimary
+                }
+                Text {
+                    id: adviceEvidence
+                    objectName: "adviceEvidence"
+                    x: 12
+                    y: adviceHeadline.y + adviceHeadline.implicitHeight + 2
+                    width: advice.width - 24
+                    text: advice.evidence
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font: Theme.caption
+                    color: Theme.textSecondary
+                }
             }
         }
     }

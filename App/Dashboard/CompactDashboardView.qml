@@ -102,12 +102,12 @@ Rectangle {
                 }
                 onClicked: rangeMenu.popup(rangeMenuButton, 0, rangeMenuButton.height + 2)
 
-                Menu {
+                AppMenu {
                     id: rangeMenu
                     objectName: "rangeMenu"
                     Repeater {
                         model: root.presenter.ranges
-                        delegate: MenuItem {
+                        delegate: AppMenuItem {
                             required property string rangeText
                             required property string rangeName
                             required property bool selected

@@ -55,6 +55,8 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
             Text {
+                objectName: "todayTitle"
+                Layout.alignment: Qt.AlignBaseline
                 text: qsTr("Today")
                 font.family: Theme.title.family
                 font.pixelSize: 20
@@ -64,6 +66,7 @@ Rectangle {
             Item { Layout.fillWidth: true }
             Text {
                 objectName: "todayDate"
+                Layout.alignment: Qt.AlignBaseline
                 text: root.model.dateText
                 font.family: Theme.caption.family
                 font.pixelSize: 10

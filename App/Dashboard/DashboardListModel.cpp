@@ -1,5 +1,7 @@
 #include "App/Dashboard/DashboardListModel.h"
 
+#include <algorithm>
+
 namespace quillmark {
 
 DashboardListModel::DashboardListModel(QList<QByteArray> roleNames, QObject *parent)
@@ -14,14 +16,10 @@ bool DashboardListModel::setRows(QList<Row> rows)
         Q_ASSERT(row.size() == m_roleNames.size());
     if (rows == m_rows)
         return false;
-    if (rows.size() != m_rows.size()) {
-        beginResetModel();
-        m_rows = std::move(rows);
-        endResetModel();
-        Q_EMIT countChanged();
-        return true;
-    }
-    for (qsizetype i = 0; i < rows.size(); ++i) {
+    // shared rows change in place and only the tail is inserted or removed: a reset would remake
+    // every delegate and lose what the view keeps of them
+    const qsizetype shared = std::min(rows.size(), m_rows.size());
+    for (qsizetype i = 0; i < shared; ++i) {
         if (rows[i] == m_rows[i])
             continue;
         QList<int> changed;
@@ -32,6 +30,18 @@ bool DashboardListModel::setRows(QList<Row> rows)
         const QModelIndex at = index(int(i));
         Q_EMIT dataChanged(at, at, changed);
     }
+    if (rows.size() == m_rows.size())
+        return true;
+    if (rows.size() > m_rows.size()) {
+        beginInsertRows({}, int(shared), int(rows.size() - 1));
+        m_rows.append(rows.mid(shared));
+        endInsertRows();
+    } else {
+        beginRemoveRows({}, int(shared), int(m_rows.size() - 1));
+        m_rows.resize(shared);
+        endRemoveRows();
+    }
+    Q_EMIT countChanged();
     return true;
 }
 

@@ -12,7 +12,7 @@ namespace quillmark {
  * One list of a dashboard for QML: rows of values, one per role, in the order of the role names
  * given at construction (roles start at Qt::UserRole). Replacing the rows with equal ones changes
  * nothing, rows of an equal count change in place, so scroll positions and delegates' own state
- * survive a reload; only a change of count resets the list.
+ * survive a reload; a change of count inserts or removes rows at the end, never resets the list.
  */
 class DashboardListModel : public QAbstractListModel
 {

@@ -121,12 +121,13 @@ Item {
         Item {
             id: expandedContent
 
+            objectName: "expandedContent"
             y: progressRow.y + progressRow.height
             x: (parent.width - 480) / 2
             width: 480
             height: Math.min(island.height - y, 576)
-            visible: root.viewModel.expanded
-            // Enters from 5 px above, fading in.
+            visible: opacity > 0
+            // Enters from 5 px above, fading in, and leaves the same way.
             opacity: root.viewModel.expanded ? 1 : 0
             transform: Translate {
                 y: root.viewModel.expanded ? 0 : -5
@@ -163,12 +164,14 @@ Item {
                     Layout.fillWidth: true
                     onInstall: root.viewModel.installUpdate()
                 }
-                // A new planner each time the island opens without a session.
+                // A new planner each time the island opens without a session; it stays while the
+                // content fades out.
                 Loader {
                     id: plannerSlot
 
                     objectName: "plannerSlot"
-                    active: root.planner !== null && root.viewModel.expanded && !root.viewModel.running
+                    active: root.planner !== null && !root.viewModel.running
+                            && (root.viewModel.expanded || expandedContent.visible)
                     visible: active
                     focus: true
                     Layout.fillWidth: true

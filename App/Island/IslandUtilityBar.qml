@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmark
 
-// The last row of the expanded island: a hairline, then Insights at the left and Contact,
-// Settings and Quit at the right.
+// The last row of the expanded island: a hairline, then Insights at the left and Contact (when the
+// build has a site), Settings and Quit at the right.
 ColumnLayout {
     id: root
 
@@ -35,7 +35,8 @@ ColumnLayout {
             title: "Contact"
             symbol: "envelope"
             help: root.viewModel.contactHelp
-            enabled: root.viewModel.contactAvailable
+            // a build without the product's site has no page to open
+            visible: root.viewModel.contactAvailable
             reduceMotion: root.reduceMotion
             onTriggered: root.viewModel.contact()
         }

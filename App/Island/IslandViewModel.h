@@ -72,7 +72,7 @@ class IslandViewModel : public QObject
 
 public:
     /** cargo: the island's cargo model, which outlives this one.
-        contactDomain: the product site's domain; empty while there is none (Contact is off). */
+        contactDomain: the product site's domain; empty while there is none (no Contact shows). */
     IslandViewModel(FocusModel &model, DailyShipModel &cargo, const IslandPanel &panel, IslandHost::Actions actions,
                     QString contactDomain, QObject *parent = nullptr);
 

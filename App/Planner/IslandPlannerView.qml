@@ -40,6 +40,7 @@ FocusScope {
         Flickable {
             id: scroller
 
+            objectName: "plannerScroller"
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.preferredHeight: body.implicitHeight
@@ -68,8 +69,12 @@ FocusScope {
                 onTriggered: overflowing = overflows
                 Component.onCompleted: if (overflows) restart()
             }
-            // The custom field and its error line appear at the end of the body: keep them in view.
-            onContentHeightChanged: if (root.planner.customDuration) contentY = Math.max(0, contentHeight - height)
+            // Cut short (under an update banner, or with a long work list), the body gives up its
+            // top, the heading and the day's cargo, and keeps the end in view: the work list's
+            // last rows, the duration and the custom field with its error line.
+            function keepEndInView() { contentY = Math.max(0, contentHeight - height) }
+            onContentHeightChanged: keepEndInView()
+            onHeightChanged: keepEndInView()
 
             ColumnLayout {
                 id: body

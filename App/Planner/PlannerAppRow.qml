@@ -29,7 +29,6 @@ AbstractButton {
 
         PlannerRuleIcon {
             bundleId: root.bundleId
-            fallbackSymbol: "app"
             iconSize: 24
             symbolSize: 20
             Layout.preferredWidth: 24

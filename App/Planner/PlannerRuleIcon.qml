@@ -1,13 +1,12 @@
 import QtQuick
 import Quillmark
 
-// An app's own icon at iconSize, or a symbol at symbolSize when the rule names no installed app
-// with an icon ("globe" on chips and badges, "app" in the picker's rows).
+// An app's own icon at iconSize, or a symbol at symbolSize when it has none: "app" for an app,
+// "globe" for a website (a rule without a bundle ID).
 Item {
     id: root
 
     property string bundleId: ""
-    property string fallbackSymbol: "globe"
     property real iconSize: 16
     property real symbolSize: 12
     property color symbolColor: Theme.textSecondary
@@ -23,9 +22,10 @@ Item {
         bundleId: root.bundleId
     }
     SymbolIcon {
+        objectName: "ruleSymbol"
         anchors.fill: parent
         visible: !icon.hasIcon
-        name: root.fallbackSymbol
+        name: root.bundleId.length > 0 ? "app" : "globe"
         color: root.symbolColor
     }
 }

@@ -35,6 +35,8 @@ SettingsScaffold {
         }
     }
     SettingsGroup {
+        // a build without the product's site has no pages to open
+        visible: root.look.links.length > 0
         width: parent.width
         look: root.look
         title: qsTr("Links")
@@ -63,16 +65,14 @@ SettingsScaffold {
                     Item { Layout.fillWidth: true }
                     AbstractButton {
                         objectName: "link-" + link.index
-                        enabled: link.modelData.enabled
                         focusPolicy: Qt.StrongFocus
                         Accessible.name: qsTr("Open %1").arg(link.modelData.title)
                         ToolTip.visible: hovered
-                        ToolTip.text: enabled ? link.modelData.url : qsTr("Quillmark has no web site yet.")
+                        ToolTip.text: link.modelData.url
                         contentItem: Text {
                             text: qsTr("Open")
                             font: Theme.bodyStyle
                             color: root.look.accentTextColor
-                            opacity: parent.enabled ? 1 : 0.4
                         }
                         onClicked: root.look.openLink(link.index)
                     }

@@ -81,9 +81,9 @@ QString versionText(const std::optional<QString> &version, const std::optional<Q
 std::vector<Link> links(const QString &siteHost)
 {
     const QString origin = siteOrigin(siteHost);
-    const auto at = [&](const char *path) {
-        return origin.isEmpty() ? QUrl() : QUrl(origin + QLatin1String(path));
-    };
+    if (origin.isEmpty())
+        return {};
+    const auto at = [&](const char *path) { return QUrl(origin + QLatin1String(path)); };
     return {
         {QStringLiteral("Website"), at("")},
         {QStringLiteral("What's New"), at("/updates")},

@@ -46,14 +46,14 @@ struct RetentionOption {
 /** One row of "Links". */
 struct Link {
     QString title;
-    QUrl url; // empty while the product has no site
+    QUrl url;
 
     bool operator==(const Link &) const = default;
 };
 
 /** Website, What's New, Privacy Policy, Terms of Service, Contact, on https://`siteHost`. A host
-    that is empty or not a plain host name (a scheme, a path, a port, user info) gives no
-    addresses, so no link can lead anywhere but the product's own site over HTTPS. */
+    that is empty or not a plain host name (a scheme, a path, a port, user info) gives no links,
+    so none can lead anywhere but the product's own site over HTTPS, and none is shown dead. */
 [[nodiscard]] std::vector<Link> links(const QString &siteHost);
 
 } // namespace SettingsChoices

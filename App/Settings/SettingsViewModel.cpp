@@ -186,16 +186,14 @@ QVariantList SettingsViewModel::links() const
 {
     QVariantList list;
     for (const SettingsChoices::Link &link : SettingsChoices::links(m_deps.siteHost))
-        list.append(QVariantMap{{QStringLiteral("title"), link.title},
-                                {QStringLiteral("url"), link.url.toString()},
-                                {QStringLiteral("enabled"), !link.url.isEmpty()}});
+        list.append(QVariantMap{{QStringLiteral("title"), link.title}, {QStringLiteral("url"), link.url.toString()}});
     return list;
 }
 
 void SettingsViewModel::openLink(int index) const
 {
     const std::vector<SettingsChoices::Link> all = SettingsChoices::links(m_deps.siteHost);
-    if (index < 0 || index >= int(all.size()) || all[std::size_t(index)].url.isEmpty())
+    if (index < 0 || index >= int(all.size()))
         return;
     QDesktopServices::openUrl(all[std::size_t(index)].url);
 }

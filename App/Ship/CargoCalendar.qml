@@ -7,19 +7,22 @@ import QtQuick.Layouts
 import Quillmark
 
 // The cargo date picker: one month under its own header; days after today cannot be picked.
+// Which day is shown, later than today or pickable is the cargo model's to say: months count
+// from 0 here, as MonthGrid counts them, and from 1 in C++.
 ColumnLayout {
     id: root
 
-    required property date shownDate
-    property date today: new Date()
+    required property DailyShipViewModel cargo
+    required property int shownYear
+    required property int shownMonth
     required property color textColor
     required property color greyColor
     required property color accentColor
 
-    signal picked(date date)
+    signal picked()
 
-    property int month: shownDate.getMonth()
-    property int year: shownDate.getFullYear()
+    property int month: shownMonth - 1
+    property int year: shownYear
 
     function stepMonth(delta) {
         const first = new Date(year, month + delta, 1);
@@ -28,10 +31,8 @@ ColumnLayout {
     }
 
     spacing: 10
-    onShownDateChanged: {
-        month = shownDate.getMonth();
-        year = shownDate.getFullYear();
-    }
+    onShownYearChanged: year = shownYear
+    onShownMonthChanged: month = shownMonth - 1
 
     RowLayout {
         Layout.fillWidth: true
@@ -49,11 +50,11 @@ ColumnLayout {
             onClicked: root.stepMonth(-1)
         }
         CargoIconButton {
+            objectName: "nextMonth"
             symbol: "chevron.right"
             color: root.greyColor
             label: qsTr("Next month")
-            enabled: root.year < root.today.getFullYear()
-                     || (root.year === root.today.getFullYear() && root.month < root.today.getMonth())
+            enabled: root.cargo.today, root.cargo.hasMonthAfter(root.year, root.month + 1)
             opacity: enabled ? 1 : 0.3
             onClicked: root.stepMonth(1)
         }
@@ -75,14 +76,12 @@ ColumnLayout {
         month: root.month
         year: root.year
         delegate: Text {
-            required property date date
             required property int day
             required property int month
             required property int year
-            readonly property bool later: date > root.today
-            readonly property bool chosen: year === root.shownDate.getFullYear()
-                                          && month === root.shownDate.getMonth()
-                                          && day === root.shownDate.getDate()
+            // reading today and the shown date first makes these follow them
+            readonly property bool later: root.cargo.today, root.cargo.isAfterToday(year, month + 1, day)
+            readonly property bool chosen: root.cargo.shownDate, root.cargo.isShownDay(year, month + 1, day)
             text: day
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -92,8 +91,8 @@ ColumnLayout {
             opacity: later ? 0.3 : (month === grid.month ? 1 : 0.45)
         }
         onClicked: date => {
-            if (date <= root.today)
-                root.picked(date);
+            if (root.cargo.pickDay(date.getFullYear(), date.getMonth() + 1, date.getDate()))
+                root.picked();
         }
     }
     Text {

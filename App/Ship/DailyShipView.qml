@@ -123,18 +123,15 @@ Rectangle {
                     width: 280
                     padding: 16
                     margins: 8
-                    onAboutToShow: calendar.today = cargo.today
                     background: Rectangle { color: root.popupGround; radius: 10; border.color: Theme.stroke }
                     contentItem: CargoCalendar {
-                        id: calendar
-                        shownDate: cargo.shownDate
+                        cargo: cargo
+                        shownYear: cargo.shownYear
+                        shownMonth: cargo.shownMonth
                         textColor: root.light
                         greyColor: root.grey
                         accentColor: root.accent
-                        onPicked: date => {
-                            cargo.selectDate(date);
-                            calendarPopup.close();
-                        }
+                        onPicked: calendarPopup.close()
                     }
                 }
             }
@@ -195,8 +192,10 @@ Rectangle {
             }
 
             ColumnLayout {
-                Layout.preferredWidth: root.panelWidth
-                Layout.maximumWidth: root.panelWidth
+                // wider only where the interface font needs more for the caption's one line
+                readonly property real fittedWidth: Math.max(root.panelWidth, Math.ceil(coinsCaption.implicitWidth))
+                Layout.preferredWidth: fittedWidth
+                Layout.maximumWidth: fittedWidth
                 Layout.alignment: Qt.AlignVCenter
                 spacing: 5
 
@@ -223,11 +222,11 @@ Rectangle {
                     }
                 }
                 Text {
-                    Layout.fillWidth: true
+                    id: coinsCaption
+                    objectName: "coinsCaption"
                     text: qsTr("1 coin = 1 focused minute")
                     font.pixelSize: 9
                     color: root.grey
-                    wrapMode: Text.Wrap
                 }
                 AbstractButton {
                     id: shippedButton

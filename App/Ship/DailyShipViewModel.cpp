@@ -166,6 +166,37 @@ void DailyShipViewModel::selectDate(QDate date)
         m_model->select(double(start.toMSecsSinceEpoch()) / 1000);
 }
 
+QDate DailyShipViewModel::currentDate() const
+{
+    return focuskit::CalendarDay::dateOf(m_model->now(), m_model->calendar());
+}
+
+bool DailyShipViewModel::isAfterToday(int year, int month, int day) const
+{
+    const QDate date(year, month, day);
+    return m_model && date.isValid() && date > currentDate();
+}
+
+bool DailyShipViewModel::isShownDay(int year, int month, int day) const
+{
+    return QDate(year, month, day) == m_state.shownDate;
+}
+
+bool DailyShipViewModel::hasMonthAfter(int year, int month) const
+{
+    const QDate first(year, month, 1);
+    return m_model && first.isValid() && first.addMonths(1) <= currentDate();
+}
+
+bool DailyShipViewModel::pickDay(int year, int month, int day)
+{
+    const QDate date(year, month, day);
+    if (!m_model || !date.isValid() || date > currentDate())
+        return false;
+    selectDate(date);
+    return true;
+}
+
 void DailyShipViewModel::retry()
 {
     if (m_model)

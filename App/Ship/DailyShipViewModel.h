@@ -31,6 +31,8 @@ class DailyShipViewModel : public QObject
     Q_PROPERTY(QString spokenDate READ spokenDate NOTIFY changed FINAL)
     Q_PROPERTY(QDate shownDate READ shownDate NOTIFY changed FINAL)
     Q_PROPERTY(QDate today READ today NOTIFY changed FINAL)
+    Q_PROPERTY(int shownYear READ shownYear NOTIFY changed FINAL)
+    Q_PROPERTY(int shownMonth READ shownMonth NOTIFY changed FINAL)
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed FINAL)
     Q_PROPERTY(quillmark::CargoSessionListModel *cubes READ cubes CONSTANT FINAL)
     Q_PROPERTY(bool hasRunning READ hasRunning NOTIFY changed FINAL)
@@ -59,6 +61,9 @@ public:
     [[nodiscard]] QString spokenDate() const { return m_state.spokenDate; }
     [[nodiscard]] QDate shownDate() const { return m_state.shownDate; }
     [[nodiscard]] QDate today() const { return m_state.today; }
+    [[nodiscard]] int shownYear() const { return m_state.shownDate.year(); }
+    /** 1 to 12. */
+    [[nodiscard]] int shownMonth() const { return m_state.shownDate.month(); }
     /** The failed load's description; empty after a successful one. */
     [[nodiscard]] QString errorText() const { return m_state.errorText; }
     [[nodiscard]] CargoSessionListModel *cubes() { return &m_cubes; }
@@ -83,6 +88,17 @@ public:
     Q_INVOKABLE void showToday();
     /** Shows `date` (a date after today shows today) and reloads it. */
     Q_INVOKABLE void selectDate(QDate date);
+    /**
+     * The calendar's questions about one of its days, `month` from 1 to 12. A day comes as numbers,
+     * not as a JavaScript date: QML compares dates unreliably and moves them across time zones.
+     * Today is asked of the clock at each call.
+     */
+    [[nodiscard]] Q_INVOKABLE bool isAfterToday(int year, int month, int day) const;
+    [[nodiscard]] Q_INVOKABLE bool isShownDay(int year, int month, int day) const;
+    /** Whether the calendar may step on from the month: not past today's month. */
+    [[nodiscard]] Q_INVOKABLE bool hasMonthAfter(int year, int month) const;
+    /** Shows the calendar's day and returns true; refuses a day after today (or no such day). */
+    Q_INVOKABLE bool pickDay(int year, int month, int day);
     /** Loads the shown day again. */
     Q_INVOKABLE void retry();
     Q_INVOKABLE void enterCube(const QString &sessionId);
@@ -123,6 +139,8 @@ private:
 
     void recompute();
     void dayChanged();
+    /** Today by the model's clock; needs a model. */
+    [[nodiscard]] QDate currentDate() const;
 
     QPointer<DailyShipModel> m_model;
     CargoHover m_hover;

@@ -101,8 +101,9 @@ public:
 
     /** The daily maintenance, in one write: checks the file for damage first (a damaged file throws
         DatabaseError with `isDamage()`, naming the file and what to do, and nothing is written), then
-        completes the category rollups of the days since the last run and deletes raw activity of days
-        before `retentionDays` days ago (0 or less keeps it all). */
+        completes the category rollups of the days since the last run, rebuilds the score table
+        through today and deletes raw activity of days before `retentionDays` days ago (0 or less
+        keeps it all). */
     RetentionPruner::Report runMaintenance(double now, int retentionDays, const Calendar &calendar);
 
     // Snapshot and totals

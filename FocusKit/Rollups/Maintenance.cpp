@@ -2,6 +2,7 @@
 
 #include "FocusKit/Rollups/CalendarDay.h"
 #include "FocusKit/Rollups/CategoryRollupBuilder.h"
+#include "FocusKit/Rollups/ScoreBuilder.h"
 #include "FocusKit/Storage/CategoryRollupStore.h"
 #include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/IntervalStore.h"
@@ -32,6 +33,9 @@ std::optional<double> movedByDays(double instant, int days, const Calendar &cale
 RetentionPruner::Report run(int retentionDays, double now, const Calendar &calendar, Connection &db)
 {
     completeCategoryRollups(now, calendar, db);
+    // A session ended back-dated (a hard stop found over after a sleep) left the table at its end
+    // day; the days since then score too.
+    ScoreBuilder::rebuild(now, calendar, ScoreParameters::standard, db);
     MaintenanceStore::recordRun(now, db);
     if (retentionDays <= 0)
         return RetentionPruner::Report::empty;

@@ -7,15 +7,16 @@ namespace focuskit {
 class Calendar;
 class Connection;
 
-/** The daily maintenance: complete the category rollups of past days, then prune old raw activity.
-    Day rollups and scores are built from sessions and are not touched. Every operation runs inside
-    the caller's one write, so a failure rolls back the rebuilt rollups, the record of the run and
-    every deletion together. */
+/** The daily maintenance: complete the category rollups of past days, carry the score table on to
+    today, then prune old raw activity. Day rollups are built from sessions and are not touched.
+    Every operation runs inside the caller's one write, so a failure rolls back the rebuilt rollups,
+    the scores, the record of the run and every deletion together. */
 namespace Maintenance {
 
-/** Completes the category rollups, records `now` as the last run, then prunes the intervals of days
-    before the same wall-clock time `retentionDays` calendar days before `now`. A retention of 0 or
-    less prunes nothing and gives the empty report. */
+/** Completes the category rollups, rebuilds the score table through the day of `now`, records
+    `now` as the last run, then prunes the intervals of days before the same wall-clock time
+    `retentionDays` calendar days before `now`. A retention of 0 or less prunes nothing and gives
+    the empty report. */
 RetentionPruner::Report run(int retentionDays, double now, const Calendar &calendar, Connection &db);
 
 /** Rebuilds the category rollup of every day before today that ended since the last recorded run

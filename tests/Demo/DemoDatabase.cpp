@@ -63,6 +63,10 @@ public:
             addGoal(g);
         m_database.replaceDefaultWorkList({appTarget(QStringLiteral("default-work-list"), goalPlans[1].app),
                                            siteTarget(QStringLiteral("default-work-list"), "github.com")});
+        // Sessions are ended in time order, as they would be in use: each end rebuilds the score
+        // table through its own day.
+        const QDate monday = today.addDays(Qt::Monday - today.dayOfWeek());
+        const QDate busyDay = demoBusyDay(today);
         for (int back = 89; back >= 0; --back) {
             const QDate date = today.addDays(-back);
             const double midnight = date.startOfDay(m_calendar.timeZone).toSecsSinceEpoch();
@@ -77,17 +81,15 @@ public:
                 if (uniform(0, 2) == 0)
                     cursor = unloggedWork(cursor);
             }
-        }
-        // this week's Monday evening: short sprints, more than a column of the week wall stacks
-        const QDate monday = today.addDays(Qt::Monday - today.dayOfWeek());
-        if (monday < today) {
-            double cursor = monday.startOfDay(m_calendar.timeZone).toSecsSinceEpoch() + 19 * 3600;
-            for (int sprint = 0; sprint < 10; ++sprint)
-                cursor = finishedSession(cursor, 10 * 60) + 120;
+            if (date == monday && monday < today)
+                mondayEvening(date);
+            if (date == busyDay)
+                busyAfternoon(date);
         }
         logOneSuggestionAfterTheFact();
         runningSession(m_now - 23 * 60 - 17);
-        busyAfternoon(demoBusyDay(today));
+        // the day's first tick: the maintenance carries the scores on to today
+        m_database.runMaintenance(m_now, 0, m_calendar);
     }
 
 private:
@@ -197,8 +199,16 @@ private:
         return end;
     }
 
-    /// Short sessions back to back from 13:00, more than the cargo ship carries. Made last, so the
-    /// rest of the history stays as it was; a weekend's sessions end well before 13:00.
+    /// This week's Monday evening: short sprints, more than a column of the week wall stacks.
+    void mondayEvening(QDate date)
+    {
+        double cursor = date.startOfDay(m_calendar.timeZone).toSecsSinceEpoch() + 19 * 3600;
+        for (int sprint = 0; sprint < 10; ++sprint)
+            cursor = finishedSession(cursor, 10 * 60) + 120;
+    }
+
+    /// Short sessions back to back from 13:00, more than the cargo ship carries; a weekend's
+    /// sessions end well before 13:00.
     void busyAfternoon(QDate date)
     {
         double cursor = date.startOfDay(m_calendar.timeZone).toSecsSinceEpoch() + 13 * 3600;

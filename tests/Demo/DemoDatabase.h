@@ -22,8 +22,10 @@ inline constexpr int demoBusyDaySessions = 25;
  * Writes a believable history into the database at `location` (created, or replaced when it
  * exists) through the facade, as the application itself would have: four goals with their work
  * lists, a default work list, 90 days of finished sessions (one afternoon crowded, see
- * demoBusyDay) with their activity (focus, drift to other apps and sites, idle time) and some
- * unlogged work between them, and a session that is still running at `now`. The same seed gives the same database. Throws what the facade throws.
+ * demoBusyDay) ended in time order, with their activity (focus, drift to other apps and sites, idle
+ * time) and some unlogged work between them, a session that is still running at `now`, and the
+ * day's maintenance run at `now`, so the scores reach today. The same seed gives the same
+ * database. Throws what the facade throws.
  */
 void writeDemoDatabase(const focuskit::DatabaseLocation &location, double now = demoNow(),
                        const focuskit::Calendar &calendar = demoCalendar(), unsigned seed = 7);

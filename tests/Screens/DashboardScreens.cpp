@@ -9,6 +9,7 @@
 #include "tests/Screens/QmlWindow.h"
 
 #include <QQuickItem>
+#include <QTest>
 
 namespace quillmark::screens {
 
@@ -69,6 +70,24 @@ std::unique_ptr<QuickWindowHandle> openDashboardQuarter(ScreenContext &context)
     return dashboardAt(context, Range::quarter);
 }
 
+std::unique_ptr<QuickWindowHandle> openDashboardSwitched(ScreenContext &context)
+{
+    auto handle = dashboardAt(context, Range::month);
+    QQuickWindow &window = handle->window();
+    window.resize(960, 1500); // down to the focus patterns
+    for (QQuickItem *page : window.contentItem()->childItems())
+        page->setSize(window.size());
+    window.show();
+    QTest::qWaitForWindowExposed(&window);
+    auto *model = window.findChild<DashboardModel *>();
+    // a user's back and forth: each switch is laid out before the next
+    for (Range range : {Range::quarter, Range::month, Range::quarter}) {
+        model->setRange(range);
+        (void)window.grabWindow();
+    }
+    return handle;
+}
+
 std::unique_ptr<QuickWindowHandle> openDashboardLower(ScreenContext &context)
 {
     auto handle = dashboardAt(context, Range::month);
@@ -84,6 +103,17 @@ std::unique_ptr<QuickWindowHandle> openDashboardLoading(ScreenContext &context)
 std::unique_ptr<QuickWindowHandle> openDashboardError(ScreenContext &context)
 {
     return heldDashboard(context, false);
+}
+
+std::unique_ptr<QuickWindowHandle> openCompactDashboardMenu(ScreenContext &context)
+{
+    auto handle = dashboardAt(context, Range::month, true);
+    QQuickWindow &window = handle->window();
+    window.show();
+    QTest::qWaitForWindowExposed(&window);
+    if (auto *button = window.contentItem()->findChild<QQuickItem *>(QStringLiteral("rangeMenuButton")))
+        QMetaObject::invokeMethod(button, "clicked");
+    return handle;
 }
 
 std::unique_ptr<QuickWindowHandle> openCompactDashboardLower(ScreenContext &context)

@@ -41,6 +41,9 @@ public:
     {
     }
 
+    /** The island's own database; none when it shows another. */
+    focuskit::AppDatabase *ownDatabase() const { return m_ownDatabase.get(); }
+
 private:
     QTemporaryDir m_folder;
     std::unique_ptr<focuskit::AppDatabase> m_ownDatabase;
@@ -67,6 +70,12 @@ std::unique_ptr<QuickWindowHandle> openIsland(ScreenContext &context, focuskit::
     // a still picture: every animation at its end, the cargo's cubes faded in
     parts->motion.setReduce(true);
     parts->model.setIslandExpanded(expanded);
+    // the work list onboarding stores, which the planner opens with
+    if (focuskit::AppDatabase *own = parts->ownDatabase()) {
+        own->replaceDefaultWorkList(
+            {{QStringLiteral("W1"), QString(), focuskit::TargetKind::app, QStringLiteral("org.example.Editor"), {}, {}, 0},
+             {QStringLiteral("W2"), QString(), focuskit::TargetKind::site, {}, QStringLiteral("github.com"), {}, 0}});
+    }
     // as the coordinator does when the island expands
     parts->cargo.reload(parts->model.session());
     if (updateWaiting)
@@ -83,6 +92,11 @@ std::unique_ptr<QuickWindowHandle> openIsland(ScreenContext &context, focuskit::
     view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Quillmark/Island/FocusIslandView.qml")));
     if (view->status() != QQuickView::Ready)
         throw std::runtime_error("cannot create the island: " + view->errors().value(0).toString().toStdString());
+    // closed and opened again, as a click on Pip does: the content is made as it appears
+    if (expanded) {
+        parts->model.setIslandExpanded(false);
+        parts->model.setIslandExpanded(true);
+    }
     // The island and a margin of its frame; the rest of the frame is transparent.
     const QRectF island(parts->viewModel.leadingOffset(), 0, parts->viewModel.islandWidth(),
                         parts->viewModel.islandHeight());

@@ -9,13 +9,10 @@ namespace {
 // Every fault a registered screen may show, with the reason. A fault belongs here only when the
 // window is right as it is, or, marked TODO(#28), while its fix is under way. "*" is every screen.
 constexpr LayoutAllowance allowances[] = {
-    {"*", "wrapped: Text \"1 coin = 1 focused minute\"",
-     "TODO(#28): the narrow cargo layout's coins column is too narrow for its caption"},
     {"dashboard-expanded", "wrapped: Text \"from longest stretch\"",
      "the captions under the score's four terms wrap in their quarter of the card; the terms stay on one line"},
     {"dashboard-expanded", "wrapped: Text \"today's contribution\"",
      "the captions under the score's four terms wrap in their quarter of the card; the terms stay on one line"},
-    {"dashboard-expanded", "elided: Text \"Tue 17 Jun · ", "TODO(#28): a row logged after the fact loses its start time"},
     {"session-report", "elided: Text \"Document Viewer\" in QQuickItem < SessionTimelineCard",
      "a timeline segment's label is cut to the segment's width"},
     {"picker-websites-long", "elided: Text#siteFeedback", "the screen shows a host longer than the picker on purpose"},

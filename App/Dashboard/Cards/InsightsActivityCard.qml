@@ -146,14 +146,15 @@ DashboardCard {
                 cursorShape: Qt.PointingHandCursor
                 onClicked: sortMenu.open()
             }
-            Menu {
+            AppMenu {
                 id: sortMenu
+                objectName: "sortMenuPopup"
                 y: sortButton.height
-                MenuItem {
+                AppMenuItem {
                     text: qsTr("Most used")
                     onTriggered: root.activities.sortByDrift = false
                 }
-                MenuItem {
+                AppMenuItem {
                     text: qsTr("Most drift")
                     onTriggered: root.activities.sortByDrift = true
                 }
@@ -207,30 +208,30 @@ DashboardCard {
         font.pixelSize: Theme.eyebrow.pixelSize
         color: Theme.textSecondary
     }
-    ColumnLayout {
+    Column {
         objectName: "activityEmpty"
-        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 26
         Layout.bottomMargin: 26
         visible: root.activities.isEmpty
         spacing: 8
 
         SymbolIcon {
-            Layout.alignment: Qt.AlignHCenter
-            implicitWidth: 22
-            implicitHeight: 22
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 22
+            height: 22
             name: root.activities.emptySymbol
             color: Theme.textSecondary
         }
         Text {
-            Layout.alignment: Qt.AlignHCenter
+            anchors.horizontalCenter: parent.horizontalCenter
             text: root.activities.emptyTitle
             textFormat: Text.PlainText
             font: Theme.callout
             color: Theme.textPrimary
         }
         Text {
-            Layout.alignment: Qt.AlignHCenter
+            anchors.horizontalCenter: parent.horizontalCenter
             text: root.activities.emptyHint
             textFormat: Text.PlainText
             font: Theme.caption

@@ -17,6 +17,10 @@ ColumnLayout {
     required property string percentText
     required property var segments
     required property bool showsDivider
+    /** The title block's width, the same in every row of the list. */
+    property real titleWidth: 180
+    /** What the title block needs to show the start and the tag whole. */
+    readonly property real metaWidth: Math.ceil(meta.implicitWidth)
 
     signal open()
 
@@ -54,8 +58,8 @@ ColumnLayout {
             spacing: 16
 
             ColumnLayout {
-                Layout.preferredWidth: 180
-                Layout.maximumWidth: 180
+                Layout.preferredWidth: root.titleWidth
+                Layout.maximumWidth: root.titleWidth
                 spacing: 2
                 Text {
                     objectName: "recentTitle"
@@ -70,7 +74,7 @@ ColumnLayout {
                     color: Theme.textPrimary
                 }
                 RowLayout {
-                    Layout.fillWidth: true
+                    id: meta
                     spacing: 6
                     Rectangle {
                         visible: root.hasGoal
@@ -80,12 +84,9 @@ ColumnLayout {
                         color: root.goalColor
                     }
                     Text {
-                        // gives way to the tag: the title block stays 180 wide
-                        Layout.fillWidth: true
-                        Layout.maximumWidth: Math.ceil(implicitWidth) // layouts round widths down
+                        objectName: "recentStart"
                         text: root.startText
                         textFormat: Text.PlainText
-                        elide: Text.ElideRight
                         font: Theme.caption
                         color: Theme.textSecondary
                     }
@@ -103,6 +104,7 @@ ColumnLayout {
                 }
             }
             ActivityIconStrip {
+                objectName: "recentApps"
                 Layout.preferredWidth: 110
                 Layout.maximumWidth: 110
                 segments: root.segments

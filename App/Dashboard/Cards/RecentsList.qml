@@ -29,11 +29,23 @@ DashboardCard {
         spacing: 0
 
         Repeater {
+            id: rows
+            // 180 wide, or as wide as the widest start and tag, so the columns line up
+            readonly property real titleWidth: {
+                let widest = 180;
+                for (let i = 0; i < count; ++i) {
+                    const row = itemAt(i);
+                    if (row)
+                        widest = Math.max(widest, row.metaWidth);
+                }
+                return widest;
+            }
             model: root.recents
             delegate: RecentRow {
                 id: row
                 required property string sessionId
                 Layout.fillWidth: true
+                titleWidth: rows.titleWidth
                 onOpen: root.recents.open(row.sessionId)
             }
         }

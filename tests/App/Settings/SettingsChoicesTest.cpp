@@ -79,11 +79,10 @@ TEST(SettingsChoicesTest, LinksLeadOnlyToTheSiteOverHttps)
         EXPECT_EQ(site[i].url.toString(), urls[int(i)]);
     }
 
-    // no site, or something that is not a plain host: every link stays without an address
+    // no site, or something that is not a plain host: no links at all
     for (const char *host : {"", "http://evil.example", "evil.example/path", "evil.example:8080",
                              "user@evil.example", "evil example", "javascript:alert(1)"}) {
         SCOPED_TRACE(host);
-        for (const Link &link : links(QString::fromUtf8(host)))
-            EXPECT_TRUE(link.url.isEmpty()) << link.url.toString().toStdString();
+        EXPECT_TRUE(links(QString::fromUtf8(host)).empty());
     }
 }

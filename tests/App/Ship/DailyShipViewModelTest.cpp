@@ -74,6 +74,28 @@ TEST_F(DailyShipViewModelTest, EmptyTodayAndAnEarlierEmptyDay)
     EXPECT_TRUE(view.showsToday());
 }
 
+TEST_F(DailyShipViewModelTest, TheCalendarOffersNoDayAfterToday)
+{
+    cargo.reload(std::nullopt); // today is Tuesday 5 March 2024
+    struct Case { int year, month, day; bool after; };
+    for (const Case &c : {Case{2024, 3, 5, false}, Case{2024, 3, 6, true}, Case{2024, 2, 29, false},
+                          Case{2025, 1, 1, true}, Case{2024, 2, 30, false}}) {
+        SCOPED_TRACE(QDate(c.year, c.month, c.day).toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(view.isAfterToday(c.year, c.month, c.day), c.after);
+    }
+    EXPECT_TRUE(view.hasMonthAfter(2024, 2));
+    EXPECT_FALSE(view.hasMonthAfter(2024, 3));
+
+    EXPECT_FALSE(view.pickDay(2024, 3, 6));
+    EXPECT_FALSE(view.pickDay(2024, 2, 30)); // no such day
+    EXPECT_EQ(cargo.selectedShipDay(), std::nullopt);
+    EXPECT_TRUE(view.pickDay(2024, 3, 1));
+    EXPECT_TRUE(view.isShownDay(2024, 3, 1));
+    EXPECT_EQ(view.shownMonth(), 3);
+    EXPECT_TRUE(view.pickDay(2024, 3, 5)); // today is stored as no selection
+    EXPECT_EQ(cargo.selectedShipDay(), std::nullopt);
+}
+
 TEST_F(DailyShipViewModelTest, CubesCoinsFooterAndDayListOfADayWithARunningSession)
 {
     const focuskit::Session first = finishSession(u"Deep work"_qs, 1800, 2400);

@@ -1,6 +1,7 @@
 #include "FocusKit/Facade/AppDatabase.h"
 
 #include "FocusKit/Storage/ActivityIntervalMapping.h"
+#include "FocusKit/Storage/ScoreDayStore.h"
 
 #include <QTimeZone>
 
@@ -58,4 +59,50 @@ TEST(AppDatabaseEnding, EndsWithTheClocksNowAndMaintainsInOneWriteEach)
             .toLongLong();
     });
     EXPECT_EQ(goalSeconds, 660); // from 09:59 to the clock at 10:10
+}
+
+TEST(AppDatabaseEnding, AHardStopEndedAfterASleepLeavesTheDaysSinceToTheNextMaintenance)
+{
+    double clock = start;
+    AppDatabase database(DatabaseLocation::inMemory(), [&clock] { return clock; });
+    const Calendar calendar{QTimeZone::utc(), Qt::Monday};
+    Goal goal;
+    goal.id = QStringLiteral("G");
+    goal.name = QStringLiteral("Write");
+    goal.colorHex = QStringLiteral("#4CD676");
+    Session session;
+    session.id = QStringLiteral("S");
+    session.goalId = goal.id;
+    session.startedAt = start;
+    session.plannedSeconds = 1800;
+    session.hardStop = true;
+    database.startSession(
+        session, goal, {WorkTarget{QStringLiteral("T"), goal.id, TargetKind::app, editor, std::nullopt, std::nullopt, start}});
+    database.write([&](Connection &db) {
+        ActivityInterval work;
+        work.startedAt = start;
+        work.endedAt = start + 1800;
+        work.state = ActivityState::active;
+        work.bundleId = editor;
+        Records::insert(work, db);
+    });
+    const auto scoredDays = [&] {
+        return database.read([](Connection &db) {
+            QStringList days;
+            for (const ScoreDay &day : ScoreDayStore::range(QStringLiteral("2024-01-01"), QStringLiteral("2024-12-31"), db))
+                days.append(day.day);
+            return days;
+        });
+    };
+
+    // The machine slept from 10:10 on the 5th to the 8th. On waking, the day's maintenance runs
+    // first, then the session is ended at its planned end.
+    clock = start + 3 * 86400;
+    database.runMaintenance(clock, 0, calendar);
+    ASSERT_TRUE(database.endSession(session.id, start + 1800, SessionEndReason::completed, calendar, 5));
+    EXPECT_EQ(scoredDays(), QStringList{QStringLiteral("2024-03-05")});
+
+    clock += 86400;
+    database.runMaintenance(clock, 0, calendar);
+    EXPECT_EQ(scoredDays(), (QStringList{"2024-03-05", "2024-03-06", "2024-03-07", "2024-03-08", "2024-03-09"}));
 }

@@ -175,3 +175,37 @@ TEST_F(DashboardWindowsTest, ThePagesAreNeverLaidOutBelowTheirMinimumSize)
         EXPECT_GE(scroller->y() + scroller->height(), c.minimum.height() - 60); // above the compact footer
     }
 }
+
+TEST_F(DashboardWindowsTest, TheCompactTodayHeaderStandsOnOneBaseline)
+{
+    DashboardModel model(database, calendar);
+    auto handle = factory.openCompactDashboard(model, {});
+    ASSERT_TRUE(handle);
+    QQuickWindow &window = static_cast<QuickWindowHandle &>(*handle).window();
+    testsupport::renderWindow(window);
+    auto *title = window.contentItem()->findChild<QQuickItem *>(QStringLiteral("todayTitle"));
+    auto *date = window.contentItem()->findChild<QQuickItem *>(QStringLiteral("todayDate"));
+    ASSERT_TRUE(title && date);
+    EXPECT_NEAR(title->mapToScene({0, title->baselineOffset()}).y(), date->mapToScene({0, date->baselineOffset()}).y(),
+                0.5);
+}
+
+TEST_F(DashboardWindowsTest, MenusAreDarkLikeTheirWindows)
+{
+    DashboardModel model(database, calendar);
+    auto handle = factory.openCompactDashboard(model, {});
+    ASSERT_TRUE(handle);
+    QQuickWindow &window = static_cast<QuickWindowHandle &>(*handle).window();
+    testsupport::renderWindow(window);
+    auto *button = window.contentItem()->findChild<QQuickItem *>(QStringLiteral("rangeMenuButton"));
+    auto *menu = window.contentItem()->findChild<QObject *>(QStringLiteral("rangeMenu"));
+    ASSERT_TRUE(button && menu);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, button->mapToScene({button->width() / 2, button->height() / 2}).toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }));
+    auto *background = menu->property("background").value<QQuickItem *>();
+    ASSERT_TRUE(background);
+    const QImage image = window.grabWindow();
+    const QPointF inside = background->mapToScene({4, background->height() - 3});
+    const QColor ground = image.pixelColor((inside * image.devicePixelRatio()).toPoint());
+    EXPECT_LT(ground.lightness(), 60) << ground.name().toStdString();
+}

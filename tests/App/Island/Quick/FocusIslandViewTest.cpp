@@ -41,7 +41,7 @@ protected:
     QImage render()
     {
         if (!view) {
-            viewModel = std::make_unique<IslandViewModel>(model, cargo, panel, actions, QString());
+            viewModel = std::make_unique<IslandViewModel>(model, cargo, panel, actions, contactDomain);
             panel.install();
             view = std::make_unique<QQuickView>(&testsupport::testQmlEngine(), nullptr);
             view->setColor(Qt::transparent);
@@ -69,6 +69,7 @@ protected:
     IslandPanel panel{window, nullptr, [this] { return viewModel->facts(); }};
     std::unique_ptr<IslandViewModel> viewModel;
     std::unique_ptr<QQuickView> view;
+    QString contactDomain;
     int toggles = 0;
     int installs = 0;
     int ends = 0;
@@ -164,9 +165,19 @@ TEST_F(FocusIslandViewTest, ExpandedIslandShowsTheBannerAndTheUtilityBar)
     EXPECT_GE(rect.height(), 24 + 260);
     const QStringList texts = shownTexts(view->rootObject());
     for (const char *expected : {"Update available", "Version 2.1 is ready to install", "Install", "Insights",
-                                 "Contact", "Settings", "Quit"})
+                                 "Settings", "Quit"})
         EXPECT_TRUE(texts.contains(QString::fromLatin1(expected))) << expected;
     EXPECT_FALSE(texts.contains(QStringLiteral("End session")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("Contact"))) << "a build without a site has no contact page";
+}
+
+TEST_F(FocusIslandViewTest, ContactShowsWhenTheBuildHasASite)
+{
+    motion.setReduce(true);
+    contactDomain = QStringLiteral("quillmark.example");
+    model.setIslandExpanded(true);
+    render();
+    EXPECT_TRUE(shownTexts(view->rootObject()).contains(QStringLiteral("Contact")));
 }
 
 TEST_F(FocusIslandViewTest, ReduceMotionJumpsWhereMotionAnimates)
@@ -186,6 +197,21 @@ TEST_F(FocusIslandViewTest, ReduceMotionJumpsWhereMotionAnimates)
             EXPECT_LT(drawn->width(), 480);
         EXPECT_TRUE(QTest::qWaitFor([&] { return drawn->width() == 480.0; }, 2000));
     }
+}
+
+TEST_F(FocusIslandViewTest, TheExpandedContentFadesOutAsTheIslandCollapses)
+{
+    model.setIslandExpanded(true);
+    render();
+    auto *content = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("expandedContent"));
+    ASSERT_TRUE(content);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return content->opacity() == 1.0; }, 2000));
+
+    model.setIslandExpanded(false);
+    EXPECT_TRUE(content->isVisible()) << "not gone at once";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return content->opacity() < 1.0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !content->isVisible(); }, 2000));
+    EXPECT_EQ(content->opacity(), 0.0);
 }
 
 TEST(PipMascotItemTest, MoodByNameAndFrameWidthByHeight)

@@ -59,6 +59,7 @@ protected:
         render();
     }
     void render() { image = testsupport::renderWindow(*window); }
+    QRectF sceneRect(QQuickItem *found) { return found->mapRectToScene(found->boundingRect()); }
 
     PlannerModel &planner() { return *item("planner")->property("planner").value<PlannerModel *>(); }
     QQuickItem *item(const char *name) { return window->findChild<QQuickItem *>(QString::fromLatin1(name)); }
@@ -135,6 +136,16 @@ TEST_F(IslandPlannerViewTest, AScrollBarStaysUpOnlyWhileTheBodyIsCutShort)
 
     item("planner")->setHeight(item("planner")->implicitHeight());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !alwaysOn(); }));
+}
+
+TEST_F(IslandPlannerViewTest, CutShortItKeepsTheDurationChipsInView)
+{
+    database.replaceDefaultWorkList({app(editor), site("example.com")});
+    show();
+    item("planner")->setHeight(300); // the island's largest height, under an update banner
+    render();
+    const auto inView = [&] { return sceneRect(item("plannerScroller")).contains(sceneRect(item("customChip"))); };
+    EXPECT_TRUE(QTest::qWaitFor(inView));
 }
 
 TEST_F(IslandPlannerViewTest, AnEmptyPlannerAndAnInvalidCustomDurationDisableStart)

@@ -281,8 +281,8 @@ TEST_F(SettingsViewTest, AboutShowsTheVersionAndChecksForUpdates)
     ASSERT_TRUE(window);
     click(*window, QStringLiteral("section-about"));
     EXPECT_EQ(text(*window, QStringLiteral("versionText")), QStringLiteral("2.1 (57)"));
-    // without a site the links lead nowhere
-    EXPECT_FALSE(item(*window, QStringLiteral("link-0"))->isEnabled());
+    // a build without a site shows no links rather than dead ones
+    EXPECT_FALSE(item(*window, QStringLiteral("link-0")));
 
     QQuickItem *check = item(*window, QStringLiteral("checkForUpdates"));
     ASSERT_TRUE(check);

@@ -156,6 +156,8 @@ TEST_F(DailyShipViewTest, NarrowLayoutExploresTheDayWithoutAPopup)
     cargo.reload(std::nullopt);
     show(true);
     EXPECT_FALSE(item("dateButton")->isVisible());
+    ASSERT_TRUE(item("coinsCaption"));
+    EXPECT_EQ(item("coinsCaption")->property("lineCount").toInt(), 1); // "1 coin = 1 focused minute"
 
     QSignalSpy explored(item("card"), SIGNAL(exploreDay(double)));
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf("shipped"));
@@ -198,10 +200,14 @@ TEST_F(DailyShipViewTest, PickingADayInTheCalendarClosesItAndShowsThatDay)
     // a day after today cannot be picked; the popup stays
     QQuickItem *later = delegateWith(grid, "day", 9, 2); // months count from 0
     ASSERT_TRUE(later);
+    EXPECT_LT(later->opacity(), 0.5);
     click(later);
     EXPECT_TRUE(popupOpen("calendarPopup"));
     EXPECT_FALSE(cargo.selectedShipDay());
 
+    QQuickItem *eighth = delegateWith(grid, "day", 8, 2); // today can be picked
+    ASSERT_TRUE(eighth);
+    EXPECT_EQ(eighth->opacity(), 1.0);
     QQuickItem *fifth = delegateWith(grid, "day", 5, 2);
     ASSERT_TRUE(fifth);
     click(fifth);

@@ -90,24 +90,33 @@ TEST_F(CardViewsTest, CubeClickOpensTheSessionDrawnOnTop)
     EXPECT_EQ(item("wallSummary")->property("text").toString(), QStringLiteral("2 pieces · 2m focused · 100% avg"));
 }
 
-TEST_F(CardViewsTest, ALoggedAfterTagStaysInsideTheTitleColumn)
+TEST_F(CardViewsTest, ALoggedAfterRowKeepsItsStartTimeAndTheColumnsAlign)
 {
     focuskit::Session logged = session(QStringLiteral("LOGGED"), 1320, 60, QStringLiteral("Illustrations"));
     logged.source = focuskit::SessionSource::suggested;
+    logged.startedAt = 1781690400; // Wed 17 Jun 2026 10:00 UTC
     focuskit::Goal goal;
     goal.name = QStringLiteral("Illustrations");
     goal.colorHex = QStringLiteral("#A855F7");
     RecentListModel recents(QTimeZone::utc());
-    recents.setRecents({{logged, goal, {}}});
+    recents.setRecents({{logged, goal, {}}, {session(QStringLiteral("PLAIN"), 600, 0), std::nullopt, {}}});
     show(QStringLiteral("RecentsList"), QStringLiteral("recents"), &recents);
-    QQuickItem *title = item("recentTitle");
+    const QList<QQuickItem *> titles = items("recentTitle");
+    const QList<QQuickItem *> starts = items("recentStart");
+    const QList<QQuickItem *> strips = items("recentApps");
     QQuickItem *tag = item("loggedAfterTag");
-    ASSERT_TRUE(title && tag);
-    ASSERT_TRUE(tag->isVisible());
-    // the date gives way: the title block keeps its 180 and the tag stays inside it
-    EXPECT_LE(title->width(), 180);
-    EXPECT_LE(tag->mapToScene({tag->width(), 0}).x(), title->mapToScene({title->width(), 0}).x() + 0.5);
-    EXPECT_GE(tag->width(), tag->implicitWidth());
+    ASSERT_EQ(titles.size(), 2);
+    ASSERT_EQ(starts.size(), 2);
+    ASSERT_EQ(strips.size(), 2);
+    ASSERT_TRUE(tag && tag->isVisible());
+    EXPECT_EQ(starts[0]->property("text").toString(), QStringLiteral("Wed 17 Jun · 10:00"));
+    for (QQuickItem *start : starts)
+        EXPECT_FALSE(start->property("truncated").toBool());
+    // the tag stays inside the title block, which is at least 180 wide and the same in every row
+    EXPECT_GE(titles[0]->width(), 180);
+    EXPECT_LE(tag->mapToScene({tag->width(), 0}).x(), titles[0]->mapToScene({titles[0]->width(), 0}).x() + 0.5);
+    EXPECT_LT(tag->mapToScene({tag->width(), 0}).x(), strips[0]->mapToScene({0, 0}).x());
+    EXPECT_DOUBLE_EQ(strips[0]->mapToScene({0, 0}).x(), strips[1]->mapToScene({0, 0}).x());
 }
 
 TEST_F(CardViewsTest, TypingInTheSearchFiltersTheRows)
@@ -145,6 +154,20 @@ TEST_F(CardViewsTest, TypingInTheSearchFiltersTheRows)
     QTest::keyClick(window, 'x');
     EXPECT_TRUE(item("activityEmpty")->isVisible());
     EXPECT_FALSE(list->isVisible());
+}
+
+TEST_F(CardViewsTest, TheEmptyActivityListSitsInTheMiddleOfTheCard)
+{
+    InsightsActivityListModel model(false);
+    model.setActivities({}, focuskit::DashboardSnapshot::Range::week);
+    show(QStringLiteral("InsightsActivityCard"), QStringLiteral("activities"), &model);
+    QQuickItem *card = item("card");
+    QQuickItem *empty = item("activityEmpty");
+    ASSERT_TRUE(card && empty && empty->isVisible());
+    const double middle = card->mapToScene({card->width() / 2, 0}).x();
+    ASSERT_FALSE(empty->childItems().isEmpty());
+    for (QQuickItem *part : empty->childItems()) // the symbol, the title and the hint
+        EXPECT_NEAR(part->mapToScene({part->width() / 2, 0}).x(), middle, 1.0);
 }
 
 TEST_F(CardViewsTest, LogItAsksOnceAndDisablesItsRow)
