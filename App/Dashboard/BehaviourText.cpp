@@ -1,5 +1,6 @@
 #include "App/Dashboard/BehaviourText.h"
 
+#include "App/Shared/CountText.h"
 #include "App/Shared/DurationFormat.h"
 
 #include <cmath>
@@ -23,10 +24,10 @@ QString holdValue(const focuskit::Distribution &hold)
 
 QString holdDetail(const focuskit::Distribution &hold)
 {
-    return QStringLiteral("half your runs end between %1 and %2 · %3 runs")
+    return QStringLiteral("half your runs end between %1 and %2 · %3")
         .arg(minutes(hold.p25))
         .arg(minutes(hold.p75))
-        .arg(hold.count);
+        .arg(formatCount(hold.count, QStringLiteral("run"), QStringLiteral("runs")));
 }
 
 QString survivalText(const focuskit::DashboardSnapshot::Behaviour &behaviour)

@@ -6,7 +6,7 @@
 
 namespace quillmark {
 
-/** The texts of the focus patterns card. Counts keep their plural wording for every count. */
+/** The texts of the focus patterns card. */
 namespace BehaviourText {
 
 /** Whole minutes of `seconds`, halves away from zero (1,530 s gives 26). */

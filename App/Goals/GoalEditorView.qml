@@ -55,18 +55,22 @@ Rectangle {
                         onTextEdited: root.model.name = text
                         focus: true
                     }
+                    // Tab reaches every swatch and symbol; Space chooses it (Return saves the goal)
                     Row {
                         spacing: 6
                         Repeater {
                             model: root.model.colors
-                            delegate: Item {
+                            delegate: AbstractButton {
                                 id: swatch
                                 required property string modelData
+                                readonly property bool selected: root.model.colorHex === modelData
+                                objectName: "swatch-" + modelData
                                 width: 26
                                 height: 26
                                 Accessible.role: Accessible.RadioButton
                                 Accessible.name: modelData
-                                Accessible.checked: root.model.colorHex === modelData
+                                Accessible.checked: selected
+                                onClicked: root.model.colorHex = swatch.modelData
                                 GoalSwatch {
                                     anchors.centerIn: parent
                                     width: 20
@@ -74,16 +78,12 @@ Rectangle {
                                     colorHex: swatch.modelData
                                 }
                                 Rectangle {
-                                    visible: root.model.colorHex === swatch.modelData
+                                    visible: swatch.selected || swatch.visualFocus
                                     anchors.fill: parent
                                     radius: width / 2
                                     color: "transparent"
                                     border.width: 2
-                                    border.color: palette.windowText
-                                }
-                                MouseArea {
-                                    anchors.fill: parent
-                                    onClicked: root.model.colorHex = swatch.modelData
+                                    border.color: swatch.visualFocus ? palette.highlight : palette.windowText
                                 }
                             }
                         }
@@ -92,27 +92,31 @@ Rectangle {
                         spacing: 6
                         Repeater {
                             model: root.model.symbols
-                            delegate: Rectangle {
+                            delegate: AbstractButton {
                                 id: cell
                                 required property string modelData
                                 readonly property bool selected: root.model.symbol === modelData
+                                objectName: "symbol-" + modelData
                                 width: 24
                                 height: 24
-                                radius: 5
-                                color: selected ? Theme.goalColor(root.model.colorHex) : "transparent"
                                 Accessible.role: Accessible.CheckBox
                                 Accessible.name: modelData
                                 Accessible.checked: selected
-                                SymbolIcon {
-                                    anchors.centerIn: parent
-                                    width: 14
-                                    height: 14
-                                    name: cell.modelData
-                                    color: cell.selected ? "white" : palette.placeholderText
+                                onClicked: root.model.chooseSymbol(cell.modelData)
+                                background: Rectangle {
+                                    radius: 5
+                                    color: cell.selected ? Theme.goalColor(root.model.colorHex) : "transparent"
+                                    border.width: cell.visualFocus ? 2 : 0
+                                    border.color: palette.highlight
                                 }
-                                MouseArea {
-                                    anchors.fill: parent
-                                    onClicked: root.model.chooseSymbol(cell.modelData)
+                                contentItem: Item {
+                                    SymbolIcon {
+                                        anchors.centerIn: parent
+                                        width: 14
+                                        height: 14
+                                        name: cell.modelData
+                                        color: cell.selected ? "white" : palette.placeholderText
+                                    }
                                 }
                             }
                         }

@@ -26,12 +26,12 @@ ColumnLayout {
         visible: root.model.hasTarget
         spacing: 8
 
-        RowLayout {
-            Layout.preferredWidth: 140
-            spacing: 0
+        // two equal segments, 140 pt in all
+        Row {
+            objectName: "unitPicker"
             ButtonGroup { id: units }
             Button {
-                Layout.fillWidth: true
+                width: 70
                 text: qsTr("Time")
                 font: Theme.body
                 checkable: true
@@ -41,7 +41,7 @@ ColumnLayout {
             }
             Button {
                 objectName: "countUnitButton"
-                Layout.fillWidth: true
+                width: 70
                 text: qsTr("Count")
                 font: Theme.body
                 checkable: true

@@ -54,9 +54,9 @@ QVariantMap colours(bool dark)
 
 } // namespace
 
-const QuickWindowFactory::Look QuickWindowFactory::dashboardLook{QStringLiteral("Quillmark"), {960, 760}};
-const QuickWindowFactory::Look QuickWindowFactory::compactDashboardLook{QStringLiteral("Quillmark"), {660, 730}};
-const QuickWindowFactory::Look QuickWindowFactory::sessionReportLook{QStringLiteral("Session"), {620, 700}};
+const QuickWindowFactory::Look QuickWindowFactory::dashboardLook{QStringLiteral("Insights"), {960, 760}};
+const QuickWindowFactory::Look QuickWindowFactory::compactDashboardLook{QStringLiteral("Insights at a glance"), {660, 730}};
+const QuickWindowFactory::Look QuickWindowFactory::sessionReportLook{QStringLiteral("Session report"), {620, 700}};
 const QuickWindowFactory::Look QuickWindowFactory::goalsLook{QStringLiteral("Goals"), {520, 520}};
 const QuickWindowFactory::Look QuickWindowFactory::onboardingLook{QStringLiteral("Welcome to Quillmark"), {620, 630}};
 const QuickWindowFactory::Look QuickWindowFactory::startupLook{QStringLiteral("Quillmark"), {520, 300}};
@@ -127,10 +127,13 @@ std::unique_ptr<WindowHandle> QuickWindowFactory::openSessionReport(const focusk
     QObject::connect(model, &SessionReportModel::closeRequested, model, std::move(onClose));
     auto window = open(sessionReportLook, sessionReportPage, {{QStringLiteral("model"), QVariant::fromValue(model)}},
                        new ViewActions);
-    if (window)
-        model->setParent(window.get());
-    else
+    if (!window) {
         delete model;
+        return nullptr;
+    }
+    model->setParent(window.get());
+    // the taskbar tells one report from another by its session
+    window->window().setTitle(model->windowTitle());
     return window;
 }
 

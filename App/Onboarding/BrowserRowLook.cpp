@@ -36,17 +36,18 @@ BrowserRowLook browserRowLook(bool isScriptable, AutomationPermission::Status st
             look = {text("Quillmark couldn\u2019t open it \u00B7 start it yourself, then connect"), false,
                     Control::connect};
         else
-            look = {text("Closed \u00B7 opens to ask for access"), false, Control::openAndConnect};
+            look = {text("Allowed \u00B7 open it to identify websites"), false, Control::openAndConnect};
         break;
     case Status::unknown:
         look = {text("Check website access"), false, Control::connect};
         break;
     }
     if (!isScriptable) {
-        // Its tabs cannot be read at all: keep only the controls that change an answer already given.
+        // Its tabs cannot be read at all, so there is nothing to connect: only consent already
+        // given can be withdrawn.
         look.statusText = text("App tracking only \u00B7 website access unavailable");
         look.connected = false;
-        if (status != Status::granted && status != Status::denied)
+        if (status != Status::granted)
             look.control = Control::none;
     }
     return look;

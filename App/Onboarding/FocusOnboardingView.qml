@@ -193,13 +193,8 @@ Item {
         topPadding: 10
         bottomPadding: 18
         onClosed: root.flow.cancelSkipTracking()
-        palette.window: Theme.surface
-        palette.windowText: Theme.textPrimary
-        palette.text: Theme.textPrimary
-        palette.button: Theme.stroke
-        palette.buttonText: Theme.textPrimary
-        palette.highlight: Theme.green
-        palette.highlightedText: Theme.onAccent
+        // every opening starts on the default, whichever button answered last time
+        onOpened: alertEnable.forceActiveFocus()
         Overlay.modal: Rectangle {
             color: Qt.rgba(0, 0, 0, 0.55)
         }
@@ -239,21 +234,22 @@ Item {
                 Item {
                     Layout.fillWidth: true
                 }
-                Button {
+                OnboardingAlertButton {
                     objectName: "alertCancel"
                     text: qsTr("Cancel")
                     onClicked: root.flow.cancelSkipTracking()
                 }
-                Button {
+                OnboardingAlertButton {
                     objectName: "alertContinueWithout"
                     text: qsTr("Continue without it")
-                    palette.buttonText: Theme.driftText
+                    destructive: true
                     onClicked: root.flow.continueWithoutTracking()
                 }
-                Button {
+                OnboardingAlertButton {
+                    id: alertEnable
                     objectName: "alertEnable"
                     text: qsTr("Enable tracking")
-                    highlighted: true
+                    prominent: true
                     focus: true
                     onClicked: root.flow.enableTrackingFromAlert()
                 }

@@ -41,12 +41,13 @@ Item {
             Layout.preferredHeight: 20
             Layout.alignment: Qt.AlignVCenter
         }
-        Column {
+        // a layout, not a Column: the row's height must follow the texts' as the width settles
+        ColumnLayout {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
             spacing: 2
             Text {
-                width: parent.width
+                Layout.fillWidth: true
                 text: root.browser.entry.name
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
@@ -55,7 +56,7 @@ Item {
             }
             Text {
                 objectName: "status"
-                width: parent.width
+                Layout.fillWidth: true
                 text: root.look.statusText
                 font.pixelSize: 11
                 color: root.look.connected ? root.connectedColor : root.secondaryTextColor

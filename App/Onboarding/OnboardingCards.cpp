@@ -20,22 +20,20 @@ TrackingCardLook trackingCardLook(bool trackingEnabled, const QString &unavailab
     const char *context = "OnboardingTrackingStep";
     if (!unavailableReason.isEmpty()) {
         return {QStringLiteral("exclamationmark.triangle"), Palette::driftText,
-                text(context, "Activity tracking can\u2019t see this desktop"), unavailableReason,
-                waylandSession ? text(context, "X11 sees only the apps that run through XWayland here, so the app in "
-                                               "front cannot be known. Log in to an X11 (Xorg) session to track; your "
+                text(context, "Activity tracking can\u2019t see this desktop"),
+                waylandSession ? text(context, "A Wayland session does not tell Quillmark which app is in front, so "
+                                               "nothing is recorded until you log in to an X11 (Xorg) session; your "
                                                "choice here is kept.")
-                               : QString()};
+                               : unavailableReason};
     }
     if (trackingEnabled) {
         return {QStringLiteral("checkmark.circle.fill"), Palette::green, text(context, "Activity tracking is on"),
                 text(context, "Records the active app, including between sessions. Change it whenever you like in "
-                              "Settings."),
-                QString()};
+                              "Settings.")};
     }
     return {QStringLiteral("waveform.path.ecg"), Palette::green, text(context, "Activity tracking"),
             text(context, "Records the active app, including between sessions. Continue turns it on; you can change "
-                          "it later in Settings."),
-            QString()};
+                          "it later in Settings.")};
 }
 
 NotificationCardLook notificationCardLook(NotificationPermission::Status status)

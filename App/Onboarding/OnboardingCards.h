@@ -13,16 +13,14 @@ struct TrackingCardLook {
     QColor symbolColor;
     QString title;
     QString explanation;
-    /** A second paragraph; empty for none. */
-    QString note;
 
     bool operator==(const TrackingCardLook &) const = default;
 };
 
 /**
  * On, off, or unable to see this desktop. While tracking cannot see the desktop the card never
- * says it is on, whatever the switch holds: it names the reason, and in a Wayland session how to
- * get a session that can be tracked.
+ * says it is on, whatever the switch holds: it gives the reason, which in a Wayland session is
+ * always the session itself, with how to get one that can be tracked.
  */
 [[nodiscard]] TrackingCardLook trackingCardLook(bool trackingEnabled, const QString &unavailableReason,
                                                 bool waylandSession);

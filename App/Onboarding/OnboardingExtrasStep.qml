@@ -96,7 +96,7 @@ ColumnLayout {
         Layout.fillWidth: true
         symbol: "power"
         title: qsTr("Open at login")
-        subtitle: qsTr("Have Pip ready in your notch when you log in.")
+        subtitle: qsTr("Have Pip ready at the top of your screen when you log in.")
         Switch {
             id: login
             objectName: "launchAtLogin"

@@ -77,8 +77,7 @@ QVariantMap OnboardingRules::trackingCard(bool trackingEnabled, const QString &u
     return {{QStringLiteral("symbol"), look.symbol},
             {QStringLiteral("symbolColor"), look.symbolColor},
             {QStringLiteral("title"), look.title},
-            {QStringLiteral("explanation"), look.explanation},
-            {QStringLiteral("note"), look.note}};
+            {QStringLiteral("explanation"), look.explanation}};
 }
 
 QVariantMap OnboardingRules::notificationCard(int status) const

@@ -36,7 +36,7 @@ public:
     Q_INVOKABLE [[nodiscard]] QVariantMap browserRow(const QVariant &browser) const;
 
     /** The tracking step's card (trackingCardLook) for this session: symbol, symbolColor, title,
-        explanation and note (empty for none). */
+        explanation. */
     Q_INVOKABLE [[nodiscard]] QVariantMap trackingCard(bool trackingEnabled, const QString &unavailableReason) const;
 
     /** The notification card (notificationCardLook) of a NotificationPermission::Status:

@@ -31,7 +31,7 @@ OnboardingStepTexts onboardingStepTexts(OnboardingStep step)
     switch (step) {
     case OnboardingStep::welcome:
         return {text("Meet Pip"), text("Meet your little focus companion."),
-                text("Pip lives in your notch. Try a little focus before we set things up.")};
+                text("Pip lives at the top of your screen. Try a little focus before we set things up.")};
     case OnboardingStep::tracking:
         return {text("Activity"), text("Give your time a little context."),
                 text("Choose whether Quillmark records app activity to measure focus and drift.")};

@@ -55,15 +55,6 @@ ColumnLayout {
                     color: Theme.textSecondary
                     wrapMode: Text.Wrap
                 }
-                Text {
-                    objectName: "trackingNote"
-                    Layout.fillWidth: true
-                    visible: text.length > 0
-                    text: root.card.note
-                    font.pixelSize: 11
-                    color: Theme.textSecondary
-                    wrapMode: Text.Wrap
-                }
             }
         }
     }

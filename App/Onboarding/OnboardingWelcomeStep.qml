@@ -51,12 +51,15 @@ ColumnLayout {
                     color: Theme.textPrimary
                     wrapMode: Text.Wrap
                 }
+                // One line: the desktop's font runs wider than the one these cards were drawn
+                // for, and a wrap left a last word on a line of its own. Shrink a little instead.
                 Text {
                     width: parent.width
                     text: card.modelData.text
                     font.pixelSize: 10
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 8
                     color: Theme.textSecondary
-                    wrapMode: Text.Wrap
                 }
             }
         }

@@ -1,5 +1,7 @@
 #include "App/Planner/PlannerRuleText.h"
 
+#include "App/Shared/CountText.h"
+
 namespace quillmark::PlannerRuleText {
 
 QString label(const focuskit::WorkTarget &rule, const AppNameLookup &appName)
@@ -26,7 +28,8 @@ QString selectedCount(qsizetype count)
 
 QString kindCounts(qsizetype apps, qsizetype sites)
 {
-    return QString::number(apps) + QStringLiteral(" apps · ") + QString::number(sites) + QStringLiteral(" websites");
+    return formatCount(apps, QStringLiteral("app"), QStringLiteral("apps")) + QStringLiteral(" · ")
+         + formatCount(sites, QStringLiteral("website"), QStringLiteral("websites"));
 }
 
 } // namespace quillmark::PlannerRuleText

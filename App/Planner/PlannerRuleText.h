@@ -27,7 +27,7 @@ using AppNameLookup = std::function<std::optional<QString>(const QString &bundle
 /** "3 selected". */
 [[nodiscard]] QString selectedCount(qsizetype count);
 
-/** "2 apps · 1 websites" (one word for one and many). */
+/** "2 apps · 1 website". */
 [[nodiscard]] QString kindCounts(qsizetype apps, qsizetype sites);
 
 } // namespace PlannerRuleText

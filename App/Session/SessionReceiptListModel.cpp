@@ -1,6 +1,7 @@
 #include "App/Session/SessionReceiptListModel.h"
 
 #include "App/Session/SessionTimeline.h"
+#include "App/Shared/CountText.h"
 #include "App/Shared/DateText.h"
 #include "App/Shared/DurationFormat.h"
 #include "App/Shared/Palette.h"
@@ -144,7 +145,7 @@ void SessionReceiptListModel::setExpanded(bool expanded)
 
 QString SessionReceiptListModel::countText() const
 {
-    return QString::number(m_segments.size()) + QStringLiteral(" entries");
+    return formatCount(qint64(m_segments.size()), QStringLiteral("entry"), QStringLiteral("entries"));
 }
 
 } // namespace quillmark

@@ -18,6 +18,13 @@ QString reportTitle(const focuskit::Session &session, const std::optional<focusk
     return goal ? goal->name : QStringLiteral("Session");
 }
 
+QString reportWindowTitle(const focuskit::Session &session, const std::optional<focuskit::Goal> &goal)
+{
+    const QString report = QStringLiteral("Session report");
+    const QString name = session.title ? *session.title : goal ? goal->name : QString();
+    return name.trimmed().isEmpty() ? report : name.simplified() + QStringLiteral(" \u00B7 ") + report;
+}
+
 QString endingText(const std::optional<focuskit::SessionEndReason> &reason)
 {
     return reason == focuskit::SessionEndReason::endedEarly ? QStringLiteral("Ended early") : QStringLiteral("Finished");
@@ -30,6 +37,7 @@ SessionReportModel::SessionReportModel(const focuskit::Session &session, const s
                                        QObject *parent)
     : QObject(parent)
     , m_title(reportTitle(session, goal))
+    , m_windowTitle(reportWindowTitle(session, goal))
     , m_subtitle(DateText::weekdayDayMonthTime(session.startedAt, zone) + QStringLiteral(" · ")
                  + endingText(session.endReason))
     , m_focusedText(formatCompactDuration(outcome.focused))

@@ -54,6 +54,9 @@ public:
 
     /** The session's title, even empty; else the goal's name; else "Session". */
     [[nodiscard]] const QString &title() const { return m_title; }
+    /** The window's title in the taskbar: "Chapter 3 · Session report", or "Session report" for a
+        session with no title of its own and no goal (or a blank one). */
+    [[nodiscard]] const QString &windowTitle() const { return m_windowTitle; }
     /** "Tue 3 Mar · 14:05 · Finished" ("Ended early" only for endedEarly). */
     [[nodiscard]] const QString &subtitle() const { return m_subtitle; }
     /** Focused over focused + drift, clamped to 0..1; 0 without logged time. */
@@ -91,6 +94,7 @@ Q_SIGNALS:
 
 private:
     QString m_title;
+    QString m_windowTitle;
     QString m_subtitle;
     double m_qualityFraction = 0;
     QString m_qualityText;

@@ -49,9 +49,11 @@ RowLayout {
         }
     }
 
+    // an 86 pt circle with the ring's 3 pt of room around it
     Item {
-        Layout.preferredWidth: 86
-        Layout.preferredHeight: 86
+        objectName: "qualityRing"
+        Layout.preferredWidth: 92
+        Layout.preferredHeight: 92
         Layout.alignment: Qt.AlignVCenter
 
         Accessible.role: Accessible.Indicator

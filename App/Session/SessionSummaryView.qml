@@ -122,9 +122,12 @@ Rectangle {
 
     Rectangle {
         id: divider
+        objectName: "footerDivider"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: footer.top
+        // the footer's own top padding
+        anchors.bottomMargin: 16
         height: 1
         color: Theme.stroke
     }

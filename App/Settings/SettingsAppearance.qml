@@ -44,7 +44,7 @@ SettingsScaffold {
         Text {
             width: parent.width
             padding: 14
-            text: qsTr("The island sits in the notch and only appears while a session is running, or as a small button to start one. It has nothing to configure yet.")
+            text: qsTr("The island sits at the top of the screen and only appears while a session is running, or as a small button to start one. It has nothing to configure yet.")
             font: Theme.captionStyle
             color: root.look.secondaryTextColor
             wrapMode: Text.Wrap

@@ -1,6 +1,9 @@
 #include "App/Settings/SettingsChoices.h"
 
+#include "App/Shared/CountText.h"
 #include "FocusKit/Focus/FocusGrace.h"
+
+#include <algorithm>
 
 namespace quillmark::SettingsChoices {
 
@@ -61,14 +64,34 @@ const std::vector<RetentionOption> &retentionOptions()
     return options;
 }
 
-int retentionIndex(int days)
+std::vector<RetentionOption> retentionChoices(int stored)
 {
-    const std::vector<RetentionOption> &options = retentionOptions();
-    for (std::size_t i = 0; i < options.size(); ++i) {
-        if (options[i].days == days)
-            return int(i);
-    }
-    return -1;
+    std::vector<RetentionOption> choices = retentionOptions();
+    if (stored > 0 && std::none_of(choices.begin(), choices.end(), [stored](const RetentionOption &option) {
+            return option.days == stored;
+        }))
+        choices.push_back({formatCount(stored, QStringLiteral("day"), QStringLiteral("days")), stored});
+    return choices;
+}
+
+int retentionIndex(int stored)
+{
+    const int shown = std::max(stored, 0);
+    const std::vector<RetentionOption> choices = retentionChoices(shown);
+    const auto found = std::find_if(choices.begin(), choices.end(),
+                                    [shown](const RetentionOption &option) { return option.days == shown; });
+    return int(found - choices.begin());
+}
+
+double contentYRevealing(double top, double bottom, double contentY, double viewHeight, double contentHeight,
+                         double margin)
+{
+    double y = contentY;
+    if (bottom + margin > y + viewHeight)
+        y = bottom + margin - viewHeight;
+    if (top - margin < y)
+        y = top - margin;
+    return std::clamp(y, 0.0, std::max(0.0, contentHeight - viewHeight));
 }
 
 QString versionText(const std::optional<QString> &version, const std::optional<QString> &build)

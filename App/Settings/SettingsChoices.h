@@ -37,8 +37,21 @@ struct RetentionOption {
 
 /** 30 days, 90 days, 1 year, Forever (0). */
 [[nodiscard]] const std::vector<RetentionOption> &retentionOptions();
-/** The index of the option storing `days`; -1 when none does (the picker then selects nothing). */
-[[nodiscard]] int retentionIndex(int days);
+/** The picker's entries while `stored` is stored: the options, and after them a stored number of
+    days that none of them stores ("45 days"), so the picker shows what the maintenance keeps. A
+    negative number keeps everything, as 0 does: it is shown as Forever and adds no entry. */
+[[nodiscard]] std::vector<RetentionOption> retentionChoices(int stored);
+/** The entry of retentionChoices(stored) that shows it. */
+[[nodiscard]] int retentionIndex(int stored);
+
+/**
+ * Where a pane scrolled to `contentY` in a view `viewHeight` high must scroll to show the span
+ * `top`..`bottom` of its content with `margin` around it: where it is when the span is in view,
+ * else the least move that shows it, never past either end of the content. A span taller than the
+ * view shows its top.
+ */
+[[nodiscard]] double contentYRevealing(double top, double bottom, double contentY, double viewHeight,
+                                       double contentHeight, double margin);
 
 /** "2.1 (57)": the version, else "1.0", and the build number, else "1". Blank counts as missing. */
 [[nodiscard]] QString versionText(const std::optional<QString> &version, const std::optional<QString> &build);

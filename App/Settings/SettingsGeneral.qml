@@ -24,7 +24,7 @@ SettingsScaffold {
             objectName: "launchAtLoginRow"
             look: root.look
             title: qsTr("Open Quillmark at login")
-            subtitle: qsTr("Have Pip ready in the notch when you sign in.")
+            subtitle: qsTr("Have Pip ready at the top of the screen when you log in.")
             checked: root.look.launchAtLogin
             onToggled: on => root.look.setLaunchAtLogin(on)
         }

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Quillmark
 
 // How many days of raw activity the daily maintenance keeps. A stored value that no option
-// stores selects nothing and stays as it is.
+// stores is an entry of its own and stays as it is.
 Column {
     id: root
 
@@ -30,7 +30,6 @@ Column {
             font: Theme.bodyStyle
             model: root.look.retentionTexts
             currentIndex: root.look.retentionIndex
-            // an index of -1 (a stored value no option stores) shows an empty picker
             contentItem: Text {
                 leftPadding: 10
                 text: picker.displayText

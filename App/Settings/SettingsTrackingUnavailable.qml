@@ -51,14 +51,6 @@ Item {
                 color: root.look.secondaryTextColor
                 wrapMode: Text.Wrap
             }
-            Text {
-                width: parent.width
-                visible: text.length > 0
-                text: root.card.note
-                font: Theme.captionStyle
-                color: root.look.secondaryTextColor
-                wrapMode: Text.Wrap
-            }
         }
     }
 }

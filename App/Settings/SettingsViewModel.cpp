@@ -155,11 +155,11 @@ bool SettingsViewModel::isGraceSelected(double stored, double preset) const
     return SettingsChoices::isGraceSelected(stored, preset);
 }
 
-QStringList SettingsViewModel::retentionTexts()
+QStringList SettingsViewModel::retentionTexts() const
 {
     QStringList texts;
-    for (const SettingsChoices::RetentionOption &option : SettingsChoices::retentionOptions())
-        texts.append(option.text);
+    for (const SettingsChoices::RetentionOption &choice : SettingsChoices::retentionChoices(m_deps.settings.retentionDays()))
+        texts.append(choice.text);
     return texts;
 }
 
@@ -170,10 +170,11 @@ int SettingsViewModel::retentionIndex() const
 
 void SettingsViewModel::chooseRetention(int index)
 {
-    const auto &options = SettingsChoices::retentionOptions();
-    if (index < 0 || index >= int(options.size()))
+    const std::vector<SettingsChoices::RetentionOption> choices =
+        SettingsChoices::retentionChoices(m_deps.settings.retentionDays());
+    if (index < 0 || index >= int(choices.size()))
         return;
-    m_deps.settings.setRetentionDays(options[std::size_t(index)].days);
+    m_deps.settings.setRetentionDays(choices[std::size_t(index)].days);
 }
 
 QString SettingsViewModel::versionText() const
@@ -202,6 +203,21 @@ void SettingsViewModel::checkForUpdates() const
 {
     if (m_deps.onCheckForUpdates)
         m_deps.onCheckForUpdates();
+}
+
+double SettingsViewModel::contentYRevealing(QQuickItem *item, QQuickItem *flickable) const
+{
+    if (!flickable)
+        return 0;
+    const double contentY = flickable->property("contentY").toDouble();
+    const auto *content = flickable->property("contentItem").value<QQuickItem *>();
+    if (!item || !content || !content->isAncestorOf(item))
+        return contentY;
+    const QRectF span = item->mapRectToItem(content, item->boundingRect());
+    // room for the focus ring and a glimpse of what follows
+    constexpr double marginPx = 12;
+    return SettingsChoices::contentYRevealing(span.top(), span.bottom(), contentY, flickable->height(),
+                                              flickable->property("contentHeight").toDouble(), marginPx);
 }
 
 SettingsWorkAppsModel *SettingsViewModel::newWorkApps(QObject *owner) const

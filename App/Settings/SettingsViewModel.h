@@ -8,6 +8,7 @@
 #include "App/Tracking/PermissionsModel.h"
 
 #include <QColor>
+#include <QQuickItem>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -57,7 +58,7 @@ class SettingsViewModel : public QObject
     Q_PROPERTY(QColor desktopAccentFill READ desktopAccentFill NOTIFY desktopAccentChanged FINAL)
     Q_PROPERTY(bool launchAtLogin READ launchAtLogin NOTIFY launchAtLoginChanged FINAL)
     Q_PROPERTY(QVariantList graceRows READ graceRows CONSTANT FINAL)
-    Q_PROPERTY(QStringList retentionTexts READ retentionTexts CONSTANT FINAL)
+    Q_PROPERTY(QStringList retentionTexts READ retentionTexts NOTIFY retentionIndexChanged FINAL)
     Q_PROPERTY(int retentionIndex READ retentionIndex NOTIFY retentionIndexChanged FINAL)
     Q_PROPERTY(QString versionText READ versionText CONSTANT FINAL)
     Q_PROPERTY(QVariantList links READ links CONSTANT FINAL)
@@ -137,10 +138,11 @@ public:
     [[nodiscard]] static QVariantList graceRows();
     Q_INVOKABLE [[nodiscard]] bool isGraceSelected(double stored, double preset) const;
 
-    [[nodiscard]] static QStringList retentionTexts();
-    /** The stored "retentionDays" as an option index; -1 for a value no option stores. */
+    /** The picker's entries: the options, and a stored number of days none of them stores. */
+    [[nodiscard]] QStringList retentionTexts() const;
+    /** The entry that shows the stored "retentionDays". */
     [[nodiscard]] int retentionIndex() const;
-    /** Stores the option's days; an index out of range does nothing. */
+    /** Stores the entry's days; an index out of range does nothing. */
     Q_INVOKABLE void chooseRetention(int index);
 
     [[nodiscard]] QString versionText() const;
@@ -149,6 +151,10 @@ public:
     /** Opens the link in the default browser; nothing while it has no address. */
     Q_INVOKABLE void openLink(int index) const;
     Q_INVOKABLE void checkForUpdates() const;
+
+    /** The `contentY` at which `flickable` shows `item` whole (see contentYRevealing): its
+        current one when the item is not in its content. */
+    Q_INVOKABLE [[nodiscard]] double contentYRevealing(QQuickItem *item, QQuickItem *flickable) const;
 
     /** Fresh pane state, owned by `owner` (the pane), so it goes when the pane does. Null
         without a coordinator for the work apps. */

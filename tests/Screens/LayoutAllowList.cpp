@@ -17,11 +17,6 @@ constexpr LayoutAllowance allowances[] = {
      "a timeline segment's label is cut to the segment's width"},
     {"picker-websites-long", "elided: Text#siteFeedback", "the screen shows a host longer than the picker on purpose"},
     {"picker-websites-long", "elided: Text \"aaaa", "the screen shows a host longer than the picker on purpose"},
-    {"onboarding-welcome", "wrapped: Text \"Choose a goal and the tools you need.\"",
-     "TODO(#28): the welcome step's first fact leaves its last word on a line of its own"},
-    {"onboarding-welcome-planning", "wrapped: Text \"Choose a goal and the tools you need.\"",
-     "TODO(#28): the welcome step's first fact leaves its last word on a line of its own"},
-    {"onboarding-browsers", "outside card: ", "TODO(#28): the browsers step's card is too short for its rows"},
 };
 
 } // namespace

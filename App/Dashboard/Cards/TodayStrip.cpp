@@ -1,5 +1,6 @@
 #include "App/Dashboard/Cards/TodayStrip.h"
 
+#include "App/Shared/CountText.h"
 #include "App/Shared/DurationFormat.h"
 #include "App/Shared/Palette.h"
 
@@ -19,7 +20,7 @@ QString interruptionsText(qint64 interruptions)
 {
     if (interruptions == 0)
         return {};
-    return QString::number(interruptions) + QStringLiteral(" interruptions");
+    return formatCount(interruptions, QStringLiteral("interruption"), QStringLiteral("interruptions"));
 }
 
 std::vector<Tile> tiles(const focuskit::RangeQuery::Totals &totals)

@@ -28,7 +28,7 @@ struct Tile
     a second is logged. */
 [[nodiscard]] QString qualityText(const focuskit::RangeQuery::Totals &totals);
 
-/** "3 interruptions" (the same word for every count); empty for none. */
+/** "1 interruption", "3 interruptions"; empty for none. */
 [[nodiscard]] QString interruptionsText(qint64 interruptions);
 
 /** Focused, Logged, Focus quality, Sessions and Drift, left to right. */

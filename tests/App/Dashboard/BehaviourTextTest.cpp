@@ -24,7 +24,7 @@ TEST(BehaviourTextTest, HoldAndSurvivalLines)
     hold.p25 = 29.4;
     hold.p75 = 89.9;
     EXPECT_EQ(BehaviourText::holdValue(hold), QStringLiteral("26"));
-    EXPECT_EQ(BehaviourText::holdDetail(hold), QStringLiteral("half your runs end between 0 and 1 · 1 runs"));
+    EXPECT_EQ(BehaviourText::holdDetail(hold), QStringLiteral("half your runs end between 0 and 1 · 1 run"));
 
     DashboardSnapshot::Behaviour behaviour;
     behaviour.medianBreakMinute = 7;

@@ -29,7 +29,8 @@ TEST(BrowserRowLookTest, StatusTextAndControlFollowScriptabilityStatusAndRunning
         {true, Status::denied, false, "App tracking only \u00B7 websites not allowed", false, Control::connect},
         {true, Status::notDetermined, true, "Connect to identify websites", false, Control::connect},
         {true, Status::unknown, false, "Check website access", false, Control::connect},
-        {true, Status::targetNotRunning, false, "Closed \u00B7 opens to ask for access", false, Control::openAndConnect},
+        // consent given: opening it is all that is left
+        {true, Status::targetNotRunning, false, "Allowed \u00B7 open it to identify websites", false, Control::openAndConnect},
         // started before accessibility was on: only a restart helps
         {true, Status::targetNotRunning, true, "Restart this browser to identify websites", false, Control::none},
         // "Open & connect" could not start it: the user starts it, then connects
@@ -38,7 +39,8 @@ TEST(BrowserRowLookTest, StatusTextAndControlFollowScriptabilityStatusAndRunning
         {true, Status::targetNotRunning, true, "Restart this browser to identify websites", false, Control::none, true},
         {false, Status::targetNotRunning, false, unavailable, false, Control::none, true},
         {false, Status::granted, true, unavailable, false, Control::disconnect},
-        {false, Status::denied, false, unavailable, false, Control::connect},
+        // nothing to connect where tabs cannot be read; consent given can still be withdrawn
+        {false, Status::denied, false, unavailable, false, Control::none},
         {false, Status::notDetermined, false, unavailable, false, Control::none},
         {false, Status::unknown, true, unavailable, false, Control::none},
         {false, Status::targetNotRunning, false, unavailable, false, Control::none},

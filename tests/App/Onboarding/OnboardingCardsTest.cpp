@@ -19,7 +19,6 @@ TEST(OnboardingCardsTest, TrackingNeverReadsOnWhileItCannotSeeTheDesktop)
     EXPECT_EQ(on.symbol, "checkmark.circle.fill");
     EXPECT_EQ(on.title, "Activity tracking is on");
     EXPECT_EQ(on.symbolColor, QColor(Palette::green)); // green in both states
-    EXPECT_TRUE(on.note.isEmpty());
 
     for (const bool enabled : {true, false}) {
         SCOPED_TRACE(enabled);
@@ -27,10 +26,12 @@ TEST(OnboardingCardsTest, TrackingNeverReadsOnWhileItCannotSeeTheDesktop)
         EXPECT_EQ(blind.title, "Activity tracking can\u2019t see this desktop");
         EXPECT_EQ(blind.explanation, "No X display.");
         EXPECT_EQ(blind.symbolColor, QColor(Palette::driftText));
-        EXPECT_TRUE(blind.note.isEmpty());
+        // one sentence in a Wayland session: the session is the reason, whatever the source said
         const TrackingCardLook wayland = trackingCardLook(enabled, QStringLiteral("No X display."), true);
-        EXPECT_TRUE(wayland.note.startsWith("X11 sees only the apps that run through XWayland here"));
-        EXPECT_TRUE(wayland.note.endsWith("your choice here is kept."));
+        EXPECT_EQ(wayland.title, blind.title);
+        EXPECT_EQ(wayland.explanation,
+                  "A Wayland session does not tell Quillmark which app is in front, so nothing is recorded until "
+                  "you log in to an X11 (Xorg) session; your choice here is kept.");
     }
 }
 

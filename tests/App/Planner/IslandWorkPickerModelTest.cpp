@@ -151,10 +151,10 @@ TEST_F(IslandWorkPickerModelTest, ToggleAppendsOneTargetAndRemovesEveryTargetOfT
     EXPECT_EQ(model.apps()->data(model.apps()->index(1), PlannerAppListModel::SelectedRole), false);
     EXPECT_EQ(counts.count(), 2);
     EXPECT_EQ(model.selectedText(), "2 selected");
-    EXPECT_EQ(model.footerText(), "1 apps · 1 websites");
+    EXPECT_EQ(model.footerText(), "1 app · 1 website");
 
     model.removeRule(added.id);
-    EXPECT_EQ(model.footerText(), "0 apps · 1 websites");
+    EXPECT_EQ(model.footerText(), "0 apps · 1 website");
     model.done();
     EXPECT_EQ(dones, 1);
     EXPECT_EQ(list.count(), 1);

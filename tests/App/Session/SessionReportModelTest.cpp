@@ -49,12 +49,17 @@ TEST_F(SessionReportModelTest, TitleFallsBackFromTitleToGoalToSession)
         std::optional<QString> title;
         bool withGoal;
         QString expected;
+        QString window;
     };
-    for (const Case &c : {Case{QStringLiteral("Chapter 3"), true, "Chapter 3"}, Case{QString(), true, ""},
-                          Case{std::nullopt, true, "Write the book"}, Case{std::nullopt, false, "Session"}}) {
+    for (const Case &c : {Case{QStringLiteral("Chapter 3"), true, "Chapter 3", "Chapter 3 · Session report"},
+                          Case{QString(), true, "", "Session report"},
+                          Case{std::nullopt, true, "Write the book", "Write the book · Session report"},
+                          Case{std::nullopt, false, "Session", "Session report"}}) {
         SCOPED_TRACE(c.expected.toStdString());
         session.title = c.title;
-        EXPECT_EQ(report(c.withGoal ? std::optional(goal) : std::nullopt)->title(), c.expected);
+        const auto model = report(c.withGoal ? std::optional(goal) : std::nullopt);
+        EXPECT_EQ(model->title(), c.expected);
+        EXPECT_EQ(model->windowTitle(), c.window);
     }
 }
 
@@ -154,6 +159,9 @@ TEST_F(SessionReportModelTest, ReceiptHasNoRowsUntilExpanded)
 
     receipt.setExpanded(false);
     EXPECT_EQ(receipt.rowCount(), 0);
+
+    outcome.timeline.resize(1);
+    EXPECT_EQ(report()->receipt()->countText(), "1 entry");
 }
 
 TEST_F(SessionReportModelTest, AppListShowsFiveUntilAskedForAll)

@@ -45,14 +45,32 @@ TEST(SettingsChoicesTest, OnlyAnExactlyStoredPresetSelectsItsRow)
 
 TEST(SettingsChoicesTest, RetentionIndexOfStoredDays)
 {
-    struct Case { int days; int index; };
-    for (const Case &c : {Case{30, 0}, Case{90, 1}, Case{365, 2}, Case{0, 3}, Case{45, -1}, Case{-1, -1},
-                          Case{366, -1}}) {
+    // a number no option stores is shown as an entry of its own after them; a negative one keeps
+    // everything, as Forever does
+    struct Case { int days; int index; const char *extra; };
+    for (const Case &c : {Case{30, 0, nullptr}, Case{90, 1, nullptr}, Case{365, 2, nullptr}, Case{0, 3, nullptr},
+                          Case{45, 4, "45 days"}, Case{1, 4, "1 day"}, Case{366, 4, "366 days"}, Case{-1, 3, nullptr}}) {
         SCOPED_TRACE(c.days);
         EXPECT_EQ(retentionIndex(c.days), c.index);
+        const std::vector<RetentionOption> choices = retentionChoices(c.days);
+        ASSERT_EQ(choices.size(), c.extra ? 5u : 4u);
+        if (c.extra)
+            EXPECT_EQ(choices.back(), (RetentionOption{QString::fromUtf8(c.extra), c.days}));
     }
     EXPECT_EQ(retentionOptions().at(3), (RetentionOption{"Forever", 0}));
     EXPECT_EQ(retentionOptions().at(2), (RetentionOption{"1 year", 365}));
+}
+
+TEST(SettingsChoicesTest, ContentYRevealingMovesOnlyAsFarAsNeeded)
+{
+    // a view 100 high over content 500 high, margin 10
+    struct Case { const char *what; double top, bottom, contentY, expected; };
+    for (const Case &c : {Case{"in view", 20, 60, 0, 0}, Case{"below the fold", 150, 180, 0, 90},
+                          Case{"above the view", 50, 80, 200, 40}, Case{"taller than the view", 200, 400, 0, 190},
+                          Case{"near the top", 5, 30, 100, 0}, Case{"at the end", 470, 500, 0, 400}}) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(contentYRevealing(c.top, c.bottom, c.contentY, 100, 500, 10), c.expected);
+    }
 }
 
 TEST(SettingsChoicesTest, VersionTextFallsBackPartByPart)

@@ -61,7 +61,7 @@ TEST_F(SettingsViewModelTest, TheLookFollowsTheStoredStyleLive)
     EXPECT_EQ(changed.count(), 3);
 }
 
-TEST_F(SettingsViewModelTest, RetentionChoicesStoreTheirDaysAndOddValuesSelectNothing)
+TEST_F(SettingsViewModelTest, RetentionChoicesStoreTheirDaysAndAnOddValueIsAnEntryOfItsOwn)
 {
     EXPECT_EQ(model.retentionIndex(), 1); // the default, 90 days
     model.chooseRetention(3);
@@ -71,9 +71,16 @@ TEST_F(SettingsViewModelTest, RetentionChoicesStoreTheirDaysAndOddValuesSelectNo
     model.chooseRetention(9);
     EXPECT_EQ(settings.retentionDays(), 365);
 
+    QSignalSpy changed(&model, &SettingsViewModel::retentionIndexChanged);
     settings.setRetentionDays(45);
-    EXPECT_EQ(model.retentionIndex(), -1);
-    EXPECT_EQ(settings.retentionDays(), 45); // shown as nothing, not rewritten
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(model.retentionTexts(), (QStringList{"30 days", "90 days", "1 year", "Forever", "45 days"}));
+    EXPECT_EQ(model.retentionIndex(), 4);
+    model.chooseRetention(4);
+    EXPECT_EQ(settings.retentionDays(), 45); // shown as it is, not rewritten
+    model.chooseRetention(0);
+    EXPECT_EQ(settings.retentionDays(), 30);
+    EXPECT_EQ(model.retentionTexts().size(), 4);
 }
 
 TEST_F(SettingsViewModelTest, LaunchAtLoginShowsWhatTheAutostartFolderHolds)

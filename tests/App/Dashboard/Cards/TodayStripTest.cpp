@@ -31,7 +31,7 @@ TEST(TodayStripTest, QualityAndInterruptions)
         EXPECT_EQ(TodayStrip::qualityText(c.totals), QString::fromUtf8(c.quality));
     }
     EXPECT_EQ(TodayStrip::interruptionsText(0), QString());
-    EXPECT_EQ(TodayStrip::interruptionsText(1), QStringLiteral("1 interruptions"));
+    EXPECT_EQ(TodayStrip::interruptionsText(1), QStringLiteral("1 interruption"));
 }
 
 TEST(TodayStripTest, EmptyDay)
@@ -52,7 +52,7 @@ TEST(TodayStripTest, BusyDay)
     const Totals day = totals(3900, 4500, 1, 3, 1);
     const std::vector<TodayStrip::Tile> tiles = TodayStrip::tiles(day);
     EXPECT_EQ(tiles[0].value, QStringLiteral("1h 05m"));
-    EXPECT_EQ(tiles[3].detail, QStringLiteral("1 interruptions"));
+    EXPECT_EQ(tiles[3].detail, QStringLiteral("1 interruption"));
     EXPECT_EQ(tiles[4].value, QStringLiteral("1s"));
     EXPECT_EQ(tiles[4].color, rose); // one second of drift is enough
 

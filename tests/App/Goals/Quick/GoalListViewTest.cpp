@@ -63,6 +63,17 @@ protected:
         QTest::mouseClick(&window, Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
     }
 
+    /** The editor of a new goal, opened from the window's button and given the keyboard. */
+    static QQuickWindow *newGoalEditor(QQuickWindow &goals)
+    {
+        testsupport::renderWindow(goals);
+        click(goals, "newGoalButton");
+        QQuickWindow *editor = dialog(goals);
+        if (editor)
+            activate(*editor);
+        return editor;
+    }
+
     GoalEditorModel::Services services = fixedServices();
     FocusModel focus{{database, settings, {}, calendar}};
     GoalsWindowModel window{focus, services};
@@ -103,16 +114,44 @@ TEST_F(GoalListViewTest, EmptyStateOpensTheEditorForANewGoal)
 TEST_F(GoalListViewTest, ClosingTheEditorWindowDropsTheDraft)
 {
     const auto goals = open();
-    testsupport::renderWindow(*goals);
-    click(*goals, "newGoalButton");
-    QQuickWindow *editor = dialog(*goals);
+    QQuickWindow *editor = newGoalEditor(*goals);
     ASSERT_TRUE(editor);
-    activate(*editor);
     for (const char key : QByteArray("Draft"))
         QTest::keyClick(editor, key);
     editor->close();
     EXPECT_EQ(window.editor(), nullptr);
     EXPECT_TRUE(focus.goals().empty());
+}
+
+TEST_F(GoalListViewTest, TabReachesEverySwatchAndSymbolAndSpaceChoosesIt)
+{
+    const auto goals = open();
+    QQuickWindow *editor = newGoalEditor(*goals);
+    ASSERT_TRUE(editor);
+    GoalEditorModel &draft = *window.editor();
+    const QStringList colors = draft.colors();
+    const auto tab = [&](int times) {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(editor, Qt::Key_Tab);
+        return editor->activeFocusItem() ? editor->activeFocusItem()->objectName() : QString();
+    };
+
+    // from the name field: the second swatch, then the first symbol after the last swatch
+    editor->findChild<QQuickItem *>(QStringLiteral("nameField"))->forceActiveFocus();
+    EXPECT_EQ(tab(2), "swatch-" + colors[1]);
+    QTest::keyClick(editor, Qt::Key_Space);
+    EXPECT_EQ(draft.colorHex(), colors[1]);
+    EXPECT_EQ(tab(int(colors.size()) - 1), "symbol-" + draft.symbols()[0]);
+    QTest::keyClick(editor, Qt::Key_Space);
+    EXPECT_EQ(draft.symbol(), draft.symbols()[0]);
+
+    // the Time/Count picker is 140 pt wide, whatever its buttons' style would make it
+    click(*editor, "targetSwitch");
+    ASSERT_TRUE(draft.hasTarget());
+    testsupport::renderWindow(*editor);
+    auto *units = editor->findChild<QQuickItem *>(QStringLiteral("unitPicker"));
+    ASSERT_TRUE(units);
+    EXPECT_EQ(units->width(), 140);
 }
 
 TEST_F(GoalListViewTest, StoredGoalEditorAndAddSheetOnBothTabs)

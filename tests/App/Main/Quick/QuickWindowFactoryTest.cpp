@@ -99,19 +99,23 @@ TEST_F(QuickWindowFactoryTest, EveryWindowOpensAtItsSizeAndTitle)
         {"dashboard", [&] { return factory.openDashboard(dashboard, {}); }, QuickWindowFactory::dashboardLook},
         {"compact", [&] { return factory.openCompactDashboard(dashboard, {}); }, QuickWindowFactory::compactDashboardLook},
         {"report", [&] { return factory.openSessionReport(session, std::nullopt, {}, true, [] {}); },
-         QuickWindowFactory::sessionReportLook},
+         {QStringLiteral("Chapter three · Session report"), QuickWindowFactory::sessionReportLook.size}},
         {"goals", [&] { return factory.openGoals(focus()); }, QuickWindowFactory::goalsLook},
         {"settings", [&] { return factory.openSettings(settingsWindow(app)); }, QuickWindowFactory::settingsLook(0)},
         {"startup", [&] { return factory.openStartup(startup); }, QuickWindowFactory::startupLook},
         {"consent", [&] { return factory.openConsentPrompt(QStringLiteral("Firefox ESR"), true, [] {}, [] {}); },
          QuickWindowFactory::consentPromptLook},
     };
+    QSet<QString> titles;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<WindowHandle> handle = c.open();
         ASSERT_TRUE(handle);
         expectWindow(static_cast<QuickWindowHandle &>(*handle), c.look);
+        titles.insert(c.look.title);
     }
+    // the taskbar tells the windows apart; only the two small dialogs say just the product's name
+    EXPECT_EQ(titles.size(), cases.size() - 1);
 }
 
 TEST_F(QuickWindowFactoryTest, SettingsAreDarkOnlyForStyleOneAndFollowTheSetting)

@@ -75,6 +75,14 @@ protected:
         }
         return nullptr;
     }
+    /** A visible text that speaks of a notch, which a desktop screen does not have. */
+    QString notchText()
+    {
+        QQuickItem *found = visibleItem(window->contentItem(), [](QQuickItem *child) {
+            return child->property("text").toString().contains(QStringLiteral("notch"), Qt::CaseInsensitive);
+        });
+        return found ? found->property("text").toString() : QString();
+    }
     QString text(const QString &name)
     {
         QQuickItem *found = item(name);
@@ -128,6 +136,7 @@ TEST_F(FocusOnboardingViewTest, WalksTheStepsWithTheKeyboardAndTheMouse)
     EXPECT_EQ(text("continue"), "Make it mine");
     EXPECT_EQ(colourIn("continue", {4, 4}), QColor(Palette::green));
     EXPECT_EQ(greenMarks(), 1);
+    EXPECT_EQ(notchText(), QString());
 
     // a practice goal typed in the planner
     click("pip");
@@ -151,14 +160,20 @@ TEST_F(FocusOnboardingViewTest, WalksTheStepsWithTheKeyboardAndTheMouse)
     EXPECT_EQ(text("continue"), "Enable & continue");
     EXPECT_EQ(greenMarks(), 2);
 
-    // skip, then Cancel: still here, tracking off; skip again, then enable
+    // skip, then Cancel: still here, tracking off; skip again, and Return presses the alert's
+    // green default, "Enable tracking"
     click("skip");
     ASSERT_TRUE(flow->confirmingSkipTracking());
     click("alertCancel");
     EXPECT_FALSE(flow->confirmingSkipTracking());
     EXPECT_EQ(flow->step(), Step::tracking);
     EXPECT_FALSE(rig.permissions().trackingEnabled());
-    click("continue");
+    click("skip");
+    ASSERT_TRUE(flow->confirmingSkipTracking());
+    EXPECT_EQ(colourIn("alertEnable", {5, 5}), QColor(Palette::green));
+    QTest::keyClick(window, Qt::Key_Return);
+    render();
+    EXPECT_FALSE(flow->confirmingSkipTracking());
     EXPECT_EQ(flow->step(), Step::browsers);
     EXPECT_TRUE(rig.settings.store().value("trackingEnabled").toBool());
     EXPECT_FALSE(item("trackingOffNote"));
@@ -182,6 +197,7 @@ TEST_F(FocusOnboardingViewTest, WalksTheStepsWithTheKeyboardAndTheMouse)
     for (int i = 0; i < 3; ++i)
         click("continue");
     EXPECT_EQ(flow->step(), Step::extras);
+    EXPECT_EQ(notchText(), QString());
 
     // the login switch writes the autostart entry; a blocked folder reads back off
     click("launchAtLogin");
@@ -284,8 +300,8 @@ TEST_F(FocusOnboardingViewTest, TheTrackingCardSaysWhenItCannotSeeTheDesktop)
     flow->handleContinue();
     render();
     EXPECT_EQ(text("trackingTitle"), "Activity tracking can\u2019t see this desktop");
-    EXPECT_EQ(text("trackingExplanation"), "No X display.");
-    EXPECT_TRUE(text("trackingNote").startsWith("X11 sees only the apps that run through XWayland"));
+    EXPECT_TRUE(text("trackingExplanation").startsWith("A Wayland session does not tell Quillmark which app"));
+    EXPECT_EQ(item("trackingNote"), nullptr) << "one sentence, not a second paragraph";
     QQuickItem *symbol = item("trackingSymbol");
     ASSERT_TRUE(symbol);
     EXPECT_EQ(symbol->property("color").value<QColor>(), QColor(Palette::driftText));

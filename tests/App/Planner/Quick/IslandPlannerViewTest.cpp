@@ -227,7 +227,7 @@ TEST_F(IslandPlannerViewTest, ThePickerLoadsAppsAndAddsATypedSiteOnReturn)
     click(shown("Editor"));
     EXPECT_EQ(planner().rules()->count(), 1);
     EXPECT_TRUE(item("selectedAppStrip")->isVisible());
-    EXPECT_TRUE(shown("1 apps · 0 websites"));
+    EXPECT_TRUE(shown("1 app · 0 websites"));
 
     click(item("sitesTab"));
     EXPECT_TRUE(shown("No websites yet"));

@@ -90,6 +90,18 @@ TEST_F(SessionSummaryViewTest, FewSegmentsFitWithTheFooterVisible)
     ASSERT_TRUE(done);
     EXPECT_TRUE(done->isVisible());
     EXPECT_LE(done->mapToScene(QPointF(0, done->height())).y(), 700);
+    // the footer keeps its padding under the divider
+    auto *divider = window->findChild<QQuickItem *>(QStringLiteral("footerDivider"));
+    ASSERT_TRUE(divider);
+    EXPECT_GE(done->mapToScene(QPointF()).y() - divider->mapToScene(QPointF(0, divider->height())).y(), 12);
+
+    // the quality ring's circle is 86 pt across: 43 pt right of its centre lies the arc (67 %
+    // from the top, clockwise), 43 pt left the track
+    QQuickItem *ring = findItem(window->contentItem(), QStringLiteral("qualityRing"));
+    ASSERT_TRUE(ring);
+    const QPoint centre = ring->mapToScene(QPointF(ring->width() / 2, ring->height() / 2)).toPoint();
+    EXPECT_EQ(image.pixelColor(centre + QPoint(43, 0)), QColor(76, 214, 118));
+    EXPECT_EQ(image.pixelColor(centre - QPoint(43, 0)), QColor(38, 42, 53));
 
     QSignalSpy closeRequested(&model, &SessionReportModel::closeRequested);
     QTest::keyClick(window.get(), Qt::Key_Return);

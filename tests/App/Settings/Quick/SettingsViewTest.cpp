@@ -82,6 +82,21 @@ protected:
         return target ? target->property("text").toString() : QString();
     }
 
+    /// A visible text that mentions the word, in any case.
+    static QString textMentioning(QQuickItem *parent, const QString &word)
+    {
+        for (QQuickItem *child : parent->childItems()) {
+            if (!child->isVisible())
+                continue;
+            const QString text = child->property("text").toString();
+            if (text.contains(word, Qt::CaseInsensitive))
+                return text;
+            if (const QString found = textMentioning(child, word); !found.isEmpty())
+                return found;
+        }
+        return {};
+    }
+
     static QColor background(QuickWindowHandle &window)
     {
         const QImage image = testsupport::renderWindow(window.window());
@@ -144,6 +159,8 @@ TEST_F(SettingsViewTest, EverySectionShowsItsPaneLightAndDark)
                 click(*window, QStringLiteral("section-") + QLatin1String(c.raw));
                 EXPECT_EQ(text(*window, QStringLiteral("paneTitle")), QLatin1String(c.title));
                 EXPECT_EQ(background(*window), style == 1 ? QColor(Qt::black) : QColor(Qt::white));
+                // a desktop screen has no notch: the island sits at its top
+                EXPECT_EQ(textMentioning(window->window().contentItem(), QStringLiteral("notch")), QString());
             }
             click(*window, QStringLiteral("section-privacy"));
             EXPECT_EQ(text(*window, QStringLiteral("paneSubtitle")),
@@ -273,6 +290,49 @@ TEST_F(SettingsViewTest, PrivacySaysWhyTrackingCannotSeeTheDesktop)
     QQuickItem *trackingRow = item(*window, QStringLiteral("trackingRow"));
     ASSERT_TRUE(trackingRow);
     EXPECT_TRUE(trackingRow->property("checked").toBool());
+}
+
+TEST_F(SettingsViewTest, TheRetentionPickerShowsAStoredValueThatIsNoChoice)
+{
+    settings.setRetentionDays(45);
+    auto window = open(true);
+    ASSERT_TRUE(window);
+    click(*window, QStringLiteral("section-privacy"));
+    QQuickItem *picker = item(*window, QStringLiteral("retentionPicker"));
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->property("displayText").toString(), QStringLiteral("45 days"));
+    EXPECT_EQ(picker->property("count").toInt(), 5);
+
+    settings.setRetentionDays(365);
+    EXPECT_EQ(picker->property("displayText").toString(), QStringLiteral("1 year"));
+    EXPECT_EQ(picker->property("count").toInt(), 4);
+}
+
+TEST_F(SettingsViewTest, TabbingToARowBelowTheFoldScrollsItIntoView)
+{
+    auto window = open(true);
+    ASSERT_TRUE(window);
+    QQuickWindow &settingsWindow = window->window();
+    settingsWindow.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&settingsWindow));
+    QQuickItem *paneArea = item(*window, QStringLiteral("paneArea"));
+    ASSERT_TRUE(paneArea);
+    auto *flickable = paneArea->property("contentItem").value<QQuickItem *>();
+    ASSERT_TRUE(flickable);
+
+    bool scrolled = false;
+    for (int press = 0; press < 40; ++press) {
+        QTest::keyClick(&settingsWindow, Qt::Key_Tab);
+        QQuickItem *focused = settingsWindow.activeFocusItem();
+        if (!focused || !paneArea->isAncestorOf(focused))
+            continue;
+        SCOPED_TRACE(testing::Message() << "press " << press << ": " << focused->metaObject()->className());
+        const QRectF shown = focused->mapRectToScene(focused->boundingRect());
+        EXPECT_GE(shown.top(), 0);
+        EXPECT_LE(shown.bottom(), settingsWindow.height());
+        scrolled = scrolled || flickable->property("contentY").toDouble() > 0;
+    }
+    EXPECT_TRUE(scrolled) << "the General pane is taller than the window";
 }
 
 TEST_F(SettingsViewTest, AboutShowsTheVersionAndChecksForUpdates)

@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import Quillmark
+
+// A button of the onboarding's alerts: the green default, a destructive one in rose, or a plain
+// one. Return presses the button that has the keyboard focus, as Space does.
+AbstractButton {
+    id: root
+
+    property bool prominent: false
+    property bool destructive: false
+
+    font.pixelSize: 12
+    font.weight: prominent ? Font.DemiBold : Font.Normal
+    leftPadding: 14
+    rightPadding: 14
+    topPadding: 7
+    bottomPadding: 7
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+
+    contentItem: Text {
+        text: root.text
+        font: root.font
+        color: root.prominent ? Theme.onAccent : root.destructive ? Theme.driftText : Theme.textPrimary
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+    background: Rectangle {
+        radius: 8
+        color: root.prominent ? Theme.green : Theme.stroke
+        opacity: root.down ? 0.8 : 1
+        border.width: root.visualFocus ? 2 : 0
+        border.color: Theme.textPrimary
+    }
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+}
