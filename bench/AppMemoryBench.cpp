@@ -1,7 +1,10 @@
 // The application's memory with every window opened once: the real composition root (window
 // factory, island, coordinator, focus stack) on its own Xvfb + openbox and private buses, over the
-// demo history leading up to now. Prints VmRSS and VmHWM after start-up and after the windows.
-// `--settle-ms N` waits N ms after opening them (default 2000). Target: under 120 MiB.
+// demo history leading up to now, written by quillmark-demo-database in a process of its own (so
+// none of the writer's memory is counted). The program itself cannot be told to open its windows,
+// hence the same composition in this process. Prints the resident and proportional memory after
+// start-up, after each window and once they settled: `--settle-ms N` (default 2000) after the
+// last, a tenth of it after each. Target: under 100 MiB.
 
 #include "App/Main/AppDelegate.h"
 #include "App/Shell/FocusCoordinator.h"
@@ -10,7 +13,7 @@
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestBus.h"
 #include "tests/App/Support/TestDisplay.h"
-#include "tests/Demo/DemoDatabase.h"
+#include "tests/App/Support/ChildProcess.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -22,6 +25,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <utility>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(QuillmarkPlugin)
 
@@ -30,23 +36,25 @@ using namespace quillmark::testsupport;
 
 namespace {
 
-/** "VmRSS" or "VmHWM" of this process, in KiB. */
-long statusKiB(const char *field)
+/** A field of a /proc/self file ("VmRSS" of status, "Pss" of smaps_rollup), in MiB. */
+double procMiB(const char *file, const char *field)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
+    QFile status(QStringLiteral("/proc/self/") + QLatin1String(file));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(std::strlen(field)) + 1).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(field) && line.mid(qsizetype(std::strlen(field)), 1) == ":")
+            return line.mid(qsizetype(std::strlen(field)) + 1).trimmed().split(' ').value(0).toLong() / 1024.0;
     }
     return -1;
 }
 
 void report(const char *when)
 {
-    std::printf("%-28s VmRSS %6.1f MiB  VmHWM %6.1f MiB\n", when, statusKiB("VmRSS") / 1024.0,
-                statusKiB("VmHWM") / 1024.0);
+    std::printf("%-22s VmRSS %6.1f MiB  Pss %6.1f MiB  VmHWM %6.1f MiB  (anonymous %5.1f, files %5.1f)\n", when,
+                procMiB("status", "VmRSS"), procMiB("smaps_rollup", "Pss"), procMiB("status", "VmHWM"),
+                procMiB("status", "RssAnon"), procMiB("status", "RssFile"));
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -63,10 +71,10 @@ int main(int argc, char *argv[])
     environment.set("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
     environment.set("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
     environment.set("QT_QPA_PLATFORM", "xcb");
-    {
-        QCoreApplication writer(argc, argv);
-        demo::writeDemoDatabase(focuskit::DatabaseLocation::production(), focuskit::systemNow(),
-                                focuskit::Calendar::current());
+    if (!runProgram(QStringLiteral(QUILLMARK_DEMO_DATABASE),
+                    {QStringLiteral("--now"), QString::number(qint64(focuskit::systemNow()))}, 120000)) {
+        std::fputs("app-memory: quillmark-demo-database failed\n", stderr);
+        return 1;
     }
     TestDisplay display;
     TestBus systemBus;
@@ -84,25 +92,43 @@ int main(int argc, char *argv[])
     }
 
     AppDelegate delegate(argc, argv, CommandLine{});
+    // One window after the other, each given a moment to draw, then all of them left to settle.
+    const auto coordinator = [] { return sharedFocusCoordinator(); };
+    const std::vector<std::pair<const char *, std::function<void()>>> windows{
+        {"insights dashboard", [&] { coordinator()->openDashboardWindow(); }},
+        {"compact dashboard", [&] { coordinator()->openCompactDashboardWindow(); }},
+        {"goals", [&] { coordinator()->openGoalsWindow(); }},
+        {"session report", [&] {
+             if (const auto sessions = coordinator()->model().database().recentSessions(2); !sessions.empty())
+                 coordinator()->openSessionWindow(sessions.back());
+         }},
+        {"settings", [&] { delegate.openSettingsWindow(); }},
+        {"onboarding", [&] { delegate.openOnboardingWindow(); }},
+    };
+    size_t next = 0;
+    std::function<void()> openNext = [&] {
+        if (next == windows.size()) {
+            QTimer::singleShot(settleMs, qApp, [] {
+                report("every window opened");
+                QCoreApplication::quit();
+            });
+            return;
+        }
+        windows[next].second();
+        QTimer::singleShot(settleMs / 10, qApp, [&] {
+            report(windows[next].first);
+            ++next;
+            openNext();
+        });
+    };
     QTimer::singleShot(500, qApp, [&] {
         report("started");
-        FocusCoordinator *coordinator = sharedFocusCoordinator();
-        if (!coordinator) {
+        if (!coordinator()) {
             std::fputs("app-memory: the focus interface did not start\n", stderr);
             QCoreApplication::exit(1);
             return;
         }
-        coordinator->openDashboardWindow();
-        coordinator->openCompactDashboardWindow();
-        coordinator->openGoalsWindow();
-        if (const auto sessions = coordinator->model().database().recentSessions(2); !sessions.empty())
-            coordinator->openSessionWindow(sessions.back());
-        delegate.openSettingsWindow();
-        delegate.openOnboardingWindow();
-        QTimer::singleShot(settleMs, qApp, [] {
-            report("every window opened");
-            QCoreApplication::quit();
-        });
+        openNext();
     });
     return delegate.run();
 }

@@ -45,12 +45,12 @@ inline double dayStart(QDate date)
     return CalendarDay::window(date, calendar)->start;
 }
 
-/** Inserts the history with prepared statements in one write. */
-inline void fill(AppDatabase &database)
+/** Inserts the history leading up to `now` with prepared statements in one write. */
+inline void fill(AppDatabase &database, double now = benchNow)
 {
     std::mt19937 random(42);
     const auto uniform = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    const QDate today = CalendarDay::dateOf(benchNow, calendar);
+    const QDate today = CalendarDay::dateOf(now, calendar);
 
     database.write([&](Connection &db) {
         for (int g = 0; g < goalIds.size(); ++g) {
@@ -98,7 +98,7 @@ inline void fill(AppDatabase &database)
             Totals all;
             for (int s = 0; s < sessionsPerDay; ++s) {
                 const double start = midnight + 8 * 3600 + s * 5400 + uniform(0, 600);
-                if (back == 0 && start > benchNow - 3600)
+                if (back == 0 && start > now - 3600)
                     break;
                 const QString goalId = goalIds[(s + back) % goalIds.size()];
                 const QString id = QStringLiteral("S-%1-%2").arg(back).arg(s);
@@ -165,7 +165,7 @@ inline void fill(AppDatabase &database)
                 continue;
             // activity over the day, in and out of sessions, with some stretches of unlogged work
             double cursor = midnight + 7 * 3600;
-            for (int i = 0; i < intervalsPerDay && cursor < benchNow; ++i) {
+            for (int i = 0; i < intervalsPerDay && cursor < now; ++i) {
                 const double seconds = uniform(20, 250);
                 const int pick = uniform(0, 9);
                 QVariant state = QStringLiteral("active"), bundle, appName, host;
@@ -187,7 +187,7 @@ inline void fill(AppDatabase &database)
                 }
                 if (bundle.isValid())
                     appName = bundle.toString().section(QLatin1Char('.'), -1);
-                exec(interval, {cursor, std::min(cursor + seconds, benchNow), state, bundle, appName, host, browser});
+                exec(interval, {cursor, std::min(cursor + seconds, now), state, bundle, appName, host, browser});
                 cursor += seconds;
             }
         }
@@ -199,13 +199,17 @@ struct Fixture
     QString path;
     std::unique_ptr<AppDatabase> database;
 
+    static DatabaseLocation location()
+    {
+        return DatabaseLocation::temporary(QStringLiteral("dashboard-bench-%1").arg(QCoreApplication::applicationPid()));
+    }
+
     Fixture()
     {
-        const DatabaseLocation location = DatabaseLocation::temporary(QStringLiteral("dashboard-bench-%1").arg(QCoreApplication::applicationPid()));
-        path = *location.path();
+        path = *location().path();
         for (const char *suffix : {"", "-wal", "-shm"})
             QFile::remove(path + QLatin1String(suffix));
-        database = std::make_unique<AppDatabase>(location, [] { return benchNow; });
+        database = std::make_unique<AppDatabase>(location(), [] { return benchNow; });
         fill(*database);
     }
     ~Fixture()

@@ -1,5 +1,8 @@
 // Builds the dashboard snapshot over a database with dense history (DashboardHistory.h).
 // `--history-days=N` sets how many days of history (default 365).
+// DashboardSnapshot is a refresh of an open dashboard (the connection and whatever it keeps are
+// warm); DashboardFirstOpen is the first snapshot of a fresh AppDatabase on the same file, as at a
+// launch (the file itself stays in the system's cache).
 // DeleteEverything erases such a file as the settings' delete does: the erase, VACUUM and the
 // checkpoint, each iteration on a freshly filled file.
 
@@ -26,6 +29,28 @@ void BM_DashboardSnapshot(benchmark::State &state)
     state.SetLabel(QStringLiteral("%1 days of history").arg(historyDays).toStdString());
 }
 BENCHMARK(BM_DashboardSnapshot)
+    ->Arg(int(DashboardSnapshot::Range::week))
+    ->Arg(int(DashboardSnapshot::Range::month))
+    ->Arg(int(DashboardSnapshot::Range::quarter))
+    ->Unit(benchmark::kMillisecond);
+
+void BM_DashboardFirstOpen(benchmark::State &state)
+{
+    const auto range = DashboardSnapshot::Range(state.range(0));
+    const DatabaseLocation location = fixture().location();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto database = std::make_unique<AppDatabase>(location, [] { return benchNow; });
+        state.ResumeTiming();
+        DashboardSnapshot snapshot = database->dashboardSnapshot(range, benchNow, calendar);
+        benchmark::DoNotOptimize(snapshot);
+        state.PauseTiming();
+        database.reset();
+        state.ResumeTiming();
+    }
+    state.SetLabel(QStringLiteral("%1 days of history").arg(historyDays).toStdString());
+}
+BENCHMARK(BM_DashboardFirstOpen)
     ->Arg(int(DashboardSnapshot::Range::week))
     ->Arg(int(DashboardSnapshot::Range::month))
     ->Arg(int(DashboardSnapshot::Range::quarter))

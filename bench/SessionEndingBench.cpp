@@ -1,9 +1,11 @@
 // The live outcome the one-second tick computes, and the write that ends a session, over a
 // database with a realistic amount of history.
 //
-//   LiveOutcome/<days>/<keepAll>: a running 2-hour session with 1,000 activity changes, read from a
-//   database holding <days> days of sessions and dense activity (the last 90 days of it, as retention
-//   keeps, or with keepAll 1 all of it), then calculated. Target: under 1 ms, flat in <days>.
+//   LiveOutcome/<days>/<keepAll>: the facade's live outcome of a running 2-hour session with 1,000
+//   activity changes, on a fresh AppDatabase over a file holding <days> days of sessions and dense
+//   activity (the last 90 days of it, as retention keeps, or with keepAll 1 all of it). Each
+//   iteration is a tick one second after the one before, and every seventh the tracker writes a
+//   switch of app first (untimed), as one every 7 s does. Target: under 0.5 ms, flat in <days>.
 //   EndSession/<days>: ending a session (summary, runs, the start day's rollups and the whole score
 //   table rebuilt from the first session's day) with <days> days of finished sessions behind it.
 //   Target: under 30 ms at 730 days.
@@ -17,6 +19,7 @@
 #include "FocusKit/Storage/DatabaseQueue.h"
 #include "FocusKit/Storage/Migrator.h"
 #include "FocusKit/Storage/Schema.h"
+#include "FocusKit/Tracking/IntervalWriter.h"
 #include "bench/ActivityHistory.h"
 
 #include <QDir>
@@ -72,9 +75,25 @@ void LiveOutcome(benchmark::State &state)
     History history(int(state.range(0)), true, state.range(1) != 0);
     history.addRunningActivity();
     const Session session = history.startSession(QStringLiteral("RUNNING"));
+    history.queue.reset(); // closed, as at a launch
+    qputenv("XDG_DATA_HOME", history.dataHome().toLocal8Bit());
+    double tick = now;
+    AppDatabase database(DatabaseLocation::production(), [&] { return tick; });
+    IntervalWriter writer(database.writer());
+    int switches = 0;
     for (auto _ : state) {
-        const SessionOutcome outcome = history.queue->read(
-            [&](Connection &db) { return SessionEnding::outcome(session, now + 0.5, 5, db); });
+        tick += 1;
+        if (++switches % 7 == 0) {
+            state.PauseTiming();
+            const ActivityHistory::App &app = ActivityHistory::apps[std::size_t(switches / 7) % 3];
+            writer.apply(ActivitySnapshot(tick, ActivityState::active, QString::fromLatin1(app.bundleId),
+                                          QString::fromLatin1(app.bundleId),
+                                          app.host ? std::optional(Site{QString::fromLatin1(app.host), std::nullopt})
+                                                   : std::nullopt,
+                                          app.host != nullptr));
+            state.ResumeTiming();
+        }
+        const SessionOutcome outcome = database.outcome(session, tick, 5);
         benchmark::DoNotOptimize(outcome.focused);
     }
 }

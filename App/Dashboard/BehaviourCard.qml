@@ -19,7 +19,7 @@ DashboardCard {
         visible: root.model.hasHold
         Layout.fillWidth: true
         spacing: 8
-        Text {
+        PlainLabel {
             Layout.alignment: Qt.AlignBaseline
             text: root.model.holdValue
             font: Theme.displayNumber
@@ -29,14 +29,14 @@ DashboardCard {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
             spacing: 0
-            Text {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: qsTr("minutes, typically")
                 elide: Text.ElideRight
                 font: Theme.callout
                 color: Theme.textSecondary
             }
-            Text {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: root.model.holdDetail
                 elide: Text.ElideRight
@@ -45,7 +45,7 @@ DashboardCard {
             }
         }
     }
-    Text {
+    PlainLabel {
         objectName: "survivalLine"
         visible: root.model.survivalText.length > 0
         Layout.fillWidth: true
@@ -54,7 +54,7 @@ DashboardCard {
         font: Theme.caption
         color: Theme.textSecondary
     }
-    Text {
+    PlainLabel {
         objectName: "emptyHold"
         visible: !root.model.hasHold
         Layout.fillWidth: true
@@ -68,7 +68,7 @@ DashboardCard {
         visible: root.model.thieves.count > 0
         Layout.fillWidth: true
         spacing: 6
-        Text {
+        PlainLabel {
             text: qsTr("Common interruptions")
             font.family: Theme.caption.family
             font.pixelSize: Theme.caption.pixelSize
@@ -91,9 +91,10 @@ DashboardCard {
                 Layout.topMargin: 4
                 Layout.bottomMargin: 4
                 spacing: 8
-                ToolTip.visible: thiefHover.hovered
-                ToolTip.text: breaksHelp
-                ToolTip.delay: 500
+                PlainToolTip {
+                    visible: thiefHover.hovered
+                    text: thief.breaksHelp
+                }
 
                 HoverHandler {
                     id: thiefHover
@@ -106,7 +107,7 @@ DashboardCard {
                     label: thief.label
                     caption: thief.visitText
                 }
-                Text {
+                PlainLabel {
                     Layout.leftMargin: 4
                     text: thief.breaksText
                     font: Theme.metricNumber
@@ -151,28 +152,26 @@ DashboardCard {
                     name: "lightbulb.fill"
                     color: advice.solid ? Theme.accent : Theme.textTertiary
                 }
-                Text {
+                PlainLabel {
                     id: adviceHeadline
                     objectName: "adviceHeadline"
                     x: 12 + 10 + 6
                     y: 12
                     width: advice.width - x - 12
                     text: advice.headline
-                    textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.family: Theme.callout.family
                     font.pixelSize: Theme.callout.pixelSize
                     font.weight: Font.DemiBold
                     color: Theme.textPrimary
                 }
-                Text {
+                PlainLabel {
                     id: adviceEvidence
                     objectName: "adviceEvidence"
                     x: 12
                     y: adviceHeadline.y + adviceHeadline.implicitHeight + 2
                     width: advice.width - 24
                     text: advice.evidence
-                    textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font: Theme.caption
                     color: Theme.textSecondary

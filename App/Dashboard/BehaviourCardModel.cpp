@@ -1,6 +1,7 @@
 #include "App/Dashboard/BehaviourCardModel.h"
 
 #include "App/Dashboard/BehaviourText.h"
+#include "App/Shared/ShownName.h"
 
 namespace quillmark {
 
@@ -19,13 +20,13 @@ void BehaviourCardModel::show(const focuskit::DashboardSnapshot &snapshot)
     const focuskit::DashboardSnapshot::Behaviour &behaviour = snapshot.behaviour;
     QList<DashboardListModel::Row> thieves;
     for (const auto &thief : behaviour.thieves)
-        thieves.append({thief.identity, thief.label, thief.bundleId.value_or(QString()), thief.host.value_or(QString()),
+        thieves.append({thief.identity, shownName(thief.label), thief.bundleId.value_or(QString()), thief.host.value_or(QString()),
                         BehaviourText::averageVisitText(thief), BehaviourText::breaksText(thief, behaviour.totalBreaks),
                         BehaviourText::breaksHelp(thief, behaviour.totalBreaks)});
     m_thieves.setRows(thieves);
     QList<DashboardListModel::Row> advice;
     for (const auto &entry : behaviour.advice)
-        advice.append({entry.headline, entry.evidence, entry.confidence == focuskit::Advice::Confidence::solid});
+        advice.append({shownLine(entry.headline), shownLine(entry.evidence), entry.confidence == focuskit::Advice::Confidence::solid});
     m_advice.setRows(advice);
 
     Texts texts;

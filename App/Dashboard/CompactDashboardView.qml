@@ -47,14 +47,14 @@ Rectangle {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 2
-                Text {
+                PlainLabel {
                     text: qsTr("Insights")
                     font.family: Theme.title.family
                     font.pixelSize: 17
                     font.weight: Font.DemiBold
                     color: Theme.textPrimary
                 }
-                Text {
+                PlainLabel {
                     Layout.fillWidth: true
                     text: qsTr("Quillmark · your focus, at a glance")
                     elide: Text.ElideRight
@@ -75,9 +75,10 @@ Rectangle {
                 implicitHeight: implicitContentHeight + topPadding + bottomPadding
                 text: root.presenter.range
                 Accessible.name: qsTr("Period for app and website insights")
-                ToolTip.visible: hovered && !rangeMenu.visible
-                ToolTip.text: qsTr("Period for app and website insights")
-                ToolTip.delay: 500
+                PlainToolTip {
+                    visible: rangeMenuButton.hovered && !rangeMenu.visible
+                    text: qsTr("Period for app and website insights")
+                }
                 background: Rectangle {
                     radius: 6
                     color: rangeMenuButton.hovered || rangeMenu.visible ? Theme.surface : "transparent"
@@ -86,7 +87,7 @@ Rectangle {
                 }
                 contentItem: RowLayout {
                     spacing: 4
-                    Text {
+                    PlainLabel {
                         text: rangeMenuButton.text
                         font.family: Theme.caption.family
                         font.pixelSize: Theme.caption.pixelSize
@@ -221,7 +222,7 @@ Rectangle {
             Layout.rightMargin: 24
             Layout.topMargin: 13
             Layout.bottomMargin: 13
-            Text {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: qsTr("A little focus goes a long way.")
                 elide: Text.ElideRight
@@ -241,7 +242,7 @@ Rectangle {
                 contentItem: RowLayout {
                     spacing: 4
                     opacity: fullDashboard.pressed ? 0.6 : 1
-                    Text {
+                    PlainLabel {
                         text: fullDashboard.text
                         font.family: Theme.caption.family
                         font.pixelSize: 10

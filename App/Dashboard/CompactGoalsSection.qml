@@ -31,7 +31,7 @@ Rectangle {
 
             RowLayout {
                 width: parent.width
-                Text {
+                PlainLabel {
                     Layout.fillWidth: true
                     text: qsTr("Your goals")
                     font.family: Theme.body.family
@@ -39,7 +39,7 @@ Rectangle {
                     font.weight: Font.DemiBold
                     color: Theme.textPrimary
                 }
-                Text {
+                PlainLabel {
                     objectName: "goalCount"
                     text: root.presenter.goalCountText
                     font.family: Theme.caption.family
@@ -56,7 +56,7 @@ Rectangle {
             Layout.bottomMargin: 4
             spacing: 16
 
-            Text {
+            PlainLabel {
                 visible: root.presenter.compactGoals.count === 0
                 Layout.fillWidth: true
                 text: qsTr("Save a goal to make your next session easier to start.")

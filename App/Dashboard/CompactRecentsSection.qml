@@ -13,7 +13,7 @@ ColumnLayout {
 
     RowLayout {
         Layout.fillWidth: true
-        Text {
+        PlainLabel {
             Layout.fillWidth: true
             text: qsTr("Recent sessions")
             font.family: Theme.body.family
@@ -45,14 +45,14 @@ ColumnLayout {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 3
-            Text {
+            PlainLabel {
                 text: qsTr("A little time for what matters.")
                 font.family: Theme.body.family
                 font.pixelSize: 12
                 font.weight: Font.Medium
                 color: Theme.textPrimary
             }
-            Text {
+            PlainLabel {
                 text: qsTr("Your finished sessions will appear here.")
                 font.family: Theme.caption.family
                 font.pixelSize: 10

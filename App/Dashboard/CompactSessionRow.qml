@@ -44,11 +44,10 @@ AbstractButton {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 4
-            Text {
+            PlainLabel {
                 objectName: "sessionTitle"
                 Layout.fillWidth: true
                 text: root.title
-                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.family: Theme.callout.family
@@ -56,7 +55,7 @@ AbstractButton {
                 font.weight: Font.Medium
                 color: Theme.textPrimary
             }
-            Text {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: root.startText
                 elide: Text.ElideRight
@@ -85,7 +84,7 @@ AbstractButton {
             Layout.preferredWidth: 62
             Layout.maximumWidth: 62
             spacing: 3
-            Text {
+            PlainLabel {
                 Layout.alignment: Qt.AlignRight
                 text: root.focusedText
                 font.family: Theme.metricNumber.family
@@ -93,7 +92,7 @@ AbstractButton {
                 font.weight: Font.DemiBold
                 color: Theme.textPrimary
             }
-            Text {
+            PlainLabel {
                 Layout.alignment: Qt.AlignRight
                 text: qsTr("focused")
                 font.family: Theme.eyebrow.family

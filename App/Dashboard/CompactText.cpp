@@ -3,6 +3,7 @@
 #include "App/Shared/DateText.h"
 #include "App/Shared/DurationFormat.h"
 #include "App/Shared/Palette.h"
+#include "App/Shared/ShownName.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,9 +42,9 @@ QString driftText(const focuskit::RangeQuery::Totals &today)
 QString sessionTitle(const focuskit::DashboardSnapshot::Recent &recent)
 {
     if (recent.session.title)
-        return *recent.session.title;
+        return shownName(*recent.session.title);
     if (recent.goal)
-        return recent.goal->name;
+        return shownName(recent.goal->name);
     return QStringLiteral("Focus session");
 }
 

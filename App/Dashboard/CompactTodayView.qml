@@ -23,14 +23,14 @@ Rectangle {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         spacing: 6
-        Text {
+        PlainLabel {
             text: figure.value
             font.family: Theme.statNumber.family
             font.pixelSize: 22
             font.weight: Font.Medium
             color: Theme.textPrimary
         }
-        Text {
+        PlainLabel {
             Layout.fillWidth: true
             text: figure.label
             elide: Text.ElideRight
@@ -54,7 +54,7 @@ Rectangle {
 
         RowLayout {
             Layout.fillWidth: true
-            Text {
+            PlainLabel {
                 objectName: "todayTitle"
                 Layout.alignment: Qt.AlignBaseline
                 text: qsTr("Today")
@@ -64,7 +64,7 @@ Rectangle {
                 color: Theme.textPrimary
             }
             Item { Layout.fillWidth: true }
-            Text {
+            PlainLabel {
                 objectName: "todayDate"
                 Layout.alignment: Qt.AlignBaseline
                 text: root.model.dateText
@@ -80,7 +80,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 spacing: 3
-                Text {
+                PlainLabel {
                     objectName: "focusedTime"
                     text: root.model.focusedText
                     font.family: Theme.displayNumber.family
@@ -89,7 +89,7 @@ Rectangle {
                     font.letterSpacing: -1
                     color: Theme.accent
                 }
-                Text {
+                PlainLabel {
                     Layout.fillWidth: true
                     text: qsTr("Focused time")
                     font.family: Theme.caption.family
@@ -102,9 +102,10 @@ Rectangle {
                 objectName: "quality"
                 value: root.model.qualityText
                 label: qsTr("Focus quality")
-                ToolTip.visible: qualityHover.hovered
-                ToolTip.text: qsTr("Focused time divided by logged time. Away time is excluded.")
-                ToolTip.delay: 500
+                PlainToolTip {
+                    visible: qualityHover.hovered
+                    text: qsTr("Focused time divided by logged time. Away time is excluded.")
+                }
                 HoverHandler { id: qualityHover }
             }
             Divider {}
@@ -136,7 +137,7 @@ Rectangle {
                     name: "clock"
                     color: Theme.textSecondary
                 }
-                Text {
+                PlainLabel {
                     text: root.model.loggedText
                     font.family: Theme.eyebrow.family
                     font.pixelSize: 9
@@ -149,7 +150,7 @@ Rectangle {
                 radius: 2
                 color: Theme.driftText
             }
-            Text {
+            PlainLabel {
                 text: root.model.driftText
                 font.family: Theme.eyebrow.family
                 font.pixelSize: 9
@@ -160,9 +161,10 @@ Rectangle {
                 objectName: "sessionInProgress"
                 visible: root.model.showsRunning
                 spacing: 4
-                ToolTip.visible: runningHover.hovered
-                ToolTip.text: qsTr("Today’s totals update when this session ends.")
-                ToolTip.delay: 500
+                PlainToolTip {
+                    visible: runningHover.hovered
+                    text: qsTr("Today’s totals update when this session ends.")
+                }
                 HoverHandler { id: runningHover }
                 Rectangle {
                     implicitWidth: 4
@@ -170,7 +172,7 @@ Rectangle {
                     radius: 2
                     color: Theme.accent
                 }
-                Text {
+                PlainLabel {
                     text: qsTr("Session in progress")
                     font.family: Theme.eyebrow.family
                     font.pixelSize: 9

@@ -38,22 +38,20 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
                 spacing: 2
-                Text {
+                PlainLabel {
                     id: titleText
                     objectName: "cardTitle"
                     Layout.fillWidth: true
                     text: root.title
-                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font: Theme.headline
                     color: Theme.textPrimary
                 }
-                Text {
+                PlainLabel {
                     objectName: "cardSubtitle"
                     visible: root.subtitle.length > 0
                     Layout.fillWidth: true
                     text: root.subtitle
-                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font: Theme.caption
                     color: Theme.textSecondary

@@ -15,9 +15,10 @@ RowLayout {
     Accessible.role: Accessible.StaticText
     Accessible.name: text
     Accessible.description: error
-    ToolTip.visible: hover.hovered
-    ToolTip.text: error
-    ToolTip.delay: 300
+    PlainToolTip {
+        visible: hover.hovered
+        text: root.error
+    }
 
     HoverHandler {
         id: hover
@@ -28,10 +29,9 @@ RowLayout {
         name: "exclamationmark.circle"
         color: Theme.driftText
     }
-    Text {
+    PlainLabel {
         objectName: "errorText"
         text: root.text
-        textFormat: Text.PlainText
         font.family: Theme.caption.family
         font.pixelSize: Math.round(root.fontSize)
         color: Theme.driftText

@@ -23,7 +23,7 @@ RowLayout {
     ColumnLayout {
         Layout.fillWidth: true
         spacing: 2
-        Text {
+        PlainLabel {
             text: qsTr("Insights")
             font.family: Theme.title.family
             font.pixelSize: 23
@@ -40,11 +40,10 @@ RowLayout {
                 radius: 3
                 color: Theme.accent
             }
-            Text {
+            PlainLabel {
                 objectName: "headerSubtitle"
                 Layout.fillWidth: true
                 text: root.presenter.subtitle
-                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font: Theme.caption
@@ -87,7 +86,7 @@ RowLayout {
                         border.width: rangeButton.visualFocus ? 1 : 0
                         border.color: Theme.textSecondary
                     }
-                    contentItem: Text {
+                    contentItem: PlainLabel {
                         text: rangeButton.rangeText
                         font.family: Theme.caption.family
                         font.pixelSize: Theme.caption.pixelSize

@@ -1,13 +1,14 @@
 #include "App/Dashboard/DashboardHeaderText.h"
 
 #include "App/Shared/DateText.h"
+#include "App/Shared/ShownName.h"
 
 namespace quillmark::DashboardHeaderText {
 
 QString subtitle(const std::optional<focuskit::DashboardSnapshot> &snapshot, double now, const QTimeZone &zone)
 {
     if (showsRunning(snapshot))
-        return QStringLiteral("In session · ") + snapshot->running->title.value_or(QStringLiteral("Focus"));
+        return QStringLiteral("In session · ") + shownName(snapshot->running->title.value_or(QStringLiteral("Focus")));
     return DateText::weekdayDayMonth(snapshot ? snapshot->generatedAt : now, zone);
 }
 

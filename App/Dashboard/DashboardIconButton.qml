@@ -16,9 +16,10 @@ AbstractButton {
     implicitHeight: 30
     focusPolicy: Qt.TabFocus
     Accessible.name: accessibleName
-    ToolTip.visible: hovered
-    ToolTip.text: help
-    ToolTip.delay: 500
+    PlainToolTip {
+        visible: root.hovered
+        text: root.help
+    }
     background: null
     contentItem: Item {
         SymbolIcon {

@@ -21,7 +21,7 @@ Item {
             implicitWidth: 28
             implicitHeight: 28
         }
-        Text {
+        PlainLabel {
             objectName: "loadingText"
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.text

@@ -5,6 +5,7 @@
 #include "App/Dashboard/GoalProgressText.h"
 #include "App/Shared/Palette.h"
 #include "App/Shared/DurationFormat.h"
+#include "App/Shared/ShownName.h"
 #include "App/Shell/DashboardModel.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "App/Shared/StorageFailure.h"
@@ -94,7 +95,7 @@ DashboardListModel::Row DashboardPresenter::goalRow(const focuskit::DashboardSna
 {
     const focuskit::Goal &goal = progress.goal;
     return {goal.id,
-            goal.name,
+            shownName(goal.name),
             goal.colorHex,
             goal.symbol.value_or(QString()),
             colorFromHex(goal.colorHex),

@@ -34,9 +34,8 @@ AbstractButton {
             name: root.symbol
             color: root.ink
         }
-        Text {
+        PlainLabel {
             text: root.text
-            textFormat: Text.PlainText
             font.family: Theme.body.family
             font.pixelSize: Math.round(root.fontSize)
             font.weight: Font.DemiBold

@@ -16,27 +16,24 @@ ColumnLayout {
     Layout.preferredWidth: 1
     spacing: 6
 
-    Text {
+    PlainLabel {
         Layout.fillWidth: true
         text: root.label
-        textFormat: Text.PlainText
         elide: Text.ElideRight
         font: Theme.caption
         color: Theme.textSecondary
     }
-    Text {
+    PlainLabel {
         Layout.fillWidth: true
         text: root.value
-        textFormat: Text.PlainText
         elide: Text.ElideRight
         font: Theme.statNumber
         color: root.color
     }
-    Text {
+    PlainLabel {
         Layout.fillWidth: true
         visible: root.detail.length > 0
         text: root.detail
-        textFormat: Text.PlainText
         elide: Text.ElideRight
         font: Theme.caption
         color: Theme.textSecondary

@@ -17,7 +17,7 @@ DashboardCard {
     title: qsTr("Time by category")
     subtitle: model.subtitle
 
-    Text {
+    PlainLabel {
         objectName: "nothingTracked"
         visible: !root.model.hasTime
         Layout.fillWidth: true
@@ -42,13 +42,13 @@ DashboardCard {
 
             Column {
                 anchors.centerIn: parent
-                Text {
+                PlainLabel {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: root.model.trackedText
                     font: Theme.metricNumber
                     color: Theme.textPrimary
                 }
-                Text {
+                PlainLabel {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("TRACKED")
                     font: Theme.eyebrow
@@ -90,22 +90,21 @@ DashboardCard {
                             color: slice.color
                         }
                     }
-                    Text {
+                    PlainLabel {
                         Layout.fillWidth: true
                         text: slice.label
-                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         font: Theme.callout
                         color: Theme.textPrimary
                     }
-                    Text {
+                    PlainLabel {
                         Layout.leftMargin: 4
                         text: slice.durationText
                         font: Theme.caption
                         color: Theme.textSecondary
                     }
-                    Text {
+                    PlainLabel {
                         Layout.preferredWidth: 34
                         horizontalAlignment: Text.AlignRight
                         text: slice.shareText
@@ -116,7 +115,7 @@ DashboardCard {
                     }
                 }
             }
-            Text {
+            PlainLabel {
                 id: toggle
                 objectName: "donutToggle"
                 visible: root.toggleText.length > 0

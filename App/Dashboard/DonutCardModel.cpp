@@ -2,6 +2,7 @@
 
 #include "App/Dashboard/DonutRules.h"
 #include "App/Shared/DurationFormat.h"
+#include "App/Shared/ShownName.h"
 
 namespace quillmark {
 
@@ -22,7 +23,7 @@ void DonutCardModel::show(const focuskit::DashboardSnapshot &snapshot)
     QList<DashboardListModel::Row> rows;
     for (const auto &slice : DonutRules::sortedSlices(snapshot.slices)) {
         const QColor color = DonutRules::sliceColor(slice);
-        rows.append({slice.bucket, slice.label, color, DonutRules::sliceSymbol(slice),
+        rows.append({slice.bucket, shownName(slice.label), color, DonutRules::sliceSymbol(slice),
                      formatCompactDuration(double(slice.seconds)),
                      QString::number(DonutRules::sharePercent(slice.seconds, snapshot.trackedSeconds)) + u'%'});
         texts.chartSlices.append(QVariantMap{{QStringLiteral("seconds"), double(slice.seconds)},

@@ -31,13 +31,12 @@ ColumnLayout {
             colorHex: root.colorHex
             symbol: root.symbol
         }
-        Text {
+        PlainLabel {
             id: nameText
             // as wide as the name needs, narrower (elided) only when the row is short of room
             Layout.fillWidth: true
             Layout.maximumWidth: Math.ceil(nameWidth.advanceWidth) + 1
             text: root.name
-            textFormat: Text.PlainText
             elide: Text.ElideRight
             font.family: Theme.callout.family
             font.pixelSize: Theme.callout.pixelSize
@@ -49,10 +48,9 @@ ColumnLayout {
             font: nameText.font
             text: root.name
         }
-        Text {
+        PlainLabel {
             visible: root.periodText.length > 0
             text: root.periodText
-            textFormat: Text.PlainText
             font: Theme.eyebrow
             color: Theme.textTertiary
         }
@@ -60,10 +58,9 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.minimumWidth: 4
         }
-        Text {
+        PlainLabel {
             objectName: "goalProgressText"
             text: root.progressText
-            textFormat: Text.PlainText
             font: Theme.caption
             color: Theme.textSecondary
         }

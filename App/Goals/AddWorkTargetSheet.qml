@@ -90,7 +90,7 @@ Rectangle {
                 placeholderText: qsTr("Optional: only this part, e.g. /quillmark")
                 onTextEdited: root.model.pathPrefix = text
             }
-            Text {
+            PlainLabel {
                 Layout.fillWidth: true
                 // word joiners keep each path whole: the line broke after "/" of "/shipping"
                 text: qsTr("Subdomains count too, so example.com covers docs.example.com. A path only matches on a whole segment, so /\u2060ship will not match /\u2060shipping.")

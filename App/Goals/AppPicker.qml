@@ -60,14 +60,14 @@ ColumnLayout {
                         Layout.preferredHeight: 20
                         bundleId: row.appId
                     }
-                    Text {
+                    PlainLabel {
                         Layout.fillWidth: true
                         text: row.name
                         font: Theme.callout
                         color: row.isAdded ? palette.placeholderText : palette.windowText
                         elide: Text.ElideRight
                     }
-                    Text {
+                    PlainLabel {
                         visible: row.isAdded
                         text: qsTr("Added")
                         font: Theme.caption

@@ -128,7 +128,7 @@ Rectangle {
                     model: root.model
                 }
 
-                Text {
+                PlainLabel {
                     visible: root.model.isNew
                     Layout.fillWidth: true
                     text: qsTr("Save the goal, then add the apps and websites that count.")

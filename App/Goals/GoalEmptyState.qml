@@ -21,13 +21,13 @@ Item {
             name: "target"
             color: Theme.textTertiary
         }
-        Text {
+        PlainLabel {
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("No goals yet")
             font: Theme.headline
             color: palette.windowText
         }
-        Text {
+        PlainLabel {
             Layout.fillWidth: true
             text: qsTr("A goal is something you are trying to do, plus the apps and websites that count as working on it. Sessions point at a goal, and time in those apps counts towards it.")
             font: Theme.body

@@ -1,6 +1,7 @@
 #include "App/Goals/GoalListModel.h"
 
 #include "App/Goals/GoalTarget.h"
+#include "App/Shared/ShownName.h"
 #include "App/Shell/FocusModel.h"
 
 namespace quillmark {
@@ -34,8 +35,10 @@ QVariant GoalListModel::data(const QModelIndex &index, int role) const
                                                 : std::span<const focuskit::WorkTarget>(found->second);
     };
     switch (role) {
-    case NameRole:
-        return goal.name.isEmpty() ? QStringLiteral("Untitled") : goal.name;
+    case NameRole: {
+        const QString name = shownName(goal.name);
+        return name.isEmpty() ? QStringLiteral("Untitled") : name;
+    }
     case ColorHexRole:
         return goal.colorHex;
     case SymbolRole:

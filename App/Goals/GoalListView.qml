@@ -25,7 +25,7 @@ Rectangle {
             Layout.topMargin: 12
             Layout.bottomMargin: 12
 
-            Text {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: qsTr("Goals")
                 font: Theme.title

@@ -40,20 +40,20 @@ Item {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
             spacing: 2
-            Text {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: root.name
                 font: Theme.headline
                 color: palette.windowText
                 elide: Text.ElideRight
             }
-            Text {
+            PlainLabel {
                 visible: root.targetText !== ""
                 text: root.targetText
                 font: Theme.caption
                 color: palette.placeholderText
             }
-            Text {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: root.hasTargets ? root.namesLine : qsTr("No apps or websites yet, so nothing counts as focus")
                 font: Theme.caption

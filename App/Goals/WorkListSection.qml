@@ -37,7 +37,7 @@ ColumnLayout {
         }
     }
 
-    Text {
+    PlainLabel {
         visible: root.model.workList.isEmpty
         Layout.fillWidth: true
         text: qsTr("Add the apps and websites you use for this. Time in them counts as focus; anything else counts as drift.")

@@ -24,7 +24,7 @@ ColumnLayout {
             required property string durationText
             Layout.fillWidth: true
             spacing: 8
-            Text {
+            PlainLabel {
                 Layout.fillWidth: true
                 // rounded up: the layout gives whole pixels, and a label a fraction too narrow elides
                 Layout.maximumWidth: Math.ceil(implicitWidth)
@@ -33,7 +33,7 @@ ColumnLayout {
                 color: palette.windowText
                 elide: Text.ElideRight
             }
-            Text {
+            PlainLabel {
                 text: suggestion.durationText
                 font: Theme.caption
                 color: palette.placeholderText

@@ -1,6 +1,7 @@
 #include "App/Goals/WorkListSuggestionsModel.h"
 
 #include "App/Shared/DurationFormat.h"
+#include "App/Shared/ShownName.h"
 #include "App/Shell/FocusModel.h"
 
 namespace quillmark {
@@ -35,7 +36,7 @@ QVariant WorkListSuggestionsModel::data(const QModelIndex &index, int role) cons
     const focuskit::ContextRanker::Candidate &candidate = m_candidates[size_t(index.row())];
     switch (role) {
     case LabelRole:
-        return candidate.label;
+        return shownName(candidate.label);
     case DurationTextRole:
         return formatCompactDuration(double(candidate.seconds));
     default:

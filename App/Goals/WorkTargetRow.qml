@@ -39,7 +39,7 @@ Item {
             Layout.preferredHeight: 20
             radius: 5
             color: Qt.rgba(palette.placeholderText.r, palette.placeholderText.g, palette.placeholderText.b, 0.2)
-            Text {
+            PlainLabel {
                 anchors.centerIn: parent
                 text: root.monogram
                 font.pixelSize: 10
@@ -47,14 +47,14 @@ Item {
                 color: palette.placeholderText
             }
         }
-        Text {
+        PlainLabel {
             Layout.fillWidth: true
             text: root.name
             font: Theme.callout
             color: palette.windowText
             elide: Text.ElideRight
         }
-        Text {
+        PlainLabel {
             Layout.leftMargin: 4
             text: root.caption
             font: Theme.caption

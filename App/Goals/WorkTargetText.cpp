@@ -1,5 +1,7 @@
 #include "App/Goals/WorkTargetText.h"
 
+#include "App/Shared/ShownName.h"
+
 #include <QStringList>
 
 namespace quillmark::WorkTargetText {
@@ -9,24 +11,27 @@ std::optional<QString> displayName(const focuskit::WorkTarget &target, const App
     if (target.kind == focuskit::TargetKind::site) {
         if (!target.host)
             return std::nullopt;
-        return *target.host + target.pathPrefix.value_or(QString());
+        return shownName(*target.host + target.pathPrefix.value_or(QString()));
     }
     if (!target.bundleId)
         return std::nullopt;
     if (appName) {
         if (std::optional<QString> name = appName(*target.bundleId))
-            return name;
+            return shownName(*name);
     }
-    return target.bundleId;
+    return shownName(*target.bundleId);
 }
 
 QString monogram(const std::optional<QString> &name)
 {
-    if (!name || name->isEmpty())
+    // a right-to-left name starts with its isolate mark, which shows nothing
+    const QStringView text = name ? QStringView(*name) : QStringView();
+    const QStringView letters = text.startsWith(QChar(0x2068)) ? text.sliced(1) : text;
+    if (letters.isEmpty() || letters.front() == QChar(0x2069))
         return QStringLiteral("?");
     // a letter outside the BMP is two UTF-16 units; never split it
-    const qsizetype length = name->at(0).isHighSurrogate() && name->size() > 1 ? 2 : 1;
-    return name->left(length).toUpper();
+    const qsizetype length = letters.front().isHighSurrogate() && letters.size() > 1 ? 2 : 1;
+    return letters.left(length).toString().toUpper();
 }
 
 QString namesLine(std::span<const focuskit::WorkTarget> targets, const AppNameLookup &appName)

@@ -18,7 +18,8 @@ using AppNameLookup = std::function<std::optional<QString>(const QString &bundle
 
 /**
  * A website's host directly followed by its path prefix ("example.com/docs"); an app's installed
- * name, else its desktop-file ID. None for a website without host or an app without ID.
+ * name, else its desktop-file ID; as a row shows it (shownName). None for a website without host or
+ * an app without ID.
  */
 [[nodiscard]] std::optional<QString> displayName(const focuskit::WorkTarget &target, const AppNameLookup &appName);
 

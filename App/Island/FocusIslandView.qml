@@ -60,7 +60,7 @@ Item {
                         size: root.viewModel.pipSize
                         mood: root.viewModel.drifting ? "drift" : "happy"
                     }
-                    Text {
+                    PlainLabel {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "drift"
                         font: root.viewModel.driftTagFont
@@ -87,17 +87,23 @@ Item {
                 height: parent.height
                 visible: root.viewModel.trailing > 0
 
-                IslandHeaderTrailing {
+                // Each clock is built only where it shows: a hidden one would still be laid out
+                // every second.
+                Loader {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    viewModel: root.viewModel
-                    visible: root.viewModel.expanded
+                    active: root.viewModel.expanded
+                    sourceComponent: IslandHeaderTrailing {
+                        viewModel: root.viewModel
+                    }
                 }
-                IslandClockSide {
+                Loader {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    viewModel: root.viewModel
-                    visible: !root.viewModel.expanded && root.viewModel.running
+                    active: !root.viewModel.expanded && root.viewModel.running
+                    sourceComponent: IslandClockSide {
+                        viewModel: root.viewModel
+                    }
                 }
             }
         }
@@ -109,12 +115,14 @@ Item {
             width: parent.width
             height: root.viewModel.running ? 1.5 : 0
 
-            IslandSessionProgress {
+            Loader {
                 x: 32
                 width: parent.width - 64
                 height: parent.height
-                viewModel: root.viewModel
-                visible: root.viewModel.expanded
+                active: root.viewModel.expanded
+                sourceComponent: IslandSessionProgress {
+                    viewModel: root.viewModel
+                }
             }
         }
 
@@ -135,77 +143,86 @@ Item {
             }
             Behavior on opacity { enabled: root.animate; NumberAnimation { duration: 250; easing.type: Easing.OutQuad } }
 
-            // The natural height, not the rendered one, so the island can shrink again.
-            readonly property real naturalHeight: stack.implicitHeight + 12 + 20
-            onNaturalHeightChanged: root.viewModel.reportExpandedContentHeight(naturalHeight)
-            Component.onCompleted: root.viewModel.reportExpandedContentHeight(naturalHeight)
+            // Built only while expanded or fading out: collapsed, none of it shows, and its clock
+            // and figures would still be laid out every second.
+            Loader {
+                anchors.fill: parent
+                active: root.viewModel.expanded || expandedContent.visible
+                focus: true
+                sourceComponent: Item {
+                    // The natural height, not the rendered one, so the island can shrink again.
+                    readonly property real naturalHeight: stack.implicitHeight + 12 + 20
+                    onNaturalHeightChanged: root.viewModel.reportExpandedContentHeight(naturalHeight)
+                    Component.onCompleted: root.viewModel.reportExpandedContentHeight(naturalHeight)
 
-            ColumnLayout {
-                id: stack
+                    ColumnLayout {
+                        id: stack
 
-                x: 32
-                y: 12
-                width: parent.width - 64
-                // The running view pushes "End session" to the bottom and the planner takes what is
-                // left (scrolling when that is too little); other content stays on top.
-                height: root.viewModel.running || plannerSlot.active ? parent.height - 12 - 20 : implicitHeight
-                spacing: 12
+                        x: 32
+                        y: 12
+                        width: parent.width - 64
+                        // The running view pushes "End session" to the bottom and the planner takes
+                        // what is left (scrolling when that is too little); other content stays on top.
+                        height: root.viewModel.running || plannerSlot.active ? parent.height - 12 - 20 : implicitHeight
+                        spacing: 12
 
-                ErrorMessage {
-                    objectName: "dataFileWarning"
-                    text: root.viewModel.dataFileWarning
-                    background: Theme.islandFill
-                    Layout.fillWidth: true
-                }
-                IslandUpdateBanner {
-                    visible: root.viewModel.showsUpdateBanner
-                    version: root.viewModel.updateVersion
-                    reduceMotion: root.motion.reduce
-                    Layout.fillWidth: true
-                    onInstall: root.viewModel.installUpdate()
-                }
-                // A new planner each time the island opens without a session; it stays while the
-                // content fades out.
-                Loader {
-                    id: plannerSlot
+                        ErrorMessage {
+                            objectName: "dataFileWarning"
+                            text: root.viewModel.dataFileWarning
+                            background: Theme.islandFill
+                            Layout.fillWidth: true
+                        }
+                        IslandUpdateBanner {
+                            visible: root.viewModel.showsUpdateBanner
+                            version: root.viewModel.updateVersion
+                            reduceMotion: root.motion.reduce
+                            Layout.fillWidth: true
+                            onInstall: root.viewModel.installUpdate()
+                        }
+                        // A new planner each time the island opens without a session; it stays while
+                        // the content fades out.
+                        Loader {
+                            id: plannerSlot
 
-                    objectName: "plannerSlot"
-                    active: root.planner !== null && !root.viewModel.running
-                            && (root.viewModel.expanded || expandedContent.visible)
-                    visible: active
-                    focus: true
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    sourceComponent: IslandPlannerView {
-                        focus: true
-                        context: root.planner
-                        reduceMotion: root.motion.reduce
+                            objectName: "plannerSlot"
+                            active: root.planner !== null && !root.viewModel.running
+                                    && (root.viewModel.expanded || expandedContent.visible)
+                            visible: active
+                            focus: true
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            sourceComponent: IslandPlannerView {
+                                focus: true
+                                context: root.planner
+                                reduceMotion: root.motion.reduce
+                            }
+                        }
+                        DailyShipView {
+                            objectName: "islandCargo"
+                            visible: root.viewModel.running
+                            model: root.viewModel.cargo
+                            exploresDay: true
+                            opensRunning: false
+                            reduceMotion: root.motion.reduce
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: implicitHeight
+                            // 16 to the running view, as the rest of the stack keeps 12
+                            Layout.bottomMargin: 4
+                            onOpenSession: sessionId => root.viewModel.openCargoSession(sessionId)
+                            onExploreDay: day => root.viewModel.exploreCargoDay(day)
+                        }
+                        IslandRunningSessionView {
+                            visible: root.viewModel.running
+                            viewModel: root.viewModel
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                        }
+                        IslandUtilityBar {
+                            viewModel: root.viewModel
+                            reduceMotion: root.motion.reduce
+                            Layout.fillWidth: true
+                        }
                     }
-                }
-                DailyShipView {
-                    objectName: "islandCargo"
-                    visible: root.viewModel.running
-                    model: root.viewModel.cargo
-                    exploresDay: true
-                    opensRunning: false
-                    reduceMotion: root.motion.reduce
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: implicitHeight
-                    // 16 to the running view, as the rest of the stack keeps 12
-                    Layout.bottomMargin: 4
-                    onOpenSession: sessionId => root.viewModel.openCargoSession(sessionId)
-                    onExploreDay: day => root.viewModel.exploreCargoDay(day)
-                }
-                IslandRunningSessionView {
-                    visible: root.viewModel.running
-                    viewModel: root.viewModel
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                }
-                IslandUtilityBar {
-                    viewModel: root.viewModel
-                    reduceMotion: root.motion.reduce
-                    Layout.fillWidth: true
                 }
             }
         }

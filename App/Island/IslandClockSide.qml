@@ -2,7 +2,7 @@ import QtQuick
 import Quillmark
 
 // The running session's clock beside the notch.
-Text {
+PlainLabel {
     id: root
 
     required property IslandViewModel viewModel

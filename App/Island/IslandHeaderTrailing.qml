@@ -39,8 +39,10 @@ Row {
             anchors.fill: parent
             hoverEnabled: true
             onClicked: root.viewModel.toggle()
-            ToolTip.visible: containsMouse
-            ToolTip.text: "Close (Esc)"
+            PlainToolTip {
+                visible: closeArea.containsMouse
+                text: "Close (Esc)"
+            }
         }
     }
 }

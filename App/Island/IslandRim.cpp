@@ -3,12 +3,10 @@
 #include "App/Island/IslandShape.h"
 #include "App/Shared/Palette.h"
 
-#include <QImage>
-#include <QPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
+#include <cstring>
 
 namespace quillmark {
 
@@ -30,43 +28,75 @@ QPen trimmedPen(const QPen &pen, double pathLength, double share)
     return trimmed;
 }
 
+// Keeps what the painter drew where the mask covers, in the layer's own pixels.
+void clipTo(QPainter &layer, const QImage &mask)
+{
+    layer.resetTransform();
+    layer.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    layer.drawImage(QPoint(0, 0), mask);
+}
+
 } // namespace
 
 void paintIslandRim(QPainter &painter, const QRectF &bounds, const RimLook &look)
 {
+    IslandRimPicture().paint(painter, bounds, look);
+}
+
+void IslandRimPicture::prepare(const Shape &shape)
+{
+    m_shape = shape;
+    m_rim = IslandShape::rim(shape.bounds, shape.cornerRadius, IslandShape::ear, shape.bottomInset);
+    m_rimLength = m_rim.length();
+
+    m_track = shape.area.newImage();
+    QPainter track;
+    shape.area.beginPainting(track, m_track);
+    track.setRenderHint(QPainter::Antialiasing);
+    track.strokePath(m_rim, rimPen(Palette::stroke, 2 * shape.lineWidth));
+    track.end();
+
+    // A filled path only composes where it covers, so the mask is an image over the whole layer.
+    m_mask = shape.area.newImage();
+    QPainter mask;
+    shape.area.beginPainting(mask, m_mask);
+    mask.setRenderHint(QPainter::Antialiasing);
+    mask.fillPath(IslandShape::outline(shape.bounds, shape.cornerRadius, IslandShape::ear), Qt::black);
+    mask.end();
+
+    // Made when first shown: while the island animates, each frame has a shape of its own.
+    m_trackAlone = QImage();
+    m_layer = QImage(m_track.size(), m_track.format());
+}
+
+void IslandRimPicture::paint(QPainter &painter, const QRectF &bounds, const RimLook &look)
+{
     if (bounds.isEmpty())
         return;
-    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    QImage layer(QSize(int(std::ceil(bounds.width() * ratio)), int(std::ceil(bounds.height() * ratio))),
-                 QImage::Format_ARGB32_Premultiplied);
-    layer.setDevicePixelRatio(ratio);
-    layer.fill(Qt::transparent);
+    const Shape shape{DeviceArea::of(painter, bounds), bounds, look.cornerRadius, look.bottomInset, look.lineWidth};
+    if (shape != m_shape)
+        prepare(shape);
 
-    const QRectF local(QPointF(0, 0), bounds.size());
-    const QPainterPath rim = IslandShape::rim(local, look.cornerRadius, IslandShape::ear, look.bottomInset);
-    {
-        QPainter layerPainter(&layer);
-        layerPainter.setRenderHint(QPainter::Antialiasing);
-        layerPainter.setBrush(Qt::NoBrush);
-        const QPen track = rimPen(Palette::stroke, 2 * look.lineWidth);
-        layerPainter.strokePath(rim, track);
-        const double progress = std::clamp(look.progress, 0.0, 1.0);
-        if (progress > 0) {
-            const QPen bar = rimPen(look.drifting ? Palette::drift : Palette::accent, 2 * look.lineWidth);
-            layerPainter.strokePath(rim, trimmedPen(bar, rim.length(), progress));
+    const double progress = std::clamp(look.progress, 0.0, 1.0);
+    if (!(progress > 0)) {
+        if (m_trackAlone.isNull()) {
+            m_trackAlone = m_track.copy();
+            QPainter trackAlone(&m_trackAlone);
+            clipTo(trackAlone, m_mask);
+            trackAlone.end();
         }
-        // A filled path only composes where it covers, so the mask is an image over the whole layer.
-        QImage mask(layer.size(), QImage::Format_ARGB32_Premultiplied);
-        mask.setDevicePixelRatio(ratio);
-        mask.fill(Qt::transparent);
-        QPainter maskPainter(&mask);
-        maskPainter.setRenderHint(QPainter::Antialiasing);
-        maskPainter.fillPath(IslandShape::outline(local, look.cornerRadius, IslandShape::ear), Qt::black);
-        maskPainter.end();
-        layerPainter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        layerPainter.drawImage(QPointF(0, 0), mask);
+        shape.area.draw(painter, m_trackAlone);
+        return;
     }
-    painter.drawImage(bounds.topLeft(), layer);
+    std::memcpy(m_layer.bits(), m_track.constBits(), size_t(m_track.sizeInBytes()));
+    QPainter layer;
+    shape.area.beginPainting(layer, m_layer);
+    layer.setRenderHint(QPainter::Antialiasing);
+    const QPen bar = rimPen(look.drifting ? Palette::drift : Palette::accent, 2 * look.lineWidth);
+    layer.strokePath(m_rim, trimmedPen(bar, m_rimLength, progress));
+    clipTo(layer, m_mask);
+    layer.end();
+    shape.area.draw(painter, m_layer);
 }
 
 } // namespace quillmark

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "App/Shared/DeviceArea.h"
+
+#include <QImage>
+#include <QPainterPath>
 #include <QRectF>
 
 #include <optional>
@@ -25,9 +29,43 @@ struct RimLook
 /**
  * Draws the track and the progress along the island's rim, clipped by the island's filled,
  * anti-aliased outline: the stroke is twice lineWidth, centred on the outline, and only its
- * inner half stays. The clip is a DestinationIn pass over a layer of its own, so whatever the
- * painter already holds is left alone.
+ * inner half stays. The clip is a DestinationIn pass over a layer of its own, in device pixels,
+ * so whatever the painter already holds is left alone.
  */
 void paintIslandRim(QPainter &painter, const QRectF &bounds, const RimLook &look);
+
+/**
+ * paintIslandRim, keeping what stays the same from one second to the next: the stroked track and
+ * the outline's mask, for one device area, corner radius, inset and line width. A paint then
+ * strokes only the progress and applies the mask, and gives the same pixels as a fresh one.
+ */
+class IslandRimPicture
+{
+public:
+    void paint(QPainter &painter, const QRectF &bounds, const RimLook &look);
+
+private:
+    /** What the kept images depend on. */
+    struct Shape
+    {
+        DeviceArea area;
+        QRectF bounds;
+        double cornerRadius = 0;
+        std::optional<double> bottomInset;
+        double lineWidth = 0;
+
+        bool operator==(const Shape &) const = default;
+    };
+
+    void prepare(const Shape &shape);
+
+    std::optional<Shape> m_shape;
+    QPainterPath m_rim;
+    double m_rimLength = 0;
+    QImage m_track;       // the track's stroke, not yet clipped
+    QImage m_mask;        // the filled outline
+    QImage m_trackAlone;  // the track clipped: what no progress shows, made on first use
+    QImage m_layer;       // each paint's work
+};
 
 } // namespace quillmark

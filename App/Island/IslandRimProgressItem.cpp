@@ -37,7 +37,7 @@ void IslandRimProgressItem::setBottomInset(double inset)
 
 void IslandRimProgressItem::paint(QPainter *painter)
 {
-    paintIslandRim(*painter, QRectF(0, 0, width(), height()), m_look);
+    m_picture.paint(*painter, QRectF(0, 0, width(), height()), m_look);
 }
 
 } // namespace quillmark

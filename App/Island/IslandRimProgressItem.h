@@ -6,7 +6,8 @@
 
 namespace quillmark {
 
-/** Hosts paintIslandRim over the whole item; takes no clicks. A negative bottomInset draws the
+/** Hosts the island's rim over the whole item, keeping its track and mask between paints (a
+    running session repaints it every second); takes no clicks. A negative bottomInset draws the
     whole lower outline. */
 class IslandRimProgressItem : public QQuickPaintedItem
 {
@@ -43,6 +44,7 @@ private:
     void change(T RimLook::*field, T value);
 
     RimLook m_look;
+    IslandRimPicture m_picture;
 };
 
 } // namespace quillmark

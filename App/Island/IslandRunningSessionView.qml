@@ -15,21 +15,21 @@ ColumnLayout {
         spacing: 4
         Layout.fillWidth: true
 
-        Text {
+        PlainLabel {
             text: root.viewModel.sessionTitle
             color: Theme.textPrimary
             font: Theme.title
             elide: Text.ElideRight
             Layout.fillWidth: true
         }
-        Text {
+        PlainLabel {
             text: root.viewModel.stopLine
             color: Theme.textSecondary
             font: Theme.caption
         }
     }
 
-    Text {
+    PlainLabel {
         text: root.viewModel.clockText
         color: Theme.accent
         font: root.viewModel.runningClockFont

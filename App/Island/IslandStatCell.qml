@@ -10,12 +10,12 @@ Column {
 
     spacing: 6
 
-    Text {
+    PlainLabel {
         text: root.label
         color: Theme.textTertiary
         font: Theme.caption
     }
-    Text {
+    PlainLabel {
         text: root.value
         color: Theme.textPrimary
         font: Theme.metricNumber

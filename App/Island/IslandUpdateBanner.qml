@@ -49,14 +49,14 @@ Item {
         Column {
             spacing: 1
 
-            Text {
+            PlainLabel {
                 text: qsTr("Update available")
                 color: Theme.accent
                 font.family: Theme.callout.family
                 font.pixelSize: Theme.callout.pixelSize
                 font.weight: Font.DemiBold
             }
-            Text {
+            PlainLabel {
                 visible: root.version !== ""
                 text: qsTr("Version %1 is ready to install").arg(root.version)
                 color: Theme.textSecondary
@@ -64,7 +64,7 @@ Item {
             }
         }
         Item { Layout.fillWidth: true }
-        Text {
+        PlainLabel {
             text: qsTr("Install")
             color: Theme.accent
             font.family: Theme.caption.family

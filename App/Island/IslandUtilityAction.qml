@@ -46,7 +46,7 @@ Item {
             name: root.symbol
             color: root.tint
         }
-        Text {
+        PlainLabel {
             anchors.verticalCenter: parent.verticalCenter
             text: root.title
             color: root.tint
@@ -59,7 +59,9 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         onClicked: root.triggered()
-        ToolTip.visible: containsMouse
-        ToolTip.text: root.help
+        PlainToolTip {
+            visible: area.containsMouse
+            text: root.help
+        }
     }
 }

@@ -1,8 +1,8 @@
 #include "App/Island/IslandViewModel.h"
 
-#include "App/Island/SessionClock.h"
 #include "App/Shared/DurationFormat.h"
 #include "App/Shared/Palette.h"
+#include "App/Shared/ShownName.h"
 #include "App/Shell/DailyShipModel.h"
 #include "App/Shell/FocusModel.h"
 #include "FocusKit/Facade/AppDatabase.h"
@@ -35,8 +35,6 @@ IslandViewModel::IslandViewModel(FocusModel &model, DailyShipModel &cargo, const
     m_errors->follow(m_model, {StorageAction::endSession});
     connect(m_errors, &ErrorLine::textChanged, this, &IslandViewModel::errorTextChanged);
     connect(&m_model, &FocusModel::dataFileGoneChanged, this, &IslandViewModel::dataFileWarningChanged);
-    m_clock.setInterval(1000);
-    connect(&m_clock, &QTimer::timeout, this, &IslandViewModel::advanceClock);
     connect(&m_model, &FocusModel::islandExpandedChanged, this, [this] {
         Q_EMIT expandedChanged();
         Q_EMIT updateChanged();
@@ -50,13 +48,13 @@ IslandViewModel::IslandViewModel(FocusModel &model, DailyShipModel &cargo, const
         advanceClock();
     });
     connect(&m_model, &FocusModel::goalsChanged, this, &IslandViewModel::sessionChanged);
-    connect(&m_model, &FocusModel::liveChanged, this, [this] {
-        Q_EMIT liveChanged();
-        updateLayout();
-    });
+    connect(&m_model, &FocusModel::liveChanged, this, &IslandViewModel::updateLive);
     connect(&m_model, &FocusModel::islandExpandedHeightChanged, this, &IslandViewModel::updateLayout);
     connect(&m_model, &FocusModel::pendingUpdateVersionChanged, this, &IslandViewModel::updateChanged);
     connect(&m_panel, &IslandPanel::placementChanged, this, &IslandViewModel::updateLayout);
+    m_clockText = formatClock(0);
+    m_widths = IslandLayout::measure(m_clockText);
+    updateLive();
     advanceClock();
 }
 
@@ -67,7 +65,7 @@ QString IslandViewModel::dataFileWarning() const
 
 IslandPanel::Facts IslandViewModel::facts() const
 {
-    return {state(), IslandLayout::measure(m_clockText)};
+    return {state(), m_widths};
 }
 
 bool IslandViewModel::expanded() const
@@ -80,29 +78,67 @@ bool IslandViewModel::running() const
     return m_model.session().has_value();
 }
 
-bool IslandViewModel::drifting() const
-{
-    const auto &live = m_model.live();
-    return live && !live->timeline.empty() && live->timeline.back().kind == focuskit::RunKind::drift;
-}
-
 IslandLayout::State IslandViewModel::state() const
 {
-    return {expanded(), m_model.islandExpandedHeight(), running(), drifting()};
+    return {expanded(), m_model.islandExpandedHeight(), running(), m_drifting};
 }
 
 void IslandViewModel::advanceClock()
 {
     const auto &session = m_model.session();
-    if (session && !m_clock.isActive())
-        m_clock.start();
-    else if (!session)
-        m_clock.stop();
-    m_now = m_model.database().now();
-    m_remaining = session ? SessionClock::remainingSeconds(session->startedAt, session->plannedSeconds, m_now) : 0;
-    m_clockText = formatClock(m_remaining);
-    Q_EMIT clockChanged();
+    const double now = m_model.database().now();
+    m_remaining = session ? SessionClock::remainingSeconds(session->startedAt, session->plannedSeconds, now) : 0;
+    if (QString text = formatClock(m_remaining); text != m_clockText) {
+        m_clockText = std::move(text);
+        // Shaped here once per new text; the layout passes in between reuse the width.
+        m_widths = IslandLayout::measure(m_clockText);
+        Q_EMIT clockTextChanged();
+    }
+    const double progress =
+        session ? SessionClock::progressFraction(session->startedAt, session->plannedSeconds, now) : 0;
+    if (progress != m_progress) {
+        m_progress = progress;
+        Q_EMIT progressChanged();
+    }
+    const int percent = session ? SessionClock::progressPercent(session->startedAt, session->plannedSeconds, now) : 0;
+    if (percent != m_percent) {
+        m_percent = percent;
+        Q_EMIT progressPercentChanged();
+    }
+    updateTone();
     updateLayout();
+}
+
+void IslandViewModel::updateLive()
+{
+    const auto &live = m_model.live();
+    const bool drifting = live && !live->timeline.empty() && live->timeline.back().kind == focuskit::RunKind::drift;
+    if (drifting != m_drifting) {
+        m_drifting = drifting;
+        Q_EMIT driftingChanged();
+        updateTone();
+    }
+    Stats stats;
+    if (live) {
+        stats = {true, formatCompactDuration(live->focused), formatCompactDuration(live->drift),
+                 QString::number(live->interruptions)};
+    }
+    if (stats != m_stats) {
+        m_stats = std::move(stats);
+        Q_EMIT statsChanged();
+    }
+    updateLayout();
+}
+
+void IslandViewModel::updateTone()
+{
+    const SessionClock::Tone tone = SessionClock::tone(m_remaining, m_drifting);
+    const bool overtime = m_remaining < 0;
+    if (tone == m_tone && overtime == m_overtime)
+        return;
+    m_tone = tone;
+    m_overtime = overtime;
+    Q_EMIT clockToneChanged();
 }
 
 void IslandViewModel::updateLayout()
@@ -111,7 +147,7 @@ void IslandViewModel::updateLayout()
     if (!placement)
         return;
     const IslandLayout::State current = state();
-    const IslandLayout::Sides sides = IslandLayout::sides(placement->metrics, current, facts().widths);
+    const IslandLayout::Sides sides = IslandLayout::sides(placement->metrics, current, m_widths);
     const double height = IslandLayout::islandHeight(placement->metrics, current);
     const double offset = IslandLayout::islandRect(placement->metrics, sides, height).left() - placement->frame.left();
     if (placement->metrics == m_metrics && sides == m_sides && height == m_islandHeight && offset == m_leadingOffset)
@@ -123,10 +159,9 @@ void IslandViewModel::updateLayout()
     Q_EMIT layoutChanged();
 }
 
-
 QColor IslandViewModel::clockColor() const
 {
-    switch (SessionClock::tone(m_remaining, drifting())) {
+    switch (m_tone) {
     case SessionClock::Tone::drift:
         return Palette::driftText;
     case SessionClock::Tone::overtime:
@@ -142,19 +177,9 @@ QString IslandViewModel::clockAccessibleLabel() const
     return SessionClock::accessibleLabel(m_remaining);
 }
 
-double IslandViewModel::progress() const
-{
-    const auto &session = m_model.session();
-    if (!session)
-        return 0;
-    return SessionClock::progressFraction(session->startedAt, session->plannedSeconds, m_now);
-}
-
 QString IslandViewModel::progressAccessibleValue() const
 {
-    const auto &session = m_model.session();
-    const int percent = session ? SessionClock::progressPercent(session->startedAt, session->plannedSeconds, m_now) : 0;
-    return SessionClock::progressAccessibleValue(percent);
+    return SessionClock::progressAccessibleValue(m_percent);
 }
 
 QFont IslandViewModel::runningClockFont() const
@@ -171,9 +196,9 @@ QString IslandViewModel::sessionTitle() const
     if (!session)
         return {};
     if (session->title && !session->title->trimmed().isEmpty())
-        return *session->title;
+        return shownName(*session->title);
     if (const auto goal = m_model.goalOfSession(*session))
-        return goal->name;
+        return shownName(goal->name);
     return QStringLiteral("Focus session");
 }
 
@@ -185,29 +210,9 @@ QString IslandViewModel::stopLine() const
     return session->hardStop ? tr("Stops automatically when time is up") : tr("Keep going when time is up");
 }
 
-bool IslandViewModel::hasLive() const
-{
-    return m_model.live().has_value();
-}
-
-QString IslandViewModel::focusedText() const
-{
-    return hasLive() ? formatCompactDuration(m_model.live()->focused) : QString();
-}
-
-QString IslandViewModel::driftText() const
-{
-    return hasLive() ? formatCompactDuration(m_model.live()->drift) : QString();
-}
-
-QString IslandViewModel::interruptionsText() const
-{
-    return hasLive() ? QString::number(m_model.live()->interruptions) : QString();
-}
-
 QString IslandViewModel::updateVersion() const
 {
-    return m_model.pendingUpdateVersion().value_or(QString());
+    return shownName(m_model.pendingUpdateVersion().value_or(QString()));
 }
 
 bool IslandViewModel::showsUpdateBanner() const

@@ -2,6 +2,7 @@
 
 #include "App/Island/IslandLayout.h"
 #include "App/Island/IslandPanel.h"
+#include "App/Island/SessionClock.h"
 #include "App/Shell/DailyShipModel.h"
 #include "App/Shell/ErrorLine.h"
 #include "App/Shell/IslandHost.h"
@@ -10,7 +11,6 @@
 #include <QFont>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 namespace quillmark {
@@ -22,7 +22,10 @@ class FocusModel;
  * island's sides and size in its current state, Pip's mood, the clock and progress of a running
  * session, the running view's texts, and the update banner. QML only binds to it.
  *
- * One one-second clock drives the clock, the progress line and the rim while a session runs.
+ * The island host advances the clock once a second (advanceClock(), from the coordinator's tick),
+ * and the view model has no timer of its own. Each property notifies only when its value changed,
+ * so a second of a running session touches only the clock text and the progress (and the live
+ * figures when their text changes): nothing re-lays out or re-shapes what stayed the same.
  * Actions go to the island host's actions. Main thread only.
  */
 class IslandViewModel : public QObject
@@ -32,7 +35,7 @@ class IslandViewModel : public QObject
     QML_UNCREATABLE("Made by the island host")
     Q_PROPERTY(bool expanded READ expanded NOTIFY expandedChanged FINAL)
     Q_PROPERTY(bool running READ running NOTIFY sessionChanged FINAL)
-    Q_PROPERTY(bool drifting READ drifting NOTIFY liveChanged FINAL)
+    Q_PROPERTY(bool drifting READ drifting NOTIFY driftingChanged FINAL)
 
     Q_PROPERTY(double notchWidth READ notchWidth NOTIFY layoutChanged FINAL)
     Q_PROPERTY(double notchHeight READ notchHeight NOTIFY layoutChanged FINAL)
@@ -45,18 +48,18 @@ class IslandViewModel : public QObject
     Q_PROPERTY(double leadingOffset READ leadingOffset NOTIFY layoutChanged FINAL)
     Q_PROPERTY(double cornerRadius READ cornerRadius NOTIFY expandedChanged FINAL)
 
-    Q_PROPERTY(QString clockText READ clockText NOTIFY clockChanged FINAL)
-    Q_PROPERTY(QColor clockColor READ clockColor NOTIFY clockChanged FINAL)
-    Q_PROPERTY(QString clockAccessibleLabel READ clockAccessibleLabel NOTIFY clockChanged FINAL)
-    Q_PROPERTY(double progress READ progress NOTIFY clockChanged FINAL)
-    Q_PROPERTY(QString progressAccessibleValue READ progressAccessibleValue NOTIFY clockChanged FINAL)
+    Q_PROPERTY(QString clockText READ clockText NOTIFY clockTextChanged FINAL)
+    Q_PROPERTY(QColor clockColor READ clockColor NOTIFY clockToneChanged FINAL)
+    Q_PROPERTY(QString clockAccessibleLabel READ clockAccessibleLabel NOTIFY clockToneChanged FINAL)
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged FINAL)
+    Q_PROPERTY(QString progressAccessibleValue READ progressAccessibleValue NOTIFY progressPercentChanged FINAL)
 
     Q_PROPERTY(QString sessionTitle READ sessionTitle NOTIFY sessionChanged FINAL)
     Q_PROPERTY(QString stopLine READ stopLine NOTIFY sessionChanged FINAL)
-    Q_PROPERTY(bool hasLive READ hasLive NOTIFY liveChanged FINAL)
-    Q_PROPERTY(QString focusedText READ focusedText NOTIFY liveChanged FINAL)
-    Q_PROPERTY(QString driftText READ driftText NOTIFY liveChanged FINAL)
-    Q_PROPERTY(QString interruptionsText READ interruptionsText NOTIFY liveChanged FINAL)
+    Q_PROPERTY(bool hasLive READ hasLive NOTIFY statsChanged FINAL)
+    Q_PROPERTY(QString focusedText READ focusedText NOTIFY statsChanged FINAL)
+    Q_PROPERTY(QString driftText READ driftText NOTIFY statsChanged FINAL)
+    Q_PROPERTY(QString interruptionsText READ interruptionsText NOTIFY statsChanged FINAL)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged FINAL)
     Q_PROPERTY(QString dataFileWarning READ dataFileWarning NOTIFY dataFileWarningChanged FINAL)
 
@@ -81,7 +84,7 @@ public:
 
     [[nodiscard]] bool expanded() const;
     [[nodiscard]] bool running() const;
-    [[nodiscard]] bool drifting() const;
+    [[nodiscard]] bool drifting() const { return m_drifting; }
 
     [[nodiscard]] double notchWidth() const { return m_metrics.notchWidth.value_or(0); }
     [[nodiscard]] double notchHeight() const { return m_metrics.notchHeight; }
@@ -98,7 +101,7 @@ public:
     [[nodiscard]] QString clockText() const { return m_clockText; }
     [[nodiscard]] QColor clockColor() const;
     [[nodiscard]] QString clockAccessibleLabel() const;
-    [[nodiscard]] double progress() const;
+    [[nodiscard]] double progress() const { return m_progress; }
     [[nodiscard]] QString progressAccessibleValue() const;
 
     /** The fonts the island measures in, so it draws in them too. */
@@ -109,10 +112,10 @@ public:
 
     [[nodiscard]] QString sessionTitle() const;
     [[nodiscard]] QString stopLine() const;
-    [[nodiscard]] bool hasLive() const;
-    [[nodiscard]] QString focusedText() const;
-    [[nodiscard]] QString driftText() const;
-    [[nodiscard]] QString interruptionsText() const;
+    [[nodiscard]] bool hasLive() const { return m_stats.hasLive; }
+    [[nodiscard]] QString focusedText() const { return m_stats.focused; }
+    [[nodiscard]] QString driftText() const { return m_stats.drift; }
+    [[nodiscard]] QString interruptionsText() const { return m_stats.interruptions; }
     /** Why the island's own last write failed (ending the session), until one succeeds. */
     [[nodiscard]] QString errorText() const { return m_errors->text(); }
     /** That nothing is saved while the data file is gone; empty while it is in place. */
@@ -124,8 +127,8 @@ public:
     [[nodiscard]] bool contactAvailable() const { return !m_contactDomain.isEmpty(); }
     [[nodiscard]] QString contactHelp() const;
 
-    /** Reads the time again: the clock, the progress and the clock's width. The one-second
-        timer calls it while a session runs. */
+    /** Reads the time again: the clock, its width and colour, and the progress. The island host
+        calls it every second. */
     void advanceClock();
 
     /** The expanded content's natural height; kept as the model's island height, 260 to 576. */
@@ -148,14 +151,31 @@ public:
 Q_SIGNALS:
     void expandedChanged();
     void sessionChanged();
-    void liveChanged();
+    void driftingChanged();
+    void statsChanged();
     void layoutChanged();
-    void clockChanged();
+    void clockTextChanged();
+    void clockToneChanged();
+    void progressChanged();
+    void progressPercentChanged();
     void updateChanged();
     void errorTextChanged();
     void dataFileWarningChanged();
 
 private:
+    /** The running view's figures, as shown. */
+    struct Stats
+    {
+        bool hasLive = false;
+        QString focused;
+        QString drift;
+        QString interruptions;
+
+        bool operator==(const Stats &) const = default;
+    };
+
+    void updateLive();
+    void updateTone();
     void updateLayout();
     [[nodiscard]] IslandLayout::State state() const;
 
@@ -165,15 +185,20 @@ private:
     IslandHost::Actions m_actions;
     QString m_contactDomain;
     ErrorLine *m_errors;
-    QTimer m_clock;
     NotchGeometry::Metrics m_metrics;
     IslandLayout::Sides m_sides;
     double m_islandHeight = 0;
     double m_leadingOffset = 0;
+    // What the last tick showed; the text widths are measured when the clock text changes.
     QString m_clockText;
-    // The last tick's instant and the time left then.
-    double m_now = 0;
+    IslandLayout::TextWidths m_widths;
     double m_remaining = 0;
+    SessionClock::Tone m_tone = SessionClock::Tone::primary;
+    bool m_overtime = false;
+    double m_progress = 0;
+    int m_percent = 0;
+    bool m_drifting = false;
+    Stats m_stats;
 };
 
 } // namespace quillmark

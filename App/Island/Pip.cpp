@@ -166,4 +166,24 @@ void paintPip(QPainter &painter, const QRectF &bounds, Pip::Mood mood, bool blin
     painter.restore();
 }
 
+void PipPicture::paint(QPainter &painter, const QRectF &bounds, Pip::Mood mood, bool blinking)
+{
+    if (bounds.height() <= 0)
+        return;
+    const DeviceArea area = DeviceArea::of(painter, bounds);
+    if (area != m_area || bounds != m_bounds) {
+        m_area = area;
+        m_bounds = bounds;
+        m_faces.fill(QImage());
+    }
+    QImage &face = m_faces[size_t(mood) * 2 + (blinking ? 1 : 0)];
+    if (face.isNull()) {
+        face = area.newImage();
+        QPainter facePainter;
+        area.beginPainting(facePainter, face);
+        paintPip(facePainter, bounds, mood, blinking);
+    }
+    area.draw(painter, face);
+}
+
 } // namespace quillmark

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "App/Shared/DeviceArea.h"
+
+#include <QImage>
 #include <QObject>
 #include <QRectF>
+
+#include <array>
+#include <optional>
 
 class QPainter;
 
@@ -22,5 +28,21 @@ Q_ENUM_NS(Mood)
  * art is 66 units tall). blinking closes a happy Pip's eyes; it changes nothing in the other moods.
  */
 void paintPip(QPainter &painter, const QRectF &bounds, Pip::Mood mood, bool blinking);
+
+/**
+ * paintPip, keeping each face it drew for the painter's device area: between blinks and moods a
+ * paint is a copy of the same pixels, drawn once.
+ */
+class PipPicture
+{
+public:
+    void paint(QPainter &painter, const QRectF &bounds, Pip::Mood mood, bool blinking);
+
+private:
+    std::optional<DeviceArea> m_area;
+    QRectF m_bounds;
+    // By mood, eyes open and closed.
+    std::array<QImage, 6> m_faces;
+};
 
 } // namespace quillmark

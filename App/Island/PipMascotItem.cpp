@@ -32,7 +32,7 @@ void PipMascotItem::setMood(const QString &text)
 
 void PipMascotItem::paint(QPainter *painter)
 {
-    paintPip(*painter, QRectF(0, 0, width(), height()), m_mood, m_blinking);
+    m_picture.paint(*painter, QRectF(0, 0, width(), height()), m_mood, m_blinking);
 }
 
 void PipMascotItem::itemChange(ItemChange change, const ItemChangeData &value)

@@ -8,9 +8,10 @@
 namespace quillmark {
 
 /**
- * Hosts paintPip and Pip's blink: every 4.2 s while shown, a happy Pip closes its eyes for
- * 0.12 s. mood is "happy", "drift" or "sleep" (anything else reads as happy); the item's height
- * is Pip's size, and frameWidth the width Pip takes at it.
+ * Hosts Pip and Pip's blink: every 4.2 s while shown, a happy Pip closes its eyes for 0.12 s;
+ * each face is drawn once (PipPicture) and copied at later paints. mood is "happy", "drift" or
+ * "sleep" (anything else reads as happy); the item's height is Pip's size, and frameWidth the
+ * width Pip takes at it.
  */
 class PipMascotItem : public QQuickPaintedItem
 {
@@ -49,6 +50,7 @@ private:
     Pip::Mood m_mood = Pip::Mood::happy;
     bool m_blinking = false;
     QTimer m_blinkTimer;
+    PipPicture m_picture;
 };
 
 } // namespace quillmark

@@ -73,8 +73,12 @@ void QuickIslandHost::install(FocusModel &model, DailyShipModel &cargo, Actions 
 
 void QuickIslandHost::layout()
 {
-    if (m_panel)
-        m_panel->layout();
+    if (!m_panel)
+        return;
+    // The coordinator's tick is the island's clock: one timer, so the clock, the live figures and
+    // the layout change in one pass and draw in one frame.
+    m_viewModel->advanceClock();
+    m_panel->layout();
 }
 
 void QuickIslandHost::expand()

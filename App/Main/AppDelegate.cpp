@@ -3,6 +3,7 @@
 #include "App/Platform/NetworkAccessTransport.h"
 #include "App/Platform/SessionBusInstance.h"
 #include "App/Platform/TerminationSignals.h"
+#include "App/Shared/QmlEngineSetup.h"
 #include "App/Shell/AppModel.h"
 #include "App/Main/AppServices.h"
 #include "App/Shell/FocusCoordinator.h"
@@ -50,6 +51,11 @@ AppDelegate::AppDelegate(int &argc, char **argv, const CommandLine &commandLine)
     // OpenGL (llvmpipe where there is no GPU) cost about 20 MiB more. QT_QUICK_BACKEND still wins.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // A window draws its frame in the event loop's next pass rather than 5 ms after asking, so the
+    // island's frame each second follows the tick without a wake-up of its own (animations keep
+    // their own timer). Read at the first frame; QT_QPA_UPDATE_IDLE_TIME still wins.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
 }
 
 AppDelegate::~AppDelegate()
@@ -75,8 +81,7 @@ int AppDelegate::run()
 
     m_settings = std::make_unique<Settings>();
     m_engine = std::make_unique<QQmlEngine>();
-    // Qt 6.4 does not search the module's resource prefix on its own.
-    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    prepareQmlEngine(*m_engine);
     m_services = std::make_unique<AppServices>(*m_settings, *m_engine);
     m_model = std::make_unique<AppModel>();
     m_updater = std::make_unique<UpdateChecker>(*m_model, m_services->transport(),

@@ -35,21 +35,21 @@ Item {
             width: parent.width - 26 - parent.spacing
             spacing: 10
 
-            Text {
+            PlainLabel {
                 width: parent.width
                 text: qsTr("Let Quillmark see which site is open in %1?").arg(root.browserName)
                 font: Theme.headline
                 color: root.textColor
                 wrapMode: Text.Wrap
             }
-            Text {
+            PlainLabel {
                 width: parent.width
                 text: qsTr("Quillmark reads the site and page path of the tab in front, through the desktop’s accessibility service. It never reads the page’s content, the query or the fragment.")
                 font: Theme.callout
                 color: root.secondaryTextColor
                 wrapMode: Text.Wrap
             }
-            Text {
+            PlainLabel {
                 width: parent.width
                 visible: root.accessibilityOff
                 text: qsTr("Allow switches the desktop’s accessibility service on. If %1 is already running, restart it so Quillmark can see its tabs.").arg(root.browserName)

@@ -13,6 +13,11 @@ std::optional<QString> prepareDisplayPlatform()
     // "xcb:option=value" is xcb too; any other platform (offscreen for screenshots) needs no display
     if (!qgetenv("QT_QPA_PLATFORM").startsWith("xcb"))
         return std::nullopt;
+    // Frames go to the X server through the socket rather than shared memory: with shared memory
+    // the server answers each frame with a completion event, which wakes the application twice
+    // more for every frame (the island draws one a second). What changes each second is a few
+    // hundred pixels; a full frame of the largest window is a few MiB copied once.
+    qputenv("QT_XCB_NO_MITSHM", "1");
 
     const QByteArray display = qgetenv("DISPLAY");
     if (display.isEmpty())

@@ -19,12 +19,12 @@ Item {
         anchors.margins: 32
         spacing: 12
 
-        Text {
+        PlainLabel {
             text: root.viewName
             font: Theme.title
             color: root.textColor
         }
-        Text {
+        PlainLabel {
             width: parent.width
             text: qsTr("This view is still to come. It is given:")
             font: Theme.callout
@@ -33,7 +33,7 @@ Item {
         }
         Repeater {
             model: root.inputs
-            delegate: Text {
+            delegate: PlainLabel {
                 required property string modelData
                 width: parent.width
                 text: "•  " + modelData
@@ -42,7 +42,7 @@ Item {
                 wrapMode: Text.Wrap
             }
         }
-        Text {
+        PlainLabel {
             width: parent.width
             visible: root.actions.names.length > 0
             text: qsTr("Calls: %1").arg(root.actions.names.join(", "))

@@ -31,22 +31,20 @@ Item {
                 height: 22
                 anchors.verticalCenter: parent.verticalCenter
             }
-            Text {
+            PlainLabel {
                 objectName: "startupTitle"
                 width: parent.width - (busy.visible ? busy.width + parent.spacing : 0)
                 text: root.model.waiting ? qsTr("Waiting for Quillmark\u2019s data file")
                                          : qsTr("Quillmark cannot open its data file")
-                textFormat: Text.PlainText
                 font: Theme.title
                 color: root.textColor
                 wrapMode: Text.Wrap
             }
         }
-        Text {
+        PlainLabel {
             width: parent.width
             visible: root.model.waiting
             text: qsTr("Another program is using it. Quillmark opens as soon as that program lets go of it.")
-            textFormat: Text.PlainText
             font: Theme.body
             color: root.textColor
             wrapMode: Text.Wrap
@@ -58,19 +56,17 @@ Item {
             background: root.backgroundColor
             font: Theme.body
         }
-        Text {
+        PlainLabel {
             width: parent.width
             text: qsTr("Data file: %1").arg(root.model.databasePath)
-            textFormat: Text.PlainText
             font: Theme.callout
             color: root.secondaryTextColor
             wrapMode: Text.WrapAnywhere
         }
-        Text {
+        PlainLabel {
             width: parent.width
             visible: !root.model.waiting
             text: qsTr("Nothing is recorded until it can be opened. Quillmark quits when you close this window.")
-            textFormat: Text.PlainText
             font: Theme.callout
             color: root.secondaryTextColor
             wrapMode: Text.Wrap

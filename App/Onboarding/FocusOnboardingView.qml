@@ -116,7 +116,7 @@ Item {
             spacing: 12
         }
     }
-    component SaveError: Text {
+    component SaveError: PlainLabel {
         objectName: "saveError"
         Layout.fillWidth: true
         visible: root.flow.saveError.length > 0
@@ -204,7 +204,7 @@ Item {
             border.width: 1
             border.color: Theme.stroke
         }
-        header: Text {
+        header: PlainLabel {
             padding: 22
             bottomPadding: 0
             text: skipAlert.title
@@ -213,7 +213,7 @@ Item {
             color: Theme.textPrimary
             wrapMode: Text.Wrap
         }
-        contentItem: Text {
+        contentItem: PlainLabel {
             text: qsTr("Without activity tracking, Quillmark cannot tell focused work from drift. Sessions still count time, but focus totals stay at zero, your daily cargo stays empty, and insights have nothing to show.")
                   + "\n\n" + qsTr("You can turn it on later in Settings → Privacy.")
             font.pixelSize: 12

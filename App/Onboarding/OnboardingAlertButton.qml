@@ -20,7 +20,7 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: text
 
-    contentItem: Text {
+    contentItem: PlainLabel {
         text: root.text
         font: root.font
         color: root.prominent ? Theme.onAccent : root.destructive ? Theme.driftText : Theme.textPrimary

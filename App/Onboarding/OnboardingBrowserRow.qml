@@ -46,7 +46,7 @@ Item {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
             spacing: 2
-            Text {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: root.browser.entry.name
                 font.pixelSize: 12
@@ -54,7 +54,7 @@ Item {
                 color: root.textColor
                 elide: Text.ElideRight
             }
-            Text {
+            PlainLabel {
                 objectName: "status"
                 Layout.fillWidth: true
                 text: root.look.statusText
@@ -84,9 +84,10 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Disconnect")
                 color: root.secondaryTextColor
-                ToolTip.visible: hovered
-                ToolTip.delay: 600
-                ToolTip.text: qsTr("Stop reading this browser’s tabs")
+                PlainToolTip {
+                    visible: disconnect.hovered
+                    text: qsTr("Stop reading this browser’s tabs")
+                }
                 onClicked: root.disconnectRequested()
             }
             SymbolIcon {

@@ -16,14 +16,14 @@ ColumnLayout {
         Layout.fillWidth: true
         reduceMotion: root.reduceMotion
     }
-    Text {
+    PlainLabel {
         Layout.fillWidth: true
         text: qsTr("Example only. You choose which websites count as work.")
         font.pixelSize: 10
         color: Theme.textSecondary
         wrapMode: Text.Wrap
     }
-    Text {
+    PlainLabel {
         Layout.fillWidth: true
         text: qsTr("Connect asks before Quillmark reads that browser’s active tab through the desktop’s accessibility service.")
         font.pixelSize: 11
@@ -40,7 +40,7 @@ ColumnLayout {
             id: card
             width: parent.width
             spacing: 0
-            Text {
+            PlainLabel {
                 objectName: "noBrowsers"
                 visible: root.permissions.browsers.length === 0
                 Layout.fillWidth: true
@@ -93,7 +93,7 @@ ColumnLayout {
             text: qsTr("Optional. Without permission, tracking can identify the browser app, but not its websites.")
         }
     }
-    Text {
+    PlainLabel {
         objectName: "trackingOffNote"
         Layout.fillWidth: true
         visible: !root.permissions.trackingEnabled

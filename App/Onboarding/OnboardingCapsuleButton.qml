@@ -19,7 +19,7 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: text
 
-    contentItem: Text {
+    contentItem: PlainLabel {
         text: root.text
         font: root.font
         color: "#0B1F12"

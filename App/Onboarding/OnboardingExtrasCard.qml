@@ -38,7 +38,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
             spacing: 2
-            Text {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: root.title
                 font.pixelSize: 12
@@ -46,7 +46,7 @@ Rectangle {
                 color: Theme.textPrimary
                 wrapMode: Text.Wrap
             }
-            Text {
+            PlainLabel {
                 objectName: root.objectName + "Subtitle"
                 Layout.fillWidth: true
                 text: root.subtitle

@@ -18,7 +18,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.bottomMargin: 8
         spacing: 10
-        Text {
+        PlainLabel {
             text: qsTr("A QUIET FINISH")
             font.pixelSize: 9
             font.weight: Font.Medium
@@ -42,13 +42,13 @@ ColumnLayout {
                 }
                 ColumnLayout {
                     spacing: 3
-                    Text {
+                    PlainLabel {
                         text: qsTr("Your session is complete")
                         font.pixelSize: 12
                         font.weight: Font.DemiBold
                         color: Theme.textPrimary
                     }
-                    Text {
+                    PlainLabel {
                         text: qsTr("A little progress. Take a breath.")
                         font.pixelSize: 11
                         color: Theme.textSecondary
@@ -57,7 +57,7 @@ ColumnLayout {
                 Item {
                     Layout.fillWidth: true
                 }
-                Text {
+                PlainLabel {
                     text: qsTr("Preview")
                     font.pixelSize: 9
                     color: Theme.textSecondary

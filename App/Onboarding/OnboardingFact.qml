@@ -22,7 +22,7 @@ Item {
         name: root.symbol
         color: OnboardingRules.factToneColor(root.tone)
     }
-    Text {
+    PlainLabel {
         id: label
         x: 25
         width: Math.max(0, root.width - x)

@@ -45,7 +45,7 @@ Rectangle {
                     name: "chevron.left"
                     color: Theme.textSecondary
                 }
-                Text {
+                PlainLabel {
                     anchors.verticalCenter: parent.verticalCenter
                     text: back.text
                     font.pixelSize: 11
@@ -57,7 +57,7 @@ Rectangle {
             onClicked: root.flow.goBack()
             Keys.onReturnPressed: clicked()
         }
-        Text {
+        PlainLabel {
             objectName: "caption"
             visible: !root.flow.canGoBack
             text: qsTr("A little setup. A clearer head.")
@@ -87,7 +87,7 @@ Rectangle {
             Accessible.name: text
             contentItem: Row {
                 spacing: 9
-                Text {
+                PlainLabel {
                     anchors.verticalCenter: parent.verticalCenter
                     text: proceed.text
                     font.pixelSize: 12

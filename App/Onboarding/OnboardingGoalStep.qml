@@ -19,7 +19,7 @@ ColumnLayout {
         spacing: 8
         RowLayout {
             Layout.fillWidth: true
-            Text {
+            PlainLabel {
                 text: qsTr("Which apps are work for you").toUpperCase()
                 font.pixelSize: 9
                 font.weight: Font.Bold
@@ -37,7 +37,7 @@ ColumnLayout {
                 onClicked: root.flow.openPicker()
             }
         }
-        Text {
+        PlainLabel {
             objectName: "goalExplanation"
             Layout.fillWidth: true
             visible: root.flow.goalApps.count === 0
@@ -85,7 +85,7 @@ ColumnLayout {
             name: "checkmark.circle"
             color: Theme.textSecondary
         }
-        Text {
+        PlainLabel {
             Layout.fillWidth: true
             text: qsTr("Saved as your work apps. Change them any time in Settings.")
             font.pixelSize: 10

@@ -29,7 +29,7 @@ Rectangle {
                 mood: "happy"
                 Accessible.ignored: true
             }
-            Text {
+            PlainLabel {
                 text: "Quillmark"
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
@@ -38,7 +38,7 @@ Rectangle {
             Item {
                 Layout.fillWidth: true
             }
-            Text {
+            PlainLabel {
                 objectName: "counter"
                 text: root.flow.stepCounter
                 font.pixelSize: 10
@@ -48,7 +48,7 @@ Rectangle {
         ColumnLayout {
             spacing: 7
             Layout.fillWidth: true
-            Text {
+            PlainLabel {
                 objectName: "title"
                 text: root.flow.stepTitle
                 font.pixelSize: 24
@@ -58,7 +58,7 @@ Rectangle {
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
             }
-            Text {
+            PlainLabel {
                 objectName: "tagline"
                 text: root.flow.stepTagline
                 font.pixelSize: 12

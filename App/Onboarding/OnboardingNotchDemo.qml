@@ -52,13 +52,12 @@ Column {
                 width: 1
                 height: 67 - deskContent.spacing
             }
-            Text {
+            PlainLabel {
                 objectName: "deskTitle"
                 width: parent.width - 44
                 x: 22
                 horizontalAlignment: Text.AlignHCenter
                 text: root.practice.deskTitle
-                textFormat: Text.PlainText
                 font.pixelSize: 20
                 font.weight: Font.Medium
                 font.letterSpacing: -0.4
@@ -66,7 +65,7 @@ Column {
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
-            Text {
+            PlainLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: root.practice.deskSubtitle
                 font.pixelSize: 10
@@ -108,7 +107,7 @@ Column {
                                 name: appButton.modelData.symbol
                                 color: Theme.textPrimary
                             }
-                            Text {
+                            PlainLabel {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: appButton.text
                                 font.pixelSize: 11
@@ -128,7 +127,7 @@ Column {
                     }
                 }
             }
-            Text {
+            PlainLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("Try switching apps. Then click Pip to make a plan.")
                 font.pixelSize: 9
@@ -175,7 +174,7 @@ Column {
                                 size: 24
                                 mood: root.practice.pipMood
                             }
-                            Text {
+                            PlainLabel {
                                 objectName: "driftTag"
                                 anchors.verticalCenter: parent.verticalCenter
                                 visible: root.practice.showsDriftTag
@@ -197,7 +196,7 @@ Column {
                     Item {
                         Layout.fillWidth: true
                     }
-                    Text {
+                    PlainLabel {
                         objectName: "clock"
                         visible: !root.practice.planning
                         text: root.practice.clockText
@@ -260,7 +259,7 @@ Column {
                         Item {
                             Layout.preferredHeight: 13 - parent.spacing
                         }
-                        Text {
+                        PlainLabel {
                             Layout.leftMargin: 23
                             text: qsTr("What are we making?")
                             font.pixelSize: 13
@@ -310,7 +309,7 @@ Column {
                                     Accessible.role: Accessible.Button
                                     Accessible.name: text
                                     Accessible.selected: selected
-                                    contentItem: Text {
+                                    contentItem: PlainLabel {
                                         text: chip.text
                                         horizontalAlignment: Text.AlignHCenter
                                         font.pixelSize: 10
@@ -341,7 +340,7 @@ Column {
                             text: qsTr("Try this session")
                             Accessible.role: Accessible.Button
                             Accessible.name: text
-                            contentItem: Text {
+                            contentItem: PlainLabel {
                                 text: startButton.text
                                 horizontalAlignment: Text.AlignHCenter
                                 font.pixelSize: 11
@@ -376,7 +375,7 @@ Column {
             name: "hand.tap"
             color: Theme.textSecondary
         }
-        Text {
+        PlainLabel {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Practice preview · this won’t create a real session")
             font.pixelSize: 9

@@ -14,7 +14,7 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: text
 
-    contentItem: Text {
+    contentItem: PlainLabel {
         text: root.text
         font.pixelSize: root.font.pixelSize
         font.weight: root.font.weight

@@ -38,7 +38,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
                 spacing: 4
-                Text {
+                PlainLabel {
                     objectName: "trackingTitle"
                     Layout.fillWidth: true
                     text: root.card.title
@@ -47,7 +47,7 @@ ColumnLayout {
                     color: Theme.textPrimary
                     wrapMode: Text.Wrap
                 }
-                Text {
+                PlainLabel {
                     objectName: "trackingExplanation"
                     Layout.fillWidth: true
                     text: root.card.explanation
@@ -61,7 +61,7 @@ ColumnLayout {
     ColumnLayout {
         Layout.fillWidth: true
         spacing: 10
-        Text {
+        PlainLabel {
             text: qsTr("WHAT AN ACTIVITY RECORD LOOKS LIKE")
             font.pixelSize: 9
             font.weight: Font.Medium
@@ -86,7 +86,7 @@ ColumnLayout {
                     name: "note.text"
                     color: Theme.green
                 }
-                Text {
+                PlainLabel {
                     text: qsTr("Notes")
                     font.pixelSize: 12
                     font.weight: Font.Medium
@@ -95,13 +95,13 @@ ColumnLayout {
                 Item {
                     Layout.fillWidth: true
                 }
-                Text {
+                PlainLabel {
                     text: "10:00–10:12"
                     font.family: "monospace"
                     font.pixelSize: 11
                     color: Theme.textPrimary
                 }
-                Text {
+                PlainLabel {
                     text: qsTr("Example")
                     font.pixelSize: 9
                     color: Theme.textSecondary

@@ -44,7 +44,7 @@ ColumnLayout {
                 size: 19
                 mood: root.demo.drifting ? "drift" : "happy"
             }
-            Text {
+            PlainLabel {
                 objectName: "demoDriftTag"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("drift")
@@ -110,13 +110,13 @@ ColumnLayout {
                     ColumnLayout {
                         spacing: 4
                         Layout.fillWidth: true
-                        Text {
+                        PlainLabel {
                             text: card.modelData.domain
                             font.pixelSize: 12
                             font.weight: Font.Medium
                             color: Theme.textPrimary
                         }
-                        Text {
+                        PlainLabel {
                             text: card.modelData.caption
                             font.pixelSize: 10
                             color: Theme.textSecondary

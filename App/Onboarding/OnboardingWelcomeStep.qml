@@ -36,14 +36,14 @@ ColumnLayout {
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
                 spacing: 5
-                Text {
+                PlainLabel {
                     text: card.modelData.number
                     font.family: "monospace"
                     font.pixelSize: 9
                     font.weight: Font.Medium
                     color: Theme.green
                 }
-                Text {
+                PlainLabel {
                     width: parent.width
                     text: card.modelData.title
                     font.pixelSize: 12
@@ -53,7 +53,7 @@ ColumnLayout {
                 }
                 // One line: the desktop's font runs wider than the one these cards were drawn
                 // for, and a wrap left a last word on a line of its own. Shrink a little instead.
-                Text {
+                PlainLabel {
                     width: parent.width
                     text: card.modelData.text
                     font.pixelSize: 10

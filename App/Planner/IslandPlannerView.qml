@@ -88,12 +88,12 @@ FocusScope {
                     Layout.fillWidth: true
                     spacing: 6
 
-                    Text {
+                    PlainLabel {
                         text: "Focus session"
                         font: Theme.title
                         color: Theme.textPrimary
                     }
-                    Text {
+                    PlainLabel {
                         Layout.fillWidth: true
                         wrapMode: Text.Wrap
                         text: "Choose a goal and what counts as work."
@@ -157,9 +157,10 @@ FocusScope {
                 HoverHandler {
                     id: startHover
                 }
-                ToolTip.visible: startHover.hovered
-                ToolTip.text: root.planner.startTooltip
-                ToolTip.delay: 600
+                PlainToolTip {
+                    visible: startHover.hovered
+                    text: root.planner.startTooltip
+                }
 
                 PlannerButton {
                     id: startButton

@@ -26,7 +26,7 @@ ColumnLayout {
             onClicked: root.picker.done()
         }
         Item { Layout.fillWidth: true }
-        Text {
+        PlainLabel {
             text: root.picker.selectedText
             font: Theme.caption
             color: Theme.textSecondary
@@ -36,12 +36,12 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 6
 
-        Text {
+        PlainLabel {
             text: qsTr("Allowed apps & sites")
             font: Theme.title
             color: Theme.textPrimary
         }
-        Text {
+        PlainLabel {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             text: qsTr("Only your selections count as focused work.")
@@ -106,7 +106,7 @@ ColumnLayout {
         RowLayout {
             Layout.fillWidth: true
 
-            Text {
+            PlainLabel {
                 text: root.picker.footerText
                 font: Theme.caption
                 color: Theme.textSecondary

@@ -3,6 +3,7 @@
 #include "App/Planner/PlannerAppListModel.h"
 #include "App/Planner/PlannerRuleListModel.h"
 #include "App/Planner/WorkRuleList.h"
+#include "App/Shared/ShownName.h"
 #include "App/Shared/WebsiteHost.h"
 #include "FocusKit/Storage/Uuid.h"
 
@@ -151,7 +152,7 @@ void IslandWorkPickerModel::loadAppsNow()
         if (std::any_of(apps.begin(), apps.end(), [&](const InstalledApp &app) { return app.bundleId == id; }))
             continue;
         const std::optional<QString> name = m_sources.appName ? m_sources.appName(id) : std::nullopt;
-        apps.append({id, name.value_or(id)});
+        apps.append({id, name.value_or(shownName(id))});
     }
     m_offered = apps;
     m_apps->setApps(apps);

@@ -38,7 +38,7 @@ AbstractButton {
             Layout.fillWidth: true
             spacing: 2
 
-            Text {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: root.name
                 font: Theme.body
@@ -46,7 +46,7 @@ AbstractButton {
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
-            Text {
+            PlainLabel {
                 visible: root.isBrowser
                 text: qsTr("All websites")
                 font: Theme.caption

@@ -57,13 +57,13 @@ AbstractButton {
                     color: root.labelColor
                 }
             }
-            Text {
+            PlainLabel {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.text
                 font: root.font
                 color: root.labelColor
             }
-            Text {
+            PlainLabel {
                 visible: root.detail !== ""
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.detail

@@ -39,7 +39,7 @@ AbstractButton {
                 color: Theme.onAccent
             }
         }
-        Text {
+        PlainLabel {
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
             font: root.font

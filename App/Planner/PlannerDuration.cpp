@@ -5,27 +5,36 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace quillmark::PlannerDuration {
 
-qint64 parseCustomMinutes(const QString &text)
+namespace {
+// One optional sign, then at least one ASCII digit; the position of the first digit, else none.
+std::optional<qsizetype> digitsStart(QStringView text)
 {
-    qsizetype at = 0;
-    bool negative = false;
-    if (!text.isEmpty() && (text.front() == QLatin1Char('+') || text.front() == QLatin1Char('-'))) {
-        negative = text.front() == QLatin1Char('-');
-        at = 1;
-    }
-    if (at == text.size())
+    const qsizetype start = !text.isEmpty() && (text.front() == u'+' || text.front() == u'-') ? 1 : 0;
+    if (start == text.size())
+        return std::nullopt;
+    for (qsizetype at = start; at < text.size(); ++at)
+        if (text[at] < u'0' || text[at] > u'9')
+            return std::nullopt;
+    return start;
+}
+} // namespace
+
+qint64 parseCustomMinutes(const QString &untrimmed)
+{
+    const QString text = untrimmed.trimmed();
+    const std::optional<qsizetype> start = digitsStart(text);
+    if (!start)
         return 0;
+    const bool negative = text.front() == u'-';
     // Accumulate as a negative number so that the 64-bit minimum still fits.
     constexpr qint64 lowest = std::numeric_limits<qint64>::min();
     qint64 value = 0;
-    for (; at < text.size(); ++at) {
-        const char16_t unit = text.at(at).unicode();
-        if (unit < u'0' || unit > u'9')
-            return 0;
-        const int digit = unit - u'0';
+    for (qsizetype at = *start; at < text.size(); ++at) {
+        const int digit = text[at].unicode() - u'0';
         if (value < (lowest + digit) / 10)
             return 0;
         value = value * 10 - digit;
@@ -40,6 +49,13 @@ qint64 parseCustomMinutes(const QString &text)
 bool isValid(qint64 minutes)
 {
     return minutes >= minimumMinutes && minutes <= maximumMinutes;
+}
+
+QString customError(const QString &text)
+{
+    if (isValid(parseCustomMinutes(text)))
+        return {};
+    return digitsStart(text.trimmed()) ? rangeMessage : wholeMinutesMessage;
 }
 
 QString endsAtText(double now, qint64 minutes, const QLocale &locale)

@@ -14,15 +14,22 @@ inline constexpr std::array<int, 4> presets{25, 45, 60, 90};
 inline constexpr int minimumMinutes = 1;
 inline constexpr int maximumMinutes = 720;
 
+inline const QString rangeMessage = QStringLiteral("Choose a duration from 1 to 720 minutes.");
+inline const QString wholeMinutesMessage = QStringLiteral("Enter whole minutes from 1 to 720, such as 45.");
+
 /**
- * The custom field's text as minutes: one optional "+" or "-", then ASCII digits only, nothing
- * else. Nothing is trimmed: blanks, a lone sign, other scripts' digits, a decimal point and empty
- * text read 0, and so does a value outside the signed 64-bit range. Never clamped.
+ * The custom field's text as minutes: blanks at both ends are ignored, then one optional "+" or "-"
+ * and ASCII digits only. Blanks inside, a lone sign, other scripts' digits, a decimal point and
+ * empty text read 0, and so does a value outside the signed 64-bit range. Never clamped.
  */
 [[nodiscard]] qint64 parseCustomMinutes(const QString &text);
 
 /** 1 to 720 minutes. */
 [[nodiscard]] bool isValid(qint64 minutes);
+
+/** What the custom field says under its text: nothing for 1 to 720 minutes, `rangeMessage` for
+    another whole number, `wholeMinutesMessage` for any other text. */
+[[nodiscard]] QString customError(const QString &text);
 
 /** "Ends at " and the time `minutes` after `now` (seconds since 1970) in the locale's short time
     format, in the system's zone. */

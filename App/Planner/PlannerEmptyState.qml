@@ -20,7 +20,7 @@ ColumnLayout {
         name: root.symbol
         color: Theme.textSecondary
     }
-    Text {
+    PlainLabel {
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
@@ -28,7 +28,7 @@ ColumnLayout {
         font: PlannerStyle.strongCallout
         color: Theme.textPrimary
     }
-    Text {
+    PlainLabel {
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap

@@ -71,7 +71,7 @@ ColumnLayout {
                 onAccepted: root.submitted()
                 Component.onCompleted: if (root.autofocus) forceActiveFocus()
 
-                Text {
+                PlainLabel {
                     anchors.fill: parent
                     verticalAlignment: Text.AlignVCenter
                     visible: field.text === ""
@@ -81,7 +81,7 @@ ColumnLayout {
                     elide: Text.ElideRight
                 }
             }
-            Text {
+            PlainLabel {
                 visible: root.suffix !== ""
                 text: root.suffix
                 font: Theme.caption
@@ -100,7 +100,7 @@ ColumnLayout {
             name: "exclamationmark.circle"
             color: Theme.driftText
         }
-        Text {
+        PlainLabel {
             anchors.verticalCenter: parent.verticalCenter
             text: root.error
             font: Theme.caption

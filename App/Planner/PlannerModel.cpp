@@ -102,7 +102,9 @@ QString PlannerModel::durationDetail() const
 
 QString PlannerModel::durationError() const
 {
-    return validDuration() ? QString() : durationMessage;
+    if (validDuration())
+        return {};
+    return m_customDuration ? PlannerDuration::customError(m_customMinutes) : PlannerDuration::rangeMessage;
 }
 
 QVariantList PlannerModel::presets()

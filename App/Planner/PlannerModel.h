@@ -77,7 +77,6 @@ public:
 
     static inline const QString startFallbackError = QStringLiteral("Could not start the session. Please try again.");
     static inline const QString saveFailedError = QStringLiteral("Those couldn’t be saved as your work apps.");
-    static inline const QString durationMessage = QStringLiteral("Choose a duration from 1 to 720 minutes.");
     static inline const QString cannotStartTooltip =
         QStringLiteral("Choose at least one app or website, and a valid duration.");
 

@@ -17,9 +17,10 @@ AbstractButton {
     implicitHeight: 24
     Accessible.role: Accessible.Button
     Accessible.name: label
-    ToolTip.visible: hovered
-    ToolTip.text: label
-    ToolTip.delay: 600
+    PlainToolTip {
+        visible: root.hovered
+        text: root.label
+    }
 
     contentItem: Item {
         SymbolIcon {

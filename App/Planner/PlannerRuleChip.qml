@@ -31,7 +31,7 @@ Rectangle {
             bundleId: root.bundleId
             symbolColor: root.markColor
         }
-        Text {
+        PlainLabel {
             Layout.fillWidth: true
             text: root.label
             font: Theme.caption

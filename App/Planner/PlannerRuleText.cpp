@@ -1,6 +1,7 @@
 #include "App/Planner/PlannerRuleText.h"
 
 #include "App/Shared/CountText.h"
+#include "App/Shared/ShownName.h"
 
 namespace quillmark::PlannerRuleText {
 
@@ -9,11 +10,11 @@ QString label(const focuskit::WorkTarget &rule, const AppNameLookup &appName)
     if (rule.bundleId) {
         if (appName) {
             if (std::optional<QString> name = appName(*rule.bundleId))
-                return *name;
+                return shownName(*name);
         }
-        return *rule.bundleId;
+        return shownName(*rule.bundleId);
     }
-    return rule.host.value_or(QStringLiteral("Website")) + rule.pathPrefix.value_or(QString());
+    return shownName(rule.host.value_or(QStringLiteral("Website")) + rule.pathPrefix.value_or(QString()));
 }
 
 QString removeLabel(const QString &label)

@@ -17,7 +17,8 @@ using AppNameLookup = std::function<std::optional<QString>(const QString &bundle
 
 /**
  * With a desktop-file ID: the app's installed name, else the ID. Otherwise the host, or "Website"
- * without one, directly followed by the path prefix ("example.com/docs").
+ * without one, directly followed by the path prefix ("example.com/docs"). As a row shows it
+ * (shownName).
  */
 [[nodiscard]] QString label(const focuskit::WorkTarget &rule, const AppNameLookup &appName);
 

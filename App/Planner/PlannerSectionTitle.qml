@@ -9,7 +9,7 @@ RowLayout {
     required property string title
     property string detail: ""
 
-    Text {
+    PlainLabel {
         text: root.title
         font: PlannerStyle.strongCallout
         color: Theme.textPrimary
@@ -18,7 +18,7 @@ RowLayout {
         Layout.fillWidth: true
         Layout.minimumWidth: 8
     }
-    Text {
+    PlainLabel {
         visible: root.detail !== ""
         text: root.detail
         font: Theme.caption

@@ -37,7 +37,7 @@ Rectangle {
             iconSize: 14
             symbolSize: 11
         }
-        Text {
+        PlainLabel {
             anchors.verticalCenter: parent.verticalCenter
             text: root.label
             font: Theme.caption

@@ -18,7 +18,7 @@ ColumnLayout {
         title: "Allowed apps & sites"
         detail: root.planner.workDetail
     }
-    Text {
+    PlainLabel {
         visible: root.planner.rules.count === 0
         Layout.topMargin: 4
         Layout.bottomMargin: 4
@@ -62,7 +62,7 @@ ColumnLayout {
         Layout.bottomMargin: 4
         spacing: 8
 
-        Text {
+        PlainLabel {
             text: root.planner.savePrompt
             font: Theme.caption
             color: Theme.textSecondary
@@ -77,7 +77,7 @@ ColumnLayout {
             focusPolicy: Qt.TabFocus
             Accessible.role: Accessible.Button
             Accessible.name: text
-            contentItem: Text {
+            contentItem: PlainLabel {
                 text: save.text
                 font: PlannerStyle.strongCaption
                 color: Theme.green
@@ -99,14 +99,14 @@ ColumnLayout {
             name: "checkmark.circle.fill"
             color: Theme.green
         }
-        Text {
+        PlainLabel {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Saved as your work apps")
             font: Theme.caption
             color: Theme.green
         }
     }
-    Text {
+    PlainLabel {
         text: qsTr("Everything else counts as drift.")
         font: Theme.caption
         color: Theme.textSecondary

@@ -31,7 +31,7 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
 
-        Text {
+        PlainLabel {
             text: root.picker.listTitle
             font: Theme.caption
             color: Theme.textSecondary
@@ -59,7 +59,7 @@ ColumnLayout {
                 height: 18
                 running: root.picker.loading
             }
-            Text {
+            PlainLabel {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Loading apps…"
                 font: Theme.caption
@@ -89,7 +89,7 @@ ColumnLayout {
             message: root.picker.emptyMessage
         }
     }
-    Text {
+    PlainLabel {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         text: qsTr("Selecting a browser allows every website in that browser.")

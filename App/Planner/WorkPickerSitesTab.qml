@@ -56,14 +56,13 @@ ColumnLayout {
                 name: "checkmark.circle.fill"
                 color: Theme.green
             }
-            Text {
+            PlainLabel {
                 objectName: "siteFeedback"
                 // a host can be 253 characters: it takes the width there is and never asks for more
                 Layout.fillWidth: true
                 Layout.preferredWidth: 0
                 text: root.picker.addedSite !== "" ? root.picker.addedSite + " added"
                                                    : qsTr("Paste a URL or domain. Subdomains are included.")
-                textFormat: Text.PlainText
                 font: Theme.caption
                 color: root.picker.addedSite !== "" ? Theme.green : Theme.textSecondary
                 elide: Text.ElideMiddle

@@ -9,11 +9,13 @@ namespace quillmark {
 
 /** The application a window belongs to, as tracking names it. */
 struct AppIdentity {
-    /** XDG desktop-file ID without ".desktop" ("firefox-esr", "org.gnome.Nautilus"); none when no
-        installed desktop entry matched the window. */
+    /** XDG desktop-file ID without ".desktop" ("firefox-esr", "org.gnome.Nautilus"); for an
+        application without an installed entry, its UnlistedAppId ("wm-class/xterm/XTerm"); none
+        only when the window tells nothing but its process, and that process's executable is
+        unknown. */
     std::optional<QString> bundleId;
     /** The desktop entry's Name in the user's language; without an entry, the window's WM_CLASS
-        class; none when neither is known. */
+        class or the executable's name (UnlistedAppId::displayName); none when neither is known. */
     std::optional<QString> name;
     /** The process that owns the window; none when neither the window nor the X server tells. */
     std::optional<qint64> pid;

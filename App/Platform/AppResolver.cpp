@@ -1,8 +1,10 @@
 #include "App/Platform/AppResolver.h"
 
 #include "App/Platform/DesktopEntryIndex.h"
+#include "App/Platform/UnlistedAppId.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace quillmark {
@@ -52,24 +54,9 @@ QString flatpakInfoName(const QByteArray &text)
     return {};
 }
 
-AppIdentity identityOf(const DesktopEntry &entry, std::optional<qint64> pid)
-{
-    return AppIdentity{entry.id, entry.name, pid};
-}
-
-} // namespace
-
-AppResolver::AppResolver(const DesktopEntryIndex &index, QString procRoot)
-    : m_index(index), m_procRoot(std::move(procRoot))
-{
-}
-
-QStringList AppResolver::sandboxIds(qint64 pid) const
+QStringList sandboxIdsOf(const QString &procDir)
 {
     QStringList ids;
-    if (pid <= 0)
-        return ids;
-    const QString procDir = m_procRoot + u'/' + QString::number(pid);
     const QByteArray cgroup = readSmallFile(procDir + QStringLiteral("/cgroup"));
     for (const QByteArray &line : cgroup.split('\n')) {
         // "0::/user.slice/.../app-flatpak-org.gnome.Maps-1234.scope"
@@ -92,44 +79,110 @@ QStringList AppResolver::sandboxIds(qint64 pid) const
     return ids;
 }
 
-std::optional<AppIdentity> AppResolver::resolve(const WindowFacts &facts) const
+// The executable's file name; "comm" (cut to 15 bytes) when the link cannot be read, as for
+// another user's process.
+QString executableOf(const QString &procDir)
 {
-    if (facts.pid) {
-        for (const QString &id : sandboxIds(*facts.pid)) {
+    QString target = QFileInfo(procDir + QStringLiteral("/exe")).symLinkTarget();
+    // The kernel marks a binary replaced on disk (an upgrade while it runs).
+    const QLatin1String deleted(" (deleted)");
+    if (target.endsWith(deleted))
+        target.chop(deleted.size());
+    const QString name = QFileInfo(target).fileName();
+    if (!name.isEmpty())
+        return name;
+    return QString::fromUtf8(readSmallFile(procDir + QStringLiteral("/comm"))).trimmed();
+}
+
+AppIdentity identityOf(const DesktopEntry &entry, std::optional<qint64> pid)
+{
+    return AppIdentity{entry.id, entry.name, pid};
+}
+
+AppIdentity unlistedIdentity(const QString &id, std::optional<qint64> pid)
+{
+    return AppIdentity{id, UnlistedAppId::displayName(id), pid};
+}
+
+} // namespace
+
+AppResolver::AppResolver(const DesktopEntryIndex &index, QString procRoot)
+    : m_index(index), m_procRoot(std::move(procRoot))
+{
+}
+
+const ProcessFacts &AppResolver::processFacts(qint64 pid)
+{
+    return m_processes.facts(pid, [this, pid] { return readProcessFacts(pid); });
+}
+
+ProcessFacts AppResolver::readProcessFacts(qint64 pid) const
+{
+    if (pid <= 0)
+        return {};
+    const QString procDir = m_procRoot + u'/' + QString::number(pid);
+    return ProcessFacts{sandboxIdsOf(procDir), executableOf(procDir)};
+}
+
+std::optional<AppIdentity> AppResolver::resolve(const WindowFacts &facts)
+{
+    const ProcessFacts *process = facts.pid ? &processFacts(*facts.pid) : nullptr;
+    if (process) {
+        for (const QString &id : process->sandboxIds) {
             if (const DesktopEntry *entry = m_index.find(id))
                 return identityOf(*entry, facts.pid);
         }
     }
+    if (const DesktopEntry *entry = entryForClass({facts.gtkApplicationId, facts.wmClassInstance, facts.wmClassClass}))
+        return identityOf(*entry, facts.pid);
 
-    if (!facts.gtkApplicationId.isEmpty()) {
-        if (const DesktopEntry *entry = m_index.find(facts.gtkApplicationId))
-            return identityOf(*entry, facts.pid);
-        if (const DesktopEntry *entry = m_index.findByIdIgnoringCase(facts.gtkApplicationId))
-            return identityOf(*entry, facts.pid);
+    if (const std::optional<QString> id = UnlistedAppId::fromWmClass(facts.wmClassInstance, facts.wmClassClass))
+        return unlistedIdentity(*id, facts.pid);
+    if (process) {
+        if (const std::optional<QString> id = UnlistedAppId::fromExecutable(process->executable))
+            return unlistedIdentity(*id, facts.pid);
+    }
+    if (!facts.pid)
+        return std::nullopt;
+    return AppIdentity{std::nullopt, std::nullopt, facts.pid};
+}
+
+const DesktopEntry *AppResolver::entryForClass(const ClassKey &key)
+{
+    if (m_entriesGeneration != m_index.generation()) {
+        m_entriesByClass.clear();
+        m_entriesGeneration = m_index.generation();
+    }
+    if (const auto found = m_entriesByClass.constFind(key); found != m_entriesByClass.constEnd())
+        return *found;
+    const DesktopEntry *entry = findEntryForClass(key);
+    m_entriesByClass.insert(key, entry);
+    return entry;
+}
+
+const DesktopEntry *AppResolver::findEntryForClass(const ClassKey &key) const
+{
+    if (!key.gtkApplicationId.isEmpty()) {
+        if (const DesktopEntry *entry = m_index.find(key.gtkApplicationId))
+            return entry;
+        if (const DesktopEntry *entry = m_index.findByIdIgnoringCase(key.gtkApplicationId))
+            return entry;
     }
 
-    const QString classes[] = {facts.wmClassClass, facts.wmClassInstance};
+    const QString classes[] = {key.wmClassClass, key.wmClassInstance};
     for (const QString &wmClass : classes) {
         if (const DesktopEntry *entry = m_index.findByStartupWmClass(wmClass))
-            return identityOf(*entry, facts.pid);
+            return entry;
     }
     for (const QString &wmClass : classes) {
         if (const DesktopEntry *entry = m_index.findByIdIgnoringCase(wmClass))
-            return identityOf(*entry, facts.pid);
+            return entry;
     }
     for (const QString &wmClass : classes) {
         if (const DesktopEntry *entry = m_index.findByIdBasename(wmClass))
-            return identityOf(*entry, facts.pid);
+            return entry;
     }
-
-    std::optional<QString> name;
-    if (!facts.wmClassClass.isEmpty())
-        name = facts.wmClassClass;
-    else if (!facts.wmClassInstance.isEmpty())
-        name = facts.wmClassInstance;
-    if (!name && !facts.pid)
-        return std::nullopt;
-    return AppIdentity{std::nullopt, name, facts.pid};
+    return nullptr;
 }
 
 } // namespace quillmark

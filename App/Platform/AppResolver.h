@@ -1,7 +1,9 @@
 #pragma once
 
 #include "App/Platform/AppIdentity.h"
+#include "App/Platform/ProcessFactsCache.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +11,7 @@
 
 namespace quillmark {
 
+struct DesktopEntry;
 class DesktopEntryIndex;
 
 /**
@@ -20,7 +23,11 @@ class DesktopEntryIndex;
  *  2. _GTK_APPLICATION_ID against desktop-file IDs (exact, then ignoring case);
  *  3. WM_CLASS (class, then instance) against StartupWMClass, then against desktop-file IDs and
  *     their last dot-separated part, ignoring case.
- * Without a match the identity has no bundle ID and is named by its WM_CLASS.
+ * Without a match the application still gets an ID of its own (UnlistedAppId): from its WM_CLASS,
+ * else from the owning process's executable, and is named by its WM_CLASS class (or that name).
+ *
+ * What does not change is kept: a process's /proc facts while it runs (ProcessFactsCache), and the
+ * entry found for each window class until the index is read again.
  */
 class AppResolver
 {
@@ -38,15 +45,36 @@ public:
     explicit AppResolver(const DesktopEntryIndex &index, QString procRoot = QStringLiteral("/proc"));
 
     /** None only when the facts say nothing at all. */
-    [[nodiscard]] std::optional<AppIdentity> resolve(const WindowFacts &facts) const;
+    [[nodiscard]] std::optional<AppIdentity> resolve(const WindowFacts &facts);
 
-    /** Desktop-file IDs that the sandbox of process pid names, most certain first; empty for an
-        unsandboxed process or one whose /proc entry cannot be read. */
-    [[nodiscard]] QStringList sandboxIds(qint64 pid) const;
+    /** What /proc tells about process pid (kept while it runs); empty facts for a process whose
+        entry cannot be read. */
+    [[nodiscard]] const ProcessFacts &processFacts(qint64 pid);
 
 private:
+    // What the lookup of an entry by window class depends on.
+    struct ClassKey {
+        QString gtkApplicationId;
+        QString wmClassInstance;
+        QString wmClassClass;
+
+        bool operator==(const ClassKey &) const = default;
+        friend size_t qHash(const ClassKey &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.gtkApplicationId, key.wmClassInstance, key.wmClassClass);
+        }
+    };
+
+    [[nodiscard]] ProcessFacts readProcessFacts(qint64 pid) const;
+    [[nodiscard]] const DesktopEntry *entryForClass(const ClassKey &key);
+    [[nodiscard]] const DesktopEntry *findEntryForClass(const ClassKey &key) const;
+
     const DesktopEntryIndex &m_index;
     QString m_procRoot;
+    ProcessFactsCache m_processes;
+    // Entries found by window class (nullptr: none), valid for one reading of the index.
+    QHash<ClassKey, const DesktopEntry *> m_entriesByClass;
+    quint64 m_entriesGeneration = 0;
 };
 
 } // namespace quillmark

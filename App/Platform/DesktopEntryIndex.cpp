@@ -62,6 +62,7 @@ DesktopEntryIndex::DesktopEntryIndex(QStringList dirs, QString locale)
 
 void DesktopEntryIndex::reload()
 {
+    ++m_generation;
     m_entries.clear();
     QSet<QString> seenIds;
     for (const QString &dir : std::as_const(m_dirs)) {

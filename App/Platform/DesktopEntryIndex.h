@@ -29,6 +29,8 @@ public:
 
     /** Reads the folders again (after software was installed or removed). */
     void reload();
+    /** Changes on every reading of the folders: entries found before may be gone since. */
+    [[nodiscard]] quint64 generation() const { return m_generation; }
 
     [[nodiscard]] const QStringList &dirs() const { return m_dirs; }
 
@@ -57,6 +59,7 @@ private:
 
     QStringList m_dirs;
     QStringList m_localeKeys;
+    quint64 m_generation = 0;
     QList<DesktopEntry> m_entries;
     QHash<QString, qsizetype> m_byId;
     // case-folded keys to the index of the preferred entry in m_entries

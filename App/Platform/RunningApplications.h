@@ -12,8 +12,8 @@ class RunningApplications
 public:
     virtual ~RunningApplications() = default;
 
-    /** One identity per window on screen (an application with two windows appears twice, with
-        its processes); asks afresh on every call. Main thread. */
+    /** One identity per window on screen that a taskbar would show (an application with two
+        windows appears twice, with its processes); asks afresh on every call. Main thread. */
     [[nodiscard]] virtual QList<AppIdentity> applications() = 0;
 };
 

@@ -104,14 +104,21 @@ void X11FrontmostAppMonitor::processEvents()
             case XCB_DESTROY_NOTIFY:
                 if (reinterpret_cast<const xcb_destroy_notify_event_t *>(event.get())->window == m_watchedWindow) {
                     m_watchedWindow = XCB_WINDOW_NONE;
+                    m_watchedFacts.reset();
                     activeWindowChanged = true;
                 }
                 break;
             case XCB_UNMAP_NOTIFY:
-                activeWindowChanged |= reinterpret_cast<const xcb_unmap_notify_event_t *>(event.get())->window == m_watchedWindow;
+                if (reinterpret_cast<const xcb_unmap_notify_event_t *>(event.get())->window == m_watchedWindow) {
+                    m_watchedFacts.reset();
+                    activeWindowChanged = true;
+                }
                 break;
             case XCB_MAP_NOTIFY:
-                activeWindowChanged |= reinterpret_cast<const xcb_map_notify_event_t *>(event.get())->window == m_watchedWindow;
+                if (reinterpret_cast<const xcb_map_notify_event_t *>(event.get())->window == m_watchedWindow) {
+                    m_watchedFacts.reset();
+                    activeWindowChanged = true;
+                }
                 break;
             default:
                 break; // errors about windows that vanished while we read them
@@ -159,7 +166,10 @@ void X11FrontmostAppMonitor::refresh()
 
 void X11FrontmostAppMonitor::settleNone()
 {
-    if (!m_current)
+    // Window managers clear _NET_ACTIVE_WINDOW when the keyboard goes to a window they do not
+    // manage, such as the expanded island: that is still our own window in front. Asked only once
+    // "no window" has lasted, as openbox clears the property on every switch.
+    if (!m_current || ownsInputFocus())
         return;
     m_current.reset();
     Q_EMIT frontmostAppChanged(m_current);
@@ -172,11 +182,25 @@ X11FrontmostAppMonitor::Reading X11FrontmostAppMonitor::readFront()
                                                         XCB_ATOM_WINDOW, 1));
     const xcb_window_t window = propertyCardinal(active.get()).value_or(XCB_WINDOW_NONE);
     watchWindow(window);
-    // Window managers clear _NET_ACTIVE_WINDOW when the keyboard goes to a window they do not
-    // manage, such as the expanded island: that is still our own window in front.
+    // Whether one of our own windows has the keyboard instead is asked when "no window" settles.
     if (window == XCB_WINDOW_NONE)
-        return {ownsInputFocus() ? Front::own : Front::none, std::nullopt};
+        return {};
+    // Window managers announce one change more than once: the window read last is known until
+    // it is mapped, unmapped or destroyed.
+    if (!m_watchedFacts)
+        m_watchedFacts = readWindow(window);
+    if (!m_watchedFacts->isApplication)
+        return {};
+    const AppResolver::WindowFacts &facts = m_watchedFacts->facts;
+    if (facts.pid && *facts.pid == QCoreApplication::applicationPid())
+        return {Front::own, std::nullopt};
+    auto app = m_resolver.resolve(facts);
+    return {app ? Front::app : Front::none, std::move(app)};
+}
 
+X11FrontmostAppMonitor::WindowReading X11FrontmostAppMonitor::readWindow(quint32 window)
+{
+    xcb_connection_t *c = m_connection.get();
     // One round trip for everything the resolver needs.
     const auto attributesCookie = xcb_get_window_attributes(c, window);
     const auto typeCookie = requestProperty(c, window, m_windowTypeAtom, XCB_ATOM_ATOM, 32);
@@ -184,24 +208,20 @@ X11FrontmostAppMonitor::Reading X11FrontmostAppMonitor::readFront()
     const XcbReply<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(c, attributesCookie, nullptr));
     const auto type = takeProperty(c, typeCookie);
-    const AppResolver::WindowFacts facts = m_facts->take(factsRequest);
+    WindowReading reading{true, m_facts->take(factsRequest)};
 
     // A window that is gone or hidden is not in front, whatever _NET_ACTIVE_WINDOW still says.
     if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
-        return {};
+        reading.isApplication = false;
     if (type && type->format == 32) {
         const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(type.get()));
         const int count = xcb_get_property_value_length(type.get()) / 4;
         for (int i = 0; i < count; ++i) {
             if (atoms[i] == m_desktopTypeAtom)
-                return {};
+                reading.isApplication = false;
         }
     }
-
-    if (facts.pid && *facts.pid == QCoreApplication::applicationPid())
-        return {Front::own, std::nullopt};
-    auto app = m_resolver.resolve(facts);
-    return {app ? Front::app : Front::none, std::move(app)};
+    return reading;
 }
 
 bool X11FrontmostAppMonitor::ownsInputFocus() const
@@ -227,6 +247,7 @@ void X11FrontmostAppMonitor::watchWindow(quint32 window)
     if (window != XCB_WINDOW_NONE)
         xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &structure);
     m_watchedWindow = window;
+    m_watchedFacts.reset();
 }
 
 } // namespace quillmark

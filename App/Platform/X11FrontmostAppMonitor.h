@@ -48,11 +48,18 @@ private:
         Front front = Front::none;
         std::optional<AppIdentity> app;
     };
+    // What the X server told about a window.
+    struct WindowReading {
+        // viewable, and not the desktop
+        bool isApplication = false;
+        AppResolver::WindowFacts facts;
+    };
 
     void processEvents();
     void refresh();
     void settleNone();
     [[nodiscard]] Reading readFront();
+    [[nodiscard]] WindowReading readWindow(quint32 window);
     [[nodiscard]] bool ownsInputFocus() const;
     void watchWindow(quint32 window);
 
@@ -66,6 +73,8 @@ private:
     // The active window, watched for being unmapped or destroyed: some window managers leave
     // _NET_ACTIVE_WINDOW naming a window that is gone.
     quint32 m_watchedWindow = 0;
+    // What was read about the watched window, until it is mapped, unmapped or destroyed.
+    std::optional<WindowReading> m_watchedFacts;
 
     quint32 m_activeWindowAtom = 0;
     quint32 m_windowTypeAtom = 0;

@@ -2,6 +2,8 @@
 
 #include "App/Session/SessionTimeline.h"
 #include "App/Shared/DurationFormat.h"
+#include "App/Shared/ShownName.h"
+#include "FocusKit/Focus/Visit.h"
 
 #include <QHash>
 
@@ -45,12 +47,16 @@ std::vector<SessionAppRow> SessionAppRows::build(std::span<const focuskit::Segme
         if (found == indexByKey.cend()) {
             found = indexByKey.insert(key, rows.size());
             rows.push_back({key, segment.bundleId, segment.host,
-                            segment.displayLabel().value_or(QStringLiteral("Unknown app"))});
+                            shownLabel(segment).value_or(QStringLiteral("Unknown app"))});
         }
         SessionAppRow &row = rows[*found];
-        ++row.visits;
-        (segment.kind == focuskit::RunKind::drift ? row.drift : row.focused) += SessionTimeline::countedSeconds(segment);
+        const double seconds = SessionTimeline::countedSeconds(segment);
+        if (focuskit::Visit::counts(seconds))
+            ++row.visits;
+        (segment.kind == focuskit::RunKind::drift ? row.drift : row.focused) += seconds;
     }
+    // An app or site met only in slivers was never visited.
+    std::erase_if(rows, [](const SessionAppRow &row) { return row.visits == 0; });
     // Sort positions, not rows: g++ 12 warns falsely about swapping optional QStrings.
     std::vector<size_t> order(rows.size());
     std::iota(order.begin(), order.end(), size_t(0));

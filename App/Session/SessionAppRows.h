@@ -39,6 +39,8 @@ inline constexpr int collapsedCount = 5;
 /**
  * The rows of a timeline: idle segments skipped, the rest grouped by identity key (a browser on a
  * site counts as the site), largest focused + drift first, equal sums by key in plain text order.
+ * A segment too short to be a visit (focuskit::Visit) adds its seconds to its row but no visit, and
+ * a row without a visit is left out.
  */
 [[nodiscard]] std::vector<SessionAppRow> build(std::span<const focuskit::Segment> segments);
 

@@ -15,20 +15,20 @@ ColumnLayout {
 
     RowLayout {
         Layout.fillWidth: true
-        Text {
+        PlainLabel {
             Layout.fillWidth: true
             text: qsTr("Apps & websites")
             font: Theme.headline
             color: Theme.textPrimary
         }
-        Text {
+        PlainLabel {
             text: root.apps.countText
             font: Theme.caption
             color: Theme.textSecondary
         }
     }
 
-    Text {
+    PlainLabel {
         visible: root.apps.isEmpty
         Layout.fillWidth: true
         Layout.topMargin: 8
@@ -79,7 +79,7 @@ ColumnLayout {
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 4
-                        Text {
+                        PlainLabel {
                             Layout.fillWidth: true
                             text: row.label
                             font.pixelSize: Theme.callout.pixelSize
@@ -87,7 +87,7 @@ ColumnLayout {
                             color: Theme.textPrimary
                             elide: Text.ElideRight
                         }
-                        Text {
+                        PlainLabel {
                             Layout.fillWidth: true
                             text: row.detailText
                             font.pixelSize: 9
@@ -98,7 +98,7 @@ ColumnLayout {
                     ColumnLayout {
                         Layout.leftMargin: 8
                         spacing: 7
-                        Text {
+                        PlainLabel {
                             Layout.alignment: Qt.AlignRight
                             text: row.totalText
                             font: Theme.metricNumber
@@ -115,8 +115,10 @@ ColumnLayout {
                     }
                 }
                 HoverHandler { id: rowHover }
-                ToolTip.visible: rowHover.hovered
-                ToolTip.text: row.hoverText
+                PlainToolTip {
+                    visible: rowHover.hovered
+                    text: row.hoverText
+                }
             }
         }
 

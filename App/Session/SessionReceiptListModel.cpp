@@ -5,6 +5,8 @@
 #include "App/Shared/DateText.h"
 #include "App/Shared/DurationFormat.h"
 #include "App/Shared/Palette.h"
+#include "App/Shared/ShownName.h"
+#include "FocusKit/Focus/Visit.h"
 
 namespace quillmark {
 
@@ -15,7 +17,7 @@ constexpr double badgeFillOpacity = 0.09;
 
 QString entryName(const focuskit::Segment &segment)
 {
-    return segment.displayLabel().value_or(segment.kind == focuskit::RunKind::idle ? QStringLiteral("Away from the keyboard")
+    return shownLabel(segment).value_or(segment.kind == focuskit::RunKind::idle ? QStringLiteral("Away from the keyboard")
                                                                                    : QStringLiteral("Unknown app"));
 }
 
@@ -50,11 +52,17 @@ QColor lengthColor(focuskit::RunKind kind)
     return Palette::textSecondary;
 }
 
+std::vector<focuskit::Segment> withoutSlivers(std::vector<focuskit::Segment> segments)
+{
+    std::erase_if(segments, [](const focuskit::Segment &segment) { return !focuskit::Visit::counts(segment.duration()); });
+    return segments;
+}
+
 } // namespace
 
 SessionReceiptListModel::SessionReceiptListModel(std::vector<focuskit::Segment> segments, QTimeZone zone, QObject *parent)
     : QAbstractListModel(parent)
-    , m_segments(std::move(segments))
+    , m_segments(withoutSlivers(std::move(segments)))
     , m_zone(std::move(zone))
 {
 }

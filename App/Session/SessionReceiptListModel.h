@@ -12,7 +12,7 @@ namespace quillmark {
 
 /**
  * The activity receipt: one entry per segment, in timeline order, and no rows at all while
- * collapsed. Texts are made when a row is asked for, so a long session costs only the rows a view
+ * collapsed. A segment too short to be a visit (focuskit::Visit) gets no entry. Texts are made when a row is asked for, so a long session costs only the rows a view
  * builds.
  */
 class SessionReceiptListModel : public QAbstractListModel

@@ -52,7 +52,7 @@ Item {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 4
-                Text {
+                PlainLabel {
                     Layout.fillWidth: true
                     text: root.name
                     font.pixelSize: Theme.callout.pixelSize
@@ -60,7 +60,7 @@ Item {
                     color: Theme.textPrimary
                     elide: Text.ElideRight
                 }
-                Text {
+                PlainLabel {
                     text: root.timesText
                     font.family: Theme.metricNumber.family
                     font.pixelSize: 9
@@ -73,7 +73,7 @@ Item {
                 implicitHeight: badge.implicitHeight + 8
                 radius: height / 2
                 color: root.badgeFillColor
-                Text {
+                PlainLabel {
                     id: badge
                     anchors.centerIn: parent
                     text: root.badgeText
@@ -82,7 +82,7 @@ Item {
                     color: root.badgeColor
                 }
             }
-            Text {
+            PlainLabel {
                 Layout.preferredWidth: 52
                 horizontalAlignment: Text.AlignRight
                 text: root.lengthText
@@ -91,8 +91,10 @@ Item {
                 font.weight: Font.DemiBold
                 color: root.lengthColor
                 HoverHandler { id: lengthHover }
-                ToolTip.visible: lengthHover.hovered
-                ToolTip.text: root.lengthHelp
+                PlainToolTip {
+                    visible: lengthHover.hovered
+                    text: root.lengthHelp
+                }
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "App/Session/SessionTimeline.h"
 #include "App/Shared/DateText.h"
 #include "App/Shared/DurationFormat.h"
+#include "App/Shared/ShownName.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +15,8 @@ namespace {
 QString reportTitle(const focuskit::Session &session, const std::optional<focuskit::Goal> &goal)
 {
     if (session.title)
-        return *session.title;
-    return goal ? goal->name : QStringLiteral("Session");
+        return shownName(*session.title);
+    return goal ? shownName(goal->name) : QStringLiteral("Session");
 }
 
 QString reportWindowTitle(const focuskit::Session &session, const std::optional<focuskit::Goal> &goal)

@@ -30,12 +30,12 @@ RowLayout {
             anchors.rightMargin: 12
             anchors.topMargin: 13
             spacing: 7
-            Text {
+            PlainLabel {
                 text: tile.label
                 font: Theme.caption
                 color: Theme.textSecondary
             }
-            Text {
+            PlainLabel {
                 text: tile.value
                 font: Theme.statNumber
                 color: tile.valueColor

@@ -23,7 +23,7 @@ RowLayout {
                 size: 20
                 mood: "happy"
             }
-            Text {
+            PlainLabel {
                 text: qsTr("SESSION REPORT")
                 font.family: Theme.eyebrow.family
                 font.pixelSize: Theme.eyebrow.pixelSize
@@ -32,7 +32,7 @@ RowLayout {
                 color: Theme.textSecondary
             }
         }
-        Text {
+        PlainLabel {
             Layout.fillWidth: true
             text: root.model.title
             font.pixelSize: 22
@@ -40,7 +40,7 @@ RowLayout {
             color: Theme.textPrimary
             wrapMode: Text.Wrap
         }
-        Text {
+        PlainLabel {
             Layout.fillWidth: true
             text: root.model.subtitle
             font: Theme.caption
@@ -66,7 +66,7 @@ RowLayout {
         Column {
             anchors.centerIn: parent
             spacing: 2
-            Text {
+            PlainLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: root.model.qualityText
                 font.family: Theme.statNumber.family
@@ -75,7 +75,7 @@ RowLayout {
                 color: Theme.textPrimary
                 Accessible.ignored: true
             }
-            Text {
+            PlainLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("focused")
                 font.pixelSize: 9
@@ -84,7 +84,9 @@ RowLayout {
             }
         }
         HoverHandler { id: ringHover }
-        ToolTip.visible: ringHover.hovered
-        ToolTip.text: qsTr("Focused time divided by logged time. Away time is excluded.")
+        PlainToolTip {
+            visible: ringHover.hovered
+            text: qsTr("Focused time divided by logged time. Away time is excluded.")
+        }
     }
 }

@@ -80,13 +80,13 @@ Rectangle {
 
                     RowLayout {
                         width: parent.width
-                        Text {
+                        PlainLabel {
                             Layout.fillWidth: true
                             text: qsTr("Activity log")
                             font: Theme.headline
                             color: Theme.textPrimary
                         }
-                        Text {
+                        PlainLabel {
                             text: root.model.receipt.countText
                             font: Theme.caption
                             color: Theme.textSecondary
@@ -147,12 +147,11 @@ Rectangle {
             name: "checkmark.circle"
             color: Theme.textSecondary
         }
-        Text {
+        PlainLabel {
             objectName: "savedText"
             visible: root.model.saved
             Layout.fillWidth: true
             text: root.model.savedText
-            textFormat: Text.PlainText
             font: Theme.caption
             color: Theme.textSecondary
         }

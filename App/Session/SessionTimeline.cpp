@@ -2,6 +2,7 @@
 
 #include "App/Shared/DateText.h"
 #include "App/Shared/DurationFormat.h"
+#include "App/Shared/ShownName.h"
 
 #include <cmath>
 
@@ -68,14 +69,14 @@ BarContent barContent(double width)
 
 QString barLabel(const focuskit::Segment &segment)
 {
-    if (const std::optional<QString> label = segment.displayLabel())
+    if (const std::optional<QString> label = shownLabel(segment))
         return *label;
     return segment.kind == focuskit::RunKind::idle ? QStringLiteral("away") : QStringLiteral("Unknown");
 }
 
 QString barHoverText(const focuskit::Segment &segment)
 {
-    QString name = segment.displayLabel().value_or(
+    QString name = shownLabel(segment).value_or(
         segment.kind == focuskit::RunKind::idle ? QStringLiteral("Away from the keyboard") : QStringLiteral("Unknown"));
     return name + QStringLiteral(" · ") + formatMinutesSeconds(segment.duration());
 }

@@ -23,13 +23,13 @@ Rectangle {
 
         RowLayout {
             Layout.fillWidth: true
-            Text {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: qsTr("Your session, at a glance")
                 font: Theme.headline
                 color: Theme.textPrimary
             }
-            Text {
+            PlainLabel {
                 text: root.model.totalText
                 font: Theme.caption
                 color: Theme.textSecondary
@@ -42,7 +42,7 @@ Rectangle {
             implicitHeight: 12
             Repeater {
                 model: root.model.tickLabels
-                delegate: Text {
+                delegate: PlainLabel {
                     required property int index
                     required property string modelData
                     x: root.model.tickLabelX(index, axis.width, implicitWidth)
@@ -96,7 +96,7 @@ Rectangle {
                             host: bar.host
                             isIdle: bar.isIdle
                         }
-                        Text {
+                        PlainLabel {
                             visible: bar.showsLabel
                             width: bar.width - 33
                             anchors.verticalCenter: parent.verticalCenter
@@ -108,8 +108,10 @@ Rectangle {
                         }
                     }
                     HoverHandler { id: barHover }
-                    ToolTip.visible: barHover.hovered
-                    ToolTip.text: bar.hoverText
+                    PlainToolTip {
+                        visible: barHover.hovered
+                        text: bar.hoverText
+                    }
                 }
             }
         }
@@ -133,14 +135,16 @@ Rectangle {
                         radius: 3
                         color: legendItem.modelData.color
                     }
-                    Text {
+                    PlainLabel {
                         text: legendItem.modelData.label
                         font.pixelSize: 10
                         color: Theme.textSecondary
                     }
                     HoverHandler { id: legendHover }
-                    ToolTip.visible: legendHover.hovered
-                    ToolTip.text: legendItem.modelData.help
+                    PlainToolTip {
+                        visible: legendHover.hovered
+                        text: legendItem.modelData.help
+                    }
                 }
             }
         }

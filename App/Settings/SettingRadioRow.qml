@@ -37,14 +37,14 @@ AbstractButton {
         Column {
             Layout.fillWidth: true
             spacing: 2
-            Text {
+            PlainLabel {
                 width: parent.width
                 text: root.title
                 font: Theme.bodyStyle
                 color: root.look.textColor
                 wrapMode: Text.Wrap
             }
-            Text {
+            PlainLabel {
                 width: parent.width
                 text: root.subtitle
                 font: Theme.captionStyle

@@ -26,7 +26,7 @@ Item {
         Column {
             Layout.fillWidth: true
             spacing: 2
-            Text {
+            PlainLabel {
                 width: parent.width
                 text: root.title
                 font: Theme.bodyStyle
@@ -34,7 +34,7 @@ Item {
                 opacity: root.enabled ? 1 : 0.55
                 wrapMode: Text.Wrap
             }
-            Text {
+            PlainLabel {
                 width: parent.width
                 visible: root.subtitle.length > 0
                 text: root.subtitle

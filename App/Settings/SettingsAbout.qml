@@ -20,13 +20,13 @@ SettingsScaffold {
             width: parent.width - 28
             x: 14
             height: implicitHeight + 28
-            Text {
+            PlainLabel {
                 text: qsTr("Version")
                 font: Theme.bodyStyle
                 color: root.look.textColor
             }
             Item { Layout.fillWidth: true }
-            Text {
+            PlainLabel {
                 objectName: "versionText"
                 text: root.look.versionText
                 font: Theme.bodyStyle
@@ -57,19 +57,22 @@ SettingsScaffold {
                     width: parent.width - 28
                     x: 14
                     height: implicitHeight + 28
-                    Text {
+                    PlainLabel {
                         text: link.modelData.title
                         font: Theme.bodyStyle
                         color: root.look.textColor
                     }
                     Item { Layout.fillWidth: true }
                     AbstractButton {
+                        id: linkButton
                         objectName: "link-" + link.index
                         focusPolicy: Qt.StrongFocus
                         Accessible.name: qsTr("Open %1").arg(link.modelData.title)
-                        ToolTip.visible: hovered
-                        ToolTip.text: link.modelData.url
-                        contentItem: Text {
+                        PlainToolTip {
+                            visible: linkButton.hovered
+                            text: link.modelData.url
+                        }
+                        contentItem: PlainLabel {
                             text: qsTr("Open")
                             font: Theme.bodyStyle
                             color: root.look.accentTextColor
@@ -104,7 +107,7 @@ SettingsScaffold {
                     name: "arrow.triangle.2.circlepath"
                     color: root.look.textColor
                 }
-                Text {
+                PlainLabel {
                     text: qsTr("Check for Updates…")
                     font: Theme.bodyStyle
                     color: root.look.textColor
@@ -119,7 +122,7 @@ SettingsScaffold {
             }
             onClicked: root.look.checkForUpdates()
         }
-        Text {
+        PlainLabel {
             objectName: "updateCheckMessage"
             width: parent.width
             visible: text.length > 0

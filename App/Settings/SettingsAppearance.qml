@@ -41,7 +41,7 @@ SettingsScaffold {
         width: parent.width
         look: root.look
         title: qsTr("The island")
-        Text {
+        PlainLabel {
             width: parent.width
             padding: 14
             text: qsTr("The island sits at the top of the screen and only appears while a session is running, or as a small button to start one. It has nothing to configure yet.")

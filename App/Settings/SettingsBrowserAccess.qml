@@ -16,7 +16,7 @@ Column {
     bottomPadding: 14
     spacing: 10
 
-    Text {
+    PlainLabel {
         objectName: "noBrowsers"
         visible: root.permissions.browsers.length === 0
         leftPadding: 14
@@ -39,7 +39,7 @@ Column {
             onDisconnectRequested: root.permissions.disconnect(modelData.entry.bundleID)
         }
     }
-    Text {
+    PlainLabel {
         width: root.width
         leftPadding: 14
         rightPadding: 14

@@ -14,7 +14,7 @@ Button {
     topPadding: 5
     bottomPadding: 5
     font: Theme.bodyStyle
-    contentItem: Text {
+    contentItem: PlainLabel {
         text: root.text
         font: root.font
         color: root.destructive ? root.look.errorColor : root.look.textColor

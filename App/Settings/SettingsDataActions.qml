@@ -19,12 +19,12 @@ Column {
         Column {
             Layout.fillWidth: true
             spacing: 2
-            Text {
+            PlainLabel {
                 text: qsTr("Delete everything")
                 font: Theme.bodyStyle
                 color: root.look.textColor
             }
-            Text {
+            PlainLabel {
                 width: parent.width
                 text: qsTr("Every session, goal and activity record on this computer.")
                 font: Theme.captionStyle
@@ -40,7 +40,7 @@ Column {
             onClicked: root.actions.confirming = true
         }
     }
-    Text {
+    PlainLabel {
         objectName: "deleteResult"
         width: root.width - 28
         visible: text.length > 0
@@ -71,14 +71,14 @@ Column {
         contentItem: Column {
             width: confirmation.availableWidth
             spacing: 8
-            Text {
+            PlainLabel {
                 width: parent.width
                 text: qsTr("Delete all Quillmark data?")
                 font: Theme.semibold(Theme.bodyStyle)
                 color: root.look.textColor
                 wrapMode: Text.Wrap
             }
-            Text {
+            PlainLabel {
                 width: parent.width
                 text: qsTr("This cannot be undone.")
                 font: Theme.calloutStyle

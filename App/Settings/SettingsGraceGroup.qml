@@ -20,7 +20,7 @@ SettingsGroup {
             onClicked: root.look.settings.graceSeconds = modelData.seconds
         }
     }
-    Text {
+    PlainLabel {
         width: parent.width
         leftPadding: 14
         rightPadding: 14

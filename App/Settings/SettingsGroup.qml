@@ -11,7 +11,7 @@ Column {
 
     spacing: 8
 
-    Text {
+    PlainLabel {
         objectName: "groupTitle"
         text: root.title.toUpperCase()
         font: Theme.captionStyle

@@ -26,7 +26,7 @@ SettingsScaffold {
         width: parent.width
         look: root.look
         title: qsTr("Coming next")
-        Text {
+        PlainLabel {
             width: parent.width
             padding: 14
             text: qsTr("A quiet note at the point you usually drift, once there is enough history to know when that is.")

@@ -16,7 +16,7 @@ Column {
 
     RowLayout {
         width: root.width - 28
-        Text {
+        PlainLabel {
             text: qsTr("Raw activity")
             font: Theme.bodyStyle
             color: root.look.textColor
@@ -30,7 +30,7 @@ Column {
             font: Theme.bodyStyle
             model: root.look.retentionTexts
             currentIndex: root.look.retentionIndex
-            contentItem: Text {
+            contentItem: PlainLabel {
                 leftPadding: 10
                 text: picker.displayText
                 font: Theme.bodyStyle
@@ -62,7 +62,7 @@ Column {
                 required property string modelData
                 required property int index
                 width: ListView.view ? ListView.view.width : implicitWidth
-                contentItem: Text {
+                contentItem: PlainLabel {
                     text: parent.modelData
                     font: Theme.bodyStyle
                     color: root.look.textColor
@@ -78,7 +78,7 @@ Column {
             }
         }
     }
-    Text {
+    PlainLabel {
         width: root.width - 28
         text: qsTr("Sessions and your totals are always kept. This is the minute-by-minute record behind them.")
         font: Theme.captionStyle

@@ -34,13 +34,13 @@ Column {
         Column {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
-            Text {
+            PlainLabel {
                 objectName: "paneTitle"
                 text: root.title
                 font: Theme.bold(Theme.largeTitleStyle)
                 color: root.look.textColor
             }
-            Text {
+            PlainLabel {
                 objectName: "paneSubtitle"
                 text: root.subtitle
                 font: Theme.calloutStyle

@@ -39,7 +39,7 @@ AbstractButton {
                 color: root.selected ? root.look.textColor : root.look.secondaryTextColor
             }
         }
-        Text {
+        PlainLabel {
             Layout.fillWidth: true
             text: root.title
             font: Theme.bodyStyle

@@ -35,7 +35,7 @@ Item {
         Column {
             Layout.fillWidth: true
             spacing: 2
-            Text {
+            PlainLabel {
                 objectName: "trackingUnavailableTitle"
                 width: parent.width
                 text: root.card.title
@@ -43,7 +43,7 @@ Item {
                 color: root.look.textColor
                 wrapMode: Text.Wrap
             }
-            Text {
+            PlainLabel {
                 objectName: "trackingUnavailableReason"
                 width: parent.width
                 text: root.card.explanation

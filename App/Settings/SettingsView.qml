@@ -34,7 +34,7 @@ Control {
             padding: 12
             spacing: 4
 
-            Text {
+            PlainLabel {
                 text: qsTr("Settings")
                 font: Theme.bold(Theme.title2Style)
                 color: root.model.textColor

@@ -20,14 +20,14 @@ SettingsGroup {
         padding: 14
         spacing: 10
 
-        Text {
+        PlainLabel {
             width: parent.width - 28
             text: qsTr("Every session starts from this list. Time in these counts as focus; everything else is drift.")
             font: Theme.captionStyle
             color: root.look.secondaryTextColor
             wrapMode: Text.Wrap
         }
-        Text {
+        PlainLabel {
             objectName: "workAppsLoadError"
             width: parent.width - 28
             visible: root.workApps.loadError.length > 0
@@ -36,7 +36,7 @@ SettingsGroup {
             color: root.look.errorColor
             wrapMode: Text.Wrap
         }
-        Text {
+        PlainLabel {
             objectName: "workAppsEmpty"
             width: parent.width - 28
             visible: root.workApps.loadError.length === 0 && root.workApps.ruleRows.count === 0
@@ -51,7 +51,7 @@ SettingsGroup {
             look: root.look
             workApps: root.workApps
         }
-        Text {
+        PlainLabel {
             objectName: "workAppsSaveError"
             width: parent.width - 28
             visible: root.workApps.saveError.length > 0

@@ -45,13 +45,13 @@ AbstractButton {
             Layout.fillWidth: true
             Layout.rightMargin: 8
             spacing: 3
-            Text {
+            PlainLabel {
                 width: parent.width
                 text: root.title
                 font: Theme.semibold(Theme.bodyStyle)
                 color: root.look.textColor
             }
-            Text {
+            PlainLabel {
                 objectName: "styleSubtitle"
                 width: parent.width
                 text: root.subtitle

@@ -31,18 +31,22 @@ Row {
             bundleId: modelData.bundleId
             host: modelData.host
             HoverHandler { id: hover }
-            ToolTip.visible: hover.hovered
-            ToolTip.text: icon.modelData.label
+            PlainToolTip {
+                visible: hover.hovered
+                text: icon.modelData.label
+            }
         }
     }
-    Text {
+    PlainLabel {
         anchors.verticalCenter: parent.verticalCenter
         visible: strip.overflowText.length > 0
         text: strip.overflowText
         font.pixelSize: 9
         color: Theme.textSecondary
         HoverHandler { id: overflowHover }
-        ToolTip.visible: overflowHover.hovered
-        ToolTip.text: strip.overflowToolTip
+        PlainToolTip {
+            visible: overflowHover.hovered
+            text: strip.overflowToolTip
+        }
     }
 }

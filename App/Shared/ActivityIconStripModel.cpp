@@ -1,5 +1,7 @@
 #include "App/Shared/ActivityIconStripModel.h"
 
+#include "App/Shared/ShownName.h"
+
 #include <QCoreApplication>
 #include <QSet>
 #include <QVariantMap>
@@ -28,7 +30,7 @@ QList<ActivityStripTarget> distinctActivityTargets(const QList<focuskit::Segment
         if (seen.contains(key))
             continue;
         seen.insert(key);
-        const QString label = segment.displayLabel().value_or(
+        const QString label = shownLabel(segment).value_or(
             QCoreApplication::translate("ActivityIconStrip", "Unknown app"));
         targets.append({segment.bundleId, segment.host, label});
     }

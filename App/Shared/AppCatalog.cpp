@@ -1,6 +1,8 @@
 #include "App/Shared/AppCatalog.h"
 
 #include "App/Platform/RunningApplications.h"
+#include "App/Platform/UnlistedAppId.h"
+#include "App/Shared/ShownName.h"
 
 #include <QCollator>
 #include <QDir>
@@ -40,7 +42,9 @@ std::optional<QString> AppCatalog::displayName(const QString &bundleId)
     if (const auto cached = m_names.constFind(bundleId); cached != m_names.constEnd())
         return *cached;
     const DesktopEntry *found = m_index.find(bundleId);
-    const std::optional<QString> name = found ? std::optional(found->name) : std::nullopt;
+    std::optional<QString> name = found ? std::optional(found->name) : UnlistedAppId::displayName(bundleId);
+    if (name)
+        name = shownName(*name);
     m_names.insert(bundleId, name);
     return name;
 }
@@ -63,16 +67,17 @@ QList<InstalledApp> AppCatalog::installedApps()
     QList<InstalledApp> apps;
     for (const AppIdentity &app : m_running.applications()) {
         // Without a name the app is skipped but its ID stays free for its desktop entry.
-        if (!app.bundleId || !app.name || app.name->isEmpty() || seen.contains(*app.bundleId))
+        const QString name = shownName(app.name.value_or(QString()));
+        if (!app.bundleId || name.isEmpty() || seen.contains(*app.bundleId))
             continue;
         seen.insert(*app.bundleId);
-        apps.append({*app.bundleId, *app.name});
+        apps.append({*app.bundleId, name});
     }
     for (const DesktopEntry &entry : m_index.entries()) {
         if (entry.noDisplay || seen.contains(entry.id))
             continue;
         seen.insert(entry.id);
-        apps.append({entry.id, entry.name});
+        apps.append({entry.id, shownName(entry.name)});
     }
 
     QCollator collator;

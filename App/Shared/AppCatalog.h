@@ -13,7 +13,7 @@ namespace quillmark {
 
 class RunningApplications;
 
-/** An application the user can pick as work: its desktop-file ID and display name. */
+/** An application the user can pick as work: its desktop-file ID and display name (shownName). */
 struct InstalledApp {
     QString bundleId;
     QString name;
@@ -22,7 +22,8 @@ struct InstalledApp {
 };
 
 /**
- * Names, icons and the list of applications, by desktop-file ID ("bundle identifier"). Work
+ * Names, icons and the list of applications, by desktop-file ID ("bundle identifier") or, for
+ * applications without a desktop entry, by UnlistedAppId. Work
  * targets, sessions and activity store only IDs; whatever shows an app asks here.
  *
  * Names and icons are looked up once per ID for the catalog's life, misses included, because lists
@@ -35,7 +36,8 @@ public:
     AppCatalog(RunningApplications &running, QStringList applicationDirs = DesktopEntryIndex::applicationDirs(),
                QString locale = DesktopEntryIndex::messagesLocale());
 
-    /** The entry's Name in the user's language, or none when no installed entry has the ID. */
+    /** The entry's Name in the user's language as a row shows it (shownName); for an application
+        without an entry, the name its UnlistedAppId carries; none when no installed entry has the ID. */
     [[nodiscard]] std::optional<QString> displayName(const QString &bundleId);
 
     /** The entry's Icon: a file when it is an absolute path, else that name in the icon theme.

@@ -22,12 +22,11 @@ RowLayout {
         name: "exclamationmark.circle"
         color: label.color
     }
-    Text {
+    PlainLabel {
         id: label
         objectName: "errorMessageText"
         Layout.fillWidth: true
         text: root.text
-        textFormat: Text.PlainText
         font: root.font
         color: Theme.errorTextOn(root.background)
         wrapMode: Text.Wrap

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Quillmark
 
 // A text button without a bezel ("Today" and "Try again" on the cargo card, "View all" and
 // "Manage all goals" on the compact dashboard): dimmed while pressed, underlined while it has
@@ -14,7 +15,7 @@ AbstractButton {
     implicitHeight: implicitContentHeight
     background: null
     Accessible.name: text
-    contentItem: Text {
+    contentItem: PlainLabel {
         text: root.text
         textFormat: Text.PlainText
         opacity: root.pressed ? 0.6 : 1

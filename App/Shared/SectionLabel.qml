@@ -2,7 +2,7 @@ import QtQuick
 import Quillmark
 
 // The small upper-case caption above a group of fields ("GOAL", "TARGET", "COUNTS AS WORK").
-Text {
+PlainLabel {
     font.family: Theme.eyebrow.family
     font.pixelSize: Theme.eyebrow.pixelSize
     font.weight: Theme.eyebrow.weight

@@ -42,8 +42,10 @@ public:
     /** Creates the panel and its view once, over the model and the island's cargo model (both outlive
         the host's use of them), lays it out and shows it; a second call does nothing. */
     virtual void install(FocusModel &model, DailyShipModel &cargo, Actions actions) = 0;
-    /** One layout pass: window level, frame, the island's hit area and mouse-through, each changed
-        only when it differs. Does nothing before install(). */
+    /** One layout pass: the session clock read again, then window level, frame, the island's hit
+        area and mouse-through, each changed only when it differs. The coordinator's one-second
+        tick calls it, and the island has no timer of its own for the clock. Does nothing before
+        install(). */
     virtual void layout() = 0;
     /** The model was just expanded: take the keyboard, come to the front, and call onDismiss at a
         mouse-down outside the island (in another application or another window of this one). */

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Shared/ShownName.h"
 #include "FocusKit/Records/Session.h"
 
 #include <QString>
@@ -7,12 +8,12 @@
 namespace quillmark {
 
 /**
- * The session's title without surrounding blanks and line breaks, or "Focus session" when it has
- * none or only blanks.
+ * The session's title as a row shows it (shownName), or "Focus session" when it has none or only
+ * blanks.
  */
 [[nodiscard]] inline QString sessionDisplayTitle(const focuskit::Session &session)
 {
-    const QString title = session.title.value_or(QString()).trimmed();
+    const QString title = shownName(session.title.value_or(QString()));
     return title.isEmpty() ? QStringLiteral("Focus session") : title;
 }
 

@@ -1,9 +1,11 @@
 #include "App/Shell/Settings.h"
 
 #include "FocusKit/Focus/FocusGrace.h"
+#include "FocusKit/Storage/PrivateFiles.h"
 #include "FocusKit/Storage/XdgBaseDirectories.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <cmath>
@@ -60,9 +62,22 @@ QString Settings::defaultPath()
     return QDir(focuskit::XdgBaseDirectories::configHome()).filePath(QStringLiteral("Quillmark/Quillmark.ini"));
 }
 
+namespace {
+// The file holds the browser grants. Created here, it is private from the start, and QSettings keeps
+// an existing file's mode when it rewrites it.
+QString privateFile(const QString &path)
+{
+    if (focuskit::PrivateFiles::ensureFolder(QFileInfo(path).absolutePath())) {
+        (void)focuskit::PrivateFiles::ensureFile(path); // else QSettings reports the failure at sync
+        focuskit::PrivateFiles::tighten(path);
+    }
+    return path;
+}
+} // namespace
+
 Settings::Settings(const QString &path, QObject *parent)
     : QObject(parent)
-    , m_store(std::make_unique<QSettings>(path, QSettings::IniFormat))
+    , m_store(std::make_unique<QSettings>(privateFile(path), QSettings::IniFormat))
 {
 }
 

@@ -36,7 +36,7 @@ ColumnLayout {
 
     RowLayout {
         Layout.fillWidth: true
-        Text {
+        PlainLabel {
             Layout.fillWidth: true
             text: grid.title
             font.pixelSize: 12
@@ -61,7 +61,7 @@ ColumnLayout {
     }
     DayOfWeekRow {
         Layout.fillWidth: true
-        delegate: Text {
+        delegate: PlainLabel {
             required property string shortName
             text: shortName
             horizontalAlignment: Text.AlignHCenter
@@ -75,7 +75,7 @@ ColumnLayout {
         Layout.fillWidth: true
         month: root.month
         year: root.year
-        delegate: Text {
+        delegate: PlainLabel {
             required property int day
             required property int month
             required property int year
@@ -95,7 +95,7 @@ ColumnLayout {
                 root.picked();
         }
     }
-    Text {
+    PlainLabel {
         Layout.fillWidth: true
         text: qsTr("Sessions belong to the day they started.")
         font.pixelSize: 10

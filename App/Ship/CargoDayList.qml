@@ -17,13 +17,13 @@ ColumnLayout {
 
     spacing: 12
 
-    Text {
+    PlainLabel {
         text: root.cargo.dayListTitle
         font.pixelSize: 13
         font.weight: Font.DemiBold
         color: root.textColor
     }
-    Text {
+    PlainLabel {
         text: root.cargo.dayListSummary
         font.pixelSize: 10
         color: root.goldColor
@@ -48,8 +48,10 @@ ColumnLayout {
 
             width: ListView.view.width
             height: 45
-            ToolTip.visible: hovered
-            ToolTip.text: summary
+            PlainToolTip {
+                visible: row.hovered
+                text: row.summary
+            }
             Accessible.name: summary
             onClicked: root.openSession(sessionId)
             background: null
@@ -64,7 +66,7 @@ ColumnLayout {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 3
-                    Text {
+                    PlainLabel {
                         Layout.fillWidth: true
                         text: row.title
                         font.pixelSize: 11
@@ -72,13 +74,13 @@ ColumnLayout {
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
-                    Text {
+                    PlainLabel {
                         text: row.startTime
                         font.pixelSize: 9
                         color: root.greyColor
                     }
                 }
-                Text {
+                PlainLabel {
                     text: row.coins
                     font.pixelSize: 11
                     color: root.goldColor

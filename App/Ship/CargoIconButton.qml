@@ -13,8 +13,10 @@ AbstractButton {
     implicitWidth: 24
     implicitHeight: 24
     Accessible.name: label
-    ToolTip.visible: hovered
-    ToolTip.text: label
+    PlainToolTip {
+        visible: root.hovered
+        text: root.label
+    }
     background: null
     contentItem: Item {
         SymbolIcon {

@@ -56,9 +56,10 @@ Item {
             Accessible.role: Accessible.Button
             Accessible.name: summary
             Accessible.description: qsTr("Open session details")
-            ToolTip.visible: cubeArea.containsMouse
-            ToolTip.text: summary
-            ToolTip.delay: 500
+            PlainToolTip {
+                visible: cubeArea.containsMouse
+                text: cube.summary
+            }
 
             ShipCargoCubeItem {
                 anchors.fill: parent
@@ -89,9 +90,10 @@ Item {
         Accessible.role: root.opensRunning ? Accessible.Button : Accessible.StaticText
         Accessible.name: qsTr("Loading cargo")
         Accessible.description: root.opensRunning ? qsTr("Open the running session") : qsTr("Session in progress")
-        ToolTip.visible: loadingArea.containsMouse
-        ToolTip.text: root.cargo.loadingToolTip
-        ToolTip.delay: 500
+        PlainToolTip {
+            visible: loadingArea.containsMouse
+            text: root.cargo.loadingToolTip
+        }
 
         MouseArea {
             id: loadingArea

@@ -51,7 +51,7 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 7
 
-            Text {
+            PlainLabel {
                 text: qsTr("Daily cargo")
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
@@ -74,7 +74,7 @@ Rectangle {
                 label: qsTr("Previous day")
                 onClicked: cargo.previousDay()
             }
-            Text {
+            PlainLabel {
                 visible: !root.wide
                 Layout.minimumWidth: 52
                 horizontalAlignment: Text.AlignHCenter
@@ -97,7 +97,7 @@ Rectangle {
                         id: dateRow
                         anchors.centerIn: parent
                         spacing: 5
-                        Text {
+                        PlainLabel {
                             anchors.verticalCenter: parent.verticalCenter
                             text: cargo.dateLabel
                             font.pixelSize: 10
@@ -151,14 +151,16 @@ Rectangle {
             visible: cargo.errorText.length > 0
             Layout.fillWidth: true
             Layout.preferredHeight: root.sceneHeight
-            ToolTip.visible: errorHover.hovered
-            ToolTip.text: cargo.errorText
+            PlainToolTip {
+                visible: errorHover.hovered
+                text: cargo.errorText
+            }
             HoverHandler { id: errorHover }
 
             Column {
                 anchors.centerIn: parent
                 spacing: 10
-                Text {
+                PlainLabel {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("Couldn’t load this day’s cargo.")
                     font.pixelSize: 11
@@ -202,7 +204,7 @@ Rectangle {
                 Row {
                     spacing: 5
                     Accessible.name: cargo.coinsAccessibleText
-                    Text {
+                    PlainLabel {
                         objectName: "dayCoins"
                         text: cargo.dayCoins
                         font.pixelSize: root.wide ? 27 : 22
@@ -212,7 +214,7 @@ Rectangle {
                         minimumPixelSize: Math.round(font.pixelSize * 0.65)
                         width: Math.min(implicitWidth, root.panelWidth - coinsWord.width - 5)
                     }
-                    Text {
+                    PlainLabel {
                         id: coinsWord
                         anchors.baseline: parent.children[0].baseline
                         text: qsTr("coins")
@@ -221,7 +223,7 @@ Rectangle {
                         color: root.gold
                     }
                 }
-                Text {
+                PlainLabel {
                     id: coinsCaption
                     objectName: "coinsCaption"
                     text: qsTr("1 coin = 1 focused minute")
@@ -234,12 +236,14 @@ Rectangle {
                     enabled: cargo.canExplore
                     topPadding: 6
                     bottomPadding: 4
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Explore every session from this day")
+                    PlainToolTip {
+                        visible: shippedButton.hovered
+                        text: qsTr("Explore every session from this day")
+                    }
                     onClicked: root.exploresDay ? root.exploreDay(cargo.exploreDayInstant()) : dayListPopup.open()
                     contentItem: Row {
                         spacing: 4
-                        Text {
+                        PlainLabel {
                             anchors.verticalCenter: parent.verticalCenter
                             text: cargo.shippedText
                             font.pixelSize: 10
@@ -278,7 +282,7 @@ Rectangle {
                         }
                     }
                 }
-                Text {
+                PlainLabel {
                     visible: cargo.overflowNote.length > 0
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
@@ -295,7 +299,7 @@ Rectangle {
             Layout.preferredHeight: 14
             spacing: 8
 
-            Text {
+            PlainLabel {
                 objectName: "footer"
                 Layout.fillWidth: true
                 text: cargo.footerText
@@ -305,11 +309,14 @@ Rectangle {
                 maximumLineCount: 1
             }
             AbstractButton {
+                id: runningIndicator
                 objectName: "runningIndicator"
                 visible: cargo.hasRunning
                 enabled: root.opensRunning
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Your running session joins the cargo when it ends.")
+                PlainToolTip {
+                    visible: runningIndicator.hovered
+                    text: qsTr("Your running session joins the cargo when it ends.")
+                }
                 onClicked: root.openRunning()
                 background: null
                 contentItem: Row {
@@ -321,7 +328,7 @@ Rectangle {
                         name: "shippingbox"
                         color: root.accent
                     }
-                    Text {
+                    PlainLabel {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Loading")
                         font.pixelSize: 9

@@ -110,7 +110,7 @@ void DailyShipViewModel::recompute()
             const focuskit::Session &session = sessions[i];
             CargoSessionRow row{
                 .sessionId = session.id,
-                .title = sessionDisplayTitle(session).simplified(), // one line in a row of the list
+                .title = sessionDisplayTitle(session),
                 // the locale's hour and minutes: QLocale's short time adds seconds in some locales
                 .startTime = DateText::instantBySkeleton(session.startedAt, u"jmm"_qs, calendar.timeZone, locale),
                 .coins = tr("%1 coins").arg(locale.toString(CargoCoins::sessionCoins(session))),

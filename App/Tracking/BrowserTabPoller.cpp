@@ -7,14 +7,19 @@
 
 #include <QPointer>
 
+#include <algorithm>
+#include <utility>
+
 namespace quillmark {
 
-BrowserTabPoller::BrowserTabPoller(std::unique_ptr<BrowserURLReader> reader, int intervalMs, QObject *parent)
+BrowserTabPoller::BrowserTabPoller(std::unique_ptr<BrowserURLReader> reader, int fallbackIntervalMs, QObject *parent)
     : QObject(parent)
     , m_reader(std::move(reader))
 {
-    m_timer.setInterval(intervalMs);
-    connect(&m_timer, &QTimer::timeout, this, &BrowserTabPoller::poll);
+    m_fallback.setInterval(fallbackIntervalMs);
+    connect(&m_fallback, &QTimer::timeout, this, &BrowserTabPoller::poll);
+    m_settle.setSingleShot(true);
+    connect(&m_settle, &QTimer::timeout, this, &BrowserTabPoller::readSoon);
 }
 
 BrowserTabPoller::~BrowserTabPoller() = default;
@@ -45,15 +50,51 @@ void BrowserTabPoller::start(const AppIdentity &app)
     m_target = app;
     m_reader->reset();
     m_lastSite.reset();
-    m_timer.start();
-    poll();
+    m_settle.stop();
+    QPointer<BrowserTabPoller> self(this);
+    m_reader->watch(app, [self, app] {
+        if (self)
+            self->handleEvent(app);
+    });
+    if (app.pid && m_eventfulProcesses.contains(*app.pid))
+        m_fallback.stop();
+    else
+        m_fallback.start();
+    // the first read of a browser that came to the front is never skipped: a site that arrives
+    // shortly after the switch belongs to the same stay
+    m_hasRead = false;
+    readSoon();
 }
 
 void BrowserTabPoller::stop()
 {
-    m_timer.stop();
+    m_fallback.stop();
+    m_settle.stop();
     m_target.reset();
     m_lastSite.reset();
+    m_readAgain = false;
+}
+
+void BrowserTabPoller::handleEvent(const AppIdentity &from)
+{
+    // also from a browser no longer in front: the events of its coming back may arrive before
+    // the start they belong to
+    if (from.pid)
+        m_eventfulProcesses.insert(*from.pid);
+    if (m_target != from)
+        return;
+    m_fallback.stop();
+    if (!m_settle.isActive())
+        m_burst.start();
+    m_settle.start(int(std::clamp<qint64>(maxSettleMs - m_burst.elapsed(), 0, settleMs)));
+}
+
+void BrowserTabPoller::readSoon()
+{
+    if (m_isReading)
+        m_readAgain = true;
+    else
+        poll();
 }
 
 void BrowserTabPoller::poll()
@@ -61,18 +102,28 @@ void BrowserTabPoller::poll()
     if (!m_target || m_isReading)
         return;
     m_isReading = true;
-    const AppIdentity polled = *m_target;
+    m_readAgain = false;
+    const AppIdentity target = *m_target;
     QPointer<BrowserTabPoller> self(this);
-    m_reader->activeSite(polled, [self, polled](const std::optional<focuskit::Site> &site) {
-        if (!self)
-            return;
-        self->m_isReading = false;
-        if (self->m_target != polled || site == self->m_lastSite)
-            return;
-        self->m_lastSite = site;
-        if (self->onSiteChange)
-            self->onSiteChange(site);
+    m_reader->activeSite(target, [self, target](const std::optional<focuskit::Site> &site) {
+        if (self)
+            self->finishRead(target, site);
     });
+}
+
+void BrowserTabPoller::finishRead(const AppIdentity &read, const std::optional<focuskit::Site> &site)
+{
+    m_isReading = false;
+    if (m_target == read) {
+        const bool first = !std::exchange(m_hasRead, true);
+        if (site != m_lastSite || first) {
+            m_lastSite = site;
+            if (onSiteChange)
+                onSiteChange(site);
+        }
+    }
+    if (m_readAgain)
+        poll();
 }
 
 } // namespace quillmark

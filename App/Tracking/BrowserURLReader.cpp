@@ -36,6 +36,21 @@ void BrowserURLReader::activeSite(const AppIdentity &app, std::function<void(std
     }, Qt::QueuedConnection);
 }
 
+void BrowserURLReader::watch(const AppIdentity &app, std::function<void()> changed)
+{
+    if (!app.pid)
+        return;
+    QPointer<BrowserURLReader> self(this);
+    QMetaObject::invokeMethod(m_worker, [this, self, pid = *app.pid, changed = std::move(changed)]() {
+        m_source->watch(pid, [this, self, changed]() {
+            QMetaObject::invokeMethod(this, [self, changed]() {
+                if (self)
+                    changed();
+            }, Qt::QueuedConnection);
+        });
+    }, Qt::QueuedConnection);
+}
+
 void BrowserURLReader::reset()
 {
     QMetaObject::invokeMethod(m_worker, [this]() { m_givenUp.clear(); }, Qt::QueuedConnection);

@@ -19,8 +19,9 @@ class TabUrlSource;
 /**
  * Reads the site of the page a browser shows, on one worker thread of its own.
  *
- * Reads and resets run on the worker in the order they were asked for; each result comes back
- * on the thread that owns this object (the main thread), which never waits for a browser.
+ * Reads, watches and resets run on the worker in the order they were asked for; each result (and
+ * each change the watched browser tells of) comes back on the thread that owns this object (the
+ * main thread), which never waits for a browser.
  * A browser whose read failed for any reason other than a missing permission (it did not
  * answer, or went away) is not asked again until the next reset; a missing permission never
  * stops reading, so consent given later takes effect at the next read.
@@ -46,6 +47,11 @@ public:
     /** Reads the site shown by this browser window's process; done receives it on this object's
         thread, or none for every failure. Without a desktop-file ID or a process there is none. */
     void activeSite(const AppIdentity &app, std::function<void(std::optional<focuskit::Site>)> done);
+
+    /** From the next read of this browser window's process on, calls changed on this object's
+        thread each time the browser says its page may have changed, until another browser is
+        watched (see TabUrlSource::watch). Returns at once. */
+    void watch(const AppIdentity &app, std::function<void()> changed);
 
     /** Forgets the browsers given up, after every read already asked for. Returns at once. */
     void reset();

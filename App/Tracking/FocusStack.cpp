@@ -32,6 +32,8 @@ public:
     void start(const AppIdentity &) override {}
     void stop() override {}
     std::optional<focuskit::Site> lastSite() const override { return std::nullopt; }
+    bool isAwaitingFirstRead() const override { return false; }
+    int firstReadWaitMs() const override { return 0; }
 };
 
 SharedFocusStack *&liveSharedStack()

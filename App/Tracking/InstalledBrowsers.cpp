@@ -4,6 +4,7 @@
 #include "App/Platform/DesktopEntryIndex.h"
 #include "App/Platform/DesktopExec.h"
 #include "App/Platform/RunningApplications.h"
+#include "App/Shared/ShownName.h"
 #include "App/Tracking/KnownBrowsers.h"
 
 #include <QCollator>
@@ -27,7 +28,7 @@ QList<Entry> list(const DesktopEntryIndex &index, const QSet<QString> &runningId
             continue;
         entries.append(Entry{
             desktop.id,
-            desktop.name,
+            shownName(desktop.name),
             QUrl::fromLocalFile(desktop.filePath),
             KnownBrowsers::scriptable().contains(desktop.id),
             runningIds.contains(desktop.id),

@@ -28,7 +28,7 @@ struct Entry {
 public:
     /** The desktop-file ID. */
     QString bundleID;
-    /** The desktop entry's Name in the user's language. */
+    /** The desktop entry's Name in the user's language, as a row shows it (shownName). */
     QString name;
     /** File URL of the desktop entry; launching reads its Exec line. */
     QUrl appURL;

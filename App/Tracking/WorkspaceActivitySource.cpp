@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <utility>
+
 using focuskit::ActivitySnapshot;
 using focuskit::ActivityState;
 
@@ -36,6 +38,8 @@ WorkspaceActivitySource::WorkspaceActivitySource(FrontmostAppMonitor &frontmost,
           },
           m_now, idleThresholdSeconds, idlePollSeconds)
 {
+    m_siteWait.setSingleShot(true);
+    connect(&m_siteWait, &QTimer::timeout, this, &WorkspaceActivitySource::sendWaiting);
 }
 
 WorkspaceActivitySource::~WorkspaceActivitySource()
@@ -81,6 +85,7 @@ void WorkspaceActivitySource::start()
 
 void WorkspaceActivitySource::stop()
 {
+    sendWaiting();
     m_idle.stop();
     m_tabs.stop();
     m_tabs.onSiteChange = nullptr;
@@ -133,7 +138,14 @@ void WorkspaceActivitySource::handleSiteChange()
 {
     assertMainThread();
     // The poller has already stored the new site; emitting reads it from there.
-    emitSnapshot(m_now());
+    if (!m_waiting) {
+        emitSnapshot(m_now());
+        return;
+    }
+    const ActivitySnapshot waiting = *std::exchange(m_waiting, std::nullopt);
+    m_siteWait.stop();
+    send(ActivitySnapshot(waiting.at(), waiting.state(), waiting.bundleID(), waiting.appName(), m_tabs.lastSite(),
+                          waiting.isBrowser()));
 }
 
 void WorkspaceActivitySource::retarget()
@@ -157,17 +169,41 @@ void WorkspaceActivitySource::emitSnapshot(double at)
         const ActivityState state = m_isAsleep ? ActivityState::asleep
             : m_isLocked                       ? ActivityState::locked
                                                : ActivityState::idle;
-        onChange(ActivitySnapshot(state, at));
+        send(ActivitySnapshot(state, at));
         return;
     }
     const std::optional<AppIdentity> front = m_frontmost.current();
     if (!front) {
-        onChange(ActivitySnapshot(at, ActivityState::active, std::nullopt, std::nullopt, std::nullopt, false));
+        send(ActivitySnapshot(at, ActivityState::active, std::nullopt, std::nullopt, std::nullopt, false));
         return;
     }
     const bool isBrowser = front->bundleId && m_tabs.isBrowser(*front->bundleId);
-    onChange(ActivitySnapshot(at, ActivityState::active, front->bundleId, front->name,
-                              isBrowser ? m_tabs.lastSite() : std::nullopt, isBrowser));
+    const ActivitySnapshot snapshot(at, ActivityState::active, front->bundleId, front->name,
+                                    isBrowser ? m_tabs.lastSite() : std::nullopt, isBrowser);
+    if (!isBrowser || !m_tabs.isAwaitingFirstRead()) {
+        send(snapshot);
+        return;
+    }
+    // The same browser again while its first read is out: the earlier instant stands.
+    if (m_waiting && m_waiting->bundleID() == snapshot.bundleID())
+        return;
+    sendWaiting();
+    m_waiting = snapshot;
+    m_siteWait.start(m_tabs.firstReadWaitMs());
+}
+
+void WorkspaceActivitySource::send(const ActivitySnapshot &snapshot)
+{
+    sendWaiting();
+    if (onChange)
+        onChange(snapshot);
+}
+
+void WorkspaceActivitySource::sendWaiting()
+{
+    m_siteWait.stop();
+    if (const std::optional<ActivitySnapshot> waiting = std::exchange(m_waiting, std::nullopt); waiting && onChange)
+        onChange(*waiting);
 }
 
 } // namespace quillmark

@@ -7,7 +7,9 @@
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
+#include <QTimer>
 
+#include <optional>
 
 namespace quillmark {
 
@@ -24,6 +26,11 @@ class TabPoller;
  * An application coming to the front ends idleness only when the user's last input is younger than
  * the idle threshold: a window that raises itself while the user is away (a reminder, an update
  * dialog) is not the user coming back.
+ *
+ * A readable browser's snapshot waits for the tab reader's first read, for one poll interval at most,
+ * and then carries the site it found, still dated when the browser came to the front: a switch to a
+ * browser is one change, not a site-less moment followed by the site. Any other snapshot sends a
+ * waiting one first; `stop` sends it too.
  */
 class WorkspaceActivitySource : public QObject, public focuskit::ActivitySource
 {
@@ -59,6 +66,8 @@ private:
     void handleSiteChange();
     void retarget();
     void emitSnapshot(double at);
+    void send(const focuskit::ActivitySnapshot &snapshot);
+    void sendWaiting();
 
     FrontmostAppMonitor &m_frontmost;
     SessionStateMonitor &m_session;
@@ -66,6 +75,9 @@ private:
     focuskit::Clock m_now;
     IdleMonitor m_idle;
     QList<QMetaObject::Connection> m_connections;
+    // The browser snapshot waiting for the tab's site, and the limit of that wait.
+    std::optional<focuskit::ActivitySnapshot> m_waiting;
+    QTimer m_siteWait;
     bool m_isIdle = false;
     bool m_isLocked = false;
     bool m_isAsleep = false;

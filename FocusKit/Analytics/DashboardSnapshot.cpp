@@ -10,6 +10,7 @@
 #include "FocusKit/Storage/DayRollupStore.h"
 #include "FocusKit/Storage/FocusRunStore.h"
 #include "FocusKit/Storage/GoalStore.h"
+#include "FocusKit/Storage/IntervalCache.h"
 #include "FocusKit/Storage/LogEntryStore.h"
 #include "FocusKit/Storage/ScoreDayStore.h"
 #include "FocusKit/Storage/SessionStore.h"
@@ -119,6 +120,13 @@ double DashboardSnapshot::rangeStart(Range range, double now, const Calendar &ca
 
 DashboardSnapshot DashboardSnapshot::build(Range range, double now, const Calendar &calendar, Connection &db)
 {
+    IntervalCache activity;
+    return build(range, now, calendar, activity, db);
+}
+
+DashboardSnapshot DashboardSnapshot::build(Range range, double now, const Calendar &calendar, IntervalCache &activity,
+                                           Connection &db)
+{
     DashboardSnapshot snapshot;
     const QString todayKey = CalendarDay::key(now, calendar);
     const double from = rangeStart(range, now, calendar);
@@ -152,7 +160,8 @@ DashboardSnapshot DashboardSnapshot::build(Range range, double now, const Calend
     }
     snapshot.trackedSeconds = CategoryRollupStore::total(startKey, todayKey, db);
     snapshot.behaviour = loadBehaviour(from, now, calendar, db);
-    snapshot.suggestions = SuggestedSessions::candidates(from, now, SuggestedSessions::Parameters::standard, db);
+    snapshot.suggestions =
+        SuggestedSessions::candidates(from, now, SuggestedSessions::Parameters::standard, activity, db);
     snapshot.activities = loadActivities(from, now, db);
     snapshot.generatedAt = now;
     snapshot.range = range;

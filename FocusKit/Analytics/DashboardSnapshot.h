@@ -22,6 +22,7 @@
 namespace focuskit {
 
 class Connection;
+class IntervalCache;
 
 /** Everything one dashboard refresh shows, built in one read for a range of days ending today.
     A plain value: it holds copies of every record and never refers back to the database. */
@@ -123,6 +124,10 @@ struct DashboardSnapshot
     /** Builds the whole snapshot for `range` ending at `now`, inside the caller's read. The first
         storage error is thrown; missing data is never an error. */
     [[nodiscard]] static DashboardSnapshot build(Range range, double now, const Calendar &calendar, Connection &db);
+    /** The same snapshot, with the activity behind the suggestions read through `activity`, which
+        keeps it between builds (see SuggestedSessions::candidates). */
+    [[nodiscard]] static DashboardSnapshot build(Range range, double now, const Calendar &calendar,
+                                                 IntervalCache &activity, Connection &db);
     /** The first instant of the range: the start of the day `days(range) - 1` calendar days before `now`. */
     [[nodiscard]] static double rangeStart(Range range, double now, const Calendar &calendar);
 

@@ -1,7 +1,10 @@
 #include "FocusKit/Analytics/RunStatistics.h"
 
+#include "FocusKit/Rollups/DayCache.h"
+
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +54,18 @@ std::map<Key, Distribution> groupedHolds(const RunRefs &runs, KeyOf keyOf)
     return result;
 }
 
+QString weekKeyOf(QDate date, const Calendar &calendar)
+{
+    int year = date.year();
+    if (date >= firstWeekStart(year + 1, calendar))
+        ++year;
+    else if (date < firstWeekStart(year, calendar))
+        --year;
+    const QDate weekStart = date.addDays(-daysIntoWeek(date, calendar));
+    const qint64 week = firstWeekStart(year, calendar).daysTo(weekStart) / 7 + 1;
+    return QString::asprintf("%04d-W%02d", year, int(week));
+}
+
 std::optional<Distribution> lengthsOf(const RunRefs &runs, bool (*keep)(const FocusRun &))
 {
     std::vector<qint64> values;
@@ -96,12 +111,22 @@ std::optional<Distribution> driftLengths(const RunRefs &runs)
 
 std::map<int, Distribution> byHour(const RunRefs &runs, const Calendar &calendar)
 {
-    return groupedHolds<int>(runs, [&](const FocusRun &run) { return std::optional(hourOfDay(run, calendar)); });
+    DayCache days(calendar);
+    return groupedHolds<int>(runs, [&](const FocusRun &run) { return std::optional(days.hour(run.startedAt)); });
 }
 
 std::map<QString, Distribution> byWeek(const RunRefs &runs, const Calendar &calendar)
 {
-    return groupedHolds<QString>(runs, [&](const FocusRun &run) { return std::optional(weekKey(run, calendar)); });
+    // Runs fall on a few dozen days: each day's week key is worked out once.
+    DayCache days(calendar);
+    QHash<qint64, QString> keysByDay;
+    return groupedHolds<QString>(runs, [&](const FocusRun &run) {
+        const QDate date = days.date(run.startedAt);
+        auto found = keysByDay.constFind(date.toJulianDay());
+        if (found == keysByDay.constEnd())
+            found = keysByDay.insert(date.toJulianDay(), weekKeyOf(date, calendar));
+        return std::optional(*found);
+    });
 }
 
 std::map<QString, Distribution> byGoal(const RunRefs &runs)
@@ -116,15 +141,7 @@ int hourOfDay(const FocusRun &run, const Calendar &calendar)
 
 QString weekKey(const FocusRun &run, const Calendar &calendar)
 {
-    const QDate date = localTime(run.startedAt, calendar).date();
-    int year = date.year();
-    if (date >= firstWeekStart(year + 1, calendar))
-        ++year;
-    else if (date < firstWeekStart(year, calendar))
-        --year;
-    const QDate weekStart = date.addDays(-daysIntoWeek(date, calendar));
-    const qint64 week = firstWeekStart(year, calendar).daysTo(weekStart) / 7 + 1;
-    return QString::asprintf("%04d-W%02d", year, int(week));
+    return weekKeyOf(localTime(run.startedAt, calendar).date(), calendar);
 }
 
 } // namespace focuskit::RunStatistics

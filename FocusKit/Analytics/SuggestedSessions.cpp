@@ -7,17 +7,15 @@
 #include "FocusKit/Rollups/SessionEnding.h"
 #include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/GoalStore.h"
-#include "FocusKit/Storage/IntervalStore.h"
+#include "FocusKit/Storage/IntervalCache.h"
 #include "FocusKit/Storage/SessionMapping.h"
 #include "FocusKit/Storage/SessionStore.h"
 #include "FocusKit/Storage/Uuid.h"
 
 #include <algorithm>
 #include <charconv>
-#include <deque>
 #include <cmath>
 #include <map>
-#include <tuple>
 
 namespace focuskit::SuggestedSessions {
 
@@ -162,15 +160,6 @@ std::vector<Candidate> scanItems(const std::vector<Item> &items, const std::vect
     return result;
 }
 
-/** What matching and labelling read of an interval. Texts read by WindowIntervals share their
-    data, so equal pointers mean equal texts; unequal pointers only cost an extra entry. */
-using ShownKey = std::tuple<ActivityState, const QChar *, const QChar *, const QChar *, const QChar *>;
-
-const QChar *dataOf(const std::optional<QString> &text)
-{
-    return text ? text->constData() : nullptr;
-}
-
 } // namespace
 
 std::vector<Candidate> scan(std::vector<ActivityInterval> intervals, const QString &goalId,
@@ -193,6 +182,13 @@ std::vector<Candidate> scan(std::vector<ActivityInterval> intervals, const QStri
 
 std::vector<Candidate> candidates(double from, double to, const Parameters &parameters, Connection &db)
 {
+    IntervalCache activity;
+    return candidates(from, to, parameters, activity, db);
+}
+
+std::vector<Candidate> candidates(double from, double to, const Parameters &parameters, IntervalCache &activity,
+                                  Connection &db)
+{
     std::vector<Span> spans;
     for (const Session &session : SessionStore::overlapping(from, to, db))
         spans.push_back(spanOf(session, to));
@@ -209,38 +205,29 @@ std::vector<Candidate> candidates(double from, double to, const Parameters &para
     if (goals.empty())
         return {};
 
-    // Only each interval's span and which distinct app or site it shows are kept: activity repeats
-    // a few apps and sites, each is matched once per goal, and no list of every retained interval
-    // is built (on this kind of machine each large buffer costs its page faults again every call).
-    std::map<ShownKey, std::size_t> keys;
-    std::deque<ActivityInterval> distinct;
-    std::vector<const ActivityInterval *> shown;
+    // Only each interval's span and which distinct app or site it shows are looked at: activity
+    // repeats a few apps and sites, and each is matched once per goal.
+    activity.refresh(from, db);
     std::vector<Item> items;
-    IntervalStore::visitOverlapping(
-        from, to, db,
-        [&](ActivityInterval &interval) {
-            // cut to the window as IntervalClipper does: an open interval ends at `to`
-            interval.startedAt = std::max(interval.startedAt, from);
-            interval.endedAt = std::min(interval.endedAt.value_or(to), to);
-            return *interval.endedAt > interval.startedAt && !sessions.overlaps(interval.startedAt, *interval.endedAt);
-        },
-        [&](ActivityInterval &&interval) {
-            const ShownKey key{interval.state, dataOf(interval.bundleId), dataOf(interval.appName),
-                               dataOf(interval.host), dataOf(interval.path)};
-            const auto [found, isNew] = keys.try_emplace(key, shown.size());
-            items.push_back({interval.startedAt, *interval.endedAt, found->second, interval.id.value_or(0)});
-            if (isNew) {
-                distinct.push_back(std::move(interval));
-                shown.push_back(&distinct.back());
-            }
-        });
-    // rows come by start; equal starts go by id
+    for (const IntervalCache::Entry &entry : activity.entries()) {
+        if (!(entry.startedAt < to))
+            break;
+        // cut to the window as IntervalClipper does: an open interval ends at `to`
+        const double start = std::max(entry.startedAt, from);
+        const double end = std::min(entry.endedAt.value_or(to), to);
+        if (end > start && !sessions.overlaps(start, end))
+            items.push_back({start, end, entry.shown, entry.id});
+    }
+    // by start, equal starts by id, as the interval store orders them; cutting at `from` may undo it
     const auto byStartThenOrder = [](const Item &a, const Item &b) {
         return a.start != b.start ? a.start < b.start : a.order < b.order;
     };
     if (!std::is_sorted(items.begin(), items.end(), byStartThenOrder))
         std::sort(items.begin(), items.end(), byStartThenOrder);
 
+    std::vector<const ActivityInterval *> shown;
+    for (quint32 index = 0; index < activity.shownCount(); ++index)
+        shown.push_back(&activity.shown(index));
     std::vector<Candidate> result;
     for (const auto &[goalId, rules] : goals) {
         std::vector<bool> matched;

@@ -14,6 +14,7 @@ namespace focuskit {
 
 struct Calendar;
 class Connection;
+class IntervalCache;
 
 /** Stretches of recorded activity that lay outside every session and were spent in the apps and
     websites of one goal: work the user may want to log as a session after the fact. */
@@ -68,6 +69,10 @@ struct Candidate
     their display order for equal starts). An interval that shares even a moment with a session,
     finished or running, is left out whole. Runs inside the caller's read; throws storage errors. */
 [[nodiscard]] std::vector<Candidate> candidates(double from, double to, const Parameters &parameters, Connection &db);
+/** The same candidates, with the activity read through `activity`, which keeps it between calls:
+    a dashboard refreshed again reads only the intervals written since. */
+[[nodiscard]] std::vector<Candidate> candidates(double from, double to, const Parameters &parameters,
+                                                IntervalCache &activity, Connection &db);
 
 /** One goal's stretches over intervals that lie outside every session, in time order. Only active
     intervals that match the rules count as matched; other time within the gap lowers the share. */

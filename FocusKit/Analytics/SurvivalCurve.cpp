@@ -4,9 +4,10 @@
 
 namespace focuskit::SurvivalCurve {
 
-std::optional<Observation> observation(std::vector<FocusRun> unordered)
+std::optional<Observation> observation(const std::vector<FocusRun> &unordered)
 {
-    const std::vector<FocusRun> runs = inOrdinalOrder(std::move(unordered));
+    std::vector<FocusRun> sorted;
+    const std::vector<FocusRun> &runs = inOrdinalOrder(unordered, sorted);
     if (runs.empty())
         return std::nullopt;
     const double duration = runs.back().endedAt - runs.front().startedAt;

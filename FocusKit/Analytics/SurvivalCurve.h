@@ -33,7 +33,7 @@ struct Point
 };
 
 /** None for a session without runs or whose runs span no time. */
-[[nodiscard]] std::optional<Observation> observation(std::vector<FocusRun> runs);
+[[nodiscard]] std::optional<Observation> observation(const std::vector<FocusRun> &runs);
 [[nodiscard]] std::vector<Observation> observations(const RunsBySession &runsBySession);
 /** Minutes 0...maxMinutes; a minute with no session at risk gets no point. A drift exactly at
     the minute counts as broken. */

@@ -1,5 +1,7 @@
 #include "FocusKit/Analytics/WhatBreaksYou.h"
 
+#include "FocusKit/Focus/Visit.h"
+
 #include <algorithm>
 #include <map>
 
@@ -17,12 +19,21 @@ std::vector<Thief> thieves(const RunsBySession &runsBySession, int limit)
 {
     std::vector<Thief> result; // in order of first sight, which the stable sort keeps for ties
     std::map<QString, std::size_t> indexByKey;
+    std::vector<FocusRun> sorted;
     for (const auto &[sessionId, unordered] : runsBySession) {
-        const std::vector<FocusRun> runs = inOrdinalOrder(unordered);
+        const std::vector<FocusRun> &runs = inOrdinalOrder(unordered, sorted);
         for (std::size_t i = 0; i + 1 < runs.size(); ++i) {
-            const FocusRun &next = runs[i + 1];
-            if (!RunStatistics::isBrokenFocus(runs[i]) || next.kind != RunKind::drift)
+            if (!RunStatistics::isBrokenFocus(runs[i]))
                 continue;
+            // The drift that broke the run is the first one long enough to be a visit: a browser's
+            // moment before its site was read, or a switch straight back, is not the cause.
+            std::size_t cause = i + 1;
+            while (cause < runs.size() && runs[cause].kind == RunKind::drift
+                   && !Visit::counts(runs[cause].endedAt - runs[cause].startedAt))
+                ++cause;
+            if (cause == runs.size() || runs[cause].kind != RunKind::drift)
+                continue;
+            const FocusRun &next = runs[cause];
             const std::optional<QString> key = next.host ? next.host : next.bundleId;
             if (!key)
                 continue;

@@ -20,7 +20,8 @@ struct Thief
     QString label;
     std::optional<QString> bundleId;
     std::optional<QString> host;
-    /** Broken focus runs followed by a drift run into it. */
+    /** Broken focus runs whose drift went into it: the first drift run after the break that counts
+        as a visit (see Visit), so a sliver before it is passed over. */
     int breaks = 0;
     /** Seconds of those drift runs. */
     qint64 totalSeconds = 0;

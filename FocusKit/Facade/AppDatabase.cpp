@@ -142,7 +142,9 @@ std::vector<FocusRun> AppDatabase::runs(const QString &sessionId)
 SessionOutcome AppDatabase::outcome(const Session &session, double now, double grace,
                                     std::span<const ActivityInterval> unwritten)
 {
-    return m_writer.read([&](Connection &db) { return SessionEnding::outcome(session, now, grace, db, unwritten); });
+    return m_writer.read([&](Connection &db) {
+        return SessionEnding::outcome(session, now, grace, m_liveIntervals, db, unwritten);
+    });
 }
 
 std::optional<SessionOutcome> AppDatabase::endSession(const QString &id, double at, SessionEndReason reason,
@@ -228,7 +230,8 @@ void AppDatabase::replaceDefaultWorkList(const std::vector<WorkTarget> &targets)
 
 DashboardSnapshot AppDatabase::dashboardSnapshot(DashboardSnapshot::Range range, double now, const Calendar &calendar)
 {
-    return m_writer.read([&](Connection &db) { return DashboardSnapshot::build(range, now, calendar, db); });
+    return m_writer.read(
+        [&](Connection &db) { return DashboardSnapshot::build(range, now, calendar, m_dashboardIntervals, db); });
 }
 
 std::vector<ContextRanker::Candidate> AppDatabase::contextCandidates(double from, double to, qint64 limit)

@@ -18,6 +18,7 @@
 #include "FocusKit/Storage/DatabaseFile.h"
 #include "FocusKit/Storage/DatabaseLocation.h"
 #include "FocusKit/Storage/DatabaseQueue.h"
+#include "FocusKit/Storage/IntervalCache.h"
 #include "FocusKit/Facade/FocusSnapshot.h"
 
 #include <QString>
@@ -148,6 +149,10 @@ private:
     std::optional<QString> m_path;
     DatabaseQueue m_writer;
     std::optional<DatabaseFile::FileIdentity> m_identity; // of the file opened; none in memory
+    // Activity kept between reads, used only inside m_writer's reads: the running session's
+    // intervals between two live outcomes, and the dashboard's over its longest range.
+    IntervalCache m_liveIntervals;
+    IntervalCache m_dashboardIntervals{DashboardSnapshot::days(DashboardSnapshot::Range::quarter) * 86400.0};
 };
 
 } // namespace focuskit

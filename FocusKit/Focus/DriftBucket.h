@@ -15,6 +15,7 @@ struct DriftBucket
     /** The first segment's host, else its app name, else its bundle identifier, else "Unknown". */
     QString label;
     double seconds = 0;
+    /** The bucket's segments that count as a visit (see Visit); a sliver adds only its seconds. */
     qint64 visits = 0;
 
     friend bool operator==(const DriftBucket &, const DriftBucket &) = default;

@@ -5,6 +5,7 @@
 #include "FocusKit/Focus/IntervalClipper.h"
 #include "FocusKit/Focus/SegmentLabeller.h"
 #include "FocusKit/Focus/TextOrder.h"
+#include "FocusKit/Focus/Visit.h"
 
 #include <QHash>
 
@@ -127,7 +128,8 @@ std::vector<DriftBucket> driftByTarget(std::span<const Segment> segments)
         if (index == buckets.size())
             buckets.push_back(DriftBucket{identity, bucketLabel(segment), 0, 0});
         buckets[index].seconds += segment.duration();
-        ++buckets[index].visits;
+        if (Visit::counts(segment.duration()))
+            ++buckets[index].visits;
     }
 
     // Compose each label once, not once per comparison; sort positions rather than buckets.

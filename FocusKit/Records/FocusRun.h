@@ -35,5 +35,8 @@ struct FocusRun
 
 /** A session's runs in timeline order: by `ordinal`, stably. */
 [[nodiscard]] std::vector<FocusRun> inOrdinalOrder(std::vector<FocusRun> runs);
+/** The same order without a copy when the runs are in it already (as the run store reads them):
+    `runs` itself, else `sorted` filled with them in order. */
+[[nodiscard]] const std::vector<FocusRun> &inOrdinalOrder(const std::vector<FocusRun> &runs, std::vector<FocusRun> &sorted);
 
 } // namespace focuskit

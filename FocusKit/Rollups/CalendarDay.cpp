@@ -9,16 +9,6 @@ namespace focuskit::CalendarDay {
 
 namespace {
 
-// QDateTime counts whole milliseconds; floor keeps an instant a fraction before midnight on the
-// earlier day.
-std::optional<qint64> millisecondsOf(double instant)
-{
-    const double ms = std::floor(instant * 1000.0);
-    if (!std::isfinite(ms) || std::fabs(ms) > 9.0e15)
-        return std::nullopt;
-    return qint64(ms);
-}
-
 std::optional<double> instantOf(const QDateTime &dateTime)
 {
     if (!dateTime.isValid())
@@ -43,6 +33,14 @@ std::optional<qint64> parseNumber(QStringView piece)
 
 } // namespace
 
+std::optional<qint64> milliseconds(double instant)
+{
+    const double ms = std::floor(instant * 1000.0);
+    if (!std::isfinite(ms) || std::fabs(ms) > 9.0e15)
+        return std::nullopt;
+    return qint64(ms);
+}
+
 QString key(QDate date)
 {
     if (!date.isValid())
@@ -57,7 +55,7 @@ QString key(double instant, const Calendar &calendar)
 
 QDate dateOf(double instant, const Calendar &calendar)
 {
-    const auto ms = millisecondsOf(instant);
+    const auto ms = milliseconds(instant);
     if (!ms)
         return {};
     return QDateTime::fromMSecsSinceEpoch(*ms, calendar.timeZone).date();

@@ -20,6 +20,11 @@ namespace CalendarDay {
 /** The key of the calendar date on which `instant` falls. */
 [[nodiscard]] QString key(double instant, const Calendar &calendar);
 
+/** The instant as the calendar reads it: whole milliseconds, rounded down (QDateTime keeps no
+    less), so an instant a fraction before midnight stays on the earlier day. None for a non-finite
+    or out-of-range instant. */
+[[nodiscard]] std::optional<qint64> milliseconds(double instant);
+
 /** The calendar date on which `instant` falls; invalid for a non-finite or out-of-range instant. */
 [[nodiscard]] QDate dateOf(double instant, const Calendar &calendar);
 

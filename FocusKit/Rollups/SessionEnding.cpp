@@ -8,6 +8,7 @@
 #include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/FocusRunStore.h"
 #include "FocusKit/Storage/GoalStore.h"
+#include "FocusKit/Storage/IntervalCache.h"
 #include "FocusKit/Storage/IntervalStore.h"
 #include "FocusKit/Storage/SessionMapping.h"
 #include "FocusKit/Storage/SessionStore.h"
@@ -44,15 +45,27 @@ std::vector<TargetRule> rules(const Session &session, Connection &db)
     return result;
 }
 
-SessionOutcome outcome(const Session &session, double now, double grace, Connection &db,
+SessionOutcome outcome(const Session &session, double now, double grace, Connection &db)
+{
+    const double end = session.endedAt.value_or(now);
+    if (!(end > session.startedAt))
+        return {};
+    const std::vector<ActivityInterval> intervals = IntervalStore::overlapping(session.startedAt, end, db);
+    return SessionCalculator::outcome(session, intervals, rules(session, db), now, grace);
+}
+
+SessionOutcome outcome(const Session &session, double now, double grace, IntervalCache &intervals, Connection &db,
                        std::span<const ActivityInterval> unwritten)
 {
     const double end = session.endedAt.value_or(now);
     if (!(end > session.startedAt))
         return {};
-    std::vector<ActivityInterval> intervals = IntervalStore::overlapping(session.startedAt, end, db);
-    layOver(intervals, unwritten, session.startedAt, end);
-    return SessionCalculator::outcome(session, intervals, rules(session, db), now, grace);
+    const std::span<const ActivityInterval> stored = intervals.overlapping(session.startedAt, end, db);
+    if (unwritten.empty())
+        return SessionCalculator::outcome(session, stored, rules(session, db), now, grace);
+    std::vector<ActivityInterval> all(stored.begin(), stored.end());
+    layOver(all, unwritten, session.startedAt, end);
+    return SessionCalculator::outcome(session, all, rules(session, db), now, grace);
 }
 
 SessionOutcome storeEnded(Session session, const Calendar &calendar, double grace, double now, double scoreThrough,

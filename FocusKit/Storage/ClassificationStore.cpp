@@ -24,9 +24,7 @@ qint64 upsertBundled(TargetKind kind, const std::map<QString, QString> &rules, C
                                                     "ON CONFLICT(kind, match) DO UPDATE SET category = excluded.category\n"
                                                     "WHERE classification.source = 'bundled'"));
     for (const auto &[match, category] : rules) {
-        statement.bind({toString(kind), match, category});
-        while (statement.step()) {
-        }
+        statement.execute({toString(kind), match, category});
         changed += db.changes();
     }
     return changed;

@@ -2,6 +2,13 @@
 
 #include "FocusKit/Storage/DatabaseError.h"
 
+#include <QFileInfo>
+#include <QUrl>
+
+#include <cstring>
+
+// The Debian library is built with the pre-update hook; its declaration needs this switch.
+#define SQLITE_ENABLE_PREUPDATE_HOOK
 #include <sqlite3.h>
 
 namespace focuskit {
@@ -11,16 +18,41 @@ namespace {
 {
     throw DatabaseError::fromConnection(db, sql);
 }
+
+// Unlike the update hook, the pre-update hook also sees the rows of "DELETE FROM table" (SQLite
+// then deletes them one by one instead of truncating) and those replaced on a conflict.
+void noteRowChange(void *log, sqlite3 *, int operation, const char *database, const char *table, sqlite3_int64 oldRowId,
+                   sqlite3_int64 newRowId)
+{
+    if (std::strcmp(database, "main") != 0)
+        return;
+    auto *changes = static_cast<RowChangeLog *>(log);
+    if (operation != SQLITE_INSERT)
+        changes->noteRow(table, oldRowId);
+    if (operation != SQLITE_DELETE)
+        changes->noteRow(table, newRowId);
+}
+
+void noteRollback(void *log)
+{
+    static_cast<RowChangeLog *>(log)->noteRollback();
+}
 } // namespace
 
 void Connection::Closer::operator()(sqlite3 *db) const
 {
+    // Closing may roll back an open transaction, after the change log is gone.
+    sqlite3_preupdate_hook(db, nullptr, nullptr);
+    sqlite3_rollback_hook(db, nullptr, nullptr);
     sqlite3_close_v2(db);
 }
 
 Connection::Connection(std::unique_ptr<sqlite3, Closer> db)
     : m_db(std::move(db))
+    , m_state(std::make_unique<State>())
 {
+    sqlite3_preupdate_hook(m_db.get(), noteRowChange, &m_state->changes);
+    sqlite3_rollback_hook(m_db.get(), noteRollback, &m_state->changes);
 }
 
 Connection Connection::open(const QString &path, int flags)
@@ -53,7 +85,14 @@ Connection Connection::openFileUnchanged(const QString &path)
 
 Connection Connection::openFileReadOnly(const QString &path)
 {
-    return open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+    // Even a read-only connection creates -wal and -shm beside a file in WAL mode, and cannot remove
+    // them on close. Without a -wal the whole database is in the file and nobody writes it in WAL
+    // mode, so it can be read as immutable, which touches nothing; with one, the log must be read.
+    if (QFileInfo::exists(path + QStringLiteral("-wal")))
+        return open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+    const QString uri = QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(path, "/"))
+        + QStringLiteral("?immutable=1");
+    return open(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX);
 }
 
 void Connection::useWriteAheadLog()
@@ -83,10 +122,7 @@ Connection Connection::openInMemory()
 void Connection::execute(const QString &sql, const QVariantList &arguments)
 {
     if (!arguments.isEmpty()) {
-        Statement statement(m_db.get(), sql);
-        statement.bind(arguments);
-        while (statement.step()) {
-        }
+        Statement(m_db.get(), sql).execute(arguments);
         return;
     }
     // Without arguments, several statements separated by ";" run in turn. sqlite3_exec would bind
@@ -144,6 +180,18 @@ QVariant Connection::scalar(const QString &sql, const QVariantList &arguments)
 Statement Connection::prepare(const QString &sql)
 {
     return Statement(m_db.get(), sql);
+}
+
+StatementCache::Lease Connection::cached(const QString &sql)
+{
+    return m_state->statements.lease(m_db.get(), sql);
+}
+
+qint64 Connection::dataVersion()
+{
+    StatementCache::Lease version = cached(QStringLiteral("PRAGMA data_version"));
+    version->step();
+    return version->integer(0);
 }
 
 qint64 Connection::changes() const

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "FocusKit/Storage/Row.h"
+#include "FocusKit/Storage/RowChangeLog.h"
 #include "FocusKit/Storage/Statement.h"
+#include "FocusKit/Storage/StatementCache.h"
 
 #include <QString>
 #include <QVariant>
@@ -30,7 +32,8 @@ public:
     /** Opens the file at `path` read and write, creating it when missing, without writing anything to it:
         call `useWriteAheadLog` once it is known to be ours. */
     static Connection openFileUnchanged(const QString &path);
-    /** Opens the existing file at `path` for reading only; nothing is written to it, not even on close. */
+    /** Opens the existing file at `path` for reading only; nothing is written to it, not even on close,
+        and no -wal or -shm file is left beside it that was not there before. */
     static Connection openFileReadOnly(const QString &path);
     /** Opens a private in-memory database, shared with nothing. */
     static Connection openInMemory();
@@ -51,6 +54,16 @@ public:
     /** The first column of the first row; a null QVariant when there is no row. */
     [[nodiscard]] QVariant scalar(const QString &sql, const QVariantList &arguments = {});
     [[nodiscard]] Statement prepare(const QString &sql);
+    /** The statement of `sql`, prepared once per connection and lent for one use (see
+        StatementCache): for the fixed texts that run every second or on every change. */
+    [[nodiscard]] StatementCache::Lease cached(const QString &sql);
+
+    /** The rows this connection changed, for those that keep rows in memory between reads. Changes
+        that other connections (another program on the file) commit are not in it: `dataVersion` tells
+        of those. */
+    [[nodiscard]] const RowChangeLog &changeLog() const { return m_state->changes; }
+    /** SQLite's "PRAGMA data_version": it changes whenever another connection commits to the file. */
+    [[nodiscard]] qint64 dataVersion();
 
     /** Rows changed by the last INSERT, UPDATE or DELETE. */
     [[nodiscard]] qint64 changes() const;
@@ -63,10 +76,19 @@ private:
     {
         void operator()(sqlite3 *db) const;
     };
+    // Kept on the heap: SQLite's change hooks hold its address, which must survive a move.
+    struct State
+    {
+        StatementCache statements;
+        RowChangeLog changes;
+    };
+
     explicit Connection(std::unique_ptr<sqlite3, Closer> db);
     static Connection open(const QString &path, int flags);
 
     std::unique_ptr<sqlite3, Closer> m_db;
+    // Destroyed before the handle closes, so that every kept statement is finalised first.
+    std::unique_ptr<State> m_state;
 };
 
 } // namespace focuskit

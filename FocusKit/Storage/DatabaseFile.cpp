@@ -2,6 +2,7 @@
 
 #include "FocusKit/Storage/DatabaseError.h"
 #include "FocusKit/Storage/Migrator.h"
+#include "FocusKit/Storage/PrivateFiles.h"
 #include "FocusKit/Storage/Schema.h"
 
 #include <QFile>
@@ -9,10 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace focuskit::DatabaseFile {
 
@@ -22,16 +21,10 @@ namespace {
 // start, and SQLite gives the -wal and -shm files the mode of the database file.
 void createPrivately(const QString &path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-        ::close(fd);
-        return;
-    }
-    if (errno == EEXIST)
-        return;
-    throw DatabaseError(SQLITE_CANTOPEN, SQLITE_CANTOPEN,
-                        QStringLiteral("Cannot create the file: %1").arg(QString::fromLocal8Bit(std::strerror(errno))),
-                        {}, path);
+    if (!PrivateFiles::ensureFile(path))
+        throw DatabaseError(SQLITE_CANTOPEN, SQLITE_CANTOPEN,
+                            QStringLiteral("Cannot create the file: %1").arg(QString::fromLocal8Bit(std::strerror(errno))),
+                            {}, path);
 }
 
 [[noreturn]] void refuseForeign(const QString &path)
@@ -79,6 +72,9 @@ Connection open(const QString &path)
 {
     createPrivately(path);
     checkOwnership(path);
+    // An earlier build or the user may have left them readable by others.
+    for (const char *suffix : {"", "-wal", "-shm"})
+        PrivateFiles::tighten(path + QLatin1String(suffix));
     Connection db = Connection::openFileUnchanged(path);
     // A write-protected file opens read-only without an error; say so now, not at the first write.
     if (db.isReadOnly())

@@ -14,6 +14,7 @@ namespace DatabaseFile {
 /** Opens the database file at `path` for the application, in write-ahead-log mode:
     - a missing file is created with mode 0600 whatever the umask, and its -wal and -shm files take
       that mode from it;
+    - an existing database, -wal and -shm of the user's own lose every permission of group and others;
     - an empty or zero-length file becomes a new database;
     - a file with tables but without the migrations' bookkeeping table, or with another application
       id, or that is not an SQLite file at all, throws DatabaseFileError ("… is not a Quillmark

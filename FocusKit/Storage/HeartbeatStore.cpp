@@ -15,9 +15,9 @@ std::optional<double> lastBeat(Connection &db)
 
 void beat(double at, Connection &db)
 {
-    db.execute(QStringLiteral("INSERT INTO heartbeat (id, at) VALUES (1, ?)\n"
-                              "ON CONFLICT(id) DO UPDATE SET at = excluded.at"),
-               {at});
+    StatementCache::Lease upsert = db.cached(QStringLiteral("INSERT INTO heartbeat (id, at) VALUES (1, ?)\n"
+                                                            "ON CONFLICT(id) DO UPDATE SET at = excluded.at"));
+    upsert->execute({at});
 }
 
 } // namespace focuskit::HeartbeatStore

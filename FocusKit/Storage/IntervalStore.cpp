@@ -52,9 +52,10 @@ void visitOverlapping(double from, double to, Connection &db, const std::functio
     // Found by their end, so the read covers the window and what follows it, never the history
     // before it. The unary "+" keeps the start out of the index choice: SQLite would otherwise walk
     // idx_interval_range from the first interval ever recorded up to the window's end.
-    Statement rows = db.prepare(QStringLiteral("SELECT id, started_at, ended_at, state, bundle_id, app_name, host, path, is_browser\n"
-                                               "FROM activity_interval\n"
-                                               "WHERE (ended_at > ? OR ended_at IS NULL) AND +started_at < ?"));
+    StatementCache::Lease lease = db.cached(QStringLiteral("SELECT id, started_at, ended_at, state, bundle_id, app_name, host, path, is_browser\n"
+                                                          "FROM activity_interval\n"
+                                                          "WHERE (ended_at > ? OR ended_at IS NULL) AND +started_at < ?"));
+    Statement &rows = *lease;
     rows.bind({from, to});
     enum Column { id, startedAt, endedAt, state, bundleId, appName, host, path, isBrowser };
     while (rows.step()) {
@@ -101,8 +102,8 @@ void close(const ActivityInterval &interval, double at, Connection &db)
 {
     if (!interval.id)
         return;
-    db.execute(QStringLiteral("UPDATE activity_interval SET ended_at = ? WHERE id = ?"),
-               {std::max(interval.startedAt, at), SqlValue::of(*interval.id)});
+    StatementCache::Lease update = db.cached(QStringLiteral("UPDATE activity_interval SET ended_at = ? WHERE id = ?"));
+    update->execute({std::max(interval.startedAt, at), SqlValue::of(*interval.id)});
 }
 
 std::vector<double> closedEnds(double before, Connection &db)

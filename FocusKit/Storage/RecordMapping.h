@@ -68,14 +68,17 @@ inline QString keyCondition(const QStringList &keyColumns)
 }
 
 template<typename M>
-QString insertSql()
+const QString &insertSql()
 {
-    const QStringList columns = M::columns();
-    QStringList marks;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        marks.append(QStringLiteral("?"));
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(QLatin1String(M::table), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    static const QString sql = [] {
+        const QStringList columns = M::columns();
+        QStringList marks;
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            marks.append(QStringLiteral("?"));
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(QLatin1String(M::table), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    }();
+    return sql;
 }
 
 inline QString describeKey(const QVariantList &key)
@@ -87,15 +90,16 @@ inline QString describeKey(const QVariantList &key)
 }
 } // namespace detail
 
+/** The records of a fixed SQL text (its statement is prepared once per connection). */
 template<typename T>
 std::vector<T> fetchAll(Connection &db, const QString &sql, const QVariantList &arguments = {})
 {
     // Decode each row as it is stepped: holding every Row until the end touches twice the memory.
-    Statement statement = db.prepare(sql);
-    statement.bind(arguments);
+    StatementCache::Lease statement = db.cached(sql);
+    statement->bind(arguments);
     std::vector<T> records;
-    while (statement.step())
-        records.push_back(RecordMapping<T>::decode(statement.row()));
+    while (statement->step())
+        records.push_back(RecordMapping<T>::decode(statement->row()));
     return records;
 }
 
@@ -118,30 +122,28 @@ std::optional<T> fetchByKey(Connection &db, const QVariantList &key)
                        key);
 }
 
-/** INSERT naming every column in field order; an auto-increment record gets its new row id. */
+/** INSERT naming every column in field order; an auto-increment record gets its new row id.
+    The statement is prepared once per connection (an interval is inserted on every focus change). */
 template<typename T>
 void insert(T &record, Connection &db)
 {
     using M = RecordMapping<T>;
-    db.execute(detail::insertSql<M>(), M::encode(record));
+    StatementCache::Lease statement = db.cached(detail::insertSql<M>());
+    statement->execute(M::encode(record));
     if constexpr (M::autoIncrement)
         record.id = db.lastInsertRowId();
 }
 
-/** `insert` of each record in order through one prepared statement (new row ids are not read back):
-    writing a whole table (the score days, a session's runs) prepared the same INSERT for every row. */
+/** `insert` of each record in order through one statement (new row ids are not read back). */
 template<typename T>
 void insertAll(std::span<const T> records, Connection &db)
 {
     using M = RecordMapping<T>;
     if (records.empty())
         return;
-    Statement statement = db.prepare(detail::insertSql<M>());
-    for (const T &record : records) {
-        statement.bind(M::encode(record));
-        while (statement.step()) {
-        }
-    }
+    StatementCache::Lease statement = db.cached(detail::insertSql<M>());
+    for (const T &record : records)
+        statement->execute(M::encode(record));
 }
 
 /** UPDATE of every non-key column; false when no row has the record's key. */

@@ -92,6 +92,13 @@ void Statement::bind(const QVariantList &arguments)
     }
 }
 
+void Statement::execute(const QVariantList &arguments)
+{
+    bind(arguments);
+    while (step()) {
+    }
+}
+
 bool Statement::step()
 {
     const int rc = sqlite3_step(m_statement.get());
@@ -182,20 +189,35 @@ bool Statement::boolean(int column) const
     throwWrongType(column, type, "a boolean (0 or 1)");
 }
 
+std::string_view Statement::utf8Of(int column) const
+{
+    sqlite3_stmt *s = m_statement.get();
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(s, column));
+    if (!bytes)
+        fail(); // out of memory while converting
+    return {bytes, std::size_t(sqlite3_column_bytes(s, column))};
+}
+
 const QString &Statement::text(int column)
 {
     const int type = typeOf(column);
     if (type != SQLITE_TEXT)
         throwWrongType(column, type, "text");
-    sqlite3_stmt *s = m_statement.get();
-    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(s, column));
-    if (!bytes)
-        fail(); // out of memory while converting
-    const std::string_view view(bytes, std::size_t(sqlite3_column_bytes(s, column)));
+    const std::string_view view = utf8Of(column);
     auto found = m_texts.find(view);
     if (found == m_texts.end())
         found = m_texts.emplace(std::string(view), QString::fromUtf8(view.data(), qsizetype(view.size()))).first;
     return found->second;
+}
+
+std::optional<std::string_view> Statement::optionalUtf8(int column) const
+{
+    const int type = typeOf(column);
+    if (type == SQLITE_NULL)
+        return std::nullopt;
+    if (type != SQLITE_TEXT)
+        throwWrongType(column, type, "text");
+    return utf8Of(column);
 }
 
 std::optional<QString> Statement::optionalText(int column)
@@ -219,6 +241,16 @@ void Statement::throwWrongType(int column, int type, const char *expected) const
 void Statement::reset()
 {
     sqlite3_reset(m_statement.get());
+}
+
+void Statement::release() noexcept
+{
+    // A kept statement sees the texts of every use; paths of visited pages alone can grow without end.
+    constexpr std::size_t sharedTextLimit = 1024;
+    sqlite3_reset(m_statement.get());
+    sqlite3_clear_bindings(m_statement.get());
+    if (m_texts.size() > sharedTextLimit)
+        m_texts.clear();
 }
 
 void Statement::fail() const

@@ -27,6 +27,8 @@ public:
     /** Binds the arguments in order (index 1 first) after clearing earlier bindings.
         Values: null -> NULL, bool and integers -> INTEGER, double -> REAL, QString -> TEXT, QByteArray -> BLOB. */
     void bind(const QVariantList &arguments);
+    /** `bind`, then steps to the end, discarding rows. */
+    void execute(const QVariantList &arguments);
     /** True when a row is ready, false when the statement is done. */
     bool step();
     /** The current row (after `step()` returned true). */
@@ -61,11 +63,20 @@ public:
             return std::nullopt;
         return enumeration<E>(column);
     }
+    /** The bytes of a TEXT column as SQLite holds them, or none for NULL; valid until the next step.
+        For keys made of several columns, without decoding each one. Throws DecodingError for another
+        type. */
+    [[nodiscard]] std::optional<std::string_view> optionalUtf8(int column) const;
     void reset();
+    /** Ends a use of a statement that is kept for the next one: resets it and clears its bindings.
+        Never throws. The shared texts stay, up to a bound, so the next use decodes only new ones. */
+    void release() noexcept;
     [[nodiscard]] const QString &sql() const { return m_sql; }
 
 private:
     [[noreturn]] void fail() const;
+    /** The bytes of a column known to be TEXT, valid until the next step. */
+    [[nodiscard]] std::string_view utf8Of(int column) const;
     /** SQLite's storage class of the column; throws DecodingError for an index the row does not have. */
     [[nodiscard]] int typeOf(int column) const;
     [[noreturn]] void throwWrongType(int column, int type, const char *expected) const;

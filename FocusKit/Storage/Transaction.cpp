@@ -4,10 +4,18 @@
 
 namespace focuskit {
 
+namespace {
+// Every read and write begins and ends one: kept prepared rather than parsed each time.
+void run(Connection &connection, const QString &sql)
+{
+    connection.cached(sql)->execute({});
+}
+} // namespace
+
 Transaction::Transaction(Connection &connection, Kind kind)
     : m_connection(connection)
 {
-    m_connection.execute(kind == Kind::immediate ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    run(m_connection, kind == Kind::immediate ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
 }
 
 Transaction::~Transaction()
@@ -16,7 +24,7 @@ Transaction::~Transaction()
         return;
     try {
         if (m_connection.isInTransaction())
-            m_connection.execute(QStringLiteral("ROLLBACK"));
+            run(m_connection, QStringLiteral("ROLLBACK"));
     } catch (...) {
         // A failed rollback leaves SQLite to roll back when the connection closes; never throw here.
     }
@@ -25,7 +33,7 @@ Transaction::~Transaction()
 void Transaction::commit()
 {
     // A failed COMMIT leaves the transaction open: the destructor then rolls it back.
-    m_connection.execute(QStringLiteral("COMMIT"));
+    run(m_connection, QStringLiteral("COMMIT"));
     m_open = false;
 }
 

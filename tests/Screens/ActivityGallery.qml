@@ -16,7 +16,7 @@ Window {
         anchors.margins: 24
         spacing: 14
 
-        Text {
+        PlainLabel {
             text: "Timeline strips"
             color: Theme.textPrimary
             font: Theme.headline
@@ -30,7 +30,7 @@ Window {
                 segments: modelData
             }
         }
-        Text {
+        PlainLabel {
             text: "Activity icons: idle, website loading, website, app, unknown app"
             color: Theme.textPrimary
             font: Theme.headline
@@ -43,7 +43,7 @@ Window {
             ActivityTargetIcon { width: 36; height: 36; bundleId: "org.gnome.TextEditor" }
             ActivityTargetIcon { width: 36; height: 36; bundleId: "org.example.Missing" }
         }
-        Text {
+        PlainLabel {
             text: "Icon strips"
             color: Theme.textPrimary
             font: Theme.headline
@@ -56,7 +56,7 @@ Window {
                 limit: 2
             }
         }
-        Text {
+        PlainLabel {
             text: "Symbols"
             color: Theme.textPrimary
             font: Theme.headline

@@ -4,6 +4,7 @@
 // Each rendered window's layout is audited: every fault that the allow-list does not excuse is
 // printed as "layout: <screen>: <rule>: <items>" and makes the program fail.
 
+#include "App/Shared/QmlEngineSetup.h"
 #include "tests/Demo/DemoDatabase.h"
 #include "tests/Screens/LayoutAllowList.h"
 #include "tests/Screens/LayoutAudit.h"
@@ -150,7 +151,7 @@ int main(int argc, char *argv[])
         const double now = demo::demoNow();
         focuskit::AppDatabase database(location, [now] { return now; });
         QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        prepareQmlEngine(engine);
         screens::ScreenContext context(engine, database, demo::demoCalendar());
         int failures = 0;
         for (const screens::Screen &screen : screens::registeredScreens()) {

@@ -21,10 +21,9 @@ RowLayout {
     ColumnLayout {
         Layout.fillWidth: true
         spacing: 4
-        Text {
+        PlainLabel {
             Layout.fillWidth: true
             text: root.label
-            textFormat: Text.PlainText
             elide: Text.ElideRight
             maximumLineCount: 1
             font.family: Theme.callout.family
@@ -32,10 +31,9 @@ RowLayout {
             font.weight: Font.Medium
             color: Theme.textPrimary
         }
-        Text {
+        PlainLabel {
             Layout.fillWidth: true
             text: root.caption
-            textFormat: Text.PlainText
             elide: Text.ElideRight
             font.family: Theme.eyebrow.family
             font.pixelSize: Theme.eyebrow.pixelSize

@@ -20,9 +20,8 @@ RowLayout {
         radius: root.swatchRadius
         color: root.swatch
     }
-    Text {
+    PlainLabel {
         text: root.label
-        textFormat: Text.PlainText
         font: Theme.caption
         color: root.labelColor
     }

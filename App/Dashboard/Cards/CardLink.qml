@@ -3,14 +3,13 @@ import Quillmark
 
 // A plain text button of the dashboard cards ("Manage", "Show all 5 goals"): green, no bezel;
 // a click, or Space or Return while it has focus, activates it.
-Text {
+PlainLabel {
     id: root
 
     property bool bold: false
 
     signal activated()
 
-    textFormat: Text.PlainText
     font.family: Theme.caption.family
     font.pixelSize: Theme.caption.pixelSize
     font.weight: root.bold ? Font.DemiBold : Font.Normal

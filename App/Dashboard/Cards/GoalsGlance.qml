@@ -29,12 +29,11 @@ DashboardCard {
         collapsedPattern: qsTr("Show all %1 goals")
     }
 
-    Text {
+    PlainLabel {
         objectName: "goalsEmpty"
         Layout.fillWidth: true
         visible: root.goals.count === 0
         text: qsTr("No goals yet. A goal is something you are trying to do, plus the apps and sites that count.")
-        textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         font: Theme.caption
         color: Theme.textSecondary

@@ -2,6 +2,7 @@
 
 #include "App/Shared/DurationFormat.h"
 #include "App/Shared/Palette.h"
+#include "App/Shared/ShownName.h"
 #include "FocusKit/Focus/TextOrder.h"
 
 #include <algorithm>
@@ -130,7 +131,7 @@ QString captionText(const Activity &activity)
 
 QString toolTipText(const Activity &activity)
 {
-    return activity.label + QStringLiteral(" · ") + formatMinutesSeconds(double(activity.focusedSeconds))
+    return shownName(activity.label) + QStringLiteral(" · ") + formatMinutesSeconds(double(activity.focusedSeconds))
          + QStringLiteral(" focused · ") + formatMinutesSeconds(double(activity.driftSeconds)) + QStringLiteral(" drift");
 }
 

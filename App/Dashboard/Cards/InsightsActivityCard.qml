@@ -14,10 +14,9 @@ DashboardCard {
 
     title: qsTr("Apps & websites")
     subtitle: root.activities.subtitle
-    trailing: Text {
+    trailing: PlainLabel {
         objectName: "usedCount"
         text: root.activities.usedText
-        textFormat: Text.PlainText
         font: Theme.caption
         color: Theme.textSecondary
     }
@@ -45,11 +44,10 @@ DashboardCard {
                     Accessible.selected: selected
                     Accessible.onPressAction: root.activities.filter = modelData
                     Keys.onSpacePressed: root.activities.filter = modelData
-                    Text {
+                    PlainLabel {
                         id: chipText
                         anchors.centerIn: parent
                         text: chip.modelData
-                        textFormat: Text.PlainText
                         font.family: Theme.caption.family
                         font.pixelSize: Theme.caption.pixelSize
                         font.weight: Font.Medium
@@ -99,13 +97,12 @@ DashboardCard {
                 Accessible.role: Accessible.EditableText
                 Accessible.name: qsTr("Find an app or website")
 
-                Text {
+                PlainLabel {
                     id: placeholder
                     objectName: "searchPlaceholder"
                     anchors.fill: parent
                     visible: search.text.length === 0
                     text: qsTr("Find an app or website")
-                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font: search.font
                     color: Theme.textTertiary
@@ -127,9 +124,8 @@ DashboardCard {
             Row {
                 id: sortRow
                 spacing: 4
-                Text {
+                PlainLabel {
                     text: root.activities.sortText
-                    textFormat: Text.PlainText
                     font: Theme.caption
                     color: Theme.textPrimary
                 }
@@ -170,14 +166,13 @@ DashboardCard {
 
         Repeater {
             model: [qsTr("NAME"), qsTr("FOCUSED"), qsTr("DRIFT"), qsTr("TOTAL")]
-            delegate: Text {
+            delegate: PlainLabel {
                 required property string modelData
                 required property int index
                 Layout.fillWidth: index === 0
                 Layout.preferredWidth: index === 0 ? -1 : 72
                 horizontalAlignment: index === 0 ? Text.AlignLeft : Text.AlignRight
                 text: modelData
-                textFormat: Text.PlainText
                 font.family: Theme.eyebrow.family
                 font.pixelSize: Theme.eyebrow.pixelSize
                 font.weight: Font.Medium
@@ -199,11 +194,10 @@ DashboardCard {
             width: list.width
         }
     }
-    Text {
+    PlainLabel {
         objectName: "shownCount"
         visible: !root.activities.isEmpty
         text: root.activities.shownText
-        textFormat: Text.PlainText
         font.family: Theme.eyebrow.family
         font.pixelSize: Theme.eyebrow.pixelSize
         color: Theme.textSecondary
@@ -223,17 +217,15 @@ DashboardCard {
             name: root.activities.emptySymbol
             color: Theme.textSecondary
         }
-        Text {
+        PlainLabel {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.activities.emptyTitle
-            textFormat: Text.PlainText
             font: Theme.callout
             color: Theme.textPrimary
         }
-        Text {
+        PlainLabel {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.activities.emptyHint
-            textFormat: Text.PlainText
             font: Theme.caption
             color: Theme.textSecondary
         }

@@ -1,6 +1,7 @@
 #include "App/Dashboard/Cards/InsightsActivityListModel.h"
 
 #include "App/Shared/DurationFormat.h"
+#include "App/Shared/ShownName.h"
 #include "FocusKit/Focus/TextOrder.h"
 
 namespace quillmark {
@@ -27,7 +28,7 @@ QVariant InsightsActivityListModel::data(const QModelIndex &index, int role) con
     case ActivityIdRole:
         return activity.id;
     case LabelRole:
-        return activity.label;
+        return shownName(activity.label);
     case BundleIdRole:
         return activity.bundleId.value_or(QString());
     case HostRole:

@@ -27,9 +27,10 @@ Rectangle {
     HoverHandler {
         id: hover
     }
-    ToolTip.visible: hover.hovered
-    ToolTip.text: root.toolTip
-    ToolTip.delay: 500
+    PlainToolTip {
+        visible: hover.hovered
+        text: root.toolTip
+    }
 
     RowLayout {
         anchors.fill: parent
@@ -46,20 +47,18 @@ Rectangle {
             label: root.label
             caption: root.caption
         }
-        Text {
+        PlainLabel {
             Layout.preferredWidth: 72
             horizontalAlignment: Text.AlignRight
             text: root.focusedText
-            textFormat: Text.PlainText
             font.family: Theme.metricNumber.family
             font.pixelSize: Theme.callout.pixelSize
             color: Theme.green
         }
-        Text {
+        PlainLabel {
             Layout.preferredWidth: 72
             horizontalAlignment: Text.AlignRight
             text: root.driftText
-            textFormat: Text.PlainText
             font.family: Theme.metricNumber.family
             font.pixelSize: Theme.callout.pixelSize
             color: root.driftColor
@@ -67,10 +66,9 @@ Rectangle {
         ColumnLayout {
             Layout.preferredWidth: 72
             spacing: 6
-            Text {
+            PlainLabel {
                 Layout.alignment: Qt.AlignRight
                 text: root.totalText
-                textFormat: Text.PlainText
                 font.family: Theme.metricNumber.family
                 font.pixelSize: Theme.callout.pixelSize
                 font.weight: Font.DemiBold

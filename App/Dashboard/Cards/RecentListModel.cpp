@@ -4,15 +4,16 @@
 #include "App/Shared/DateText.h"
 #include "App/Shared/DurationFormat.h"
 #include "App/Shared/Palette.h"
+#include "App/Shared/ShownName.h"
 
 namespace quillmark {
 
 QString recentTitle(const focuskit::DashboardSnapshot::Recent &recent)
 {
     if (recent.session.title)
-        return *recent.session.title;
+        return shownName(*recent.session.title);
     if (recent.goal)
-        return recent.goal->name;
+        return shownName(recent.goal->name);
     return QStringLiteral("Session");
 }
 

@@ -61,11 +61,10 @@ ColumnLayout {
                 Layout.preferredWidth: root.titleWidth
                 Layout.maximumWidth: root.titleWidth
                 spacing: 2
-                Text {
+                PlainLabel {
                     objectName: "recentTitle"
                     Layout.fillWidth: true
                     text: root.title
-                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     font.family: Theme.callout.family
@@ -83,18 +82,16 @@ ColumnLayout {
                         radius: 3
                         color: root.goalColor
                     }
-                    Text {
+                    PlainLabel {
                         objectName: "recentStart"
                         text: root.startText
-                        textFormat: Text.PlainText
                         font: Theme.caption
                         color: Theme.textSecondary
                     }
-                    Text {
+                    PlainLabel {
                         objectName: "loggedAfterTag"
                         visible: root.loggedAfter
                         text: qsTr("logged after")
-                        textFormat: Text.PlainText
                         font.family: Theme.eyebrow.family
                         font.pixelSize: Theme.eyebrow.pixelSize
                         font.weight: Theme.eyebrow.weight
@@ -119,17 +116,15 @@ ColumnLayout {
                 Layout.preferredWidth: 92
                 Layout.maximumWidth: 92
                 spacing: 2
-                Text {
+                PlainLabel {
                     Layout.alignment: Qt.AlignRight
                     text: root.focusedText
-                    textFormat: Text.PlainText
                     font: Theme.metricNumber
                     color: Theme.textPrimary
                 }
-                Text {
+                PlainLabel {
                     Layout.alignment: Qt.AlignRight
                     text: root.percentText
-                    textFormat: Text.PlainText
                     font: Theme.caption
                     color: Theme.textSecondary
                 }

@@ -13,12 +13,11 @@ DashboardCard {
     title: qsTr("Recent sessions")
     subtitle: qsTr("Your latest work · select a session for its report")
 
-    Text {
+    PlainLabel {
         objectName: "recentsEmpty"
         Layout.fillWidth: true
         visible: root.recents.isEmpty
         text: qsTr("Nothing finished yet. Start a session from the island or the button above.")
-        textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         font: Theme.caption
         color: Theme.textSecondary

@@ -13,11 +13,10 @@ DashboardCard {
     title: qsTr("Performance score")
     subtitle: qsTr("Long-term attention quality")
     fillsHeight: true
-    trailing: Text {
+    trailing: PlainLabel {
         objectName: "scoreChange"
         visible: text.length > 0
         text: root.score.changeText
-        textFormat: Text.PlainText
         font.family: Theme.caption.family
         font.pixelSize: Theme.caption.pixelSize
         font.weight: Font.DemiBold
@@ -26,19 +25,17 @@ DashboardCard {
 
     RowLayout {
         spacing: 8
-        Text {
+        PlainLabel {
             id: value
             objectName: "scoreValue"
             Layout.alignment: Qt.AlignBaseline
             text: root.score.scoreText
-            textFormat: Text.PlainText
             font: Theme.displayNumber
             color: Theme.textPrimary
         }
-        Text {
+        PlainLabel {
             Layout.alignment: Qt.AlignBaseline
             text: qsTr("index, 30 day average")
-            textFormat: Text.PlainText
             font: Theme.caption
             color: Theme.textSecondary
         }
@@ -50,12 +47,11 @@ DashboardCard {
         values: root.score.values
         color: Theme.green
     }
-    Text {
+    PlainLabel {
         objectName: "noContribution"
         Layout.fillWidth: true
         visible: !root.score.hasBreakdown
         text: qsTr("No sessions today yet, so no contribution to the index.")
-        textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         font: Theme.caption
         color: Theme.textSecondary
@@ -69,9 +65,8 @@ DashboardCard {
             objectName: "breakdownToggle"
             expanded: root.score.showingCalculation
             onExpandedChanged: root.score.showingCalculation = expanded
-            Text {
+            PlainLabel {
                 text: qsTr("How today contributes")
-                textFormat: Text.PlainText
                 font: Theme.caption
                 color: Theme.textSecondary
             }
@@ -93,10 +88,9 @@ DashboardCard {
                     // top-aligned, so the labels stay on one line when a caption wraps
                     Layout.alignment: Qt.AlignTop
                     spacing: 2
-                    Text {
+                    PlainLabel {
                         Layout.fillWidth: true
                         text: term.modelData.label
-                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font.family: Theme.eyebrow.family
                         font.pixelSize: Theme.eyebrow.pixelSize
@@ -104,17 +98,15 @@ DashboardCard {
                         font.capitalization: Font.AllUppercase
                         color: Theme.textTertiary
                     }
-                    Text {
+                    PlainLabel {
                         Layout.fillWidth: true
                         text: term.modelData.value
-                        textFormat: Text.PlainText
                         font: Theme.metricNumber
                         color: Theme.textPrimary
                     }
-                    Text {
+                    PlainLabel {
                         Layout.fillWidth: true
                         text: term.modelData.caption
-                        textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
                         font.family: Theme.eyebrow.family
                         font.pixelSize: Theme.eyebrow.pixelSize

@@ -51,14 +51,15 @@ DashboardCard {
                                 bundleId: modelData.bundleId
                                 host: modelData.host
                                 HoverHandler { id: iconHover }
-                                ToolTip.visible: iconHover.hovered
-                                ToolTip.text: icon.modelData.label
+                                PlainToolTip {
+                                    visible: iconHover.hovered
+                                    text: icon.modelData.label
+                                }
                             }
                         }
-                        Text {
+                        PlainLabel {
                             visible: row.overflowText.length > 0
                             text: row.overflowText
-                            textFormat: Text.PlainText
                             font: Theme.caption
                             color: Theme.textSecondary
                         }
@@ -66,11 +67,10 @@ DashboardCard {
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 2
-                        Text {
+                        PlainLabel {
                             objectName: "unloggedTitle"
                             Layout.fillWidth: true
                             text: row.title
-                            textFormat: Text.PlainText
                             elide: Text.ElideRight
                             maximumLineCount: 1
                             font.family: Theme.callout.family
@@ -78,10 +78,9 @@ DashboardCard {
                             font.weight: Font.DemiBold
                             color: Theme.textPrimary
                         }
-                        Text {
+                        PlainLabel {
                             Layout.fillWidth: true
                             text: row.timesText
-                            textFormat: Text.PlainText
                             wrapMode: Text.WordWrap
                             font: Theme.caption
                             color: Theme.textSecondary
@@ -102,11 +101,10 @@ DashboardCard {
                         Accessible.onPressAction: root.unlogged.accept(row.candidateId)
                         Keys.onSpacePressed: root.unlogged.accept(row.candidateId)
                         Keys.onReturnPressed: root.unlogged.accept(row.candidateId)
-                        Text {
+                        PlainLabel {
                             id: logIt
                             anchors.centerIn: parent
                             text: qsTr("Log it")
-                            textFormat: Text.PlainText
                             font.family: Theme.caption.family
                             font.pixelSize: Theme.caption.pixelSize
                             font.weight: Font.DemiBold

@@ -1,6 +1,7 @@
 #include "App/Dashboard/Cards/UnloggedListModel.h"
 
 #include "App/Dashboard/Cards/UnloggedWork.h"
+#include "App/Shared/ShownName.h"
 
 #include <QVariantMap>
 
@@ -40,7 +41,7 @@ QVariant UnloggedListModel::data(const QModelIndex &index, int role) const
             const auto &destination = candidate.destinations[i];
             shown.append(QVariantMap{{QStringLiteral("bundleId"), destination.bundleId.value_or(QString())},
                                      {QStringLiteral("host"), destination.host.value_or(QString())},
-                                     {QStringLiteral("label"), destination.label}});
+                                     {QStringLiteral("label"), shownName(destination.label)}});
         }
         return shown;
     }

@@ -2,6 +2,7 @@
 
 #include "App/Shared/DateText.h"
 #include "App/Shared/DurationFormat.h"
+#include "App/Shared/ShownName.h"
 
 #include <QStringList>
 
@@ -13,7 +14,7 @@ QString title(const focuskit::SuggestedSessions::Candidate &candidate)
 {
     QStringList labels;
     for (size_t i = 0; i < candidate.labels.size() && i < 2; ++i)
-        labels << candidate.labels[i];
+        labels << shownName(candidate.labels[i]);
     return formatCompactDuration(double(candidate.matchedSeconds)) + QStringLiteral(" in ")
          + labels.join(QStringLiteral(" and "));
 }

@@ -46,9 +46,10 @@ ColumnLayout {
                     cursorShape: Qt.PointingHandCursor
                     onClicked: root.wall.open(cube.modelData.sessionId)
                 }
-                ToolTip.visible: hit.containsMouse
-                ToolTip.text: cube.modelData.helpText
-                ToolTip.delay: 300
+                PlainToolTip {
+                    visible: hit.containsMouse
+                    text: cube.modelData.helpText
+                }
             }
         }
         Row {
@@ -68,22 +69,20 @@ ColumnLayout {
             }
         }
     }
-    Text {
+    PlainLabel {
         objectName: "dayFocused"
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         text: root.focusedText
-        textFormat: Text.PlainText
         elide: Text.ElideRight
         font: Theme.metricNumber
         color: root.hasSessions ? Theme.textPrimary : Theme.textTertiary
     }
-    Text {
+    PlainLabel {
         objectName: "dayLabel"
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         text: root.labelText
-        textFormat: Text.PlainText
         elide: Text.ElideRight
         font: Theme.eyebrow
         color: root.isToday ? Theme.green : Theme.textTertiary

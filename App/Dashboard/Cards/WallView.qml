@@ -11,10 +11,9 @@ DashboardCard {
     required property WallDayListModel wall
 
     title: qsTr("This week")
-    trailing: Text {
+    trailing: PlainLabel {
         objectName: "wallSummary"
         text: root.wall.summaryText
-        textFormat: Text.PlainText
         font: Theme.caption
         color: Theme.textSecondary
     }
@@ -42,10 +41,9 @@ DashboardCard {
             swatch: Theme.wallEarlierTop
             label: qsTr("earlier this week")
         }
-        Text {
+        PlainLabel {
             Layout.fillWidth: true
             text: qsTr("Hover a cube for its session. Click to open it.")
-            textFormat: Text.PlainText
             elide: Text.ElideRight
             font: Theme.caption
             color: Theme.textTertiary

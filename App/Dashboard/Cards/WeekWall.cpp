@@ -2,6 +2,7 @@
 
 #include "App/Dashboard/Cards/CardList.h"
 #include "App/Shared/DurationFormat.h"
+#include "App/Shared/ShownName.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -54,7 +55,7 @@ QString summaryText(std::span<const focuskit::DashboardSnapshot::WallDay> days)
 
 QString cubeHelpText(const focuskit::Session &session)
 {
-    return session.title.value_or(QStringLiteral("Session")) + separator
+    return shownName(session.title.value_or(QStringLiteral("Session"))) + separator
          + formatCompactDuration(double(CardList::focusedSeconds(session))) + separator
          + CardList::focusedPercentText(session);
 }

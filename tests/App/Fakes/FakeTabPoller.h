@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <utility>
+
 namespace quillmark {
 
 /** Test double: the test names the browsers and reports the sites; the poller records its targets. */
@@ -12,6 +14,7 @@ class FakeTabPoller : public TabPoller
 public:
     QSet<QString> readable;
     QSet<QString> unreadable;
+    int intervalMs = 1000;
 
     [[nodiscard]] bool isBrowser(const QString &bundleId) const override
     {
@@ -25,6 +28,7 @@ public:
             return;
         m_target = app;
         m_lastSite.reset();
+        m_hasRead = false;
         ++m_starts;
     }
     void stop() override
@@ -33,11 +37,17 @@ public:
         m_lastSite.reset();
     }
     [[nodiscard]] std::optional<focuskit::Site> lastSite() const override { return m_lastSite; }
+    [[nodiscard]] bool isAwaitingFirstRead() const override { return m_target && !m_hasRead; }
+    [[nodiscard]] int firstReadWaitMs() const override { return intervalMs; }
 
-    /** What a completed read does: a different site is stored and reported. Ignored while stopped. */
+    /** What a completed read does: the first one, or a different site, is stored and reported.
+        Ignored while stopped. */
     void reportSite(const std::optional<focuskit::Site> &site)
     {
-        if (!m_target || site == m_lastSite)
+        if (!m_target)
+            return;
+        const bool first = !std::exchange(m_hasRead, true);
+        if (site == m_lastSite && !first)
             return;
         m_lastSite = site;
         if (onSiteChange)
@@ -53,6 +63,7 @@ private:
     std::optional<AppIdentity> m_target;
     std::optional<focuskit::Site> m_lastSite;
     int m_starts = 0;
+    bool m_hasRead = false;
 };
 
 } // namespace quillmark

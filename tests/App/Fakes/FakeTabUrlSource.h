@@ -5,10 +5,13 @@
 #include <QMutex>
 #include <QWaitCondition>
 
+#include <optional>
+
 namespace quillmark {
 
-/** Test double for the worker side: answers every read with the reading the test set, and can
-    hold reads until the test releases them. Thread-safe. */
+/** Test double for the worker side: answers every read with the reading the test set, can hold
+    reads until the test releases them, and sends the browser's events when the test says so.
+    Thread-safe. */
 class FakeTabUrlSource : public TabUrlSource
 {
 public:
@@ -48,6 +51,30 @@ public:
         return m_lastAttribute;
     }
 
+    /** The process watched; none before the first watch. */
+    [[nodiscard]] std::optional<qint64> watchedPid() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_watchedPid;
+    }
+    /** What the watched browser's event does: the watch's function is called (from the test's
+        thread; the reader passes it on to its own). False when nothing is watched. */
+    bool sendEvent()
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_changed)
+            return false;
+        m_changed();
+        return true;
+    }
+
+    void watch(qint64 pid, std::function<void()> changed) override
+    {
+        QMutexLocker lock(&m_mutex);
+        m_watchedPid = pid;
+        m_changed = std::move(changed);
+    }
+
     Reading read(qint64 pid, const QString &urlAttribute) override
     {
         QMutexLocker lock(&m_mutex);
@@ -67,6 +94,8 @@ private:
     int m_reads = 0;
     qint64 m_lastPid = 0;
     QString m_lastAttribute;
+    std::optional<qint64> m_watchedPid;
+    std::function<void()> m_changed;
 };
 
 } // namespace quillmark

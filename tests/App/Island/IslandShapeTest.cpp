@@ -118,4 +118,32 @@ TEST_P(IslandRimPaintTest, LeavesWhatThePainterHeldOutsideTheRim)
     EXPECT_EQ(colourAt(image, {2, 10}), QColor(Qt::blue));
 }
 
+TEST_P(IslandRimPaintTest, KeptPictureEqualsAFreshPaint)
+{
+    // Both as an image of the ratio is painted and as the painted item paints, scaled onto ratio 1;
+    // a fraction of a logical pixel in the width gives that painter a scale just off the ratio.
+    const QRectF collapsed{0, 0, 180.5, 26};
+    for (const auto canvas : {&paintedImage, &testsupport::itemPaintedImage}) {
+        IslandRimPicture picture;
+        struct Step { QRectF bounds; RimLook look; };
+        for (const Step &step : {Step{island, look(0.3)}, Step{island, look(0.8, true)}, Step{island, look(0)},
+                                 Step{collapsed, look(0.5, false, 16.0)}, Step{collapsed, look(0.6, false, 16.0)},
+                                 Step{collapsed, look(0, false, 16.0)}}) {
+            SCOPED_TRACE(step.look.progress);
+            const QImage fresh = canvas(step.bounds.size(), GetParam(),
+                                        [&](QPainter &p) { paintIslandRim(p, step.bounds, step.look); });
+            const QImage kept = canvas(step.bounds.size(), GetParam(),
+                                       [&](QPainter &p) { picture.paint(p, step.bounds, step.look); });
+            EXPECT_TRUE(kept == fresh);
+        }
+        // Drawn in device pixels: under the item's scaled painter the line's first device row is as
+        // sharp as in an image of the ratio (a layer of the logical size would blur it when scaled).
+        const QImage bottom = canvas(collapsed.size(), GetParam(),
+                                     [&](QPainter &p) { picture.paint(p, collapsed, look(1, false, 16.0)); });
+        EXPECT_EQ(colourAt(bottom, {90, 25.5}), Palette::accent);
+        if (GetParam() == 2)
+            EXPECT_EQ(colourAt(bottom, {90, 24.6}), Palette::accent);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Ratios, IslandRimPaintTest, testing::Values(1.0, 2.0));

@@ -6,7 +6,10 @@
 #include "tests/App/Fakes/FakeIslandWindow.h"
 #include "tests/App/Shell/ShellRig.h"
 
+#include <QMetaMethod>
 #include <QSignalSpy>
+
+#include <functional>
 
 #include <memory>
 
@@ -39,12 +42,8 @@ protected:
         return *m_viewModel;
     }
 
-    /** Waits for the view model's next clock tick. */
-    void nextTick()
-    {
-        QSignalSpy ticked(m_viewModel.get(), &IslandViewModel::clockChanged);
-        ASSERT_TRUE(ticked.wait(2000));
-    }
+    /** The island host's once-a-second call. */
+    void nextTick() { m_viewModel->advanceClock(); }
 
     FocusModel model{FocusModel::Dependencies{database, settings, [](const QString &) { return std::nullopt; },
                                               calendar}};
@@ -59,7 +58,55 @@ private:
     std::unique_ptr<IslandViewModel> m_viewModel;
 };
 
+/** The names of object's own signals that step emitted, sorted. */
+QStringList emittedDuring(QObject &object, const std::function<void()> &step)
+{
+    const QMetaObject *meta = object.metaObject();
+    std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> spies;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() == QMetaMethod::Signal)
+            spies.emplace_back(QString::fromLatin1(method.name()), std::make_unique<QSignalSpy>(&object, method));
+    }
+    step();
+    QStringList emitted;
+    for (const auto &[name, spy] : spies) {
+        if (!spy->isEmpty())
+            emitted.append(name);
+    }
+    emitted.sort();
+    return emitted;
+}
+
 } // namespace
+
+TEST_F(IslandViewModelTest, ASecondOfSessionEmitsOnlyWhatChanged)
+{
+    const focuskit::Session session = storeRunningSession(2 * 3600, true);
+    storeActivity(editor, clock, std::nullopt);
+    model.refresh();
+    IslandViewModel &island = viewModel();
+    // A second as the coordinator's tick runs it: the live outcome, then the island's pass.
+    const auto secondAt = [&](double elapsed) {
+        clock = session.startedAt + elapsed;
+        model.tick();
+        island.advanceClock();
+    };
+    struct Case { double elapsed; QStringList emitted; };
+    for (const Case &c : {
+             Case{101, {"clockTextChanged", "progressChanged"}},
+             // 1 % of a two-hour plan is 72 s
+             Case{144, {"clockTextChanged", "progressChanged", "progressPercentChanged"}},
+             // "2m" focused becomes "3m"
+             Case{180, {"clockTextChanged", "progressChanged", "statsChanged"}},
+         }) {
+        SCOPED_TRACE(c.elapsed);
+        secondAt(c.elapsed - 1);
+        EXPECT_EQ(emittedDuring(island, [&] { secondAt(c.elapsed); }), c.emitted);
+    }
+    // The same instant again changes nothing.
+    EXPECT_EQ(emittedDuring(island, [&] { secondAt(180); }), QStringList());
+}
 
 TEST_F(IslandViewModelTest, SidesFollowTheSessionAndDrift)
 {

@@ -70,4 +70,33 @@ TEST_P(PipPaintTest, BlinkingClosesOnlyAHappyPipsEyes)
     EXPECT_EQ(eye(Pip::Mood::drift, false), eye(Pip::Mood::drift, true));
 }
 
+TEST_P(PipPaintTest, KeptFacesEqualFreshPaints)
+{
+    // Pip's frame beside a 24 px notch is fractional, as the painted item's scale then is.
+    const QRectF bounds{0, 0, pipFrameWidth(14), 14};
+    for (const auto canvas : {&paintedImage, &testsupport::itemPaintedImage}) {
+        PipPicture picture;
+        struct Step { Pip::Mood mood; bool blinking; };
+        for (const Step &step : {Step{Pip::Mood::happy, false}, Step{Pip::Mood::happy, true},
+                                 Step{Pip::Mood::happy, false}, Step{Pip::Mood::drift, false},
+                                 Step{Pip::Mood::sleep, true}}) {
+            SCOPED_TRACE(int(step.mood) * 2 + step.blinking);
+            const QImage fresh = canvas(bounds.size(), GetParam(),
+                                        [&](QPainter &p) { paintPip(p, bounds, step.mood, step.blinking); });
+            const QImage kept = canvas(bounds.size(), GetParam(),
+                                       [&](QPainter &p) { picture.paint(p, bounds, step.mood, step.blinking); });
+            EXPECT_TRUE(kept == fresh);
+        }
+    }
+    // A new size draws anew.
+    PipPicture picture;
+    const QRectF larger{0, 0, 58, 66};
+    paintedImage(bounds.size(), GetParam(), [&](QPainter &p) { picture.paint(p, bounds, Pip::Mood::happy, false); });
+    const QImage fresh = paintedImage(larger.size(), GetParam(),
+                                      [&](QPainter &p) { paintPip(p, larger, Pip::Mood::happy, false); });
+    EXPECT_TRUE(paintedImage(larger.size(), GetParam(), [&](QPainter &p) {
+                    picture.paint(p, larger, Pip::Mood::happy, false);
+                }) == fresh);
+}
+
 INSTANTIATE_TEST_SUITE_P(Ratios, PipPaintTest, testing::Values(1.0, 2.0));

@@ -57,7 +57,8 @@ TEST_F(PlannerModelTest, CanStartWithAValidDurationSomeWorkAndNoSession)
                           Case{"custom 720", true, "720", true, false, true},
                           Case{"custom 721", true, "721", true, false, false},
                           Case{"custom 0", true, "0", true, false, false},
-                          Case{"custom blank", true, " 5", true, false, false},
+                          Case{"custom between blanks", true, " 5 ", true, false, true},
+                          Case{"custom fraction", true, "4.5", true, false, false},
                           Case{"no work", true, "90", false, false, false},
                           Case{"running", false, "", true, true, false}}) {
         SCOPED_TRACE(c.name);

@@ -25,12 +25,12 @@ QColor alpha(QColor color, double value)
 
 } // namespace
 
-TEST(PlannerDurationTest, ReadsOnlyASignAndAsciiDigits)
+TEST(PlannerDurationTest, ReadsOnlyASignAndAsciiDigitsBetweenBlanks)
 {
     struct Case { QString text; qint64 minutes; };
     const QString nines = QString(20, QLatin1Char('9'));
     for (const Case &c : {Case{"90", 90}, Case{"+90", 90}, Case{"-5", -5}, Case{"0090", 90}, Case{"720", 720},
-                          Case{" 90", 0}, Case{"90 ", 0}, Case{"9 0", 0}, Case{"\t90", 0}, Case{"90\n", 0},
+                          Case{"  45 ", 45}, Case{"\t90\n", 90}, Case{"9 0", 0}, Case{"+ 5", 0}, Case{"  ", 0},
                           Case{"", 0}, Case{"+", 0}, Case{"-", 0}, Case{"+-5", 0}, Case{"--5", 0}, Case{"1.5", 0},
                           Case{"1,000", 0}, Case{"ninety", 0}, Case{"٩٠", 0}, Case{"９０", 0},
                           Case{nines, 0}, Case{"-" + nines, 0},
@@ -49,6 +49,18 @@ TEST(PlannerDurationTest, AcceptsOneToSevenHundredTwentyMinutes)
                                          {-5, false}, {std::numeric_limits<qint64>::max(), false}}) {
         SCOPED_TRACE(minutes);
         EXPECT_EQ(PlannerDuration::isValid(minutes), valid);
+    }
+}
+
+TEST(PlannerDurationTest, TheCustomErrorSaysWhatIsAccepted)
+{
+    const QString range = QStringLiteral("Choose a duration from 1 to 720 minutes.");
+    const QString whole = QStringLiteral("Enter whole minutes from 1 to 720, such as 45.");
+    for (const auto &[text, error] : {std::pair<const char *, QString>{" 45 ", QString()}, {"0", range}, {"721", range},
+                                      {"-5", range}, {"99999999999999999999", range}, {"", whole}, {"1.5", whole},
+                                      {"45m", whole}, {"ninety", whole}, {"+", whole}}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(PlannerDuration::customError(QString::fromUtf8(text)), error);
     }
 }
 

@@ -20,13 +20,14 @@ std::string describe(const std::optional<AppIdentity> &app)
 } // namespace
 
 // The fixture's /proc: 100 runs in the Flatpak scope of org.gnome.Maps, 200 in the Snap scope of
-// firefox, 300 has only a .flatpak-info naming org.example.Sandboxed, 400 is unsandboxed, and 500
-// is a Flatpak app without an installed entry.
+// firefox, 300 has only a .flatpak-info naming org.example.Sandboxed, 400 is unsandboxed (its
+// executable replaced on disk while it runs), 500 is a Flatpak app without an installed entry, and
+// 600's executable link cannot be read, only its "comm".
 TEST(AppResolverTest, ResolvesInTheDocumentedOrder)
 {
     const DesktopEntryIndex index({dataDir + "/user/applications", dataDir + "/system/applications"},
                                   QStringLiteral("C"));
-    const AppResolver resolver(index, dataDir + "/proc");
+    AppResolver resolver(index, dataDir + "/proc");
 
     struct Case {
         const char *what;
@@ -52,10 +53,17 @@ TEST(AppResolverTest, ResolvesInTheDocumentedOrder)
         {"class matches an ID's last part", {std::nullopt, "", "", "Maps"}, "org.gnome.Maps | Maps | -"},
         {"instance when the class says nothing", {std::nullopt, "", "editor", "Unknown"}, "editor | Editor | -"},
         {"class before instance", {std::nullopt, "", "editor", "org.gnome.Maps"}, "org.gnome.Maps | Maps | -"},
-        {"hidden entry is not found", {std::nullopt, "", "", "removed"}, "- | removed | -"},
-        {"no match keeps the class as name", {400, "", "mystery", "Mystery"}, "- | Mystery | 400"},
-        {"only an instance", {std::nullopt, "", "mystery", ""}, "- | mystery | -"},
-        {"only a process", {400, "", "", ""}, "- | - | 400"},
+        {"hidden entry is not found", {std::nullopt, "", "", "removed"}, "wm-class//removed | removed | -"},
+        {"no match: an ID of its own, named by the class", {400, "", "mystery", "Mystery"},
+         "wm-class/mystery/Mystery | Mystery | 400"},
+        {"one class, another instance: another app", {400, "", "other", "Mystery"},
+         "wm-class/other/Mystery | Mystery | 400"},
+        {"only an instance", {std::nullopt, "", "mystery", ""}, "wm-class/mystery/ | mystery | -"},
+        {"unknown GTK application ID is not part of the ID", {std::nullopt, "org.example.Unknown", "a", "B"},
+         "wm-class/a/B | B | -"},
+        {"no WM_CLASS: the executable", {400, "", "", ""}, "executable/mystery-tool | mystery-tool | 400"},
+        {"no WM_CLASS, executable hidden: comm", {600, "", "", ""}, "executable/comm-only | comm-only | 600"},
+        {"no WM_CLASS, process gone", {999, "", "", ""}, "- | - | 999"},
         {"nothing known", {std::nullopt, "", "", ""}, "<none>"},
     };
     for (const Case &c : cases) {
@@ -67,11 +75,11 @@ TEST(AppResolverTest, ResolvesInTheDocumentedOrder)
 TEST(AppResolverTest, ReadsSandboxIdentityFromProc)
 {
     const DesktopEntryIndex index(QStringList(), QStringLiteral("C"));
-    const AppResolver resolver(index, dataDir + "/proc");
-    EXPECT_EQ(resolver.sandboxIds(100), QStringList({"org.gnome.Maps"}));
-    EXPECT_EQ(resolver.sandboxIds(200), QStringList({"firefox_firefox"}));
-    EXPECT_EQ(resolver.sandboxIds(300), QStringList({"org.example.Sandboxed"}));
-    EXPECT_TRUE(resolver.sandboxIds(400).isEmpty());
-    EXPECT_TRUE(resolver.sandboxIds(999).isEmpty()) << "a process that is gone";
-    EXPECT_TRUE(resolver.sandboxIds(0).isEmpty());
+    AppResolver resolver(index, dataDir + "/proc");
+    EXPECT_EQ(resolver.processFacts(100).sandboxIds, QStringList({"org.gnome.Maps"}));
+    EXPECT_EQ(resolver.processFacts(200).sandboxIds, QStringList({"firefox_firefox"}));
+    EXPECT_EQ(resolver.processFacts(300).sandboxIds, QStringList({"org.example.Sandboxed"}));
+    EXPECT_TRUE(resolver.processFacts(400).sandboxIds.isEmpty());
+    EXPECT_EQ(resolver.processFacts(999), ProcessFacts()) << "a process that is gone";
+    EXPECT_EQ(resolver.processFacts(0), ProcessFacts());
 }

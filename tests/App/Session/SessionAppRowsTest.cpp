@@ -63,16 +63,25 @@ TEST(SessionAppRowsTest, EqualTotalsGoByKey)
     EXPECT_EQ(ids(rows), QStringList({"app:org.example.Zed", "site:a.example.com", "site:b.example.com"}));
 }
 
-TEST(SessionAppRowsTest, ABackwardsSegmentIsAVisitWithoutTime)
+// A browser's site-less moment before its tab was read, the moment before an idle cut, or a segment
+// that ends before it starts: no visit. Alone they make no row; beside visits they add their seconds.
+TEST(SessionAppRowsTest, SegmentsUnderASecondAreNoVisits)
 {
     Segment backwards = segment(RunKind::drift, 0, "org.example.Chat", "Chat");
     backwards.endedAt = backwards.startedAt - 30;
-    const std::vector<SessionAppRow> rows = SessionAppRows::build(std::vector<Segment>{backwards});
-    ASSERT_EQ(rows.size(), 1u);
+    const std::vector<SessionAppRow> rows = SessionAppRows::build(std::vector<Segment>{
+        segment(RunKind::drift, 0.1, "firefox-esr", "Firefox ESR"),
+        segment(RunKind::drift, 60, "firefox-esr", "Firefox ESR", "news.example.com"),
+        segment(RunKind::focused, 0.5, "org.example.Editor", "Editor"),
+        segment(RunKind::focused, 0.25, "xterm", "XTerm"),
+        segment(RunKind::focused, 120, "org.example.Editor", "Editor"),
+        backwards,
+    });
+    ASSERT_EQ(ids(rows), QStringList({"app:org.example.Editor", "site:news.example.com"}));
     EXPECT_EQ(rows[0].visits, 1);
-    EXPECT_EQ(rows[0].total(), 0);
-    EXPECT_EQ(rows[0].focusedFraction(), 0);
-    EXPECT_EQ(rows[0].detailText(), "1 visit · 0s focused · 0s drift");
+    EXPECT_EQ(rows[0].focused, 120.5);
+    EXPECT_EQ(rows[1].visits, 1);
+    EXPECT_EQ(rows[1].detailText(), "1 visit · 0s focused · 1m drift");
 }
 
 TEST(SessionAppRowsTest, Texts)

@@ -129,7 +129,10 @@ TEST_F(SessionReportModelTest, ReceiptHasNoRowsUntilExpanded)
     outcome.timeline = {
         {RunKind::focused, start, start + 187, "org.example.Editor", "Editor", std::nullopt, std::nullopt},
         {RunKind::idle, start + 187, start + 247, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+        // under a second, or backwards: no entry
+        {RunKind::focused, start + 247, start + 247.4, "xterm", "XTerm", std::nullopt, std::nullopt},
         {RunKind::drift, start + 300, start + 290, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+        {RunKind::drift, start + 300, start + 310, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
     };
     const auto model = report();
     SessionReceiptListModel &receipt = *model->receipt();
@@ -155,7 +158,7 @@ TEST_F(SessionReportModelTest, ReceiptHasNoRowsUntilExpanded)
     EXPECT_EQ(receipt.data(receipt.index(1), Role::LengthColorRole).value<QColor>(), QColor(156, 163, 175));
     EXPECT_TRUE(receipt.data(receipt.index(1), Role::ShowsSeparatorRole).toBool());
     EXPECT_EQ(text(2, Role::NameRole), "Unknown app");
-    EXPECT_EQ(text(2, Role::LengthTextRole), "0s");
+    EXPECT_EQ(text(2, Role::LengthTextRole), "10s");
 
     receipt.setExpanded(false);
     EXPECT_EQ(receipt.rowCount(), 0);

@@ -76,6 +76,8 @@ TEST_F(AppCatalogTest, NamesComeFromTheEntryInTheUsersLanguage)
 
     EXPECT_EQ(catalog.displayName("org.example.Writer"), QStringLiteral("Schreiber"));
     EXPECT_EQ(catalog.displayName("org.example.Missing"), std::nullopt);
+    // An app without an entry is named by its ID, also once it no longer runs.
+    EXPECT_EQ(catalog.displayName("wm-class/xterm/XTerm"), QStringLiteral("XTerm"));
 }
 
 TEST_F(AppCatalogTest, AMissIsRememberedUntilTheProcessEnds)
@@ -141,6 +143,7 @@ TEST_F(AppCatalogTest, InstalledAppsAreRunningThenShownEntriesEachOnceByName)
         running("org.example.Running", QStringLiteral("Second window")),
         running("org.example.Nameless", std::nullopt), // skipped, its entry still counts
         running("org.example.Tool", QStringLiteral("Tool")), // running, not installed
+        running("wm-class/xterm/XTerm", QStringLiteral("XTerm")), // without an entry
         AppIdentity{std::nullopt, QStringLiteral("Unknown"), 7},
         running("org.example.Accessory", QStringLiteral("accessory")),
     };
@@ -156,6 +159,7 @@ TEST_F(AppCatalogTest, InstalledAppsAreRunningThenShownEntriesEachOnceByName)
                                            {"org.example.Twin1", "Twin"}, // equal names keep
                                            {"org.example.Twin2", "twin"}, // the order found
                                            {"org.example.Shadowed", "User copy"},
+                                           {"wm-class/xterm/XTerm", "XTerm"},
                                            {"org.example.Zeta", "zeta"},
                                        }));
 }

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <limits>
 
+#include <sys/stat.h>
+
 using namespace quillmark;
 
 namespace {
@@ -127,6 +129,36 @@ TEST_F(SettingsTest, SettersNotifyOnlyOnARealChange)
     EXPECT_EQ(day.count(), 1);
     // an equal write still stores: the key is in the file now, not only a default
     EXPECT_TRUE(settings.store().contains(QStringLiteral("islandProgressStyle")));
+}
+
+// The file holds the browser grants: only the user may read it, whatever the umask or an earlier build left.
+TEST_F(SettingsTest, TheFileAndItsFolderArePrivate)
+{
+    const auto modeOf = [](const QString &path) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 0777 : 0u;
+    };
+    const QString folder = dir.filePath(QStringLiteral("config/Quillmark"));
+    const QString file = folder + QStringLiteral("/Quillmark.ini");
+    const mode_t savedUmask = ::umask(0);
+    {
+        Settings settings(file);
+        settings.setTrackingEnabled(true);
+    }
+    EXPECT_EQ(modeOf(folder), 0700u);
+    EXPECT_EQ(modeOf(file), 0600u);
+
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0644), 0);
+    {
+        Settings settings(file);
+        settings.setTrackingEnabled(false);
+        EXPECT_FALSE(settings.trackingEnabled());
+    }
+    EXPECT_EQ(modeOf(folder), 0700u);
+    EXPECT_EQ(modeOf(file), 0600u);
+    EXPECT_FALSE(Settings(file).trackingEnabled());
+    ::umask(savedUmask);
 }
 
 TEST_F(SettingsTest, DefaultPathFollowsXdgConfigHome)

@@ -1,5 +1,7 @@
 #include "tests/App/Support/TestQuick.h"
 
+#include "App/Shared/QmlEngineSetup.h"
+
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -35,7 +37,7 @@ QQmlEngine &testQmlEngine()
     static QQmlEngine *engine = [] {
         testQuickApplication();
         auto *created = new QQmlEngine;
-        created->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        prepareQmlEngine(*created);
         return created;
     }();
     return *engine;

@@ -9,6 +9,10 @@ bool TestWindow::open(const Options &options)
         arguments << "--gtk-application-id" << options.gtkApplicationId;
     if (options.netWmPid)
         arguments << "--net-wm-pid" << QString::number(*options.netWmPid);
+    if (!options.windowType.isEmpty())
+        arguments << "--window-type" << options.windowType;
+    if (!options.state.isEmpty())
+        arguments << "--state" << options.state;
     if (!m_process.start(QStringLiteral(QUILLMARK_TEST_WINDOW), arguments))
         return false;
     bool ok = false;

@@ -27,11 +27,15 @@ public:
         /** _NET_WM_PID: none means the helper's own pid; 0 leaves the property unset (then only
             the X-Resource extension knows the owner). */
         std::optional<qint64> netWmPid;
+        QString windowType; // an atom name ("_NET_WM_WINDOW_TYPE_DOCK"); empty: not set
+        QString state;      // an atom name ("_NET_WM_STATE_SKIP_TASKBAR"); empty: not set
 
         Options &withClass(const QString &value) { wmClass = value; return *this; }
         Options &withInstance(const QString &value) { wmInstance = value; return *this; }
         Options &withGtkApplicationId(const QString &value) { gtkApplicationId = value; return *this; }
         Options &withNetWmPid(qint64 value) { netWmPid = value; return *this; }
+        Options &withWindowType(const QString &value) { windowType = value; return *this; }
+        Options &withState(const QString &value) { state = value; return *this; }
     };
 
     /** Opens the window and waits until it is mapped; false when the helper failed. */

@@ -4,6 +4,8 @@
 //   --instance NAME --class NAME     WM_CLASS
 //   --gtk-application-id ID          _GTK_APPLICATION_ID
 //   --net-wm-pid N                   _NET_WM_PID (default: this process); 0 leaves it unset
+//   --window-type ATOM               _NET_WM_WINDOW_TYPE ("_NET_WM_WINDOW_TYPE_DOCK")
+//   --state ATOM                     _NET_WM_STATE before mapping ("_NET_WM_STATE_SKIP_TASKBAR")
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -33,7 +36,7 @@ void setText(xcb_connection_t *c, xcb_window_t w, xcb_atom_t property, xcb_atom_
 
 int main(int argc, char **argv)
 {
-    std::string instance = "quillmark-test-window", windowClass = "QuillmarkTestWindow", gtkId;
+    std::string instance = "quillmark-test-window", windowClass = "QuillmarkTestWindow", gtkId, windowType, state;
     long pid = long(getpid());
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
@@ -45,6 +48,10 @@ int main(int argc, char **argv)
             gtkId = argv[i + 1];
         else if (option == "--net-wm-pid")
             pid = std::strtol(argv[i + 1], nullptr, 10);
+        else if (option == "--window-type")
+            windowType = argv[i + 1];
+        else if (option == "--state")
+            state = argv[i + 1];
         else {
             fprintf(stderr, "unknown option %s\n", option.c_str());
             return 2;
@@ -74,6 +81,14 @@ int main(int argc, char **argv)
     }
     if (!gtkId.empty())
         setText(c, w, atom(c, "_GTK_APPLICATION_ID"), atom(c, "UTF8_STRING"), gtkId);
+    const std::pair<const char *, const std::string *> atomLists[] = {{"_NET_WM_WINDOW_TYPE", &windowType},
+                                                                      {"_NET_WM_STATE", &state}};
+    for (const auto &[property, value] : atomLists) {
+        if (value->empty())
+            continue;
+        const xcb_atom_t named = atom(c, value->c_str());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, property), XCB_ATOM_ATOM, 32, 1, &named);
+    }
     xcb_map_window(c, w);
     xcb_flush(c);
 

@@ -30,15 +30,28 @@ protected:
     BrowserTabPollerTest()
     {
         testsupport::testApplication();
+        // the fallback timer stays out of the way; the tests tick by hand
+        makePoller(3600 * 1000);
+    }
+
+    void makePoller(int fallbackIntervalMs)
+    {
+        poller.reset();
         auto source = std::make_unique<FakeTabUrlSource>();
         fake = source.get();
         auto reader = std::make_unique<BrowserURLReader>(std::move(source), [this](const QString &) {
             ++permissionChecks;
             return permitted.load();
         });
-        // the timer stays out of the way; the tests tick by hand
-        poller = std::make_unique<BrowserTabPoller>(std::move(reader), 3600 * 1000);
+        poller = std::make_unique<BrowserTabPoller>(std::move(reader), fallbackIntervalMs);
         poller->onSiteChange = [this](const std::optional<Site> &site) { reported.append(site); };
+    }
+
+    /** The browser's event, once the reader's worker has begun to watch it. */
+    void sendEvent()
+    {
+        ASSERT_TRUE(waitUntil([&] { return fake->watchedPid().has_value(); }));
+        ASSERT_TRUE(fake->sendEvent());
     }
 
     /** One tick, waited for until its read came back. */
@@ -61,7 +74,9 @@ TEST_F(BrowserTabPollerTest, ReportsASiteOnlyWhenItChanges)
 {
     fake->setUrl(QStringLiteral("http://127.0.0.1:8080/docs/page?q=1#top"));
     poller->start(chromium); // polls once at once
+    EXPECT_TRUE(poller->isAwaitingFirstRead());
     ASSERT_TRUE(waitUntil([&] { return !poller->isReading(); }));
+    EXPECT_FALSE(poller->isAwaitingFirstRead());
     const Site docs{QStringLiteral("127.0.0.1"), QStringLiteral("/docs/page")};
     EXPECT_EQ(reported, (QList<std::optional<Site>>{docs}));
     EXPECT_EQ(poller->lastSite(), docs);
@@ -119,7 +134,9 @@ TEST_F(BrowserTabPollerTest, ABrowserNotPermittedIsAskedAgainAtEveryPoll)
     tick();
     EXPECT_EQ(permissionChecks, 2);
     EXPECT_EQ(fake->reads(), 0);
-    EXPECT_TRUE(reported.isEmpty());
+    // the first read is reported though it found nothing, so a snapshot waiting for it goes out
+    EXPECT_EQ(reported, (QList<std::optional<Site>>{std::nullopt}));
+    EXPECT_FALSE(poller->isAwaitingFirstRead());
 
     permitted = true;
     tick();
@@ -172,24 +189,91 @@ TEST_F(BrowserTabPollerTest, StopWhileReadingDropsTheResult)
     EXPECT_EQ(fake->reads(), 1);
 }
 
-TEST_F(BrowserTabPollerTest, RetargetWhileReadingDropsTheOldResultAndPollsTheNewBrowserNextTick)
+TEST_F(BrowserTabPollerTest, RetargetWhileReadingDropsTheOldResultAndReadsTheNewBrowserRightAfter)
 {
     fake->hold();
     fake->setUrl(QStringLiteral("https://first.example/"));
     poller->start(chromium);
     ASSERT_TRUE(waitUntil([&] { return fake->reads() == 1; }));
-    // the immediate poll of this start is skipped: a read is still in flight
+    // the read of this start waits for the one in flight, whose result is for another browser
     poller->start(firefox);
     fake->setUrl(QStringLiteral("https://second.example/"));
     fake->release();
-    ASSERT_TRUE(waitUntil([&] { return !poller->isReading(); }));
-    EXPECT_EQ(fake->reads(), 1);
-    EXPECT_TRUE(reported.isEmpty());
-    EXPECT_EQ(poller->lastSite(), std::nullopt);
-
-    tick();
+    ASSERT_TRUE(waitUntil([&] { return !reported.isEmpty(); }));
+    EXPECT_EQ(fake->reads(), 2);
     EXPECT_EQ(fake->lastPid(), 5151);
     EXPECT_EQ(reported, (QList<std::optional<Site>>{Site{QStringLiteral("second.example"), std::nullopt}}));
+}
+
+TEST_F(BrowserTabPollerTest, ReadsWhenTheBrowserSaysItsPageMayHaveChanged)
+{
+    fake->setUrl(QStringLiteral("https://example.org/a"));
+    poller->start(chromium);
+    ASSERT_TRUE(waitUntil([&] { return !poller->isReading() && !reported.isEmpty(); }));
+    EXPECT_EQ(fake->watchedPid(), 4242);
+
+    // a burst of events (focus, title, load of one tab switch) is one read
+    fake->setUrl(QStringLiteral("https://example.org/b"));
+    sendEvent();
+    sendEvent();
+    sendEvent();
+    ASSERT_TRUE(waitUntil([&] { return reported.size() == 2; }));
+    EXPECT_EQ(reported.last(), (Site{QStringLiteral("example.org"), QStringLiteral("/b")}));
+    QTest::qWait(3 * BrowserTabPoller::settleMs);
+    EXPECT_EQ(fake->reads(), 2);
+
+    // an event while a read is in flight gets one read after it: the change it tells of is not lost
+    fake->hold();
+    sendEvent();
+    ASSERT_TRUE(waitUntil([&] { return fake->reads() == 3; }));
+    fake->setUrl(QStringLiteral("https://example.org/c"));
+    sendEvent();
+    QTest::qWait(2 * BrowserTabPoller::settleMs);
+    fake->release();
+    ASSERT_TRUE(waitUntil([&] { return fake->reads() == 4 && !poller->isReading(); }));
+    QTest::qWait(2 * BrowserTabPoller::settleMs);
+    EXPECT_EQ(fake->reads(), 4);
+    EXPECT_EQ(reported.last(), (Site{QStringLiteral("example.org"), QStringLiteral("/c")}));
+
+    // not in front: its events read nothing, but it stays watched, so the events of its coming
+    // back are not missed
+    poller->stop();
+    sendEvent();
+    QTest::qWait(3 * BrowserTabPoller::settleMs);
+    EXPECT_EQ(fake->reads(), 4);
+    EXPECT_EQ(fake->watchedPid(), 4242);
+}
+
+TEST_F(BrowserTabPollerTest, FallsBackToPollingUntilTheBrowserSendsAnEvent)
+{
+    makePoller(20);
+    fake->setUrl(QStringLiteral("https://example.org/"));
+    poller->start(firefox);
+    EXPECT_TRUE(poller->isFallbackPolling());
+    ASSERT_TRUE(waitUntil([&] { return fake->reads() >= 3; }));
+
+    sendEvent();
+    ASSERT_TRUE(waitUntil([&] { return !poller->isFallbackPolling(); }));
+    ASSERT_TRUE(waitUntil([&] { return !poller->isReading(); }));
+    QTest::qWait(2 * BrowserTabPoller::settleMs);
+    const int afterEvent = fake->reads();
+    QTest::qWait(200);
+    EXPECT_EQ(fake->reads(), afterEvent);
+
+    // the process is known to send events the next time it comes to the front
+    poller->stop();
+    poller->start(firefox);
+    EXPECT_FALSE(poller->isFallbackPolling());
+
+    // another browser, whose first event is that of its coming back, seen before the start
+    poller->start(chromium);
+    EXPECT_TRUE(poller->isFallbackPolling());
+    ASSERT_TRUE(waitUntil([&] { return fake->watchedPid() == 4242; }));
+    poller->stop();
+    ASSERT_TRUE(fake->sendEvent());
+    QCoreApplication::processEvents();
+    poller->start(chromium);
+    EXPECT_FALSE(poller->isFallbackPolling());
 }
 
 TEST_F(BrowserTabPollerTest, KnowsBrowsersAndWhichAreReadable)

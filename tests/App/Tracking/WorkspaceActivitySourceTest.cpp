@@ -1,13 +1,21 @@
 #include "App/Tracking/WorkspaceActivitySource.h"
 
+#include "App/Tracking/TrackingEngine.h"
+#include "FocusKit/Facade/AppDatabase.h"
+#include "FocusKit/Storage/ActivityIntervalMapping.h"
 #include "tests/App/Fakes/FakeFrontmostAppMonitor.h"
 #include "tests/App/Fakes/FakeInputIdleSource.h"
 #include "tests/App/Fakes/FakeSessionStateMonitor.h"
 #include "tests/App/Fakes/FakeTabPoller.h"
+#include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Tracking/TestApplication.h"
+
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -61,6 +69,22 @@ struct WorkspaceActivitySourceTest : ::testing::Test
     }
     std::vector<std::string> take() { return std::exchange(snapshots, {}); }
     using Lines = std::vector<std::string>;
+
+    /** What happens, and the snapshots it must produce. */
+    struct Step
+    {
+        const char *event;
+        std::function<void(WorkspaceActivitySourceTest &)> act;
+        Lines expected;
+    };
+    void play(std::span<const Step> steps)
+    {
+        for (const Step &step : steps) {
+            SCOPED_TRACE(step.event);
+            step.act(*this);
+            EXPECT_EQ(take(), step.expected);
+        }
+    }
 };
 } // namespace
 
@@ -87,12 +111,6 @@ TEST_F(WorkspaceActivitySourceTest, AsleepOverLockedOverIdleOverActive)
 {
     source.start();
     take();
-    struct Step
-    {
-        const char *event;
-        std::function<void(WorkspaceActivitySourceTest &)> act;
-        Lines expected;
-    };
     const Step steps[] = {
         {"idle poll at 150 s", [](auto &t) { t.now = 1200; t.pollIdle(150); }, {"1050 idle"}},
         {"lock while idle", [](auto &t) { t.now = 1210; t.session.setLocked(true); }, {"1210 locked"}},
@@ -106,11 +124,7 @@ TEST_F(WorkspaceActivitySourceTest, AsleepOverLockedOverIdleOverActive)
         {"idle again", [](auto &t) { t.now = 5200; t.pollIdle(130); }, {"5070 idle"}},
         {"fresh input", [](auto &t) { t.now = 5300; t.pollIdle(2); }, {"5298 active kitty"}},
     };
-    for (const Step &step : steps) {
-        SCOPED_TRACE(step.event);
-        step.act(*this);
-        EXPECT_EQ(take(), step.expected);
-    }
+    play(steps);
 }
 
 TEST_F(WorkspaceActivitySourceTest, ActivationEndsIdleOnlyAfterRecentInput)
@@ -146,19 +160,66 @@ TEST_F(WorkspaceActivitySourceTest, ReadableBrowserIsPolledOnlyWhileTheUserIsThe
     ASSERT_TRUE(tabs.target());
     EXPECT_EQ(tabs.target()->pid, 42);
 
-    now = 1005;
+    // The first read completes the switch: one snapshot, dated when the browser came to the front.
+    now = 1000.2;
     tabs.reportSite(Site{QStringLiteral("example.com"), QStringLiteral("/docs")});
+    now = 1005;
+    tabs.reportSite(Site{QStringLiteral("example.com"), QStringLiteral("/other")});
     EXPECT_EQ(tabs.starts(), 1); // a site change does not retarget
     now = 1200;
     pollIdle(130);
     EXPECT_FALSE(tabs.target());
-    EXPECT_EQ(take(), (Lines{"1000 active org.gnome.gedit", "1000 active chromium browser",
-                             "1005 active chromium example.com/docs browser", "1070 idle"}));
+    EXPECT_EQ(take(), (Lines{"1000 active org.gnome.gedit", "1000 active chromium example.com/docs browser",
+                             "1005 active chromium example.com/other browser", "1070 idle"}));
 
     now = 1300;
     pollIdle(1);
     EXPECT_TRUE(tabs.target());
-    EXPECT_EQ(take(), (Lines{"1299 active chromium browser"})); // the poller starts afresh
+    EXPECT_TRUE(take().empty());
+    tabs.reportSite(std::nullopt); // the poller starts afresh; its first read finds no page
+    EXPECT_EQ(take(), (Lines{"1299 active chromium browser"}));
+}
+
+// Waiting for the tab's first read never loses or reorders a change, and lasts one poll at most.
+TEST_F(WorkspaceActivitySourceTest, ABrowserWaitsForItsFirstReadOnePollAtMost)
+{
+    source.start();
+    take();
+    const Step steps[] = {
+        {"a browser comes to the front", [](auto &t) { t.frontmost.setCurrent(app("chromium", "Chromium")); }, {}},
+        {"another of its windows", [](auto &t) { t.now = 1000.5; t.frontmost.setCurrent(app("chromium", "Chromium", 101)); }, {}},
+        {"another app before the read", [](auto &t) { t.now = 1001; t.frontmost.setCurrent(app("kitty", "kitty")); },
+         {"1000 active chromium browser", "1001 active kitty"}},
+        {"back to the browser, then locked",
+         [](auto &t) {
+             t.now = 1010;
+             t.frontmost.setCurrent(app("chromium", "Chromium"));
+             t.now = 1011;
+             t.session.setLocked(true);
+         },
+         {"1010 active chromium browser", "1011 locked"}},
+        {"unlocked into the browser, then stopped",
+         [](auto &t) {
+             t.now = 1020;
+             t.session.setLocked(false);
+             t.source.stop();
+         },
+         {"1020 active chromium browser"}},
+    };
+    play(steps);
+
+    // No read within one poll interval: the browser goes on record without its site.
+    tabs.intervalMs = 20;
+    frontmost.setCurrent(app("org.gnome.gedit", "Text Editor"));
+    source.start();
+    take();
+    now = 1030;
+    frontmost.setCurrent(app("chromium", "Chromium"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !snapshots.empty(); }, 5000));
+    EXPECT_EQ(take(), (Lines{"1030 active chromium browser"}));
+    now = 1032;
+    tabs.reportSite(Site{QStringLiteral("example.com"), std::nullopt});
+    EXPECT_EQ(take(), (Lines{"1032 active chromium example.com browser"}));
 }
 
 TEST_F(WorkspaceActivitySourceTest, UnreadableBrowserAndNoFrontApp)
@@ -216,4 +277,33 @@ TEST_F(WorkspaceActivitySourceTest, UnavailableWhenTheFrontWindowCannotBeSeen)
     EXPECT_FALSE(source.unavailableReason());
     frontmost.setAvailable(false);
     EXPECT_TRUE(source.unavailableReason());
+}
+
+// What the switch leaves on file, through the tracking engine's real interval writer: one interval for
+// the browser, with its site, from the moment it came to the front.
+TEST_F(WorkspaceActivitySourceTest, ASwitchToABrowserIsOneIntervalOnFile)
+{
+    QTemporaryDir folder;
+    testsupport::ScopedEnvironment environment;
+    environment.set("TMPDIR", folder.path().toLocal8Bit());
+    focuskit::AppDatabase database(focuskit::DatabaseLocation::temporary(QStringLiteral("switch")), [this] { return now; });
+    TrackingEngine engine(database, source, now);
+    engine.start();
+
+    now = 1010;
+    frontmost.setCurrent(app("chromium", "Chromium"));
+    now = 1010.1;
+    tabs.reportSite(Site{QStringLiteral("example.com"), QStringLiteral("/docs")});
+    now = 1040;
+    frontmost.setCurrent(app("org.gnome.gedit", "Text Editor"));
+    engine.stop(1050);
+
+    std::vector<std::string> rows;
+    for (const focuskit::ActivityInterval &interval : database.read([](focuskit::Connection &db) {
+             return focuskit::Records::fetchAll<focuskit::ActivityInterval>(
+                 db, QStringLiteral("SELECT * FROM activity_interval ORDER BY id"));
+         }))
+        rows.push_back(std::to_string(qint64(interval.startedAt)) + "-" + std::to_string(qint64(*interval.endedAt)) + " "
+                       + interval.bundleId->toStdString() + " " + interval.host.value_or(QString()).toStdString());
+    EXPECT_EQ(rows, (Lines{"1000-1010 org.gnome.gedit ", "1010-1040 chromium example.com", "1040-1050 org.gnome.gedit "}));
 }

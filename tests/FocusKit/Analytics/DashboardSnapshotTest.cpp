@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace focuskit;
 using focuskit::testing::AnalyticsDatabase;
 using Range = DashboardSnapshot::Range;
@@ -196,6 +198,58 @@ TEST_F(DashboardSnapshotTest, ActivitiesOfFinishedSessionsStartedInTheRange)
                               {QStringLiteral("site:news.example"), QStringLiteral("org.browser"),
                                QStringLiteral("news.example"), QStringLiteral("news.example"), 0, 50, 1},
                           }));
+}
+
+// The totals are grouped, counted and ordered in code; they must stay those of the grouping
+// statement that defines them, also for texts whose byte order differs from their letters' order.
+TEST_F(DashboardSnapshotTest, ActivitiesMatchTheGroupingStatement)
+{
+    const QString statement = QStringLiteral(
+        "SELECT CASE WHEN r.host IS NOT NULL THEN 'site:' || r.host\n"
+        "            ELSE 'app:' || COALESCE(r.bundle_id, r.app_name, 'unknown') END AS identity,\n"
+        "       MAX(r.bundle_id) AS bundle_id, r.host,\n"
+        "       COALESCE(r.host, MAX(r.app_name), r.bundle_id, 'Unknown app') AS label,\n"
+        "       SUM(CASE WHEN r.kind = 'focused' THEN r.seconds ELSE 0 END) AS focused,\n"
+        "       SUM(CASE WHEN r.kind = 'drift' THEN r.seconds ELSE 0 END) AS drift,\n"
+        "       COUNT(DISTINCT r.session_id) AS sessions\n"
+        "FROM focus_run r JOIN session s ON s.id = r.session_id\n"
+        "WHERE s.ended_at IS NOT NULL AND s.started_at >= ? AND s.started_at <= ?\n"
+        "      AND r.kind IN ('focused', 'drift')\n"
+        "GROUP BY identity\n"
+        "ORDER BY focused + drift DESC, identity");
+    const std::vector<std::optional<QString>> bundles{std::nullopt, QStringLiteral("org.a"), QStringLiteral("org.b"),
+                                                      QStringLiteral("firefox"), QStringLiteral("\u00d8rsted.app")};
+    // U+FF21 sorts after an emoji in UTF-16 code units, before it in bytes and code points
+    const std::vector<std::optional<QString>> names{std::nullopt, QStringLiteral("Alpha"), QStringLiteral("alpha"),
+                                                    QStringLiteral("\u00c9diteur"), QStringLiteral("\uFF21pp"),
+                                                    QStringLiteral("\U0001F600pp")};
+    const std::vector<std::optional<QString>> hosts{std::nullopt, std::nullopt, QStringLiteral("news.example"),
+                                                    QStringLiteral("\u00fcn\u00ef.example"), QStringLiteral("\U0001F600.example")};
+    const RunKind kinds[] = {RunKind::focused, RunKind::drift, RunKind::idle};
+    std::mt19937 random(7);
+    const auto any = [&](const auto &choices) { return choices[std::size_t(random() % std::size(choices))]; };
+    const double first = DashboardSnapshot::rangeStart(Range::month, now, calendar);
+    for (int s = 0; s < 12; ++s) {
+        const QString id = QStringLiteral("S%1").arg(s);
+        const double start = first - 7200 + s * 9000.0; // the first starts before the range
+        session(id, start, s == 11 ? std::optional<double>() : start + 5000);
+        for (int r = 0; r < 25; ++r)
+            store(run(id, any(kinds), start + r * 200, 10 + qint64(random() % 300), r, any(bundles), any(hosts), any(names)));
+    }
+    // equal totals, ordered by identity
+    for (const QString &host : {QStringLiteral("\uFF21.only"), QStringLiteral("\U0001F600.only")})
+        store(run(QStringLiteral("S3"), RunKind::drift, first + 27000 + 5000, 7777, 100 + host.size(), std::nullopt, host));
+
+    database.read([&](Connection &db) {
+        std::vector<DashboardSnapshot::Activity> expected;
+        for (const Row &row : db.rows(statement, {first, now}))
+            expected.push_back({row.text(QStringLiteral("identity")), row.optionalText(QStringLiteral("bundle_id")),
+                                row.optionalText(QStringLiteral("host")), row.text(QStringLiteral("label")),
+                                row.integer(QStringLiteral("focused")), row.integer(QStringLiteral("drift")),
+                                row.integer(QStringLiteral("sessions"))});
+        ASSERT_GT(expected.size(), 10u);
+        EXPECT_EQ(DashboardSnapshot::loadActivities(first, now, db), expected);
+    });
 }
 
 TEST_F(DashboardSnapshotTest, WallHoldsTheCalendarWeekOfNow)

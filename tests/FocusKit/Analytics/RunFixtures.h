@@ -23,8 +23,8 @@ public:
     {
         return add(RunKind::focused, seconds, endedBy, {}, {}, {});
     }
-    /** A drift run into a website (host) or an app (bundle id, app name). */
-    SessionRuns &drift(qint64 seconds, std::optional<QString> host, std::optional<QString> bundleId = std::nullopt,
+    /** A drift run into a website (host) or an app (bundle id, app name); stored rounded, as ending does. */
+    SessionRuns &drift(double seconds, std::optional<QString> host, std::optional<QString> bundleId = std::nullopt,
                        std::optional<QString> appName = std::nullopt)
     {
         return add(RunKind::drift, seconds, RunEndReason::sessionEnd, std::move(bundleId), std::move(appName),
@@ -35,7 +35,7 @@ public:
     const std::vector<FocusRun> &runs() const { return m_runs; }
 
 private:
-    SessionRuns &add(RunKind kind, qint64 seconds, std::optional<RunEndReason> endedBy, std::optional<QString> bundleId,
+    SessionRuns &add(RunKind kind, double seconds, std::optional<RunEndReason> endedBy, std::optional<QString> bundleId,
                      std::optional<QString> appName, std::optional<QString> host)
     {
         FocusRun run;
@@ -43,8 +43,8 @@ private:
         run.goalId = m_goalId;
         run.kind = kind;
         run.startedAt = m_cursor;
-        run.endedAt = m_cursor + double(seconds);
-        run.seconds = seconds;
+        run.endedAt = m_cursor + seconds;
+        run.seconds = std::llround(seconds);
         run.ordinal = qint64(m_runs.size());
         run.offsetSeconds = std::llround(m_cursor - m_start);
         run.bundleId = std::move(bundleId);

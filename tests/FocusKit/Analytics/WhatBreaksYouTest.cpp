@@ -48,6 +48,27 @@ TEST(WhatBreaksYouTest, BreaksWithoutANamedDriftCountOnlyInTheTotal)
     EXPECT_TRUE(WhatBreaksYou::thieves(map, 3).empty());
 }
 
+// A browser's site-less moment before its tab was read, or a switch straight back, is passed over:
+// the break goes to the first drift long enough to be a visit, or to nobody.
+TEST(WhatBreaksYouTest, ASliverIsNeverBlamed)
+{
+    const QString firefox = QStringLiteral("firefox-esr");
+    const RunsBySession map{{QStringLiteral("S"), SessionRuns(QStringLiteral("S"))
+                                                      .focused(600, RunEndReason::drift)
+                                                      .drift(0.1, std::nullopt, firefox, QStringLiteral("Firefox ESR"))
+                                                      .drift(60, QStringLiteral("news.example"), firefox)
+                                                      .focused(600, RunEndReason::drift)
+                                                      .drift(0.6, std::nullopt, QStringLiteral("org.chat"))
+                                                      .focused(600, RunEndReason::drift)
+                                                      .drift(0.3, std::nullopt, firefox)
+                                                      .runs()}};
+    const auto thieves = WhatBreaksYou::thieves(map, 3);
+    ASSERT_EQ(thieves.size(), 1u);
+    EXPECT_EQ(thieves[0], (WhatBreaksYou::Thief{QStringLiteral("news.example"), QStringLiteral("news.example"), firefox,
+                                               QStringLiteral("news.example"), 1, 60, 60.0}));
+    EXPECT_EQ(WhatBreaksYou::totalBreaks(map), 3);
+}
+
 TEST(WhatBreaksYouTest, AppThiefIsKnownByBundleIdAndLabelledByName)
 {
     const RunsBySession map{{QStringLiteral("S"), SessionRuns(QStringLiteral("S"))

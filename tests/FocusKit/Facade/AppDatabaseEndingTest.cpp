@@ -13,6 +13,24 @@ namespace {
 // 10:00 UTC on 5 March 2024.
 constexpr double start = 1709632800.0;
 const QString editor = QStringLiteral("com.example.Editor");
+
+// Starts a 30-minute session "S" at 10:00 for the goal "G", whose one work app is the editor.
+Session startWriting(AppDatabase &database, bool hardStop = false)
+{
+    Goal goal;
+    goal.id = QStringLiteral("G");
+    goal.name = QStringLiteral("Write");
+    goal.colorHex = QStringLiteral("#4CD676");
+    Session session;
+    session.id = QStringLiteral("S");
+    session.goalId = goal.id;
+    session.startedAt = start;
+    session.plannedSeconds = 1800;
+    session.hardStop = hardStop;
+    database.startSession(
+        session, goal, {WorkTarget{QStringLiteral("T"), goal.id, TargetKind::app, editor, std::nullopt, std::nullopt, start}});
+    return session;
+}
 } // namespace
 
 TEST(AppDatabaseEnding, EndsWithTheClocksNowAndMaintainsInOneWriteEach)
@@ -20,18 +38,7 @@ TEST(AppDatabaseEnding, EndsWithTheClocksNowAndMaintainsInOneWriteEach)
     double clock = start + 600;
     AppDatabase database(DatabaseLocation::inMemory(), [&clock] { return clock; });
     const Calendar calendar{QTimeZone::utc(), Qt::Monday};
-
-    Goal goal;
-    goal.id = QStringLiteral("G");
-    goal.name = QStringLiteral("Write");
-    goal.colorHex = QStringLiteral("#4CD676");
-    WorkTarget target{QStringLiteral("T"), goal.id, TargetKind::app, editor, std::nullopt, std::nullopt, start};
-    Session session;
-    session.id = QStringLiteral("S");
-    session.goalId = goal.id;
-    session.startedAt = start;
-    session.plannedSeconds = 1800;
-    database.startSession(session, goal, {target});
+    const Session session = startWriting(database);
     database.write([&](Connection &db) {
         ActivityInterval open;
         open.startedAt = start - 60;
@@ -66,18 +73,7 @@ TEST(AppDatabaseEnding, AHardStopEndedAfterASleepLeavesTheDaysSinceToTheNextMain
     double clock = start;
     AppDatabase database(DatabaseLocation::inMemory(), [&clock] { return clock; });
     const Calendar calendar{QTimeZone::utc(), Qt::Monday};
-    Goal goal;
-    goal.id = QStringLiteral("G");
-    goal.name = QStringLiteral("Write");
-    goal.colorHex = QStringLiteral("#4CD676");
-    Session session;
-    session.id = QStringLiteral("S");
-    session.goalId = goal.id;
-    session.startedAt = start;
-    session.plannedSeconds = 1800;
-    session.hardStop = true;
-    database.startSession(
-        session, goal, {WorkTarget{QStringLiteral("T"), goal.id, TargetKind::app, editor, std::nullopt, std::nullopt, start}});
+    const Session session = startWriting(database, /*hardStop=*/true);
     database.write([&](Connection &db) {
         ActivityInterval work;
         work.startedAt = start;

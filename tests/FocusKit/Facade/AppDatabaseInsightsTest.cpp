@@ -1,7 +1,14 @@
 #include "FocusKit/Analytics/SuggestionError.h"
+#include "FocusKit/Focus/IntervalClipper.h"
+#include "FocusKit/Storage/GoalStore.h"
+#include "FocusKit/Storage/IntervalStore.h"
+#include "FocusKit/Storage/SessionStore.h"
+#include "FocusKit/Tracking/IntervalWriter.h"
 #include "tests/FocusKit/Analytics/AnalyticsDatabase.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 using namespace focuskit;
 using focuskit::testing::AnalyticsDatabase;
@@ -9,6 +16,134 @@ using focuskit::testing::AnalyticsDatabase;
 class AppDatabaseInsightsTest : public AnalyticsDatabase
 {
 };
+
+namespace {
+
+// The search as it was first written: every interval of the window read afresh, cut to it, those
+// that touch a session dropped whole, each active goal with work targets scanned, the whole result
+// ordered by start (stable).
+std::vector<SuggestedSessions::Candidate> freshSearch(double from, double to, Connection &db)
+{
+    std::vector<Session> sessions = SessionStore::overlapping(from, to, db);
+    std::vector<ActivityInterval> kept;
+    for (const ActivityInterval &interval : IntervalClipper::clip(IntervalStore::overlapping(from, to, db), from, to, to)) {
+        const bool touchesSession = std::any_of(sessions.begin(), sessions.end(), [&](const Session &session) {
+            const double end = std::max(session.endedAt.value_or(to), session.startedAt + 1.0);
+            return interval.startedAt < end && session.startedAt < *interval.endedAt;
+        });
+        if (!touchesSession)
+            kept.push_back(interval);
+    }
+    std::vector<SuggestedSessions::Candidate> result;
+    for (const Goal &goal : GoalStore::activeGoals(db)) {
+        std::vector<TargetRule> rules;
+        for (const WorkTarget &target : GoalStore::workTargets(goal.id, db))
+            rules.push_back(target.rule());
+        if (rules.empty())
+            continue;
+        for (SuggestedSessions::Candidate &candidate : SuggestedSessions::scan(kept, goal.id, rules, SuggestedSessions::Parameters::standard))
+            result.push_back(std::move(candidate));
+    }
+    std::stable_sort(result.begin(), result.end(), [](const auto &a, const auto &b) { return a.startedAt < b.startedAt; });
+    return result;
+}
+
+} // namespace
+
+// The dashboard keeps the activity it read between refreshes; whatever happens in between, its
+// suggestions must stay those of a search over everything afresh.
+TEST_F(AppDatabaseInsightsTest, SuggestionsKeptBetweenRefreshesMatchAFreshSearch)
+{
+    goal(QStringLiteral("EDIT"), GoalState::active, std::nullopt, 1);
+    appTarget(QStringLiteral("EDIT"), QStringLiteral("org.editor"));
+    goal(QStringLiteral("DOCS"), GoalState::active, std::nullopt, 2);
+    siteTarget(QStringLiteral("DOCS"), QStringLiteral("docs.example"));
+    appTarget(QStringLiteral("DOCS"), QStringLiteral("org.editor"));
+    goal(QStringLiteral("LATER"), GoalState::active, std::nullopt, 3); // no work targets yet
+    goal(QStringLiteral("ASIDE"), GoalState::setAside, std::nullopt, 4);
+    appTarget(QStringLiteral("ASIDE"), QStringLiteral("org.chat"));
+
+    // 100 days of activity: long stretches in the work apps and sites, broken by chat, idle time
+    // and gaps, with a session now and then.
+    std::mt19937 random(27);
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    database.write([&](Connection &db) {
+        for (int back = 100; back >= 1; --back) {
+            double cursor = now - back * 86400.0;
+            for (int i = 0; i < 30; ++i) {
+                ActivityInterval next;
+                next.startedAt = cursor;
+                next.endedAt = cursor + pick(30, 900);
+                switch (pick(0, 5)) {
+                case 0: case 1: next.bundleId = QStringLiteral("org.editor"); next.appName = QStringLiteral("Editor"); break;
+                case 2: next.bundleId = QStringLiteral("firefox-esr"); next.host = QStringLiteral("docs.example"); next.isBrowser = true; break;
+                case 3: next.bundleId = QStringLiteral("org.chat"); break;
+                case 4: next.state = ActivityState::idle; break;
+                default: next.bundleId = QStringLiteral("firefox-esr"); next.host = QStringLiteral("news.example"); next.isBrowser = true; break;
+                }
+                Records::insert(next, db);
+                cursor = *next.endedAt + (pick(0, 9) == 0 ? pick(60, 900) : 0);
+            }
+        }
+    });
+    for (int back = 95; back >= 1; back -= 7)
+        session(QStringLiteral("S%1").arg(back), now - back * 86400.0 + 3600, now - back * 86400.0 + 5400,
+                QStringLiteral("EDIT"));
+
+    IntervalWriter writer(database.writer());
+    const auto track = [&](const char *bundleId, double minutes) {
+        writer.apply(ActivitySnapshot(now, ActivityState::active, QString::fromLatin1(bundleId), std::nullopt,
+                                      std::nullopt, false));
+        now += minutes * 60;
+    };
+    struct Step
+    {
+        const char *what;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps{
+        {"first refresh", [] {}},
+        {"tracking goes on",
+         [&] {
+             track("org.editor", 25);
+             track("org.chat", 3);
+             track("org.editor", 30);
+         }},
+        {"a suggestion is logged",
+         [&] {
+             const auto shown = database.dashboardSnapshot(DashboardSnapshot::Range::week, now, calendar).suggestions;
+             ASSERT_FALSE(shown.empty());
+             database.acceptSuggestion(shown.back(), calendar);
+         }},
+        {"a goal gets its first work target", [&] { appTarget(QStringLiteral("LATER"), QStringLiteral("org.chat")); }},
+        {"a goal is set aside", [&] { database.setGoalState(QStringLiteral("DOCS"), GoalState::setAside, now); }},
+        {"an old interval is rewritten",
+         [&] {
+             database.write([](Connection &db) {
+                 db.execute(QStringLiteral("UPDATE activity_interval SET bundle_id = 'org.editor', host = NULL "
+                                           "WHERE id IN (SELECT id FROM activity_interval WHERE host IS NOT NULL LIMIT 40)"));
+             });
+         }},
+        {"maintenance drops old activity", [&] { (void)database.runMaintenance(now, 30, calendar); }},
+        {"a day later", [&] {
+             now += 86400;
+             track("org.editor", 40);
+         }},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        for (const auto range : {DashboardSnapshot::Range::quarter, DashboardSnapshot::Range::week, DashboardSnapshot::Range::month}) {
+            SCOPED_TRACE(toString(range).toStdString());
+            const auto shown = database.dashboardSnapshot(range, now, calendar).suggestions;
+            const double from = DashboardSnapshot::rangeStart(range, now, calendar);
+            EXPECT_EQ(shown, database.read([&](Connection &db) { return freshSearch(from, now, db); }));
+            if (range == DashboardSnapshot::Range::quarter) {
+                EXPECT_GT(shown.size(), 5u);
+            }
+        }
+    }
+}
 
 TEST_F(AppDatabaseInsightsTest, LoggingASuggestionTwiceStoresOneSession)
 {

@@ -89,6 +89,9 @@ TEST_F(AppDatabaseOpeningTest, FilesThatAreNotOursAreRefusedUntouched)
          "is not a Quillmark database"},
         {"a goal table of its own", [](auto &t) { runSql(t.databasePath(), "CREATE TABLE goal (id TEXT PRIMARY KEY)"); },
          "is not a Quillmark database"},
+        {"another program's file in WAL mode",
+         [](auto &t) { runSql(t.databasePath(), "PRAGMA journal_mode = WAL; CREATE TABLE notes (body TEXT)"); },
+         "is not a Quillmark database"},
         {"another application id",
          [](auto &t) {
              t.createOurs();
@@ -121,6 +124,8 @@ TEST_F(AppDatabaseOpeningTest, FilesThatAreNotOursAreRefusedUntouched)
         EXPECT_TRUE(message.contains(databasePath())) << message.toStdString();
         EXPECT_FALSE(message.contains(QStringLiteral("SQLite"))) << "technical detail belongs in the log";
         EXPECT_EQ(contentsOf(databasePath()), before);
+        EXPECT_FALSE(QFile::exists(databasePath() + QStringLiteral("-wal")));
+        EXPECT_FALSE(QFile::exists(databasePath() + QStringLiteral("-shm")));
     }
 }
 
@@ -208,10 +213,18 @@ TEST_F(AppDatabaseOpeningTest, TheDatabaseAndItsFolderArePrivateWhateverTheUmask
             EXPECT_EQ(modeOf(databasePath() + QLatin1String(suffix)), 0600u);
         }
     }
-    // A folder that an earlier build or the user left open is tightened.
+    // A folder and files that an earlier build or the user left open are tightened; -wal and -shm
+    // exist while a connection is open.
+    AppDatabase first(DatabaseLocation::production());
     ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0755), 0);
+    for (const char *suffix : {"", "-wal", "-shm"})
+        ASSERT_EQ(::chmod(QFile::encodeName(databasePath() + QLatin1String(suffix)).constData(), 0644), 0);
     AppDatabase again(DatabaseLocation::production());
     EXPECT_EQ(modeOf(folder()), 0700u);
+    for (const char *suffix : {"", "-wal", "-shm"}) {
+        SCOPED_TRACE(suffix);
+        EXPECT_EQ(modeOf(databasePath() + QLatin1String(suffix)), 0600u);
+    }
     ::umask(saved);
 }
 

@@ -20,6 +20,10 @@ const QStringList historyTables = {"activity_interval", "session", "session_targ
 // from above ("started_at<?"), which walks every row recorded before the bound.
 bool walksHistory(const QString &sql, const QString &detail, const QString &table)
 {
+    // A table replaced whole (the score table's rebuild) is deleted row by row, as the connection
+    // notes every row it changes; that walk is the point of the statement.
+    if (sql.trimmed() == QStringLiteral("DELETE FROM ") + table)
+        return false;
     if (detail.startsWith(QStringLiteral("SCAN ") + table))
         return !(detail.contains(QStringLiteral(" USING ")) && sql.contains(QStringLiteral("LIMIT")));
     if (!detail.startsWith(QStringLiteral("SEARCH ") + table + u' '))

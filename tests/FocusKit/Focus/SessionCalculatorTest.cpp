@@ -252,13 +252,17 @@ TEST(SessionCalculatorTest, DriftBucketsLargestFirstThenLabelDescendingByScalarV
         drift(16, 19, QStringLiteral("firefox"), QStringLiteral("Firefox"), QStringLiteral("news.site")),
         drift(19, 21, QStringLiteral("mail"), QStringLiteral("Mail 2"), std::nullopt),
         drift(21, 22, std::nullopt, std::nullopt, std::nullopt),
+        // slivers under a second keep their seconds but are no visits
+        drift(22, 22.5, QStringLiteral("mail"), QStringLiteral("Mail"), std::nullopt),
+        drift(22.5, 22.75, QStringLiteral("org.chat"), QStringLiteral("Chat"), std::nullopt),
     };
     const std::vector<DriftBucket> expected{
-        {QStringLiteral("mail"), QStringLiteral("Mail"), 7, 2},
+        {QStringLiteral("mail"), QStringLiteral("Mail"), 7.5, 2},
         {QStringLiteral("news.site"), QStringLiteral("news.site"), 3, 1},
         {grin, grin, 2, 1},
         {halfwidthStop, halfwidthStop, 2, 1},
         {std::nullopt, QStringLiteral("Unknown"), 2, 2},
+        {QStringLiteral("org.chat"), QStringLiteral("Chat"), 0.25, 0},
     };
     EXPECT_EQ(SessionCalculator::driftByTarget(timeline), expected);
 }

@@ -1,3 +1,4 @@
+#include "App/Shared/QmlEngineSetup.h"
 #include "App/Shell/DashboardModel.h"
 #include "App/Main/QuickWindowFactory.h"
 #include "FocusKit/Facade/AppDatabase.h"
@@ -30,7 +31,7 @@ protected:
     {
         IslandDesktop::SetUp();
         m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        prepareQmlEngine(*m_engine);
         m_factory = std::make_unique<QuickWindowFactory>(*m_engine);
         m_insightsModel = std::make_unique<DashboardModel>(m_database);
         m_compactModel = std::make_unique<DashboardModel>(m_database);

@@ -2,6 +2,7 @@
 // was opened from, and closing it from the window manager drops its state as Cancel does.
 #include "App/Goals/GoalsWindowModel.h"
 #include "App/Goals/GoalEditorModel.h"
+#include "App/Shared/QmlEngineSetup.h"
 #include "App/Shell/FocusModel.h"
 #include "App/Shell/Settings.h"
 #include "FocusKit/Facade/AppDatabase.h"
@@ -60,7 +61,7 @@ protected:
         if (HasFatalFailure())
             return;
         m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        prepareQmlEngine(*m_engine);
         m_database = std::make_unique<focuskit::AppDatabase>(focuskit::DatabaseLocation::inMemory());
         m_settings = std::make_unique<Settings>(m_folder.filePath(QStringLiteral("Quillmark.ini")));
         m_focus = std::make_unique<FocusModel>(

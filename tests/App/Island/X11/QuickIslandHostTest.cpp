@@ -1,5 +1,6 @@
 #include "App/Island/QuickIslandHost.h"
 #include "App/Planner/PlannerModel.h"
+#include "App/Shared/QmlEngineSetup.h"
 #include "App/Shell/DailyShipModel.h"
 #include "App/Shell/FocusModel.h"
 #include "App/Shell/Settings.h"
@@ -41,7 +42,7 @@ protected:
     {
         IslandDesktop::SetUp();
         m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        prepareQmlEngine(*m_engine);
         m_database = std::make_unique<focuskit::AppDatabase>(focuskit::DatabaseLocation::inMemory());
         m_settings = std::make_unique<Settings>(m_folder.filePath(QStringLiteral("Quillmark.ini")));
         m_model = std::make_unique<FocusModel>(FocusModel::Dependencies{

@@ -201,7 +201,7 @@ TEST_F(QuickWindowFactoryTest, AllowInThePromptGrantsAndSwitchesAccessibilityOn)
     ASSERT_TRUE(window);
     QStringList texts;
     for (const QQuickItem *item : window->contentItem()->findChildren<QQuickItem *>()) {
-        if (item->isVisible() && item->metaObject()->className() == QByteArrayLiteral("QQuickText"))
+        if (item->isVisible() && item->inherits("QQuickText"))
             texts.append(item->property("text").toString());
     }
     const QString said = texts.join(QLatin1Char('\n'));

@@ -224,7 +224,8 @@ TEST_F(QuillmarkLaunchTest, ADataFileLockedForAMomentAtStartIsWaitedForVisibly)
 TEST_F(QuillmarkLaunchTest, OwnWindowInFrontIsNotActivity)
 {
     storeSettings(false, true); // tracking on, onboarding shown
-    ASSERT_TRUE(m_other.open(QStringLiteral("OtherEditor")));
+    // An instance name without "quillmark", as the other app's ID is made from it.
+    ASSERT_TRUE(m_other.open(TestWindow::Options().withInstance(QStringLiteral("other-editor")).withClass(QStringLiteral("OtherEditor"))));
     QProcess &quillmark = launch();
     const QStringList welcome = windowsTitled(welcomeTitle);
     ASSERT_EQ(welcome.size(), 1) << quillmark.readAllStandardError().toStdString();

@@ -1,5 +1,6 @@
 #include "App/Onboarding/OnboardingFlowModel.h"
 #include "App/Main/QuickWindowFactory.h"
+#include "App/Shared/QmlEngineSetup.h"
 #include "tests/App/Onboarding/OnboardingRig.h"
 #include "tests/App/Support/IslandDesktop.h"
 
@@ -26,7 +27,7 @@ protected:
         IslandDesktop::SetUp();
         m_rig = std::make_unique<test::OnboardingRig>();
         m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        prepareQmlEngine(*m_engine);
         m_factory = std::make_unique<QuickWindowFactory>(*m_engine);
     }
 

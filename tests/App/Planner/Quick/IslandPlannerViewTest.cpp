@@ -163,7 +163,7 @@ TEST_F(IslandPlannerViewTest, AnEmptyPlannerAndAnInvalidCustomDurationDisableSta
     ASSERT_TRUE(field->isVisible());
     field->property("field").value<QQuickItem *>()->setProperty("text", "72O");
     render();
-    EXPECT_TRUE(shown("Choose a duration from 1 to 720 minutes."));
+    EXPECT_TRUE(shown("Enter whole minutes from 1 to 720, such as 45."));
     EXPECT_FALSE(shown("Ends at 11:00"));
     EXPECT_TRUE(shown("Duration"));
     EXPECT_FALSE(start->isEnabled());

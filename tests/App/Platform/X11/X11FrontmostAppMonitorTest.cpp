@@ -193,7 +193,7 @@ TEST_F(X11FrontmostAppMonitorTest, GtkApplicationIdAndUnknownWindows)
         EXPECT_EQ(nextChange(spy), "org.example.Beta | Beta");
     }
     ASSERT_TRUE(activate(stranger));
-    EXPECT_EQ(nextChange(spy), "- | Stranger") << "an app without a desktop entry keeps its class as name";
+    EXPECT_EQ(nextChange(spy), "wm-class/stranger/Stranger | Stranger") << "an app without a desktop entry is named by its class";
 }
 
 TEST_F(X11FrontmostAppMonitorTest, ClosingTheLastWindowLeavesNoFrontApp)
@@ -217,10 +217,14 @@ TEST_F(X11FrontmostAppMonitorTest, AppsInstalledLaterAreFound)
     TestWindow gamma, alpha;
     open(gamma, TestWindow::Options().withClass("Gamma"));
     open(alpha, TestWindow::Options().withClass("QuillmarkAlpha"));
-    ASSERT_TRUE(activate(alpha));
+    ASSERT_TRUE(activate(gamma));
 
+    // Gamma is named once without its entry, so a name kept from then would be stale.
     X11FrontmostAppMonitor monitor;
+    ASSERT_EQ(describe(monitor.current()), "wm-class/quillmark-test-window/Gamma | Gamma");
     QSignalSpy spy(&monitor, &FrontmostAppMonitor::frontmostAppChanged);
+    ASSERT_TRUE(activate(alpha));
+    ASSERT_EQ(nextChange(spy), "org.example.Alpha | Alfa");
     // A watcher of our own on the same folder: inotify tells every watcher at once, so once it has
     // heard of the new file the monitor's watcher has too.
     QFileSystemWatcher folder({m_desktop.dataHome.filePath("applications")});

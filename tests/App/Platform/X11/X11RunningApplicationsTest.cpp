@@ -5,6 +5,7 @@
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestWindow.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -52,4 +53,32 @@ TEST(X11RunningApplicationsTest, NamesEveryWindowAsTheFrontAppMonitorDoes)
         ASSERT_NE(listed, apps.end());
         EXPECT_EQ(describe(*listed), describe(*monitor.current()));
     }
+}
+
+// A panel, the desktop, a window kept off the taskbar or one of our own is no app a user works in,
+// also without a desktop entry: only other programs' windows a taskbar shows are listed.
+TEST(X11RunningApplicationsTest, ListsOnlyWindowsATaskbarShows)
+{
+    testApplication();
+    AppsDesktop desktop;
+    ASSERT_TRUE(desktop.start(TEST_DATA_DIR)) << desktop.error.toStdString();
+
+    TestWindow panel, desk, hidden, ours, tool;
+    ASSERT_TRUE(panel.open(TestWindow::Options().withClass("Panel").withWindowType("_NET_WM_WINDOW_TYPE_DOCK")));
+    ASSERT_TRUE(desk.open(TestWindow::Options().withClass("Desk").withWindowType("_NET_WM_WINDOW_TYPE_DESKTOP")));
+    ASSERT_TRUE(hidden.open(TestWindow::Options().withClass("Hidden").withState("_NET_WM_STATE_SKIP_TASKBAR")));
+    ASSERT_TRUE(ours.open(TestWindow::Options().withClass("Ours").withNetWmPid(QCoreApplication::applicationPid())));
+    // Mapped last, so the window manager has listed the others once it lists this one.
+    ASSERT_TRUE(tool.open(TestWindow::Options().withClass("Tool").withInstance("tool")));
+
+    X11RunningApplications running;
+    QList<AppIdentity> apps;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        apps = running.applications();
+        return std::any_of(apps.begin(), apps.end(), [&](const AppIdentity &app) { return app.pid == tool.pid(); });
+    }));
+    std::vector<std::string> listed;
+    for (const AppIdentity &app : apps)
+        listed.push_back(describe(app));
+    EXPECT_EQ(listed, std::vector<std::string>{describe(AppIdentity{QStringLiteral("wm-class/tool/Tool"), QStringLiteral("Tool"), tool.pid()})});
 }

@@ -47,14 +47,21 @@ double now()
     return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
 }
 
+/** A fallback interval no test waits for: what is seen, the browser's events made it seen. */
+constexpr int noFallbackMs = 3600 * 1000;
+
+/** Whether the browser's events reach the poller; dropped, it is a browser that sends none. */
+enum class Events { passed, dropped };
+
 /** Passes reads through to the accessibility bus and counts them, so a test can tell how many
-    polls a change took. */
+    reads a change took. */
 class CountingSource : public TabUrlSource
 {
 public:
-    CountingSource(AccessibilityBus &bus, std::atomic<int> &reads)
+    CountingSource(AccessibilityBus &bus, std::atomic<int> &reads, Events events)
         : m_reader(bus)
         , m_reads(reads)
+        , m_events(events)
     {
     }
     Reading read(qint64 pid, const QString &urlAttribute) override
@@ -62,10 +69,16 @@ public:
         ++m_reads;
         return m_reader.read(pid, urlAttribute);
     }
+    void watch(qint64 pid, std::function<void()> changed) override
+    {
+        if (m_events == Events::passed)
+            m_reader.watch(pid, std::move(changed));
+    }
 
 private:
     AtSpiUrlReader m_reader;
     std::atomic<int> &m_reads;
+    Events m_events;
 };
 
 /** The whole road of a site: the X11 front window, the tab poller on the accessibility bus, the
@@ -73,13 +86,15 @@ private:
 class TrackingStack
 {
 public:
-    TrackingStack(AccessibilityBus &bus, AutomationPermission &permission)
+    TrackingStack(AccessibilityBus &bus, AutomationPermission &permission, int fallbackIntervalMs = noFallbackMs,
+                  Events events = Events::passed)
         : m_database(openDatabase(m_dir, m_environment))
-        , m_poller(std::make_unique<BrowserURLReader>(std::make_unique<CountingSource>(bus, reads),
+        , m_poller(std::make_unique<BrowserURLReader>(std::make_unique<CountingSource>(bus, reads, events),
                                                        [this, &permission](const QString &id) {
                                                            ++checks;
                                                            return permission.isPermitted(id);
-                                                       }))
+                                                       }),
+                   fallbackIntervalMs)
         , m_source(m_front, m_idle, m_session, m_poller, now)
     {
         m_engine = std::make_unique<TrackingEngine>(*m_database, m_source, now());
@@ -195,7 +210,7 @@ protected:
     }
 
     /** Shows the second tab; how many reads the poller took to report `site` after the key press
-        that worked. The key selects that tab wherever the browser is, so a press that a busy browser
+        that worked (-1 when it never did). The key selects that tab wherever the browser is, so a press that a busy browser
         dropped while its window was still taking the keyboard can be repeated without overshooting. */
     static int readsUntilSecondTab(TrackingStack &stack, Family family, const Site &site)
     {
@@ -211,6 +226,30 @@ protected:
         }
         ADD_FAILURE() << "never reported " << site.host.toStdString() << site.path.value_or("").toStdString();
         return -1;
+    }
+
+    /** Loads this page in the front tab by typing its address into the address bar, until seen()
+        holds; typing is repeated when a busy browser dropped keys and never loaded the page. */
+    [[nodiscard]] static bool loadInFrontTab(const QString &path, const std::function<bool()> &seen)
+    {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (!desktop().display().xdotool({"key", "ctrl+l"}))
+                return false;
+            QTest::qWait(300);
+            if (!desktop().display().xdotool({"type", "--delay", "20", pages().url(path)})
+                || !desktop().display().xdotool({"key", "Return"}))
+                return false;
+            if (QTest::qWaitFor(seen, 10000))
+                return true;
+        }
+        return false;
+    }
+
+    /** Asks the poller to read as its fallback timer would, and waits for the read. */
+    static void tick(TrackingStack &stack)
+    {
+        stack.poller().poll();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !stack.poller().isReading(); }, 10000));
     }
 
     static void waitForSite(TrackingStack &stack, const Site &site)
@@ -263,6 +302,7 @@ TEST_F(BrowserTabReadingTest, ChromiumRecordsHostAndPathOfTheTabInFront)
     startBrowser(chromium, Family::chromium, {"/chromium/first?token=secret#part", "/chromium/second?q=secret#x"});
     EXPECT_EQ(permission().status(QStringLiteral("chromium")), AutomationPermission::Status::granted);
 
+    // no fallback reads: after the first read, the browser's events alone make changes seen
     TrackingStack stack(desktop().accessibility(), permission());
     waitForSite(stack, {QStringLiteral("127.0.0.1"), QStringLiteral("/chromium/first")});
     waitForRecordedPath(stack, QStringLiteral("/chromium/first"));
@@ -271,16 +311,21 @@ TEST_F(BrowserTabReadingTest, ChromiumRecordsHostAndPathOfTheTabInFront)
     EXPECT_TRUE(recorded.isBrowser);
     EXPECT_EQ(recorded.host, QStringLiteral("127.0.0.1"));
 
-    EXPECT_LE(readsUntilSecondTab(stack, Family::chromium, {QStringLiteral("127.0.0.1"), QStringLiteral("/chromium/second")}),
-              2);
+    // a tab switch, then a page loaded in that tab
+    EXPECT_GT(readsUntilSecondTab(stack, Family::chromium, {QStringLiteral("127.0.0.1"), QStringLiteral("/chromium/second")}),
+              0);
     waitForRecordedPath(stack, QStringLiteral("/chromium/second"));
+    const Site third{QStringLiteral("127.0.0.1"), QStringLiteral("/chromium/third")};
+    EXPECT_TRUE(loadInFrontTab(QStringLiteral("/chromium/third?q=secret"), [&] { return stack.poller().lastSite() == third; }));
+    waitForRecordedPath(stack, QStringLiteral("/chromium/third"));
     expectNoQueryOrFragment(stack.intervals());
 
     // a browser that hangs: its read times out on the worker while the main thread goes on, and
-    // it is given up instead of costing a timeout every second
+    // it is given up instead of costing a timeout at every read
     ASSERT_EQ(::kill(pid_t(chromium.pid()), SIGSTOP), 0);
     const auto resume = qScopeGuard([&] { ::kill(pid_t(chromium.pid()), SIGCONT); });
     const int readsBeforeHang = stack.reads;
+    stack.poller().poll();
     ASSERT_TRUE(QTest::qWaitFor([&] { return stack.reads > readsBeforeHang && stack.poller().isReading(); }, 10000));
     int ticksWhileReading = 0;
     QTimer ticker;
@@ -289,7 +334,8 @@ TEST_F(BrowserTabReadingTest, ChromiumRecordsHostAndPathOfTheTabInFront)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !stack.poller().isReading(); }, 20000));
     EXPECT_GT(ticksWhileReading, 0);
     const int readsAfterFailure = stack.reads;
-    QTest::qWait(2500); // two more polls
+    tick(stack);
+    tick(stack);
     EXPECT_EQ(stack.reads, readsAfterFailure);
 }
 
@@ -301,18 +347,63 @@ TEST_F(BrowserTabReadingTest, FirefoxReportsOnlyTheShowingTabOfSeveral)
                  {"/firefox/one?token=secret#a", "/firefox/two?token=secret#b", "/firefox/three?token=secret#c"});
     EXPECT_EQ(permission().status(QStringLiteral("firefox-esr")), AutomationPermission::Status::granted);
 
-    TrackingStack stack(desktop().accessibility(), permission());
+    // a loaded Firefox may still be building its tree at the first read: the fallback reads until
+    // its first event, as for a user
+    TrackingStack stack(desktop().accessibility(), permission(), BrowserTabPoller::defaultFallbackIntervalMs);
     const Site one{QStringLiteral("127.0.0.1"), QStringLiteral("/firefox/one")};
     waitForSite(stack, one);
-    // the documents of the tabs behind are in the tree too; later polls must not pick them
-    const int settled = stack.reads;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stack.reads >= settled + 2; }, 10000));
+    // the documents of the tabs behind are in the tree too; later reads must not pick them
+    tick(stack);
+    tick(stack);
     EXPECT_EQ(stack.poller().lastSite(), one);
     waitForRecordedPath(stack, QStringLiteral("/firefox/one"));
 
-    EXPECT_LE(readsUntilSecondTab(stack, Family::gecko, {QStringLiteral("127.0.0.1"), QStringLiteral("/firefox/two")}), 2);
+    // seen through the browser's events: a tab switch, then a page loaded in that tab
+    EXPECT_GT(readsUntilSecondTab(stack, Family::gecko, {QStringLiteral("127.0.0.1"), QStringLiteral("/firefox/two")}), 0);
     waitForRecordedPath(stack, QStringLiteral("/firefox/two"));
+    const Site four{QStringLiteral("127.0.0.1"), QStringLiteral("/firefox/four")};
+    EXPECT_TRUE(loadInFrontTab(QStringLiteral("/firefox/four?token=secret"), [&] { return stack.poller().lastSite() == four; }));
+    waitForRecordedPath(stack, QStringLiteral("/firefox/four"));
     expectNoQueryOrFragment(stack.intervals());
+}
+
+TEST_F(BrowserTabReadingTest, ABrowserThatSendsNoEventsIsReadByTheFallback)
+{
+    consentTo(QStringLiteral("chromium"));
+    Browser chromium;
+    startBrowser(chromium, Family::chromium, {"/silent/first", "/silent/second"});
+
+    TrackingStack stack(desktop().accessibility(), permission(), 1000, Events::dropped);
+    waitForSite(stack, {QStringLiteral("127.0.0.1"), QStringLiteral("/silent/first")});
+    EXPECT_GT(readsUntilSecondTab(stack, Family::chromium, {QStringLiteral("127.0.0.1"), QStringLiteral("/silent/second")}),
+              0);
+    EXPECT_TRUE(stack.poller().isFallbackPolling());
+}
+
+TEST_F(BrowserTabReadingTest, TheWayToAClosedWindowsPageIsForgotten)
+{
+    consentTo(QStringLiteral("chromium"));
+    Browser chromium;
+    startBrowser(chromium, Family::chromium, {"/windows/first"});
+    AtSpiUrlReader reader(desktop().accessibility());
+    // as the tab reader listens: Chromium tells which window is in front only while someone does
+    reader.watch(chromium.pid(), [] {});
+    const auto frontUrl = [&] { return reader.read(chromium.pid(), QStringLiteral("URI")).url; };
+    ASSERT_EQ(frontUrl(), pages().url(QStringLiteral("/windows/first")));
+    EXPECT_EQ(reader.rememberedWindows(), 1);
+
+    const std::optional<QString> firstWindow = desktop().display().xdotool({"getactivewindow"});
+    ASSERT_TRUE(desktop().display().xdotool({"key", "ctrl+n"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desktop().display().xdotool({"getactivewindow"}) != firstWindow; }, 20000));
+    ASSERT_TRUE(loadInFrontTab(QStringLiteral("/windows/second"),
+                               [&] { return frontUrl() == pages().url(QStringLiteral("/windows/second")); }));
+    EXPECT_EQ(reader.rememberedWindows(), 2);
+
+    // the first window comes to the front a moment before the second one leaves the tree
+    ASSERT_TRUE(desktop().display().xdotool({"key", "ctrl+shift+w"}));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return frontUrl() == pages().url(QStringLiteral("/windows/first")) && reader.rememberedWindows() == 1; },
+        20000));
 }
 
 TEST_F(BrowserTabReadingTest, WithAccessibilityOffNothingIsReadOrRecorded)
@@ -331,7 +422,7 @@ TEST_F(BrowserTabReadingTest, WithAccessibilityOffNothingIsReadOrRecorded)
     bringToFront(chromium);
     EXPECT_EQ(permission().status(QStringLiteral("chromium")), AutomationPermission::Status::notDetermined);
 
-    TrackingStack stack(desktop().accessibility(), permission());
+    TrackingStack stack(desktop().accessibility(), permission(), 200);
     ASSERT_TRUE(QTest::qWaitFor([&] { return stack.checks >= 3; }, 10000));
     EXPECT_EQ(stack.reads, 0);
     const std::optional<ActivityInterval> recorded = stack.lastInterval();

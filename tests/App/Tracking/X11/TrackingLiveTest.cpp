@@ -167,8 +167,9 @@ TEST_F(TrackingLiveTest, SwitchingWindowsRecordsDesktopIdsAndNames)
     std::vector<std::string> apps;
     for (std::size_t i = 0; i < all.size(); ++i) {
         ASSERT_TRUE(all[i].endedAt) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(all[i].startedAt, *all[i - 1].endedAt) << "a gap or an overlap before interval " << i;
+        }
         // openbox may clear _NET_ACTIVE_WINDOW for a moment between two windows: no app then.
         if (all[i].bundleId)
             apps.push_back(describe(all[i]));
@@ -177,6 +178,50 @@ TEST_F(TrackingLiveTest, SwitchingWindowsRecordsDesktopIdsAndNames)
                                               "active org.example.BetaNotes Beta Notes",
                                               "active org.example.AlphaEditor Alpha Editor"}));
     EXPECT_TRUE(lastBeat());
+}
+
+// Apps without a desktop entry (run from a terminal, AppImages): each gets an ID of its own from its
+// WM_CLASS, or from its executable when the window has none, so every switch among them is recorded.
+TEST_F(TrackingLiveTest, AppsWithoutDesktopEntriesAreToldApart)
+{
+    struct Window {
+        const char *instance;
+        const char *windowClass;
+        std::string expected;
+    };
+    const std::vector<Window> windows{
+        {"tool", "Tool", "active wm-class/tool/Tool Tool"},
+        {"notepad.exe", "Wine", "active wm-class/notepad.exe/Wine Wine"},
+        {"calc.exe", "Wine", "active wm-class/calc.exe/Wine Wine"},
+        {"toolbox", "Toolbox", "active wm-class/toolbox/Toolbox Toolbox"},
+        {"", "", "active executable/quillmark-test-window quillmark-test-window"},
+    };
+    std::vector<TestWindow> opened(windows.size());
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        ASSERT_TRUE(opened[i].open(TestWindow::Options()
+                                       .withInstance(QString::fromUtf8(windows[i].instance))
+                                       .withClass(QString::fromUtf8(windows[i].windowClass))));
+    }
+    ASSERT_TRUE(activate(m_alpha));
+    ChildProcess driver;
+    ASSERT_TRUE(startDriver(driver));
+    ASSERT_TRUE(waitForOpen("active org.example.AlphaEditor Alpha Editor"));
+
+    std::vector<std::string> expected{"active org.example.AlphaEditor Alpha Editor"};
+    for (std::size_t i = 0; i <= windows.size(); ++i) {
+        const std::size_t w = i % windows.size(); // ends where it began: the same ID again
+        ASSERT_TRUE(activate(opened[w]));
+        ASSERT_TRUE(waitForOpen(windows[w].expected)) << ::testing::PrintToString(describedIntervals());
+        expected.push_back(windows[w].expected);
+    }
+
+    driver.stop();
+    std::vector<std::string> apps;
+    for (const ActivityInterval &i : intervals()) {
+        if (i.bundleId) // openbox may clear _NET_ACTIVE_WINDOW for a moment between two windows
+            apps.push_back(describe(i));
+    }
+    EXPECT_EQ(apps, expected);
 }
 
 TEST_F(TrackingLiveTest, IdleLastsUntilInputEvenWhenAWindowComesForward)

@@ -1,0 +1,303 @@
+// The running application's cost while a focus session runs and the island is collapsed: the real
+// program (build/App/Main/quillmark) on its own Xvfb + openbox and private buses, tracking on, with
+// a work app's window in front, over two years of dense history. For each session age asked for
+// (`--ages 0,60`: minutes since the session started, 1,000 changes per two hours before that), a
+// fresh database and a fresh process; after `--settle-seconds` (default 10) it samples the process
+// from /proc for `--seconds` (default 60), `--samples` times (default 1):
+//   - CPU per second of session, of all threads (schedstat run time) and of the main thread;
+//   - wake-ups per second (voluntary context switches), of the main thread and of all threads,
+//     with the threads that woke most;
+// and at the end of each age the resident and proportional memory (smaps_rollup). The pointer
+// moves a pixel every 10 s, so the user is never idle.
+// `--switch-every S` brings the other test window forward every S seconds while sampling (the
+// tracker's work and the island's drift animations are then counted too); `--app PATH` runs
+// another build of the program; `--history-days N` (default 730).
+//
+// "After an hour" is a database whose session started an hour ago, in a fresh process: a clock
+// moved forward in a running process would see the same database, and neither ages the process.
+// Not a Google Benchmark program; CI runs it once on a short sample and a short history.
+
+#include "bench/DashboardHistory.h"
+#include "tests/App/Support/ChildProcess.h"
+#include "tests/App/Support/ScopedEnvironment.h"
+#include "tests/App/Support/TestBus.h"
+#include "tests/App/Support/TestDisplay.h"
+#include "tests/App/Support/TestWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <random>
+#include <vector>
+
+using namespace quillmark::testsupport;
+using namespace focuskit;
+
+namespace {
+
+struct Options
+{
+    std::vector<int> ages{0, 60};
+    int seconds = 60;
+    int samples = 1;
+    int settleSeconds = 10;
+    int historyDays = 730;
+    double switchEvery = 0;
+    QString app = QStringLiteral(QUILLMARK_APP);
+};
+
+// The session's work app and the app it drifts to: the test windows' desktop entries.
+const QString workApp = QStringLiteral("org.example.AlphaEditor");
+const QString driftApp = QStringLiteral("org.example.BetaNotes");
+
+/** A running session planned for two hours, started `ageMinutes` before `now`, with a change
+    about every 7.2 s since (1,000 in two hours), mostly the work app. */
+void addRunningSession(AppDatabase &database, double now, int ageMinutes)
+{
+    const double start = now - ageMinutes * 60.0;
+    database.write([&](Connection &db) {
+        db.execute(QStringLiteral("INSERT INTO session (id, goal_id, title, started_at, planned_seconds, hard_stop, "
+                                  "source) VALUES ('RUNNING', 'GOAL-THESIS', 'Chapter three', ?, 7200, 0, 'manual')"),
+                   {start});
+        db.execute(QStringLiteral("INSERT INTO session_target (session_id, kind, bundle_id) "
+                                  "VALUES ('RUNNING', 'app', ?)"),
+                   {workApp});
+        Statement interval = db.prepare(QStringLiteral(
+            "INSERT INTO activity_interval (started_at, ended_at, state, bundle_id, app_name, is_browser) "
+            "VALUES (?, ?, 'active', ?, ?, 0)"));
+        std::mt19937 random(7);
+        std::uniform_real_distribution<double> length(1.4, 13.0);
+        std::bernoulli_distribution drifts(0.3);
+        for (double at = start; at < now;) {
+            const double end = std::min(at + length(random), now);
+            const QString &app = drifts(random) ? driftApp : workApp;
+            interval.bind({at, end, app, app.section(u'.', -1)});
+            interval.step();
+            interval.reset();
+            at = end;
+        }
+    });
+}
+
+struct ThreadReading
+{
+    QString name;
+    qint64 runNs = 0;
+    qint64 voluntary = 0;
+    qint64 involuntary = 0;
+};
+
+QByteArray readProc(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+qint64 statusField(const QByteArray &status, const char *field)
+{
+    for (const QByteArray &line : status.split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qsizetype(std::strlen(field)) + 1).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+/** Every thread of the process by id. */
+std::map<qint64, ThreadReading> readThreads(qint64 pid)
+{
+    std::map<qint64, ThreadReading> threads;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString &tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString base = tasks + u'/' + tid + u'/';
+        ThreadReading reading;
+        reading.name = QString::fromLocal8Bit(readProc(base + QStringLiteral("comm")).trimmed());
+        reading.runNs = readProc(base + QStringLiteral("schedstat")).split(' ').value(0).toLongLong();
+        const QByteArray status = readProc(base + QStringLiteral("status"));
+        reading.voluntary = statusField(status, "voluntary_ctxt_switches:");
+        reading.involuntary = statusField(status, "nonvoluntary_ctxt_switches:");
+        threads[tid.toLongLong()] = reading;
+    }
+    return threads;
+}
+
+/** Measures the process for `seconds` and prints one line, with the threads that woke most. */
+void sample(qint64 pid, int seconds, double switchEvery, const std::vector<TestWindow *> &windows,
+            const TestDisplay &display)
+{
+    const std::map<qint64, ThreadReading> before = readThreads(pid);
+    QElapsedTimer clock;
+    clock.start();
+    int switches = 0;
+    // A small pointer move now and then keeps the user active: two minutes without input is idle.
+    const double step = switchEvery > 0 ? switchEvery : 10;
+    for (int moves = 0; clock.elapsed() < seconds * 1000; ++moves) {
+        QThread::msleep(ulong(std::min(step * 1000, double(seconds * 1000 - clock.elapsed()))));
+        display.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"),
+                         QString::number(moves % 2 ? -1 : 1), QStringLiteral("0")});
+        if (switchEvery > 0 && clock.elapsed() < seconds * 1000)
+            display.activate(windows[size_t(++switches % 2)]->windowIdText());
+    }
+    const double elapsed = clock.nsecsElapsed() / 1e9;
+    const std::map<qint64, ThreadReading> after = readThreads(pid);
+
+    // A thread that ended while sampling drops out with what it did since the first reading.
+    struct Delta { QString name; bool main = false; double cpuMs = 0; qint64 wakeups = 0; qint64 preempted = 0; };
+    std::vector<Delta> deltas;
+    double cpuMs = 0, mainCpuMs = 0;
+    qint64 wakeups = 0, mainWakeups = 0;
+    for (const auto &[tid, now] : after) {
+        const auto was = before.find(tid);
+        const ThreadReading start = was == before.end() ? ThreadReading{} : was->second;
+        const Delta delta{now.name, tid == pid, (now.runNs - start.runNs) / 1e6, now.voluntary - start.voluntary,
+                          now.involuntary - start.involuntary};
+        cpuMs += delta.cpuMs;
+        wakeups += delta.wakeups;
+        if (delta.main) {
+            mainCpuMs = delta.cpuMs;
+            mainWakeups = delta.wakeups;
+        }
+        deltas.push_back(delta);
+    }
+    std::printf("  %.0f s%s: CPU %.2f ms/s (main thread %.2f ms/s); wake-ups %.1f/s (main thread %.1f/s)\n", elapsed,
+                switches ? qPrintable(QStringLiteral(", %1 switches").arg(switches)) : "", cpuMs / elapsed,
+                mainCpuMs / elapsed, wakeups / elapsed, mainWakeups / elapsed);
+    std::sort(deltas.begin(), deltas.end(), [](const Delta &a, const Delta &b) { return a.wakeups > b.wakeups; });
+    for (const Delta &delta : deltas) {
+        if (delta.wakeups == 0 && delta.cpuMs < 0.01 * elapsed)
+            continue;
+        std::printf("      %-20s %7.3f ms/s CPU  %6.2f wake-ups/s  (%lld preempted)\n",
+                    qPrintable(delta.main ? delta.name + QStringLiteral(" (main)") : delta.name),
+                    delta.cpuMs / elapsed, delta.wakeups / elapsed, static_cast<long long>(delta.preempted));
+    }
+    std::fflush(stdout);
+}
+
+void printMemory(qint64 pid)
+{
+    const QByteArray rollup = readProc(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    std::printf("  memory: Rss %.1f MiB, Pss %.1f MiB\n", statusField(rollup, "Rss:") / 1024.0,
+                statusField(rollup, "Pss:") / 1024.0);
+}
+
+/** Waits until the island's window is mapped. */
+bool waitForIsland(const TestDisplay &display, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        if (display.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                             QStringLiteral("^Quillmark$")}))
+            return true;
+        QThread::msleep(200);
+    }
+    return false;
+}
+
+Options parse(int argc, char **argv)
+{
+    Options options;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QByteArray name = argv[i];
+        const QByteArray value = argv[i + 1];
+        if (name == "--ages") {
+            options.ages.clear();
+            for (const QByteArray &age : value.split(','))
+                options.ages.push_back(age.toInt());
+        } else if (name == "--seconds") {
+            options.seconds = std::max(1, value.toInt());
+        } else if (name == "--samples") {
+            options.samples = std::max(1, value.toInt());
+        } else if (name == "--settle-seconds") {
+            options.settleSeconds = std::max(0, value.toInt());
+        } else if (name == "--history-days") {
+            options.historyDays = std::max(1, value.toInt());
+        } else if (name == "--switch-every") {
+            options.switchEvery = value.toDouble();
+        } else if (name == "--app") {
+            options.app = QString::fromLocal8Bit(value);
+        }
+    }
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const Options options = parse(argc, argv);
+    QCoreApplication application(argc, argv);
+
+    ScopedEnvironment environment;
+    // The history's days are Berlin days; the application reads them in its own zone.
+    environment.set("TZ", "Europe/Berlin");
+    TestDisplay display;
+    TestBus systemBus;
+    TestBus sessionBus;
+    if (!display.start() || !systemBus.start() || !sessionBus.start()) {
+        std::fprintf(stderr, "app-session: no Xvfb or dbus-daemon: %s\n", qPrintable(display.errorString()));
+        return 1;
+    }
+    environment.set("DBUS_SYSTEM_BUS_ADDRESS", systemBus.address().toLocal8Bit());
+    environment.set("DBUS_SESSION_BUS_ADDRESS", sessionBus.address().toLocal8Bit());
+    environment.set("XDG_DATA_DIRS", QByteArray(QUILLMARK_TEST_APPS_DIR) + ":/usr/local/share:/usr/share");
+    environment.unset("QT_QPA_PLATFORM");
+    environment.unset("QT_QUICK_BACKEND");
+
+    TestWindow work, drift;
+    if (!work.open(QStringLiteral("QuillmarkAlpha")) || !drift.open(QStringLiteral("QuillmarkBeta"))
+        || !display.activate(work.windowIdText())) {
+        std::fputs("app-session: the test windows did not open\n", stderr);
+        return 1;
+    }
+    // The pointer rests away from the island, which hangs from the top of the screen.
+    display.xdotool({QStringLiteral("mousemove"), QStringLiteral("100"), QStringLiteral("500")});
+
+    std::printf("history %d days, %d s samples after %d s, %s\n", options.historyDays, options.seconds,
+                options.settleSeconds,
+                options.switchEvery > 0 ? qPrintable(QStringLiteral("a switch every %1 s").arg(options.switchEvery))
+                                        : "no switches while sampling");
+    for (const int age : options.ages) {
+        QTemporaryDir home;
+        environment.set("HOME", home.path().toLocal8Bit());
+        environment.set("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+        environment.set("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+        {
+            const double now = systemNow();
+            const double sessionStart = now - age * 60.0;
+            benchmarks::dense::historyDays = options.historyDays;
+            AppDatabase database(DatabaseLocation::production(), [now] { return now; });
+            benchmarks::dense::fill(database, sessionStart);
+            addRunningSession(database, now, age);
+        }
+        {
+            QSettings settings(home.filePath(QStringLiteral("config/Quillmark/Quillmark.ini")), QSettings::IniFormat);
+            settings.setValue(QStringLiteral("didOnboardFocus"), true);
+            settings.setValue(QStringLiteral("trackingEnabled"), true);
+        }
+        display.activate(work.windowIdText());
+
+        ChildProcess app;
+        if (!app.start(options.app, {}, QProcessEnvironment::systemEnvironment(),
+                       ChildProcess::Output::forward)
+            || !waitForIsland(display, 30000)) {
+            std::fprintf(stderr, "app-session: the application did not show its island: %s\n",
+                         qPrintable(app.errorString()));
+            return 1;
+        }
+        QThread::sleep(ulong(options.settleSeconds));
+        std::printf("session %d min old:\n", age);
+        for (int s = 0; s < options.samples; ++s)
+            sample(app.pid(), options.seconds, options.switchEvery, {&work, &drift}, display);
+        printMemory(app.pid());
+        app.stop();
+    }
+    return 0;
+}
