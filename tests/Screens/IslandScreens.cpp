@@ -97,10 +97,14 @@ std::unique_ptr<QuickWindowHandle> openIsland(ScreenContext &context, focuskit::
         parts->model.setIslandExpanded(false);
         parts->model.setIslandExpanded(true);
     }
-    // The island and a margin of its frame; the rest of the frame is transparent.
-    const QRectF island(parts->viewModel.leadingOffset(), 0, parts->viewModel.islandWidth(),
-                        parts->viewModel.islandHeight());
-    view->resize(parts->panel.placement()->frame.width(), int(std::ceil(island.bottom())) + 16);
+    // The island and a margin of its frame; the rest of the frame is transparent. It follows the
+    // island as the panel does: content made on expanding (a wrapped error line) settles later.
+    QQuickView *shown = view.get();
+    const auto fit = [parts, shown] {
+        shown->resize(parts->panel.placement()->frame.width(), int(std::ceil(parts->viewModel.islandHeight())) + 16);
+    };
+    fit();
+    QObject::connect(&parts->viewModel, &IslandViewModel::layoutChanged, shown, fit);
     return std::make_unique<QuickWindowHandle>(std::move(view));
 }
 
