@@ -59,7 +59,8 @@ const QuickWindowFactory::Look QuickWindowFactory::compactDashboardLook{QStringL
 const QuickWindowFactory::Look QuickWindowFactory::sessionReportLook{QStringLiteral("Session report"), {620, 700}};
 const QuickWindowFactory::Look QuickWindowFactory::goalsLook{QStringLiteral("Goals"), {520, 520}};
 const QuickWindowFactory::Look QuickWindowFactory::onboardingLook{QStringLiteral("Welcome to Quillmark"), {620, 630}};
-const QuickWindowFactory::Look QuickWindowFactory::startupLook{QStringLiteral("Quillmark"), {520, 300}};
+// Light, as the controls it holds (the busy indicator, "Try again") are drawn.
+const QuickWindowFactory::Look QuickWindowFactory::startupLook{QStringLiteral("Quillmark"), {520, 300}, false};
 const QuickWindowFactory::Look QuickWindowFactory::consentPromptLook{QStringLiteral("Quillmark"), {460, 230}};
 
 QuickWindowFactory::Look QuickWindowFactory::settingsLook(int widgetStyle)
@@ -184,7 +185,7 @@ std::unique_ptr<QuickWindowHandle> QuickWindowFactory::openSettings(SettingsView
 
 std::unique_ptr<QuickWindowHandle> QuickWindowFactory::openStartup(StartupModel &model)
 {
-    QVariantMap properties = colours(true);
+    QVariantMap properties = colours(startupLook.dark);
     properties.insert(QStringLiteral("model"), QVariant::fromValue(&model));
     return open(startupLook, startupPage, properties, nullptr);
 }

@@ -21,6 +21,7 @@ class StartupModel : public QObject
     Q_PROPERTY(bool waiting READ waiting NOTIFY stateChanged FINAL)
     Q_PROPERTY(QString reason READ reason NOTIFY stateChanged FINAL)
     Q_PROPERTY(QString databasePath READ databasePath CONSTANT FINAL)
+    Q_PROPERTY(bool showsPath READ showsPath NOTIFY stateChanged FINAL)
 
 public:
     using Action = std::function<void()>;
@@ -31,6 +32,8 @@ public:
     /** Why the file cannot be used; empty while waiting. */
     [[nodiscard]] QString reason() const { return m_reason; }
     [[nodiscard]] QString databasePath() const { return m_databasePath; }
+    /** Whether the page names the data file on a line of its own: not when the reason names it. */
+    [[nodiscard]] bool showsPath() const { return m_waiting || !m_reason.contains(m_databasePath); }
 
     void showWaiting();
     void showFailure(const QString &reason);

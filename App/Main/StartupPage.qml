@@ -58,6 +58,7 @@ Item {
         }
         PlainLabel {
             width: parent.width
+            visible: root.model.showsPath
             text: qsTr("Data file: %1").arg(root.model.databasePath)
             font: Theme.callout
             color: root.secondaryTextColor
