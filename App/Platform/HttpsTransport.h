@@ -21,7 +21,7 @@ struct HttpsRequest {
     qint64 bodyLimitBytes = 0;
     /** Asked of every address the request would go to, the first one and each redirect's target,
         before anything is sent there; false refuses the response. Empty: any https address. */
-    std::function<bool(const QUrl &)> mayVisit;
+    std::function<bool(const QUrl &)> mayVisit = {};
     /** Refuses an address whose name resolves to a loopback, private, link-local or unspecified
         address (the first one and each redirect's target), before connecting to it. */
     bool publicAddressesOnly = false;
