@@ -79,7 +79,7 @@ std::unique_ptr<QuickWindowHandle> openIsland(ScreenContext &context, focuskit::
     // as the coordinator does when the island expands
     parts->cargo.reload(parts->model.session());
     if (updateWaiting)
-        parts->model.setPendingUpdateVersion(QStringLiteral("1.2"));
+        parts->model.setPendingUpdateVersion(context.names.updateVersion);
     // a desktop with a 32 px top panel and no notch, as most Linux desktops are
     parts->window.reading->availableGeometry.setTop(32);
     parts->panel.install();

@@ -150,12 +150,15 @@ const std::vector<Screen> &registeredScreens()
         {"picker-websites-error", openPickerWebsitesError},
         {"picker-websites-long", openPickerWebsitesLong},
         {"picker-websites-empty", openPickerWebsitesEmpty},
+        {"planner-stored-list", openPlannerOverStoredList},
+        {"picker-apps-stored-list", openPickerAppsOverStoredList},
         {"cargo-today", openCargoToday},
         {"cargo-empty-day", openCargoEmptyDay},
         {"cargo-full-day", openCargoFullDay},
         {"cargo-error", openCargoError},
         {"cargo-calendar", openCargoCalendar},
         {"cargo-day-list", openCargoDayList},
+        {"cargo-today-list", openCargoTodayList},
         };
         for (Screen &screen : onboardingScreens())
             all.push_back(std::move(screen));

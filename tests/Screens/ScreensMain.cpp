@@ -1,11 +1,14 @@
 // quillmark-screens --out <folder> [--ratio 1|2] [--only <name>] [--list]
 // Renders every registered screen offscreen with the software renderer and a pinned font over a
-// freshly generated demo database, and saves <name>.png (<name>@2x.png at ratio 2) in the folder.
+// freshly generated demo database, then every hostile screen over the hostile history, and saves
+// <name>.png (<name>@2x.png at ratio 2) in the folder.
 // Each rendered window's layout is audited: every fault that the allow-list does not excuse is
 // printed as "layout: <screen>: <rule>: <items>" and makes the program fail.
 
 #include "App/Shared/QmlEngineSetup.h"
 #include "tests/Demo/DemoDatabase.h"
+#include "tests/Demo/HostileHistory.h"
+#include "tests/Screens/HostileScreens.h"
 #include "tests/Screens/LayoutAllowList.h"
 #include "tests/Screens/LayoutAudit.h"
 #include "tests/Screens/ScreenRegistry.h"
@@ -115,6 +118,28 @@ bool render(const screens::Screen &screen, screens::ScreenContext &context, cons
     return reportLayoutFaults(screen, window) == 0;
 }
 
+/** Renders every screen that `only` names (all when empty) over the context; returns how many
+    failed. */
+int renderAll(const std::vector<screens::Screen> &all, screens::ScreenContext &context, const Options &options)
+{
+    int failures = 0;
+    for (const screens::Screen &screen : all) {
+        if (!options.only.isEmpty() && options.only != QLatin1String(screen.name))
+            continue;
+        if (!render(screen, context, options))
+            ++failures;
+    }
+    return failures;
+}
+
+std::vector<screens::Screen> hostileScreenList()
+{
+    std::vector<screens::Screen> all;
+    for (const screens::HostileScreen &hostile : screens::hostileScreens())
+        all.push_back(hostile.screen);
+    return all;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -126,6 +151,8 @@ int main(int argc, char *argv[])
     }
     if (options->list) {
         for (const screens::Screen &screen : screens::registeredScreens())
+            std::printf("%s\n", screen.name);
+        for (const screens::Screen &screen : hostileScreenList())
             std::printf("%s\n", screen.name);
         return 0;
     }
@@ -146,20 +173,24 @@ int main(int argc, char *argv[])
     QDir().mkpath(options->out);
 
     try {
-        const focuskit::DatabaseLocation location = focuskit::DatabaseLocation::production();
-        demo::writeDemoDatabase(location);
         const double now = demo::demoNow();
-        focuskit::AppDatabase database(location, [now] { return now; });
         QQmlEngine engine;
         prepareQmlEngine(engine);
-        screens::ScreenContext context(engine, database, demo::demoCalendar());
         int failures = 0;
-        for (const screens::Screen &screen : screens::registeredScreens()) {
-            if (!options->only.isEmpty() && options->only != QLatin1String(screen.name))
-                continue;
-            if (!render(screen, context, *options))
-                ++failures;
+        {
+            const focuskit::DatabaseLocation location = focuskit::DatabaseLocation::production();
+            demo::writeDemoDatabase(location);
+            focuskit::AppDatabase database(location, [now] { return now; });
+            screens::ScreenContext context(engine, database, demo::demoCalendar());
+            failures += renderAll(screens::registeredScreens(), context, *options);
         }
+        // Names whose images point nowhere: the views draw them as text and fetch nothing.
+        const QStringList images{QStringLiteral("http://127.0.0.1:9/x.png"),
+                                 QStringLiteral("file:///nonexistent/x.png")};
+        focuskit::AppDatabase hostile(focuskit::DatabaseLocation::development(), [now] { return now; });
+        demo::writeHostileHistory(hostile, now, demo::demoCalendar(), images);
+        screens::ScreenContext context(engine, hostile, demo::demoCalendar(), screens::hostileOutsideNames(images));
+        failures += renderAll(hostileScreenList(), context, *options);
         return failures == 0 ? 0 : 1;
     } catch (const std::exception &error) {
         std::fprintf(stderr, "quillmark-screens: %s\n", error.what());
