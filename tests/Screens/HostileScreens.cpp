@@ -42,6 +42,7 @@ const std::vector<HostileScreen> &hostileScreens()
         over("hostile-cargo-today-list", {u"title"_qs}),
         over("hostile-onboarding-browsers", {u"browser"_qs}),
         over("hostile-onboarding-first-goal-picker", {u"app"_qs}),
+        over("hostile-settings-general-dark", {u"app"_qs, u"class"_qs, u"host"_qs}),
         over("hostile-settings-privacy-dark", {u"browser"_qs}),
         over("hostile-settings-work-picker-apps", {u"app"_qs}),
     };
