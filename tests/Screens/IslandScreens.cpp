@@ -3,6 +3,7 @@
 #include "App/Island/IslandPanel.h"
 #include "App/Island/IslandViewModel.h"
 #include "App/Planner/PlannerContext.h"
+#include "App/Shared/StorageFailure.h"
 #include "App/Shell/DailyShipModel.h"
 #include "App/Shell/FocusModel.h"
 #include "App/Main/QuickWindowHandle.h"
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 namespace quillmark::screens {
@@ -59,10 +61,12 @@ public:
 
 // database: none for an empty one of the island's own.
 std::unique_ptr<QuickWindowHandle> openIsland(ScreenContext &context, focuskit::AppDatabase *database, bool expanded,
-                                              bool updateWaiting)
+                                              bool updateWaiting, const std::function<void(FocusModel &)> &trouble = {})
 {
     auto view = std::make_unique<QQuickView>(&context.engine, nullptr);
     auto *parts = new IslandParts(database, view.get());
+    if (trouble)
+        trouble(parts->model);
     // a still picture: every animation at its end, the cargo's cubes faded in
     parts->motion.setReduce(true);
     parts->model.setIslandExpanded(expanded);
@@ -93,10 +97,14 @@ std::unique_ptr<QuickWindowHandle> openIsland(ScreenContext &context, focuskit::
         parts->model.setIslandExpanded(false);
         parts->model.setIslandExpanded(true);
     }
-    // The island and a margin of its frame; the rest of the frame is transparent.
-    const QRectF island(parts->viewModel.leadingOffset(), 0, parts->viewModel.islandWidth(),
-                        parts->viewModel.islandHeight());
-    view->resize(parts->panel.placement()->frame.width(), int(std::ceil(island.bottom())) + 16);
+    // The island and a margin of its frame; the rest of the frame is transparent. It follows the
+    // island as the panel does: content made on expanding (a wrapped error line) settles later.
+    QQuickView *shown = view.get();
+    const auto fit = [parts, shown] {
+        shown->resize(parts->panel.placement()->frame.width(), int(std::ceil(parts->viewModel.islandHeight())) + 16);
+    };
+    fit();
+    QObject::connect(&parts->viewModel, &IslandViewModel::layoutChanged, shown, fit);
     return std::make_unique<QuickWindowHandle>(std::move(view));
 }
 
@@ -120,6 +128,21 @@ std::unique_ptr<QuickWindowHandle> openIslandRunning(ScreenContext &context)
 std::unique_ptr<QuickWindowHandle> openIslandRunningExpanded(ScreenContext &context)
 {
     return openIsland(context, &context.database, true, false);
+}
+
+std::unique_ptr<QuickWindowHandle> openIslandRunningEndWaiting(ScreenContext &context)
+{
+    return openIsland(context, &context.database, true, false, [](FocusModel &model) {
+        Q_EMIT model.writeFinished(StorageAction::endSession,
+                                   StorageFailure::sentence(StorageFailure::failedText(StorageAction::endSession),
+                                                            StorageFailure::Cause::busy)
+                                       + QStringLiteral(" Quillmark keeps trying, and the session ends at the time you asked."));
+    });
+}
+
+std::unique_ptr<QuickWindowHandle> openIslandIdleFileGone(ScreenContext &context)
+{
+    return openIsland(context, nullptr, true, false, [](FocusModel &model) { model.setDataFileGone(true); });
 }
 
 } // namespace quillmark::screens
