@@ -156,11 +156,20 @@ Finding walk(AtSpiCalls &calls, const AtSpiObject &start, int startDepth, const 
 }
 
 std::optional<QString> documentUrl(AtSpiCalls &calls, const AtSpiObject &parent, const AtSpiObject &document,
-                                   const QString &urlAttribute)
+                                   const QString &urlAttribute, bool *gone)
 {
+    if (gone)
+        *gone = false;
+    // Firefox leaves the documents of the tabs behind showing; their parents are hidden
+    const std::optional<uint> parentStates = calls.states(parent);
+    if (!parentStates || !isShowing(*parentStates))
+        return std::nullopt;
     // Chromium leaves a document it replaced showing, with its old parent: only the parent's own
     // list of children tells that it is gone
-    if (!calls.children(parent).value_or(QList<AtSpiObject>{}).contains(document))
+    const std::optional<QList<AtSpiObject>> children = calls.children(parent);
+    if (gone)
+        *gone = children && !children->contains(document);
+    if (!children || !children->contains(document))
         return std::nullopt;
     const std::optional<uint> states = calls.states(document);
     if (!states || !isShowing(*states))

@@ -214,7 +214,11 @@ protected:
         dropped while its window was still taking the keyboard can be repeated without overshooting. */
     static int readsUntilSecondTab(TrackingStack &stack, Family family, const Site &site)
     {
-        const char *key = family == Family::gecko ? "alt+2" : "ctrl+2";
+        return readsUntilTab(stack, family == Family::gecko ? "alt+2" : "ctrl+2", site);
+    }
+
+    static int readsUntilTab(TrackingStack &stack, const char *key, const Site &site)
+    {
         for (int press = 0; press < 4; ++press) {
             const int readsBefore = stack.reads;
             if (!desktop().display().xdotool({"key", key})) {
@@ -224,7 +228,9 @@ protected:
             if (QTest::qWaitFor([&] { return stack.poller().lastSite() == site; }, 5000))
                 return stack.reads - readsBefore;
         }
-        ADD_FAILURE() << "never reported " << site.host.toStdString() << site.path.value_or("").toStdString();
+        const std::optional<Site> last = stack.poller().lastSite();
+        ADD_FAILURE() << "never reported " << site.host.toStdString() << site.path.value_or("").toStdString()
+                      << " (last " << (last ? last->path.value_or("").toStdString() : std::string("none")) << ")";
         return -1;
     }
 
@@ -365,6 +371,12 @@ TEST_F(BrowserTabReadingTest, FirefoxReportsOnlyTheShowingTabOfSeveral)
     EXPECT_TRUE(loadInFrontTab(QStringLiteral("/firefox/four?token=secret"), [&] { return stack.poller().lastSite() == four; }));
     waitForRecordedPath(stack, QStringLiteral("/firefox/four"));
     expectNoQueryOrFragment(stack.intervals());
+
+    // back and forth between tabs read before, whose pages are remembered (the second tab's first
+    // page is gone: its document left the tree)
+    EXPECT_GT(readsUntilTab(stack, "ctrl+Prior", one), 0);
+    EXPECT_GT(readsUntilTab(stack, "ctrl+Next", four), 0);
+    EXPECT_GT(readsUntilTab(stack, "ctrl+Prior", one), 0);
 }
 
 TEST_F(BrowserTabReadingTest, ABrowserThatSendsNoEventsIsReadByTheFallback)
