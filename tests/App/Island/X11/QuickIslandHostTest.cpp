@@ -114,14 +114,18 @@ TEST_F(QuickIslandHostTest, ExpandedIslandTakesTheKeyboardUntilEscapeAndGivesItB
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_host->view()->isActive(); }, waitMs));
     ASSERT_TRUE(m_display.xdotool({"key", "Escape"}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return escapes == 1; }, waitMs));
-
-    ASSERT_TRUE(click(QPoint(100, 700)));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dismissals == 1; }, waitMs));
-
     m_model->setIslandExpanded(false);
     m_host->collapse();
     m_host->layout();
     EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == editor.windowId(); }, waitMs));
+
+    // A click on the desktop dismisses it; the keyboard goes where the window manager puts it.
+    m_model->setIslandExpanded(true);
+    m_host->layout();
+    m_host->expand();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_host->view()->isActive(); }, waitMs));
+    ASSERT_TRUE(click(QPoint(100, 700)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dismissals == 1; }, waitMs));
 }
 
 TEST_F(QuickIslandHostTest, KeysTypedIntoTheExpandedIslandReachThePlannersCustomMinutes)
