@@ -93,10 +93,13 @@ std::unique_ptr<QuickWindowHandle> openIsland(ScreenContext &context, focuskit::
         parts->model.setIslandExpanded(false);
         parts->model.setIslandExpanded(true);
     }
-    // The island and a margin of its frame; the rest of the frame is transparent.
-    const QRectF island(parts->viewModel.leadingOffset(), 0, parts->viewModel.islandWidth(),
-                        parts->viewModel.islandHeight());
-    view->resize(parts->panel.placement()->frame.width(), int(std::ceil(island.bottom())) + 16);
+    // The island and a margin of its frame; the rest of the frame is transparent. It follows the
+    // island, which takes its height once its content is laid out.
+    const auto fit = [view = view.get(), parts] {
+        view->resize(parts->panel.placement()->frame.width(), int(std::ceil(parts->viewModel.islandHeight())) + 16);
+    };
+    fit();
+    QObject::connect(&parts->viewModel, &IslandViewModel::layoutChanged, view.get(), fit);
     return std::make_unique<QuickWindowHandle>(std::move(view));
 }
 
