@@ -8,16 +8,14 @@
 #include "App/Shared/ShownName.h"
 #include "App/Shell/DashboardModel.h"
 #include "FocusKit/Facade/AppDatabase.h"
+#include "App/Shared/StorageFailure.h"
 
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QWindow>
 
 namespace quillmark {
 
 namespace {
-Q_LOGGING_CATEGORY(lcPresenter, "quillmark.dashboard")
-
 constexpr qsizetype compactGoalCount = 3;
 constexpr qsizetype compactRecentCount = 2;
 
@@ -221,8 +219,7 @@ void DashboardPresenter::accept(const QString &candidateId)
         try {
             (void)m_model.database().acceptSuggestion(candidate, m_model.calendar());
         } catch (const std::exception &error) {
-            qCWarning(lcPresenter).noquote() << "logging a suggestion failed:" << error.what();
-            m_model.setLastError(QString::fromUtf8(error.what()));
+            m_model.setLastError(StorageFailure::report(StorageAction::logSuggestion, error));
             return;
         }
         m_model.reload();

@@ -17,25 +17,25 @@ const QStringList GoalEditorModel::goalSymbols{
     QStringLiteral("envelope"),   QStringLiteral("hammer"),
 };
 
+const QList<StorageAction> GoalEditorModel::writes{
+    StorageAction::saveGoal, StorageAction::deleteGoal, StorageAction::addWorkTarget, StorageAction::removeWorkTarget,
+};
+
 GoalEditorModel::GoalEditorModel(FocusModel &focus, focuskit::Goal draft, bool isNew, Services services, QObject *parent)
     : QObject(parent)
     , m_focus(focus)
     , m_draft(std::move(draft))
     , m_isNew(isNew)
     , m_services(std::move(services))
+    , m_errors(new ErrorLine(this))
 {
+    connect(m_errors, &ErrorLine::textChanged, this, &GoalEditorModel::errorTextChanged);
     if (!m_isNew) {
         m_workList = new WorkTargetListModel(m_focus, m_draft.id, m_services.appName, this);
         m_suggestions = new WorkListSuggestionsModel(m_focus, m_draft, this);
     }
     // only what fails while the editor is open is shown in it
-    connect(&m_focus, &FocusModel::lastErrorChanged, this, [this] {
-        const QString text = m_focus.lastErrorText();
-        if (text == m_errorText)
-            return;
-        m_errorText = text;
-        Q_EMIT errorTextChanged();
-    });
+    m_errors->follow(m_focus, writes);
 }
 
 QString GoalEditorModel::confirmText() const
@@ -143,7 +143,7 @@ void GoalEditorModel::save()
 {
     if (!canSave())
         return;
-    if (writeThenRefresh(m_focus, [this](focuskit::AppDatabase &database) { database.saveGoal(m_draft); }))
+    if (writeThenRefresh(m_focus, StorageAction::saveGoal, [this](focuskit::AppDatabase &database) { database.saveGoal(m_draft); }))
         Q_EMIT closeRequested();
 }
 
@@ -151,7 +151,8 @@ void GoalEditorModel::remove()
 {
     if (m_isNew)
         return;
-    if (writeThenRefresh(m_focus, [this](focuskit::AppDatabase &database) { database.deleteGoal(m_draft.id); }))
+    if (writeThenRefresh(m_focus, StorageAction::deleteGoal,
+                         [this](focuskit::AppDatabase &database) { database.deleteGoal(m_draft.id); }))
         Q_EMIT closeRequested();
 }
 

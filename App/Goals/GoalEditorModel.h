@@ -3,6 +3,7 @@
 #include "App/Goals/AddWorkTargetModel.h"
 #include "App/Goals/WorkListSuggestionsModel.h"
 #include "App/Goals/WorkTargetListModel.h"
+#include "App/Shell/ErrorLine.h"
 #include "FocusKit/Records/Goal.h"
 
 #include <QObject>
@@ -17,8 +18,8 @@ class FocusModel;
  * The goal editor: a draft of one goal (name, colour, symbol, target) that only Create or Save
  * stores, and for a stored goal its work list, which is stored at every change. Create, Save and
  * Delete ask to close only when their write succeeded; on failure the draft stays and errorText
- * shows FocusModel's lastError, as it does for any failure while the editor is open. Cancel drops
- * the draft.
+ * says why, as it does for every write of the goals window that fails while the editor is open,
+ * until one of the same kind succeeds. Cancel drops the draft.
  */
 class GoalEditorModel : public QObject
 {
@@ -53,6 +54,8 @@ public:
 
     /** The symbols a goal can carry, as stored. */
     static const QStringList goalSymbols;
+    /** The writes the goals window makes, whose failures it shows. */
+    static const QList<StorageAction> writes;
 
     /** `isNew`: no listed goal has the draft's id. A stored goal gets its work list and suggestions. */
     GoalEditorModel(FocusModel &focus, focuskit::Goal draft, bool isNew, Services services, QObject *parent = nullptr);
@@ -87,7 +90,7 @@ public:
     [[nodiscard]] bool weekly() const { return m_draft.targetPeriod == focuskit::TargetPeriod::weekly; }
     void setWeekly(bool weekly);
     [[nodiscard]] bool canSave() const;
-    [[nodiscard]] const QString &errorText() const { return m_errorText; }
+    [[nodiscard]] QString errorText() const { return m_errors->text(); }
     [[nodiscard]] WorkTargetListModel *workList() const { return m_workList; }
     [[nodiscard]] WorkListSuggestionsModel *suggestions() const { return m_suggestions; }
     [[nodiscard]] AddWorkTargetModel *adding() const { return m_adding; }
@@ -116,7 +119,7 @@ private:
     focuskit::Goal m_draft;
     bool m_isNew;
     Services m_services;
-    QString m_errorText;
+    ErrorLine *m_errors;
     WorkTargetListModel *m_workList = nullptr;
     WorkListSuggestionsModel *m_suggestions = nullptr;
     AddWorkTargetModel *m_adding = nullptr;

@@ -148,28 +148,15 @@ Rectangle {
             }
         }
 
-        RowLayout {
+        ErrorMessage {
             objectName: "editorErrorLine"
-            visible: root.model.errorText !== ""
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             Layout.topMargin: 8
             Layout.bottomMargin: 8
-            spacing: 6
-            SymbolIcon {
-                Layout.preferredWidth: 12
-                Layout.preferredHeight: 12
-                name: "exclamationmark.circle"
-                color: Theme.drift
-            }
-            PlainLabel {
-                Layout.fillWidth: true
-                text: root.model.errorText
-                font: Theme.caption
-                color: Theme.drift
-                wrapMode: Text.Wrap
-            }
+            text: root.model.errorText
+            background: root.color
         }
 
         Rectangle {

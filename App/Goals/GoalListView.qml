@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmark
 
-// The goals window's content: the header with "New goal", a failure line while FocusModel holds
-// one, then the goals or the empty state. The editor opens as a window-modal dialog of its own.
+// The goals window's content: the header with "New goal", the line of its last failed write,
+// then the goals or the empty state. The editor opens as a window-modal dialog of its own.
 Rectangle {
     id: root
 
@@ -48,27 +48,14 @@ Rectangle {
             }
         }
 
-        RowLayout {
+        ErrorMessage {
             objectName: "errorLine"
-            visible: root.model.errorText !== ""
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             Layout.bottomMargin: 8
-            spacing: 6
-            SymbolIcon {
-                Layout.preferredWidth: 12
-                Layout.preferredHeight: 12
-                name: "exclamationmark.circle"
-                color: Theme.driftText
-            }
-            PlainLabel {
-                Layout.fillWidth: true
-                text: root.model.errorText
-                font: Theme.caption
-                color: Theme.driftText
-                elide: Text.ElideRight
-            }
+            text: root.model.errorText
+            background: root.palette.window
         }
 
         Rectangle {

@@ -2,22 +2,17 @@
 
 #include "App/Shell/FocusModel.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcGoals, "quillmark.goals")
-
 namespace quillmark {
 
-bool writeThenRefresh(FocusModel &focus, const std::function<void(focuskit::AppDatabase &)> &write)
+bool writeThenRefresh(FocusModel &focus, StorageAction action, const std::function<void(focuskit::AppDatabase &)> &write)
 {
     try {
         write(focus.database());
     } catch (const std::exception &error) {
-        const QString text = QString::fromUtf8(error.what());
-        qCWarning(lcGoals).noquote() << "[Quillmark] goals:" << text;
-        focus.setLastError(text);
+        focus.reportFailure(action, error);
         return false;
     }
+    focus.reportSuccess(action);
     focus.refresh();
     return true;
 }

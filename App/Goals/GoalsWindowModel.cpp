@@ -11,6 +11,7 @@ GoalsWindowModel::GoalsWindowModel(FocusModel &focus, GoalEditorModel::Services 
     , m_focus(focus)
     , m_services(std::move(services))
     , m_goals(new GoalListModel(focus, m_services.appName, this))
+    , m_errors(new ErrorLine(this))
     , m_wasEmpty(isEmpty())
 {
     connect(&m_focus, &FocusModel::goalsChanged, this, [this] {
@@ -19,17 +20,13 @@ GoalsWindowModel::GoalsWindowModel(FocusModel &focus, GoalEditorModel::Services 
         m_wasEmpty = isEmpty();
         Q_EMIT isEmptyChanged();
     });
-    connect(&m_focus, &FocusModel::lastErrorChanged, this, &GoalsWindowModel::errorTextChanged);
+    m_errors->follow(m_focus, GoalEditorModel::writes);
+    connect(m_errors, &ErrorLine::textChanged, this, &GoalsWindowModel::errorTextChanged);
 }
 
 bool GoalsWindowModel::isEmpty() const
 {
     return m_focus.goals().empty();
-}
-
-QString GoalsWindowModel::errorText() const
-{
-    return m_focus.lastErrorText();
 }
 
 void GoalsWindowModel::newGoal()

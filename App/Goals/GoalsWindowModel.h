@@ -11,9 +11,10 @@ namespace quillmark {
 class FocusModel;
 
 /**
- * The goals window: its list of goals, the failure line under its header (FocusModel's lastError
- * while set) and the goal being edited, if any. An editor is made afresh at every opening, from
- * the goal as listed or from a new draft, and goes when it closes.
+ * The goals window: its list of goals, the failure line under its header (the window's own writes,
+ * GoalEditorModel::writes, until one of the same kind succeeds) and the goal being edited, if any.
+ * An editor is made afresh at every opening, from the goal as listed or from a new draft, and goes
+ * when it closes.
  */
 class GoalsWindowModel : public QObject
 {
@@ -30,7 +31,7 @@ public:
 
     [[nodiscard]] GoalListModel *goals() const { return m_goals; }
     [[nodiscard]] bool isEmpty() const;
-    [[nodiscard]] QString errorText() const;
+    [[nodiscard]] QString errorText() const { return m_errors->text(); }
     [[nodiscard]] GoalEditorModel *editor() const { return m_editor; }
 
     /** "New goal": edits a new draft (FocusModel::newGoalDraft). */
@@ -51,6 +52,7 @@ private:
     FocusModel &m_focus;
     GoalEditorModel::Services m_services;
     GoalListModel *m_goals;
+    ErrorLine *m_errors;
     GoalEditorModel *m_editor = nullptr;
     bool m_wasEmpty;
 };

@@ -75,7 +75,7 @@ void WorkTargetListModel::remove(int row)
     if (row < 0 || row >= int(m_targets.size()))
         return;
     const QString id = m_targets[size_t(row)].id;
-    writeThenRefresh(m_focus, [&id](focuskit::AppDatabase &database) { database.deleteWorkTarget(id); });
+    writeThenRefresh(m_focus, StorageAction::removeWorkTarget, [&id](focuskit::AppDatabase &database) { database.deleteWorkTarget(id); });
 }
 
 } // namespace quillmark

@@ -166,6 +166,12 @@ Item {
                         height: root.viewModel.running || plannerSlot.active ? parent.height - 12 - 20 : implicitHeight
                         spacing: 12
 
+                        ErrorMessage {
+                            objectName: "dataFileWarning"
+                            text: root.viewModel.dataFileWarning
+                            background: Theme.islandFill
+                            Layout.fillWidth: true
+                        }
                         IslandUpdateBanner {
                             visible: root.viewModel.showsUpdateBanner
                             version: root.viewModel.updateVersion

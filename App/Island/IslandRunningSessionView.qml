@@ -51,6 +51,13 @@ ColumnLayout {
 
     Item { Layout.fillHeight: true }
 
+    ErrorMessage {
+        objectName: "endSessionError"
+        Layout.fillWidth: true
+        text: root.viewModel.errorText
+        background: Theme.islandFill
+    }
+
     PlannerButton {
         objectName: "endSession"
         kind: "secondary"

@@ -46,7 +46,9 @@ Item {
             implicitWidth: 12
             implicitHeight: 12
         }
-        Column {
+        // takes the room between the icon and "Install"; a long version is cut, never pushed past it
+        ColumnLayout {
+            Layout.fillWidth: true
             spacing: 1
 
             PlainLabel {
@@ -57,13 +59,14 @@ Item {
                 font.weight: Font.DemiBold
             }
             PlainLabel {
+                Layout.fillWidth: true
                 visible: root.version !== ""
                 text: qsTr("Version %1 is ready to install").arg(root.version)
                 color: Theme.textSecondary
                 font: Theme.caption
+                elide: Text.ElideRight
             }
         }
-        Item { Layout.fillWidth: true }
         PlainLabel {
             text: qsTr("Install")
             color: Theme.accent

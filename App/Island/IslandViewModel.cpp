@@ -30,13 +30,19 @@ IslandViewModel::IslandViewModel(FocusModel &model, DailyShipModel &cargo, const
     , m_panel(panel)
     , m_actions(std::move(actions))
     , m_contactDomain(std::move(contactDomain))
+    , m_errors(new ErrorLine(this))
 {
+    m_errors->follow(m_model, {StorageAction::endSession});
+    connect(m_errors, &ErrorLine::textChanged, this, &IslandViewModel::errorTextChanged);
+    connect(&m_model, &FocusModel::dataFileGoneChanged, this, &IslandViewModel::dataFileWarningChanged);
     connect(&m_model, &FocusModel::islandExpandedChanged, this, [this] {
         Q_EMIT expandedChanged();
         Q_EMIT updateChanged();
         updateLayout();
     });
     connect(&m_model, &FocusModel::sessionChanged, this, [this] {
+        if (!m_model.hasSession())
+            m_errors->succeed(StorageAction::endSession); // ended, here or elsewhere: nothing is left to say
         Q_EMIT sessionChanged();
         Q_EMIT updateChanged();
         advanceClock();
@@ -50,6 +56,11 @@ IslandViewModel::IslandViewModel(FocusModel &model, DailyShipModel &cargo, const
     m_widths = IslandLayout::measure(m_clockText);
     updateLive();
     advanceClock();
+}
+
+QString IslandViewModel::dataFileWarning() const
+{
+    return m_model.dataFileWarning();
 }
 
 IslandPanel::Facts IslandViewModel::facts() const

@@ -4,6 +4,7 @@
 #include "App/Island/IslandPanel.h"
 #include "App/Island/SessionClock.h"
 #include "App/Shell/DailyShipModel.h"
+#include "App/Shell/ErrorLine.h"
 #include "App/Shell/IslandHost.h"
 
 #include <QColor>
@@ -59,6 +60,8 @@ class IslandViewModel : public QObject
     Q_PROPERTY(QString focusedText READ focusedText NOTIFY statsChanged FINAL)
     Q_PROPERTY(QString driftText READ driftText NOTIFY statsChanged FINAL)
     Q_PROPERTY(QString interruptionsText READ interruptionsText NOTIFY statsChanged FINAL)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged FINAL)
+    Q_PROPERTY(QString dataFileWarning READ dataFileWarning NOTIFY dataFileWarningChanged FINAL)
 
     Q_PROPERTY(QFont driftTagFont READ driftTagFont CONSTANT FINAL)
     Q_PROPERTY(QFont clockFont READ clockFont CONSTANT FINAL)
@@ -113,6 +116,10 @@ public:
     [[nodiscard]] QString focusedText() const { return m_stats.focused; }
     [[nodiscard]] QString driftText() const { return m_stats.drift; }
     [[nodiscard]] QString interruptionsText() const { return m_stats.interruptions; }
+    /** Why the island's own last write failed (ending the session), until one succeeds. */
+    [[nodiscard]] QString errorText() const { return m_errors->text(); }
+    /** That nothing is saved while the data file is gone; empty while it is in place. */
+    [[nodiscard]] QString dataFileWarning() const;
 
     [[nodiscard]] QString updateVersion() const;
     [[nodiscard]] bool showsUpdateBanner() const;
@@ -152,6 +159,8 @@ Q_SIGNALS:
     void progressChanged();
     void progressPercentChanged();
     void updateChanged();
+    void errorTextChanged();
+    void dataFileWarningChanged();
 
 private:
     /** The running view's figures, as shown. */
@@ -175,6 +184,7 @@ private:
     const IslandPanel &m_panel;
     IslandHost::Actions m_actions;
     QString m_contactDomain;
+    ErrorLine *m_errors;
     NotchGeometry::Metrics m_metrics;
     IslandLayout::Sides m_sides;
     double m_islandHeight = 0;

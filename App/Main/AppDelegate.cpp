@@ -8,6 +8,7 @@
 #include "App/Main/AppServices.h"
 #include "App/Shell/FocusCoordinator.h"
 #include "App/Main/QuickWindowFactory.h"
+#include "App/Main/StartupModel.h"
 #include "App/Shell/Settings.h"
 #include "App/Shell/UpdateChecker.h"
 #include "App/Tracking/FocusStack.h"
@@ -43,6 +44,9 @@ AppDelegate::AppDelegate(int &argc, char **argv, const CommandLine &commandLine)
     QGuiApplication::setDesktopFileName(QStringLiteral("quillmark"));
     // Quillmark lives in the background; closing its last window must not end tracking.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    m_openRetry.setSingleShot(true);
+    m_openRetry.setInterval(openRetryMs);
+    QObject::connect(&m_openRetry, &QTimer::timeout, m_application.get(), [this] { launch(); });
     // Flat windows without shaders: the software renderer draws them as well, and every window on
     // OpenGL (llvmpipe where there is no GPU) cost about 20 MiB more. QT_QUICK_BACKEND still wins.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
@@ -59,7 +63,7 @@ AppDelegate::~AppDelegate()
     // Windows show the coordinator's models; the coordinator drives the engine; the stack's tab
     // poller reads through the services. Each goes before what it uses.
     m_auxWindows.clear();
-    m_errorWindow.reset();
+    m_startupWindow.reset();
     FocusCoordinator::releaseShared();
     m_focusStack.reset();
 }
@@ -116,11 +120,11 @@ void AppDelegate::setUpFocusInterface()
 {
     FocusCoordinator *coordinator = FocusCoordinator::makeShared();
     if (!coordinator) {
-        const QString reason = focusCoordinatorError().value_or(QStringLiteral("unknown"));
-        qWarning().noquote() << QStringLiteral("[Quillmark] focus UI unavailable: ") + reason;
-        showStartupError(reason);
+        handleStartFailure();
         return;
     }
+    m_busySince.invalidate();
+    m_startupWindow.reset(); // the wait is over
     coordinator->onOpenSettings = [this] { openSettingsWindow(); };
     coordinator->onInstallUpdate = [updater = m_updater.get()] { updater->checkNow(); };
     m_updater->onUpdateFound = [](const std::optional<QString> &version) {
@@ -131,22 +135,53 @@ void AppDelegate::setUpFocusInterface()
         coordinator->engine().start();
 }
 
-void AppDelegate::showStartupError(const QString &reason)
+void AppDelegate::handleStartFailure()
 {
-    // Running on invisibly would record nothing while looking fine: say so, and quit when read.
-    QString path;
-    try {
-        path = databaseLocation(m_development).path().value_or(QString());
-    } catch (const std::exception &error) {
-        path = QString::fromUtf8(error.what());
+    // A lock held for a moment (a backup, a sync tool, the sqlite3 shell) must not stop tracking for
+    // the day: wait for it, saying so, before giving up.
+    if (m_focusStack->errorIsBusy()) {
+        if (!m_busySince.isValid())
+            m_busySince.start();
+        if (m_busySince.elapsed() < openWaitMs) {
+            startupWindow().showWaiting();
+            m_openRetry.start();
+            return;
+        }
     }
-    const auto quit = [] { QCoreApplication::exit(1); };
-    m_errorWindow = m_services->windows().openStartupError(path, reason, quit);
-    if (!m_errorWindow) {
-        quit();
-        return;
+    m_busySince.invalidate();
+    const QString reason = focusCoordinatorError().value_or(QStringLiteral("unknown"));
+    qWarning().noquote() << QStringLiteral("[Quillmark] focus UI unavailable: ") + reason;
+    startupWindow().showFailure(reason);
+}
+
+StartupModel &AppDelegate::startupWindow()
+{
+    if (!m_startup) {
+        QString path;
+        try {
+            path = databaseLocation(m_development).path().value_or(QString());
+        } catch (const std::exception &error) {
+            path = QString::fromUtf8(error.what());
+        }
+        // Running on invisibly would record nothing while looking fine: quitting is the other way out.
+        // "Try again" runs from the event loop: a start that succeeds closes the window it was pressed in.
+        m_startup = std::make_unique<StartupModel>(
+            path, [this] { QTimer::singleShot(0, m_application.get(), [this] { launch(); }); },
+            [] { QCoreApplication::exit(1); });
     }
-    QObject::connect(m_errorWindow.get(), &WindowHandle::closed, m_application.get(), quit, Qt::QueuedConnection);
+    if (!m_startupWindow) {
+        m_startupWindow = m_services->windows().openStartup(*m_startup);
+        if (!m_startupWindow) {
+            QCoreApplication::exit(1);
+            return *m_startup;
+        }
+        QObject::connect(m_startupWindow.get(), &WindowHandle::closed, m_application.get(), [] {
+            // closed by the user; after a successful start the window is let go without closing
+            if (!sharedFocusCoordinator())
+                QCoreApplication::exit(1);
+        }, Qt::QueuedConnection);
+    }
+    return *m_startup;
 }
 
 void AppDelegate::openOnboardingWindow()

@@ -3,8 +3,10 @@
 #include "App/Main/CommandLine.h"
 #include "App/Main/QuickWindowHandle.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -19,6 +21,7 @@ class AppServices;
 class SessionBusInstance;
 class Settings;
 class SharedFocusStack;
+class StartupModel;
 class UpdateChecker;
 
 /**
@@ -35,6 +38,11 @@ public:
     /** Whether the application shows itself as a regular one: only until onboarding finished.
         Linux has no Dock to hide from, so it is only kept, for tests to read. */
     enum class ActivationPolicy { regular, accessory };
+
+    /** While another program holds the data file at start, the launch is tried again this often,
+        for this long, before the start-up window says it cannot open the file. */
+    static constexpr int openRetryMs = 500;
+    static constexpr int openWaitMs = 8000;
 
     AppDelegate(int &argc, char **argv, const CommandLine &commandLine);
     ~AppDelegate();
@@ -54,7 +62,11 @@ public:
 private:
     void launch();
     void setUpFocusInterface();
-    void showStartupError(const QString &reason);
+    /** The focus interface could not be built: waits and tries again while the file is busy, else
+        says why in the start-up window. */
+    void handleStartFailure();
+    /** The start-up window with its model, opened on first use. */
+    StartupModel &startupWindow();
     void finishOnboarding(QuickWindowHandle *window);
     /** Keeps an onboarding or settings window until it closes, then lets it go. */
     void keepAuxiliaryWindow(std::unique_ptr<QuickWindowHandle> window);
@@ -73,7 +85,10 @@ private:
     std::unique_ptr<SessionBusInstance> m_instance;
     std::vector<std::unique_ptr<QuickWindowHandle>> m_auxWindows;
     QList<QPointer<QuickWindowHandle>> m_onboardingWindows;
-    std::unique_ptr<QuickWindowHandle> m_errorWindow;
+    std::unique_ptr<StartupModel> m_startup;
+    std::unique_ptr<QuickWindowHandle> m_startupWindow;
+    QTimer m_openRetry;
+    QElapsedTimer m_busySince; // valid while waiting for a busy data file
     ActivationPolicy m_policy = ActivationPolicy::regular;
 };
 

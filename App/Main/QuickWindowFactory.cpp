@@ -2,6 +2,7 @@
 
 #include "App/Dashboard/DashboardPresenter.h"
 #include "App/Goals/GoalsWindowModel.h"
+#include "App/Main/StartupModel.h"
 #include "App/Onboarding/OnboardingFlowModel.h"
 #include "App/Platform/MotionPreference.h"
 #include "App/Session/SessionReportModel.h"
@@ -33,7 +34,7 @@ const QString dashboardPage = QStringLiteral("qrc:/qt/qml/Quillmark/Dashboard/Da
 const QString compactDashboardPage = QStringLiteral("qrc:/qt/qml/Quillmark/Dashboard/CompactDashboardView.qml");
 const QString sessionReportPage = QStringLiteral("qrc:/qt/qml/Quillmark/Session/SessionSummaryView.qml");
 const QString goalsPage = QStringLiteral("qrc:/qt/qml/Quillmark/Goals/GoalListView.qml");
-const QString startupErrorPage = QStringLiteral("qrc:/qt/qml/Quillmark/Main/StartupErrorPage.qml");
+const QString startupPage = QStringLiteral("qrc:/qt/qml/Quillmark/Main/StartupPage.qml");
 const QString consentPromptPage = QStringLiteral("qrc:/qt/qml/Quillmark/Main/ConsentPromptPage.qml");
 const QString settingsPage = QStringLiteral("qrc:/qt/qml/Quillmark/Settings/SettingsView.qml");
 const QString onboardingPage = QStringLiteral("qrc:/qt/qml/Quillmark/Onboarding/FocusOnboardingView.qml");
@@ -58,7 +59,8 @@ const QuickWindowFactory::Look QuickWindowFactory::compactDashboardLook{QStringL
 const QuickWindowFactory::Look QuickWindowFactory::sessionReportLook{QStringLiteral("Session report"), {620, 700}};
 const QuickWindowFactory::Look QuickWindowFactory::goalsLook{QStringLiteral("Goals"), {520, 520}};
 const QuickWindowFactory::Look QuickWindowFactory::onboardingLook{QStringLiteral("Welcome to Quillmark"), {620, 630}};
-const QuickWindowFactory::Look QuickWindowFactory::startupErrorLook{QStringLiteral("Quillmark"), {520, 300}};
+// Light, as the controls it holds (the busy indicator, "Try again") are drawn.
+const QuickWindowFactory::Look QuickWindowFactory::startupLook{QStringLiteral("Quillmark"), {520, 300}, false};
 const QuickWindowFactory::Look QuickWindowFactory::consentPromptLook{QStringLiteral("Quillmark"), {460, 230}};
 
 QuickWindowFactory::Look QuickWindowFactory::settingsLook(int widgetStyle)
@@ -117,11 +119,12 @@ std::unique_ptr<QuickWindowHandle> QuickWindowFactory::openDashboardPage(const L
 
 std::unique_ptr<WindowHandle> QuickWindowFactory::openSessionReport(const focuskit::Session &session,
                                                                     const std::optional<focuskit::Goal> &goal,
-                                                                    const focuskit::SessionOutcome &outcome,
+                                                                    const focuskit::SessionOutcome &outcome, bool saved,
                                                                     Action onClose)
 {
     // "now" only ends the axis of a session that has no end yet
     auto *model = new SessionReportModel(session, goal, outcome, double(QDateTime::currentMSecsSinceEpoch()) / 1000);
+    model->setSaved(saved);
     QObject::connect(model, &SessionReportModel::closeRequested, model, std::move(onClose));
     auto window = open(sessionReportLook, sessionReportPage, {{QStringLiteral("model"), QVariant::fromValue(model)}},
                        new ViewActions);
@@ -180,15 +183,11 @@ std::unique_ptr<QuickWindowHandle> QuickWindowFactory::openSettings(SettingsView
     return window;
 }
 
-std::unique_ptr<QuickWindowHandle> QuickWindowFactory::openStartupError(const QString &databasePath,
-                                                                        const QString &reason, Action onQuit)
+std::unique_ptr<QuickWindowHandle> QuickWindowFactory::openStartup(StartupModel &model)
 {
-    auto *viewActions = new ViewActions;
-    viewActions->add(QStringLiteral("onQuit"), std::move(onQuit));
-    QVariantMap properties = colours(true);
-    properties.insert(QStringLiteral("databasePath"), databasePath);
-    properties.insert(QStringLiteral("reason"), reason);
-    return open(startupErrorLook, startupErrorPage, properties, viewActions);
+    QVariantMap properties = colours(startupLook.dark);
+    properties.insert(QStringLiteral("model"), QVariant::fromValue(&model));
+    return open(startupLook, startupPage, properties, nullptr);
 }
 
 std::unique_ptr<QuickWindowHandle> QuickWindowFactory::openConsentPrompt(const QString &browserName,

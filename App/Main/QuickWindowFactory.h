@@ -19,6 +19,7 @@ class AppModel;
 class DashboardPresenter;
 class MotionPreference;
 class PermissionsModel;
+class StartupModel;
 class ViewActions;
 
 /**
@@ -42,7 +43,7 @@ public:
     static const Look goalsLook;
     static const Look onboardingLook;
     static Look settingsLook(int widgetStyle);
-    static const Look startupErrorLook;
+    static const Look startupLook;
     static const Look consentPromptLook;
 
     explicit QuickWindowFactory(QQmlEngine &engine);
@@ -59,7 +60,8 @@ public:
     std::unique_ptr<WindowHandle> openCompactDashboard(DashboardModel &model, CompactDashboardActions actions) override;
     std::unique_ptr<WindowHandle> openSessionReport(const focuskit::Session &session,
                                                     const std::optional<focuskit::Goal> &goal,
-                                                    const focuskit::SessionOutcome &outcome, Action onClose) override;
+                                                    const focuskit::SessionOutcome &outcome, bool saved,
+                                                    Action onClose) override;
     std::unique_ptr<WindowHandle> openGoals(FocusModel &model) override;
 
     /** The first-run window ("Welcome to Quillmark", 620 × 630, dark) over a flow of its own, so
@@ -70,9 +72,9 @@ public:
         "widgetStyle" is 1, light otherwise, and re-skinned at once when the setting changes. */
     std::unique_ptr<QuickWindowHandle> openSettings(SettingsViewModel::Dependencies dependencies);
 
-    /** Why Quillmark cannot run: the database file and the reason, and a way to quit. */
-    std::unique_ptr<QuickWindowHandle> openStartupError(const QString &databasePath, const QString &reason,
-                                                        Action onQuit);
+    /** While Quillmark cannot run: that it waits for the data file, or why it cannot open it, with
+        "Try again" and "Quit" (StartupModel, which must outlive the window). */
+    std::unique_ptr<QuickWindowHandle> openStartup(StartupModel &model);
 
     /** Asks whether Quillmark may read the browser's tab address; each answer closes the window. */
     std::unique_ptr<QuickWindowHandle> openConsentPrompt(const QString &browserName, bool accessibilityOff,

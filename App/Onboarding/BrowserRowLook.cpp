@@ -13,7 +13,8 @@ QString text(const char *source)
 
 } // namespace
 
-BrowserRowLook browserRowLook(bool isScriptable, AutomationPermission::Status status, bool isRunning)
+BrowserRowLook browserRowLook(bool isScriptable, AutomationPermission::Status status, bool isRunning,
+                              bool launchFailed)
 {
     using Status = AutomationPermission::Status;
     using Control = BrowserRowLook::Control;
@@ -29,8 +30,13 @@ BrowserRowLook browserRowLook(bool isScriptable, AutomationPermission::Status st
         look = {text("Connect to identify websites"), false, Control::connect};
         break;
     case Status::targetNotRunning:
-        look = isRunning ? BrowserRowLook{text("Restart this browser to identify websites"), false, Control::none}
-                         : BrowserRowLook{text("Allowed \u00B7 open it to identify websites"), false, Control::openAndConnect};
+        if (isRunning)
+            look = {text("Restart this browser to identify websites"), false, Control::none};
+        else if (launchFailed)
+            look = {text("Quillmark couldn\u2019t open it \u00B7 start it yourself, then connect"), false,
+                    Control::connect};
+        else
+            look = {text("Allowed \u00B7 open it to identify websites"), false, Control::openAndConnect};
         break;
     case Status::unknown:
         look = {text("Check website access"), false, Control::connect};

@@ -24,8 +24,10 @@ struct BrowserRowLook {
  * declined browser offers "Connect" again and "Disconnect" withdraws consent. An allowed browser
  * that is closed is read once it runs; one that runs but cannot be reached was started before
  * accessibility was on: only a restart helps, so it offers no control. A browser whose tabs cannot
- * be read offers nothing to connect.
+ * be read offers nothing to connect. A closed browser that Quillmark could not start
+ * (`launchFailed`) is left for the user to start, then connect.
  */
-[[nodiscard]] BrowserRowLook browserRowLook(bool isScriptable, AutomationPermission::Status status, bool isRunning);
+[[nodiscard]] BrowserRowLook browserRowLook(bool isScriptable, AutomationPermission::Status status, bool isRunning,
+                                            bool launchFailed = false);
 
 } // namespace quillmark

@@ -5,10 +5,10 @@
 #include "App/Shell/FocusModel.h"
 #include "App/Tracking/PermissionsModel.h"
 #include "FocusKit/Facade/AppDatabase.h"
+#include "App/Shared/StorageFailure.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 
 #include <exception>
 #include <optional>
@@ -16,8 +16,6 @@
 namespace quillmark {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcOnboardingStorage, "quillmark.storage")
 
 QString text(const char *source)
 {
@@ -215,9 +213,7 @@ void OnboardingFlowModel::finish()
     try {
         m_deps.focus.database().replaceDefaultWorkList(m_goalApps->rules());
     } catch (const std::exception &error) {
-        qCWarning(lcOnboardingStorage).noquote()
-            << QStringLiteral("[Quillmark] work apps not saved: ") + QString::fromUtf8(error.what());
-        setSaveError(saveErrorText);
+        setSaveError(StorageFailure::report(saveErrorText, error));
         return;
     }
     m_deps.focus.refresh();

@@ -63,7 +63,8 @@ QVariantMap OnboardingRules::browserRow(const QVariant &browser) const
                 {QStringLiteral("control"), controlName(BrowserRowLook::Control::none)}};
     const auto permission = browser.value<BrowserPermission>();
     const BrowserRowLook look =
-        browserRowLook(permission.entry.isScriptable, permission.status, permission.entry.isRunning);
+        browserRowLook(permission.entry.isScriptable, permission.status, permission.entry.isRunning,
+                       permission.launchFailed);
     return {{QStringLiteral("statusText"), look.statusText},
             {QStringLiteral("connected"), look.connected},
             {QStringLiteral("control"), controlName(look.control)}};

@@ -145,27 +145,11 @@ FocusScope {
                 color: Theme.stroke
             }
             // Wraps: a storage error's text is far wider than the island.
-            RowLayout {
+            ErrorMessage {
                 objectName: "startError"
                 Layout.fillWidth: true
-                visible: root.planner.startError !== ""
-                spacing: 4
-
-                SymbolIcon {
-                    Layout.alignment: Qt.AlignTop
-                    Layout.topMargin: 2
-                    Layout.preferredWidth: 11
-                    Layout.preferredHeight: 11
-                    name: "exclamationmark.circle"
-                    color: Theme.driftText
-                }
-                PlainLabel {
-                    Layout.fillWidth: true
-                    text: root.planner.startError
-                    font: Theme.caption
-                    color: Theme.driftText
-                    wrapMode: Text.Wrap
-                }
+                text: root.planner.startError
+                background: Theme.islandFill
             }
             // The button ignores the pointer while disabled; its tooltip says why, so the wrapper
             // watches the pointer.

@@ -8,6 +8,7 @@
 #include "App/Shell/Settings.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Focus/WorkListSignature.h"
+#include "App/Shared/StorageFailure.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -219,8 +220,7 @@ void PlannerModel::saveDefaults()
     try {
         m_focus.database().replaceDefaultWorkList(rules);
     } catch (const std::exception &error) {
-        qCWarning(lcPlanner).noquote() << QStringLiteral("default work list not saved: ") + QString::fromUtf8(error.what());
-        setStartError(saveFailedError);
+        setStartError(StorageFailure::report(saveFailedError, error));
         return;
     }
     m_savedDefaults = rules;

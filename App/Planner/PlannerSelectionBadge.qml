@@ -1,8 +1,9 @@
 import QtQuick
 import Quillmark
 
-// One chosen app or website as a capsule: icon, the whole label and a remove mark; its border
-// and mark light up under the pointer. Keeps its own width.
+// One chosen app or website as a capsule: icon, the label (cut at 180 px, so a long name leaves
+// room for the others in the strip) and a remove mark; its border and mark light up under the
+// pointer.
 Rectangle {
     id: root
 
@@ -39,6 +40,8 @@ Rectangle {
         }
         PlainLabel {
             anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, 180)
+            elide: Text.ElideRight
             text: root.label
             font: Theme.caption
             color: Theme.textPrimary

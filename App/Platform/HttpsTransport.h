@@ -19,6 +19,12 @@ struct HttpsRequest {
     /** The body must stay below this many bytes: a larger declared length, or a body that reaches
         it, refuses the response. */
     qint64 bodyLimitBytes = 0;
+    /** Asked of every address the request would go to, the first one and each redirect's target,
+        before anything is sent there; false refuses the response. Empty: any https address. */
+    std::function<bool(const QUrl &)> mayVisit = {};
+    /** Refuses an address whose name resolves to a loopback, private, link-local or unspecified
+        address (the first one and each redirect's target), before connecting to it. */
+    bool publicAddressesOnly = false;
 };
 
 /** A 2xx answer that came over HTTPS to the end. */
@@ -39,7 +45,8 @@ struct HttpsResult {
 /**
  * HTTPS GETs for the few requests the application makes. NetworkAccessTransport is the real one.
  * A transport sends no cookies or credentials, refuses anything that is not https (also after a
- * redirect), a status outside 200-299, and a body at or above the request's limit.
+ * redirect), an address the request's rules refuse (also after a redirect), a status outside
+ * 200-299, and a body at or above the request's limit.
  */
 class HttpsTransport
 {

@@ -2,6 +2,7 @@
 
 #include "App/Platform/HttpsTransport.h"
 
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QSslConfiguration>
 
@@ -14,10 +15,16 @@ struct TransferTimeouts {
     int totalMs = 6000;
 };
 
+/** Whether address is one the public internet routes to: not loopback, private (RFC 1918, shared
+    100.64/10, IPv6 unique and site local), link-local or unspecified; an IPv4 address mapped into
+    IPv6 is judged as IPv4. */
+[[nodiscard]] bool isPublicAddress(const QHostAddress &address);
+
 /**
  * HttpsTransport over QNetworkAccessManager. Cookies, credentials, the disk cache and HSTS are
- * never kept; a redirect to plain http is refused. A request that receives nothing for 4 s, or
- * takes 6 s in all, is aborted; the body is read as it arrives and the read is aborted at the limit.
+ * never kept; every redirect is checked as the first address was (https only, the request's
+ * rules, its resolved addresses) before it is followed. A request that receives nothing for 4 s,
+ * or takes 6 s in all, is aborted; the body is read as it arrives and the read is aborted at the limit.
  */
 class NetworkAccessTransport : public HttpsTransport
 {
@@ -30,6 +37,9 @@ public:
     void get(const HttpsRequest &request, QObject *context, Done done) override;
 
 private:
+    /** Sends a request whose first address was allowed. */
+    void send(const HttpsRequest &request, const Done &finish);
+
     QNetworkAccessManager m_manager;
     QSslConfiguration m_ssl;
     TransferTimeouts m_timeouts;

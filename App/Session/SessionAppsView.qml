@@ -122,13 +122,17 @@ ColumnLayout {
             }
         }
 
-        Button {
+        // Not a Button: its label would take the "&" of "apps & websites" for a mnemonic and hide it.
+        PlainTextButton {
+            objectName: "appsToggle"
             visible: root.apps.toggleText !== ""
             anchors.horizontalCenter: parent.horizontalCenter
-            flat: true
+            topPadding: 8
+            bottomPadding: 8
+            implicitHeight: implicitContentHeight + topPadding + bottomPadding
             text: root.apps.toggleText
             font: Theme.caption
-            palette.buttonText: Theme.focused
+            color: Theme.focused
             onClicked: root.apps.showingAll = !root.apps.showingAll
         }
     }

@@ -81,6 +81,20 @@ double SessionReportModel::tickLabelX(int index, double axisWidth, double labelW
     return SessionTimeline::tickLabelX(index, m_ticks.size(), m_ticks[index].fraction, axisWidth, labelWidth);
 }
 
+void SessionReportModel::setSaved(bool saved)
+{
+    if (saved == m_saved)
+        return;
+    m_saved = saved;
+    Q_EMIT savedChanged();
+}
+
+QString SessionReportModel::savedText() const
+{
+    return m_saved ? QStringLiteral("Session saved")
+                   : QStringLiteral("Not saved: Quillmark's data file was moved or deleted while it ran.");
+}
+
 void SessionReportModel::done()
 {
     Q_EMIT closeRequested();

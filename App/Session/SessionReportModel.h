@@ -44,6 +44,8 @@ class SessionReportModel : public QObject
     Q_PROPERTY(SessionBarListModel *bars READ bars CONSTANT FINAL)
     Q_PROPERTY(SessionAppListModel *apps READ apps CONSTANT FINAL)
     Q_PROPERTY(SessionReceiptListModel *receipt READ receipt CONSTANT FINAL)
+    Q_PROPERTY(bool saved READ saved NOTIFY savedChanged FINAL)
+    Q_PROPERTY(QString savedText READ savedText NOTIFY savedChanged FINAL)
 
 public:
     SessionReportModel(const focuskit::Session &session, const std::optional<focuskit::Goal> &goal,
@@ -75,6 +77,11 @@ public:
     [[nodiscard]] SessionBarListModel *bars() const { return m_bars; }
     [[nodiscard]] SessionAppListModel *apps() const { return m_apps; }
     [[nodiscard]] SessionReceiptListModel *receipt() const { return m_receipt; }
+    /** Whether the session is in the data file the next start opens; true unless told otherwise. */
+    [[nodiscard]] bool saved() const { return m_saved; }
+    void setSaved(bool saved);
+    /** The footer's words: "Session saved", or why it is not. */
+    [[nodiscard]] QString savedText() const;
 
     /** Where the tick label `index` starts on an axis `axisWidth` wide. */
     Q_INVOKABLE double tickLabelX(int index, double axisWidth, double labelWidth) const;
@@ -83,6 +90,7 @@ public:
 
 Q_SIGNALS:
     void closeRequested();
+    void savedChanged();
 
 private:
     QString m_title;
@@ -101,6 +109,7 @@ private:
     SessionBarListModel *m_bars;
     SessionAppListModel *m_apps;
     SessionReceiptListModel *m_receipt;
+    bool m_saved = true;
 };
 
 } // namespace quillmark

@@ -39,6 +39,9 @@ RowLayout {
             font.weight: Font.DemiBold
             color: Theme.textPrimary
             wrapMode: Text.Wrap
+            // a title of any length leaves the report below it in view
+            maximumLineCount: 3
+            elide: Text.ElideRight
         }
         PlainLabel {
             Layout.fillWidth: true

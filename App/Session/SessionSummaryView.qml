@@ -141,16 +141,25 @@ Rectangle {
         spacing: 6
 
         SymbolIcon {
+            visible: root.model.saved
             Layout.preferredWidth: 12
             Layout.preferredHeight: 12
             name: "checkmark.circle"
             color: Theme.textSecondary
         }
         PlainLabel {
+            objectName: "savedText"
+            visible: root.model.saved
             Layout.fillWidth: true
-            text: qsTr("Session saved")
+            text: root.model.savedText
             font: Theme.caption
             color: Theme.textSecondary
+        }
+        ErrorMessage {
+            objectName: "notSavedText"
+            Layout.fillWidth: true
+            text: root.model.saved ? "" : root.model.savedText
+            background: Theme.background
         }
         Button {
             objectName: "doneButton"

@@ -5,13 +5,11 @@
 #include "App/Tracking/TrackingEngine.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Facade/CompactionError.h"
+#include "App/Shared/StorageFailure.h"
 
-#include <QLoggingCategory>
 
 #include <exception>
 #include <optional>
-
-Q_LOGGING_CATEGORY(lcSettingsData, "quillmark.storage")
 
 namespace quillmark {
 
@@ -47,11 +45,9 @@ void SettingsDataActionsModel::deleteEverything()
     try {
         database.deleteEverything();
     } catch (const focuskit::CompactionError &error) {
-        qCWarning(lcSettingsData) << "compacting after the delete failed:" << error.cause().detail();
-        compactionFailure = QString::fromUtf8(error.what());
+        compactionFailure = StorageFailure::report(QStringLiteral("Deleted, but Quillmark couldn't compact its data file."), error);
     } catch (const std::exception &error) {
-        qCWarning(lcSettingsData) << "deleting everything failed:" << error.what();
-        setResult(QStringLiteral("Could not delete: ") + QString::fromUtf8(error.what()), true);
+        setResult(StorageFailure::report(StorageAction::deleteEverything, error), true);
         return;
     }
 
@@ -64,9 +60,9 @@ void SettingsDataActionsModel::deleteEverything()
     coordinator->reloadViews();
 
     if (compactionFailure)
-        setResult(QStringLiteral("Deleted, but the file could not be compacted: ") + *compactionFailure
-                  + QStringLiteral(" Erased records may remain in it until the next delete. Tracking is off until "
-                                   "you turn it back on."),
+        setResult(*compactionFailure
+                      + QStringLiteral(" Erased records may remain in it until the next delete. Tracking is off until "
+                                       "you turn it back on."),
                   true);
     else
         setResult(deletedText);

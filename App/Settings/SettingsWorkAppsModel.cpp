@@ -3,12 +3,10 @@
 #include "App/Planner/PlannerRuleListModel.h"
 #include "App/Planner/WorkRuleList.h"
 #include "FocusKit/Facade/AppDatabase.h"
+#include "App/Shared/StorageFailure.h"
 
-#include <QLoggingCategory>
 
 #include <exception>
-
-Q_LOGGING_CATEGORY(lcSettingsStorage, "quillmark.storage")
 
 namespace quillmark {
 
@@ -43,10 +41,10 @@ void SettingsWorkAppsModel::load()
             Q_EMIT loadErrorChanged();
         m_rules->setRules(stored);
     } catch (const std::exception &error) {
-        qCWarning(lcSettingsStorage) << "loading the default work list failed:" << error.what();
-        const bool changed = m_loaded || m_loadError != loadFailedText;
+        const QString why = StorageFailure::report(loadFailedText, error);
+        const bool changed = m_loaded || m_loadError != why;
         m_loaded = false;
-        m_loadError = loadFailedText;
+        m_loadError = why;
         if (changed)
             Q_EMIT loadErrorChanged();
         if (m_picking) {
@@ -92,8 +90,7 @@ void SettingsWorkAppsModel::writeIfChanged()
         m_stored = m_rules->rules();
         setSaveError(QString());
     } catch (const std::exception &error) {
-        qCWarning(lcSettingsStorage) << "saving the default work list failed:" << error.what();
-        setSaveError(saveFailedText);
+        setSaveError(StorageFailure::report(saveFailedText, error));
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+#include <cmath>
+
 namespace quillmark {
 
 namespace {
@@ -86,6 +89,30 @@ QColor runKindColor(focuskit::RunKind kind)
 QColor inkColor(focuskit::RunKind kind)
 {
     return kind == focuskit::RunKind::focused ? QColor(11, 31, 18) : QColor(255, 255, 255);
+}
+
+namespace {
+double relativeLuminance(const QColor &color)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+} // namespace
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double first = relativeLuminance(a);
+    const double second = relativeLuminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+QColor errorTextOn(const QColor &background)
+{
+    const QColor light = Palette::driftText;
+    const QColor deep = Palette::errorTextOnLight;
+    return contrastRatio(light, background) >= contrastRatio(deep, background) ? light : deep;
 }
 
 } // namespace quillmark

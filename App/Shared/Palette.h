@@ -20,6 +20,7 @@ inline constexpr QColor greenInk{11, 31, 18};          // #0B1F12, the insights 
 inline constexpr QColor focused = green;
 inline constexpr QColor drift{224, 85, 74};            // #E0554A
 inline constexpr QColor driftText{240, 138, 130};      // #F08A82
+inline constexpr QColor errorTextOnLight{180, 35, 24}; // #B42318
 inline constexpr QColor idle{91, 98, 114};             // #5B6272
 inline constexpr QColor overtime{217, 165, 75};        // #D9A54B
 inline constexpr QColor islandFill{0, 0, 0};
@@ -55,5 +56,12 @@ inline constexpr std::array<const char *, 8> goalPalette{
 
 /** The colour of a label drawn on a timeline segment: dark ink on focused green, white otherwise. */
 [[nodiscard]] QColor inkColor(focuskit::RunKind kind);
+
+/** The WCAG contrast ratio of two opaque colours, from 1 (the same) to 21 (black on white). */
+[[nodiscard]] double contrastRatio(const QColor &a, const QColor &b);
+
+/** The colour of an error line on `background`: the light red of the dark windows on a dark
+    background, a deep red on a light one; either reads at 4.5:1 or better. */
+[[nodiscard]] QColor errorTextOn(const QColor &background);
 
 } // namespace quillmark

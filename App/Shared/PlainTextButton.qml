@@ -17,6 +17,7 @@ AbstractButton {
     Accessible.name: text
     contentItem: PlainLabel {
         text: root.text
+        textFormat: Text.PlainText
         opacity: root.pressed ? 0.6 : 1
         font.family: root.font.family
         font.pixelSize: root.font.pixelSize

@@ -87,6 +87,8 @@ public:
 
     /** A goal's stored colour text as a colour (colorFromHex). */
     Q_INVOKABLE [[nodiscard]] QColor goalColor(const QString &hex) const { return colorFromHex(hex); }
+    /** The colour of an error line on that background (errorTextOn). */
+    Q_INVOKABLE [[nodiscard]] QColor errorTextOn(const QColor &background) const { return quillmark::errorTextOn(background); }
     /** A category's colour by its name (categoryColor). */
     Q_INVOKABLE [[nodiscard]] QColor colorOfCategory(const QString &name) const { return categoryColor(name); }
 

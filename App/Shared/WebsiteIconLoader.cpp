@@ -126,7 +126,9 @@ void WebsiteIconLoader::fetch(const QString &host, qsizetype pathIndex, QStringL
         return;
     }
     const char *path = iconPaths[pathIndex];
-    m_transport.get({iconUrl(host, path), "image/*", bodyLimitBytes}, &m_receiver,
+    // A redirect may lead to another host, but never to one that could not be asked directly.
+    const auto mayVisit = [](const QUrl &url) { return mayAskForIcon(url.host()); };
+    m_transport.get({iconUrl(host, path), "image/*", bodyLimitBytes, mayVisit, true}, &m_receiver,
                     [this, host, path, pathIndex, refusals](const HttpsResult &result) mutable {
                         QString why = result.refusal;
                         std::optional<QImage> icon;

@@ -20,7 +20,9 @@ namespace quillmark {
  * asks for one host share one fetch; a host whose fetch failed is left alone for an hour.
  *
  * No request ever goes to an IP address, localhost or a name under it, a single-label name or a
- * .local name: the application asks nothing of the local network. Main thread; one per process.
+ * .local name, nor to a name that resolves to a loopback, private or link-local address, and a
+ * redirect is followed only to an address that could be asked directly: the application asks
+ * nothing of the local network. Main thread; one per process.
  */
 class WebsiteIconLoader
 {

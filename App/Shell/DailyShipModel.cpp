@@ -2,14 +2,12 @@
 
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Rollups/CalendarDay.h"
+#include "App/Shared/StorageFailure.h"
 
-#include <QLoggingCategory>
 
 namespace quillmark {
 
 namespace {
-Q_LOGGING_CATEGORY(lcCargo, "quillmark.shell.cargo")
-
 std::optional<QString> idOf(const std::optional<focuskit::Session> &session)
 {
     return session ? std::optional<QString>(session->id) : std::nullopt;
@@ -116,9 +114,8 @@ void DailyShipModel::reload(const std::optional<focuskit::Session> &running)
         setShipSessions(sessions);
         setShipError(std::nullopt);
     } catch (const std::exception &error) {
-        qCWarning(lcCargo).noquote() << QStringLiteral("[Quillmark] cargo load failed: ") + QString::fromUtf8(error.what());
         setShipSessions({});
-        setShipError(QString::fromUtf8(error.what()));
+        setShipError(StorageFailure::report(StorageAction::loadDay, error));
     }
 }
 

@@ -3,15 +3,11 @@
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Records/EnumText.h"
 #include "FocusKit/Rollups/CalendarDay.h"
+#include "App/Shared/StorageFailure.h"
 
-#include <QLoggingCategory>
 #include <QMetaObject>
 
 namespace quillmark {
-
-namespace {
-Q_LOGGING_CATEGORY(lcDashboard, "quillmark.shell.dashboard")
-} // namespace
 
 DashboardModel::DashboardModel(focuskit::AppDatabase &database, focuskit::Calendar calendar, QObject *parent)
     : QObject(parent)
@@ -67,8 +63,7 @@ void DashboardModel::reload()
         Q_EMIT snapshotChanged();
         setLastError(std::nullopt);
     } catch (const std::exception &error) {
-        qCWarning(lcDashboard).noquote() << QStringLiteral("[Quillmark] dashboard load failed: ") + QString::fromUtf8(error.what());
-        setLastError(QString::fromUtf8(error.what()));
+        setLastError(StorageFailure::report(StorageAction::loadDashboard, error));
     }
     m_cargo.reload(m_snapshot ? m_snapshot->running : std::nullopt);
 }

@@ -2,6 +2,7 @@
 
 #include "App/Platform/NotificationSink.h"
 #include "App/Shared/DurationFormat.h"
+#include "App/Shared/StorageFailure.h"
 #include "App/Shell/SessionDisplayTitle.h"
 #include "App/Shell/Settings.h"
 #include "App/Tracking/TrackingEngine.h"
@@ -76,7 +77,8 @@ FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QO
     , m_notifications(services.notifications)
     , m_calendar(services.calendar)
     , m_model(std::make_unique<FocusModel>(FocusModel::Dependencies{
-          engine.database(), services.settings, std::move(services.appDisplayName), services.calendar}))
+          engine.database(), services.settings, std::move(services.appDisplayName), services.calendar,
+          {[&engine] { return engine.writer().unwritten(); }, [&engine] { engine.writeWaiting(); }}}))
     , m_permissions(std::make_unique<PermissionsModel>(withTrackingReason(services.permissions, engine)))
 {
     QPointer<FocusCoordinator> self(this);
@@ -163,8 +165,12 @@ void FocusCoordinator::tick()
         m_model->refresh();
     else
         m_model->tick();
+    checkDataFile();
     runDailyMaintenanceIfNeeded();
-    if (m_model->isTimeUp())
+    // An end the busy file or the full disk refused is tried again; it keeps the instant asked for.
+    if (const auto &pending = m_model->pendingEnd(); pending && pending->retrying)
+        endSession(pending->reason);
+    else if (m_model->isTimeUp())
         endSession(focuskit::SessionEndReason::completed);
     m_island.layout();
     refreshDashboardIfVisible(m_dashboardWindow, m_dashboardModel.get());
@@ -206,6 +212,17 @@ void FocusCoordinator::runDailyMaintenance()
     } catch (const std::exception &error) {
         qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] maintenance failed: ")
                 + QString::fromUtf8(error.what());
+    }
+}
+
+void FocusCoordinator::checkDataFile()
+{
+    const bool gone = !m_model->database().isFileInPlace();
+    m_model->setDataFileGone(gone);
+    // Once a process: the island keeps saying it while the file is gone.
+    if (gone && !std::exchange(m_fileGoneReported, true)) {
+        qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] the data file is no longer at its path");
+        m_notifications.post(QStringLiteral("Quillmark\u2019s data file is gone"), StorageFailure::dataFileGoneNotice());
     }
 }
 

@@ -34,8 +34,9 @@ class TrackingEngine;
 /**
  * Ties the focus interface together: owns the focus model, the permissions model, the island's
  * cargo, the dashboards' models and every window it opened, and runs the one-second ticker (live
- * outcome, daily maintenance, the hard stop, island layout, stale dashboards and cargo). Windows
- * open only through the WindowFactory and the island is driven only through the IslandHost.
+ * outcome, the data file still in place, daily maintenance, an end the busy file refused or else
+ * the hard stop, island layout, stale dashboards and cargo). Windows open only through the
+ * WindowFactory and the island is driven only through the IslandHost.
  *
  * One coordinator per process, made by makeShared(). The composition root releases it with
  * releaseShared() before the application object and the focus stack go. Main thread only.
@@ -107,6 +108,9 @@ public:
     void startTicker();
     /** One ticker step (see the class comment for the order). */
     void tick();
+    /** Notices when the data file's path no longer names the open file: the model says so, and the
+        user is told once per process. */
+    void checkDataFile();
     void runDailyMaintenanceIfNeeded();
     void runDailyMaintenance();
     /** Stores the switch; starts the engine when it reads on and is stopped, stops it when off. */
@@ -156,6 +160,7 @@ private:
     std::unique_ptr<DashboardModel> m_compactDashboardModel;
     bool m_islandInstalled = false;
     bool m_damageReported = false;
+    bool m_fileGoneReported = false;
     QTimer m_ticker;
     std::vector<std::shared_ptr<WindowHandle>> m_windows;
     std::shared_ptr<WindowHandle> m_dashboardWindow;

@@ -146,7 +146,8 @@ void FocusCoordinator::showSessionOutcome(const focuskit::Session &session, cons
             (*window)->close();
     };
     const std::shared_ptr<WindowHandle> opened =
-        trackWindow(m_windowFactory.openSessionReport(session, m_model->goalOfSession(session), outcome, close));
+        trackWindow(m_windowFactory.openSessionReport(session, m_model->goalOfSession(session), outcome,
+                                                      !m_model->isDataFileGone(), close));
     *window = opened.get();
 }
 

@@ -29,6 +29,7 @@ FocusModel::FocusModel(Dependencies dependencies, QObject *parent)
     , m_settings(dependencies.settings)
     , m_appDisplayName(std::move(dependencies.appDisplayName))
     , m_calendar(std::move(dependencies.calendar))
+    , m_tracker(std::move(dependencies.tracker))
     , m_islandProgressStyle(m_settings.islandProgressStyle())
 {
     refresh();
@@ -126,12 +127,30 @@ void FocusModel::setLastError(const std::optional<QString> &error)
     Q_EMIT lastErrorChanged();
 }
 
-void FocusModel::fail(const std::exception &error)
+void FocusModel::setDataFileGone(bool gone)
 {
-    // SessionPlanError's what() is its message, which the planner shows as it stands
-    const QString text = QString::fromUtf8(error.what());
-    qCWarning(lcFocus).noquote() << QStringLiteral("[Quillmark] focus model: ") + text;
-    setLastError(text);
+    if (gone == m_dataFileGone)
+        return;
+    m_dataFileGone = gone;
+    Q_EMIT dataFileGoneChanged();
+}
+
+QString FocusModel::dataFileWarning() const
+{
+    return m_dataFileGone ? StorageFailure::dataFileGoneNotice() : QString();
+}
+
+QString FocusModel::reportFailure(StorageAction action, const std::exception &error)
+{
+    const QString sentence = StorageFailure::report(action, error);
+    setLastError(sentence);
+    Q_EMIT writeFinished(action, sentence);
+    return sentence;
+}
+
+void FocusModel::reportSuccess(StorageAction action)
+{
+    Q_EMIT writeFinished(action, QString());
 }
 
 // Snapshot and live outcome
@@ -142,7 +161,7 @@ void FocusModel::refresh()
     try {
         snapshot = m_database.focusSnapshot(m_database.now(), m_calendar);
     } catch (const std::exception &error) {
-        fail(error);
+        setLastError(StorageFailure::report(StorageAction::readData, error));
         m_lastErrorIsFromRefresh = true;
         return;
     }
@@ -161,7 +180,9 @@ void FocusModel::tick()
         return;
     }
     try {
-        setLive(m_database.outcome(*m_session, m_database.now(), m_settings.effectiveGraceSeconds()));
+        const std::vector<focuskit::ActivityInterval> unwritten = m_tracker.unwritten ? m_tracker.unwritten()
+                                                                                     : std::vector<focuskit::ActivityInterval>{};
+        setLive(m_database.outcome(*m_session, m_database.now(), m_settings.effectiveGraceSeconds(), unwritten));
         m_liveFailure.reset();
     } catch (const std::exception &error) {
         // retried every second: say it once, not once a second
@@ -272,9 +293,10 @@ std::optional<focuskit::Session> FocusModel::startSession(const QString &title, 
     try {
         m_database.startSession(session, isNewGoal ? chosen : std::nullopt, sessionTargets);
     } catch (const std::exception &error) {
-        fail(error);
+        reportFailure(StorageAction::startSession, error);
         return std::nullopt;
     }
+    reportSuccess(StorageAction::startSession);
     // The session is stored from here on: a failed reload must not report it as not started, or
     // the caller would offer to start it again while the store already runs it. The ticker keeps
     // refreshing until the model has caught up.
@@ -287,17 +309,38 @@ std::optional<focuskit::Session> FocusModel::startSession(const QString &title, 
 std::optional<std::pair<focuskit::Session, focuskit::SessionOutcome>>
 FocusModel::endSession(focuskit::SessionEndReason reason, std::optional<double> at)
 {
+    if (m_pendingEnd && (!m_session || m_pendingEnd->sessionId != m_session->id))
+        m_pendingEnd.reset(); // that session ended elsewhere
     if (!m_session)
         return std::nullopt;
     const focuskit::Session running = *m_session;
+    if (m_pendingEnd) {
+        reason = m_pendingEnd->reason;
+        at = m_pendingEnd->at;
+    }
+    const double endAt = at.value_or(m_database.now());
     std::optional<focuskit::SessionOutcome> outcome;
     try {
-        outcome = m_database.endSession(running.id, at.value_or(m_database.now()), reason, m_calendar,
-                                        m_settings.effectiveGraceSeconds());
+        // what the tracker saw until now belongs in the outcome that is stored
+        if (m_tracker.writeWaiting)
+            m_tracker.writeWaiting();
+        outcome = m_database.endSession(running.id, endAt, reason, m_calendar, m_settings.effectiveGraceSeconds());
     } catch (const std::exception &error) {
-        fail(error);
+        const StorageFailure::Cause cause = StorageFailure::causeOf(error);
+        const bool passing = StorageFailure::isPassing(cause);
+        // the ticker tries again every second: log the first failure, not every retry
+        const bool repeated = m_pendingEnd.has_value();
+        m_pendingEnd = PendingEnd{running.id, reason, endAt, passing};
+        QString sentence = repeated ? StorageFailure::sentence(StorageFailure::failedText(StorageAction::endSession), cause)
+                                    : StorageFailure::report(StorageAction::endSession, error);
+        if (passing)
+            sentence += QStringLiteral(" Quillmark keeps trying, and the session ends at the time you asked.");
+        setLastError(sentence);
+        Q_EMIT writeFinished(StorageAction::endSession, sentence);
         return std::nullopt;
     }
+    m_pendingEnd.reset();
+    reportSuccess(StorageAction::endSession);
     refresh();
     if (!outcome)
         return std::nullopt;
@@ -332,16 +375,22 @@ focuskit::Goal FocusModel::newGoalDraft() const
     return goal;
 }
 
-void FocusModel::addAppTarget(const QString &bundleId, const focuskit::Goal &goal)
+void FocusModel::addTarget(const focuskit::WorkTarget &target)
 {
     try {
-        m_database.insertWorkTarget({focuskit::Uuid::newText(), goal.id, focuskit::TargetKind::app, bundleId,
-                                     std::nullopt, std::nullopt, m_database.now()});
+        m_database.insertWorkTarget(target);
     } catch (const std::exception &error) {
-        fail(error);
+        reportFailure(StorageAction::addWorkTarget, error);
         return;
     }
+    reportSuccess(StorageAction::addWorkTarget);
     refresh();
+}
+
+void FocusModel::addAppTarget(const QString &bundleId, const focuskit::Goal &goal)
+{
+    addTarget({focuskit::Uuid::newText(), goal.id, focuskit::TargetKind::app, bundleId, std::nullopt, std::nullopt,
+               m_database.now()});
 }
 
 void FocusModel::addSiteTarget(const QString &hostText, const std::optional<QString> &pathPrefix,
@@ -350,14 +399,8 @@ void FocusModel::addSiteTarget(const QString &hostText, const std::optional<QStr
     const std::optional<QString> host = websiteHostFromInput(hostText);
     if (!host)
         return;
-    try {
-        m_database.insertWorkTarget({focuskit::Uuid::newText(), goal.id, focuskit::TargetKind::site, std::nullopt,
-                                     *host, pathPrefix, m_database.now()});
-    } catch (const std::exception &error) {
-        fail(error);
-        return;
-    }
-    refresh();
+    addTarget({focuskit::Uuid::newText(), goal.id, focuskit::TargetKind::site, std::nullopt, *host, pathPrefix,
+               m_database.now()});
 }
 
 std::vector<focuskit::ContextRanker::Candidate> FocusModel::recentSessions(int limit) const

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "App/Shell/IslandProgressStyle.h"
+#include "App/Shared/StorageFailure.h"
 #include "FocusKit/Analytics/ContextRanker.h"
 #include "FocusKit/Focus/SessionOutcome.h"
+#include "FocusKit/Records/ActivityInterval.h"
 #include "FocusKit/Records/Goal.h"
 #include "FocusKit/Records/Session.h"
 #include "FocusKit/Records/SessionEndReason.h"
@@ -34,9 +36,11 @@ class Settings;
  * update's version and the last error.
  *
  * Every write stores the value and notifies only when it differs from the stored one (an absent
- * value equals only an absent one). Store failures land in lastError and leave the rest as it was;
- * refusals the model decides itself (a second session, a bad duration, no targets) return nothing
- * and leave lastError alone. "Now" is the database's clock. Main thread only; nothing here throws.
+ * value equals only an absent one). Store failures land in lastError as a sentence for the user
+ * (StorageFailure) and leave the rest as it was; every write also reports through writeFinished, so
+ * each window shows the failures of its own writes. Refusals the model decides itself (a second
+ * session, a bad duration, no targets) return nothing and leave lastError alone. "Now" is the
+ * database's clock. Main thread only; nothing here throws.
  */
 class FocusModel : public QObject
 {
@@ -49,16 +53,36 @@ class FocusModel : public QObject
     Q_PROPERTY(QString islandProgressStyle READ islandProgressStyleText WRITE setIslandProgressStyleText NOTIFY islandProgressStyleChanged FINAL)
     Q_PROPERTY(QString pendingUpdateVersion READ pendingUpdateVersionText NOTIFY pendingUpdateVersionChanged FINAL)
     Q_PROPERTY(QString lastError READ lastErrorText NOTIFY lastErrorChanged FINAL)
+    Q_PROPERTY(QString dataFileWarning READ dataFileWarning NOTIFY dataFileGoneChanged FINAL)
 
 public:
     /** The display name of an installed app by its desktop-file ID; none when it is not installed. */
     using AppNameLookup = std::function<std::optional<QString>(const QString &bundleId)>;
+
+    /** The tracker's side of the file: changes it keeps while the file cannot take them. */
+    struct Tracker {
+        /** What the waiting changes make of the intervals (IntervalWriter::unwritten). */
+        std::function<std::vector<focuskit::ActivityInterval>()> unwritten;
+        /** Writes the waiting changes; throws the store's error when they still cannot be written. */
+        std::function<void()> writeWaiting;
+    };
 
     struct Dependencies {
         focuskit::AppDatabase &database;
         Settings &settings;
         AppNameLookup appDisplayName;
         focuskit::Calendar calendar = focuskit::Calendar::current();
+        Tracker tracker = {};
+    };
+
+    /** An end the store refused. The next endSession of that session keeps its reason and instant,
+        so the session ends when the user asked, not when the file let it. `retrying`: the file was
+        busy or the disk full, which pass; the coordinator's ticker tries again. */
+    struct PendingEnd {
+        QString sessionId;
+        focuskit::SessionEndReason reason;
+        double at = 0;
+        bool retrying = false;
     };
 
     static constexpr double defaultIslandExpandedHeight = 576;
@@ -87,6 +111,12 @@ public:
     [[nodiscard]] const std::optional<QString> &lastError() const { return m_lastError; }
     /** Whether lastError was written by a failed refresh (and no refresh has succeeded since). */
     [[nodiscard]] bool lastErrorIsFromRefresh() const { return m_lastErrorIsFromRefresh; }
+    [[nodiscard]] const std::optional<PendingEnd> &pendingEnd() const { return m_pendingEnd; }
+    /** The data file was moved, deleted or replaced while it was open (the coordinator checks). */
+    [[nodiscard]] bool isDataFileGone() const { return m_dataFileGone; }
+    void setDataFileGone(bool gone);
+    /** What the user must know while the data file is gone; empty while it is in place. */
+    [[nodiscard]] QString dataFileWarning() const;
 
     /** Only the coordinator expands and collapses the island, so it can drive the panel as well. */
     void setIslandExpanded(bool expanded);
@@ -94,14 +124,18 @@ public:
     /** Stores the style's text under "islandProgressStyle" every time, equal or not. */
     void setIslandProgressStyle(IslandProgressStyle style);
     void setPendingUpdateVersion(const std::optional<QString> &version);
-    /** The goals window shows its own failures here. */
     void setLastError(const std::optional<QString> &error);
+    /** A write of `action` made elsewhere on the database failed: its sentence into lastError and
+        writeFinished. Returns the sentence. */
+    QString reportFailure(StorageAction action, const std::exception &error);
+    /** A write of `action` made elsewhere on the database succeeded (writeFinished). */
+    void reportSuccess(StorageAction action);
 
     /** Reloads the focus snapshot in one read, then the live outcome (tick()), then clears
         lastError. On failure only lastError changes. */
     Q_INVOKABLE void refresh();
-    /** Recomputes the live outcome of the running session with the user's grace; a failure makes it
-        absent and leaves lastError alone. */
+    /** Recomputes the live outcome of the running session with the user's grace, counting the
+        tracker's changes that wait to be written; a failure makes it absent and leaves lastError alone. */
     void tick();
 
     /** Planned seconds minus the seconds since the start, unclamped; none without a session. */
@@ -121,9 +155,11 @@ public:
     std::optional<focuskit::Session> startSession(const QString &title, int minutes, bool hardStop,
                                                   const std::optional<focuskit::Goal> &goal,
                                                   const std::vector<focuskit::WorkTarget> &targets);
-    /** Ends the running session at `at` (now when none). Returns the session as it was before the end
-        (no end time, no summary) with its outcome; none when nothing runs, the store failed
-        (lastError) or the store knew of no such running session. */
+    /** Ends the running session at `at` (now when none), after writing the tracker's waiting
+        changes, so the outcome holds them. When an earlier end of the session failed, its reason and
+        instant are used instead (pendingEnd). Returns the session as it was before the end (no end
+        time, no summary) with its outcome; none when nothing runs, the store failed (lastError,
+        pendingEnd) or the store knew of no such running session. */
     std::optional<std::pair<focuskit::Session, focuskit::SessionOutcome>>
     endSession(focuskit::SessionEndReason reason, std::optional<double> at = std::nullopt);
     /** A new, unstored goal: the first unused palette colour, the next sort order, named "". */
@@ -151,6 +187,9 @@ Q_SIGNALS:
     void islandProgressStyleChanged();
     void pendingUpdateVersionChanged();
     void lastErrorChanged();
+    /** A write on the database ended: `failure` is its sentence, empty when it succeeded. */
+    void writeFinished(quillmark::StorageAction action, const QString &failure);
+    void dataFileGoneChanged();
 
 private:
     void setGoals(const std::vector<focuskit::Goal> &goals);
@@ -158,13 +197,14 @@ private:
     void setSession(const std::optional<focuskit::Session> &session);
     void setLive(const std::optional<focuskit::SessionOutcome> &live);
     void setToday(const focuskit::RangeQuery::Totals &today);
-    /** A failed store call: its text into lastError. */
-    void fail(const std::exception &error);
+    /** Stores the target and reloads; a failure goes to lastError and writeFinished. */
+    void addTarget(const focuskit::WorkTarget &target);
 
     focuskit::AppDatabase &m_database;
     Settings &m_settings;
     AppNameLookup m_appDisplayName;
     focuskit::Calendar m_calendar;
+    Tracker m_tracker;
 
     std::optional<QString> m_pendingUpdateVersion;
     std::vector<focuskit::Goal> m_goals;
@@ -177,6 +217,8 @@ private:
     IslandProgressStyle m_islandProgressStyle = IslandProgressStyle::line;
     std::optional<QString> m_lastError;
     bool m_lastErrorIsFromRefresh = false;
+    std::optional<PendingEnd> m_pendingEnd;
+    bool m_dataFileGone = false;
     std::optional<QString> m_liveFailure; // the live outcome's last failure, logged once
 };
 

@@ -45,10 +45,12 @@ public:
 
     virtual std::unique_ptr<WindowHandle> openDashboard(DashboardModel &model, DashboardActions actions) = 0;
     virtual std::unique_ptr<WindowHandle> openCompactDashboard(DashboardModel &model, CompactDashboardActions actions) = 0;
-    /** The report of one session ("Session", 620 × 700); `onClose` closes this window. */
+    /** The report of one session ("Session", 620 × 700); `saved`: whether its data file is still
+        where the next start looks, so the report may say "Session saved"; `onClose` closes this window. */
     virtual std::unique_ptr<WindowHandle> openSessionReport(const focuskit::Session &session,
                                                             const std::optional<focuskit::Goal> &goal,
-                                                            const focuskit::SessionOutcome &outcome, Action onClose) = 0;
+                                                            const focuskit::SessionOutcome &outcome, bool saved,
+                                                            Action onClose) = 0;
     /** The goals window ("Goals", 520 × 520), editing nothing at first. */
     virtual std::unique_ptr<WindowHandle> openGoals(FocusModel &model) = 0;
 };

@@ -3,12 +3,14 @@
 #include "App/Platform/LogindSessionStateMonitor.h"
 #include "App/Platform/SingleInstanceLock.h"
 #include "App/Platform/X11FrontmostAppMonitor.h"
+#include "App/Shared/StorageFailure.h"
 #include "App/Platform/XScreenSaverInputIdleSource.h"
 #include "App/Tracking/KnownBrowsers.h"
 #include "App/Tracking/TabPoller.h"
 #include "App/Tracking/TrackingEngine.h"
 #include "App/Tracking/WorkspaceActivitySource.h"
 #include "FocusKit/Facade/AppDatabase.h"
+#include "FocusKit/Storage/DatabaseError.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -88,11 +90,19 @@ TrackingEngine *SharedFocusStack::engine()
         return &m_stack->engine();
     try {
         m_stack = FocusStack::build(m_options);
+    } catch (const focuskit::DatabaseError &error) {
+        // a write after opening (crash recovery): its plain words when it has some, else a sentence
+        const QString sentence = StorageFailure::report(StorageAction::openData, error);
+        m_error = error.plainWords().isEmpty() ? sentence : error.plainWords();
+        m_errorIsBusy = error.isBusy();
+        return nullptr;
     } catch (const std::exception &error) {
-        m_error = QString::fromUtf8(error.what());
+        m_error = QString::fromUtf8(error.what()); // worded for the user where it is thrown
+        m_errorIsBusy = StorageFailure::causeOf(error) == StorageFailure::Cause::busy;
         return nullptr;
     }
     m_error.reset();
+    m_errorIsBusy = false;
     TrackingEngine *engine = &m_stack->engine();
     focuskit::AppDatabase *database = &m_stack->database();
     // Logout, Ctrl-C and quitting all end the event loop: the open interval closes then, instead

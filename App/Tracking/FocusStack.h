@@ -90,8 +90,11 @@ public:
     /** The engine, building the stack on first use; nullptr when building fails, with the reason in
         error(). A failure is not remembered: the next call tries again. */
     [[nodiscard]] TrackingEngine *engine();
-    /** Why the last attempt to build the stack failed; none after a successful build. */
+    /** Why the last attempt to build the stack failed, in words for the user; none after a
+        successful build. */
     [[nodiscard]] std::optional<QString> error() const { return m_error; }
+    /** The last attempt failed only because another program held the database: worth waiting for. */
+    [[nodiscard]] bool errorIsBusy() const { return m_errorIsBusy; }
     /** The built stack's lock, sleep and wake monitor; nullptr while no stack is built. */
     [[nodiscard]] const SessionStateMonitor *sessionState() const { return m_stack ? &m_stack->sessionState() : nullptr; }
 
@@ -99,6 +102,7 @@ private:
     FocusStackOptions m_options;
     std::unique_ptr<FocusStack> m_stack;
     std::optional<QString> m_error;
+    bool m_errorIsBusy = false;
 };
 
 /** Options for the stack of the live SharedFocusStack; does nothing without one. */

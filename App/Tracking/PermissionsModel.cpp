@@ -42,8 +42,12 @@ void PermissionsModel::refresh()
         reason = m_deps.trackingUnavailableReason();
     storeTrackingUnavailableReason(reason.value_or(QString()));
     QList<BrowserPermission> browsers;
-    for (const InstalledBrowsers::Entry &entry : InstalledBrowsers::list(m_deps.running))
-        browsers.append(BrowserPermission{entry, m_deps.automation.status(entry.bundleID)});
+    for (const InstalledBrowsers::Entry &entry : InstalledBrowsers::list(m_deps.running)) {
+        if (entry.isRunning)
+            m_launchFailed.remove(entry.bundleID); // started some other way
+        browsers.append(BrowserPermission{entry, m_deps.automation.status(entry.bundleID),
+                                          m_launchFailed.contains(entry.bundleID)});
+    }
     storeBrowsers(browsers);
     refreshNotificationStatus();
 }
@@ -87,11 +91,13 @@ void PermissionsModel::ask(const BrowserPermission &browser, std::function<void(
 void PermissionsModel::openAndAsk(const BrowserPermission &browser, std::function<void()> done)
 {
     if (!InstalledBrowsers::launch(browser.entry)) {
+        m_launchFailed.insert(browser.entry.bundleID);
         refresh();
         if (done)
             done();
         return;
     }
+    m_launchFailed.remove(browser.entry.bundleID);
     waitForLaunch(browser, launchChecks, std::move(done));
 }
 

@@ -5,6 +5,7 @@
 #include "App/Tracking/BrowserPermission.h"
 
 #include <QList>
+#include <QSet>
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -87,7 +88,8 @@ public:
         called after that refresh. */
     void ask(const BrowserPermission &browser, std::function<void()> done = {});
     /** Launches the browser and waits until it can be reached (launchChecks checks at most),
-        then asks as ask() does. A failed launch only refreshes. */
+        then asks as ask() does. A failed launch refreshes, the browser marked launchFailed until
+        it runs or a launch succeeds. */
     void openAndAsk(const BrowserPermission &browser, std::function<void()> done = {});
 
     Q_INVOKABLE void ask(const QString &bundleId);
@@ -117,6 +119,7 @@ private:
     int m_launchCheckMs;
     bool m_trackingEnabled = false;
     QList<BrowserPermission> m_browsers;
+    QSet<QString> m_launchFailed; // bundle IDs
     NotificationPermission::Status m_notifications = NotificationPermission::Status::notDetermined;
     bool m_launchAtLogin = false;
     QString m_trackingUnavailableReason;

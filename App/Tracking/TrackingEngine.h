@@ -54,6 +54,9 @@ public:
     /** The last snapshot received while running; none when stopped. */
     [[nodiscard]] const std::optional<focuskit::ActivitySnapshot> &latest() const { return m_latest; }
     [[nodiscard]] const focuskit::IntervalWriter &writer() const { return m_writer; }
+    /** Writes the changes the file refused so far (busy, or the disk full); nothing when none wait.
+        Throws the database's error when it still refuses them. */
+    void writeWaiting() { m_writer.retry(); }
     /** The heartbeat timer; present only while running. */
     [[nodiscard]] const QTimer *heartbeatTimer() const { return m_heartbeatTimer.get(); }
     [[nodiscard]] const focuskit::CrashRecovery::Outcome &recovery() const { return m_recovery; }

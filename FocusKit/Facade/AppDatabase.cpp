@@ -27,11 +27,9 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcStorage, "quillmark.storage")
 
-Connection openConnection(const DatabaseLocation &location)
+Connection openConnection(const std::optional<QString> &path)
 {
-    if (const std::optional<QString> path = location.path())
-        return DatabaseFile::open(*path);
-    return Connection::openInMemory();
+    return path ? DatabaseFile::open(*path) : Connection::openInMemory();
 }
 
 void checkPlan(const Session &session, const std::optional<Goal> &goal, const std::vector<WorkTarget> &targets,
@@ -57,7 +55,9 @@ void checkPlan(const Session &session, const std::optional<Goal> &goal, const st
 
 AppDatabase::AppDatabase(const DatabaseLocation &location, Clock clock)
 try : m_clock(std::move(clock))
-    , m_writer(openConnection(location))
+    , m_path(location.path())
+    , m_writer(openConnection(m_path))
+    , m_identity(m_path ? DatabaseFile::identityOf(*m_path) : std::nullopt)
 {
     Migrator migrator;
     Schema::registerMigrations(migrator);
@@ -69,7 +69,13 @@ try : m_clock(std::move(clock))
     qCWarning(lcStorage).noquote() << "Opening the database failed:" << error.detail();
     throw DatabaseFileError(error.plainWords().isEmpty()
                                 ? QStringLiteral("The Quillmark database could not be opened; the log has the details.")
-                                : error.plainWords());
+                                : error.plainWords(),
+                            error);
+}
+
+bool AppDatabase::isFileInPlace() const
+{
+    return !m_identity || DatabaseFile::identityOf(*m_path) == m_identity;
 }
 
 void AppDatabase::deleteEverything()
@@ -133,10 +139,12 @@ std::vector<FocusRun> AppDatabase::runs(const QString &sessionId)
     return m_writer.read([&](Connection &db) { return FocusRunStore::runsOfSession(sessionId, db); });
 }
 
-SessionOutcome AppDatabase::outcome(const Session &session, double now, double grace)
+SessionOutcome AppDatabase::outcome(const Session &session, double now, double grace,
+                                    std::span<const ActivityInterval> unwritten)
 {
-    return m_writer.read(
-        [&](Connection &db) { return SessionEnding::outcome(session, now, grace, m_liveIntervals, db); });
+    return m_writer.read([&](Connection &db) {
+        return SessionEnding::outcome(session, now, grace, m_liveIntervals, db, unwritten);
+    });
 }
 
 std::optional<SessionOutcome> AppDatabase::endSession(const QString &id, double at, SessionEndReason reason,

@@ -3,6 +3,7 @@
 #include "FocusKit/Analytics/ContextRanker.h"
 #include "FocusKit/Analytics/DashboardSnapshot.h"
 #include "FocusKit/Analytics/SuggestedSessions.h"
+#include "FocusKit/Records/ActivityInterval.h"
 #include "FocusKit/Records/FocusRun.h"
 #include "FocusKit/Records/Goal.h"
 #include "FocusKit/Records/GoalState.h"
@@ -14,6 +15,7 @@
 #include "FocusKit/Rollups/RangeQuery.h"
 #include "FocusKit/Rollups/RetentionPruner.h"
 #include "FocusKit/Storage/Clock.h"
+#include "FocusKit/Storage/DatabaseFile.h"
 #include "FocusKit/Storage/DatabaseLocation.h"
 #include "FocusKit/Storage/DatabaseQueue.h"
 #include "FocusKit/Storage/IntervalCache.h"
@@ -22,6 +24,7 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace focuskit {
@@ -48,6 +51,11 @@ public:
 
     /** The serialised connection. The tracking side runs its own reads and writes on it. */
     [[nodiscard]] DatabaseQueue &writer() { return m_writer; }
+    /** Whether the database's path still names the file that was opened (same device and inode).
+        False once the file was deleted, moved away or replaced: SQLite keeps writing into the file it
+        opened, which is then no longer where the next start looks. Always true in memory. One stat;
+        cheap enough for every second. */
+    [[nodiscard]] bool isFileInPlace() const;
     [[nodiscard]] double now() const { return m_clock(); }
     [[nodiscard]] const Clock &clock() const { return m_clock; }
 
@@ -82,8 +90,10 @@ public:
     /** The session's stored timeline, by ordinal. */
     [[nodiscard]] std::vector<FocusRun> runs(const QString &sessionId);
     /** The session's outcome so far, in one read: to its end, or to `now` while it runs (an open
-        interval counts up to `now`). The grace is clamped to 0...300 s. */
-    [[nodiscard]] SessionOutcome outcome(const Session &session, double now, double grace);
+        interval counts up to `now`). The grace is clamped to 0...300 s. `unwritten`: the tracker's
+        changes that the file could not take yet (IntervalWriter::unwritten), counted as if stored. */
+    [[nodiscard]] SessionOutcome outcome(const Session &session, double now, double grace,
+                                         std::span<const ActivityInterval> unwritten = {});
     /** Closes the running session `id` at `at` in one write, with its summary, focus runs, the day
         and category rollups of its start day and the whole score table; a failure stores none of it.
         None (and nothing written) when no session has the id or it has already ended. */
@@ -136,7 +146,9 @@ public:
 
 private:
     Clock m_clock;
+    std::optional<QString> m_path;
     DatabaseQueue m_writer;
+    std::optional<DatabaseFile::FileIdentity> m_identity; // of the file opened; none in memory
     // Activity kept between reads, used only inside m_writer's reads: the running session's
     // intervals between two live outcomes, and the dashboard's over its longest range.
     IntervalCache m_liveIntervals;

@@ -13,9 +13,25 @@
 #include "FocusKit/Storage/SessionMapping.h"
 #include "FocusKit/Storage/SessionStore.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace focuskit::SessionEnding {
+
+namespace {
+void layOver(std::vector<ActivityInterval> &stored, std::span<const ActivityInterval> unwritten, double from, double to)
+{
+    for (const ActivityInterval &interval : unwritten) {
+        const auto same = interval.id ? std::find_if(stored.begin(), stored.end(),
+                                                     [&](const ActivityInterval &row) { return row.id == interval.id; })
+                                      : stored.end();
+        if (same != stored.end())
+            *same = interval;
+        else if (interval.startedAt < to && interval.endedAt.value_or(to) > from)
+            stored.push_back(interval);
+    }
+}
+} // namespace
 
 std::vector<TargetRule> rules(const Session &session, Connection &db)
 {
@@ -38,13 +54,18 @@ SessionOutcome outcome(const Session &session, double now, double grace, Connect
     return SessionCalculator::outcome(session, intervals, rules(session, db), now, grace);
 }
 
-SessionOutcome outcome(const Session &session, double now, double grace, IntervalCache &intervals, Connection &db)
+SessionOutcome outcome(const Session &session, double now, double grace, IntervalCache &intervals, Connection &db,
+                       std::span<const ActivityInterval> unwritten)
 {
     const double end = session.endedAt.value_or(now);
     if (!(end > session.startedAt))
         return {};
-    return SessionCalculator::outcome(session, intervals.overlapping(session.startedAt, end, db), rules(session, db), now,
-                                      grace);
+    const std::span<const ActivityInterval> stored = intervals.overlapping(session.startedAt, end, db);
+    if (unwritten.empty())
+        return SessionCalculator::outcome(session, stored, rules(session, db), now, grace);
+    std::vector<ActivityInterval> all(stored.begin(), stored.end());
+    layOver(all, unwritten, session.startedAt, end);
+    return SessionCalculator::outcome(session, all, rules(session, db), now, grace);
 }
 
 SessionOutcome storeEnded(Session session, const Calendar &calendar, double grace, double now, double scoreThrough,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FocusKit/Focus/SessionOutcome.h"
+#include "FocusKit/Records/ActivityInterval.h"
 #include "FocusKit/Records/Session.h"
 #include "FocusKit/Records/SessionEndReason.h"
 #include "FocusKit/Records/TargetRule.h"
@@ -8,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace focuskit {
@@ -30,9 +32,11 @@ namespace SessionEnding {
     outcome without reading anything. `grace` is sanitised (clamped to 0...300 s). */
 [[nodiscard]] SessionOutcome outcome(const Session &session, double now, double grace, Connection &db);
 /** The same outcome, with the intervals read through `intervals`, which keeps them between calls:
-    the running session's outcome every second reads only what changed since the last one. */
+    the running session's outcome every second reads only what changed since the last one.
+    `unwritten` (IntervalWriter::unwritten) is laid over what the file holds: an interval with the id
+    of a stored one replaces it, the others are added. */
 [[nodiscard]] SessionOutcome outcome(const Session &session, double now, double grace, IntervalCache &intervals,
-                                     Connection &db);
+                                     Connection &db, std::span<const ActivityInterval> unwritten = {});
 
 /** Closes the running session `id` at `at` and stores its summary columns, its focus runs, the day
     and category rollups of its start day and the whole score table (through the day of `at`).

@@ -71,6 +71,22 @@ bool DatabaseError::isBusy() const
     return m_primaryCode == SQLITE_BUSY;
 }
 
+bool DatabaseError::isDiskFull() const
+{
+    return m_primaryCode == SQLITE_FULL;
+}
+
+bool DatabaseError::isReadOnly() const
+{
+    return !isFileGone()
+        && (m_primaryCode == SQLITE_READONLY || m_primaryCode == SQLITE_PERM || m_primaryCode == SQLITE_CANTOPEN);
+}
+
+bool DatabaseError::isFileGone() const
+{
+    return m_extendedCode == SQLITE_READONLY_DBMOVED;
+}
+
 DatabaseError DatabaseError::fromConnection(sqlite3 *db, const QString &sql)
 {
     if (!db)
@@ -97,8 +113,9 @@ RecordNotFound::RecordNotFound(const QString &message)
 {
 }
 
-DatabaseFileError::DatabaseFileError(const QString &message)
+DatabaseFileError::DatabaseFileError(const QString &message, std::optional<DatabaseError> cause)
     : std::runtime_error(message.toStdString())
+    , m_cause(std::move(cause))
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 
 struct sqlite3;
@@ -36,6 +37,13 @@ public:
     [[nodiscard]] bool isDamage() const;
     /** Another connection held a lock for longer than the short wait. */
     [[nodiscard]] bool isBusy() const;
+    /** The disk had no room for the write (SQLITE_FULL). */
+    [[nodiscard]] bool isDiskFull() const;
+    /** The file cannot be written: write-protected, not the user's, or not openable for writing.
+        False for a file that was moved away (isFileGone). */
+    [[nodiscard]] bool isReadOnly() const;
+    /** SQLite noticed that the file was moved or deleted since it was opened. */
+    [[nodiscard]] bool isFileGone() const;
 
 private:
     DatabaseError(int primaryCode, int extendedCode, const QString &message, const QString &sql, const QString &detail,
@@ -65,11 +73,17 @@ public:
 };
 
 /** A database file that Quillmark must not or cannot use: not a Quillmark database, written by a newer
-    build, or failing at open. `what()` is for the user; nothing has been written to the file. */
+    build, or failing at open. `what()` is for the user; nothing has been written to the file.
+    A failure at open keeps the database error it came from as `cause()` (busy, full, ...). */
 class DatabaseFileError : public std::runtime_error
 {
 public:
-    explicit DatabaseFileError(const QString &message);
+    explicit DatabaseFileError(const QString &message, std::optional<DatabaseError> cause = std::nullopt);
+
+    [[nodiscard]] const std::optional<DatabaseError> &cause() const { return m_cause; }
+
+private:
+    std::optional<DatabaseError> m_cause;
 };
 
 /** A database location that cannot be resolved: a refused name, or a folder that cannot be created. */

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace focuskit::DatabaseFile {
 
@@ -80,6 +81,14 @@ Connection open(const QString &path)
         throw DatabaseError(SQLITE_READONLY, SQLITE_READONLY, QStringLiteral("The file is write-protected"), {}, path);
     db.useWriteAheadLog();
     return db;
+}
+
+std::optional<FileIdentity> identityOf(const QString &path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return FileIdentity{quint64(status.st_dev), quint64(status.st_ino)};
 }
 
 void checkIntact(Connection &db)

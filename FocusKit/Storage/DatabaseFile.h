@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace focuskit {
 
 /** Opening the application's database file so that it stays ours and private. */
@@ -22,6 +24,18 @@ namespace DatabaseFile {
     Other failures (damaged, locked by another program, read-only, cannot be created) throw
     DatabaseError, whose `what()` says what happened in plain words. */
 Connection open(const QString &path);
+
+/** Which file a path names: its device and inode number. */
+struct FileIdentity
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+
+    bool operator==(const FileIdentity &) const = default;
+};
+
+/** The identity of the file `path` names now; none when it names none (deleted or moved away). */
+[[nodiscard]] std::optional<FileIdentity> identityOf(const QString &path);
 
 /** "PRAGMA quick_check": throws DatabaseError with SQLITE_CORRUPT, naming the file and what to do,
     when it finds damage. Reads only; the file is never repaired or rewritten here. */

@@ -61,6 +61,24 @@ void IntervalWriter::close(double at)
     write(at);
 }
 
+std::vector<ActivityInterval> IntervalWriter::unwritten() const
+{
+    if (m_waiting.empty())
+        return {};
+    std::vector<ActivityInterval> result;
+    result.reserve(m_waiting.size() + 1);
+    if (m_open) {
+        result.push_back(*m_open);
+        result.back().endedAt = m_waiting.front().startedAt;
+    }
+    for (std::size_t i = 0; i < m_waiting.size(); ++i) {
+        result.push_back(m_waiting[i]);
+        if (i + 1 < m_waiting.size())
+            result.back().endedAt = m_waiting[i + 1].startedAt;
+    }
+    return result;
+}
+
 void IntervalWriter::write(std::optional<double> closeAt)
 {
     try {

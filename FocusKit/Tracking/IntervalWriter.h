@@ -36,6 +36,10 @@ public:
     /** The open interval as the database holds it. */
     [[nodiscard]] const std::optional<ActivityInterval> &open() const { return m_open; }
     [[nodiscard]] bool hasWaitingChanges() const { return !m_waiting.empty(); }
+    /** What the waiting changes will make of the file's intervals: the open one (with its id) closed
+        where the first waiting change starts, then the waiting ones (without ids; the last one
+        open). Empty when nothing waits. Lets a live view show what the file cannot hold yet. */
+    [[nodiscard]] std::vector<ActivityInterval> unwritten() const;
 
 private:
     void write(std::optional<double> closeAt);

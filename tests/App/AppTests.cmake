@@ -105,9 +105,9 @@ set_tests_properties(quillmark.desktop.validate PROPERTIES LABELS unit)
 # Shared views: symbols, timeline strip, activity icons, painted and in QML (ui)
 quillmark_add_test_folder(App/Shared/Quick LABEL ui LIBS QuillmarkQuickTestSupport QuillmarkAppFakes)
 
-# Screens: the layout audit on small windows, and the screenshot program rendering and auditing
-# every registered screen (ui)
-quillmark_add_test_folder(App/Screens LABEL ui LIBS QuillmarkLayoutAudit QuillmarkQuickTestSupport)
+# Screens: the layout audit on small windows, the screenshot program rendering and auditing every
+# registered screen, and every window over hostile outside names (ui)
+quillmark_add_test_folder(App/Screens LABEL ui LIBS QuillmarkLayoutAudit QuillmarkScreens QuillmarkQuickTestSupport)
 target_compile_definitions(AppScreensTests PRIVATE QUILLMARK_SCREENS="$<TARGET_FILE:quillmark-screens>")
 add_dependencies(AppScreensTests quillmark-screens)
 

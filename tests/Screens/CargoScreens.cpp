@@ -77,4 +77,9 @@ std::unique_ptr<QuickWindowHandle> openCargoDayList(ScreenContext &context)
     return cargoWindow(context, context.database, demo::demoNow() - day, "dayListPopup");
 }
 
+std::unique_ptr<QuickWindowHandle> openCargoTodayList(ScreenContext &context)
+{
+    return cargoWindow(context, context.database, std::nullopt, "dayListPopup");
+}
+
 } // namespace quillmark::screens

@@ -6,12 +6,13 @@ namespace quillmark::screens {
 
 /** The daily cargo card in both layouts: the demo's today with its finished sessions and the
     running one, an empty day, a day with more sessions than the ship carries, a failed load, and
-    the wide card with its calendar or day list open. */
+    the wide card with its calendar or a day list (yesterday's, today's) open. */
 std::unique_ptr<QuickWindowHandle> openCargoToday(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openCargoEmptyDay(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openCargoFullDay(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openCargoError(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openCargoCalendar(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openCargoDayList(ScreenContext &context);
+std::unique_ptr<QuickWindowHandle> openCargoTodayList(ScreenContext &context);
 
 } // namespace quillmark::screens

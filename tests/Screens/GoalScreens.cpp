@@ -3,6 +3,7 @@
 #include "App/Goals/AddWorkTargetModel.h"
 #include "App/Goals/GoalEditorModel.h"
 #include "App/Goals/GoalsWindowModel.h"
+#include "App/Shared/StorageFailure.h"
 #include "App/Shell/FocusModel.h"
 #include "tests/Screens/QmlWindow.h"
 
@@ -10,7 +11,7 @@ namespace quillmark::screens {
 
 namespace {
 
-enum class Sheet { newGoal, storedGoal, addApp, addWebsite, addWebsiteProblem };
+enum class Sheet { newGoal, storedGoal, saveFailed, addApp, addWebsite, addWebsiteProblem };
 
 std::unique_ptr<QuickWindowHandle> openSheet(ScreenContext &context, Sheet sheet)
 {
@@ -34,6 +35,11 @@ std::unique_ptr<QuickWindowHandle> openSheet(ScreenContext &context, Sheet sheet
         adding->setWebsite(true);
         adding->setHost(QStringLiteral("docs.example.com:8080"));
     }
+    if (sheet == Sheet::saveFailed) {
+        Q_EMIT context.focus().writeFinished(
+            StorageAction::saveGoal,
+            StorageFailure::sentence(StorageFailure::failedText(StorageAction::saveGoal), StorageFailure::Cause::busy));
+    }
     std::unique_ptr<QQuickWindow> window
         = createQmlWindow(context.engine, QStringLiteral("qrc:/screens/GoalSheetScreen.qml"),
                           {{QStringLiteral("editor"), QVariant::fromValue(editor)},
@@ -52,6 +58,11 @@ std::unique_ptr<QuickWindowHandle> openGoalEditorNew(ScreenContext &context)
 std::unique_ptr<QuickWindowHandle> openGoalEditorStored(ScreenContext &context)
 {
     return openSheet(context, Sheet::storedGoal);
+}
+
+std::unique_ptr<QuickWindowHandle> openGoalEditorSaveFailed(ScreenContext &context)
+{
+    return openSheet(context, Sheet::saveFailed);
 }
 
 std::unique_ptr<QuickWindowHandle> openAddTargetApp(ScreenContext &context)

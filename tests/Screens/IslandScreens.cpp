@@ -3,6 +3,7 @@
 #include "App/Island/IslandPanel.h"
 #include "App/Island/IslandViewModel.h"
 #include "App/Planner/PlannerContext.h"
+#include "App/Shared/StorageFailure.h"
 #include "App/Shell/DailyShipModel.h"
 #include "App/Shell/FocusModel.h"
 #include "App/Main/QuickWindowHandle.h"
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 namespace quillmark::screens {
@@ -59,10 +61,12 @@ public:
 
 // database: none for an empty one of the island's own.
 std::unique_ptr<QuickWindowHandle> openIsland(ScreenContext &context, focuskit::AppDatabase *database, bool expanded,
-                                              bool updateWaiting)
+                                              bool updateWaiting, const std::function<void(FocusModel &)> &trouble = {})
 {
     auto view = std::make_unique<QQuickView>(&context.engine, nullptr);
     auto *parts = new IslandParts(database, view.get());
+    if (trouble)
+        trouble(parts->model);
     // a still picture: every animation at its end, the cargo's cubes faded in
     parts->motion.setReduce(true);
     parts->model.setIslandExpanded(expanded);
@@ -75,7 +79,7 @@ std::unique_ptr<QuickWindowHandle> openIsland(ScreenContext &context, focuskit::
     // as the coordinator does when the island expands
     parts->cargo.reload(parts->model.session());
     if (updateWaiting)
-        parts->model.setPendingUpdateVersion(QStringLiteral("1.2"));
+        parts->model.setPendingUpdateVersion(context.names.updateVersion);
     // a desktop with a 32 px top panel and no notch, as most Linux desktops are
     parts->window.reading->availableGeometry.setTop(32);
     parts->panel.install();
@@ -94,12 +98,13 @@ std::unique_ptr<QuickWindowHandle> openIsland(ScreenContext &context, focuskit::
         parts->model.setIslandExpanded(true);
     }
     // The island and a margin of its frame; the rest of the frame is transparent. It follows the
-    // island, which takes its height once its content is laid out.
-    const auto fit = [view = view.get(), parts] {
-        view->resize(parts->panel.placement()->frame.width(), int(std::ceil(parts->viewModel.islandHeight())) + 16);
+    // island as the panel does: content made on expanding (a wrapped error line) settles later.
+    QQuickView *shown = view.get();
+    const auto fit = [parts, shown] {
+        shown->resize(parts->panel.placement()->frame.width(), int(std::ceil(parts->viewModel.islandHeight())) + 16);
     };
     fit();
-    QObject::connect(&parts->viewModel, &IslandViewModel::layoutChanged, view.get(), fit);
+    QObject::connect(&parts->viewModel, &IslandViewModel::layoutChanged, shown, fit);
     return std::make_unique<QuickWindowHandle>(std::move(view));
 }
 
@@ -123,6 +128,21 @@ std::unique_ptr<QuickWindowHandle> openIslandRunning(ScreenContext &context)
 std::unique_ptr<QuickWindowHandle> openIslandRunningExpanded(ScreenContext &context)
 {
     return openIsland(context, &context.database, true, false);
+}
+
+std::unique_ptr<QuickWindowHandle> openIslandRunningEndWaiting(ScreenContext &context)
+{
+    return openIsland(context, &context.database, true, false, [](FocusModel &model) {
+        Q_EMIT model.writeFinished(StorageAction::endSession,
+                                   StorageFailure::sentence(StorageFailure::failedText(StorageAction::endSession),
+                                                            StorageFailure::Cause::busy)
+                                       + QStringLiteral(" Quillmark keeps trying, and the session ends at the time you asked."));
+    });
+}
+
+std::unique_ptr<QuickWindowHandle> openIslandIdleFileGone(ScreenContext &context)
+{
+    return openIsland(context, nullptr, true, false, [](FocusModel &model) { model.setDataFileGone(true); });
 }
 
 } // namespace quillmark::screens

@@ -43,7 +43,7 @@ focuskit::WorkTarget site(const QString &id, const QString &host)
 
 /** Opens the window over a fresh rig set up by `prepare`, drives the flow with `drive`, then
     presses the button named `press`, when given. */
-Screen onboarding(const char *name, std::function<void(test::OnboardingRig &)> prepare,
+Screen onboarding(const char *name, std::function<void(test::OnboardingRig &, const OutsideNames &)> prepare,
                   std::function<void(OnboardingFlowModel &, test::OnboardingRig &)> drive, QString press = {})
 {
     return {name, [prepare, drive, press](ScreenContext &context) -> std::unique_ptr<QuickWindowHandle> {
@@ -51,7 +51,7 @@ Screen onboarding(const char *name, std::function<void(test::OnboardingRig &)> p
                 test::OnboardingRig &rig = parts->rig;
                 rig.motion.setReduce(true); // no slide half way through
                 if (prepare)
-                    prepare(rig);
+                    prepare(rig, context.names);
                 auto window = parts->windows.openOnboarding(rig.focus, rig.permissions(), {});
                 if (!window) {
                     delete parts;
@@ -92,9 +92,9 @@ std::vector<focuskit::WorkTarget> chosenWorkApps()
             app(QStringLiteral("C"), QStringLiteral("code"))};
 }
 
-void mixedBrowsers(test::OnboardingRig &rig)
+void mixedBrowsers(test::OnboardingRig &rig, const OutsideNames &names)
 {
-    rig.installBrowser(QStringLiteral("firefox-esr"), "Firefox ESR");
+    rig.installBrowser(QStringLiteral("firefox-esr"), names.firefoxName);
     rig.installBrowser(QStringLiteral("chromium"), "Chromium");
     rig.installBrowser(QStringLiteral("google-chrome"), "Google Chrome");
     rig.installBrowser(QStringLiteral("brave-browser"), "Brave");
@@ -113,7 +113,9 @@ std::vector<Screen> onboardingScreens()
     const auto browsers = [](OnboardingFlowModel &flow, test::OnboardingRig &) { toStep(flow, OnboardingStep::browsers); };
     const auto extras = [](OnboardingFlowModel &flow, test::OnboardingRig &) { toStep(flow, OnboardingStep::extras); };
     const auto firstGoal = [](OnboardingFlowModel &flow, test::OnboardingRig &) { toStep(flow, OnboardingStep::firstGoal); };
-    const auto trackingOn = [](test::OnboardingRig &rig) { rig.settings.store().setValue("trackingEnabled", true); };
+    const auto trackingOn = [](test::OnboardingRig &rig, const OutsideNames &) {
+        rig.settings.store().setValue("trackingEnabled", true);
+    };
     return {
         onboarding("onboarding-welcome", {}, {}),
         onboarding("onboarding-welcome-planning", {},
@@ -122,7 +124,7 @@ std::vector<Screen> onboardingScreens()
         onboarding("onboarding-tracking-off", {}, tracking),
         onboarding("onboarding-tracking-on", trackingOn, tracking),
         onboarding("onboarding-tracking-unavailable",
-                   [](test::OnboardingRig &rig) {
+                   [](test::OnboardingRig &rig, const OutsideNames &) {
                        test::OnboardingRig::setWaylandSession();
                        rig.unavailableReason = QStringLiteral("Quillmark cannot see which window is in front (there "
                                                               "is no X display, or this is a Wayland session without "
@@ -137,9 +139,12 @@ std::vector<Screen> onboardingScreens()
         onboarding("onboarding-browsers", mixedBrowsers, browsers),
         onboarding("onboarding-browsers-none", trackingOn, browsers),
         onboarding("onboarding-extras-authorised",
-                   [](test::OnboardingRig &rig) { rig.notificationStatus = NotificationStatus::authorized; }, extras),
+                   [](test::OnboardingRig &rig, const OutsideNames &) {
+                       rig.notificationStatus = NotificationStatus::authorized;
+                   },
+                   extras),
         onboarding("onboarding-extras-denied",
-                   [](test::OnboardingRig &rig) {
+                   [](test::OnboardingRig &rig, const OutsideNames &) {
                        rig.notificationStatus = NotificationStatus::denied;
                        rig.launchAtLogin.setLaunchAtLogin(true);
                    },

@@ -46,21 +46,11 @@ const QList<InstalledApp> installed{
 class PlannerParts : public QObject
 {
 public:
-    PlannerParts(ScreenContext &screen, QList<InstalledApp> apps)
+    PlannerParts(ScreenContext &screen, WorkPickerSources sources)
         : m_settings(m_folder.filePath(QStringLiteral("Quillmark.ini")))
         , focus({database, m_settings, [](const QString &) { return std::nullopt; }, demo::demoCalendar()})
         , cargo(screen.database, demo::demoCalendar())
-        , context({focus, m_settings, &cargo,
-                   WorkPickerSources{[apps] { return apps; },
-                                     [](const QString &id) -> std::optional<QString> {
-                                         for (const InstalledApp &app : installed)
-                                             if (app.bundleId == id)
-                                                 return app.name;
-                                         return std::nullopt;
-                                     },
-                                     [](const QString &id) { return id == "firefox-esr" || id == "chromium"; },
-                                     [] { return demo::demoNow(); }},
-                   {}, {}, {}})
+        , context({focus, m_settings, &cargo, std::move(sources), {}, {}, {}})
     {
         cargo.reload(screen.database.focusSnapshot(demo::demoNow(), demo::demoCalendar()).session);
     }
@@ -77,15 +67,29 @@ public:
     PlannerContext context;
 };
 
+/** The fixed apps' sources, listing `apps`. */
+WorkPickerSources listing(QList<InstalledApp> apps)
+{
+    return {[apps] { return apps; },
+            [](const QString &id) -> std::optional<QString> {
+                for (const InstalledApp &app : installed)
+                    if (app.bundleId == id)
+                        return app.name;
+                return std::nullopt;
+            },
+            [](const QString &id) { return id == "firefox-esr" || id == "chromium"; }, [] { return demo::demoNow(); }};
+}
+
 struct Setup {
     std::vector<WorkTarget> defaults;
-    QList<InstalledApp> apps = installed;
+    /** None: the context's apps. */
+    std::optional<QList<InstalledApp>> apps = installed;
     std::function<void(PlannerParts &, PlannerModel &)> arrange;
 };
 
 std::unique_ptr<QuickWindowHandle> plannerWindow(ScreenContext &screen, Setup setup)
 {
-    auto parts = std::make_unique<PlannerParts>(screen, setup.apps);
+    auto parts = std::make_unique<PlannerParts>(screen, setup.apps ? listing(*setup.apps) : screen.workPickerSources());
     parts->database.replaceDefaultWorkList(setup.defaults);
     std::unique_ptr<QQuickWindow> window =
         createQmlWindow(screen.engine, QStringLiteral("qrc:/screens/PlannerScreen.qml"),
@@ -165,7 +169,7 @@ std::unique_ptr<QuickWindowHandle> openPickerApps(ScreenContext &context)
 
 std::unique_ptr<QuickWindowHandle> openPickerAppsEmpty(ScreenContext &context)
 {
-    return plannerWindow(context, {{}, {}, [](PlannerParts &, PlannerModel &planner) {
+    return plannerWindow(context, {{}, QList<InstalledApp>{}, [](PlannerParts &, PlannerModel &planner) {
                                        openPicker(planner, "Apps", true);
                                        planner.picker()->setSearch(QStringLiteral("zzz"));
                                    }});
@@ -209,6 +213,17 @@ std::unique_ptr<QuickWindowHandle> openPickerWebsitesLong(ScreenContext &context
                                        planner.picker()->setSite(labels.join(QLatin1Char('.')));
                                        planner.picker()->addWebsite();
                                    }});
+}
+
+std::unique_ptr<QuickWindowHandle> openPlannerOverStoredList(ScreenContext &context)
+{
+    return plannerWindow(context, {context.database.defaultWorkList(), std::nullopt});
+}
+
+std::unique_ptr<QuickWindowHandle> openPickerAppsOverStoredList(ScreenContext &context)
+{
+    return plannerWindow(context, {context.database.defaultWorkList(), std::nullopt,
+                                   [](PlannerParts &, PlannerModel &planner) { openPicker(planner, "Apps", true); }});
 }
 
 std::unique_ptr<QuickWindowHandle> openPickerWebsitesEmpty(ScreenContext &context)

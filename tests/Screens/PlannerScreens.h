@@ -8,7 +8,9 @@
 namespace quillmark::screens {
 
 /** The planner with the default work list, an empty one, an invalid custom duration, a refused
-    start and while starting; the work picker's apps and websites tabs in their states. */
+    start and while starting; the work picker's apps and websites tabs in their states. The apps are
+    fixed ones, but for the planner and its apps tab over the stored default work list and the
+    context's apps. */
 std::unique_ptr<QuickWindowHandle> openPlannerDefaults(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openPlannerEmpty(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openPlannerCustomInvalid(ScreenContext &context);
@@ -22,5 +24,7 @@ std::unique_ptr<QuickWindowHandle> openPickerWebsites(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openPickerWebsitesError(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openPickerWebsitesLong(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openPickerWebsitesEmpty(ScreenContext &context);
+std::unique_ptr<QuickWindowHandle> openPlannerOverStoredList(ScreenContext &context);
+std::unique_ptr<QuickWindowHandle> openPickerAppsOverStoredList(ScreenContext &context);
 
 } // namespace quillmark::screens

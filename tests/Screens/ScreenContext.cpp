@@ -35,13 +35,13 @@ namespace quillmark::screens {
 
 struct ScreenContext::Parts
 {
-    Parts(QQmlEngine &engine, focuskit::AppDatabase &database)
+    Parts(QQmlEngine &engine, focuskit::AppDatabase &database, const OutsideNames &names)
         : windows(engine)
         , settings(QDir(home.path()).filePath(QStringLiteral("Quillmark.ini")))
         , consents(settings.store())
         , automation(consents, accessibility, prompt)
         , launchAtLogin(QStringLiteral("/usr/bin/quillmark"), {home.path()})
-        , catalog(running, {writeApplications()})
+        , catalog(running, {writeApplications(names)})
         , iconLoader(transport, [] { return 0.0; })
         , database(database)
     {
@@ -58,8 +58,9 @@ struct ScreenContext::Parts
         AppIconItem::setCatalog(nullptr);
     }
 
-    /** The demo's apps, only one with an icon of ours, so apps look the same on every machine. */
-    QString writeApplications()
+    /** The demo's apps and the outside names' own, only one with an icon of ours, so apps look the
+        same on every machine. */
+    QString writeApplications(const OutsideNames &names)
     {
         const QString folder = home.filePath(QStringLiteral("applications"));
         QDir().mkpath(folder);
@@ -75,6 +76,8 @@ struct ScreenContext::Parts
         write("org.inkscape.Inkscape", "Name=Inkscape\n");
         write("org.gnome.Evince", "Name=Document Viewer\n");
         write("org.gnome.Nautilus", "Name=Files\n");
+        for (const auto &[id, name] : names.apps)
+            write(id.toUtf8().constData(), "Name=" + name + "\n");
         return folder;
     }
 
@@ -113,11 +116,13 @@ struct ScreenContext::Parts
     std::unique_ptr<FocusCoordinator> coordinator;
 };
 
-ScreenContext::ScreenContext(QQmlEngine &engine, focuskit::AppDatabase &database, focuskit::Calendar calendar)
+ScreenContext::ScreenContext(QQmlEngine &engine, focuskit::AppDatabase &database, focuskit::Calendar calendar,
+                             OutsideNames names)
     : engine(engine)
     , database(database)
     , calendar(std::move(calendar))
-    , m_parts(std::make_unique<Parts>(engine, database))
+    , names(std::move(names))
+    , m_parts(std::make_unique<Parts>(engine, database, this->names))
 {
 }
 

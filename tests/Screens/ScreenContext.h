@@ -9,6 +9,8 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QQmlEngine;
 
@@ -31,6 +33,16 @@ class Settings;
 
 namespace quillmark::screens {
 
+/** The names that come from outside the database: installed apps' desktop-entry names, the name
+    of the browser the privacy and onboarding rows list first, and the update feed's version. */
+struct OutsideNames
+{
+    /** Desktop entries beside the demo's own: ID and Name=. */
+    std::vector<std::pair<QString, QByteArray>> apps;
+    QByteArray firefoxName = "Firefox ESR";
+    QString updateVersion = QStringLiteral("1.2");
+};
+
 /**
  * What screens are built from: the one engine, the demo database at its fixed moment, the real
  * window factory, and the application's models over them, each made on first use. The desktop
@@ -40,12 +52,14 @@ namespace quillmark::screens {
 class ScreenContext
 {
 public:
-    ScreenContext(QQmlEngine &engine, focuskit::AppDatabase &database, focuskit::Calendar calendar);
+    ScreenContext(QQmlEngine &engine, focuskit::AppDatabase &database, focuskit::Calendar calendar,
+                  OutsideNames names = {});
     ~ScreenContext();
 
     QQmlEngine &engine;
     focuskit::AppDatabase &database;
     const focuskit::Calendar calendar;
+    const OutsideNames names;
 
     QuickWindowFactory &windows();
     /** App names and installed apps from the demo's applications, not this machine's. */

@@ -4,6 +4,7 @@
 #include "App/Session/SessionReportModel.h"
 #include "App/Shell/FocusModel.h"
 #include "App/Main/QuickWindowFactory.h"
+#include "App/Main/StartupModel.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Focus/SessionOutcome.h"
 #include "tests/Screens/ActivityGallery.h"
@@ -39,7 +40,7 @@ std::unique_ptr<QuickWindowHandle> openLatestReport(ScreenContext &context, bool
             if (candidate.id == session.goalId)
                 goal = candidate;
         std::unique_ptr<QuickWindowHandle> window = asQuick(context.windows().openSessionReport(
-            session, goal, focuskit::SessionOutcome::fromStored(session, runs), [] {}));
+            session, goal, focuskit::SessionOutcome::fromStored(session, runs), true, [] {}));
         if (window && receiptExpanded) {
             if (auto *model = window->findChild<SessionReportModel *>()) // the handle owns it
                 model->receipt()->setExpanded(true);
@@ -74,6 +75,19 @@ std::unique_ptr<QuickWindowHandle> openDashboardExpanded(ScreenContext &context)
     return handle;
 }
 
+/** The start-up window: waiting for a busy data file, or saying why it cannot be opened. */
+std::unique_ptr<QuickWindowHandle> openStartup(ScreenContext &context, const std::optional<QString> &reason)
+{
+    auto model = std::make_unique<StartupModel>(QStringLiteral("/home/ada/.local/share/Quillmark/quillmark.sqlite"),
+                                                StartupModel::Action(), StartupModel::Action());
+    if (reason)
+        model->showFailure(*reason);
+    std::unique_ptr<QuickWindowHandle> window = context.windows().openStartup(*model);
+    if (window)
+        model.release()->setParent(window.get()); // the window owns its model
+    return window;
+}
+
 } // namespace
 
 const std::vector<Screen> &registeredScreens()
@@ -95,16 +109,25 @@ const std::vector<Screen> &registeredScreens()
         {"compact-dashboard-menu", openCompactDashboardMenu},
         {"session-report", [](ScreenContext &c) { return openLatestReport(c); }},
         {"session-report-receipt", [](ScreenContext &c) { return openLatestReport(c, true); }},
+        {"session-report-not-saved",
+         [](ScreenContext &c) {
+             std::unique_ptr<QuickWindowHandle> window = openLatestReport(c);
+             if (auto *model = window ? window->findChild<SessionReportModel *>() : nullptr)
+                 model->setSaved(false);
+             return window;
+         }},
         {"goals", [](ScreenContext &c) { return asQuick(c.windows().openGoals(c.focus())); }},
         {"goal-editor-new", openGoalEditorNew},
         {"goal-editor-stored", openGoalEditorStored},
+        {"goal-editor-save-failed", openGoalEditorSaveFailed},
         {"goal-add-app", openAddTargetApp},
         {"goal-add-website", openAddTargetWebsite},
         {"goal-add-website-problem", openAddTargetWebsiteProblem},
+        {"startup-waiting", [](ScreenContext &c) { return openStartup(c, std::nullopt); }},
         {"startup-error",
          [](ScreenContext &c) {
-             return c.windows().openStartupError(QStringLiteral("/home/ada/.local/share/Quillmark/quillmark.sqlite"),
-                                                 QStringLiteral("file is not a database (26/26)"), {});
+             return openStartup(c, QStringLiteral("The Quillmark database /home/ada/.local/share/Quillmark/quillmark.sqlite "
+                                                  "is in use by another program. Close that program and try again."));
          }},
         {"browser-consent",
          [](ScreenContext &c) { return c.windows().openConsentPrompt(QStringLiteral("Firefox ESR"), true, {}, {}); }},
@@ -112,6 +135,8 @@ const std::vector<Screen> &registeredScreens()
         {"island-idle-expanded", openIslandIdleExpanded},
         {"island-running", openIslandRunning},
         {"island-running-expanded", openIslandRunningExpanded},
+        {"island-running-end-waiting", openIslandRunningEndWaiting},
+        {"island-idle-file-gone", openIslandIdleFileGone},
         {"planner-defaults", openPlannerDefaults},
         {"planner-empty", openPlannerEmpty},
         {"planner-custom-invalid", openPlannerCustomInvalid},
@@ -125,12 +150,15 @@ const std::vector<Screen> &registeredScreens()
         {"picker-websites-error", openPickerWebsitesError},
         {"picker-websites-long", openPickerWebsitesLong},
         {"picker-websites-empty", openPickerWebsitesEmpty},
+        {"planner-stored-list", openPlannerOverStoredList},
+        {"picker-apps-stored-list", openPickerAppsOverStoredList},
         {"cargo-today", openCargoToday},
         {"cargo-empty-day", openCargoEmptyDay},
         {"cargo-full-day", openCargoFullDay},
         {"cargo-error", openCargoError},
         {"cargo-calendar", openCargoCalendar},
         {"cargo-day-list", openCargoDayList},
+        {"cargo-today-list", openCargoTodayList},
         };
         for (Screen &screen : onboardingScreens())
             all.push_back(std::move(screen));

@@ -1,6 +1,7 @@
 // quillmark-screens --out <folder> [--ratio 1|2] [--only <name>] [--list]
 // Renders every registered screen offscreen with the software renderer and a pinned font over a
-// freshly generated demo database, and saves <name>.png (<name>@2x.png at ratio 2) in the folder.
+// freshly generated demo database, then every hostile screen over the hostile history, and saves
+// <name>.png (<name>@2x.png at ratio 2) in the folder.
 // Each rendered window's layout is audited: every fault that the allow-list does not excuse is
 // printed as "layout: <screen>: <rule>: <items>" and makes the program fail. So does every QML
 // warning logged while a screen is open or closed, printed as "qml: <screen>: <warning>".
@@ -8,6 +9,8 @@
 #include "App/Shared/QmlEngineSetup.h"
 #include "tests/App/Support/QmlWarnings.h"
 #include "tests/Demo/DemoDatabase.h"
+#include "tests/Demo/HostileHistory.h"
+#include "tests/Screens/HostileScreens.h"
 #include "tests/Screens/LayoutAllowList.h"
 #include "tests/Screens/LayoutAudit.h"
 #include "tests/Screens/ScreenRegistry.h"
@@ -130,6 +133,28 @@ bool render(const screens::Screen &screen, screens::ScreenContext &context, cons
     return laidOut && reportQmlWarnings(screen) == 0;
 }
 
+/** Renders every screen that `only` names (all when empty) over the context; returns how many
+    failed. */
+int renderAll(const std::vector<screens::Screen> &all, screens::ScreenContext &context, const Options &options)
+{
+    int failures = 0;
+    for (const screens::Screen &screen : all) {
+        if (!options.only.isEmpty() && options.only != QLatin1String(screen.name))
+            continue;
+        if (!render(screen, context, options))
+            ++failures;
+    }
+    return failures;
+}
+
+std::vector<screens::Screen> hostileScreenList()
+{
+    std::vector<screens::Screen> all;
+    for (const screens::HostileScreen &hostile : screens::hostileScreens())
+        all.push_back(hostile.screen);
+    return all;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -141,6 +166,8 @@ int main(int argc, char *argv[])
     }
     if (options->list) {
         for (const screens::Screen &screen : screens::registeredScreens())
+            std::printf("%s\n", screen.name);
+        for (const screens::Screen &screen : hostileScreenList())
             std::printf("%s\n", screen.name);
         return 0;
     }
@@ -162,20 +189,24 @@ int main(int argc, char *argv[])
     QDir().mkpath(options->out);
 
     try {
-        const focuskit::DatabaseLocation location = focuskit::DatabaseLocation::production();
-        demo::writeDemoDatabase(location);
         const double now = demo::demoNow();
-        focuskit::AppDatabase database(location, [now] { return now; });
         QQmlEngine engine;
         prepareQmlEngine(engine);
-        screens::ScreenContext context(engine, database, demo::demoCalendar());
         int failures = 0;
-        for (const screens::Screen &screen : screens::registeredScreens()) {
-            if (!options->only.isEmpty() && options->only != QLatin1String(screen.name))
-                continue;
-            if (!render(screen, context, *options))
-                ++failures;
+        {
+            const focuskit::DatabaseLocation location = focuskit::DatabaseLocation::production();
+            demo::writeDemoDatabase(location);
+            focuskit::AppDatabase database(location, [now] { return now; });
+            screens::ScreenContext context(engine, database, demo::demoCalendar());
+            failures += renderAll(screens::registeredScreens(), context, *options);
         }
+        // Names whose images point nowhere: the views draw them as text and fetch nothing.
+        const QStringList images{QStringLiteral("http://127.0.0.1:9/x.png"),
+                                 QStringLiteral("file:///nonexistent/x.png")};
+        focuskit::AppDatabase hostile(focuskit::DatabaseLocation::development(), [now] { return now; });
+        demo::writeHostileHistory(hostile, now, demo::demoCalendar(), images);
+        screens::ScreenContext context(engine, hostile, demo::demoCalendar(), screens::hostileOutsideNames(images));
+        failures += renderAll(hostileScreenList(), context, *options);
         return failures == 0 ? 0 : 1;
     } catch (const std::exception &error) {
         std::fprintf(stderr, "quillmark-screens: %s\n", error.what());

@@ -44,19 +44,20 @@ std::unique_ptr<QuickWindowHandle> openOn(ScreenContext &context, const char *se
 enum class Browsers { some, none };
 
 /** Applications folders of our own, so the browser rows do not depend on this machine. */
-QString browserFolder(Browsers browsers)
+QString browserFolder(Browsers browsers, const QByteArray &firefoxName)
 {
     static const QTemporaryDir root;
-    const QString folder = root.filePath(browsers == Browsers::some ? QStringLiteral("some") : QStringLiteral("none"));
+    const QString folder = root.filePath(browsers == Browsers::some ? QStringLiteral("some-%1").arg(qHash(firefoxName))
+                                                                    : QStringLiteral("none"));
     const QString applications = folder + QStringLiteral("/applications");
     if (!QDir(applications).exists()) {
         QDir().mkpath(applications);
         if (browsers == Browsers::some) {
-            for (const auto &[id, name] : {std::pair{"firefox-esr", "Firefox ESR"}, std::pair{"chromium", "Chromium"},
-                                           std::pair{"google-chrome", "Google Chrome"}}) {
+            for (const auto &[id, name] : {std::pair<const char *, QByteArray>{"firefox-esr", firefoxName},
+                                           {"chromium", "Chromium"}, {"google-chrome", "Google Chrome"}}) {
                 QFile entry(applications + QLatin1Char('/') + QLatin1String(id) + QStringLiteral(".desktop"));
                 if (entry.open(QIODevice::WriteOnly))
-                    entry.write(QByteArray("[Desktop Entry]\nType=Application\nName=") + name
+                    entry.write("[Desktop Entry]\nType=Application\nName=" + name
                                 + "\nExec=/bin/true %u\nMimeType=x-scheme-handler/https;\n");
             }
         }
@@ -76,7 +77,7 @@ std::unique_ptr<QuickWindowHandle> openPrivacy(ScreenContext &context, int style
     context.setTrackingUnavailableReason(std::move(trackingUnavailable));
     const bool wasSet = qEnvironmentVariableIsSet("XDG_DATA_DIRS");
     const QByteArray saved = qgetenv("XDG_DATA_DIRS");
-    qputenv("XDG_DATA_DIRS", browserFolder(browsers).toLocal8Bit());
+    qputenv("XDG_DATA_DIRS", browserFolder(browsers, context.names.firefoxName).toLocal8Bit());
     auto window = openOn(context, "privacy", style);
     QCoreApplication::processEvents();
     if (wasSet)

@@ -42,6 +42,7 @@ public:
     std::optional<focuskit::Session> session;
     std::optional<focuskit::Goal> goal;
     std::optional<focuskit::SessionOutcome> outcome;
+    bool saved = true;
     WindowFactory::Action onClose;
 };
 
@@ -66,12 +67,14 @@ public:
     }
     std::unique_ptr<WindowHandle> openSessionReport(const focuskit::Session &session,
                                                     const std::optional<focuskit::Goal> &goal,
-                                                    const focuskit::SessionOutcome &outcome, Action onClose) override
+                                                    const focuskit::SessionOutcome &outcome, bool saved,
+                                                    Action onClose) override
     {
         auto window = make(FakeWindow::Kind::sessionReport);
         window->session = session;
         window->goal = goal;
         window->outcome = outcome;
+        window->saved = saved;
         window->onClose = std::move(onClose);
         return window;
     }

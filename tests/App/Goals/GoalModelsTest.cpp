@@ -40,6 +40,14 @@ protected:
         });
     }
 
+    void allowGoalWrites()
+    {
+        database.write([](focuskit::Connection &db) {
+            for (const char *event : {"INSERT", "UPDATE", "DELETE"})
+                db.execute(QStringLiteral("DROP TRIGGER refuse_%1").arg(QLatin1String(event)));
+        });
+    }
+
     GoalEditorModel &createGoal(GoalsWindowModel &window, const QString &name)
     {
         window.newGoal();
@@ -123,29 +131,39 @@ TEST_F(GoalModelsTest, AFailedWriteKeepsTheEditorOpenWithItsDraftAndShowsWhy)
     editor.save();
     ASSERT_EQ(window.editor(), &editor);
     EXPECT_EQ(editor.name(), "Rewrite");
-    EXPECT_TRUE(editor.errorText().contains("goal writes refused"));
+    // a sentence; SQLite's codes and the statement are for the log
+    EXPECT_EQ(editor.errorText(), "Couldn't save the goal.");
     EXPECT_EQ(window.errorText(), editor.errorText());
     EXPECT_EQ(focus.goals()[0].name, "Write");
 
     editor.remove();
     EXPECT_EQ(window.editor(), &editor);
     EXPECT_EQ(focus.goals().size(), 1u);
+    EXPECT_EQ(editor.errorText(), "Couldn't delete the goal.");
 
     editor.cancel();
     EXPECT_EQ(window.editor(), nullptr);
-    // the window keeps showing the failure until a reload succeeds
-    EXPECT_TRUE(window.errorText().contains("goal writes refused"));
+    // the window keeps the failure through reloads and ticks, until a write of its kind succeeds
     focus.refresh();
+    focus.tick();
+    EXPECT_EQ(window.errorText(), "Couldn't delete the goal.");
+    allowGoalWrites();
+    window.edit(0);
+    EXPECT_EQ(window.editor()->errorText(), ""); // a new editor starts clean
+    window.editor()->remove();
     EXPECT_EQ(window.errorText(), "");
 }
 
-TEST_F(GoalModelsTest, AnEditorShowsOnlyFailuresWhileItIsOpen)
+TEST_F(GoalModelsTest, TheWindowShowsOnlyFailuresOfItsOwnWrites)
 {
-    focus.setLastError(QStringLiteral("an old failure"));
     GoalsWindowModel window(focus, services);
-    window.newGoal();
+    createGoal(window, "Write");
+    // the island's end of a session and the planner's start fail elsewhere
+    breakTable(QStringLiteral("session"));
+    EXPECT_FALSE(focus.startSession({}, 25, false, focus.goals()[0], {app(test::editor)}));
+    ASSERT_TRUE(focus.lastError());
+    EXPECT_EQ(window.errorText(), "");
     EXPECT_EQ(window.editor()->errorText(), "");
-    EXPECT_EQ(window.errorText(), "an old failure");
 }
 
 TEST_F(GoalModelsTest, DeleteRemovesTheGoalAndItsWorkList)

@@ -19,6 +19,7 @@ TEST(BrowserRowLookTest, StatusTextAndControlFollowScriptabilityStatusAndRunning
         const char *text;
         bool connected;
         Control control;
+        bool launchFailed = false;
     };
     const char *unavailable = "App tracking only \u00B7 website access unavailable";
     const Case cases[] = {
@@ -32,6 +33,11 @@ TEST(BrowserRowLookTest, StatusTextAndControlFollowScriptabilityStatusAndRunning
         {true, Status::targetNotRunning, false, "Allowed \u00B7 open it to identify websites", false, Control::openAndConnect},
         // started before accessibility was on: only a restart helps
         {true, Status::targetNotRunning, true, "Restart this browser to identify websites", false, Control::none},
+        // "Open & connect" could not start it: the user starts it, then connects
+        {true, Status::targetNotRunning, false, "Quillmark couldn\u2019t open it \u00B7 start it yourself, then connect",
+         false, Control::connect, true},
+        {true, Status::targetNotRunning, true, "Restart this browser to identify websites", false, Control::none, true},
+        {false, Status::targetNotRunning, false, unavailable, false, Control::none, true},
         {false, Status::granted, true, unavailable, false, Control::disconnect},
         // nothing to connect where tabs cannot be read; consent given can still be withdrawn
         {false, Status::denied, false, unavailable, false, Control::none},
@@ -41,8 +47,9 @@ TEST(BrowserRowLookTest, StatusTextAndControlFollowScriptabilityStatusAndRunning
         {false, Status::targetNotRunning, true, unavailable, false, Control::none},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.scriptable << " " << int(c.status) << " " << c.running);
-        EXPECT_EQ(browserRowLook(c.scriptable, c.status, c.running),
+        SCOPED_TRACE(testing::Message() << c.scriptable << " " << int(c.status) << " " << c.running << " "
+                                        << c.launchFailed);
+        EXPECT_EQ(browserRowLook(c.scriptable, c.status, c.running, c.launchFailed),
                   (BrowserRowLook{QString::fromUtf8(c.text), c.connected, c.control}));
     }
 }

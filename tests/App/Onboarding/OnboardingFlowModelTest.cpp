@@ -194,7 +194,7 @@ TEST_F(OnboardingFlowModelTest, AFailedSaveSaysSoKeepsTheStepAndTheStoredList)
     EXPECT_EQ(finishes, 0);
     ASSERT_EQ(rig.database.defaultWorkList().size(), 1u);
     EXPECT_EQ(rig.database.defaultWorkList().front().id, "OLD");
-    EXPECT_EQ(log.linesStartingWith(QStringLiteral("[Quillmark] work apps not saved: ")).size(), 1)
+    EXPECT_EQ(log.linesStartingWith(QStringLiteral("[Quillmark] Your work apps couldn\u2019t be saved.")).size(), 1)
         << log.messages().join('\n').toStdString();
 
     // changing step clears the message

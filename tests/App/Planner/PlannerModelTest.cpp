@@ -136,7 +136,7 @@ TEST_F(PlannerModelTest, ARejectedStartShowsTheStoreMessageUntilTheNextPress)
     pressStart();
     EXPECT_EQ(starts, 0);
     EXPECT_EQ(p.startError(), model.lastError());
-    EXPECT_EQ(p.startError(), "A session is already running. End it before starting another.");
+    EXPECT_EQ(p.startError(), "Couldn't start the session. A session is already running. End it before starting another.");
     EXPECT_EQ(p.rules()->count(), 1);
     EXPECT_EQ(p.duration(), 60);
 

@@ -28,10 +28,12 @@ protected:
         m_transport.emplace(m_server.clientConfiguration(), TransferTimeouts{10000, 20000});
     }
 
-    HttpsResult fetch(HttpsTransport &transport, const QUrl &url)
+    HttpsResult fetch(HttpsTransport &transport, const QUrl &url) { return fetch(transport, {url, "image/*", limitBytes}); }
+
+    HttpsResult fetch(HttpsTransport &transport, const HttpsRequest &request)
     {
         std::optional<HttpsResult> result;
-        transport.get({url, "image/*", limitBytes}, &m_context, [&result](const HttpsResult &r) { result = r; });
+        transport.get(request, &m_context, [&result](const HttpsResult &r) { result = r; });
         EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 30000));
         return result.value_or(HttpsResult{std::nullopt, QStringLiteral("no answer")});
     }
@@ -137,4 +139,62 @@ TEST_F(NetworkAccessTransportTest, ForgetsTheCallbackOfAContextThatWentAway)
     EXPECT_TRUE(QTest::qWaitFor([this] { return !m_server.requests().isEmpty(); }, 10000));
     QTest::qWait(100);
     EXPECT_FALSE(called);
+}
+
+TEST_F(NetworkAccessTransportTest, ARedirectIsFollowedOnlyWhereTheRequestCouldGoDirectly)
+{
+    const QByteArray port = QByteArray::number(m_server.port());
+    m_server.answer("/to-localhost", {302, {"Location: https://localhost:" + port + "/elsewhere"}, {}});
+    m_server.answer("/to-same-host", {302, {"Location: /icon"}, {}});
+    m_server.answer("/icon", {200, {"Content-Type: image/png"}, "png"});
+    m_server.answer("/elsewhere", {200, {"Content-Type: image/png"}, "png"});
+    // this request may ask the test server's address and no other
+    HttpsRequest request{m_server.url(QStringLiteral("/to-localhost")), "image/*", limitBytes,
+                         [](const QUrl &url) { return url.host() == u"127.0.0.1"; }};
+
+    const HttpsResult refused = fetch(*m_transport, request);
+    EXPECT_FALSE(refused.response);
+    EXPECT_EQ(refused.refusal, u"redirected: localhost may not be asked");
+    EXPECT_EQ(m_server.requestedPaths(), QByteArrayList{"/to-localhost"}) << "nothing was sent to the refused host";
+
+    request.url = m_server.url(QStringLiteral("/to-same-host"));
+    const HttpsResult followed = fetch(*m_transport, request);
+    ASSERT_TRUE(followed.response) << followed.refusal.toStdString();
+    EXPECT_EQ(followed.response->finalUrl, m_server.url(QStringLiteral("/icon")));
+}
+
+TEST_F(NetworkAccessTransportTest, PublicAddressesOnlyRefusesThisMachineBeforeConnecting)
+{
+    m_server.answer("/icon", {200, {"Content-Type: image/png"}, "png"});
+    QUrl byName = m_server.url(QStringLiteral("/icon"));
+    byName.setHost(QStringLiteral("localhost"));
+    for (const QUrl &url : {m_server.url(QStringLiteral("/icon")), byName}) {
+        SCOPED_TRACE(url.toString().toStdString());
+        const HttpsResult result = fetch(*m_transport, {url, "image/*", limitBytes, {}, true});
+        EXPECT_FALSE(result.response);
+        EXPECT_TRUE(result.refusal.contains(u"resolves to the local address")) << result.refusal.toStdString();
+    }
+    EXPECT_TRUE(m_server.requests().isEmpty());
+}
+
+TEST(PublicAddressTest, OnlyAddressesThePublicInternetRoutesToArePublic)
+{
+    struct Case {
+        const char *address;
+        bool isPublic;
+    };
+    for (const Case &c : {Case{"93.184.216.34", true},      Case{"2606:2800:220:1::", true},
+                          Case{"8.8.8.8", true},            Case{"172.32.0.1", true},
+                          Case{"127.0.0.1", false},         Case{"127.255.0.9", false},
+                          Case{"10.1.2.3", false},          Case{"172.16.0.1", false},
+                          Case{"172.31.255.255", false},    Case{"192.168.1.1", false},
+                          Case{"169.254.169.254", false},   Case{"100.64.0.1", false},
+                          Case{"0.0.0.0", false},           Case{"::1", false},
+                          Case{"::", false},                Case{"fe80::1", false},
+                          Case{"fd12:3456::1", false},      Case{"fec0::1", false},
+                          Case{"::ffff:127.0.0.1", false},  Case{"::ffff:192.168.0.1", false},
+                          Case{"::ffff:93.184.216.34", true}}) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(isPublicAddress(QHostAddress(QString::fromLatin1(c.address))), c.isPublic);
+    }
 }

@@ -50,8 +50,8 @@ TEST_F(SettingsDataActionsModelTest, AFailedEraseChangesNothing)
     SettingsDataActionsModel actions(settings, [this] { return coordinator.get(); });
     actions.deleteEverything();
 
-    EXPECT_TRUE(actions.result().startsWith(QStringLiteral("Could not delete: "))) << actions.result().toStdString();
-    EXPECT_TRUE(actions.result().contains(QStringLiteral("goals are kept")));
+    // a sentence for the user; what SQLite said goes to the log
+    EXPECT_EQ(actions.result(), QStringLiteral("Couldn't delete your data."));
     EXPECT_TRUE(actions.resultFailed()) << "shown as a warning, not in the colour of success";
     EXPECT_EQ(count("session"), 2);
     EXPECT_TRUE(settings.trackingEnabled());
@@ -71,7 +71,9 @@ TEST_F(SettingsDataActionsModelTest, AFailedCompactionStillRunsTheSuccessSteps)
     actions.deleteEverything();
 
     const QString result = actions.result();
-    EXPECT_TRUE(result.startsWith(QStringLiteral("Deleted, but the file could not be compacted: "))) << result.toStdString();
+    EXPECT_TRUE(result.startsWith(QStringLiteral("Deleted, but Quillmark couldn't compact its data file. Another "
+                                                 "program may be using Quillmark's data file.")))
+        << result.toStdString();
     EXPECT_TRUE(result.endsWith(QStringLiteral(" Erased records may remain in it until the next delete. Tracking is "
                                                "off until you turn it back on.")));
     EXPECT_TRUE(actions.resultFailed());

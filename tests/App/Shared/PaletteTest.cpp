@@ -82,3 +82,16 @@ TEST(PaletteTest, GoalColoursAreTheCategoryColoursTheyShare)
     EXPECT_EQ(colorFromHex(QString::fromUtf8(goalPalette[5])), categoryColor(QStringLiteral("media")));
     EXPECT_EQ(Palette::idle, Palette::textTertiary);
 }
+
+TEST(PaletteTest, ErrorTextReadsOnLightAndDarkWindows)
+{
+    EXPECT_NEAR(contrastRatio(Qt::black, Qt::white), 21.0, 0.01);
+    EXPECT_NEAR(contrastRatio(Qt::white, Qt::white), 1.0, 0.01);
+    // the light window of the goals and settings windows, white, and the dark ones
+    for (const QColor background : {QColor(239, 239, 239), QColor(Qt::white), Palette::background, Palette::surface,
+                                    Palette::islandFill}) {
+        SCOPED_TRACE(background.name().toStdString());
+        EXPECT_GE(contrastRatio(errorTextOn(background), background), 4.5);
+    }
+    EXPECT_EQ(errorTextOn(Palette::background), Palette::driftText);
+}

@@ -193,6 +193,20 @@ TEST_F(WebsiteIconLoaderTest, AsksNothingOfLocalOrUnqualifiedNames)
     EXPECT_TRUE(m_transport.requests().isEmpty());
 }
 
+TEST_F(WebsiteIconLoaderTest, ItsRequestsFollowRedirectsOnlyWhereTheyCouldGoDirectly)
+{
+    ask(QStringLiteral("example.com"));
+    ASSERT_EQ(m_transport.openCount(), 1);
+    const HttpsRequest &request = m_transport.oldestOpen();
+    EXPECT_TRUE(request.publicAddressesOnly);
+    ASSERT_TRUE(request.mayVisit);
+    for (const char *allowed : {"https://cdn.example.net/favicon.ico", "https://example.com:8443/icon.png"})
+        EXPECT_TRUE(request.mayVisit(QUrl(QString::fromLatin1(allowed)))) << allowed;
+    for (const char *refused : {"https://127.0.0.1/favicon.ico", "https://localhost/x", "https://intranet/x",
+                                "https://printer.local/x", "https://[::1]/x", "https://0x7f.1/x"})
+        EXPECT_FALSE(request.mayVisit(QUrl(QString::fromLatin1(refused)))) << refused;
+}
+
 TEST_F(WebsiteIconLoaderTest, AWaiterThatWentAwayIsSkippedWithoutStoppingTheFetch)
 {
     bool goneWasCalled = false;

@@ -1,10 +1,12 @@
 #include "App/Shell/FocusCoordinator.h"
 
 #include "App/Platform/LaunchAtLogin.h"
+#include "App/Shell/ErrorLine.h"
 #include "App/Shell/SessionDisplayTitle.h"
 #include "App/Tracking/AutomationPermission.h"
 #include "App/Tracking/BrowserConsentStore.h"
 #include "App/Tracking/TrackingEngine.h"
+#include "FocusKit/Storage/DatabaseError.h"
 #include "FocusKit/Tracking/ActivitySource.h"
 #include "tests/App/Fakes/FakeAccessibilityConsentPrompt.h"
 #include "tests/App/Fakes/FakeBrowserAccessibility.h"
@@ -16,7 +18,15 @@
 #include "tests/App/Shell/ShellRig.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QUuid>
+
+#include <algorithm>
+#include <atomic>
+#include <list>
+
+#include <sqlite3.h>
 
 using namespace quillmark;
 using namespace quillmark::test;
@@ -41,7 +51,8 @@ public:
 class FocusCoordinatorTest : public ShellRig
 {
 protected:
-    FocusCoordinatorTest()
+    explicit FocusCoordinatorTest(const focuskit::DatabaseLocation &location = focuskit::DatabaseLocation::inMemory())
+        : ShellRig(location)
     {
         // the permissions model looks for installed browsers here, and finds none
         environment.set("XDG_DATA_DIRS", folder.filePath(QStringLiteral("share")).toLocal8Bit());
@@ -428,6 +439,214 @@ TEST_F(FocusCoordinatorTest, MakeSharedBuildsOnceAndRefusesReentry)
 
     FocusCoordinator::releaseShared();
     EXPECT_EQ(sharedFocusCoordinator(), nullptr);
+}
+
+// Busy, full and missing files
+
+/**
+ * A full disk for the database files opened after its first use: while `full` is set, every write
+ * to them fails with SQLITE_FULL, as write() failing with ENOSPC makes SQLite fail; reads go on.
+ * It is the default SQLite file system from then on, passing everything else to the one it wraps.
+ */
+class FullDisk
+{
+public:
+    static FullDisk &instance()
+    {
+        static FullDisk disk;
+        return disk;
+    }
+
+    std::atomic<bool> full = false;
+
+private:
+    FullDisk()
+    {
+        s_base = sqlite3_vfs_find(nullptr);
+        m_vfs = *s_base;
+        m_vfs.zName = "quillmark-full-disk";
+        m_vfs.xOpen = &open;
+        sqlite3_vfs_register(&m_vfs, 1);
+    }
+
+    // The file is the wrapped file system's own; only its table of methods (one per kind of file)
+    // is swapped for a copy whose xWrite can fail.
+    struct Patch {
+        sqlite3_io_methods methods;
+        const sqlite3_io_methods *original;
+    };
+
+    static int open(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *file, int flags, int *outFlags)
+    {
+        const int rc = s_base->xOpen(s_base, name, file, flags, outFlags);
+        if (rc != SQLITE_OK || !file->pMethods)
+            return rc;
+        auto patch = std::find_if(s_patches.begin(), s_patches.end(),
+                                  [file](const Patch &p) { return p.original == file->pMethods; });
+        if (patch == s_patches.end()) {
+            s_patches.push_back({*file->pMethods, file->pMethods});
+            s_patches.back().methods.xWrite = &write;
+            patch = std::prev(s_patches.end());
+        }
+        file->pMethods = &patch->methods;
+        return rc;
+    }
+
+    static int write(sqlite3_file *file, const void *data, int amount, sqlite3_int64 offset)
+    {
+        if (instance().full)
+            return SQLITE_FULL;
+        const auto patch = std::find_if(s_patches.begin(), s_patches.end(),
+                                        [file](const Patch &p) { return &p.methods == file->pMethods; });
+        return patch->original->xWrite(file, data, amount, offset);
+    }
+
+    sqlite3_vfs m_vfs{};
+    static inline sqlite3_vfs *s_base = nullptr;
+    static inline std::list<Patch> s_patches; // a list: the files point into it
+};
+
+focuskit::ActivitySnapshot inFront(const QString &bundleId, double at)
+{
+    return {at, focuskit::ActivityState::active, bundleId, bundleId, std::nullopt, false};
+}
+
+/** The coordinator over a database in a real file, which another connection can lock and the test
+    can move, replace or delete. */
+class DataFileTest : public FocusCoordinatorTest
+{
+protected:
+    DataFileTest()
+        : FocusCoordinatorTest(location())
+        , m_path(*focuskit::DatabaseLocation::temporary(s_name).path())
+    {
+    }
+    ~DataFileTest() override
+    {
+        for (const char *suffix : {"", "-wal", "-shm", ".away"})
+            QFile::remove(m_path + QLatin1String(suffix));
+    }
+
+    const QString &path() const { return m_path; }
+
+private:
+    /** A new file of its own, on the disk that can fill up. */
+    static focuskit::DatabaseLocation location()
+    {
+        FullDisk::instance().full = false;
+        s_name = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        return focuskit::DatabaseLocation::temporary(s_name);
+    }
+
+    static inline QString s_name;
+    QString m_path;
+};
+
+TEST_F(DataFileTest, AnEndAskedForWhileAnotherProgramLocksTheFileHappensOnceItIsFreeAtTheTimeAsked)
+{
+    storeRunningSession(1500, false);
+    ErrorLine islandLine;
+    islandLine.follow(coordinator().model(), {StorageAction::endSession});
+    coordinator().setIslandExpanded(true);
+    clock = tenAm + 600;
+    focuskit::Connection other = focuskit::Connection::openFile(path());
+    other.execute(QStringLiteral("BEGIN IMMEDIATE"));
+
+    island.actions.onEndSession();
+    EXPECT_EQ(islandLine.text(),
+              QStringLiteral("Couldn't end the session. Another program may be using Quillmark's data file. "
+                             "Quillmark keeps trying, and the session ends at the time you asked."));
+    EXPECT_TRUE(coordinator().model().hasSession());
+    EXPECT_TRUE(coordinator().model().islandExpanded());
+    clock += 30;
+    coordinator().tick();
+    EXPECT_TRUE(windows.openedOf(Kind::sessionReport).empty());
+
+    other.execute(QStringLiteral("COMMIT"));
+    clock += 30;
+    coordinator().tick();
+    ASSERT_EQ(windows.openedOf(Kind::sessionReport).size(), 1u);
+    EXPECT_TRUE(windows.openedOf(Kind::sessionReport).front()->saved);
+    const focuskit::Session ended = database.sessions(tenAm, calendar).front();
+    EXPECT_EQ(ended.endedAt, tenAm + 600);
+    EXPECT_EQ(ended.endReason, SessionEndReason::endedEarly);
+    EXPECT_EQ(islandLine.text(), QString());
+    EXPECT_FALSE(coordinator().model().islandExpanded());
+}
+
+TEST_F(DataFileTest, AFileMovedReplacedOrDeletedUnderUsIsToldOnce)
+{
+    storeRunningSession(1500, false);
+    coordinator().tick();
+    EXPECT_FALSE(coordinator().model().isDataFileGone());
+
+    ASSERT_TRUE(QFile::rename(path(), path() + QStringLiteral(".away"))); // moved
+    coordinator().tick();
+    coordinator().tick();
+    EXPECT_TRUE(coordinator().model().isDataFileGone());
+    ASSERT_EQ(notifications.posted().size(), 1);
+    EXPECT_EQ(notifications.posted().front().title, QStringLiteral("Quillmark\u2019s data file is gone"));
+    EXPECT_TRUE(notifications.posted().front().body.contains(QStringLiteral("Quit Quillmark and start it again")));
+    EXPECT_EQ(coordinator().model().dataFileWarning(), notifications.posted().front().body);
+
+    ASSERT_TRUE(QFile::rename(path() + QStringLiteral(".away"), path())); // back in place
+    coordinator().tick();
+    EXPECT_FALSE(coordinator().model().isDataFileGone());
+    EXPECT_EQ(coordinator().model().dataFileWarning(), QString());
+
+    ASSERT_TRUE(QFile::copy(path(), path() + QStringLiteral(".away"))); // replaced by a copy
+    ASSERT_TRUE(QFile::remove(path()));
+    ASSERT_TRUE(QFile::rename(path() + QStringLiteral(".away"), path()));
+    coordinator().tick();
+    EXPECT_TRUE(coordinator().model().isDataFileGone());
+
+    ASSERT_TRUE(QFile::remove(path())); // deleted
+    coordinator().tick();
+    EXPECT_TRUE(coordinator().model().isDataFileGone());
+    EXPECT_EQ(notifications.posted().size(), 1);
+
+    // the end is written into the file SQLite still holds open: the report must not say "saved"
+    island.actions.onEndSession();
+    ASSERT_EQ(windows.openedOf(Kind::sessionReport).size(), 1u);
+    EXPECT_FALSE(windows.openedOf(Kind::sessionReport).front()->saved);
+}
+
+TEST_F(DataFileTest, WithTheDiskFullTheLiveViewShowsFocusAndTheEndWaitsForRoom)
+{
+    storeRunningSession(1500, false); // the editor counts
+    ErrorLine islandLine;
+    islandLine.follow(coordinator().model(), {StorageAction::endSession});
+    coordinator().setIslandExpanded(true);
+    engine.start();
+    source.onChange(inFront(chat, tenAm));
+    FullDisk::instance().full = true;
+
+    // the switch to work cannot be written; the tracker keeps it, and the live view counts it
+    source.onChange(inFront(editor, tenAm + 60));
+    ASSERT_TRUE(engine.writer().hasWaitingChanges());
+    clock = tenAm + 120;
+    coordinator().tick();
+    ASSERT_TRUE(coordinator().model().live());
+    EXPECT_NEAR(coordinator().model().live()->focused, 60, 0.001);
+    EXPECT_EQ(coordinator().model().live()->timeline.back().kind, focuskit::RunKind::focused);
+
+    island.actions.onEndSession();
+    EXPECT_TRUE(islandLine.text().startsWith(
+        QStringLiteral("Couldn't end the session. The disk is full. Free some space and try again.")))
+        << islandLine.text().toStdString();
+    EXPECT_TRUE(coordinator().model().hasSession());
+    EXPECT_TRUE(coordinator().model().islandExpanded());
+    EXPECT_TRUE(windows.openedOf(Kind::sessionReport).empty());
+
+    FullDisk::instance().full = false;
+    clock = tenAm + 150;
+    coordinator().tick();
+    ASSERT_EQ(windows.openedOf(Kind::sessionReport).size(), 1u);
+    const focuskit::Session ended = database.sessions(tenAm, calendar).front();
+    EXPECT_EQ(ended.endedAt, tenAm + 120); // when the user asked
+    EXPECT_EQ(ended.focusedSeconds, 60);   // the waiting switch was written first
+    EXPECT_EQ(islandLine.text(), QString());
+    EXPECT_FALSE(engine.writer().hasWaitingChanges());
 }
 
 } // namespace

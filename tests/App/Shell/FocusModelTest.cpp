@@ -226,7 +226,8 @@ TEST_F(FocusModelTest, AStartTheStoreRefusesShowsItsMessage)
     storeRunningSession(1500, true); // started elsewhere: the model has not seen it
     EXPECT_EQ(model().startSession({}, 25, true, std::nullopt, {app(editor)}), std::nullopt);
     EXPECT_EQ(model().lastError(),
-              QString::fromUtf8(focuskit::SessionPlanError(focuskit::SessionPlanError::Kind::alreadyRunning).what()));
+              QStringLiteral("Couldn't start the session. ")
+                  + QString::fromUtf8(focuskit::SessionPlanError(focuskit::SessionPlanError::Kind::alreadyRunning).what()));
     EXPECT_EQ(model().session(), std::nullopt); // not reloaded
 }
 

@@ -36,11 +36,15 @@ private:
     static inline QtMessageHandler s_previous = nullptr;
 };
 
-/** An in-memory database on a clock the test sets, settings in a temporary folder, UTC. */
+/** A database (in memory unless told) on a clock the test sets, settings in a temporary folder, UTC. */
 class ShellRig : public ::testing::Test
 {
 protected:
-    ShellRig() { testsupport::testApplication(); }
+    explicit ShellRig(const focuskit::DatabaseLocation &location = focuskit::DatabaseLocation::inMemory())
+        : database(location, [this] { return clock; })
+    {
+        testsupport::testApplication();
+    }
 
     focuskit::WorkTarget app(const QString &bundleId) const
     {
@@ -103,7 +107,7 @@ protected:
     }
 
     double clock = tenAm;
-    focuskit::AppDatabase database{focuskit::DatabaseLocation::inMemory(), [this] { return clock; }};
+    focuskit::AppDatabase database;
     const focuskit::Calendar calendar{QTimeZone::utc(), Qt::Monday};
     QTemporaryDir folder;
     Settings settings{folder.filePath(QStringLiteral("Quillmark.ini"))};

@@ -211,13 +211,25 @@ TEST_F(PermissionsModelTest, OpenAndAskAsksAllTheSameAfterTheLastCheck)
     EXPECT_EQ(statuses(), (QList<Status>{Status::targetNotRunning}));
 }
 
-TEST_F(PermissionsModelTest, AFailedLaunchOnlyRefreshes)
+TEST_F(PermissionsModelTest, AFailedLaunchIsShownUntilTheBrowserRuns)
 {
     installBrowser("chromium", "Chromium", "/nonexistent/chromium %U");
+    ASSERT_FALSE(model().browsers()[0].launchFailed);
     bool done = false;
     model().openAndAsk(model().browsers()[0], [&] { done = true; });
     EXPECT_TRUE(done);
     EXPECT_TRUE(prompt.asked.isEmpty());
+    EXPECT_TRUE(model().browsers()[0].launchFailed);
+    model().refresh();
+    EXPECT_TRUE(model().browsers()[0].launchFailed);
+
+    // the user started it some other way
+    running.windows = {AppIdentity{QStringLiteral("chromium"), QStringLiteral("Chromium"), std::nullopt}};
+    model().refresh();
+    EXPECT_FALSE(model().browsers()[0].launchFailed);
+    running.windows.clear();
+    model().refresh();
+    EXPECT_FALSE(model().browsers()[0].launchFailed);
 }
 
 TEST_F(PermissionsModelTest, DisconnectWithdrawsConsentUntilThePromptGivesItBack)

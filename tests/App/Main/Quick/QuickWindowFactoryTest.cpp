@@ -1,5 +1,6 @@
 #include "App/Main/QuickWindowFactory.h"
 
+#include "App/Main/StartupModel.h"
 #include "App/Platform/LaunchAtLogin.h"
 #include "App/Shared/Palette.h"
 #include "App/Shared/WidgetStyle.h"
@@ -90,18 +91,18 @@ TEST_F(QuickWindowFactoryTest, EveryWindowOpensAtItsSizeAndTitle)
         std::function<std::unique_ptr<WindowHandle>()> open;
         QuickWindowFactory::Look look;
     };
+    StartupModel startup(QStringLiteral("/tmp/q.sqlite"), {}, {});
     focuskit::Session session;
     session.id = QStringLiteral("S-1");
     session.title = QStringLiteral("Chapter three");
     const std::vector<Case> cases{
         {"dashboard", [&] { return factory.openDashboard(dashboard, {}); }, QuickWindowFactory::dashboardLook},
         {"compact", [&] { return factory.openCompactDashboard(dashboard, {}); }, QuickWindowFactory::compactDashboardLook},
-        {"report", [&] { return factory.openSessionReport(session, std::nullopt, {}, [] {}); },
+        {"report", [&] { return factory.openSessionReport(session, std::nullopt, {}, true, [] {}); },
          {QStringLiteral("Chapter three · Session report"), QuickWindowFactory::sessionReportLook.size}},
         {"goals", [&] { return factory.openGoals(focus()); }, QuickWindowFactory::goalsLook},
         {"settings", [&] { return factory.openSettings(settingsWindow(app)); }, QuickWindowFactory::settingsLook(0)},
-        {"error", [&] { return factory.openStartupError(QStringLiteral("/tmp/q.sqlite"), QStringLiteral("file is not a database"), [] {}); },
-         QuickWindowFactory::startupErrorLook},
+        {"startup", [&] { return factory.openStartup(startup); }, QuickWindowFactory::startupLook},
         {"consent", [&] { return factory.openConsentPrompt(QStringLiteral("Firefox ESR"), true, [] {}, [] {}); },
          QuickWindowFactory::consentPromptLook},
     };

@@ -1,4 +1,5 @@
 #include "FocusKit/Storage/ActivityIntervalMapping.h"
+#include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/DatabaseQueue.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/LoggedInDesktop.h"
@@ -195,6 +196,29 @@ TEST_F(QuillmarkLaunchTest, DamagedDatabaseShowsWhyThenExitsWithOne)
     closeWindow(error.front());
     ASSERT_TRUE(exitsWith(quillmark, 1));
     EXPECT_TRUE(QString::fromUtf8(quillmark.readAllStandardError()).contains(QStringLiteral("[Quillmark] focus UI unavailable: ")));
+}
+
+TEST_F(QuillmarkLaunchTest, ADataFileLockedForAMomentAtStartIsWaitedForVisibly)
+{
+    storeSettings(true, true);
+    ASSERT_TRUE(m_other.open(QStringLiteral("OtherEditor")));
+    // another program holds the data file's write lock when Quillmark starts
+    QDir().mkpath(QFileInfo(databasePath()).absolutePath());
+    Connection other = Connection::openFile(databasePath());
+    other.execute(QStringLiteral("BEGIN IMMEDIATE"));
+
+    QProcess &quillmark = launch();
+    const QStringList waiting = windowsTitled(QStringLiteral("Quillmark"));
+    ASSERT_EQ(waiting.size(), 1) << quillmark.readAllStandardError().toStdString();
+    QTest::qWait(1000);
+    EXPECT_TRUE(intervals().empty());
+    other.execute(QStringLiteral("COMMIT"));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !intervals().empty(); }, waitMs))
+        << quillmark.readAllStandardError().toStdString();
+    EXPECT_FALSE(windowsTitled(QStringLiteral("Quillmark"), 0).contains(waiting.front())) << "the waiting window closed";
+    EXPECT_EQ(quillmark.state(), QProcess::Running);
+    EXPECT_FALSE(QString::fromUtf8(quillmark.readAllStandardError()).contains(QStringLiteral("focus UI unavailable")));
 }
 
 TEST_F(QuillmarkLaunchTest, OwnWindowInFrontIsNotActivity)

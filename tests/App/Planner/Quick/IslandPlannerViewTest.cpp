@@ -190,7 +190,7 @@ TEST_F(IslandPlannerViewTest, DigitsThenReturnStartASessionAndAStoreRefusalShows
     QTest::keyClick(window, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !planner().starting(); }));
     render();
-    EXPECT_TRUE(shown("A session is already running. End it before starting another."));
+    EXPECT_TRUE(shown("Couldn't start the session. A session is already running. End it before starting another."));
     EXPECT_TRUE(item("startError")->isVisible());
     EXPECT_EQ(starts, 0);
 

@@ -134,6 +134,26 @@ TEST_F(SessionSummaryViewTest, ExpandingALongReceiptBuildsAboutAScreenOfRows)
     EXPECT_LE(done->mapToScene(QPointF(0, done->height())).y(), 700);
 }
 
+TEST_F(SessionSummaryViewTest, TheAppsToggleShowsItsAmpersand)
+{
+    SessionReportModel model(session(), std::nullopt, outcomeOf(27), start + 3600);
+    const auto window = open(model);
+    ASSERT_TRUE(window);
+    testsupport::renderWindow(*window);
+    QQuickItem *toggle = findItem(window->contentItem(), QStringLiteral("appsToggle"));
+    ASSERT_TRUE(toggle);
+    // a mnemonic label would draw "apps  websites", its "&" taken for a shortcut
+    QStringList drawn;
+    std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+        if (item->inherits("QQuickText"))
+            drawn.append(item->property("text").toString());
+        for (QQuickItem *child : item->childItems())
+            visit(child);
+    };
+    visit(toggle);
+    EXPECT_EQ(drawn, QStringList{QStringLiteral("Show all 9 apps & websites")});
+}
+
 TEST_F(SessionSummaryViewTest, PipHeadsTheReportAndEveryRowCarriesItsAppsIcon)
 {
     SessionReportModel model(session(), std::nullopt, outcomeOf(6), start + 3600);
