@@ -45,6 +45,7 @@ Rectangle {
                     color: parent.palette.buttonText
                 }
                 leftPadding: 26
+                rightPadding: 12
             }
         }
 

@@ -5,6 +5,7 @@
 #include "App/Shell/FocusModel.h"
 #include "App/Main/QuickWindowFactory.h"
 #include "App/Main/StartupModel.h"
+#include "App/Shared/StorageFailure.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Focus/SessionOutcome.h"
 #include "tests/Screens/ActivityGallery.h"
@@ -75,6 +76,16 @@ std::unique_ptr<QuickWindowHandle> openDashboardExpanded(ScreenContext &context)
     return handle;
 }
 
+/** The goals window after deleting a goal failed while another program held the data file. */
+std::unique_ptr<QuickWindowHandle> openGoalsDeleteFailed(ScreenContext &context)
+{
+    std::unique_ptr<QuickWindowHandle> window = asQuick(context.windows().openGoals(context.focus()));
+    Q_EMIT context.focus().writeFinished(
+        StorageAction::deleteGoal,
+        StorageFailure::sentence(StorageFailure::failedText(StorageAction::deleteGoal), StorageFailure::Cause::busy));
+    return window;
+}
+
 /** The start-up window: waiting for a busy data file, or saying why it cannot be opened. */
 std::unique_ptr<QuickWindowHandle> openStartup(ScreenContext &context, const std::optional<QString> &reason)
 {
@@ -117,6 +128,7 @@ const std::vector<Screen> &registeredScreens()
              return window;
          }},
         {"goals", [](ScreenContext &c) { return asQuick(c.windows().openGoals(c.focus())); }},
+        {"goals-delete-failed", openGoalsDeleteFailed},
         {"goal-editor-new", openGoalEditorNew},
         {"goal-editor-stored", openGoalEditorStored},
         {"goal-editor-save-failed", openGoalEditorSaveFailed},
