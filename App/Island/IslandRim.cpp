@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace quillmark {
@@ -41,6 +42,18 @@ void clipTo(QPainter &layer, const QImage &mask)
 void paintIslandRim(QPainter &painter, const QRectF &bounds, const RimLook &look)
 {
     IslandRimPicture().paint(painter, bounds, look);
+}
+
+bool rimProgressShowsChange(double drawn, double next, double rimLengthPx)
+{
+    const double from = std::clamp(drawn, 0.0, 1.0);
+    const double to = std::clamp(next, 0.0, 1.0);
+    if ((from > 0) != (to > 0))
+        return true;
+    // the end reached: the last half pixel is still drawn
+    if ((from >= 1) != (to >= 1))
+        return true;
+    return std::abs(to - from) * rimLengthPx >= 0.5;
 }
 
 void IslandRimPicture::prepare(const Shape &shape)

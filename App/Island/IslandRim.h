@@ -35,6 +35,13 @@ struct RimLook
 void paintIslandRim(QPainter &painter, const QRectF &bounds, const RimLook &look);
 
 /**
+ * Whether the rim drawn at progress `drawn` looks different at `next`, for a rim at most
+ * `rimLengthPx` device pixels long: the progress moved its end by half a device pixel or more, or
+ * appeared or went. A two-hour session moves the end that far every few seconds, not every second.
+ */
+[[nodiscard]] bool rimProgressShowsChange(double drawn, double next, double rimLengthPx);
+
+/**
  * paintIslandRim, keeping what stays the same from one second to the next: the stroked track and
  * the outline's mask, for one device area, corner radius, inset and line width. A paint then
  * strokes only the progress and applies the mask, and gives the same pixels as a fresh one.

@@ -1,5 +1,7 @@
 #include "App/Island/IslandRimProgressItem.h"
 
+#include <QQuickWindow>
+
 namespace quillmark {
 
 IslandRimProgressItem::IslandRimProgressItem(QQuickItem *parent)
@@ -25,7 +27,18 @@ void IslandRimProgressItem::change(T RimLook::*field, T value)
     setLook(look);
 }
 
-void IslandRimProgressItem::setProgress(double progress) { change(&RimLook::progress, progress); }
+void IslandRimProgressItem::setProgress(double progress)
+{
+    if (progress == m_look.progress)
+        return;
+    m_look.progress = progress;
+    // The whole outline is an upper bound of the rim's length.
+    const double ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    if (rimProgressShowsChange(m_drawnProgress, progress, 2 * (width() + height()) * ratio))
+        update();
+    Q_EMIT lookChanged();
+}
+
 void IslandRimProgressItem::setDrifting(bool drifting) { change(&RimLook::drifting, drifting); }
 void IslandRimProgressItem::setCornerRadius(double radius) { change(&RimLook::cornerRadius, radius); }
 void IslandRimProgressItem::setLineWidth(double width) { change(&RimLook::lineWidth, width); }
@@ -37,6 +50,7 @@ void IslandRimProgressItem::setBottomInset(double inset)
 
 void IslandRimProgressItem::paint(QPainter *painter)
 {
+    m_drawnProgress = m_look.progress;
     m_picture.paint(*painter, QRectF(0, 0, width(), height()), m_look);
 }
 

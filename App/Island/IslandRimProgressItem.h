@@ -6,9 +6,9 @@
 
 namespace quillmark {
 
-/** Hosts the island's rim over the whole item, keeping its track and mask between paints (a
-    running session repaints it every second); takes no clicks. A negative bottomInset draws the
-    whole lower outline. */
+/** Hosts the island's rim over the whole item, keeping its track and mask between paints; takes no
+    clicks. A new progress repaints only once it shows (rimProgressShowsChange): a running session
+    sets it every second. A negative bottomInset draws the whole lower outline. */
 class IslandRimProgressItem : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -44,6 +44,8 @@ private:
     void change(T RimLook::*field, T value);
 
     RimLook m_look;
+    // the progress of the last paint
+    double m_drawnProgress = 0;
     IslandRimPicture m_picture;
 };
 

@@ -146,4 +146,19 @@ TEST_P(IslandRimPaintTest, KeptPictureEqualsAFreshPaint)
     }
 }
 
+TEST(IslandRimProgressTest, ShowsAChangeOnceTheEndMovesHalfAPixel)
+{
+    struct Case { double drawn; double next; bool shows; };
+    // a rim of 1,000 device pixels: one pixel is a thousandth
+    for (const Case &c : {Case{0.5, 0.5004, false}, Case{0.5, 0.5006, true}, Case{0.5, 0.4994, true},
+                          Case{0, 1e-6, true},        // the progress appears
+                          Case{1e-6, 0, true},        // and goes
+                          Case{0.9999, 1, true},      // the end is reached: drawn whole
+                          Case{1, 1.2, false},        // past the plan the rim stays full
+                          Case{-0.1, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << c.drawn << " -> " << c.next);
+        EXPECT_EQ(rimProgressShowsChange(c.drawn, c.next, 1000), c.shows);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Ratios, IslandRimPaintTest, testing::Values(1.0, 2.0));
