@@ -8,7 +8,6 @@
 
 #include "tests/App/Fakes/FakeMotionPreference.h"
 #include "tests/App/Support/IslandDesktop.h"
-#include "tests/App/Support/QmlWarnings.h"
 
 #include <gtest/gtest.h>
 
@@ -176,9 +175,8 @@ TEST_F(QuickIslandHostTest, KeysTypedIntoTheExpandedIslandReachThePlannersCustom
 
 TEST_F(QuickIslandHostTest, ThePlannerOverAStoredListOpensCleanlyWithItsRowsApart)
 {
-    // As onboarding leaves it: a stored default list, shown as "N selected" beside the title.
-    recordQmlWarnings();
-    (void)takeQmlWarnings();
+    // As onboarding leaves it: a stored default list, shown as "N selected" beside the title. The
+    // fixture fails the test on a QML warning, such as a polish loop.
     const auto target = [](const QString &id, focuskit::TargetKind kind, std::optional<QString> bundleId,
                            std::optional<QString> host) {
         return focuskit::WorkTarget{id, QString(), kind, std::move(bundleId), std::move(host), std::nullopt, 0};
@@ -216,7 +214,4 @@ TEST_F(QuickIslandHostTest, ThePlannerOverAStoredListOpensCleanlyWithItsRowsApar
     ASSERT_TRUE(heading);
     EXPECT_GE(sceneRect(field).top(), sceneRect(chip).bottom());
     EXPECT_GE(sceneRect(field).top(), sceneRect(heading).bottom());
-
-    const QStringList warnings = takeQmlWarnings();
-    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
 }
