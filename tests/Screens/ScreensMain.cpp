@@ -178,6 +178,8 @@ int main(int argc, char *argv[])
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    // Views that read the system's zone (the session report) show the demo's times like the rest.
+    qputenv("TZ", demo::demoCalendar().timeZone.id());
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     testsupport::recordQmlWarnings();
     QGuiApplication application(argc, argv);
