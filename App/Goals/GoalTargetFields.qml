@@ -52,6 +52,7 @@ ColumnLayout {
         }
 
         ComboBox {
+            objectName: "durationPicker"
             visible: !root.model.countsUnits
             Layout.preferredWidth: 100
             font: Theme.body
@@ -81,6 +82,7 @@ ColumnLayout {
         }
 
         ComboBox {
+            objectName: "periodPicker"
             Layout.preferredWidth: 100
             font: Theme.body
             model: [qsTr("a day"), qsTr("a week")]

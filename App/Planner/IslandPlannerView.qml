@@ -76,16 +76,20 @@ FocusScope {
             onContentHeightChanged: keepEndInView()
             onHeightChanged: keepEndInView()
 
-            ColumnLayout {
+            // A column, not a layout: in the island its width comes late, and a layout nesting the
+            // sections was laid out at no width, then at its own, and gave up ("Polish loop
+            // detected") with rows left where they were: the custom field over the chips.
+            Column {
                 id: body
 
                 objectName: "plannerBody"
                 // a bar that stays up takes its width from the body rather than covering it
                 width: scroller.width - (overflowHeld.overflowing ? bar.width + 4 : 0)
                 spacing: 16
+                bottomPadding: 4
 
                 ColumnLayout {
-                    Layout.fillWidth: true
+                    width: parent.width
                     spacing: 6
 
                     PlainLabel {
@@ -102,8 +106,7 @@ FocusScope {
                     }
                 }
                 ColumnLayout {
-                    Layout.fillWidth: true
-                    Layout.bottomMargin: 4
+                    width: parent.width
                     spacing: 20
 
                     Loader {

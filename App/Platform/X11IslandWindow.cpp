@@ -47,6 +47,9 @@ X11IslandWindow::X11IslandWindow(QWindow *window, QObject *parent)
     format.setAlphaBufferSize(8);
     m_window->setFormat(format);
     m_window->installEventFilter(this);
+    m_returnFocus.setSingleShot(true);
+    m_returnFocus.setInterval(windowManagerTurnMs);
+    connect(&m_returnFocus, &QTimer::timeout, this, &X11IslandWindow::giveFocusBack);
     watchScreens();
 
     // Under XWayland raw presses come only over X windows: losing the keyboard dismisses too.
@@ -212,6 +215,7 @@ void X11IslandWindow::takeFocus()
     if (active != XCB_WINDOW_NONE && active != m_window->winId())
         m_savedActive = active;
     m_holdsFocus = true;
+    m_returnFocus.stop();
     activate();
 }
 
@@ -231,8 +235,15 @@ void X11IslandWindow::returnFocus()
     if (!m_holdsFocus)
         return;
     m_holdsFocus = false;
+    // A click on another window dismisses the island as the window manager hands that window
+    // the keyboard: give it back only if the island still holds it once the manager had its turn.
+    m_returnFocus.start();
+}
+
+void X11IslandWindow::giveFocusBack()
+{
     const quint32 saved = std::exchange(m_savedActive, XCB_WINDOW_NONE);
-    if (!m_events.isOpen())
+    if (!m_events.isOpen() || !holdsInputFocus())
         return;
     xcb_connection_t *c = m_events.get();
     if (saved != XCB_WINDOW_NONE && isViewable(saved)) {
@@ -381,6 +392,13 @@ bool X11IslandWindow::hasCompositor() const
     const XcbReply<xcb_get_selection_owner_reply_t> owner(
         xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, m_compositorAtom), nullptr));
     return owner && owner->owner != XCB_WINDOW_NONE;
+}
+
+bool X11IslandWindow::holdsInputFocus() const
+{
+    xcb_connection_t *c = m_events.get();
+    const XcbReply<xcb_get_input_focus_reply_t> focus(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    return focus && focus->focus == xcb_window_t(m_window->winId());
 }
 
 bool X11IslandWindow::isViewable(quint32 window) const

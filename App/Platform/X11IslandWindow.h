@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QRegion>
+#include <QTimer>
 #include <QWindow>
 
 class QSocketNotifier;
@@ -46,6 +47,10 @@ public:
     void returnFocus() override;
     void setWatchingPresses(bool watching) override;
 
+    /** How long returnFocus leaves the window manager to act on the press that dismissed the
+        island (it sees that press as we do) before it looks who holds the keyboard. */
+    static constexpr int windowManagerTurnMs = 150;
+
     /** The input rect in window device pixels: rect × ratio, rounded outward. */
     [[nodiscard]] static QRect deviceRect(const QRectF &rect, double ratio);
     /** The outline in window device pixels: the pixels whose centres it holds. */
@@ -56,6 +61,7 @@ protected:
 
 private:
     void activate();
+    void giveFocusBack();
     void watchScreens();
     void applyShape();
     void processEvents();
@@ -65,6 +71,7 @@ private:
     [[nodiscard]] quint32 activeWindow() const;
     [[nodiscard]] bool hasCompositor() const;
     [[nodiscard]] bool isViewable(quint32 window) const;
+    [[nodiscard]] bool holdsInputFocus() const;
 
     QPointer<QWindow> m_window;
     XcbConnection m_events;
@@ -77,6 +84,7 @@ private:
     bool m_watching = false;
     bool m_holdsFocus = false;
     quint32 m_savedActive = 0;
+    QTimer m_returnFocus;
     quint32 m_activeWindowAtom = 0;
     quint32 m_currentDesktopAtom = 0;
     quint32 m_compositorAtom = 0;

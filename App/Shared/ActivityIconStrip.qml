@@ -25,7 +25,8 @@ Row {
         delegate: ActivityTargetIcon {
             id: icon
             required property var modelData
-            anchors.verticalCenter: parent.verticalCenter
+            // a delegate loses its parent before it goes, as when the app quits with windows open
+            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
             width: 24
             height: 24
             bundleId: modelData.bundleId

@@ -60,6 +60,13 @@ std::unique_ptr<QuickWindowHandle> openGoalEditorStored(ScreenContext &context)
     return openSheet(context, Sheet::storedGoal);
 }
 
+std::unique_ptr<QuickWindowHandle> openGoalEditorPeriodMenu(ScreenContext &context)
+{
+    std::unique_ptr<QuickWindowHandle> handle = openSheet(context, Sheet::storedGoal);
+    openPopupOf(handle->window(), "periodPicker");
+    return handle;
+}
+
 std::unique_ptr<QuickWindowHandle> openGoalEditorSaveFailed(ScreenContext &context)
 {
     return openSheet(context, Sheet::saveFailed);

@@ -9,6 +9,7 @@ namespace quillmark::screens {
     sheet on its app and website tabs, and with a website it cannot add. */
 std::unique_ptr<QuickWindowHandle> openGoalEditorNew(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openGoalEditorStored(ScreenContext &context);
+std::unique_ptr<QuickWindowHandle> openGoalEditorPeriodMenu(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openGoalEditorSaveFailed(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openAddTargetApp(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openAddTargetWebsite(ScreenContext &context);

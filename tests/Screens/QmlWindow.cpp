@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 #include <stdexcept>
 
@@ -40,6 +41,29 @@ void scrollToEnd(QQuickWindow &window, const char *scroller)
         return;
     const double end = found->property("contentHeight").toDouble() - found->property("height").toDouble();
     found->setProperty("contentY", std::max(0.0, end));
+}
+
+void openPopupOf(QQuickWindow &window, const char *comboBox)
+{
+    window.show();
+    QTest::qWaitForWindowExposed(&window);
+    (void)window.grabWindow();
+    // by the item tree: a Loader's item is not always its QObject child
+    const std::function<QQuickItem *(QQuickItem *)> find = [&](QQuickItem *item) -> QQuickItem * {
+        if (item->objectName() == QLatin1String(comboBox))
+            return item;
+        for (QQuickItem *child : item->childItems()) {
+            if (QQuickItem *found = find(child))
+                return found;
+        }
+        return nullptr;
+    };
+    if (QQuickItem *found = find(window.contentItem())) {
+        // a ComboBox closes its popup when it loses the keyboard
+        found->forceActiveFocus();
+        if (QObject *popup = found->property("popup").value<QObject *>())
+            QMetaObject::invokeMethod(popup, "open");
+    }
 }
 
 } // namespace quillmark::screens

@@ -19,4 +19,7 @@ std::unique_ptr<QQuickWindow> createQmlWindow(QQmlEngine &engine, const QString 
 /** Shows the window and scrolls the Flickable or ScrollView named scroller to its end. */
 void scrollToEnd(QQuickWindow &window, const char *scroller);
 
+/** Shows the window and opens the popup of the ComboBox named comboBox. */
+void openPopupOf(QQuickWindow &window, const char *comboBox);
+
 } // namespace quillmark::screens

@@ -131,6 +131,7 @@ const std::vector<Screen> &registeredScreens()
         {"goals-delete-failed", openGoalsDeleteFailed},
         {"goal-editor-new", openGoalEditorNew},
         {"goal-editor-stored", openGoalEditorStored},
+        {"goal-editor-period-menu", openGoalEditorPeriodMenu},
         {"goal-editor-save-failed", openGoalEditorSaveFailed},
         {"goal-add-app", openAddTargetApp},
         {"goal-add-website", openAddTargetWebsite},

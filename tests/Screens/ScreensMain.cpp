@@ -3,9 +3,11 @@
 // freshly generated demo database, then every hostile screen over the hostile history, and saves
 // <name>.png (<name>@2x.png at ratio 2) in the folder.
 // Each rendered window's layout is audited: every fault that the allow-list does not excuse is
-// printed as "layout: <screen>: <rule>: <items>" and makes the program fail.
+// printed as "layout: <screen>: <rule>: <items>" and makes the program fail. So does every QML
+// warning logged while a screen is open or closed, printed as "qml: <screen>: <warning>".
 
 #include "App/Shared/QmlEngineSetup.h"
+#include "tests/App/Support/QmlWarnings.h"
 #include "tests/Demo/DemoDatabase.h"
 #include "tests/Demo/HostileHistory.h"
 #include "tests/Screens/HostileScreens.h"
@@ -91,6 +93,17 @@ int reportLayoutFaults(const screens::Screen &screen, QQuickWindow &window)
     return reported;
 }
 
+/** Prints the QML warnings logged since the last screen, closing its window included; returns
+    how many. */
+int reportQmlWarnings(const screens::Screen &screen)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QStringList warnings = testsupport::takeQmlWarnings();
+    for (const QString &warning : warnings)
+        std::printf("qml: %s: %s\n", screen.name, qPrintable(warning));
+    return int(warnings.size());
+}
+
 /** Renders and saves the screen, then audits its layout; false when it could not be rendered
     or its layout is at fault. */
 bool render(const screens::Screen &screen, screens::ScreenContext &context, const Options &options)
@@ -115,7 +128,9 @@ bool render(const screens::Screen &screen, screens::ScreenContext &context, cons
     if (image.isNull() || !image.save(path))
         return failed();
     std::printf("%s\n", qPrintable(path));
-    return reportLayoutFaults(screen, window) == 0;
+    const bool laidOut = reportLayoutFaults(screen, window) == 0;
+    handle.reset();
+    return laidOut && reportQmlWarnings(screen) == 0;
 }
 
 /** Renders every screen that `only` names (all when empty) over the context; returns how many
@@ -163,7 +178,10 @@ int main(int argc, char *argv[])
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    // Views that read the system's zone (the session report) show the demo's times like the rest.
+    qputenv("TZ", demo::demoCalendar().timeZone.id());
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    testsupport::recordQmlWarnings();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Quillmark"));
     if (!pinFont()) {

@@ -204,6 +204,13 @@ std::vector<Screen> settingsScreens()
         {"settings-work-picker-websites", [](ScreenContext &c) { return openWorkPicker(c, "Websites"); }},
         {"settings-privacy-light", [](ScreenContext &c) { return openPrivacy(c, 0, Browsers::some); }},
         {"settings-privacy-dark", [](ScreenContext &c) { return openPrivacy(c, 1, Browsers::some); }},
+        {"settings-privacy-dark-retention-menu",
+         [](ScreenContext &c) {
+             auto window = openPrivacy(c, 1, Browsers::some);
+             if (window)
+                 openPopupOf(window->window(), "retentionPicker");
+             return window;
+         }},
         {"settings-privacy-no-browsers-light", [](ScreenContext &c) { return openPrivacy(c, 0, Browsers::none); }},
         {"settings-privacy-no-browsers-dark", [](ScreenContext &c) { return openPrivacy(c, 1, Browsers::none); }},
         {"settings-privacy-tracking-unavailable",

@@ -44,9 +44,10 @@ TEST(ScreensTest, EveryScreenIsWrittenAtBothRatiosAndIsNotBlank)
         const QString printed =
             run({QStringLiteral("--out"), out.path(), QStringLiteral("--ratio"), QString::fromLatin1(ratio)}, &exitCode);
         EXPECT_EQ(exitCode, 0) << "ratio " << ratio;
-        // Each fault the layout audit found, by screen; LayoutAllowList.cpp lists the excused ones.
+        // Each fault the layout audit found, by screen (LayoutAllowList.cpp lists the excused
+        // ones), and each QML warning.
         for (const QString &line : printed.split(u'\n', Qt::SkipEmptyParts)) {
-            if (line.startsWith(QLatin1String("layout: ")))
+            if (line.startsWith(QLatin1String("layout: ")) || line.startsWith(QLatin1String("qml: ")))
                 ADD_FAILURE() << "ratio " << ratio << ", " << line.toStdString();
         }
     }

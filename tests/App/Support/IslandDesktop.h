@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/App/Support/QmlWarnings.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestDisplay.h"
 #include "tests/App/Support/TestWindow.h"
@@ -15,7 +16,8 @@
 namespace quillmark::testsupport {
 
 /** A private display with openbox and this process's QGuiApplication on it, for one test. Fixtures
-    that derive destroy their windows in TearDown before calling this one's. */
+    that derive destroy their windows in TearDown before calling this one's. A QML warning logged
+    meanwhile, their windows' going included, fails the test. */
 class IslandDesktop : public ::testing::Test
 {
 protected:
@@ -24,9 +26,17 @@ protected:
         ASSERT_TRUE(m_display.start()) << m_display.errorString().toStdString();
         m_environment.set("QT_QPA_PLATFORM", "xcb");
         m_application = std::make_unique<QGuiApplication>(m_argc, m_argv);
+        recordQmlWarnings();
+        (void)takeQmlWarnings();
     }
 
-    void TearDown() override { m_application.reset(); }
+    void TearDown() override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QStringList warnings = takeQmlWarnings();
+        EXPECT_TRUE(warnings.isEmpty()) << "QML warnings:\n" << warnings.join(u'\n').toStdString();
+        m_application.reset();
+    }
 
     bool activate(const TestWindow &window)
     {

@@ -1,6 +1,7 @@
 #include "tests/App/Support/TestQuick.h"
 
 #include "App/Shared/QmlEngineSetup.h"
+#include "tests/App/Support/QmlWarnings.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -19,6 +20,20 @@ namespace {
 int argc = 1;
 char name[] = "quillmark-ui-tests";
 char *argv[] = {name, nullptr};
+
+/** Fails the test during which a QML warning was logged. Test-end events reach the listeners
+    last added first, so the result printer already counts the failure. */
+class QmlWarningsFailTheTest : public ::testing::EmptyTestEventListener
+{
+public:
+    void OnTestStart(const ::testing::TestInfo &) override { (void)takeQmlWarnings(); }
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        for (const QString &warning : takeQmlWarnings())
+            ADD_FAILURE() << "QML warning: " << warning.toStdString();
+    }
+};
+
 } // namespace
 
 void testQuickApplication()
@@ -27,6 +42,8 @@ void testQuickApplication()
         return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    recordQmlWarnings();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new QmlWarningsFailTheTest);
     // Never destroyed: once a window existed, a QGuiApplication destroyed by the exit handlers
     // outlives Qt Gui's input-device registry and crashes deleting its devices.
     new QGuiApplication(argc, argv);

@@ -12,7 +12,8 @@ class QQuickWindow;
 namespace quillmark::testsupport {
 
 /** The process's offscreen QGuiApplication with the software renderer, created on first use and
-    kept for the life of the process. Call it before any other Qt object of the test. */
+    kept for the life of the process. Call it before any other Qt object of the test. From then on
+    a test during which a QML warning is logged fails (tests/App/Support/QmlWarnings.h). */
 void testQuickApplication();
 
 /**

@@ -114,14 +114,18 @@ TEST_F(QuickIslandHostTest, ExpandedIslandTakesTheKeyboardUntilEscapeAndGivesItB
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_host->view()->isActive(); }, waitMs));
     ASSERT_TRUE(m_display.xdotool({"key", "Escape"}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return escapes == 1; }, waitMs));
-
-    ASSERT_TRUE(click(QPoint(100, 700)));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dismissals == 1; }, waitMs));
-
     m_model->setIslandExpanded(false);
     m_host->collapse();
     m_host->layout();
     EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == editor.windowId(); }, waitMs));
+
+    // A click on the desktop dismisses it; the keyboard goes where the window manager puts it.
+    m_model->setIslandExpanded(true);
+    m_host->layout();
+    m_host->expand();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_host->view()->isActive(); }, waitMs));
+    ASSERT_TRUE(click(QPoint(100, 700)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dismissals == 1; }, waitMs));
 }
 
 TEST_F(QuickIslandHostTest, KeysTypedIntoTheExpandedIslandReachThePlannersCustomMinutes)
@@ -167,4 +171,47 @@ TEST_F(QuickIslandHostTest, KeysTypedIntoTheExpandedIslandReachThePlannersCustom
     EXPECT_TRUE(QTest::qWaitFor([&] { return planner->customMinutes() == "45"; }, waitMs))
         << qPrintable(planner->customMinutes());
     EXPECT_EQ(planner->duration(), 45);
+}
+
+TEST_F(QuickIslandHostTest, ThePlannerOverAStoredListOpensCleanlyWithItsRowsApart)
+{
+    // As onboarding leaves it: a stored default list, shown as "N selected" beside the title. The
+    // fixture fails the test on a QML warning, such as a polish loop.
+    const auto target = [](const QString &id, focuskit::TargetKind kind, std::optional<QString> bundleId,
+                           std::optional<QString> host) {
+        return focuskit::WorkTarget{id, QString(), kind, std::move(bundleId), std::move(host), std::nullopt, 0};
+    };
+    m_database->replaceDefaultWorkList({target("T-1", focuskit::TargetKind::app, QStringLiteral("code"), std::nullopt),
+                                        target("T-2", focuskit::TargetKind::site, std::nullopt, QStringLiteral("github.com"))});
+    m_model->setIslandExpanded(true);
+    m_host->layout();
+    m_host->expand();
+    QQuickItem *root = m_host->view()->rootObject();
+    QQuickItem *chip = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (chip = root->findChild<QQuickItem *>("customChip")) != nullptr; }, waitMs));
+    QTest::qWait(600); // the island grows to its size
+
+    const auto sceneRect = [](QQuickItem *item) { return item->mapRectToScene(item->boundingRect()); };
+    const auto shown = [&](const QString &text) {
+        for (QQuickItem *item : root->findChildren<QQuickItem *>()) {
+            if (item->isVisible() && item->property("text").toString() == text)
+                return item;
+        }
+        return static_cast<QQuickItem *>(nullptr);
+    };
+    QQuickItem *title = shown(QStringLiteral("Allowed apps & sites"));
+    QQuickItem *detail = shown(QStringLiteral("2 selected"));
+    ASSERT_TRUE(title && detail);
+    EXPECT_LE(sceneRect(title).right(), sceneRect(detail).left());
+
+    // "Custom" gives the minutes field a row of its own below the chips.
+    ASSERT_TRUE(QMetaObject::invokeMethod(chip, "clicked"));
+    QQuickItem *field = root->findChild<QQuickItem *>("customMinutesField");
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->isVisible(); }, waitMs));
+    QTest::qWait(300);
+    QQuickItem *heading = shown(QStringLiteral("Duration"));
+    ASSERT_TRUE(heading);
+    EXPECT_GE(sceneRect(field).top(), sceneRect(chip).bottom());
+    EXPECT_GE(sceneRect(field).top(), sceneRect(heading).bottom());
 }

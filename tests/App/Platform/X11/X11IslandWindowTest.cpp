@@ -248,6 +248,33 @@ TEST_F(X11IslandWindowTest, ReturningFocusToAClosedWindowGivesItToThePointer)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !m_islandWindow->isActive(); }, waitMs));
 }
 
+TEST_F(X11IslandWindowTest, AClickOnAnotherWindowKeepsTheKeyboardThere)
+{
+    // The island took the keyboard from the editor; a click on the browser dismisses it, as the
+    // panel does on a press outside, and the browser keeps the keyboard the click gave it.
+    TestWindow editor;
+    TestWindow browser;
+    ASSERT_TRUE(editor.open("Editor"));
+    ASSERT_TRUE(browser.open("Browser"));
+    ASSERT_TRUE(m_display.xdotool({"windowmove", "--sync", editor.windowIdText(), "0", "400"}));
+    ASSERT_TRUE(m_display.xdotool({"windowmove", "--sync", browser.windowIdText(), "700", "400"}));
+    ASSERT_TRUE(activate(editor));
+    m_island->raise();
+    QObject::connect(m_island.get(), &IslandWindow::pressedOutside, m_island.get(), [this] {
+        m_island->setWatchingPresses(false);
+        m_island->returnFocus();
+    });
+    m_island->setWatchingPresses(true);
+    m_island->takeFocus();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_islandWindow->isActive(); }, waitMs));
+
+    ASSERT_TRUE(clickOn(browser));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == browser.windowId(); }, waitMs));
+    QTest::qWait(quietMs);
+    EXPECT_EQ(activeWindow(), browser.windowId());
+    EXPECT_FALSE(m_islandWindow->isActive());
+}
+
 TEST_F(X11IslandWindowTest, PressesOutsideTheIslandAreSeenAndStillArrive)
 {
     TestWindow editor;

@@ -1,5 +1,6 @@
 #include "App/Shared/QmlEngineSetup.h"
 
+#include "tests/App/Support/CapturedLog.h"
 #include "tests/App/Support/TestQuick.h"
 #include "tests/Support/QtPrinters.h"
 
@@ -23,6 +24,8 @@ TEST(QmlEngineSetupTest, TheViewsEngineRefusesEveryRequestBeforeItLeavesTheProce
     });
     const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort());
     const int refusedBefore = refusedQmlNetworkRequests();
+    // The image and the markup say why they show nothing; those warnings are the point here.
+    testsupport::CapturedLog log;
 
     // An image source, markup that names an image, and a script request: each would fetch the
     // address on an engine that was not prepared.
@@ -49,4 +52,6 @@ TEST(QmlEngineSetupTest, TheViewsEngineRefusesEveryRequestBeforeItLeavesTheProce
     EXPECT_TRUE(QTest::qWaitFor([&] { return item->property("scriptStatus").toInt() == 0; }));
     QTest::qWait(100);
     EXPECT_EQ(connections, 0);
+    EXPECT_EQ(log.messages().filter(QStringLiteral("Quillmark's views make no network request")).size(), 2)
+        << log.messages().join(u'\n').toStdString();
 }

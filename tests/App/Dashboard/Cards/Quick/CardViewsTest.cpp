@@ -12,8 +12,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
-
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace quillmark {
 namespace {
@@ -64,13 +67,25 @@ protected:
     QPoint pointIn(QQuickItem *item, QPointF at) { return item->mapToScene(at).toPoint(); }
     QPoint centreOf(QQuickItem *item) { return pointIn(item, {item->width() / 2, item->height() / 2}); }
 
+    /** A model that outlives the window showing it, as in the app: a model going first would
+        leave the card's bindings reading null. */
+    template<class Model, class... Arguments>
+    Model &keep(Arguments &&...arguments)
+    {
+        auto model = std::make_unique<Model>(std::forward<Arguments>(arguments)...);
+        Model &kept = *model;
+        m_models.push_back(std::move(model));
+        return kept;
+    }
+
+    std::vector<std::unique_ptr<QObject>> m_models;
     std::unique_ptr<QObject> m_window;
     QQuickWindow *window = nullptr;
 };
 
 TEST_F(CardViewsTest, CubeClickOpensTheSessionDrawnOnTop)
 {
-    WallDayListModel wall;
+    auto &wall = keep<WallDayListModel>();
     wall.setDays({{QStringLiteral("2026-12-07"), 0, true, {session(QStringLiteral("BOTTOM"), 60, 0), session(QStringLiteral("TOP"), 60, 0)}},
                   {QStringLiteral("2026-12-08"), 0, false, {}}});
     show(QStringLiteral("WallView"), QStringLiteral("wall"), &wall);
@@ -98,7 +113,7 @@ TEST_F(CardViewsTest, ALoggedAfterRowKeepsItsStartTimeAndTheColumnsAlign)
     focuskit::Goal goal;
     goal.name = QStringLiteral("Illustrations");
     goal.colorHex = QStringLiteral("#A855F7");
-    RecentListModel recents(QTimeZone::utc());
+    auto &recents = keep<RecentListModel>(QTimeZone::utc());
     recents.setRecents({{logged, goal, {}}, {session(QStringLiteral("PLAIN"), 600, 0), std::nullopt, {}}});
     show(QStringLiteral("RecentsList"), QStringLiteral("recents"), &recents);
     const QList<QQuickItem *> titles = items("recentTitle");
@@ -129,7 +144,7 @@ TEST_F(CardViewsTest, TypingInTheSearchFiltersTheRows)
                                       600 - i, 10, 1});
     activities.push_back(Activity{QStringLiteral("app:org.example.Editor"), QStringLiteral("org.example.Editor"),
                                   std::nullopt, QStringLiteral("Editor"), 60, 0, 2});
-    InsightsActivityListModel model(true);
+    auto &model = keep<InsightsActivityListModel>(true);
     model.setActivities(activities, focuskit::DashboardSnapshot::Range::week);
     show(QStringLiteral("InsightsActivityCard"), QStringLiteral("activities"), &model, 640);
 
@@ -158,7 +173,7 @@ TEST_F(CardViewsTest, TypingInTheSearchFiltersTheRows)
 
 TEST_F(CardViewsTest, TheEmptyActivityListSitsInTheMiddleOfTheCard)
 {
-    InsightsActivityListModel model(false);
+    auto &model = keep<InsightsActivityListModel>(false);
     model.setActivities({}, focuskit::DashboardSnapshot::Range::week);
     show(QStringLiteral("InsightsActivityCard"), QStringLiteral("activities"), &model);
     QQuickItem *card = item("card");
@@ -179,7 +194,7 @@ TEST_F(CardViewsTest, LogItAsksOnceAndDisablesItsRow)
     candidate.matchedSeconds = 1520;
     candidate.labels = {QStringLiteral("Editor")};
     candidate.destinations = {{QStringLiteral("org.example.Editor"), std::nullopt, QStringLiteral("Editor")}};
-    UnloggedListModel model;
+    auto &model = keep<UnloggedListModel>();
     model.setCandidates({candidate});
     show(QStringLiteral("UnloggedCard"), QStringLiteral("unlogged"), &model);
 
