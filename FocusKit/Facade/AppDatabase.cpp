@@ -143,7 +143,7 @@ SessionOutcome AppDatabase::outcome(const Session &session, double now, double g
                                     std::span<const ActivityInterval> unwritten)
 {
     return m_writer.read([&](Connection &db) {
-        return SessionEnding::outcome(session, now, grace, m_liveIntervals, db, unwritten);
+        return SessionEnding::outcome(session, now, grace, m_liveIntervals, m_liveRules, db, unwritten);
     });
 }
 

@@ -14,6 +14,7 @@
 #include "FocusKit/Rollups/Calendar.h"
 #include "FocusKit/Rollups/RangeQuery.h"
 #include "FocusKit/Rollups/RetentionPruner.h"
+#include "FocusKit/Rollups/TargetRuleCache.h"
 #include "FocusKit/Storage/Clock.h"
 #include "FocusKit/Storage/DatabaseFile.h"
 #include "FocusKit/Storage/DatabaseLocation.h"
@@ -149,9 +150,10 @@ private:
     std::optional<QString> m_path;
     DatabaseQueue m_writer;
     std::optional<DatabaseFile::FileIdentity> m_identity; // of the file opened; none in memory
-    // Activity kept between reads, used only inside m_writer's reads: the running session's
-    // intervals between two live outcomes, and the dashboard's over its longest range.
+    // Kept between reads, used only inside m_writer's reads: the running session's intervals and
+    // rules between two live outcomes, and the dashboard's activity over its longest range.
     IntervalCache m_liveIntervals;
+    TargetRuleCache m_liveRules;
     IntervalCache m_dashboardIntervals{DashboardSnapshot::days(DashboardSnapshot::Range::quarter) * 86400.0};
 };
 

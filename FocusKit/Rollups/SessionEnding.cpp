@@ -5,6 +5,7 @@
 #include "FocusKit/Rollups/CategoryRollupBuilder.h"
 #include "FocusKit/Rollups/RollupBuilder.h"
 #include "FocusKit/Rollups/ScoreBuilder.h"
+#include "FocusKit/Rollups/TargetRuleCache.h"
 #include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/FocusRunStore.h"
 #include "FocusKit/Storage/GoalStore.h"
@@ -54,18 +55,18 @@ SessionOutcome outcome(const Session &session, double now, double grace, Connect
     return SessionCalculator::outcome(session, intervals, rules(session, db), now, grace);
 }
 
-SessionOutcome outcome(const Session &session, double now, double grace, IntervalCache &intervals, Connection &db,
-                       std::span<const ActivityInterval> unwritten)
+SessionOutcome outcome(const Session &session, double now, double grace, IntervalCache &intervals,
+                       TargetRuleCache &ruleCache, Connection &db, std::span<const ActivityInterval> unwritten)
 {
     const double end = session.endedAt.value_or(now);
     if (!(end > session.startedAt))
         return {};
     const std::span<const ActivityInterval> stored = intervals.overlapping(session.startedAt, end, db);
     if (unwritten.empty())
-        return SessionCalculator::outcome(session, stored, rules(session, db), now, grace);
+        return SessionCalculator::outcome(session, stored, ruleCache.rules(session, db), now, grace);
     std::vector<ActivityInterval> all(stored.begin(), stored.end());
     layOver(all, unwritten, session.startedAt, end);
-    return SessionCalculator::outcome(session, all, rules(session, db), now, grace);
+    return SessionCalculator::outcome(session, all, ruleCache.rules(session, db), now, grace);
 }
 
 SessionOutcome storeEnded(Session session, const Calendar &calendar, double grace, double now, double scoreThrough,

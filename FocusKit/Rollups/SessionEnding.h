@@ -17,6 +17,7 @@ namespace focuskit {
 class Calendar;
 class Connection;
 class IntervalCache;
+class TargetRuleCache;
 
 /** A session's outcome from the database, and the closing step that stores everything derived
     from it. Each operation runs inside the caller's read or write and throws the access layer's
@@ -31,12 +32,14 @@ namespace SessionEnding {
     that is still open counted up to `now`. A window that is not longer than zero gives the empty
     outcome without reading anything. `grace` is sanitised (clamped to 0...300 s). */
 [[nodiscard]] SessionOutcome outcome(const Session &session, double now, double grace, Connection &db);
-/** The same outcome, with the intervals read through `intervals`, which keeps them between calls:
-    the running session's outcome every second reads only what changed since the last one.
+/** The same outcome, with the intervals read through `intervals` and the rules through `rules`,
+    which keep them between calls: the running session's outcome every second reads only what
+    changed since the last one.
     `unwritten` (IntervalWriter::unwritten) is laid over what the file holds: an interval with the id
     of a stored one replaces it, the others are added. */
 [[nodiscard]] SessionOutcome outcome(const Session &session, double now, double grace, IntervalCache &intervals,
-                                     Connection &db, std::span<const ActivityInterval> unwritten = {});
+                                     TargetRuleCache &rules, Connection &db,
+                                     std::span<const ActivityInterval> unwritten = {});
 
 /** Closes the running session `id` at `at` and stores its summary columns, its focus runs, the day
     and category rollups of its start day and the whole score table (through the day of `at`).

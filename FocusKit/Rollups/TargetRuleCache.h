@@ -1,0 +1,35 @@
+#pragma once
+
+#include "FocusKit/Records/TargetRule.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace focuskit {
+
+class Connection;
+struct Session;
+
+/** A session's rules (`SessionEnding::rules`) kept between reads of one connection, for the live
+    outcome of every second: read again for another session or goal, once this connection changed a
+    session target or a work target (or rolled back), or another connection wrote to the file. Use
+    one cache with one connection only, inside that connection's reads. */
+class TargetRuleCache
+{
+public:
+    /** Throws as `SessionEnding::rules`; the next call then reads again. The list lives until the
+        next call. */
+    [[nodiscard]] const std::vector<TargetRule> &rules(const Session &session, Connection &db);
+
+private:
+    bool m_loaded = false;
+    QString m_sessionId;
+    std::optional<QString> m_goalId;
+    quint64 m_mark = 0;
+    qint64 m_dataVersion = 0;
+    std::vector<TargetRule> m_rules;
+};
+
+} // namespace focuskit
