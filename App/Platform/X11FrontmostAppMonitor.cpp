@@ -101,24 +101,21 @@ void X11FrontmostAppMonitor::processEvents()
                     activeWindowChanged = true;
                 break;
             }
-            case XCB_DESTROY_NOTIFY:
-                if (reinterpret_cast<const xcb_destroy_notify_event_t *>(event.get())->window == m_watchedWindow) {
-                    m_watchedWindow = XCB_WINDOW_NONE;
-                    m_watchedFacts.reset();
+            case XCB_DESTROY_NOTIFY: {
+                const xcb_window_t window = reinterpret_cast<const xcb_destroy_notify_event_t *>(event.get())->window;
+                m_watched.remove(window);
+                m_readings.remove(window);
+                if (window == m_activeWindow) {
+                    m_activeWindow = XCB_WINDOW_NONE;
                     activeWindowChanged = true;
                 }
                 break;
+            }
             case XCB_UNMAP_NOTIFY:
-                if (reinterpret_cast<const xcb_unmap_notify_event_t *>(event.get())->window == m_watchedWindow) {
-                    m_watchedFacts.reset();
-                    activeWindowChanged = true;
-                }
+                activeWindowChanged |= forgetWindow(reinterpret_cast<const xcb_unmap_notify_event_t *>(event.get())->window);
                 break;
             case XCB_MAP_NOTIFY:
-                if (reinterpret_cast<const xcb_map_notify_event_t *>(event.get())->window == m_watchedWindow) {
-                    m_watchedFacts.reset();
-                    activeWindowChanged = true;
-                }
+                activeWindowChanged |= forgetWindow(reinterpret_cast<const xcb_map_notify_event_t *>(event.get())->window);
                 break;
             default:
                 break; // errors about windows that vanished while we read them
@@ -181,17 +178,32 @@ X11FrontmostAppMonitor::Reading X11FrontmostAppMonitor::readFront()
     const auto active = takeProperty(c, requestProperty(c, m_connection.rootWindow(), m_activeWindowAtom,
                                                         XCB_ATOM_WINDOW, 1));
     const xcb_window_t window = propertyCardinal(active.get()).value_or(XCB_WINDOW_NONE);
-    watchWindow(window);
+    m_activeWindow = window;
     // Whether one of our own windows has the keyboard instead is asked when "no window" settles.
     if (window == XCB_WINDOW_NONE)
         return {};
-    // Window managers announce one change more than once: the window read last is known until
-    // it is mapped, unmapped or destroyed.
-    if (!m_watchedFacts)
-        m_watchedFacts = readWindow(window);
-    if (!m_watchedFacts->isApplication)
+    // Window managers announce one change more than once, and the user goes back and forth between
+    // a few windows: a window read before is known until it is mapped, unmapped or destroyed.
+    if (!m_watched.contains(window)) {
+        // Selecting before reading the window means no change after the read can go unseen.
+        const uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &structure);
+        m_watched.insert(window);
+    }
+    auto known = m_readings.constFind(window);
+    if (known == m_readings.cend()) {
+        const WindowReading reading = readWindow(window);
+        // A window that was gone when read sends no DestroyNotify to end its watch.
+        if (!reading.exists) {
+            m_watched.remove(window);
+            return {};
+        }
+        known = m_readings.insert(window, reading);
+    }
+    const WindowReading &front = *known;
+    if (!front.isApplication)
         return {};
-    const AppResolver::WindowFacts &facts = m_watchedFacts->facts;
+    const AppResolver::WindowFacts &facts = front.facts;
     if (facts.pid && *facts.pid == QCoreApplication::applicationPid())
         return {Front::own, std::nullopt};
     auto app = m_resolver.resolve(facts);
@@ -208,7 +220,7 @@ X11FrontmostAppMonitor::WindowReading X11FrontmostAppMonitor::readWindow(quint32
     const XcbReply<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(c, attributesCookie, nullptr));
     const auto type = takeProperty(c, typeCookie);
-    WindowReading reading{true, m_facts->take(factsRequest)};
+    WindowReading reading{bool(attributes), true, m_facts->take(factsRequest)};
 
     // A window that is gone or hidden is not in front, whatever _NET_ACTIVE_WINDOW still says.
     if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
@@ -233,21 +245,10 @@ bool X11FrontmostAppMonitor::ownsInputFocus() const
     return m_facts->take(m_facts->request(focus->focus)).pid == QCoreApplication::applicationPid();
 }
 
-void X11FrontmostAppMonitor::watchWindow(quint32 window)
+bool X11FrontmostAppMonitor::forgetWindow(quint32 window)
 {
-    if (window == m_watchedWindow)
-        return;
-    xcb_connection_t *c = m_connection.get();
-    // Event masks are per client: this only ends our own interest in the old window. Selecting
-    // before reading the window means no change after the read can go unseen.
-    const uint32_t none = XCB_EVENT_MASK_NO_EVENT;
-    const uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-    if (m_watchedWindow != XCB_WINDOW_NONE)
-        xcb_change_window_attributes(c, m_watchedWindow, XCB_CW_EVENT_MASK, &none);
-    if (window != XCB_WINDOW_NONE)
-        xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &structure);
-    m_watchedWindow = window;
-    m_watchedFacts.reset();
+    m_readings.remove(window); // read again when next in front; still watched
+    return window == m_activeWindow;
 }
 
 } // namespace quillmark

@@ -5,6 +5,9 @@
 #include "App/Platform/FrontmostAppMonitor.h"
 #include "App/Platform/XcbConnection.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <memory>
 
 class QFileSystemWatcher;
@@ -50,6 +53,8 @@ private:
     };
     // What the X server told about a window.
     struct WindowReading {
+        // the server still knew the window
+        bool exists = false;
         // viewable, and not the desktop
         bool isApplication = false;
         AppResolver::WindowFacts facts;
@@ -61,7 +66,8 @@ private:
     [[nodiscard]] Reading readFront();
     [[nodiscard]] WindowReading readWindow(quint32 window);
     [[nodiscard]] bool ownsInputFocus() const;
-    void watchWindow(quint32 window);
+    // Drops what was read about a window; true when it is the active one.
+    bool forgetWindow(quint32 window);
 
     XcbConnection m_connection;
     bool m_available = false;
@@ -70,11 +76,14 @@ private:
     bool m_indexStale = false;
     std::unique_ptr<X11WindowFactsReader> m_facts;
     std::optional<AppIdentity> m_current;
-    // The active window, watched for being unmapped or destroyed: some window managers leave
-    // _NET_ACTIVE_WINDOW naming a window that is gone.
-    quint32 m_watchedWindow = 0;
-    // What was read about the watched window, until it is mapped, unmapped or destroyed.
-    std::optional<WindowReading> m_watchedFacts;
+    // The window _NET_ACTIVE_WINDOW named last.
+    quint32 m_activeWindow = 0;
+    // Every window that has been in front and still exists, watched for being mapped, unmapped or
+    // destroyed: some window managers leave _NET_ACTIVE_WINDOW naming a window that is gone.
+    QSet<quint32> m_watched;
+    // What was read about a watched window, until it is mapped, unmapped or destroyed: switching
+    // back to a known window asks the server nothing about it.
+    QHash<quint32, WindowReading> m_readings;
 
     quint32 m_activeWindowAtom = 0;
     quint32 m_windowTypeAtom = 0;

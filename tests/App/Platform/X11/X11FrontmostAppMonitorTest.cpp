@@ -54,6 +54,15 @@ protected:
         return m_desktop.display.activate(window.windowIdText());
     }
 
+    // Writes _NET_ACTIVE_WINDOW as the window manager does, from the connection wm.
+    static void setActiveWindow(XcbConnection &wm, quint32 window)
+    {
+        xcb_change_property(wm.get(), XCB_PROP_MODE_REPLACE, wm.rootWindow(), wm.atom("_NET_ACTIVE_WINDOW"),
+                            XCB_ATOM_WINDOW, 32, 1, &window);
+        // a round trip: the server has sent the PropertyNotify by the time it answers
+        XcbReply<xcb_get_input_focus_reply_t>(xcb_get_input_focus_reply(wm.get(), xcb_get_input_focus(wm.get()), nullptr));
+    }
+
     // Waits for the next change and gives the app it carried.
     static std::string nextChange(QSignalSpy &spy)
     {
@@ -113,13 +122,6 @@ TEST_F(X11FrontmostAppMonitorTest, NoWindowBetweenTwoWindowsIsNoChange)
 
     XcbConnection wm;
     ASSERT_TRUE(wm.isOpen());
-    const quint32 activeWindow = wm.atom("_NET_ACTIVE_WINDOW");
-    const auto setActiveWindow = [&](quint32 window) {
-        xcb_change_property(wm.get(), XCB_PROP_MODE_REPLACE, wm.rootWindow(), activeWindow, XCB_ATOM_WINDOW, 32, 1,
-                            &window);
-        // a round trip: the server has sent the PropertyNotify by the time it answers
-        XcbReply<xcb_get_input_focus_reply_t>(xcb_get_input_focus_reply(wm.get(), xcb_get_input_focus(wm.get()), nullptr));
-    };
 
     constexpr int settleMs = 3000;
     X11FrontmostAppMonitor monitor({}, DesktopEntryIndex::applicationDirs(), settleMs);
@@ -127,10 +129,10 @@ TEST_F(X11FrontmostAppMonitorTest, NoWindowBetweenTwoWindowsIsNoChange)
     std::vector<std::string> expected;
     for (int i = 0; i < 3; ++i) {
         for (TestWindow *window : {&alpha, &beta}) {
-            setActiveWindow(XCB_WINDOW_NONE);
+            setActiveWindow(wm, XCB_WINDOW_NONE);
             // lets the monitor read "no window" and start settling
             QTest::qWait(10);
-            setActiveWindow(window->windowId());
+            setActiveWindow(wm, window->windowId());
             expected.push_back(window == &alpha ? "org.example.Alpha | Alfa" : "org.example.Beta | Beta");
             ASSERT_EQ(nextChange(spy), expected.back());
         }
@@ -141,6 +143,28 @@ TEST_F(X11FrontmostAppMonitorTest, NoWindowBetweenTwoWindowsIsNoChange)
     for (const QList<QVariant> &arguments : spy)
         seen.push_back(describe(arguments.at(0).value<std::optional<AppIdentity>>()));
     EXPECT_EQ(seen, expected);
+}
+
+// What was read about a window is kept while it is behind, but not past its being hidden: a window
+// manager that names a hidden window as active has no application in front.
+TEST_F(X11FrontmostAppMonitorTest, AWindowHiddenWhileBehindIsReadAgain)
+{
+    TestWindow alpha, beta;
+    open(alpha, TestWindow::Options().withClass("QuillmarkAlpha"));
+    open(beta, TestWindow::Options().withClass("Beta"));
+    ASSERT_TRUE(activate(alpha));
+
+    X11FrontmostAppMonitor monitor;
+    ASSERT_EQ(describe(monitor.current()), "org.example.Alpha | Alfa") << "read at construction";
+    QSignalSpy spy(&monitor, &FrontmostAppMonitor::frontmostAppChanged);
+    ASSERT_TRUE(activate(beta));
+    ASSERT_EQ(nextChange(spy), "org.example.Beta | Beta");
+
+    XcbConnection wm;
+    ASSERT_TRUE(wm.isOpen());
+    xcb_unmap_window(wm.get(), alpha.windowId());
+    setActiveWindow(wm, alpha.windowId());
+    EXPECT_EQ(nextChange(spy), "<none>");
 }
 
 TEST_F(X11FrontmostAppMonitorTest, OwnWindowsAreNotActivity)
