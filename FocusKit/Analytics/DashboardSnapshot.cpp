@@ -10,7 +10,6 @@
 #include "FocusKit/Storage/DayRollupStore.h"
 #include "FocusKit/Storage/FocusRunStore.h"
 #include "FocusKit/Storage/GoalStore.h"
-#include "FocusKit/Storage/IntervalCache.h"
 #include "FocusKit/Storage/LogEntryStore.h"
 #include "FocusKit/Storage/ScoreDayStore.h"
 #include "FocusKit/Storage/SessionStore.h"
@@ -120,12 +119,11 @@ double DashboardSnapshot::rangeStart(Range range, double now, const Calendar &ca
 
 DashboardSnapshot DashboardSnapshot::build(Range range, double now, const Calendar &calendar, Connection &db)
 {
-    IntervalCache activity;
-    return build(range, now, calendar, activity, db);
+    Kept kept;
+    return build(range, now, calendar, kept, db);
 }
 
-DashboardSnapshot DashboardSnapshot::build(Range range, double now, const Calendar &calendar, IntervalCache &activity,
-                                           Connection &db)
+DashboardSnapshot DashboardSnapshot::build(Range range, double now, const Calendar &calendar, Kept &kept, Connection &db)
 {
     DashboardSnapshot snapshot;
     const QString todayKey = CalendarDay::key(now, calendar);
@@ -159,9 +157,9 @@ DashboardSnapshot DashboardSnapshot::build(Range range, double now, const Calend
         snapshot.slices.push_back(std::move(slice));
     }
     snapshot.trackedSeconds = CategoryRollupStore::total(startKey, todayKey, db);
-    snapshot.behaviour = loadBehaviour(from, now, calendar, db);
+    snapshot.behaviour = loadBehaviour(from, now, calendar, kept.runs, db);
     snapshot.suggestions =
-        SuggestedSessions::candidates(from, now, SuggestedSessions::Parameters::standard, activity, db);
+        SuggestedSessions::candidates(from, now, SuggestedSessions::Parameters::standard, kept.activity, db);
     snapshot.activities = loadActivities(from, now, db);
     snapshot.generatedAt = now;
     snapshot.range = range;
@@ -252,9 +250,9 @@ std::vector<DashboardSnapshot::Recent> DashboardSnapshot::loadRecents(qint64 lim
 }
 
 DashboardSnapshot::Behaviour DashboardSnapshot::loadBehaviour(double from, double now, const Calendar &calendar,
-                                                              Connection &db)
+                                                              RunCache &runs, Connection &db)
 {
-    RunsBySession runsBySession = FocusRunStore::runs(from, now, db);
+    RunsBySession runsBySession = runs.runs(from, now, db);
     std::vector<qint64> planned = SessionStore::recentPlannedSeconds(plannedSample, db);
 
     Behaviour behaviour;

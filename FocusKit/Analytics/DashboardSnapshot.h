@@ -13,6 +13,8 @@
 #include "FocusKit/Rollups/Calendar.h"
 #include "FocusKit/Rollups/PerformanceScore.h"
 #include "FocusKit/Rollups/RangeQuery.h"
+#include "FocusKit/Storage/IntervalCache.h"
+#include "FocusKit/Storage/RunCache.h"
 
 #include <QString>
 
@@ -124,10 +126,16 @@ struct DashboardSnapshot
     /** Builds the whole snapshot for `range` ending at `now`, inside the caller's read. The first
         storage error is thrown; missing data is never an error. */
     [[nodiscard]] static DashboardSnapshot build(Range range, double now, const Calendar &calendar, Connection &db);
-    /** The same snapshot, with the activity behind the suggestions read through `activity`, which
-        keeps it between builds (see SuggestedSessions::candidates). */
-    [[nodiscard]] static DashboardSnapshot build(Range range, double now, const Calendar &calendar,
-                                                 IntervalCache &activity, Connection &db);
+    /** What builds keep in memory between them for one connection: the activity behind the
+        suggestions and the runs behind the behaviour block, each over the longest range. */
+    struct Kept
+    {
+        IntervalCache activity{days(Range::quarter) * 86400.0};
+        RunCache runs{days(Range::quarter) * 86400.0};
+    };
+    /** The same snapshot, with the activity and the runs read through `kept`. */
+    [[nodiscard]] static DashboardSnapshot build(Range range, double now, const Calendar &calendar, Kept &kept,
+                                                 Connection &db);
     /** The first instant of the range: the start of the day `days(range) - 1` calendar days before `now`. */
     [[nodiscard]] static double rangeStart(Range range, double now, const Calendar &calendar);
 
@@ -143,8 +151,9 @@ struct DashboardSnapshot
     /** The finished sessions among the `limit` newest, newest first; so a running session among
         them leaves one place empty. */
     [[nodiscard]] static std::vector<Recent> loadRecents(qint64 limit, const std::vector<Goal> &goals, Connection &db);
-    /** From the focus runs that started in [from, now). */
-    [[nodiscard]] static Behaviour loadBehaviour(double from, double now, const Calendar &calendar, Connection &db);
+    /** From the focus runs that started in [from, now), read through `runs`. */
+    [[nodiscard]] static Behaviour loadBehaviour(double from, double now, const Calendar &calendar, RunCache &runs,
+                                                 Connection &db);
 
     friend bool operator==(const DashboardSnapshot &, const DashboardSnapshot &) = default;
 };

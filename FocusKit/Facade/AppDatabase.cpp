@@ -231,7 +231,7 @@ void AppDatabase::replaceDefaultWorkList(const std::vector<WorkTarget> &targets)
 DashboardSnapshot AppDatabase::dashboardSnapshot(DashboardSnapshot::Range range, double now, const Calendar &calendar)
 {
     return m_writer.read(
-        [&](Connection &db) { return DashboardSnapshot::build(range, now, calendar, m_dashboardIntervals, db); });
+        [&](Connection &db) { return DashboardSnapshot::build(range, now, calendar, m_dashboardKept, db); });
 }
 
 std::vector<ContextRanker::Candidate> AppDatabase::contextCandidates(double from, double to, qint64 limit)

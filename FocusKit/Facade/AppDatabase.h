@@ -151,10 +151,10 @@ private:
     DatabaseQueue m_writer;
     std::optional<DatabaseFile::FileIdentity> m_identity; // of the file opened; none in memory
     // Kept between reads, used only inside m_writer's reads: the running session's intervals and
-    // rules between two live outcomes, and the dashboard's activity over its longest range.
+    // rules between two live outcomes, and the dashboard's activity and runs over its longest range.
     IntervalCache m_liveIntervals;
     TargetRuleCache m_liveRules;
-    IntervalCache m_dashboardIntervals{DashboardSnapshot::days(DashboardSnapshot::Range::quarter) * 86400.0};
+    DashboardSnapshot::Kept m_dashboardKept;
 };
 
 } // namespace focuskit

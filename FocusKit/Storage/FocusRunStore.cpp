@@ -20,20 +20,9 @@ std::vector<FocusRun> runsOfSession(const QString &sessionId, Connection &db)
                                        {sessionId});
 }
 
-std::map<QString, std::vector<FocusRun>> runs(double start, double end, Connection &db)
+void readRuns(Statement &rows, std::map<QString, std::vector<FocusRun>> &bySession)
 {
-    // Naming every kind lets SQLite find the runs by (kind, started_at); with the start alone, and
-    // ordered by session, it walked all runs ever stored. Each session's runs are put in ordinal order
-    // after grouping, which is cheaper than sorting the rows in SQL. The rows are read column by
-    // column: the dashboard reads every run of its range here.
-    StatementCache::Lease lease = db.cached(
-        QStringLiteral("SELECT id, session_id, goal_id, kind, started_at, ended_at, seconds, ordinal, offset_seconds, "
-                       "bundle_id, app_name, host, ended_by FROM focus_run "
-                       "WHERE kind IN ('focused', 'drift', 'idle') AND started_at >= ? AND started_at < ?"));
-    Statement &rows = *lease;
-    rows.bind({start, end});
     enum Column { id, sessionId, goalId, kind, startedAt, endedAt, seconds, ordinal, offsetSeconds, bundleId, appName, host, endedBy };
-    std::map<QString, std::vector<FocusRun>> bySession;
     while (rows.step()) {
         FocusRun run;
         run.id = rows.integer(Column::id);
@@ -51,6 +40,21 @@ std::map<QString, std::vector<FocusRun>> runs(double start, double end, Connecti
         run.endedBy = rows.optionalEnumeration<RunEndReason>(Column::endedBy);
         bySession[run.sessionId].push_back(std::move(run));
     }
+}
+
+std::map<QString, std::vector<FocusRun>> runs(double start, double end, Connection &db)
+{
+    // Naming every kind lets SQLite find the runs by (kind, started_at); with the start alone, and
+    // ordered by session, it walked all runs ever stored. Each session's runs are put in ordinal order
+    // after grouping, which is cheaper than sorting the rows in SQL. The rows are read column by
+    // column: the dashboard reads every run of its range here.
+    static const QString sql = QLatin1String("SELECT ") + QLatin1String(runColumns)
+                               + QLatin1String(" FROM focus_run WHERE kind IN ('focused', 'drift', 'idle') "
+                                               "AND started_at >= ? AND started_at < ?");
+    StatementCache::Lease rows = db.cached(sql);
+    rows->bind({start, end});
+    std::map<QString, std::vector<FocusRun>> bySession;
+    readRuns(*rows, bySession);
     for (auto &[session, runs] : bySession)
         runs = inOrdinalOrder(std::move(runs));
     return bySession;

@@ -13,6 +13,7 @@
 namespace focuskit {
 
 class Connection;
+class Statement;
 
 /** The stored timelines of finished sessions (table `focus_run`). Operations run inside the caller's
     read or write and pass the database's errors on unchanged. */
@@ -27,6 +28,11 @@ std::vector<FocusRun> runsOfSession(const QString &sessionId, Connection &db);
     by its start alone; a session without such a run has no entry. The read selects the three kinds
     by name, so a stored kind that names none of them is left out rather than failing the read. */
 std::map<QString, std::vector<FocusRun>> runs(double start, double end, Connection &db);
+/** The columns `readRuns` expects, in its order. */
+inline constexpr char runColumns[] = "id, session_id, goal_id, kind, started_at, ended_at, seconds, ordinal, "
+                                     "offset_seconds, bundle_id, app_name, host, ended_by";
+/** Steps through `rows` (of `runColumns`), appending each run to its session's list in row order. */
+void readRuns(Statement &rows, std::map<QString, std::vector<FocusRun>> &bySession);
 /** The focused runs that start in [start, end), by start. */
 std::vector<FocusRun> focusedRuns(double start, double end, Connection &db);
 /** Per app and website, the focused and drift runs of the finished sessions that started in

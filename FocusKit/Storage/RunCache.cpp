@@ -1,0 +1,85 @@
+#include "FocusKit/Storage/RunCache.h"
+
+#include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/FocusRunStore.h"
+
+#include <algorithm>
+
+namespace focuskit {
+
+namespace {
+
+const char *const runTable = "focus_run";
+// The same kinds as FocusRunStore::runs, so SQLite finds the rows by (kind, started_at).
+const QString fromSql = QLatin1String("SELECT ") + QLatin1String(FocusRunStore::runColumns)
+                        + QLatin1String(" FROM focus_run WHERE kind IN ('focused', 'drift', 'idle') AND started_at >= ?");
+const QString newerSql = QLatin1String("SELECT ") + QLatin1String(FocusRunStore::runColumns)
+                         + QLatin1String(" FROM focus_run WHERE id > ? AND kind IN ('focused', 'drift', 'idle') "
+                                         "AND started_at >= ?");
+
+qint64 highestId(Connection &db)
+{
+    StatementCache::Lease highest = db.cached(QStringLiteral("SELECT MAX(id) FROM focus_run"));
+    highest->step();
+    return highest->isNull(0) ? 0 : highest->integer(0);
+}
+
+} // namespace
+
+RunCache::RunCache(double keepSeconds)
+    : m_keepSeconds(keepSeconds)
+{
+}
+
+std::map<QString, std::vector<FocusRun>> RunCache::runs(double start, double end, Connection &db)
+{
+    refresh(start, db);
+    std::map<QString, std::vector<FocusRun>> result;
+    for (const auto &[session, kept] : m_bySession) {
+        std::vector<FocusRun> inWindow;
+        for (const FocusRun &run : kept)
+            if (run.startedAt >= start && run.startedAt < end)
+                inWindow.push_back(run);
+        if (!inWindow.empty())
+            result.emplace_hint(result.end(), session, std::move(inWindow));
+    }
+    return result;
+}
+
+void RunCache::refresh(double start, Connection &db)
+{
+    const quint64 mark = db.changeLog().mark();
+    const qint64 version = db.dataVersion();
+    const std::optional<qint64> changed = db.changeLog().lowestRowIdSince(runTable, m_mark);
+    const bool stale = !m_loaded || start < m_from || start - m_from > m_keepSeconds || version != m_dataVersion
+                       || (changed && *changed <= m_highestId);
+    if (!stale && !changed)
+        return;
+    // Left unloaded should a read below throw: the next read starts over.
+    m_loaded = false;
+    std::map<QString, std::vector<FocusRun>> added;
+    if (stale) {
+        m_bySession.clear();
+        m_from = start;
+        m_highestId = highestId(db);
+        StatementCache::Lease rows = db.cached(fromSql);
+        rows->bind({m_from});
+        FocusRunStore::readRuns(*rows, added);
+    } else {
+        StatementCache::Lease rows = db.cached(newerSql);
+        rows->bind({QVariant::fromValue<qlonglong>(m_highestId), m_from});
+        FocusRunStore::readRuns(*rows, added);
+        // Runs of a kind or start not kept here still raise the table's highest id.
+        m_highestId = highestId(db);
+    }
+    for (auto &[session, runs] : added) {
+        std::vector<FocusRun> &kept = m_bySession[session];
+        kept.insert(kept.end(), std::make_move_iterator(runs.begin()), std::make_move_iterator(runs.end()));
+        kept = inOrdinalOrder(std::move(kept));
+    }
+    m_mark = mark;
+    m_dataVersion = version;
+    m_loaded = true;
+}
+
+} // namespace focuskit

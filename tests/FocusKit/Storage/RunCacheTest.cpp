@@ -1,0 +1,114 @@
+#include "FocusKit/Storage/RunCache.h"
+
+#include "FocusKit/Storage/DatabaseQueue.h"
+#include "FocusKit/Storage/FocusRunStore.h"
+#include "FocusKit/Storage/Migrator.h"
+#include "FocusKit/Storage/Schema.h"
+#include "FocusKit/Storage/SessionStore.h"
+#include "tests/FocusKit/Storage/StorageTestSupport.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+using namespace focuskit;
+using namespace focuskit::testing;
+
+namespace {
+
+const double t = 1'700'000'000;
+
+// A finished session with a focused, a drift and an idle run, the drift run broken off.
+void storeSession(const QString &id, double start, Connection &db)
+{
+    const Session session = endedSession(id, std::nullopt, start, start + 300);
+    SessionStore::insert(session, {}, db);
+    std::vector<FocusRun> runs;
+    for (const auto &[kind, offset] : {std::pair{RunKind::focused, 0}, {RunKind::drift, 100}, {RunKind::idle, 200}}) {
+        FocusRun run;
+        run.sessionId = id;
+        run.kind = kind;
+        run.startedAt = start + offset;
+        run.endedAt = start + offset + 100;
+        run.seconds = 100;
+        run.ordinal = offset / 100;
+        run.offsetSeconds = offset;
+        run.bundleId = QStringLiteral("org.editor");
+        run.endedBy = kind == RunKind::focused ? std::optional(RunEndReason::drift) : std::nullopt;
+        runs.push_back(run);
+    }
+    FocusRunStore::insertRuns(runs, db);
+}
+
+} // namespace
+
+// After every kind of write the cache must answer exactly what a fresh read of the table answers.
+TEST(RunCache, AnswersWhatTheTableHoldsAfterEveryKindOfWrite)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cache.sqlite"));
+    DatabaseQueue queue(Connection::openFile(path));
+    Migrator migrator;
+    Schema::registerMigrations(migrator);
+    migrator.migrate(queue);
+    queue.write([&](Connection &db) {
+        storeSession(QStringLiteral("old"), t - 9000, db);
+        storeSession(QStringLiteral("a"), t - 3000, db);
+        storeSession(QStringLiteral("b"), t - 1000, db);
+    });
+
+    RunCache cache(5000);
+    struct Step
+    {
+        const char *what;
+        std::function<void(Connection &)> write;
+        double start;
+        double end;
+    };
+    const std::vector<Step> steps{
+        {"first read", [](Connection &) {}, t - 2000, t},
+        {"the window ends inside a session", [](Connection &) {}, t - 2000, t - 850},
+        {"a session ends", [](Connection &db) { storeSession(QStringLiteral("c"), t + 10, db); }, t - 2000, t + 400},
+        {"a session with runs before the kept start",
+         [](Connection &db) { storeSession(QStringLiteral("early"), t - 2500, db); }, t - 2000, t + 400},
+        {"a run changes",
+         [](Connection &db) { db.execute(QStringLiteral("UPDATE focus_run SET seconds = 7 WHERE session_id = 'b'")); },
+         t - 2000, t + 400},
+        {"a session deleted with its runs",
+         [](Connection &db) { db.execute(QStringLiteral("DELETE FROM session WHERE id = 'a'")); }, t - 3500, t + 400},
+        {"the window starts later", [](Connection &) {}, t - 900, t + 400},
+        {"the window starts earlier than kept", [](Connection &) {}, t - 9500, t + 400},
+        {"the window starts past what is kept", [](Connection &) {}, t, t + 400},
+        {"everything erased", [](Connection &db) { db.execute(QStringLiteral("DELETE FROM session")); }, t - 2000,
+         t + 500},
+        {"sessions again", [](Connection &db) { storeSession(QStringLiteral("d"), t + 600, db); }, t - 2000, t + 1000},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        queue.write([&](Connection &db) { step.write(db); });
+        queue.read([&](Connection &db) {
+            EXPECT_EQ(cache.runs(step.start, step.end, db), FocusRunStore::runs(step.start, step.end, db));
+        });
+    }
+
+    const auto expectSameAsTable = [&] {
+        queue.read([&](Connection &db) {
+            EXPECT_EQ(cache.runs(t - 2000, t + 2000, db), FocusRunStore::runs(t - 2000, t + 2000, db));
+        });
+    };
+    // A write rolled back after the cache read its rows must not leave them behind.
+    EXPECT_THROW(queue.write([&](Connection &db) {
+        storeSession(QStringLiteral("undone"), t + 1200, db);
+        (void)cache.runs(t - 2000, t + 2000, db);
+        throw std::runtime_error("the write fails after the read");
+    }),
+                 std::runtime_error);
+    expectSameAsTable();
+    // Nor may a write by another program on the same file go unseen.
+    Connection other = Connection::openFile(path);
+    other.execute(QStringLiteral("UPDATE focus_run SET host = 'other.example'"));
+    expectSameAsTable();
+}
