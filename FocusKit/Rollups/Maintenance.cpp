@@ -32,17 +32,20 @@ std::optional<double> movedByDays(double instant, int days, const Calendar &cale
 
 RetentionPruner::Report run(int retentionDays, double now, const Calendar &calendar, Connection &db)
 {
+    const std::optional<double> cutoff = prepare(retentionDays, now, calendar, db);
+    return cutoff ? RetentionPruner::prune(*cutoff, calendar, db) : RetentionPruner::Report::empty;
+}
+
+std::optional<double> prepare(int retentionDays, double now, const Calendar &calendar, Connection &db)
+{
     completeCategoryRollups(now, calendar, db);
     // A session ended back-dated (a hard stop found over after a sleep) left the table at its end
     // day; the days since then score too.
     ScoreBuilder::rebuild(now, calendar, ScoreParameters::standard, db);
     MaintenanceStore::recordRun(now, db);
     if (retentionDays <= 0)
-        return RetentionPruner::Report::empty;
-    const std::optional<double> cutoff = movedByDays(now, -retentionDays, calendar);
-    if (!cutoff)
-        return RetentionPruner::Report::empty;
-    return RetentionPruner::prune(*cutoff, calendar, db);
+        return std::nullopt;
+    return movedByDays(now, -retentionDays, calendar);
 }
 
 void completeCategoryRollups(double now, const Calendar &calendar, Connection &db)

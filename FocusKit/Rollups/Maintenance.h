@@ -2,6 +2,8 @@
 
 #include "FocusKit/Rollups/RetentionPruner.h"
 
+#include <optional>
+
 namespace focuskit {
 
 class Calendar;
@@ -18,6 +20,11 @@ namespace Maintenance {
     `retentionDays` calendar days before `now`. A retention of 0 or less prunes nothing and gives
     the empty report. */
 RetentionPruner::Report run(int retentionDays, double now, const Calendar &calendar, Connection &db);
+
+/** `run` up to the pruning: completes the category rollups, rebuilds the score table and records
+    the run. Returns the instant before whose day raw activity goes (see `run`), none when nothing
+    is to be pruned; RetentionPruner then prunes up to it, at once or in slices. */
+std::optional<double> prepare(int retentionDays, double now, const Calendar &calendar, Connection &db);
 
 /** Rebuilds the category rollup of every day before today that ended since the last recorded run
     (the run's own day included), or, before the first run, of every past day. Ending a session

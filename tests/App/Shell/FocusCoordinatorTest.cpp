@@ -20,6 +20,7 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 #include <QUuid>
 
 #include <algorithm>
@@ -79,6 +80,14 @@ protected:
 
     /** Lets queued work (a closed window's removal) run. */
     static void settle() { QCoreApplication::processEvents(); }
+
+    /** A tick that starts the daily maintenance, then the run to its end: its check runs on a
+        worker and its pruning in slices between events. */
+    void tickThroughMaintenance()
+    {
+        coordinator().tick();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !coordinator().maintenance().isRunning(); }, 30000));
+    }
 
     testsupport::ScopedEnvironment environment;
     SilentActivitySource source;
@@ -199,20 +208,20 @@ TEST_F(FocusCoordinatorTest, MaintenanceRunsOnceADayEvenWhenItFails)
     LogLines log;
     coordinator();
     breakTable(QStringLiteral("activity_interval"));
-    coordinator().tick();
-    coordinator().tick();
+    tickThroughMaintenance();
+    tickThroughMaintenance();
     EXPECT_EQ(settings.lastMaintenanceDay(), QStringLiteral("2024-03-05"));
     ASSERT_EQ(log.lines.size(), 1);
     EXPECT_TRUE(log.lines.front().startsWith(QStringLiteral("[Quillmark] maintenance failed: ")));
 
     clock += day;
-    coordinator().tick();
+    tickThroughMaintenance();
     EXPECT_EQ(settings.lastMaintenanceDay(), QStringLiteral("2024-03-06"));
     EXPECT_EQ(log.lines.size(), 2);
 
     restoreTable(QStringLiteral("activity_interval"));
     settings.setLastMaintenanceDay(QStringLiteral("2024-03-07")); // a later day also runs
-    coordinator().tick();
+    tickThroughMaintenance();
     EXPECT_EQ(settings.lastMaintenanceDay(), QStringLiteral("2024-03-06"));
     EXPECT_EQ(log.lines.size(), 2);
 }
@@ -229,9 +238,9 @@ TEST_F(FocusCoordinatorTest, ADamagedDatabaseIsReportedOnce)
                                   "WHERE name = 'activity_interval'"));
         db.execute(QStringLiteral("PRAGMA schema_version = %1").arg(version + 1));
     });
-    coordinator().tick();
+    tickThroughMaintenance();
     clock += day;
-    coordinator().tick();
+    tickThroughMaintenance();
 
     EXPECT_EQ(log.lines.filter(QStringLiteral("[Quillmark] maintenance failed: ")).size(), 2);
     ASSERT_EQ(notifications.posted().size(), 1);
@@ -523,7 +532,7 @@ protected:
     }
     ~DataFileTest() override
     {
-        for (const char *suffix : {"", "-wal", "-shm", ".away"})
+        for (const char *suffix : {"", "-wal", "-shm", "-owner", ".away"})
             QFile::remove(m_path + QLatin1String(suffix));
     }
 
@@ -574,13 +583,16 @@ TEST_F(DataFileTest, AnEndAskedForWhileAnotherProgramLocksTheFileHappensOnceItIs
     EXPECT_FALSE(coordinator().model().islandExpanded());
 }
 
-TEST_F(DataFileTest, AFileMovedReplacedOrDeletedUnderUsIsToldOnce)
+TEST_F(DataFileTest, AFileMovedAwayIsLetGoAtOnceAndToldOnce)
 {
     storeRunningSession(1500, false);
     coordinator().tick();
     EXPECT_FALSE(coordinator().model().isDataFileGone());
+    ErrorLine islandLine;
+    islandLine.follow(coordinator().model(), {StorageAction::endSession});
 
-    ASSERT_TRUE(QFile::rename(path(), path() + QStringLiteral(".away"))); // moved
+    const QString away = path() + QStringLiteral(".away");
+    ASSERT_TRUE(QFile::rename(path(), away));
     coordinator().tick();
     coordinator().tick();
     EXPECT_TRUE(coordinator().model().isDataFileGone());
@@ -588,27 +600,19 @@ TEST_F(DataFileTest, AFileMovedReplacedOrDeletedUnderUsIsToldOnce)
     EXPECT_EQ(notifications.posted().front().title, QStringLiteral("Quillmark\u2019s data file is gone"));
     EXPECT_TRUE(notifications.posted().front().body.contains(QStringLiteral("Quit Quillmark and start it again")));
     EXPECT_EQ(coordinator().model().dataFileWarning(), notifications.posted().front().body);
+    // nothing of the moved file is left at the path for the next file there to replay
+    EXPECT_FALSE(QFile::exists(path() + QStringLiteral("-wal")));
+    EXPECT_FALSE(QFile::exists(path() + QStringLiteral("-shm")));
 
-    ASSERT_TRUE(QFile::rename(path() + QStringLiteral(".away"), path())); // back in place
-    coordinator().tick();
-    EXPECT_FALSE(coordinator().model().isDataFileGone());
-    EXPECT_EQ(coordinator().model().dataFileWarning(), QString());
-
-    ASSERT_TRUE(QFile::copy(path(), path() + QStringLiteral(".away"))); // replaced by a copy
-    ASSERT_TRUE(QFile::remove(path()));
-    ASSERT_TRUE(QFile::rename(path() + QStringLiteral(".away"), path()));
-    coordinator().tick();
-    EXPECT_TRUE(coordinator().model().isDataFileGone());
-
-    ASSERT_TRUE(QFile::remove(path())); // deleted
+    // once let go, the file stays so even when it comes back: the caches knew it as it was
+    ASSERT_TRUE(QFile::rename(away, path()));
     coordinator().tick();
     EXPECT_TRUE(coordinator().model().isDataFileGone());
     EXPECT_EQ(notifications.posted().size(), 1);
 
-    // the end is written into the file SQLite still holds open: the report must not say "saved"
     island.actions.onEndSession();
-    ASSERT_EQ(windows.openedOf(Kind::sessionReport).size(), 1u);
-    EXPECT_FALSE(windows.openedOf(Kind::sessionReport).front()->saved);
+    EXPECT_TRUE(windows.openedOf(Kind::sessionReport).empty());
+    EXPECT_TRUE(islandLine.text().contains(QStringLiteral("moved or deleted"))) << islandLine.text().toStdString();
 }
 
 TEST_F(DataFileTest, WithTheDiskFullTheLiveViewShowsFocusAndTheEndWaitsForRoom)
