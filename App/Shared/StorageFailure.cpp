@@ -131,4 +131,10 @@ QString dataFileGoneNotice()
                           "saved. Quit Quillmark and start it again.");
 }
 
+QString diskFullNotice()
+{
+    return QStringLiteral("The disk is full, so Quillmark keeps what it records in memory until there is room. "
+                          "Free some space before you log out or quit, or that time is lost.");
+}
+
 } // namespace quillmark::StorageFailure

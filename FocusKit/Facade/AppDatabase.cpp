@@ -163,6 +163,11 @@ RetentionPruner::Report AppDatabase::runMaintenance(double now, int retentionDay
     });
 }
 
+void AppDatabase::rekeyDays(double now, const Calendar &calendar)
+{
+    m_writer.write([&](Connection &db) { Maintenance::rekeyDays(now, calendar, db); });
+}
+
 FocusSnapshot AppDatabase::focusSnapshot(double now, const Calendar &calendar)
 {
     return m_writer.read([&](Connection &db) {
