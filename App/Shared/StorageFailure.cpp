@@ -138,4 +138,10 @@ QString setAsideLogNotice(const QString &path)
         .arg(path);
 }
 
+QString diskFullNotice()
+{
+    return QStringLiteral("The disk is full, so Quillmark keeps what it records in memory until there is room. "
+                          "Free some space before you log out or quit, or that time is lost.");
+}
+
 } // namespace quillmark::StorageFailure

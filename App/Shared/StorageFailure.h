@@ -52,6 +52,8 @@ QString report(StorageAction action, const std::exception &error);
 [[nodiscard]] QString dataFileGoneNotice();
 /** What the user is told once a log of changes that belongs to another file was kept apart at `path`. */
 [[nodiscard]] QString setAsideLogNotice(const QString &path);
+/** What the user is told while the disk is too full to record into the data file. */
+[[nodiscard]] QString diskFullNotice();
 
 } // namespace StorageFailure
 } // namespace quillmark

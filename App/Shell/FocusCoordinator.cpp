@@ -89,6 +89,10 @@ FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QO
         if (self)
             self->setTrackingEnabled(on);
     };
+    // told at once, not at the next tick: the user may be about to log out
+    connect(&engine, &TrackingEngine::diskFullChanged, this, [this] { m_model->setDiskFull(m_engine.isDiskFull()); });
+    m_model->setDiskFull(engine.isDiskFull());
+    followTimeZone();
     m_ticker.setInterval(tickMilliseconds);
     connect(&m_ticker, &QTimer::timeout, this, &FocusCoordinator::tick);
 }
@@ -162,6 +166,7 @@ void FocusCoordinator::startTicker()
 
 void FocusCoordinator::tick()
 {
+    followClockStep();
     // A refresh that failed (for instance the one right after a session was stored) left the model
     // behind the store: catch up first, or a stored hard-stop session would never be seen running.
     if (m_model->lastErrorIsFromRefresh())
@@ -182,10 +187,39 @@ void FocusCoordinator::tick()
         islandCargo().refreshIfNeeded(m_model->session(), now());
 }
 
+void FocusCoordinator::followClockStep()
+{
+    // A running session keeps the time it started on, so that its length, its activity and its
+    // planned end stay on one timeline; the step is taken once it has ended.
+    if (m_model->hasSession() || !m_engine.followClockStep())
+        return;
+    m_model->refresh();
+}
+
 void FocusCoordinator::refreshDashboardIfVisible(const std::shared_ptr<WindowHandle> &window, DashboardModel *model)
 {
     if (isVisible(window) && model)
         model->refreshIfStale(idOf(m_model->session()), now());
+}
+
+void FocusCoordinator::followTimeZone()
+{
+    const QString zone = QString::fromUtf8(m_calendar.timeZone.id());
+    const std::optional<QString> keyedIn = m_settings.dayKeysZone();
+    if (keyedIn == zone)
+        return;
+    if (keyedIn) {
+        try {
+            m_model->database().rekeyDays(now(), m_calendar);
+        } catch (const std::exception &error) {
+            // the days stay as they are; the next start tries again
+            qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] keying the days in %1 failed: ").arg(zone)
+                    + QString::fromUtf8(error.what());
+            return;
+        }
+        m_model->refresh();
+    }
+    m_settings.setDayKeysZone(zone);
 }
 
 void FocusCoordinator::runDailyMaintenanceIfNeeded()

@@ -34,9 +34,9 @@ class TrackingEngine;
 
 /**
  * Ties the focus interface together: owns the focus model, the permissions model, the island's
- * cargo, the dashboards' models and every window it opened, and runs the one-second ticker (live
- * outcome, the data file still in place, daily maintenance, an end the busy file refused or else
- * the hard stop, island layout, stale dashboards and cargo). Windows open only through the
+ * cargo, the dashboards' models and every window it opened, and runs the one-second ticker (a
+ * step of the wall clock, live outcome, the data file still in place, daily maintenance, an end
+ * the busy file refused or else the hard stop, island layout, stale dashboards and cargo). Windows open only through the
  * WindowFactory and the island is driven only through the IslandHost.
  *
  * One coordinator per process, made by makeShared(). The composition root releases it with
@@ -109,9 +109,14 @@ public:
     void startTicker();
     /** One ticker step (see the class comment for the order). */
     void tick();
+    /** Takes a step of the wall clock (TrackingEngine::followClockStep) while no session runs. */
+    void followClockStep();
     /** Notices when the data file's path no longer names the open file: the model says so, and the
         user is told once per process; so is a log of another file that the database set aside. */
     void checkDataFile();
+    /** After a change of time zone since the days were last keyed (between runs), keys them again
+        in the coordinator's zone, so "today" and the lists of sessions name the same days. */
+    void followTimeZone();
     void runDailyMaintenanceIfNeeded();
     /** Starts the daily maintenance; it goes on in steps after this returns (see DailyMaintenance). */
     void runDailyMaintenance();

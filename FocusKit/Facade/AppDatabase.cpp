@@ -241,6 +241,11 @@ bool AppDatabase::pruneOldestDays(double cutoff, const Calendar &calendar, Reten
     return more;
 }
 
+void AppDatabase::rekeyDays(double now, const Calendar &calendar)
+{
+    m_writer.write([&](Connection &db) { Maintenance::rekeyDays(now, calendar, db); });
+}
+
 FocusSnapshot AppDatabase::focusSnapshot(double now, const Calendar &calendar)
 {
     return m_writer.read([&](Connection &db) {

@@ -113,6 +113,9 @@ public:
         through today and deletes raw activity of days before `retentionDays` days ago (0 or less
         keeps it all). */
     RetentionPruner::Report runMaintenance(double now, int retentionDays, const Calendar &calendar);
+    /** Keys the stored days again in `calendar`'s zone (Maintenance::rekeyDays), in one write: for a
+        database whose days were keyed in another time zone. */
+    void rekeyDays(double now, const Calendar &calendar);
 
     // The same maintenance in steps, none of which holds the connection long (the application's way):
 

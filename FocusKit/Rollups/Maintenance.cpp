@@ -2,6 +2,7 @@
 
 #include "FocusKit/Rollups/CalendarDay.h"
 #include "FocusKit/Rollups/CategoryRollupBuilder.h"
+#include "FocusKit/Rollups/RollupBuilder.h"
 #include "FocusKit/Rollups/ScoreBuilder.h"
 #include "FocusKit/Storage/CategoryRollupStore.h"
 #include "FocusKit/Storage/Connection.h"
@@ -75,6 +76,20 @@ void completeCategoryRollups(double now, const Calendar &calendar, Connection &d
         past.append(day);
     }
     CategoryRollupBuilder::rebuild(past, calendar, now, db);
+}
+
+void rekeyDays(double now, const Calendar &calendar, Connection &db)
+{
+    RollupBuilder::rebuildAll(calendar, db);
+    if (const std::optional<double> earliestEnd = IntervalStore::earliestEnd(db)) {
+        QStringList days;
+        const QDate dayAfterToday = CalendarDay::dateOf(now, calendar).addDays(1);
+        const std::optional<DayWindow> last = CalendarDay::window(dayAfterToday, calendar);
+        for (const QString &day : CalendarDay::keys(*earliestEnd, last ? last->start : now, calendar))
+            days.append(day);
+        CategoryRollupBuilder::rebuild(days, calendar, now, db);
+    }
+    ScoreBuilder::rebuild(now, calendar, ScoreParameters::standard, db);
 }
 
 } // namespace focuskit::Maintenance

@@ -33,5 +33,12 @@ std::optional<double> prepare(int retentionDays, double now, const Calendar &cal
     be pruned already, and their rows are all that is left of them. */
 void completeCategoryRollups(double now, const Calendar &calendar, Connection &db);
 
+/** Keys every stored day again in `calendar`'s zone, after the days were keyed in another one:
+    rebuilds all day rollups from the finished sessions, the category rollups of every day whose
+    raw activity is still kept (through the day after today, which the other zone may have keyed),
+    and the score table through the day of `now`. Category rows of days already pruned stay as
+    they are: nothing is left to rebuild them from. */
+void rekeyDays(double now, const Calendar &calendar, Connection &db);
+
 } // namespace Maintenance
 } // namespace focuskit

@@ -2,6 +2,7 @@
 
 #include "FocusKit/Storage/ActivityIntervalMapping.h"
 #include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/TimeOrderError.h"
 
 #include <algorithm>
 
@@ -93,6 +94,8 @@ std::optional<double> earliestStart(Connection &db)
 
 ActivityInterval insert(ActivityInterval interval, Connection &db)
 {
+    if (interval.endedAt)
+        TimeOrderError::check(QStringLiteral("an activity interval"), interval.startedAt, *interval.endedAt);
     interval.id.reset();
     Records::insert(interval, db);
     return interval;
