@@ -1,7 +1,8 @@
 # Application tests, one executable per folder, mirroring App/. Labels: unit (no display), x11
 # (Xvfb + openbox), dbus (private buses), browser (real browsers under Xvfb), ui (Qt Quick
-# offscreen). A folder's tests that need more than unit live in a subfolder named after the need
-# (tests/App/Platform/X11 tests App/Platform classes on a real display).
+# offscreen), wayland (headless compositors). A folder's tests that need more than unit live in a
+# subfolder named after the need (tests/App/Platform/X11 tests App/Platform classes on a real
+# display).
 
 # Shared harness for App tests (tests/App/Support): a private Xvfb + openbox display, private
 # dbus-daemon buses, python3-dbusmock services, windows of another process with a chosen
