@@ -12,7 +12,7 @@
 
 namespace quillmark {
 
-void FocusCoordinator::endSession(focuskit::SessionEndReason reason)
+void FocusCoordinator::endSession(focuskit::SessionEndReason reason, WindowFocus reportFocus)
 {
     std::optional<double> at;
     if (reason == focuskit::SessionEndReason::completed && m_model->session()) {
@@ -31,7 +31,7 @@ void FocusCoordinator::endSession(focuskit::SessionEndReason reason)
     }
     setIslandExpanded(false);
     m_island.layout();
-    showSessionOutcome(session, outcome);
+    showSessionOutcome(session, outcome, reportFocus);
 }
 
 bool FocusCoordinator::isVisible(const std::shared_ptr<WindowHandle> &window)
@@ -134,10 +134,11 @@ void FocusCoordinator::openSessionWindow(const focuskit::Session &session)
     } catch (const std::exception &) {
         return; // no report for a session whose timeline cannot be read
     }
-    showSessionOutcome(session, focuskit::SessionOutcome::fromStored(session, runs));
+    showSessionOutcome(session, focuskit::SessionOutcome::fromStored(session, runs), WindowFocus::take);
 }
 
-void FocusCoordinator::showSessionOutcome(const focuskit::Session &session, const focuskit::SessionOutcome &outcome)
+void FocusCoordinator::showSessionOutcome(const focuskit::Session &session, const focuskit::SessionOutcome &outcome,
+                                          WindowFocus focus)
 {
     // the report's close button closes its own window, if it is still there
     auto window = std::make_shared<QPointer<WindowHandle>>();
@@ -147,7 +148,7 @@ void FocusCoordinator::showSessionOutcome(const focuskit::Session &session, cons
     };
     const std::shared_ptr<WindowHandle> opened =
         trackWindow(m_windowFactory.openSessionReport(session, m_model->goalOfSession(session), outcome,
-                                                      !m_model->isDataFileGone(), close));
+                                                      !m_model->isDataFileGone(), close, focus));
     *window = opened.get();
 }
 

@@ -41,7 +41,7 @@ std::unique_ptr<QuickWindowHandle> openLatestReport(ScreenContext &context, bool
             if (candidate.id == session.goalId)
                 goal = candidate;
         std::unique_ptr<QuickWindowHandle> window = asQuick(context.windows().openSessionReport(
-            session, goal, focuskit::SessionOutcome::fromStored(session, runs), true, [] {}));
+            session, goal, focuskit::SessionOutcome::fromStored(session, runs), true, [] {}, WindowFocus::take));
         if (window && receiptExpanded) {
             if (auto *model = window->findChild<SessionReportModel *>()) // the handle owns it
                 model->receipt()->setExpanded(true);

@@ -1,8 +1,10 @@
+#include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Storage/ActivityIntervalMapping.h"
 #include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/DatabaseQueue.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/LoggedInDesktop.h"
+#include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestWindow.h"
 
@@ -100,6 +102,30 @@ protected:
         // openbox closes the active window on Alt+F4, as a user would
         ASSERT_TRUE(m_desktop.display.activate(id));
         ASSERT_TRUE(m_desktop.display.xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")}));
+    }
+
+    /** A hard-stop session titled "Chapter three" whose time is up `secondsLeft` from now, stored
+        where the program looks. */
+    void storeRunningSession(double secondsLeft)
+    {
+        ScopedEnvironment environment;
+        environment.set("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toLocal8Bit());
+        AppDatabase database(DatabaseLocation::production());
+        Goal goal;
+        goal.id = QStringLiteral("G-1");
+        goal.name = QStringLiteral("Book");
+        goal.colorHex = QStringLiteral("#4CD676");
+        goal.createdAt = database.now();
+        const WorkTarget target{QStringLiteral("T-1"), goal.id, TargetKind::app, QStringLiteral("org.example.Editor"),
+                                std::nullopt, std::nullopt, database.now()};
+        Session session;
+        session.id = QStringLiteral("S-1");
+        session.goalId = goal.id;
+        session.title = QStringLiteral("Chapter three");
+        session.plannedSeconds = 60;
+        session.startedAt = database.now() - 60 + secondsLeft;
+        session.hardStop = true;
+        database.startSession(session, goal, {target});
     }
 
     QString databasePath() const { return m_home.filePath(QStringLiteral("data/Quillmark/quillmark.sqlite")); }
@@ -219,6 +245,33 @@ TEST_F(QuillmarkLaunchTest, ADataFileLockedForAMomentAtStartIsWaitedForVisibly)
     EXPECT_FALSE(windowsTitled(QStringLiteral("Quillmark"), 0).contains(waiting.front())) << "the waiting window closed";
     EXPECT_EQ(quillmark.state(), QProcess::Running);
     EXPECT_FALSE(QString::fromUtf8(quillmark.readAllStandardError()).contains(QStringLiteral("focus UI unavailable")));
+}
+
+TEST_F(QuillmarkLaunchTest, TypingGoesOnInAnotherWindowAcrossAnAutomaticEnd)
+{
+    storeSettings(true, false);
+    storeRunningSession(4);
+    ASSERT_TRUE(m_other.open(QStringLiteral("OtherEditor")));
+    ASSERT_TRUE(m_desktop.display.activate(m_other.windowIdText()));
+    QProcess &quillmark = launch();
+
+    // The user types on while the session's time runs out and its report opens.
+    const QString report = QStringLiteral("Chapter three · Session report");
+    int typed = 0;
+    const auto type = [&] {
+        if (m_desktop.display.xdotool({QStringLiteral("key"), QStringLiteral("a")}))
+            ++typed;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        type();
+        return !windowsTitled(report, 0).isEmpty();
+    }, 20000)) << quillmark.readAllStandardError().toStdString();
+    QTest::qWait(500); // what the window manager does with a new window takes a moment
+    type();
+    type();
+    EXPECT_TRUE(m_other.waitForKeys(typed)) << "every key reached the window the user typed in";
+    const std::optional<QString> active = m_desktop.display.xdotool({QStringLiteral("getactivewindow")});
+    EXPECT_EQ(active.value_or(QString()).trimmed(), m_other.windowIdText());
 }
 
 TEST_F(QuillmarkLaunchTest, OwnWindowInFrontIsNotActivity)
