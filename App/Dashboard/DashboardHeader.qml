@@ -24,30 +24,32 @@ RowLayout {
         Layout.fillWidth: true
         spacing: 2
         PlainLabel {
+            objectName: "headerTitle"
             text: qsTr("Insights")
             font.family: Theme.title.family
             font.pixelSize: 23
             font.weight: Font.DemiBold
             color: Theme.textPrimary
         }
-        RowLayout {
+        // The green dot sits in the line's padding: a hidden item in a row layout kept its space
+        // after the session ended.
+        PlainLabel {
+            objectName: "headerSubtitle"
             Layout.fillWidth: true
-            spacing: 6
+            leftPadding: root.presenter.showsRunning ? 12 : 0
+            text: root.presenter.subtitle
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            font: Theme.caption
+            color: Theme.textSecondary
+
             Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
                 visible: root.presenter.showsRunning
-                implicitWidth: 6
-                implicitHeight: 6
+                width: 6
+                height: 6
                 radius: 3
                 color: Theme.accent
-            }
-            PlainLabel {
-                objectName: "headerSubtitle"
-                Layout.fillWidth: true
-                text: root.presenter.subtitle
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                font: Theme.caption
-                color: Theme.textSecondary
             }
         }
     }

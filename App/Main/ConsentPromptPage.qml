@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Controls
 import Quillmark
 
-// Quillmark's question before it reads a browser's tab address. Escape or closing the window
-// answers no.
+// Quillmark's question before it reads a browser's tab address, with the buttons of the dark
+// windows around it. Return answers with the green default, "Allow" (or presses the button that
+// has the focus); Escape or closing the window answers no.
 Item {
     id: root
 
@@ -16,6 +16,8 @@ Item {
 
     focus: true
     Keys.onEscapePressed: root.actions.trigger("onDeny")
+    Keys.onReturnPressed: root.actions.trigger("onAllow")
+    Keys.onEnterPressed: root.actions.trigger("onAllow")
 
     Row {
         id: content
@@ -64,15 +66,15 @@ Item {
         anchors.bottom: parent.bottom
         anchors.margins: 20
         spacing: 8
-        Button {
+        OnboardingAlertButton {
             objectName: "deny"
             text: qsTr("Don’t allow")
             onClicked: root.actions.trigger("onDeny")
         }
-        Button {
+        OnboardingAlertButton {
             objectName: "allow"
             text: qsTr("Allow")
-            highlighted: true
+            prominent: true
             onClicked: root.actions.trigger("onAllow")
         }
     }

@@ -120,14 +120,14 @@ std::unique_ptr<QuickWindowHandle> QuickWindowFactory::openDashboardPage(const L
 std::unique_ptr<WindowHandle> QuickWindowFactory::openSessionReport(const focuskit::Session &session,
                                                                     const std::optional<focuskit::Goal> &goal,
                                                                     const focuskit::SessionOutcome &outcome, bool saved,
-                                                                    Action onClose)
+                                                                    Action onClose, WindowFocus focus)
 {
     // "now" only ends the axis of a session that has no end yet
     auto *model = new SessionReportModel(session, goal, outcome, double(QDateTime::currentMSecsSinceEpoch()) / 1000);
     model->setSaved(saved);
     QObject::connect(model, &SessionReportModel::closeRequested, model, std::move(onClose));
     auto window = open(sessionReportLook, sessionReportPage, {{QStringLiteral("model"), QVariant::fromValue(model)}},
-                       new ViewActions);
+                       new ViewActions, focus);
     if (!window) {
         delete model;
         return nullptr;
@@ -224,7 +224,8 @@ std::unique_ptr<QuickWindowHandle> QuickWindowFactory::openPlaceholder(const Loo
 }
 
 std::unique_ptr<QuickWindowHandle> QuickWindowFactory::open(const Look &look, const QString &pageUrl,
-                                                            QVariantMap properties, ViewActions *actions)
+                                                            QVariantMap properties, ViewActions *actions,
+                                                            WindowFocus focus)
 {
     auto window = std::make_unique<QQuickWindow>();
     if (actions) {
@@ -257,7 +258,10 @@ std::unique_ptr<QuickWindowHandle> QuickWindowFactory::open(const Look &look, co
     window->setGeometry(frame);
 
     auto handle = std::make_unique<QuickWindowHandle>(std::move(window));
-    handle->raise();
+    if (focus == WindowFocus::take)
+        handle->raise();
+    else
+        handle->showWithoutFocus();
     return handle;
 }
 

@@ -25,7 +25,8 @@ class ViewActions;
 /**
  * Makes every window of the application: a titled, closable window with the window manager's
  * normal frame, fixed at its content size and centred on the primary screen, whose content is one
- * QML page created with its inputs as initial properties. Opening shows, raises and activates it.
+ * QML page created with its inputs as initial properties. Opening shows and raises it, and activates
+ * it unless it is opened with WindowFocus::leave.
  * The engine and every model handed in must outlive the windows.
  */
 class QuickWindowFactory : public WindowFactory
@@ -61,7 +62,7 @@ public:
     std::unique_ptr<WindowHandle> openSessionReport(const focuskit::Session &session,
                                                     const std::optional<focuskit::Goal> &goal,
                                                     const focuskit::SessionOutcome &outcome, bool saved,
-                                                    Action onClose) override;
+                                                    Action onClose, WindowFocus focus) override;
     std::unique_ptr<WindowHandle> openGoals(FocusModel &model) override;
 
     /** The first-run window ("Welcome to Quillmark", 620 × 630, dark) over a flow of its own, so
@@ -91,7 +92,7 @@ private:
                                                          bool reloadWhenShown);
     /** `actions` (may be null) becomes the page's "actions" and is owned by the window. */
     std::unique_ptr<QuickWindowHandle> open(const Look &look, const QString &pageUrl, QVariantMap properties,
-                                            ViewActions *actions);
+                                            ViewActions *actions, WindowFocus focus = WindowFocus::take);
 
     QQmlEngine &m_engine;
     GoalEditorModel::Services m_goalServices;

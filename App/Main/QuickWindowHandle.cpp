@@ -26,6 +26,17 @@ void QuickWindowHandle::raise()
     m_window->requestActivate();
 }
 
+void QuickWindowHandle::showWithoutFocus()
+{
+    if (m_closed)
+        return;
+    // read by Qt's platform plugins at show(), as for QWidget's WA_ShowWithoutActivating
+    m_window->setProperty("_q_showWithoutActivating", true);
+    m_window->show();
+    m_window->raise();
+    m_window->setProperty("_q_showWithoutActivating", QVariant());
+}
+
 void QuickWindowHandle::close()
 {
     if (!m_closed)

@@ -23,6 +23,9 @@ public:
     [[nodiscard]] bool isVisible() const override;
     void raise() override;
     void close() override;
+    /** Shows the window in front without taking the keyboard: on X11 its _NET_WM_USER_TIME is 0,
+        which tells the window manager not to focus it. */
+    void showWithoutFocus();
 
     [[nodiscard]] QQuickWindow &window() { return *m_window; }
 

@@ -216,6 +216,7 @@ void OnboardingFlowModel::finish()
         setSaveError(StorageFailure::report(saveErrorText, error));
         return;
     }
+    m_workAppsSaved = true; // told with finishedChanged, which end() emits
     m_deps.focus.refresh();
     end();
 }

@@ -55,6 +55,7 @@ class OnboardingFlowModel : public QObject
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY footerChanged FINAL)
     Q_PROPERTY(QString continueSymbol READ continueSymbol NOTIFY footerChanged FINAL)
     Q_PROPERTY(bool finished READ finished NOTIFY finishedChanged FINAL)
+    Q_PROPERTY(bool workAppsSaved READ workAppsSaved NOTIFY finishedChanged FINAL)
 
 public:
     struct Dependencies {
@@ -106,6 +107,8 @@ public:
 
     /** onFinish was called; nothing more happens. */
     [[nodiscard]] bool finished() const { return m_finished; }
+    /** The chosen work apps were stored as the default work list (on finishing). */
+    [[nodiscard]] bool workAppsSaved() const { return m_workAppsSaved; }
 
     /** The footer's continue: what the step's continue does (nothing while it is disabled). */
     Q_INVOKABLE void handleContinue();
@@ -149,6 +152,7 @@ private:
     QString m_saveError;
     bool m_confirmingSkipTracking = false;
     bool m_finished = false;
+    bool m_workAppsSaved = false;
 };
 
 } // namespace quillmark

@@ -71,11 +71,11 @@ ColumnLayout {
             }
         }
     }
-    // Not next to the error of a failed save, which it would contradict.
+    // Only once the list was saved: before, it would claim what has not happened.
     RowLayout {
         objectName: "savedNote"
         Layout.fillWidth: true
-        visible: root.flow.saveError === ""
+        visible: root.flow.workAppsSaved
         spacing: 6
         SymbolIcon {
             Layout.alignment: Qt.AlignTop

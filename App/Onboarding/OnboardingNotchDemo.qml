@@ -224,7 +224,12 @@ Column {
                         }
                         background: null
                         padding: 3
-                        onClicked: root.practice.planning = false
+                        // Hidden from here on: it must not keep the keyboard, or Return would
+                        // press nothing instead of the window's default button.
+                        onClicked: {
+                            root.practice.planning = false;
+                            root.forceActiveFocus();
+                        }
                         Keys.onReturnPressed: clicked()
                     }
                 }

@@ -6,8 +6,8 @@ import Quillmark
 // The session planner in the expanded island: heading, the day's cargo, what counts as work, the
 // duration and "Start session"; the work picker takes its whole place while open. Each planner
 // starts afresh. Return anywhere in it presses Start (when it can start). Given less height than
-// it needs (the island stops at its largest size), the part above the start area scrolls, so
-// "Start session" always shows.
+// it needs (the island stops at its largest size), the part between the heading and the start
+// area scrolls, so the heading and "Start session" always show.
 FocusScope {
     id: root
 
@@ -19,7 +19,8 @@ FocusScope {
     // The picker's list grows into whatever the island offers; ask for about the island's full height.
     readonly property real pickerHeight: 500
 
-    implicitHeight: picking ? pickerHeight : body.implicitHeight + content.spacing + startArea.implicitHeight
+    implicitHeight: picking ? pickerHeight
+                            : heading.implicitHeight + body.implicitHeight + 2 * content.spacing + startArea.implicitHeight
     Component.onCompleted: planner.loadDefaultWorkList()
 
     ColumnLayout {
@@ -37,6 +38,25 @@ FocusScope {
         Keys.onReturnPressed: root.planner.start()
         Keys.onEnterPressed: root.planner.start()
 
+        ColumnLayout {
+            id: heading
+
+            Layout.fillWidth: true
+            spacing: 6
+
+            PlainLabel {
+                text: "Focus session"
+                font: Theme.title
+                color: Theme.textPrimary
+            }
+            PlainLabel {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: "Choose a goal and what counts as work."
+                font: Theme.body
+                color: Theme.textSecondary
+            }
+        }
         Flickable {
             id: scroller
 
@@ -50,13 +70,14 @@ FocusScope {
             interactive: contentHeight > height
             boundsBehavior: Flickable.StopAtBounds
             // When the island's height cuts the body short, the bar stays up so the hidden part is
-            // not missed. It waits for the overflow to hold: while the planner grows, the body is
-            // taller than its slot for a frame.
+            // not missed. It waits for the overflow to outlast the island's opening (400 ms): until
+            // then the body is taller than its slot and keepEndInView moves it, and a bar shown as
+            // needed, or at once, would flash.
             ScrollBar.vertical: ScrollBar {
                 id: bar
 
                 objectName: "plannerScrollBar"
-                policy: overflowHeld.overflowing ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                policy: overflowHeld.overflowing ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
             }
             Timer {
                 id: overflowHeld
@@ -64,14 +85,14 @@ FocusScope {
                 readonly property bool overflows: scroller.contentHeight > scroller.height + 0.5
                 property bool overflowing: false
 
-                interval: 250
+                interval: 500
                 onOverflowsChanged: if (overflows) restart(); else { stop(); overflowing = false; }
                 onTriggered: overflowing = overflows
                 Component.onCompleted: if (overflows) restart()
             }
             // Cut short (under an update banner, or with a long work list), the body gives up its
-            // top, the heading and the day's cargo, and keeps the end in view: the work list's
-            // last rows, the duration and the custom field with its error line.
+            // top, the day's cargo, and keeps the end in view: the work list's last rows, the
+            // duration and the custom field with its error line.
             function keepEndInView() { contentY = Math.max(0, contentHeight - height) }
             onContentHeightChanged: keepEndInView()
             onHeightChanged: keepEndInView()
@@ -88,23 +109,6 @@ FocusScope {
                 spacing: 16
                 bottomPadding: 4
 
-                ColumnLayout {
-                    width: parent.width
-                    spacing: 6
-
-                    PlainLabel {
-                        text: "Focus session"
-                        font: Theme.title
-                        color: Theme.textPrimary
-                    }
-                    PlainLabel {
-                        Layout.fillWidth: true
-                        wrapMode: Text.Wrap
-                        text: "Choose a goal and what counts as work."
-                        font: Theme.body
-                        color: Theme.textSecondary
-                    }
-                }
                 ColumnLayout {
                     width: parent.width
                     spacing: 20

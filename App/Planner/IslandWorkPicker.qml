@@ -62,9 +62,12 @@ ColumnLayout {
             anchors.margins: 4
             spacing: 4
 
+            // Equal shares of the bar: the same preferred width for both, so the layout does not
+            // hand the longer title more.
             PlannerButton {
                 objectName: "appsTab"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 kind: "choice"
                 selected: root.picker.tab === "Apps"
                 text: "Apps"
@@ -74,6 +77,7 @@ ColumnLayout {
             PlannerButton {
                 objectName: "sitesTab"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 kind: "choice"
                 selected: root.picker.tab === "Websites"
                 text: "Websites"

@@ -133,7 +133,11 @@ void IslandWorkPickerModel::loadApps(QObject *windowObject)
         connect(window, &QQuickWindow::frameSwapped, this, &IslandWorkPickerModel::loadAppsNow,
                 Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
         // A window that draws nothing (hidden, or never exposed) must not leave the list loading.
-        QTimer::singleShot(250, this, &IslandWorkPickerModel::loadAppsNow);
+        auto *fallback = new QTimer(this);
+        fallback->setObjectName(QStringLiteral("appsLoadFallback"));
+        fallback->setSingleShot(true);
+        connect(fallback, &QTimer::timeout, this, &IslandWorkPickerModel::loadAppsNow);
+        fallback->start(250);
         return;
     }
     QMetaObject::invokeMethod(this, &IslandWorkPickerModel::loadAppsNow, Qt::QueuedConnection);

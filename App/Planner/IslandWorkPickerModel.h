@@ -113,9 +113,9 @@ public:
     /** The offered apps: the catalog's, then selected ones it does not list. */
     [[nodiscard]] const QList<InstalledApp> &offeredApps() const { return m_offered; }
 
-    /** Reads the apps once, after the window's next frame so "Loading apps…" is drawn first
-        (without a QQuickWindow, at the next turn of the event loop). Dropped when the picker goes
-        away. */
+    /** Reads the apps once, after the window's next frame so "Loading apps…" is drawn first, or
+        after 250 ms (the child timer "appsLoadFallback") when no frame comes; without a
+        QQuickWindow, at the next turn of the event loop. Dropped when the picker goes away. */
     Q_INVOKABLE void loadApps(QObject *window = nullptr);
     /** The load itself; a second call does nothing. */
     void loadAppsNow();

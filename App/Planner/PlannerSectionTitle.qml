@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Quillmark
 
-// A section heading with an optional detail at its trailing edge, both verbatim.
+// A section heading with an optional detail at its trailing edge, both verbatim. The detail is
+// never hidden, only empty: a row layout of Qt 6.4 may keep the place of an item whose visibility
+// changed, and left the detail over the title.
 RowLayout {
     id: root
 
@@ -19,7 +21,6 @@ RowLayout {
         Layout.minimumWidth: 8
     }
     PlainLabel {
-        visible: root.detail !== ""
         text: root.detail
         font: Theme.caption
         color: Theme.textSecondary

@@ -5,7 +5,8 @@
 #include <QDBusPendingReply>
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcNotifications, "quillmark.notifications")
+// Debug lines only when asked for (QT_LOGGING_RULES="quillmark.notifications.debug=true").
+Q_LOGGING_CATEGORY(lcNotifications, "quillmark.notifications", QtInfoMsg)
 
 namespace quillmark {
 
@@ -52,11 +53,18 @@ void DBusNotificationSink::notify(const QString &title, const QString &body)
     call << QStringLiteral("Quillmark") << 0u << QStringLiteral("quillmark") << title << body << QStringList()
          << hints << -1;
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, m_timeoutMs), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [](QDBusPendingCallWatcher *reply) {
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *reply) {
         reply->deleteLater();
-        if (reply->isError())
-            qCWarning(lcNotifications).noquote()
-                << QStringLiteral("[Quillmark] notification not shown: ") + reply->error().message();
+        if (!reply->isError())
+            return;
+        const QString line = QStringLiteral("[Quillmark] notification not shown: ") + reply->error().message();
+        // A desktop without a notification service fails every time: say so once, not at every end.
+        if (m_failureLogged) {
+            qCDebug(lcNotifications).noquote() << line;
+            return;
+        }
+        m_failureLogged = true;
+        qCWarning(lcNotifications).noquote() << line;
     });
 }
 

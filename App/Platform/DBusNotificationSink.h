@@ -11,7 +11,8 @@ namespace quillmark {
  * Notifications through org.freedesktop.Notifications on the session bus, as app "Quillmark" with
  * the "quillmark" icon and desktop entry and the "message-new-instant" sound. Asks the server's
  * capabilities first: where the body is read as markup, it is escaped so that text the user typed
- * shows as typed. Both calls are asynchronous; a failure is logged and otherwise unnoticed.
+ * shows as typed. Both calls are asynchronous; a failure is logged as a warning the first time
+ * and at debug level after it, and is otherwise unnoticed.
  */
 class DBusNotificationSink : public QObject, public NotificationSink
 {
@@ -28,6 +29,7 @@ private:
 
     QDBusConnection m_bus;
     int m_timeoutMs;
+    bool m_failureLogged = false;
 };
 
 } // namespace quillmark

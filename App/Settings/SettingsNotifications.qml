@@ -29,7 +29,8 @@ SettingsScaffold {
         PlainLabel {
             width: parent.width
             padding: 14
-            text: qsTr("A quiet note at the point you usually drift, once there is enough history to know when that is.")
+            // one line at the pane's width, not two with a lone word on the second
+            text: qsTr("A quiet note at the time you usually drift, once there is enough history to tell.")
             font: Theme.captionStyle
             color: root.look.secondaryTextColor
             wrapMode: Text.Wrap

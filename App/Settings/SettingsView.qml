@@ -79,6 +79,8 @@ Control {
                 x: 28
                 y: 28
                 width: paneArea.availableWidth - 56
+                // every pane opens at its top, wherever the last one was scrolled to
+                onLoaded: paneArea.contentItem.contentY = 0
                 sourceComponent: {
                     void root.showings;
                     switch (root.model.section) {

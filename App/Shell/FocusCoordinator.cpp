@@ -176,10 +176,11 @@ void FocusCoordinator::tick()
     checkDataFile();
     runDailyMaintenanceIfNeeded();
     // An end the busy file or the full disk refused is tried again; it keeps the instant asked for.
+    // Ends the user is not waiting on: their reports show without taking the keyboard.
     if (const auto &pending = m_model->pendingEnd(); pending && pending->retrying)
-        endSession(pending->reason);
+        endSession(pending->reason, WindowFocus::leave);
     else if (m_model->isTimeUp())
-        endSession(focuskit::SessionEndReason::completed);
+        endSession(focuskit::SessionEndReason::completed, WindowFocus::leave);
     m_island.layout();
     refreshDashboardIfVisible(m_dashboardWindow, m_dashboardModel.get());
     refreshDashboardIfVisible(m_compactDashboardWindow, m_compactDashboardModel.get());
@@ -296,7 +297,7 @@ IslandHost::Actions FocusCoordinator::islandActions()
     actions.onEscape = collapse;
     actions.onDismiss = collapse;
     actions.onToggle = weakly([](FocusCoordinator &self) { self.setIslandExpanded(!self.m_model->islandExpanded()); });
-    actions.onEndSession = weakly([](FocusCoordinator &self) { self.endSession(focuskit::SessionEndReason::endedEarly); });
+    actions.onEndSession = weakly([](FocusCoordinator &self) { self.endSession(focuskit::SessionEndReason::endedEarly, WindowFocus::take); });
     actions.onStartSession = weakly([](FocusCoordinator &self) {
         if (self.m_settings.trackingEnabled() && !self.m_engine.isRunning())
             self.m_engine.start();

@@ -127,14 +127,16 @@ public:
     void setIslandExpanded(bool expanded);
 
     /** Ends the running session: with `completed` at its planned end (or now, when earlier) and
-        with "Time's up"; otherwise now. Then collapses the island and opens the report. */
-    void endSession(focuskit::SessionEndReason reason);
+        with "Time's up"; otherwise now. Then collapses the island and opens the report, which takes
+        the keyboard only with WindowFocus::take (the user asked for the end). */
+    void endSession(focuskit::SessionEndReason reason, WindowFocus reportFocus);
     void openDashboardWindow();
     /** Reuses the visible compact dashboard; `day` selects that day in its cargo. */
     void openCompactDashboardWindow(std::optional<QDate> day = std::nullopt);
     /** The report of a stored, finished session; nothing when its runs cannot be read. */
     void openSessionWindow(const focuskit::Session &session);
-    void showSessionOutcome(const focuskit::Session &session, const focuskit::SessionOutcome &outcome);
+    void showSessionOutcome(const focuskit::Session &session, const focuskit::SessionOutcome &outcome,
+                            WindowFocus focus);
     void openGoalsWindow();
     /** Reads the open dashboards and the island's cargo again (after the data was erased). */
     void reloadViews();

@@ -12,7 +12,7 @@
 
 namespace quillmark {
 
-void FocusCoordinator::endSession(focuskit::SessionEndReason reason)
+void FocusCoordinator::endSession(focuskit::SessionEndReason reason, WindowFocus reportFocus)
 {
     // An end must not go into a file that left its path since the last tick.
     checkDataFile();
@@ -33,7 +33,7 @@ void FocusCoordinator::endSession(focuskit::SessionEndReason reason)
     }
     setIslandExpanded(false);
     m_island.layout();
-    showSessionOutcome(session, outcome);
+    showSessionOutcome(session, outcome, reportFocus);
 }
 
 bool FocusCoordinator::isVisible(const std::shared_ptr<WindowHandle> &window)
@@ -136,10 +136,11 @@ void FocusCoordinator::openSessionWindow(const focuskit::Session &session)
     } catch (const std::exception &) {
         return; // no report for a session whose timeline cannot be read
     }
-    showSessionOutcome(session, focuskit::SessionOutcome::fromStored(session, runs));
+    showSessionOutcome(session, focuskit::SessionOutcome::fromStored(session, runs), WindowFocus::take);
 }
 
-void FocusCoordinator::showSessionOutcome(const focuskit::Session &session, const focuskit::SessionOutcome &outcome)
+void FocusCoordinator::showSessionOutcome(const focuskit::Session &session, const focuskit::SessionOutcome &outcome,
+                                          WindowFocus focus)
 {
     // the report's close button closes its own window, if it is still there
     auto window = std::make_shared<QPointer<WindowHandle>>();
@@ -149,7 +150,7 @@ void FocusCoordinator::showSessionOutcome(const focuskit::Session &session, cons
     };
     const std::shared_ptr<WindowHandle> opened =
         trackWindow(m_windowFactory.openSessionReport(session, m_model->goalOfSession(session), outcome,
-                                                      !m_model->isDataFileGone(), close));
+                                                      !m_model->isDataFileGone(), close, focus));
     *window = opened.get();
 }
 

@@ -362,7 +362,11 @@ FocusModel::endSession(focuskit::SessionEndReason reason, std::optional<double> 
     refresh();
     if (!outcome)
         return std::nullopt;
-    return std::pair{running, *outcome};
+    // the report reads the end and its reason: hand it the session as it was stored
+    focuskit::Session ended = outcome->summarised(running);
+    ended.endedAt = endAt;
+    ended.endReason = reason;
+    return std::pair{ended, *outcome};
 }
 
 focuskit::Goal FocusModel::newGoalDraft() const

@@ -161,9 +161,9 @@ public:
                                                   const std::vector<focuskit::WorkTarget> &targets);
     /** Ends the running session at `at` (now when none), after writing the tracker's waiting
         changes, so the outcome holds them. When an earlier end of the session failed, its reason and
-        instant are used instead (pendingEnd). Returns the session as it was before the end (no end
-        time, no summary) with its outcome; none when nothing runs, the store failed (lastError,
-        pendingEnd) or the store knew of no such running session. */
+        instant are used instead (pendingEnd). Returns the session as it was stored at its end (end
+        time, reason and summary) with its outcome; none when nothing runs, the store failed
+        (lastError, pendingEnd) or the store knew of no such running session. */
     std::optional<std::pair<focuskit::Session, focuskit::SessionOutcome>>
     endSession(focuskit::SessionEndReason reason, std::optional<double> at = std::nullopt);
     /** A new, unstored goal: the first unused palette colour, the next sort order, named "". */

@@ -16,7 +16,7 @@ class FocusModel;
 
 /**
  * Opens the coordinator's windows: each one is created with its view, its model and the callbacks
- * the view calls, centred, shown, raised and activated. The models must outlive their windows (the
+ * the view calls, centred, shown, raised and (unless asked otherwise) activated. The models must outlive their windows (the
  * coordinator owns both). Callbacks may be called at any time while the window exists; they are
  * safe to call after the coordinator is gone.
  */
@@ -46,11 +46,12 @@ public:
     virtual std::unique_ptr<WindowHandle> openDashboard(DashboardModel &model, DashboardActions actions) = 0;
     virtual std::unique_ptr<WindowHandle> openCompactDashboard(DashboardModel &model, CompactDashboardActions actions) = 0;
     /** The report of one session ("Session", 620 × 700); `saved`: whether its data file is still
-        where the next start looks, so the report may say "Session saved"; `onClose` closes this window. */
+        where the next start looks, so the report may say "Session saved"; `onClose` closes this
+        window; `focus`: whether it takes the keyboard. */
     virtual std::unique_ptr<WindowHandle> openSessionReport(const focuskit::Session &session,
                                                             const std::optional<focuskit::Goal> &goal,
                                                             const focuskit::SessionOutcome &outcome, bool saved,
-                                                            Action onClose) = 0;
+                                                            Action onClose, WindowFocus focus) = 0;
     /** The goals window ("Goals", 520 × 520), editing nothing at first. */
     virtual std::unique_ptr<WindowHandle> openGoals(FocusModel &model) = 0;
 };

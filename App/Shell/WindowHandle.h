@@ -4,9 +4,14 @@
 
 namespace quillmark {
 
+/** Whether a window takes the keyboard as it opens: one the user asked for does; one Quillmark
+    opens on its own (the report at an automatic end) shows without it, so the user's typing goes
+    on where it was. */
+enum class WindowFocus { take, leave };
+
 /**
- * One open window of the focus interface, as the coordinator sees it. The window was shown, raised
- * and activated when it was opened; closing it (by the user or by close()) emits closed() once and
+ * One open window of the focus interface, as the coordinator sees it. The window was shown and
+ * raised when it was opened, and activated unless it was opened with WindowFocus::leave; closing it (by the user or by close()) emits closed() once and
  * hides it, but the handle stays valid until its owner lets it go.
  */
 class WindowHandle : public QObject

@@ -236,8 +236,10 @@ Rectangle {
                     enabled: cargo.canExplore
                     topPadding: 6
                     bottomPadding: 4
+                    // not over the day's list it opened, whose figures it would cover
                     PlainToolTip {
-                        visible: shippedButton.hovered
+                        objectName: "shippedToolTip"
+                        visible: shippedButton.hovered && !dayListPopup.visible
                         text: qsTr("Explore every session from this day")
                     }
                     onClicked: root.exploresDay ? root.exploreDay(cargo.exploreDayInstant()) : dayListPopup.open()

@@ -28,6 +28,16 @@ SessionOutcome SessionOutcome::fromStored(const Session &session, std::span<cons
     return result;
 }
 
+Session SessionOutcome::summarised(Session session) const
+{
+    session.focusedSeconds = std::llround(focused);
+    session.driftSeconds = std::llround(drift);
+    session.idleSeconds = std::llround(idle);
+    session.interruptions = interruptions;
+    session.longestFocusSeconds = std::llround(longestFocus);
+    return session;
+}
+
 std::vector<FocusRun> SessionOutcome::storedRuns(const Session &session) const
 {
     std::vector<FocusRun> runs;

@@ -38,6 +38,9 @@ struct SessionOutcome
         session's id and goal id, seconds and offset from the session's start rounded half away from
         zero, no row id yet. */
     [[nodiscard]] std::vector<FocusRun> storedRuns(const Session &session) const;
+    /** `session` with its summary columns filled from this outcome, rounded half away from zero as
+        they are stored. */
+    [[nodiscard]] Session summarised(Session session) const;
 
     friend bool operator==(const SessionOutcome &, const SessionOutcome &) = default;
 };

@@ -16,7 +16,6 @@
 #include "FocusKit/Storage/TimeOrderError.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace focuskit::SessionEnding {
 
@@ -76,11 +75,7 @@ SessionOutcome storeEnded(Session session, const Calendar &calendar, double grac
     Q_ASSERT(session.endedAt);
     TimeOrderError::check(QStringLiteral("session ") + session.id, session.startedAt, *session.endedAt);
     const SessionOutcome result = outcome(session, now, grace, db);
-    session.focusedSeconds = std::llround(result.focused);
-    session.driftSeconds = std::llround(result.drift);
-    session.idleSeconds = std::llround(result.idle);
-    session.interruptions = result.interruptions;
-    session.longestFocusSeconds = std::llround(result.longestFocus);
+    session = result.summarised(std::move(session));
     Records::update(session, db);
     FocusRunStore::insertRuns(result.storedRuns(session), db);
 

@@ -20,7 +20,8 @@ bool isEmpty(Connection &db)
 std::vector<WorkTarget> fetch(Connection &db)
 {
     std::vector<WorkTarget> targets;
-    for (const Row &row : db.rows(QStringLiteral("SELECT * FROM default_work_target ORDER BY added_at, id"))) {
+    // as for a goal's list: the order of insertion among targets of one instant
+    for (const Row &row : db.rows(QStringLiteral("SELECT * FROM default_work_target ORDER BY added_at, rowid"))) {
         targets.push_back(WorkTarget{
             row.text(QStringLiteral("id")),
             goalId,
@@ -37,7 +38,7 @@ std::vector<WorkTarget> fetch(Connection &db)
 std::vector<TargetRule> sessionTargetRules(const QString &sessionId, Connection &db)
 {
     std::vector<TargetRule> rules;
-    for (const Row &row : db.rows(QStringLiteral("SELECT * FROM session_target WHERE session_id = ?"), {sessionId})) {
+    for (const Row &row : db.rows(QStringLiteral("SELECT * FROM session_target WHERE session_id = ? ORDER BY rowid"), {sessionId})) {
         rules.push_back(TargetRule{kindOf(row.text(QStringLiteral("kind"))), row.optionalText(QStringLiteral("bundle_id")),
                                    row.optionalText(QStringLiteral("host")), row.optionalText(QStringLiteral("path_prefix"))});
     }

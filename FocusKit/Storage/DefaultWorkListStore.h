@@ -20,13 +20,13 @@ namespace DefaultWorkListStore {
 inline const QString goalId = QStringLiteral("default-work-list");
 
 bool isEmpty(Connection &db);
-/** Oldest first, ties by id. A `kind` other than "site" reads as an app target. */
+/** Oldest first, ties in the order stored. A `kind` other than "site" reads as an app target. */
 std::vector<WorkTarget> fetch(Connection &db);
 /** Replaces the whole list (the targets' goal ids are not stored). Two targets with one id fail
     the replace with a constraint error; the enclosing write then keeps the old list. */
 void replace(const std::vector<WorkTarget> &targets, Connection &db);
 
-/** A session's targets, in the order the database returns them, read as the list reads its own: a
+/** A session's targets, in the order they were inserted, read as the list reads its own: a
     kind other than "site" is an app target, so an unexpected text never fails the read. */
 std::vector<TargetRule> sessionTargetRules(const QString &sessionId, Connection &db);
 

@@ -19,9 +19,10 @@ std::vector<Goal> activeGoals(Connection &db)
 
 std::vector<WorkTarget> workTargets(const QString &goalId, Connection &db)
 {
-    // The id breaks ties, so targets added in the same instant come in the same order every time.
+    // Targets stored by one write share their instant (a session start stores its whole list):
+    // the row id, which grows with each insert, keeps them in the order the user added them.
     return Records::fetchAll<WorkTarget>(
-        db, QStringLiteral("SELECT * FROM work_target WHERE goal_id = ? ORDER BY added_at, id"), {goalId});
+        db, QStringLiteral("SELECT * FROM work_target WHERE goal_id = ? ORDER BY added_at, rowid"), {goalId});
 }
 
 std::vector<WorkTarget> allWorkTargets(Connection &db)

@@ -21,7 +21,7 @@ namespace GoalStore {
 std::vector<Goal> allGoals(Connection &db);
 /** The goals in state active only, by sort order, then creation time. */
 std::vector<Goal> activeGoals(Connection &db);
-/** The goal's work list, oldest first; targets added at the same instant by id. */
+/** The goal's work list, oldest first; targets added at the same instant in the order stored. */
 std::vector<WorkTarget> workTargets(const QString &goalId, Connection &db);
 /** The work lists of every goal, in no particular order. */
 std::vector<WorkTarget> allWorkTargets(Connection &db);

@@ -62,7 +62,7 @@ std::optional<QString> latestId(Connection &db)
 
 std::vector<SessionTarget> targets(const QString &sessionId, Connection &db)
 {
-    return Records::fetchAll<SessionTarget>(db, QStringLiteral("SELECT * FROM session_target WHERE session_id = ?"),
+    return Records::fetchAll<SessionTarget>(db, QStringLiteral("SELECT * FROM session_target WHERE session_id = ? ORDER BY rowid"),
                                             {sessionId});
 }
 

@@ -36,7 +36,7 @@ std::vector<Session> overlapping(double start, double end, Connection &db);
 /** Whether a session, running or ended, overlaps [start, end); an ended session lasts at least 1 s
     here, so one that ended as it started still takes its second. */
 bool isAnyOverlapping(double start, double end, Connection &db);
-/** The session's targets in the order the database returns them. */
+/** The session's targets in the order they were inserted. */
 std::vector<SessionTarget> targets(const QString &sessionId, Connection &db);
 /** Inserts the session row, then one session target per work target in the given order (kind,
     bundle id, host and path prefix; the target's own id, goal and time are not copied). */

@@ -12,10 +12,6 @@ namespace {
 // Every fault a registered screen may show, with the reason. A fault belongs here only when the
 // window is right as it is, or, marked TODO(#28), while its fix is under way.
 constexpr LayoutAllowance allowances[] = {
-    {"dashboard-expanded", "wrapped: PlainLabel \"from longest stretch\"",
-     "the captions under the score's four terms wrap in their quarter of the card; the terms stay on one line"},
-    {"dashboard-expanded", "wrapped: PlainLabel \"today's contribution\"",
-     "the captions under the score's four terms wrap in their quarter of the card; the terms stay on one line"},
     {"session-report", "elided: PlainLabel \"Document Viewer\" in QQuickItem < SessionTimelineCard",
      "a timeline segment's label is cut to the segment's width"},
     {"picker-websites-long", "elided: PlainLabel#siteFeedback", "the screen shows a host longer than the picker on purpose"},

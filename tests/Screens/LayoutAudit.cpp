@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <optional>
 
 namespace quillmark::screens {
@@ -266,6 +267,17 @@ std::vector<LayoutFault> auditLayout(QQuickWindow &window)
         }
     }
     return faults;
+}
+
+bool showsText(QQuickWindow &window, const QString &text)
+{
+    std::vector<const QQuickItem *> items;
+    collect(window.contentItem(), items);
+    const QRectF windowRect(0, 0, window.width(), window.height());
+    return std::any_of(items.begin(), items.end(), [&](const QQuickItem *item) {
+        return isShown(item) && isText(item) && draws(item) && shownText(item) == text
+            && !(place(item).visible & windowRect).isEmpty();
+    });
 }
 
 } // namespace quillmark::screens

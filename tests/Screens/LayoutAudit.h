@@ -34,4 +34,8 @@ struct LayoutFault
  */
 [[nodiscard]] std::vector<LayoutFault> auditLayout(QQuickWindow &window);
 
+/** Whether a text item showing exactly `text` is drawn where a user can see it (by the same rules
+    as the audit: visible, not transparent, not scrolled or clipped away, inside the window). */
+[[nodiscard]] bool showsText(QQuickWindow &window, const QString &text);
+
 } // namespace quillmark::screens

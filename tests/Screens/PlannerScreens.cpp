@@ -13,8 +13,10 @@
 #include "tests/Demo/DemoDatabase.h"
 #include "tests/Screens/QmlWindow.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 
@@ -152,13 +154,26 @@ std::unique_ptr<QuickWindowHandle> openPlannerStarting(ScreenContext &context)
     return plannerWindow(context, {workList(), installed, [](PlannerParts &, PlannerModel &planner) {
                                        planner.selectPreset(25);
                                        planner.start();
+                                       // held where the start was pressed and nothing is written yet:
+                                       // the write waits for the next turn of the event loop
+                                       QCoreApplication::removePostedEvents(&planner, QEvent::MetaCall);
                                    }});
 }
 
 std::unique_ptr<QuickWindowHandle> openPickerAppsLoading(ScreenContext &context)
 {
-    return plannerWindow(context, {workList(), installed,
-                                   [](PlannerParts &, PlannerModel &planner) { openPicker(planner, "Apps", false); }});
+    return plannerWindow(context, {workList(), installed, [](PlannerParts &, PlannerModel &planner) {
+                                       openPicker(planner, "Apps", false);
+                                       // held before the apps are read: neither the first frame nor
+                                       // the fallback after it comes
+                                       IslandWorkPickerModel *picker = planner.picker();
+                                       for (QWindow *window : QGuiApplication::topLevelWindows()) {
+                                           if (auto *quick = qobject_cast<QQuickWindow *>(window))
+                                               QObject::disconnect(quick, &QQuickWindow::frameSwapped, picker, nullptr);
+                                       }
+                                       if (auto *fallback = picker->findChild<QTimer *>(QStringLiteral("appsLoadFallback")))
+                                           fallback->stop();
+                                   }});
 }
 
 std::unique_ptr<QuickWindowHandle> openPickerApps(ScreenContext &context)

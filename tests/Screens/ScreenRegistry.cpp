@@ -41,7 +41,7 @@ std::unique_ptr<QuickWindowHandle> openLatestReport(ScreenContext &context, bool
             if (candidate.id == session.goalId)
                 goal = candidate;
         std::unique_ptr<QuickWindowHandle> window = asQuick(context.windows().openSessionReport(
-            session, goal, focuskit::SessionOutcome::fromStored(session, runs), true, [] {}));
+            session, goal, focuskit::SessionOutcome::fromStored(session, runs), true, [] {}, WindowFocus::take));
         if (window && receiptExpanded) {
             if (auto *model = window->findChild<SessionReportModel *>()) // the handle owns it
                 model->receipt()->setExpanded(true);
@@ -126,7 +126,8 @@ const std::vector<Screen> &registeredScreens()
              if (auto *model = window ? window->findChild<SessionReportModel *>() : nullptr)
                  model->setSaved(false);
              return window;
-         }},
+         },
+         "Not saved: Quillmark's data file was moved or deleted while it ran."},
         {"goals", [](ScreenContext &c) { return asQuick(c.windows().openGoals(c.focus())); }},
         {"goals-delete-failed", openGoalsDeleteFailed},
         {"goal-editor-new", openGoalEditorNew},
@@ -136,7 +137,8 @@ const std::vector<Screen> &registeredScreens()
         {"goal-add-app", openAddTargetApp},
         {"goal-add-website", openAddTargetWebsite},
         {"goal-add-website-problem", openAddTargetWebsiteProblem},
-        {"startup-waiting", [](ScreenContext &c) { return openStartup(c, std::nullopt); }},
+        {"startup-waiting", [](ScreenContext &c) { return openStartup(c, std::nullopt); },
+         "Waiting for Quillmark\u2019s data file"},
         {"startup-error",
          [](ScreenContext &c) {
              return openStartup(c, QStringLiteral("The Quillmark database /home/ada/.local/share/Quillmark/quillmark.sqlite "
@@ -151,18 +153,18 @@ const std::vector<Screen> &registeredScreens()
         {"island-running-end-waiting", openIslandRunningEndWaiting},
         {"island-idle-file-gone", openIslandIdleFileGone},
         {"planner-defaults", openPlannerDefaults},
-        {"planner-empty", openPlannerEmpty},
-        {"planner-custom-invalid", openPlannerCustomInvalid},
+        {"planner-empty", openPlannerEmpty, "Add the apps and websites you’ll work in."},
+        {"planner-custom-invalid", openPlannerCustomInvalid, "Choose a duration from 1 to 720 minutes."},
         {"planner-start-error", openPlannerStartError},
-        {"planner-starting", openPlannerStarting},
-        {"picker-apps-loading", openPickerAppsLoading},
-        {"picker-apps", openPickerApps},
-        {"picker-apps-empty", openPickerAppsEmpty},
-        {"picker-selected-only", openPickerSelectedOnly},
+        {"planner-starting", openPlannerStarting, "Starting…"},
+        {"picker-apps-loading", openPickerAppsLoading, "Loading apps…"},
+        {"picker-apps", openPickerApps, "Installed apps"},
+        {"picker-apps-empty", openPickerAppsEmpty, "No matching apps"},
+        {"picker-selected-only", openPickerSelectedOnly, "Selected apps"},
         {"picker-websites", openPickerWebsites},
         {"picker-websites-error", openPickerWebsitesError},
         {"picker-websites-long", openPickerWebsitesLong},
-        {"picker-websites-empty", openPickerWebsitesEmpty},
+        {"picker-websites-empty", openPickerWebsitesEmpty, "No websites yet"},
         {"planner-stored-list", openPlannerOverStoredList},
         {"picker-apps-stored-list", openPickerAppsOverStoredList},
         {"cargo-today", openCargoToday},

@@ -4,7 +4,8 @@
 // <name>.png (<name>@2x.png at ratio 2) in the folder.
 // Each rendered window's layout is audited: every fault that the allow-list does not excuse is
 // printed as "layout: <screen>: <rule>: <items>" and makes the program fail. So does every QML
-// warning logged while a screen is open or closed, printed as "qml: <screen>: <warning>".
+// warning logged while a screen is open or closed, printed as "qml: <screen>: <warning>", and so
+// does a screen that does not draw the text of its state, printed as "state: <screen>: <text>".
 
 #include "App/Shared/QmlEngineSetup.h"
 #include "tests/App/Support/QmlWarnings.h"
@@ -129,8 +130,11 @@ bool render(const screens::Screen &screen, screens::ScreenContext &context, cons
         return failed();
     std::printf("%s\n", qPrintable(path));
     const bool laidOut = reportLayoutFaults(screen, window) == 0;
+    const bool inState = !screen.shows || screens::showsText(window, QString::fromUtf8(screen.shows));
+    if (!inState)
+        std::printf("state: %s: \"%s\" is not shown\n", screen.name, screen.shows);
     handle.reset();
-    return laidOut && reportQmlWarnings(screen) == 0;
+    return laidOut && inState && reportQmlWarnings(screen) == 0;
 }
 
 /** Renders every screen that `only` names (all when empty) over the context; returns how many

@@ -35,11 +35,12 @@ QColor changeColor(std::optional<double> change)
 
 std::vector<Term> breakdownTerms(const focuskit::PerformanceScore::Breakdown &breakdown)
 {
+    // Captions short enough for a quarter of the card, so all four stay on one line.
     return {
         {QStringLiteral("Hours"), QString::asprintf("%.1f", breakdown.focusedHours), QStringLiteral("focused today")},
         {QStringLiteral("×  Quality"), QString::asprintf("%.2f", breakdown.quality), QStringLiteral("focused ÷ logged")},
-        {QStringLiteral("×  Depth"), QString::asprintf("%.2f", breakdown.depth), QStringLiteral("from longest stretch")},
-        {QStringLiteral("=  Points"), QString::asprintf("%.2f", breakdown.points), QStringLiteral("today's contribution")},
+        {QStringLiteral("×  Depth"), QString::asprintf("%.2f", breakdown.depth), QStringLiteral("longest stretch")},
+        {QStringLiteral("=  Points"), QString::asprintf("%.2f", breakdown.points), QStringLiteral("today's share")},
     };
 }
 

@@ -43,6 +43,7 @@ public:
     std::optional<focuskit::Goal> goal;
     std::optional<focuskit::SessionOutcome> outcome;
     bool saved = true;
+    WindowFocus reportFocus = WindowFocus::take;
     WindowFactory::Action onClose;
 };
 
@@ -68,9 +69,10 @@ public:
     std::unique_ptr<WindowHandle> openSessionReport(const focuskit::Session &session,
                                                     const std::optional<focuskit::Goal> &goal,
                                                     const focuskit::SessionOutcome &outcome, bool saved,
-                                                    Action onClose) override
+                                                    Action onClose, WindowFocus focus) override
     {
         auto window = make(FakeWindow::Kind::sessionReport);
+        window->reportFocus = focus;
         window->session = session;
         window->goal = goal;
         window->outcome = outcome;

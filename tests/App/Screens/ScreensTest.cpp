@@ -45,9 +45,10 @@ TEST(ScreensTest, EveryScreenIsWrittenAtBothRatiosAndIsNotBlank)
             run({QStringLiteral("--out"), out.path(), QStringLiteral("--ratio"), QString::fromLatin1(ratio)}, &exitCode);
         EXPECT_EQ(exitCode, 0) << "ratio " << ratio;
         // Each fault the layout audit found, by screen (LayoutAllowList.cpp lists the excused
-        // ones), and each QML warning.
+        // ones), each QML warning and each screen that does not show its state.
         for (const QString &line : printed.split(u'\n', Qt::SkipEmptyParts)) {
-            if (line.startsWith(QLatin1String("layout: ")) || line.startsWith(QLatin1String("qml: ")))
+            if (line.startsWith(QLatin1String("layout: ")) || line.startsWith(QLatin1String("qml: "))
+                || line.startsWith(QLatin1String("state: ")))
                 ADD_FAILURE() << "ratio " << ratio << ", " << line.toStdString();
         }
     }

@@ -2,6 +2,7 @@
 
 #include "App/Platform/LaunchAtLogin.h"
 #include "App/Shell/ErrorLine.h"
+#include "App/Session/SessionReportModel.h"
 #include "App/Shared/StorageFailure.h"
 #include "App/Shell/SessionDisplayTitle.h"
 #include "App/Tracking/AutomationPermission.h"
@@ -131,7 +132,7 @@ TEST_F(FocusCoordinatorTest, AHardStopEndsAtItsPlannedEndOnceEvenAfterAGap)
                                                           QStringLiteral("Focus session \u00B7 25m focused")}}));
     const auto reports = windows.openedOf(Kind::sessionReport);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports.front()->session, session); // as it ran
+    EXPECT_EQ(reports.front()->session, ended.front()); // as stored at its end
     EXPECT_DOUBLE_EQ(reports.front()->outcome->focused, 1500);
     ASSERT_TRUE(reports.front()->goal);
     EXPECT_EQ(reports.front()->goal->id, session.goalId);
@@ -377,6 +378,50 @@ TEST_F(FocusCoordinatorTest, EndingFromTheIslandShowsTheReportWithoutNotifying)
 
     island.actions.onEndSession(); // nothing runs any more
     EXPECT_EQ(windows.openedOf(Kind::sessionReport).size(), 1u);
+}
+
+TEST_F(FocusCoordinatorTest, TheReportAtTheEndReadsAsTheOneOpenedLater)
+{
+    struct Case { const char *how; SessionEndReason reason; const char *ending; };
+    for (const Case &c : {Case{"island", SessionEndReason::endedEarly, "Ended early"},
+                          Case{"ticker", SessionEndReason::completed, "Finished"}}) {
+        SCOPED_TRACE(c.how);
+        database.write([](focuskit::Connection &db) {
+            db.execute(QStringLiteral("DELETE FROM session"));
+            db.execute(QStringLiteral("DELETE FROM activity_interval"));
+        });
+        const double started = clock;
+        storeRunningSession(600, true);
+        storeActivity(editor, started, std::nullopt);
+        coordinator().model().refresh();
+        clock = started + 600;
+        if (c.reason == SessionEndReason::endedEarly)
+            island.actions.onEndSession();
+        else
+            coordinator().tick();
+        const auto reports = windows.openedOf(Kind::sessionReport);
+        ASSERT_FALSE(reports.empty());
+        const FakeWindow &atEnd = *reports.back();
+        ASSERT_TRUE(atEnd.session && atEnd.outcome);
+        EXPECT_EQ(atEnd.session->endReason, c.reason);
+        // only the end the user asked for brings its report to the keyboard
+        EXPECT_EQ(atEnd.reportFocus, c.reason == SessionEndReason::endedEarly ? WindowFocus::take : WindowFocus::leave);
+        EXPECT_EQ(atEnd.session->endedAt, started + 600);
+
+        clock = started + 7200; // reopened from the dashboard much later
+        coordinator().openSessionWindow(database.recentSessions(1).front());
+        const FakeWindow &later = *windows.openedOf(Kind::sessionReport).back();
+        EXPECT_EQ(atEnd.session, later.session);
+        EXPECT_EQ(later.reportFocus, WindowFocus::take);
+        ASSERT_TRUE(later.session && later.outcome);
+        const SessionReportModel first(*atEnd.session, atEnd.goal, *atEnd.outcome, clock);
+        const SessionReportModel second(*later.session, later.goal, *later.outcome, clock);
+        EXPECT_TRUE(first.subtitle().endsWith(QString::fromUtf8(c.ending))) << first.subtitle().toStdString();
+        EXPECT_EQ(first.subtitle(), second.subtitle());
+        EXPECT_EQ(first.tickLabels(), second.tickLabels()) << "the axis ends at the stored end, not now";
+        EXPECT_EQ(first.focusedText(), second.focusedText());
+        clock = started + 7200 + 60;
+    }
 }
 
 TEST_F(FocusCoordinatorTest, TimeUpNotificationsFollowTheSetting)

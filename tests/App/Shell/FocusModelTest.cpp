@@ -245,15 +245,18 @@ TEST_F(FocusModelTest, AStoredStartIsReportedEvenWhenTheReloadFails)
     EXPECT_EQ(model().session(), started);
 }
 
-TEST_F(FocusModelTest, EndReturnsTheSessionAsItRanWithItsOutcome)
+TEST_F(FocusModelTest, EndReturnsTheSessionAsStoredWithItsOutcome)
 {
-    const focuskit::Session session = storeRunningSession(1500, true);
+    storeRunningSession(1500, true);
     storeActivity(editor, tenAm, std::nullopt);
     model();
     clock = tenAm + 600;
     const auto ended = model().endSession(SessionEndReason::endedEarly, tenAm + 300);
     ASSERT_TRUE(ended);
-    EXPECT_EQ(ended->first, session); // no end time, no summary
+    // the report shows the end and its reason: the same session as one read back later
+    EXPECT_EQ(ended->first, database.recentSessions(1).front());
+    EXPECT_EQ(ended->first.endReason, SessionEndReason::endedEarly);
+    EXPECT_EQ(ended->first.endedAt, tenAm + 300);
     EXPECT_DOUBLE_EQ(ended->second.focused, 300);
     EXPECT_EQ(model().session(), std::nullopt);
     EXPECT_EQ(model().live(), std::nullopt);

@@ -1,5 +1,7 @@
 #include "tests/App/Support/TestWindow.h"
 
+#include <QDeadlineTimer>
+
 namespace quillmark::testsupport {
 
 bool TestWindow::open(const Options &options)
@@ -13,6 +15,7 @@ bool TestWindow::open(const Options &options)
         arguments << "--window-type" << options.windowType;
     if (!options.state.isEmpty())
         arguments << "--state" << options.state;
+    m_keys = 0;
     if (!m_process.start(QStringLiteral(QUILLMARK_TEST_WINDOW), arguments))
         return false;
     bool ok = false;
@@ -24,6 +27,20 @@ void TestWindow::close()
 {
     m_process.stop();
     m_windowId = 0;
+    m_keys = 0;
+}
+
+bool TestWindow::waitForKeys(int count, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (m_keys < count) {
+        const std::optional<QString> line = m_process.readLine(int(deadline.remainingTime()));
+        if (!line)
+            return false;
+        if (*line == QLatin1String("key"))
+            ++m_keys;
+    }
+    return true;
 }
 
 } // namespace quillmark::testsupport

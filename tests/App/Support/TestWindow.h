@@ -44,6 +44,9 @@ public:
     bool open(const QString &wmClass) { return open(Options().withClass(wmClass)); }
     /** Closes the window by ending its process. */
     void close();
+    /** Waits until `count` keys in all were pressed in the window since it opened; false when
+        fewer came within timeoutMs. */
+    bool waitForKeys(int count, int timeoutMs = 10000);
 
     [[nodiscard]] quint32 windowId() const { return m_windowId; }
     /** The id as xdotool takes it. */
@@ -54,6 +57,7 @@ public:
 private:
     ChildProcess m_process;
     quint32 m_windowId = 0;
+    int m_keys = 0;
 };
 
 } // namespace quillmark::testsupport

@@ -1,6 +1,6 @@
 // quillmark-test-window: one top-level X window that says what a real application's window says.
-// Prints the window's id (decimal) once it is mapped, then stays until its standard input closes
-// or it is terminated.
+// Prints the window's id (decimal) once it is mapped, then "key" for every key pressed in it, and
+// stays until its standard input closes or it is terminated.
 //   --instance NAME --class NAME     WM_CLASS
 //   --gtk-application-id ID          _GTK_APPLICATION_ID
 //   --net-wm-pid N                   _NET_WM_PID (default: this process); 0 leaves it unset
@@ -65,7 +65,7 @@ int main(int argc, char **argv)
     }
     xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     const xcb_window_t w = xcb_generate_id(c);
-    const uint32_t values[] = {screen->white_pixel, XCB_EVENT_MASK_STRUCTURE_NOTIFY};
+    const uint32_t values[] = {screen->white_pixel, XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_KEY_PRESS};
     xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, 50, 50, 320, 200, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
 
@@ -100,6 +100,9 @@ int main(int argc, char **argv)
                 printf("%u\n", w);
                 fflush(stdout);
                 announced = true;
+            } else if ((event->response_type & 0x7f) == XCB_KEY_PRESS) {
+                printf("key\n");
+                fflush(stdout);
             }
             free(event);
         }

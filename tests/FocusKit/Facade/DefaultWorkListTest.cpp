@@ -135,7 +135,8 @@ TEST_F(DefaultWorkListTest, ReplaceAndFetchKeepTheListButNotItsGoalIds)
     const std::vector<WorkTarget> given{siteTarget("B", "G", "github.com", QStringLiteral("/qt"), 10),
                                         appTarget("A", "other", "code", 10), appTarget("C", "G", "gimp", 5)};
     database->replaceDefaultWorkList(given);
-    std::vector<WorkTarget> expected{given[2], given[1], given[0]};
+    // oldest first; B and A share their instant and keep the order they were given in
+    std::vector<WorkTarget> expected{given[2], given[0], given[1]};
     for (WorkTarget &target : expected)
         target.goalId = QStringLiteral("default-work-list");
     EXPECT_EQ(database->defaultWorkList(), expected);

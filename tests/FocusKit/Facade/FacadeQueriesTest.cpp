@@ -3,6 +3,7 @@
 #include "FocusKit/Rollups/CalendarDay.h"
 #include "FocusKit/Storage/DayRollupStore.h"
 #include "FocusKit/Storage/GoalStore.h"
+#include "FocusKit/Storage/SessionStore.h"
 #include "tests/FocusKit/Storage/StorageTestSupport.h"
 
 #include <QDateTime>
@@ -113,4 +114,33 @@ TEST_F(FacadeQueriesTest, SaveGoalWithTargetsGivesEachTargetANewIdTheGoalAndTheC
 
     database->setGoalState("G", GoalState::archived, 42.5);
     EXPECT_EQ(count("SELECT count(*) FROM goal WHERE state = 'archived' AND state_changed_at = 42.5"), 1);
+}
+
+TEST_F(FacadeQueriesTest, WorkListsAddedAtOnceKeepTheOrderTheyWereGivenIn)
+{
+    // ids that sort against the order given, all added in the same instant
+    const QStringList apps{"code", "gimp", "inkscape", "blender", "krita", "audacity"};
+    std::vector<WorkTarget> given;
+    for (qsizetype i = 0; i < apps.size(); ++i)
+        given.push_back(appTarget(QStringLiteral("Z%1").arg(9 - i), QString(), apps[i], clockNow));
+    const auto bundles = [](const auto &targets) {
+        QStringList result;
+        for (const auto &target : targets)
+            result.append(target.bundleId.value_or(QString()));
+        return result;
+    };
+
+    database->saveGoalWithTargets(makeGoal("G"), given);
+    EXPECT_EQ(bundles(database->read([](Connection &db) { return GoalStore::workTargets(QStringLiteral("G"), db); })), apps);
+
+    database->replaceDefaultWorkList(given);
+    EXPECT_EQ(bundles(database->defaultWorkList()), apps);
+
+    Session session = makeSession("S", QStringLiteral("N"));
+    Goal goal = makeGoal("N");
+    for (WorkTarget &target : given)
+        target.goalId = goal.id;
+    database->startSession(session, goal, given);
+    EXPECT_EQ(bundles(database->read([](Connection &db) { return GoalStore::workTargets(QStringLiteral("N"), db); })), apps);
+    EXPECT_EQ(bundles(database->read([](Connection &db) { return SessionStore::targets(QStringLiteral("S"), db); })), apps);
 }

@@ -62,7 +62,7 @@ TEST_F(GoalStoreTest, SetStateWritesTheCaseNameAndTheInstant)
     });
 }
 
-TEST_F(GoalStoreTest, WorkTargetsComeOldestFirstWithTiesById)
+TEST_F(GoalStoreTest, WorkTargetsComeOldestFirstWithTiesInTheOrderStored)
 {
     database->write([](Connection &db) {
         GoalStore::save(makeGoal("G"), db);
@@ -73,7 +73,8 @@ TEST_F(GoalStoreTest, WorkTargetsComeOldestFirstWithTiesById)
         GoalStore::insertTarget(appTarget("H1", "H", "vlc", 1), db);
     });
     database->read([](Connection &db) {
-        EXPECT_EQ(idsOf(GoalStore::workTargets("G", db)), (std::vector<QString>{"C", "A", "B"}));
+        // B and A share their instant: B was stored first, whatever the ids say
+        EXPECT_EQ(idsOf(GoalStore::workTargets("G", db)), (std::vector<QString>{"C", "B", "A"}));
         EXPECT_TRUE(GoalStore::workTargets("nobody", db).empty());
     });
 }

@@ -45,8 +45,8 @@ TEST(ScoreCardTest, BreakdownTermsRoundTheSnapshotsNumbers)
     ASSERT_EQ(terms.size(), 4u);
     EXPECT_EQ(terms[0], (ScoreCard::Term{QStringLiteral("Hours"), QStringLiteral("1.3"), QStringLiteral("focused today")}));
     EXPECT_EQ(terms[1], (ScoreCard::Term{QStringLiteral("×  Quality"), QStringLiteral("0.80"), QStringLiteral("focused ÷ logged")}));
-    EXPECT_EQ(terms[2], (ScoreCard::Term{QStringLiteral("×  Depth"), QStringLiteral("1.50"), QStringLiteral("from longest stretch")}));
-    EXPECT_EQ(terms[3], (ScoreCard::Term{QStringLiteral("=  Points"), QStringLiteral("1.40"), QStringLiteral("today's contribution")}));
+    EXPECT_EQ(terms[2], (ScoreCard::Term{QStringLiteral("×  Depth"), QStringLiteral("1.50"), QStringLiteral("longest stretch")}));
+    EXPECT_EQ(terms[3], (ScoreCard::Term{QStringLiteral("=  Points"), QStringLiteral("1.40"), QStringLiteral("today's share")}));
 }
 
 TEST(ScoreCardModelTest, KeepsItsDisclosureAcrossSnapshots)

@@ -209,3 +209,40 @@ TEST_F(DashboardWindowsTest, MenusAreDarkLikeTheirWindows)
     const QColor ground = image.pixelColor((inside * image.devicePixelRatio()).toPoint());
     EXPECT_LT(ground.lightness(), 60) << ground.name().toStdString();
 }
+
+TEST_F(DashboardWindowsTest, TheDateLineStandsUnderTheTitleOnceTheRunningSessionEnded)
+{
+    goal(QStringLiteral("G"));
+    session(QStringLiteral("S"), now - 600, std::nullopt, QStringLiteral("G"));
+    DashboardModel model(database, calendar);
+    auto handle = factory.openDashboard(model, {});
+    ASSERT_TRUE(handle);
+    QQuickWindow &window = static_cast<QuickWindowHandle &>(*handle).window();
+    testsupport::renderWindow(window);
+    auto *subtitle = window.contentItem()->findChild<QQuickItem *>(QStringLiteral("headerSubtitle"));
+    auto *title = window.contentItem()->findChild<QQuickItem *>(QStringLiteral("headerTitle"));
+    ASSERT_TRUE(subtitle && title);
+    // where the date line's text begins, against the title's
+    const auto indent = [&] {
+        const double padding = subtitle->property("leftPadding").toDouble();
+        return subtitle->mapToScene(QPointF(padding, 0)).x() - title->mapToScene(QPointF()).x();
+    };
+    EXPECT_GT(indent(), 0) << "the green dot stands before the running session";
+
+    // ended while the window was in front, and while it was away
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "hidden" : "shown");
+        database.write([](focuskit::Connection &db) { db.execute(QStringLiteral("UPDATE session SET ended_at = NULL")); });
+        model.reload();
+        testsupport::renderWindow(window);
+        ASSERT_GT(indent(), 0);
+        if (hidden)
+            window.hide();
+        database.write([this](focuskit::Connection &db) {
+            db.execute(QStringLiteral("UPDATE session SET ended_at = ?"), {now});
+        });
+        model.reload();
+        testsupport::renderWindow(window);
+        EXPECT_EQ(indent(), 0);
+    }
+}

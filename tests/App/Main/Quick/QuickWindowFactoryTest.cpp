@@ -99,7 +99,7 @@ TEST_F(QuickWindowFactoryTest, EveryWindowOpensAtItsSizeAndTitle)
     const std::vector<Case> cases{
         {"dashboard", [&] { return factory.openDashboard(dashboard, {}); }, QuickWindowFactory::dashboardLook},
         {"compact", [&] { return factory.openCompactDashboard(dashboard, {}); }, QuickWindowFactory::compactDashboardLook},
-        {"report", [&] { return factory.openSessionReport(session, std::nullopt, {}, true, [] {}); },
+        {"report", [&] { return factory.openSessionReport(session, std::nullopt, {}, true, [] {}, WindowFocus::take); },
          {QStringLiteral("Chapter three · Session report"), QuickWindowFactory::sessionReportLook.size}},
         {"goals", [&] { return factory.openGoals(focus()); }, QuickWindowFactory::goalsLook},
         {"settings", [&] { return factory.openSettings(settingsWindow(app)); }, QuickWindowFactory::settingsLook(0)},
@@ -226,4 +226,32 @@ TEST_F(QuickWindowFactoryTest, AllowInThePromptGrantsAndSwitchesAccessibilityOn)
     QCoreApplication::processEvents();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(answers.size(), size_t(1)); // closing after the answer says nothing more
+}
+
+TEST_F(QuickWindowFactoryTest, TheConsentPromptIsDarkAndReturnAllowsUnlessDenyHasTheFocus)
+{
+    for (const bool tabToDeny : {false, true}) {
+        SCOPED_TRACE(tabToDeny ? "deny focused" : "as opened");
+        int allowed = 0;
+        int denied = 0;
+        auto handle = factory.openConsentPrompt(QStringLiteral("Firefox ESR"), false, [&] { ++allowed; }, [&] { ++denied; });
+        ASSERT_TRUE(handle);
+        QQuickWindow &window = handle->window();
+        const QImage image = testsupport::renderWindow(window);
+        auto *deny = window.contentItem()->findChild<QQuickItem *>(QStringLiteral("deny"));
+        auto *allow = window.contentItem()->findChild<QQuickItem *>(QStringLiteral("allow"));
+        ASSERT_TRUE(deny && allow);
+        // inside each button, clear of its text: the dark windows' grey and green, not light buttons
+        const auto fill = [&](QQuickItem *button) {
+            return image.pixelColor((button->mapToScene(QPointF(3, button->height() / 2)) * image.devicePixelRatio()).toPoint());
+        };
+        EXPECT_EQ(fill(deny), QColor(Palette::stroke));
+        EXPECT_EQ(fill(allow), QColor(Palette::green));
+
+        if (tabToDeny)
+            deny->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&window, Qt::Key_Return);
+        EXPECT_EQ(allowed, tabToDeny ? 0 : 1);
+        EXPECT_EQ(denied, tabToDeny ? 1 : 0);
+    }
 }

@@ -1,6 +1,8 @@
+#include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Storage/Connection.h"
 #include "tests/App/Main/X11/QuillmarkProgram.h"
 #include "tests/App/Support/ChildProcess.h"
+#include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/Waits.h"
 
 #include <QDir>
@@ -20,6 +22,30 @@ using namespace quillmark::testsupport;
 namespace {
 class QuillmarkLaunchTest : public QuillmarkProgram
 {
+protected:
+    /** A hard-stop session titled "Chapter three" whose time is up `secondsLeft` from now, stored
+        where the program looks. */
+    void storeRunningSession(double secondsLeft)
+    {
+        ScopedEnvironment environment;
+        environment.set("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toLocal8Bit());
+        AppDatabase database(DatabaseLocation::production());
+        Goal goal;
+        goal.id = QStringLiteral("G-1");
+        goal.name = QStringLiteral("Book");
+        goal.colorHex = QStringLiteral("#4CD676");
+        goal.createdAt = database.now();
+        const WorkTarget target{QStringLiteral("T-1"), goal.id, TargetKind::app, QStringLiteral("org.example.Editor"),
+                                std::nullopt, std::nullopt, database.now()};
+        Session session;
+        session.id = QStringLiteral("S-1");
+        session.goalId = goal.id;
+        session.title = QStringLiteral("Chapter three");
+        session.plannedSeconds = 60;
+        session.startedAt = database.now() - 60 + secondsLeft;
+        session.hardStop = true;
+        database.startSession(session, goal, {target});
+    }
 };
 } // namespace
 
@@ -141,4 +167,31 @@ TEST_F(QuillmarkLaunchTest, BadArgumentsAndNoDisplayFailWithOneLine)
     QProcess &headless = launch();
     EXPECT_TRUE(exitsWith(headless, 1));
     EXPECT_EQ(headless.readAllStandardError().count('\n'), 1);
+}
+
+TEST_F(QuillmarkLaunchTest, TypingGoesOnInAnotherWindowAcrossAnAutomaticEnd)
+{
+    storeSettings(true, false);
+    storeRunningSession(4);
+    ASSERT_TRUE(m_other.open(QStringLiteral("OtherEditor")));
+    ASSERT_TRUE(m_desktop.display.activate(m_other.windowIdText()));
+    QProcess &quillmark = launch();
+
+    // The user types on while the session's time runs out and its report opens.
+    const QString report = QStringLiteral("Chapter three · Session report");
+    int typed = 0;
+    const auto type = [&] {
+        if (m_desktop.display.xdotool({QStringLiteral("key"), QStringLiteral("a")}))
+            ++typed;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        type();
+        return !windowsTitled(report, 0).isEmpty();
+    }, 20000)) << quillmark.readAllStandardError().toStdString();
+    QTest::qWait(500); // what the window manager does with a new window takes a moment
+    type();
+    type();
+    EXPECT_TRUE(m_other.waitForKeys(typed)) << "every key reached the window the user typed in";
+    const std::optional<QString> active = m_desktop.display.xdotool({QStringLiteral("getactivewindow")});
+    EXPECT_EQ(active.value_or(QString()).trimmed(), m_other.windowIdText());
 }

@@ -263,13 +263,26 @@ TEST_F(FocusOnboardingViewTest, WalksTheStepsWithTheKeyboardAndTheMouse)
     EXPECT_TRUE(shown("Editor"));
     EXPECT_TRUE(shown("docs.example.org"));
     EXPECT_EQ(colourIn("continue", {4, 4}), QColor(Palette::green));
+    EXPECT_FALSE(item("savedNote")) << "chosen, not saved yet";
     click("continue");
+    EXPECT_TRUE(item("savedNote"));
     click("continue");
     EXPECT_EQ(finishes, 1);
     const std::vector<focuskit::WorkTarget> stored = rig.database.defaultWorkList();
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[0].bundleId, test::editor);
     EXPECT_EQ(stored[1].host, "docs.example.org");
+}
+
+TEST_F(FocusOnboardingViewTest, ReturnPressesMakeItMineOnceThePracticePlannerIsClosed)
+{
+    open();
+    click("pip");
+    ASSERT_TRUE(item("closePlanner"));
+    click("closePlanner");
+    EXPECT_FALSE(item("closePlanner"));
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(flow->step(), Step::tracking);
 }
 
 TEST_F(FocusOnboardingViewTest, AFailedSaveSaysSoUnderTheStepAndSetUpLaterStillEnds)
@@ -281,7 +294,7 @@ TEST_F(FocusOnboardingViewTest, AFailedSaveSaysSoUnderTheStepAndSetUpLaterStillE
     flow->goalApps()->setRules({{"SAME", {}, focuskit::TargetKind::app, test::editor, {}, {}, 0},
                                 {"SAME", {}, focuskit::TargetKind::site, {}, "docs.example.org", {}, 0}});
     render();
-    EXPECT_NE(item("savedNote"), nullptr);
+    EXPECT_EQ(item("savedNote"), nullptr) << "nothing was saved yet";
     click("continue");
     EXPECT_EQ(text("saveError"), OnboardingFlowModel::saveErrorText);
     EXPECT_EQ(item("savedNote"), nullptr) << "the note would claim the list was saved";

@@ -138,14 +138,45 @@ TEST_F(IslandPlannerViewTest, AScrollBarStaysUpOnlyWhileTheBodyIsCutShort)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !alwaysOn(); }));
 }
 
-TEST_F(IslandPlannerViewTest, CutShortItKeepsTheDurationChipsInView)
+TEST_F(IslandPlannerViewTest, CutShortItKeepsTheHeadingTheDurationChipsAndStartInView)
 {
     database.replaceDefaultWorkList({app(editor), site("example.com")});
     show();
     item("planner")->setHeight(300); // the island's largest height, under an update banner
     render();
+    const QRectF planner = sceneRect(item("planner"));
     const auto inView = [&] { return sceneRect(item("plannerScroller")).contains(sceneRect(item("customChip"))); };
     EXPECT_TRUE(QTest::qWaitFor(inView));
+    QQuickItem *heading = shown("Focus session");
+    ASSERT_TRUE(heading);
+    EXPECT_TRUE(planner.contains(sceneRect(heading)));
+    EXPECT_LE(sceneRect(heading).bottom(), sceneRect(item("plannerScroller")).top()) << "not under the scrolled part";
+    EXPECT_TRUE(planner.contains(sceneRect(item("startButton"))));
+}
+
+TEST_F(IslandPlannerViewTest, NoScrollBarShowsWhileTheIslandOpens)
+{
+    database.replaceDefaultWorkList({app(editor), site("example.com")});
+    show();
+    QQuickItem *bar = item("plannerScrollBar");
+    const auto barShows = [&] {
+        const auto *handle = bar->property("contentItem").value<QQuickItem *>();
+        return bar->isVisible() && bar->opacity() > 0 && handle && handle->opacity() > 0;
+    };
+    // the island grows to the planner's height in a few steps, as its opening does
+    const double full = item("planner")->implicitHeight();
+    bool shownOnce = false;
+    for (double height = 150; height < full; height += (full - 150) / 6) {
+        item("planner")->setHeight(height);
+        QTest::qWait(30);
+        shownOnce = shownOnce || barShows();
+    }
+    item("planner")->setHeight(full);
+    for (int frame = 0; frame < 30; ++frame) {
+        QTest::qWait(20);
+        shownOnce = shownOnce || barShows();
+    }
+    EXPECT_FALSE(shownOnce);
 }
 
 TEST_F(IslandPlannerViewTest, AnEmptyPlannerAndAnInvalidCustomDurationDisableStart)
@@ -228,6 +259,8 @@ TEST_F(IslandPlannerViewTest, ThePickerLoadsAppsAndAddsATypedSiteOnReturn)
     EXPECT_TRUE(item("selectedAppStrip")->isVisible());
     EXPECT_TRUE(shown("1 app · 0 websites"));
 
+    // the bar is shared equally, whatever the tabs' texts
+    EXPECT_EQ(item("appsTab")->width(), item("sitesTab")->width());
     click(item("sitesTab"));
     EXPECT_TRUE(shown("No websites yet"));
     QQuickItem *field = item("websiteField")->property("field").value<QQuickItem *>();

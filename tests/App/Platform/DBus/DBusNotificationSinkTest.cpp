@@ -106,12 +106,16 @@ TEST_F(DBusNotificationSinkTest, PlainTextServersGetTheBodyAsTyped)
     EXPECT_EQ(notifyCalls(m_server).first().value(4).toString(), u"Fish & <b>chips</b>");
 }
 
-TEST_F(DBusNotificationSinkTest, WithoutAServerTheFailureIsOnlyLogged)
+TEST_F(DBusNotificationSinkTest, WithoutAServerTheFailureIsLoggedOncePerRun)
 {
     CapturedLog log;
     DBusNotificationSink sink(m_bus.connection(QStringLiteral("quillmark")), 2000);
+    const QString warning = QStringLiteral("[Quillmark] notification not shown: ");
     sink.post(QStringLiteral("Time's up"), QStringLiteral("body"));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return !log.linesStartingWith(QStringLiteral("[Quillmark] notification not shown: ")).isEmpty(); },
-        10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !log.linesStartingWith(warning).isEmpty(); }, 10000));
+
+    // the next session ends: its failure is no news
+    sink.post(QStringLiteral("Time's up"), QStringLiteral("body"));
+    QTest::qWait(1500);
+    EXPECT_EQ(log.linesStartingWith(warning).size(), 1);
 }

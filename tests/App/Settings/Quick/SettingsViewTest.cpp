@@ -335,6 +335,29 @@ TEST_F(SettingsViewTest, TabbingToARowBelowTheFoldScrollsItIntoView)
     EXPECT_TRUE(scrolled) << "the General pane is taller than the window";
 }
 
+TEST_F(SettingsViewTest, EveryPaneOpensAtItsTop)
+{
+    auto window = open(true);
+    ASSERT_TRUE(window);
+    testsupport::renderWindow(window->window());
+    auto *flickable = item(*window, QStringLiteral("paneArea"))->property("contentItem").value<QQuickItem *>();
+    ASSERT_TRUE(flickable);
+    for (const char *next : {"privacy", "about", "notifications"}) {
+        SCOPED_TRACE(next);
+        // General, the tallest pane, scrolled to its bottom
+        click(*window, QStringLiteral("section-general"));
+        testsupport::renderWindow(window->window());
+        const double bottom = flickable->property("contentHeight").toDouble() - flickable->height();
+        ASSERT_GT(bottom, 0);
+        flickable->setProperty("contentY", bottom);
+        click(*window, QStringLiteral("section-") + QLatin1String(next));
+        testsupport::renderWindow(window->window());
+        EXPECT_EQ(flickable->property("contentY").toDouble(), 0);
+        QQuickItem *title = item(*window, QStringLiteral("paneTitle"));
+        EXPECT_GE(title->mapToScene(QPointF()).y(), 0) << "the title shows";
+    }
+}
+
 TEST_F(SettingsViewTest, AboutShowsTheVersionAndChecksForUpdates)
 {
     auto window = open(true);

@@ -237,6 +237,22 @@ TEST_F(DailyShipViewTest, ADayListRowClosesTheListThenOpensItsSession)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !popupOpen("dayListPopup"); }));
 }
 
+TEST_F(DailyShipViewTest, TheShippedTooltipGivesWayToTheListItOpens)
+{
+    finishSession(600, 600);
+    cargo.reload(std::nullopt);
+    show(false);
+    QObject *tip = object("shippedToolTip");
+    ASSERT_TRUE(tip);
+    item("shipped")->setProperty("hoverEnabled", true); // as on a desktop with a pointer; offscreen has none
+    QTest::mouseMove(window, centreOf("shipped"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tip->property("opened").toBool(); }));
+
+    click(item("shipped")); // the pointer stays on the button
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popupOpen("dayListPopup"); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tip->property("visible").toBool(); }));
+}
+
 TEST_F(DailyShipViewTest, ReduceMotionLiftsAHoveredCubeAtOnce)
 {
     const focuskit::Session first = finishSession(600, 600);
