@@ -153,6 +153,9 @@ Rectangle {
             contentWidth: width
             contentHeight: column.implicitHeight + 16
             ScrollBar.vertical: ScrollBar {}
+            FocusScroller {
+                flickable: scroller
+            }
 
             ColumnLayout {
                 id: column
