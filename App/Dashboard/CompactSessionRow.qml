@@ -20,7 +20,8 @@ AbstractButton {
 
     focusPolicy: Qt.TabFocus
     implicitHeight: row.implicitHeight + 16
-    Accessible.name: title
+    // two sessions of one title are told apart by their start
+    Accessible.name: qsTr("%1, %2").arg(title).arg(startText)
     Accessible.description: qsTr("Open session details")
     background: Rectangle {
         radius: 7

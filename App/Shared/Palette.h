@@ -43,6 +43,10 @@ inline constexpr std::array<const char *, 8> goalPalette{
     "#4CD676", "#3B9EF5", "#A855F7", "#F59E0B", "#E0554A", "#EC4899", "#14B8A6", "#94A3B8",
 };
 
+/** What a person calls a goal colour of goalPalette ("Green" for "#4CD676", any case); the text
+    itself for any other colour. */
+[[nodiscard]] QString goalColorName(const QString &hex);
+
 /** A goal's stored colour text: an optional "#" and exactly six hex digits (one leading "+", or a
     "-" before zeros only, is read as integer parsing reads it). Anything else gives Palette::green. */
 [[nodiscard]] QColor colorFromHex(const QString &text);

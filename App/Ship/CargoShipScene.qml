@@ -53,9 +53,13 @@ Item {
                 NumberAnimation { duration: 140; easing.type: Easing.OutQuad }
             }
 
+            activeFocusOnTab: true
             Accessible.role: Accessible.Button
             Accessible.name: summary
             Accessible.description: qsTr("Open session details")
+            Accessible.onPressAction: root.openSession(cube.sessionId)
+            Keys.onSpacePressed: root.openSession(cube.sessionId)
+            Keys.onReturnPressed: root.openSession(cube.sessionId)
             PlainToolTip {
                 visible: cubeArea.containsMouse
                 text: cube.summary
@@ -87,8 +91,12 @@ Item {
         height: 24 * root.pictureScale
         loading: true
 
+        activeFocusOnTab: root.opensRunning
         Accessible.role: root.opensRunning ? Accessible.Button : Accessible.StaticText
         Accessible.name: qsTr("Loading cargo")
+        Accessible.onPressAction: if (root.opensRunning) root.openRunning()
+        Keys.onSpacePressed: if (root.opensRunning) root.openRunning()
+        Keys.onReturnPressed: if (root.opensRunning) root.openRunning()
         Accessible.description: root.opensRunning ? qsTr("Open the running session") : qsTr("Session in progress")
         PlainToolTip {
             visible: loadingArea.containsMouse

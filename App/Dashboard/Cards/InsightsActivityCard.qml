@@ -44,6 +44,7 @@ DashboardCard {
                     Accessible.selected: selected
                     Accessible.onPressAction: root.activities.filter = modelData
                     Keys.onSpacePressed: root.activities.filter = modelData
+                    Keys.onReturnPressed: root.activities.filter = modelData
                     PlainLabel {
                         id: chipText
                         anchors.centerIn: parent
@@ -120,6 +121,7 @@ DashboardCard {
             Accessible.name: root.activities.sortText
             Accessible.onPressAction: sortMenu.open()
             Keys.onSpacePressed: sortMenu.open()
+            Keys.onReturnPressed: sortMenu.open()
 
             Row {
                 id: sortRow

@@ -2,6 +2,8 @@
 
 #include "tests/Support/QtPrinters.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 using namespace quillmark;
@@ -81,6 +83,19 @@ TEST(PaletteTest, GoalColoursAreTheCategoryColoursTheyShare)
     EXPECT_EQ(colorFromHex(QString::fromUtf8(goalPalette[1])), categoryColor(QStringLiteral("dev")));
     EXPECT_EQ(colorFromHex(QString::fromUtf8(goalPalette[5])), categoryColor(QStringLiteral("media")));
     EXPECT_EQ(Palette::idle, Palette::textTertiary);
+}
+
+TEST(PaletteTest, EveryGoalColourHasItsOwnSpokenName)
+{
+    QSet<QString> names;
+    for (const char *hex : goalPalette) {
+        const QString name = goalColorName(QString::fromLatin1(hex).toLower());
+        EXPECT_FALSE(name.contains(QLatin1Char('#'))) << hex;
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), qsizetype(goalPalette.size()));
+    EXPECT_EQ(goalColorName(QStringLiteral("#4CD676")), QStringLiteral("Green"));
+    EXPECT_EQ(goalColorName(QStringLiteral("#123456")), QStringLiteral("#123456"));
 }
 
 TEST(PaletteTest, ErrorTextReadsOnLightAndDarkWindows)
