@@ -118,21 +118,33 @@ Rectangle {
                 Popup {
                     id: calendarPopup
                     objectName: "calendarPopup"
+                    focus: true
                     y: dateButton.height + 4
                     x: dateButton.width - width
                     width: 280
                     padding: 16
                     margins: 8
                     background: Rectangle { color: root.popupGround; radius: 10; border.color: Theme.stroke }
+                    // the keyboard starts on the shown day
+                    onOpened: {
+                        calendar.movedDay = 0;
+                        calendar.focusKeyDay();
+                    }
                     contentItem: CargoCalendar {
+                        id: calendar
                         cargo: cargo
                         shownYear: cargo.shownYear
                         shownMonth: cargo.shownMonth
+                        shownDay: cargo.shownDay
                         textColor: root.light
                         greyColor: root.grey
                         accentColor: root.accent
                         onPicked: calendarPopup.close()
                     }
+                }
+                PopupFocus {
+                    popup: calendarPopup
+                    focusesFirst: false
                 }
             }
             CargoIconButton {
@@ -236,6 +248,8 @@ Rectangle {
                     enabled: cargo.canExplore
                     topPadding: 6
                     bottomPadding: 4
+                    Accessible.name: cargo.shippedText
+                    Accessible.description: qsTr("Explore every session from this day")
                     PlainToolTip {
                         visible: shippedButton.hovered
                         text: qsTr("Explore every session from this day")
@@ -265,6 +279,7 @@ Rectangle {
                     Popup {
                         id: dayListPopup
                         objectName: "dayListPopup"
+                        focus: true
                         y: shippedButton.height + 4
                         width: 340
                         padding: 18
@@ -280,6 +295,9 @@ Rectangle {
                                 root.openSession(sessionId);
                             }
                         }
+                    }
+                    PopupFocus {
+                        popup: dayListPopup
                     }
                 }
                 PlainLabel {
@@ -313,6 +331,11 @@ Rectangle {
                 objectName: "runningIndicator"
                 visible: cargo.hasRunning
                 enabled: root.opensRunning
+                // without a running session to open (the island) it is a label, not a control
+                focusPolicy: root.opensRunning ? Qt.StrongFocus : Qt.NoFocus
+                Accessible.role: root.opensRunning ? Accessible.Button : Accessible.StaticText
+                Accessible.name: qsTr("Loading")
+                Accessible.description: qsTr("Your running session joins the cargo when it ends.")
                 PlainToolTip {
                     visible: runningIndicator.hovered
                     text: qsTr("Your running session joins the cargo when it ends.")
