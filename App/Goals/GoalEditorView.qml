@@ -30,9 +30,14 @@ Rectangle {
 
         ScrollView {
             id: scroll
+            // the editor opens with the keyboard in the goal's name
+            focus: true
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentWidth: availableWidth
+            FocusScroller {
+                flickable: scroll.contentItem
+            }
 
             ColumnLayout {
                 x: 20
@@ -51,6 +56,7 @@ Rectangle {
                         Layout.fillWidth: true
                         text: root.model.name
                         placeholderText: qsTr("What are you trying to do?")
+                        Accessible.name: qsTr("Goal name")
                         font: Theme.body
                         onTextEdited: root.model.name = text
                         focus: true
@@ -68,7 +74,7 @@ Rectangle {
                                 width: 26
                                 height: 26
                                 Accessible.role: Accessible.RadioButton
-                                Accessible.name: modelData
+                                Accessible.name: root.model.colorName(modelData)
                                 Accessible.checked: selected
                                 onClicked: root.model.colorHex = swatch.modelData
                                 GoalSwatch {
@@ -100,7 +106,7 @@ Rectangle {
                                 width: 24
                                 height: 24
                                 Accessible.role: Accessible.CheckBox
-                                Accessible.name: modelData
+                                Accessible.name: root.model.symbolName(modelData)
                                 Accessible.checked: selected
                                 onClicked: root.model.chooseSymbol(cell.modelData)
                                 background: Rectangle {
