@@ -52,7 +52,8 @@ ColumnLayout {
                 visible: row.hovered
                 text: row.summary
             }
-            Accessible.name: summary
+            // two sessions alike are told apart by their start
+            Accessible.name: qsTr("%1, %2").arg(summary).arg(startTime)
             onClicked: root.openSession(sessionId)
             background: null
             contentItem: RowLayout {

@@ -33,6 +33,7 @@ Item {
             required property string sessionId
             required property double quality
             required property string summary
+            required property string startTime
             required property double slotX
             required property double slotY
             required property bool hovered
@@ -55,7 +56,8 @@ Item {
 
             activeFocusOnTab: true
             Accessible.role: Accessible.Button
-            Accessible.name: summary
+            // two sessions alike are told apart by their start
+            Accessible.name: qsTr("%1, %2").arg(summary).arg(startTime)
             Accessible.description: qsTr("Open session details")
             Accessible.onPressAction: root.openSession(cube.sessionId)
             Keys.onSpacePressed: root.openSession(cube.sessionId)

@@ -7,7 +7,7 @@
 
 namespace quillmark::testsupport {
 
-QList<QQuickItem *> tabStops(QQuickWindow &window, int limit)
+QList<QQuickItem *> tabStops(QQuickWindow &window, const std::function<void(QQuickItem &)> &atEach, int limit)
 {
     QList<QQuickItem *> stops;
     for (int i = 0; i < limit; ++i) {
@@ -16,6 +16,8 @@ QList<QQuickItem *> tabStops(QQuickWindow &window, int limit)
         if (!focus || (!stops.isEmpty() && focus == stops.first()))
             break;
         stops.append(focus);
+        if (atEach)
+            atEach(*focus);
     }
     return stops;
 }

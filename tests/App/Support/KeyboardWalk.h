@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QString>
+
+#include <functional>
 
 class QQuickItem;
 class QQuickWindow;
@@ -8,8 +11,10 @@ class QQuickWindow;
 namespace quillmark::testsupport {
 
 /** Presses Tab in `window` until the keyboard is back on the first item it stopped at, at most
-    `limit` times; the items it stopped at, in order (empty when nothing takes the keyboard). */
-QList<QQuickItem *> tabStops(QQuickWindow &window, int limit = 300);
+    `limit` times, calling `atEach` (if given) at each stop as it is reached; the items it stopped
+    at, in order (empty when nothing takes the keyboard). */
+QList<QQuickItem *> tabStops(QQuickWindow &window, const std::function<void(QQuickItem &)> &atEach = {},
+                             int limit = 300);
 
 /** Whether every scrolling view around `item` shows it whole, so a user sees what has the keyboard. */
 bool shownWhole(const QQuickItem &item);
