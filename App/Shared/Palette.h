@@ -36,6 +36,10 @@ inline constexpr QColor wallTodayRight{255, 255, 255};
 inline constexpr QColor wallEarlierTop{58, 107, 71};   // #3A6B47
 inline constexpr QColor wallEarlierLeft{46, 79, 56};   // #2E4F38
 inline constexpr QColor wallEarlierRight{59, 66, 80};  // #3B4250
+// Keyboard focus: the ring between two halo lines, so one of them stands out on dark and light
+// windows and on a green fill.
+inline constexpr QColor focusRing = green;
+inline constexpr QColor focusHalo = background;
 } // namespace Palette
 
 /** The eight colours a goal can take, as the hex text goals store, in the order they are offered. */
