@@ -28,7 +28,7 @@ Rectangle {
             expanded: root.expanded
             onExpandedChanged: root.expanded = expanded
             tint: Theme.textSecondary
-            Accessible.name: qsTr("Your goals, %1").arg(root.presenter.goalCountText)
+            text: qsTr("Your goals, %1").arg(root.presenter.goalCountText)
 
             RowLayout {
                 width: parent.width

@@ -21,13 +21,16 @@ AbstractButton {
     focusPolicy: Qt.TabFocus
     implicitHeight: row.implicitHeight + 16
     // two sessions of one title are told apart by their start
-    Accessible.name: qsTr("%1, %2").arg(title).arg(startText)
+    Accessibility.name: qsTr("%1, %2").arg(title).arg(startText)
     Accessible.description: qsTr("Open session details")
     background: Rectangle {
         radius: 7
         color: root.hovering || root.visualFocus ? Theme.surface : "transparent"
     }
     contentItem: Item {}
+    FocusRing {
+        radius: 7
+    }
 
     RowLayout {
         id: row

@@ -48,7 +48,7 @@ Rectangle {
             contentWidth: width
             contentHeight: column.implicitHeight + 56
             ScrollBar.vertical: ScrollBar {}
-            FocusScroller {
+            KeyScroller {
                 flickable: scroller
             }
 

@@ -130,7 +130,10 @@ DashboardCard {
                 Accessible.onPressAction: root.showingAll = !root.showingAll
                 Keys.onSpacePressed: root.showingAll = !root.showingAll
                 Keys.onReturnPressed: root.showingAll = !root.showingAll
-                font.underline: activeFocus
+                FocusRing {
+                    anchors.margins: -3
+                    radius: 4
+                }
                 TapHandler {
                     onTapped: root.showingAll = !root.showingAll
                 }

@@ -21,7 +21,7 @@ ColumnLayout {
         focus: true
         text: root.apps.search
         placeholderText: qsTr("Search apps")
-        Accessible.name: qsTr("Search apps")
+        Accessibility.name: qsTr("Search apps")
         onTextEdited: root.apps.search = text
         Keys.onDownPressed: list.forceActiveFocus(Qt.TabFocusReason)
     }
@@ -102,6 +102,11 @@ ColumnLayout {
                     anchors.fill: parent
                     enabled: !row.isAdded
                     onClicked: root.apps.select(row.index)
+                }
+                // the list's arrow keys move the focus from row to row
+                FocusRing {
+                    shown: row.activeFocus
+                    radius: 4
                 }
             }
         }

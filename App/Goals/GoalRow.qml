@@ -68,7 +68,7 @@ Item {
             Layout.leftMargin: 8
             Layout.alignment: Qt.AlignTop
             text: qsTr("Edit")
-            Accessible.name: qsTr("Edit %1").arg(root.name)
+            Accessibility.name: qsTr("Edit %1").arg(root.name)
             onClicked: root.edit()
         }
     }

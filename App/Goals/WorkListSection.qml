@@ -23,7 +23,7 @@ ColumnLayout {
             id: addButton
             objectName: "addTargetButton"
             text: qsTr("Add")
-            Accessible.name: qsTr("Add app or website")
+            Accessibility.name: qsTr("Add app or website")
             font: Theme.caption
             leftPadding: 22
             onClicked: root.model.startAdding()

@@ -114,7 +114,7 @@ Item {
         contentHeight: column.implicitHeight + 40
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
-        FocusScroller {
+        KeyScroller {
             flickable: page
         }
         ColumnLayout {

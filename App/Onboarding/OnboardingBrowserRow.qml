@@ -70,7 +70,7 @@ Item {
             objectName: "connect"
             visible: root.look.control === "connect" || root.look.control === "openAndConnect"
             text: root.look.control === "openAndConnect" ? qsTr("Open & connect") : qsTr("Connect")
-            Accessible.name: root.look.control === "openAndConnect" ? qsTr("Open and connect %1").arg(root.browser.entry.name)
+            Accessibility.name: root.look.control === "openAndConnect" ? qsTr("Open and connect %1").arg(root.browser.entry.name)
                                                                     : qsTr("Connect %1").arg(root.browser.entry.name)
             focusColor: root.textColor
             Layout.alignment: Qt.AlignVCenter
@@ -85,7 +85,7 @@ Item {
                 objectName: "disconnect"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Disconnect")
-                Accessible.name: qsTr("Disconnect %1").arg(root.browser.entry.name)
+                Accessibility.name: qsTr("Disconnect %1").arg(root.browser.entry.name)
                 color: root.secondaryTextColor
                 PlainToolTip {
                     visible: disconnect.hovered

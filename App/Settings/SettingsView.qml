@@ -17,7 +17,7 @@ Control {
     background: Rectangle { color: root.model.windowColor }
 
     // Tabbing to a row below the fold scrolls it into view.
-    FocusScroller {
+    KeyScroller {
         flickable: paneArea.contentItem
     }
 

@@ -17,17 +17,6 @@ double clamped(double contentY, double viewHeight, double contentHeight)
 
 } // namespace
 
-double contentYRevealing(double top, double bottom, double contentY, double viewHeight, double contentHeight,
-                         double margin)
-{
-    double y = contentY;
-    if (bottom + margin > y + viewHeight)
-        y = bottom + margin - viewHeight;
-    if (top - margin < y)
-        y = top - margin;
-    return clamped(y, viewHeight, contentHeight);
-}
-
 double contentYAfter(Key key, double contentY, double viewHeight, double contentHeight)
 {
     const double page = std::max(lineHeightPx, viewHeight - lineHeightPx);

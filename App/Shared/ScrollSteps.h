@@ -4,17 +4,9 @@
 
 namespace quillmark {
 
-/** Where a scrolling view moves to show the keyboard's place, or for a scrolling key. Every result
-    stays between the content's two ends (0 and contentHeight − viewHeight, or 0 when it all fits). */
+/** Where a scrolling view moves for a scrolling key. Every result stays between the content's two
+    ends (0 and contentHeight − viewHeight, or 0 when it all fits). */
 namespace ScrollSteps {
-
-/**
- * The `contentY` that shows the span from `top` to `bottom` (content coordinates) with `margin`
- * around it: `contentY` itself when it is already in view, else the least move that shows it. A span
- * taller than the view shows its top.
- */
-[[nodiscard]] double contentYRevealing(double top, double bottom, double contentY, double viewHeight,
-                                       double contentHeight, double margin);
 
 /** The keys a scrolling view answers to when the focused control leaves them unused. */
 enum class Key { lineUp, lineDown, pageUp, pageDown, home, end };

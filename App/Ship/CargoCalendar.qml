@@ -129,6 +129,9 @@ ColumnLayout {
             Keys.onRightPressed: root.moveKey(year, month, day, 1)
             Keys.onUpPressed: root.moveKey(year, month, day, -7)
             Keys.onDownPressed: root.moveKey(year, month, day, 7)
+            FocusRing {
+                radius: 5
+            }
             function pick() {
                 if (root.cargo.pickDay(year, month + 1, day))
                     root.picked();

@@ -53,9 +53,12 @@ ColumnLayout {
                 text: row.summary
             }
             // two sessions alike are told apart by their start
-            Accessible.name: qsTr("%1, %2").arg(summary).arg(startTime)
+            Accessibility.name: qsTr("%1, %2").arg(summary).arg(startTime)
             onClicked: root.openSession(sessionId)
             background: null
+            FocusRing {
+                radius: 6
+            }
             contentItem: RowLayout {
                 spacing: 10
                 ShipCargoCubeItem {

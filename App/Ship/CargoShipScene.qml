@@ -70,7 +70,11 @@ Item {
             ShipCargoCubeItem {
                 anchors.fill: parent
                 quality: cube.quality
-                highlighted: cube.hovered
+                highlighted: cube.hovered || cube.activeFocus
+            }
+            FocusRing {
+                anchors.margins: -2
+                radius: 4
             }
             MouseArea {
                 id: cubeArea
@@ -111,6 +115,10 @@ Item {
             hoverEnabled: true
             cursorShape: root.opensRunning ? Qt.PointingHandCursor : Qt.ArrowCursor
             onClicked: if (root.opensRunning) root.openRunning()
+        }
+        FocusRing {
+            anchors.margins: -2
+            radius: 4
         }
     }
 

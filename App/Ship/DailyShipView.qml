@@ -90,7 +90,7 @@ Rectangle {
                 visible: root.wide
                 implicitWidth: Math.max(68, dateRow.implicitWidth)
                 implicitHeight: 24
-                Accessible.name: qsTr("Choose cargo date, %1").arg(cargo.spokenDate)
+                Accessibility.name: qsTr("Choose cargo date, %1").arg(cargo.spokenDate)
                 onClicked: calendarPopup.open()
                 contentItem: Item {
                     Row {
@@ -114,6 +114,9 @@ Rectangle {
                     }
                 }
                 background: null
+                FocusRing {
+                    radius: 5
+                }
 
                 Popup {
                     id: calendarPopup
@@ -248,7 +251,7 @@ Rectangle {
                     enabled: cargo.canExplore
                     topPadding: 6
                     bottomPadding: 4
-                    Accessible.name: cargo.shippedText
+                    Accessibility.name: cargo.shippedText
                     Accessible.description: qsTr("Explore every session from this day")
                     PlainToolTip {
                         visible: shippedButton.hovered
@@ -275,6 +278,10 @@ Rectangle {
                         }
                     }
                     background: null
+                    FocusRing {
+                        anchors.margins: -2
+                        radius: 4
+                    }
 
                     Popup {
                         id: dayListPopup
@@ -333,8 +340,7 @@ Rectangle {
                 enabled: root.opensRunning
                 // without a running session to open (the island) it is a label, not a control
                 focusPolicy: root.opensRunning ? Qt.StrongFocus : Qt.NoFocus
-                Accessible.role: root.opensRunning ? Accessible.Button : Accessible.StaticText
-                Accessible.name: qsTr("Loading")
+                Accessibility.name: qsTr("Loading")
                 Accessible.description: qsTr("Your running session joins the cargo when it ends.")
                 PlainToolTip {
                     visible: runningIndicator.hovered
@@ -342,6 +348,10 @@ Rectangle {
                 }
                 onClicked: root.openRunning()
                 background: null
+                FocusRing {
+                    anchors.margins: -2
+                    radius: 4
+                }
                 contentItem: Row {
                     spacing: 4
                     SymbolIcon {

@@ -58,6 +58,9 @@ DashboardCard {
                         anchors.fill: parent
                         onClicked: root.activities.filter = chip.modelData
                     }
+                    FocusRing {
+                        radius: 6
+                    }
                 }
             }
         }
@@ -143,6 +146,10 @@ DashboardCard {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
                 onClicked: sortMenu.open()
+            }
+            FocusRing {
+                anchors.margins: -3
+                radius: 4
             }
             AppMenu {
                 id: sortMenu

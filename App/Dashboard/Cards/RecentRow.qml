@@ -43,6 +43,9 @@ ColumnLayout {
         HoverHandler {
             id: hover
         }
+        FocusRing {
+            radius: 8
+        }
         MouseArea {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor

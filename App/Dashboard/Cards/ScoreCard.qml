@@ -65,7 +65,7 @@ DashboardCard {
             objectName: "breakdownToggle"
             expanded: root.score.showingCalculation
             onExpandedChanged: root.score.showingCalculation = expanded
-            Accessible.name: qsTr("How today contributes")
+            text: qsTr("How today contributes")
             PlainLabel {
                 text: qsTr("How today contributes")
                 font: Theme.caption

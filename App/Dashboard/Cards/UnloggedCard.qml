@@ -116,6 +116,9 @@ DashboardCard {
                             cursorShape: Qt.PointingHandCursor
                             onClicked: root.unlogged.accept(row.candidateId)
                         }
+                        FocusRing {
+                            radius: height / 2
+                        }
                     }
                 }
                 Rectangle {

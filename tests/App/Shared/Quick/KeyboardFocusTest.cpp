@@ -1,4 +1,4 @@
-// The keyboard in scrolling views and popups: FocusScroller, PopupFocus and KeyboardFocus in a real
+// The keyboard in scrolling views and popups: KeyScroller, PopupFocus and KeyboardFocus in a real
 // offscreen window, driven by key presses.
 #include "App/Shared/KeyboardFocus.h"
 
@@ -29,7 +29,7 @@ const char *const scrollingWindow = R"(
             width: 300; height: 200
             contentHeight: column.height
             clip: true
-            FocusScroller { flickable: outer }
+            KeyScroller { flickable: outer }
             Column {
                 id: column
                 width: 300
@@ -44,7 +44,7 @@ const char *const scrollingWindow = R"(
                     clip: true
                     model: 6
                     delegate: Button { required property int index; objectName: "inner" + index; text: "Inner " + index; width: 300; height: 40 }
-                    FocusScroller { flickable: inner }
+                    KeyScroller { flickable: inner }
                 }
             }
         }
