@@ -247,7 +247,7 @@ std::unique_ptr<QuickWindowHandle> QuickWindowFactory::open(const Look &look, co
     page->setSize(look.size);
     // the keyboard starts on the page's first control, unless the page chose one itself
     if (const QQuickItem *chosen = window->activeFocusItem(); !chosen || !chosen->activeFocusOnTab())
-        KeyboardFocus::focusFirstIn(page);
+        KeyboardFocus::focusFirstIn(page, Qt::ActiveWindowFocusReason);
 
     window->setTitle(look.title);
     window->setColor(colours(look.dark).value(QStringLiteral("backgroundColor")).value<QColor>());

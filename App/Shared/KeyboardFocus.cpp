@@ -19,12 +19,12 @@ QQuickItem *KeyboardFocus::firstTabStop(QQuickItem *within)
     return next && within->isAncestorOf(next) ? next : nullptr;
 }
 
-bool KeyboardFocus::focusFirstIn(QQuickItem *within)
+bool KeyboardFocus::focusFirstIn(QQuickItem *within, Qt::FocusReason reason)
 {
     QQuickItem *first = firstTabStop(within);
     if (!first)
         return false;
-    first->forceActiveFocus(Qt::TabFocusReason);
+    first->forceActiveFocus(reason);
     return true;
 }
 

@@ -21,8 +21,10 @@ public:
     /** The first item inside `within` that Tab stops at, in Tab order; null when it holds none. */
     [[nodiscard]] static QQuickItem *firstTabStop(QQuickItem *within);
 
-    /** Puts the keyboard on firstTabStop(within); false, and nothing changed, when there is none. */
-    Q_INVOKABLE static bool focusFirstIn(QQuickItem *within);
+    /** Puts the keyboard on firstTabStop(within); false, and nothing changed, when there is none.
+        A Tab reason shows the focus ring at once; a window that opens passes another, so the ring
+        waits for the first key. */
+    Q_INVOKABLE static bool focusFirstIn(QQuickItem *within, Qt::FocusReason reason = Qt::TabFocusReason);
 
     /** After `leaving` went away or was hidden: when the keyboard was in it, or is nowhere a user
         can see (no item, a hidden one, one Tab never stops at), puts it on the first Tab stop of
