@@ -74,7 +74,7 @@ Rectangle {
                 implicitWidth: implicitContentWidth + leftPadding + rightPadding
                 implicitHeight: implicitContentHeight + topPadding + bottomPadding
                 text: root.presenter.range
-                Accessible.name: qsTr("Period for app and website insights")
+                Accessibility.name: qsTr("Period for app and website insights")
                 PlainToolTip {
                     visible: rangeMenuButton.hovered && !rangeMenu.visible
                     text: qsTr("Period for app and website insights")
@@ -82,8 +82,9 @@ Rectangle {
                 background: Rectangle {
                     radius: 6
                     color: rangeMenuButton.hovered || rangeMenu.visible ? Theme.surface : "transparent"
-                    border.width: rangeMenuButton.visualFocus ? 1 : 0
-                    border.color: Theme.textSecondary
+                }
+                FocusRing {
+                    radius: 6
                 }
                 contentItem: RowLayout {
                     spacing: 4
@@ -153,6 +154,9 @@ Rectangle {
             contentWidth: width
             contentHeight: column.implicitHeight + 16
             ScrollBar.vertical: ScrollBar {}
+            KeyScroller {
+                flickable: scroller
+            }
 
             ColumnLayout {
                 id: column
@@ -247,7 +251,6 @@ Rectangle {
                         font.family: Theme.caption.family
                         font.pixelSize: 10
                         font.weight: Font.Medium
-                        font.underline: fullDashboard.visualFocus
                         color: Theme.textSecondary
                     }
                     SymbolIcon {
@@ -258,6 +261,10 @@ Rectangle {
                     }
                 }
                 onClicked: root.presenter.openDetailed()
+                FocusRing {
+                    anchors.margins: -3
+                    radius: 4
+                }
             }
         }
     }

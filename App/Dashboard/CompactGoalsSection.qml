@@ -28,6 +28,7 @@ Rectangle {
             expanded: root.expanded
             onExpandedChanged: root.expanded = expanded
             tint: Theme.textSecondary
+            text: qsTr("Your goals, %1").arg(root.presenter.goalCountText)
 
             RowLayout {
                 width: parent.width

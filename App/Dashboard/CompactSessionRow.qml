@@ -20,13 +20,17 @@ AbstractButton {
 
     focusPolicy: Qt.TabFocus
     implicitHeight: row.implicitHeight + 16
-    Accessible.name: title
+    // two sessions of one title are told apart by their start
+    Accessibility.name: qsTr("%1, %2").arg(title).arg(startText)
     Accessible.description: qsTr("Open session details")
     background: Rectangle {
         radius: 7
         color: root.hovering || root.visualFocus ? Theme.surface : "transparent"
     }
     contentItem: Item {}
+    FocusRing {
+        radius: 7
+    }
 
     RowLayout {
         id: row

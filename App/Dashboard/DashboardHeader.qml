@@ -79,14 +79,14 @@ RowLayout {
                     bottomPadding: 6
                     implicitWidth: implicitContentWidth + leftPadding + rightPadding
                     implicitHeight: implicitContentHeight + topPadding + bottomPadding
-                    Accessible.name: rangeName
-                    Accessible.selected: selected
-                    Accessible.selectable: true
+                    Accessibility.name: rangeName
+                    Accessibility.selected: selected
                     background: Rectangle {
                         radius: 7
                         color: rangeButton.selected ? Theme.stroke : "transparent"
-                        border.width: rangeButton.visualFocus ? 1 : 0
-                        border.color: Theme.textSecondary
+                    }
+                    FocusRing {
+                        radius: 7
                     }
                     contentItem: PlainLabel {
                         text: rangeButton.rangeText

@@ -15,12 +15,15 @@ AbstractButton {
     implicitWidth: 28
     implicitHeight: 30
     focusPolicy: Qt.TabFocus
-    Accessible.name: accessibleName
+    Accessibility.name: accessibleName
     PlainToolTip {
         visible: root.hovered
         text: root.help
     }
     background: null
+    FocusRing {
+        radius: 6
+    }
     contentItem: Item {
         SymbolIcon {
             anchors.centerIn: parent

@@ -23,8 +23,9 @@ AbstractButton {
     background: Rectangle {
         radius: root.radius
         color: root.pressed ? Theme.greenDeep : Theme.accent
-        border.width: root.visualFocus ? 2 : 0
-        border.color: Theme.textPrimary
+    }
+    FocusRing {
+        radius: root.radius
     }
     contentItem: RowLayout {
         spacing: 6

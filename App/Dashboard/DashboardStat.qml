@@ -15,6 +15,9 @@ ColumnLayout {
     Layout.fillWidth: true
     Layout.preferredWidth: 1
     spacing: 6
+    // one sentence for the caption and its figure: "Focused, 2 minutes"
+    Accessible.role: Accessible.StaticText
+    Accessible.name: Format.figure(root.label, root.value)
 
     PlainLabel {
         Layout.fillWidth: true
@@ -22,6 +25,7 @@ ColumnLayout {
         elide: Text.ElideRight
         font: Theme.caption
         color: Theme.textSecondary
+        Accessible.ignored: true
     }
     PlainLabel {
         Layout.fillWidth: true
@@ -29,6 +33,7 @@ ColumnLayout {
         elide: Text.ElideRight
         font: Theme.statNumber
         color: root.color
+        Accessible.ignored: true
     }
     PlainLabel {
         Layout.fillWidth: true

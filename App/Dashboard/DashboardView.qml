@@ -48,6 +48,9 @@ Rectangle {
             contentWidth: width
             contentHeight: column.implicitHeight + 56
             ScrollBar.vertical: ScrollBar {}
+            KeyScroller {
+                flickable: scroller
+            }
 
             ColumnLayout {
                 id: column

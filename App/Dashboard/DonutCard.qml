@@ -125,11 +125,15 @@ DashboardCard {
                 color: Theme.accent
                 activeFocusOnTab: true
                 Accessible.role: Accessible.Button
-                Accessible.name: text
+                // "Show less" alone could be any card's
+                Accessible.name: root.showingAll ? qsTr("Show fewer categories") : text
                 Accessible.onPressAction: root.showingAll = !root.showingAll
                 Keys.onSpacePressed: root.showingAll = !root.showingAll
                 Keys.onReturnPressed: root.showingAll = !root.showingAll
-                font.underline: activeFocus
+                FocusRing {
+                    anchors.margins: -3
+                    radius: 4
+                }
                 TapHandler {
                     onTapped: root.showingAll = !root.showingAll
                 }

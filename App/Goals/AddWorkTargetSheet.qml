@@ -55,6 +55,8 @@ Rectangle {
         Loader {
             active: !root.model.website
             visible: active
+            // the sheet opens with the keyboard in "Search apps"
+            focus: true
             Layout.fillWidth: true
             Layout.fillHeight: true
             // made afresh each time the app half comes on screen, so the list is read again

@@ -5,7 +5,8 @@ import QtQuick.Layouts
 import Quillmark
 
 // The installed apps, searchable by name; one tap selects an app. Apps already in the list are
-// shown as added and take no tap.
+// shown as added and take no tap. By keyboard: Tab into the list (or Down from the search), the
+// arrows move through it, Space or Return selects.
 ColumnLayout {
     id: root
 
@@ -17,9 +18,12 @@ ColumnLayout {
     TextField {
         objectName: "appSearchField"
         Layout.fillWidth: true
+        focus: true
         text: root.apps.search
         placeholderText: qsTr("Search apps")
+        Accessibility.name: qsTr("Search apps")
         onTextEdited: root.apps.search = text
+        Keys.onDownPressed: list.forceActiveFocus(Qt.TabFocusReason)
     }
 
     Rectangle {
@@ -33,9 +37,21 @@ ColumnLayout {
             anchors.fill: parent
             clip: true
             model: root.apps
+            activeFocusOnTab: true
+            keyNavigationEnabled: true
+            highlightMoveDuration: 0
             ScrollBar.vertical: ScrollBar {}
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Apps")
+            onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
+            // Return chooses the app here; it adds only from the search field and the buttons
+            Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+            Keys.onSpacePressed: root.apps.select(currentIndex)
+            Keys.onReturnPressed: root.apps.select(currentIndex)
+            Keys.onEnterPressed: root.apps.select(currentIndex)
             delegate: Rectangle {
                 id: row
+                objectName: "appRow"
                 required property int index
                 required property string appId
                 required property string name
@@ -86,6 +102,11 @@ ColumnLayout {
                     anchors.fill: parent
                     enabled: !row.isAdded
                     onClicked: root.apps.select(row.index)
+                }
+                // the list's arrow keys move the focus from row to row
+                FocusRing {
+                    shown: row.activeFocus
+                    radius: 4
                 }
             }
         }

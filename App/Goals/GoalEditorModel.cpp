@@ -8,6 +8,9 @@
 #include "App/Shell/FocusModel.h"
 #include "FocusKit/Facade/AppDatabase.h"
 
+#include <QCoreApplication>
+#include <QHash>
+
 namespace quillmark {
 
 const QStringList GoalEditorModel::goalSymbols{
@@ -49,6 +52,27 @@ QStringList GoalEditorModel::colors() const
     for (const char *color : goalPalette)
         result.append(QString::fromLatin1(color));
     return result;
+}
+
+QString GoalEditorModel::colorName(const QString &hex) const
+{
+    return goalColorName(hex);
+}
+
+QString GoalEditorModel::symbolName(const QString &symbol)
+{
+    static const QHash<QString, const char *> names{
+        {QStringLiteral("target"), QT_TRANSLATE_NOOP("GoalEditorModel", "Target")},
+        {QStringLiteral("doc.text"), QT_TRANSLATE_NOOP("GoalEditorModel", "Document")},
+        {QStringLiteral("chevron.left.forwardslash.chevron.right"), QT_TRANSLATE_NOOP("GoalEditorModel", "Code")},
+        {QStringLiteral("paintbrush"), QT_TRANSLATE_NOOP("GoalEditorModel", "Paintbrush")},
+        {QStringLiteral("book"), QT_TRANSLATE_NOOP("GoalEditorModel", "Book")},
+        {QStringLiteral("chart.line.uptrend.xyaxis"), QT_TRANSLATE_NOOP("GoalEditorModel", "Chart")},
+        {QStringLiteral("envelope"), QT_TRANSLATE_NOOP("GoalEditorModel", "Envelope")},
+        {QStringLiteral("hammer"), QT_TRANSLATE_NOOP("GoalEditorModel", "Hammer")},
+    };
+    const char *name = names.value(symbol);
+    return name ? QCoreApplication::translate("GoalEditorModel", name) : symbol;
 }
 
 QStringList GoalEditorModel::durationChoices() const

@@ -97,6 +97,10 @@ public:
 
     /** Takes the symbol, or drops it when it is the goal's already. */
     Q_INVOKABLE void chooseSymbol(const QString &symbol);
+    /** What a swatch and a symbol are called aloud: "Green" (goalColorName), "Chart". A symbol not
+        offered keeps its id. */
+    Q_INVOKABLE [[nodiscard]] QString colorName(const QString &hex) const;
+    Q_INVOKABLE [[nodiscard]] static QString symbolName(const QString &symbol);
     /** Create or Save: stores the whole draft. */
     Q_INVOKABLE void save();
     /** Deletes the stored goal with its work list. */

@@ -30,9 +30,14 @@ Rectangle {
 
         ScrollView {
             id: scroll
+            // the editor opens with the keyboard in the goal's name
+            focus: true
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentWidth: availableWidth
+            KeyScroller {
+                flickable: scroll.contentItem
+            }
 
             ColumnLayout {
                 x: 20
@@ -51,6 +56,7 @@ Rectangle {
                         Layout.fillWidth: true
                         text: root.model.name
                         placeholderText: qsTr("What are you trying to do?")
+                        Accessibility.name: qsTr("Goal name")
                         font: Theme.body
                         onTextEdited: root.model.name = text
                         focus: true
@@ -67,9 +73,8 @@ Rectangle {
                                 objectName: "swatch-" + modelData
                                 width: 26
                                 height: 26
-                                Accessible.role: Accessible.RadioButton
-                                Accessible.name: modelData
-                                Accessible.checked: selected
+                                Accessibility.name: root.model.colorName(modelData)
+                                Accessibility.checked: selected
                                 onClicked: root.model.colorHex = swatch.modelData
                                 GoalSwatch {
                                     anchors.centerIn: parent
@@ -78,12 +83,15 @@ Rectangle {
                                     colorHex: swatch.modelData
                                 }
                                 Rectangle {
-                                    visible: swatch.selected || swatch.visualFocus
+                                    visible: swatch.selected
                                     anchors.fill: parent
                                     radius: width / 2
                                     color: "transparent"
                                     border.width: 2
-                                    border.color: swatch.visualFocus ? palette.highlight : palette.windowText
+                                    border.color: palette.windowText
+                                }
+                                FocusRing {
+                                    radius: width / 2
                                 }
                             }
                         }
@@ -99,15 +107,15 @@ Rectangle {
                                 objectName: "symbol-" + modelData
                                 width: 24
                                 height: 24
-                                Accessible.role: Accessible.CheckBox
-                                Accessible.name: modelData
-                                Accessible.checked: selected
+                                Accessibility.name: root.model.symbolName(modelData)
+                                Accessibility.checked: selected
                                 onClicked: root.model.chooseSymbol(cell.modelData)
                                 background: Rectangle {
                                     radius: 5
                                     color: cell.selected ? Theme.goalColor(root.model.colorHex) : "transparent"
-                                    border.width: cell.visualFocus ? 2 : 0
-                                    border.color: palette.highlight
+                                }
+                                FocusRing {
+                                    radius: 5
                                 }
                                 contentItem: Item {
                                     SymbolIcon {

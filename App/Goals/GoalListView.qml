@@ -9,6 +9,8 @@ Rectangle {
     id: root
 
     required property GoalsWindowModel model
+    /** The row whose editor is open; -1 for a new goal. */
+    property int editedRow: -1
 
     implicitWidth: 520
     implicitHeight: 520
@@ -32,9 +34,13 @@ Rectangle {
                 color: palette.windowText
             }
             Button {
+                id: newGoalButton
                 objectName: "newGoalButton"
                 text: qsTr("New goal")
-                onClicked: root.model.newGoal()
+                onClicked: {
+                    root.editedRow = -1;
+                    root.model.newGoal();
+                }
                 SymbolIcon {
                     anchors.left: parent.left
                     anchors.leftMargin: 8
@@ -73,6 +79,7 @@ Rectangle {
         }
 
         ListView {
+            id: goalList
             visible: !root.model.isEmpty
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -81,13 +88,19 @@ Rectangle {
             ScrollBar.vertical: ScrollBar {}
             delegate: GoalRow {
                 width: ListView.view.width
-                onEdit: root.model.edit(index)
+                onEdit: {
+                    root.editedRow = index;
+                    root.model.edit(index);
+                }
             }
         }
     }
 
     Loader {
         active: root.model.editor !== null
+        // the list was read again by a save, so the row's "Edit" may be a new one
+        onActiveChanged: if (!active)
+            KeyboardFocus.recover(null, [goalList.itemAtIndex(root.editedRow), newGoalButton])
         sourceComponent: Window {
             id: editorWindow
             transientParent: root.Window.window

@@ -64,9 +64,11 @@ Item {
             }
         }
         Button {
+            objectName: "editButton"
             Layout.leftMargin: 8
             Layout.alignment: Qt.AlignTop
             text: qsTr("Edit")
+            Accessibility.name: qsTr("Edit %1").arg(root.name)
             onClicked: root.edit()
         }
     }

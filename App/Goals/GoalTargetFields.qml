@@ -56,6 +56,7 @@ ColumnLayout {
             visible: !root.model.countsUnits
             Layout.preferredWidth: 100
             font: Theme.body
+            Accessibility.name: qsTr("Target time")
             model: root.model.durationChoices
             // an amount that is none of the choices selects none
             currentIndex: root.model.durationIndex
@@ -67,6 +68,7 @@ ColumnLayout {
             visible: root.model.countsUnits
             Layout.preferredWidth: 90
             font: Theme.body
+            Accessibility.name: qsTr("Target count")
             from: 1
             to: 200
             value: root.model.count
@@ -77,6 +79,7 @@ ColumnLayout {
             Layout.preferredWidth: 90
             font: Theme.body
             placeholderText: qsTr("pages")
+            Accessibility.name: qsTr("What you count")
             text: root.model.countLabel
             onTextEdited: root.model.countLabel = text
         }
@@ -85,6 +88,7 @@ ColumnLayout {
             objectName: "periodPicker"
             Layout.preferredWidth: 100
             font: Theme.body
+            Accessibility.name: qsTr("Target period")
             model: [qsTr("a day"), qsTr("a week")]
             currentIndex: root.model.weekly ? 1 : 0
             onActivated: index => root.model.weekly = index === 1

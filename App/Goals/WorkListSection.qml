@@ -20,8 +20,10 @@ ColumnLayout {
             text: qsTr("Counts as work")
         }
         Button {
+            id: addButton
             objectName: "addTargetButton"
             text: qsTr("Add")
+            Accessibility.name: qsTr("Add app or website")
             font: Theme.caption
             leftPadding: 22
             onClicked: root.model.startAdding()
@@ -57,10 +59,16 @@ ColumnLayout {
             id: rows
             width: parent.width
             Repeater {
+                id: targets
                 model: root.model.workList
                 delegate: WorkTargetRow {
                     width: rows.width
-                    onRemove: root.model.workList.remove(index)
+                    onRemove: {
+                        const at = index;
+                        root.model.workList.remove(at);
+                        // the keyboard moves to the row that took its place, else the one above, else "Add"
+                        Qt.callLater(() => KeyboardFocus.recover(null, [targets.itemAt(at), targets.itemAt(at - 1), addButton]));
+                    }
                 }
             }
         }

@@ -41,6 +41,7 @@ ColumnLayout {
             Item { Layout.fillWidth: true; Layout.minimumWidth: 4 }
             Button {
                 text: qsTr("Add")
+                Accessibility.name: qsTr("Add %1").arg(suggestion.label)
                 font: Theme.caption
                 onClicked: root.suggestions.add(suggestion.index)
             }

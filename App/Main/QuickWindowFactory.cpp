@@ -6,6 +6,7 @@
 #include "App/Onboarding/OnboardingFlowModel.h"
 #include "App/Platform/MotionPreference.h"
 #include "App/Session/SessionReportModel.h"
+#include "App/Shared/KeyboardFocus.h"
 #include "App/Shared/Palette.h"
 #include "App/Shared/WidgetStyle.h"
 #include "App/Shell/AppModel.h"
@@ -245,6 +246,9 @@ std::unique_ptr<QuickWindowHandle> QuickWindowFactory::open(const Look &look, co
     page->setParent(window->contentItem());
     page->setParentItem(window->contentItem());
     page->setSize(look.size);
+    // the keyboard starts on the page's first control, unless the page chose one itself
+    if (const QQuickItem *chosen = window->activeFocusItem(); !chosen || !chosen->activeFocusOnTab())
+        KeyboardFocus::focusFirstIn(page, Qt::ActiveWindowFocusReason);
 
     window->setTitle(look.title);
     window->setColor(colours(look.dark).value(QStringLiteral("backgroundColor")).value<QColor>());

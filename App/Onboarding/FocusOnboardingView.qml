@@ -79,14 +79,20 @@ Item {
             Connections {
                 target: root.flow
                 function onStepChanged() {
+                    const leaving = steps.currentItem;
                     steps.replace(null, root.stepComponent(root.flow.step), {},
                                   root.reduceMotion ? StackView.Immediate : StackView.ReplaceTransition);
                     if (!root.reduceMotion)
                         bandFade.restart();
+                    // a control of the old step, or "Back" on the first, kept the keyboard; once the
+                    // footer has followed the step
+                    const entering = steps.currentItem;
+                    Qt.callLater(() => KeyboardFocus.recover(leaving, [entering, footer]));
                 }
             }
         }
         OnboardingFooter {
+            id: footer
             objectName: "footer"
             Layout.fillWidth: true
             flow: root.flow
@@ -108,6 +114,9 @@ Item {
         contentHeight: column.implicitHeight + 40
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
+        KeyScroller {
+            flickable: page
+        }
         ColumnLayout {
             id: column
             x: 28
@@ -195,6 +204,10 @@ Item {
         onClosed: root.flow.cancelSkipTracking()
         // every opening starts on the default, whichever button answered last time
         onOpened: alertEnable.forceActiveFocus()
+        PopupFocus {
+            popup: skipAlert
+            focusesFirst: false
+        }
         Overlay.modal: Rectangle {
             color: Qt.rgba(0, 0, 0, 0.55)
         }

@@ -70,6 +70,8 @@ Item {
             objectName: "connect"
             visible: root.look.control === "connect" || root.look.control === "openAndConnect"
             text: root.look.control === "openAndConnect" ? qsTr("Open & connect") : qsTr("Connect")
+            Accessibility.name: root.look.control === "openAndConnect" ? qsTr("Open and connect %1").arg(root.browser.entry.name)
+                                                                    : qsTr("Connect %1").arg(root.browser.entry.name)
             focusColor: root.textColor
             Layout.alignment: Qt.AlignVCenter
             onClicked: root.look.control === "openAndConnect" ? root.openAndAskRequested() : root.askRequested()
@@ -83,6 +85,7 @@ Item {
                 objectName: "disconnect"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Disconnect")
+                Accessibility.name: qsTr("Disconnect %1").arg(root.browser.entry.name)
                 color: root.secondaryTextColor
                 PlainToolTip {
                     visible: disconnect.hovered

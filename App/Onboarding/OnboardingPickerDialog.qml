@@ -24,6 +24,10 @@ Popup {
     closePolicy: Popup.CloseOnEscape
     visible: root.flow.picking
     onClosed: root.flow.closePicker()
+    PopupFocus {
+        popup: root
+        focusesFirst: false
+    }
     Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.55)
     }

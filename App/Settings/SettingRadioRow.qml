@@ -15,14 +15,10 @@ AbstractButton {
     width: parent ? parent.width : implicitWidth
     padding: 14
     focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.RadioButton
-    Accessible.name: root.title
-    Accessible.checked: root.isSelected
+    Accessibility.checked: root.isSelected
 
-    background: Rectangle {
-        color: "transparent"
-        border.width: root.visualFocus ? 2 : 0
-        border.color: root.look.accent
+    background: null
+    FocusRing {
         radius: 8
     }
     contentItem: RowLayout {

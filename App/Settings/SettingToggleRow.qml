@@ -47,7 +47,7 @@ Item {
             id: toggle
             look: root.look
             objectName: "toggle"
-            Accessible.name: root.title
+            Accessibility.name: root.title
             checked: root.checked
             onToggled: {
                 root.toggled(checked);

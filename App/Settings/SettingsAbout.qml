@@ -67,7 +67,7 @@ SettingsScaffold {
                         id: linkButton
                         objectName: "link-" + link.index
                         focusPolicy: Qt.StrongFocus
-                        Accessible.name: qsTr("Open %1").arg(link.modelData.title)
+                        Accessibility.name: qsTr("Open %1").arg(link.modelData.title)
                         PlainToolTip {
                             visible: linkButton.hovered
                             text: link.modelData.url
@@ -92,7 +92,7 @@ SettingsScaffold {
             width: parent.width
             padding: 14
             focusPolicy: Qt.StrongFocus
-            Accessible.name: qsTr("Check for Updates…")
+            Accessibility.name: qsTr("Check for Updates…")
             background: Rectangle {
                 color: "transparent"
                 radius: 12

@@ -27,7 +27,10 @@ Button {
         implicitHeight: 26
         radius: 6
         color: root.down ? root.look.controlBorderColor : root.look.controlColor
-        border.width: root.visualFocus ? 2 : 1
-        border.color: root.visualFocus ? root.look.accent : root.look.controlBorderColor
+        border.width: 1
+        border.color: root.look.controlBorderColor
+    }
+    FocusRing {
+        radius: 6
     }
 }

@@ -83,17 +83,6 @@ int retentionIndex(int stored)
     return int(found - choices.begin());
 }
 
-double contentYRevealing(double top, double bottom, double contentY, double viewHeight, double contentHeight,
-                         double margin)
-{
-    double y = contentY;
-    if (bottom + margin > y + viewHeight)
-        y = bottom + margin - viewHeight;
-    if (top - margin < y)
-        y = top - margin;
-    return std::clamp(y, 0.0, std::max(0.0, contentHeight - viewHeight));
-}
-
 QString versionText(const std::optional<QString> &version, const std::optional<QString> &build)
 {
     const QString shown = version && !version->trimmed().isEmpty() ? *version : QStringLiteral("1.0");

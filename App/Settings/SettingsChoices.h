@@ -44,15 +44,6 @@ struct RetentionOption {
 /** The entry of retentionChoices(stored) that shows it. */
 [[nodiscard]] int retentionIndex(int stored);
 
-/**
- * Where a pane scrolled to `contentY` in a view `viewHeight` high must scroll to show the span
- * `top`..`bottom` of its content with `margin` around it: where it is when the span is in view,
- * else the least move that shows it, never past either end of the content. A span taller than the
- * view shows its top.
- */
-[[nodiscard]] double contentYRevealing(double top, double bottom, double contentY, double viewHeight,
-                                       double contentHeight, double margin);
-
 /** "2.1 (57)": the version, else "1.0", and the build number, else "1". Blank counts as missing. */
 [[nodiscard]] QString versionText(const std::optional<QString> &version, const std::optional<QString> &build);
 

@@ -57,8 +57,13 @@ Column {
         anchors.centerIn: parent
         width: 340
         modal: true
+        focus: true
         padding: 18
         onClosed: root.actions.confirming = false
+        // the keyboard starts on Cancel, and returns to "Delete everything…" after
+        PopupFocus {
+            popup: confirmation
+        }
 
         background: Rectangle {
             radius: 12

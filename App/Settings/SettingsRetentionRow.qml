@@ -26,7 +26,7 @@ Column {
             id: picker
             objectName: "retentionPicker"
             Layout.preferredWidth: 130
-            Accessible.name: qsTr("Keep raw activity for")
+            Accessibility.name: qsTr("Keep raw activity for")
             font: Theme.bodyStyle
             model: root.look.retentionTexts
             currentIndex: root.look.retentionIndex

@@ -16,15 +16,14 @@ AbstractButton {
     width: parent ? parent.width : implicitWidth
     padding: 8
     focusPolicy: Qt.StrongFocus
-    Accessible.name: root.title
-    Accessible.role: Accessible.PageTab
-    Accessible.selected: root.selected
+    Accessibility.selected: root.selected
 
     background: Rectangle {
         radius: 8
         color: root.selected ? root.look.selectionColor : "transparent"
-        border.width: root.visualFocus ? 2 : 0
-        border.color: root.look.accent
+    }
+    FocusRing {
+        radius: 8
     }
     contentItem: RowLayout {
         spacing: 10

@@ -18,8 +18,10 @@ Switch {
         radius: 11
         color: root.checked ? root.look.accent : root.look.switchOffColor
         opacity: root.enabled ? 1 : 0.45
-        border.width: root.visualFocus ? 2 : 0
-        border.color: root.look.textColor
+        FocusRing {
+            shown: root.visualFocus
+            radius: 11
+        }
         Rectangle {
             x: root.checked ? parent.width - width - 3 : 3
             anchors.verticalCenter: parent.verticalCenter

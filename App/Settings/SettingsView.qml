@@ -17,12 +17,8 @@ Control {
     background: Rectangle { color: root.model.windowColor }
 
     // Tabbing to a row below the fold scrolls it into view.
-    Connections {
-        target: root.Window.window
-        function onActiveFocusItemChanged() {
-            const flickable = paneArea.contentItem;
-            flickable.contentY = root.model.contentYRevealing(root.Window.activeFocusItem, flickable);
-        }
+    KeyScroller {
+        flickable: paneArea.contentItem
     }
 
     contentItem: Row {

@@ -205,21 +205,6 @@ void SettingsViewModel::checkForUpdates() const
         m_deps.onCheckForUpdates();
 }
 
-double SettingsViewModel::contentYRevealing(QQuickItem *item, QQuickItem *flickable) const
-{
-    if (!flickable)
-        return 0;
-    const double contentY = flickable->property("contentY").toDouble();
-    const auto *content = flickable->property("contentItem").value<QQuickItem *>();
-    if (!item || !content || !content->isAncestorOf(item))
-        return contentY;
-    const QRectF span = item->mapRectToItem(content, item->boundingRect());
-    // room for the focus ring and a glimpse of what follows
-    constexpr double marginPx = 12;
-    return SettingsChoices::contentYRevealing(span.top(), span.bottom(), contentY, flickable->height(),
-                                              flickable->property("contentHeight").toDouble(), marginPx);
-}
-
 SettingsWorkAppsModel *SettingsViewModel::newWorkApps(QObject *owner) const
 {
     FocusCoordinator *shared = coordinator();

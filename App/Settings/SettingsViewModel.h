@@ -8,7 +8,6 @@
 #include "App/Tracking/PermissionsModel.h"
 
 #include <QColor>
-#include <QQuickItem>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -151,10 +150,6 @@ public:
     /** Opens the link in the default browser; nothing while it has no address. */
     Q_INVOKABLE void openLink(int index) const;
     Q_INVOKABLE void checkForUpdates() const;
-
-    /** The `contentY` at which `flickable` shows `item` whole (see contentYRevealing): its
-        current one when the item is not in its content. */
-    Q_INVOKABLE [[nodiscard]] double contentYRevealing(QQuickItem *item, QQuickItem *flickable) const;
 
     /** Fresh pane state, owned by `owner` (the pane), so it goes when the pane does. Null
         without a coordinator for the work apps. */

@@ -9,20 +9,29 @@ Column {
 
     required property SettingsViewModel look
     required property SettingsWorkAppsModel workApps
+    /** Where the keyboard goes when the last chip is removed. */
+    property Item afterLast: null
 
     spacing: 10
 
     Repeater {
+        id: chips
         model: root.workApps.ruleRows
         delegate: PlannerRuleChip {
             required property string ruleId
+            required property int index
 
             objectName: "workAppChip"
             width: root.width
             fillColor: root.look.windowColor
             textColor: root.look.textColor
             markColor: root.look.secondaryTextColor
-            onRemove: root.workApps.remove(ruleId)
+            onRemove: {
+                const at = index;
+                root.workApps.remove(ruleId);
+                // the keyboard moves to the chip that took its place, else the one above
+                Qt.callLater(() => KeyboardFocus.recover(null, [chips.itemAt(at), chips.itemAt(at - 1), root.afterLast]));
+            }
         }
     }
 }

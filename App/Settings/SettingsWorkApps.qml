@@ -50,6 +50,7 @@ SettingsGroup {
             visible: root.workApps.loadError.length === 0 && root.workApps.ruleRows.count > 0
             look: root.look
             workApps: root.workApps
+            afterLast: chooseApps
         }
         PlainLabel {
             objectName: "workAppsSaveError"
@@ -63,6 +64,7 @@ SettingsGroup {
         RowLayout {
             width: parent.width - 28
             SettingsButton {
+                id: chooseApps
                 objectName: "chooseApps"
                 look: root.look
                 text: qsTr("Choose apps")

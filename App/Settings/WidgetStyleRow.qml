@@ -16,15 +16,16 @@ AbstractButton {
     width: parent ? parent.width : implicitWidth
     padding: 14
     focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.RadioButton
-    Accessible.name: root.title
-    Accessible.checked: root.isSelected
+    Accessibility.checked: root.isSelected
 
     background: Rectangle {
         radius: 12
         color: root.isSelected ? root.look.desktopAccentFill : root.look.cardColor
-        border.width: root.isSelected || root.visualFocus ? 2 : 1
-        border.color: root.isSelected || root.visualFocus ? root.look.desktopAccent : root.look.hairlineColor
+        border.width: root.isSelected ? 2 : 1
+        border.color: root.isSelected ? root.look.desktopAccent : root.look.hairlineColor
+    }
+    FocusRing {
+        radius: 12
     }
     contentItem: RowLayout {
         spacing: 14

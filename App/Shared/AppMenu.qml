@@ -3,9 +3,14 @@ import QtQuick.Controls
 import Quillmark
 
 // The application's menus: dark like its windows whatever the desktop's colours, with AppMenuItem
-// entries.
+// entries. Closed, a menu gives the keyboard back to where it was.
 Menu {
     id: root
+
+    PopupFocus {
+        popup: root
+        focusesFirst: false
+    }
 
     padding: 4
     delegate: AppMenuItem {}

@@ -1,5 +1,8 @@
 #include "App/Shared/DurationFormat.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -61,6 +64,26 @@ QString formatMinutesSeconds(double seconds)
 {
     const std::int64_t s = roundedNonNegative(seconds);
     return QString::number(s / 60) + QStringLiteral("m ") + twoDigits(s % 60) + QLatin1Char('s');
+}
+
+QString spokenDuration(const QString &shown)
+{
+    static const QRegularExpression whole(QStringLiteral("^(\\d+[hms])( \\d+[hms])*$"));
+    if (!whole.match(shown).hasMatch())
+        return shown;
+    QStringList words;
+    for (const QString &part : shown.split(u' ')) {
+        const int amount = part.chopped(1).toInt();
+        const QChar unit = part.back();
+        const char *one = unit == u'h' ? "hour" : unit == u'm' ? "minute" : "second";
+        words += QString::number(amount) + u' ' + QLatin1String(one) + (amount == 1 ? QString() : QStringLiteral("s"));
+    }
+    return words.join(u' ');
+}
+
+QString spokenFigure(const QString &caption, const QString &shown)
+{
+    return caption + QStringLiteral(", ") + spokenDuration(shown);
 }
 
 } // namespace quillmark

@@ -21,4 +21,13 @@ namespace quillmark {
 /** "3m 07s", with no hour step (3600 gives "60m 00s"). Negative values give "0m 00s". */
 [[nodiscard]] QString formatMinutesSeconds(double seconds);
 
+/** A duration as the texts above show it, in words for a screen reader: "12m" is "12 minutes",
+    "1h 05m" "1 hour 5 minutes", "3m 07s" "3 minutes 7 seconds". Any other text ("3", "—",
+    "12:05") comes back as it is. */
+[[nodiscard]] QString spokenDuration(const QString &shown);
+
+/** A figure a tile shows under its caption, as one sentence: ("Focused", "2m") gives
+    "Focused, 2 minutes". */
+[[nodiscard]] QString spokenFigure(const QString &caption, const QString &shown);
+
 } // namespace quillmark

@@ -1,5 +1,6 @@
 #include "App/Shared/Palette.h"
 
+#include <QCoreApplication>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -20,6 +21,22 @@ qsizetype graphemeCount(const QString &text)
 }
 
 } // namespace
+
+QString goalColorName(const QString &hex)
+{
+    // in goalPalette's order
+    static const std::array<const char *, goalPalette.size()> names{
+        QT_TRANSLATE_NOOP("Palette", "Green"), QT_TRANSLATE_NOOP("Palette", "Blue"),
+        QT_TRANSLATE_NOOP("Palette", "Purple"), QT_TRANSLATE_NOOP("Palette", "Amber"),
+        QT_TRANSLATE_NOOP("Palette", "Red"), QT_TRANSLATE_NOOP("Palette", "Pink"),
+        QT_TRANSLATE_NOOP("Palette", "Teal"), QT_TRANSLATE_NOOP("Palette", "Slate"),
+    };
+    for (std::size_t i = 0; i < goalPalette.size(); ++i) {
+        if (hex.compare(QLatin1String(goalPalette[i]), Qt::CaseInsensitive) == 0)
+            return QCoreApplication::translate("Palette", names[i]);
+    }
+    return hex;
+}
 
 QColor colorFromHex(const QString &text)
 {

@@ -36,12 +36,20 @@ inline constexpr QColor wallTodayRight{255, 255, 255};
 inline constexpr QColor wallEarlierTop{58, 107, 71};   // #3A6B47
 inline constexpr QColor wallEarlierLeft{46, 79, 56};   // #2E4F38
 inline constexpr QColor wallEarlierRight{59, 66, 80};  // #3B4250
+// Keyboard focus: the ring between two halo lines, so one of them stands out on dark and light
+// windows and on a green fill.
+inline constexpr QColor focusRing = green;
+inline constexpr QColor focusHalo = background;
 } // namespace Palette
 
 /** The eight colours a goal can take, as the hex text goals store, in the order they are offered. */
 inline constexpr std::array<const char *, 8> goalPalette{
     "#4CD676", "#3B9EF5", "#A855F7", "#F59E0B", "#E0554A", "#EC4899", "#14B8A6", "#94A3B8",
 };
+
+/** What a person calls a goal colour of goalPalette ("Green" for "#4CD676", any case); the text
+    itself for any other colour. */
+[[nodiscard]] QString goalColorName(const QString &hex);
 
 /** A goal's stored colour text: an optional "#" and exactly six hex digits (one leading "+", or a
     "-" before zeros only, is read as integer parsing reads it). Anything else gives Palette::green. */

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Quillmark
 
 // A text button without a bezel ("Today" and "Try again" on the cargo card, "View all" and
-// "Manage all goals" on the compact dashboard): dimmed while pressed, underlined while it has
+// "Manage all goals" on the compact dashboard): dimmed while pressed, ringed while it has
 // keyboard focus. Set its font's size and weight, and its colour.
 AbstractButton {
     id: root
@@ -14,7 +14,6 @@ AbstractButton {
     implicitWidth: implicitContentWidth
     implicitHeight: implicitContentHeight
     background: null
-    Accessible.name: text
     contentItem: PlainLabel {
         text: root.text
         textFormat: Text.PlainText
@@ -22,7 +21,11 @@ AbstractButton {
         font.family: root.font.family
         font.pixelSize: root.font.pixelSize
         font.weight: root.font.weight
-        font.underline: root.visualFocus
         color: root.color
+        Accessible.ignored: true
+    }
+    FocusRing {
+        anchors.margins: -3
+        radius: 4
     }
 }

@@ -1,5 +1,7 @@
 #include "App/Shared/QmlEngineSetup.h"
 
+#include "App/Shared/KeyboardHabits.h"
+
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -73,6 +75,7 @@ void prepareQmlEngine(QQmlEngine &engine)
     static auto *const factory = new RefusingNetworkAccessFactory;
     engine.setNetworkAccessManagerFactory(factory);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    KeyboardHabits::install();
 }
 
 int refusedQmlNetworkRequests()

@@ -10,7 +10,8 @@ namespace quillmark {
  * not search its resource prefix on its own), and the engine's network access refuses every request:
  * no markup, image source or binding can make a view contact an address. Website icons come
  * through WebsiteIconLoader instead. Local files are not the network's: that views never open one
- * because of a name is held by the plain text they show (scripts/check-plain-text).
+ * because of a name is held by the plain text they show (scripts/check-plain-text). The
+ * application's keyboard habits (KeyboardHabits) are installed with the first engine.
  */
 void prepareQmlEngine(QQmlEngine &engine);
 

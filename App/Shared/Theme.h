@@ -42,6 +42,10 @@ class Theme : public QObject
     Q_PROPERTY(QColor wallEarlierTop MEMBER m_wallEarlierTop CONSTANT FINAL)
     Q_PROPERTY(QColor wallEarlierLeft MEMBER m_wallEarlierLeft CONSTANT FINAL)
     Q_PROPERTY(QColor wallEarlierRight MEMBER m_wallEarlierRight CONSTANT FINAL)
+    Q_PROPERTY(QColor focusRing MEMBER m_focusRing CONSTANT FINAL)
+    Q_PROPERTY(QColor focusHalo MEMBER m_focusHalo CONSTANT FINAL)
+    Q_PROPERTY(qreal focusRingWidth MEMBER m_focusRingWidth CONSTANT FINAL)
+    Q_PROPERTY(qreal focusHaloWidth MEMBER m_focusHaloWidth CONSTANT FINAL)
 
     Q_PROPERTY(QFont title READ title CONSTANT FINAL)
     Q_PROPERTY(QFont headline READ headline CONSTANT FINAL)
@@ -116,6 +120,10 @@ private:
     const QColor m_wallEarlierTop = Palette::wallEarlierTop;
     const QColor m_wallEarlierLeft = Palette::wallEarlierLeft;
     const QColor m_wallEarlierRight = Palette::wallEarlierRight;
+    const QColor m_focusRing = Palette::focusRing;
+    const QColor m_focusHalo = Palette::focusHalo;
+    const qreal m_focusRingWidth = 2;
+    const qreal m_focusHaloWidth = 1;
 };
 
 } // namespace quillmark

@@ -8,31 +8,57 @@ import Quillmark
 
 // The cargo date picker: one month under its own header; days after today cannot be picked.
 // Which day is shown, later than today or pickable is the cargo model's to say: months count
-// from 0 here, as MonthGrid counts them, and from 1 in C++.
+// from 0 here, as MonthGrid counts them, and from 1 in C++. By keyboard, Tab stops at one day (the
+// shown one, or the 1st), the arrows move by a day or a week across months, Space or Return picks.
 ColumnLayout {
     id: root
 
     required property DailyShipViewModel cargo
     required property int shownYear
     required property int shownMonth
+    required property int shownDay
     required property color textColor
     required property color greyColor
     required property color accentColor
 
     signal picked()
 
-    property int month: shownMonth - 1
+    // shownMonth is 0 until the card's binding sets it, and MonthGrid refuses month -1
+    property int month: Math.max(0, shownMonth - 1)
     property int year: shownYear
+    /** The day of the shown month the arrows moved to; 0 before they move in it. */
+    property int movedDay: 0
+    /** The day of the shown month that Tab stops at: where the arrows went, else the shown day
+        in its month, else the 1st. */
+    readonly property int keyDay: movedDay > 0 ? movedDay : (year === shownYear && month === shownMonth - 1 ? shownDay : 1)
 
     function stepMonth(delta) {
         const first = new Date(year, month + delta, 1);
         month = first.getMonth();
         year = first.getFullYear();
     }
+    function moveKey(fromYear, fromMonth, fromDay, days) {
+        const next = new Date(fromYear, fromMonth, fromDay + days);
+        if (cargo.isAfterToday(next.getFullYear(), next.getMonth() + 1, next.getDate()))
+            return;
+        month = next.getMonth();
+        year = next.getFullYear();
+        movedDay = next.getDate();
+        // the grid makes the cells of a new month first
+        Qt.callLater(focusKeyDay);
+    }
+    function focusKeyDay() {
+        const cells = grid.contentItem.children;
+        for (let i = 0; i < cells.length; ++i) {
+            if (cells[i].month === month && cells[i].day === keyDay)
+                cells[i].forceActiveFocus(Qt.TabFocusReason);
+        }
+    }
 
     spacing: 10
     onShownYearChanged: year = shownYear
     onShownMonthChanged: month = shownMonth - 1
+    onMonthChanged: movedDay = 0
 
     RowLayout {
         Layout.fillWidth: true
@@ -76,6 +102,7 @@ ColumnLayout {
         month: root.month
         year: root.year
         delegate: PlainLabel {
+            id: cell
             required property int day
             required property int month
             required property int year
@@ -89,6 +116,26 @@ ColumnLayout {
             font.weight: chosen ? Font.Bold : Font.Normal
             color: chosen ? root.accentColor : root.textColor
             opacity: later ? 0.3 : (month === grid.month ? 1 : 0.45)
+            // the day with the keyboard stays a Tab stop until it loses it (Qt refuses to stop one then)
+            activeFocusOnTab: activeFocus || (month === grid.month && day === root.keyDay)
+            Accessible.role: Accessible.Button
+            Accessible.name: root.cargo.spokenDay(year, month + 1, day)
+            Accessible.selected: chosen
+            Accessible.onPressAction: cell.pick()
+            Keys.onSpacePressed: cell.pick()
+            Keys.onReturnPressed: cell.pick()
+            Keys.onEnterPressed: cell.pick()
+            Keys.onLeftPressed: root.moveKey(year, month, day, -1)
+            Keys.onRightPressed: root.moveKey(year, month, day, 1)
+            Keys.onUpPressed: root.moveKey(year, month, day, -7)
+            Keys.onDownPressed: root.moveKey(year, month, day, 7)
+            FocusRing {
+                radius: 5
+            }
+            function pick() {
+                if (root.cargo.pickDay(year, month + 1, day))
+                    root.picked();
+            }
         }
         onClicked: date => {
             if (root.cargo.pickDay(date.getFullYear(), date.getMonth() + 1, date.getDate()))

@@ -52,9 +52,13 @@ ColumnLayout {
                 visible: row.hovered
                 text: row.summary
             }
-            Accessible.name: summary
+            // two sessions alike are told apart by their start
+            Accessibility.name: qsTr("%1, %2").arg(summary).arg(startTime)
             onClicked: root.openSession(sessionId)
             background: null
+            FocusRing {
+                radius: 6
+            }
             contentItem: RowLayout {
                 spacing: 10
                 ShipCargoCubeItem {

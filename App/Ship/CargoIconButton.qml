@@ -12,12 +12,15 @@ AbstractButton {
 
     implicitWidth: 24
     implicitHeight: 24
-    Accessible.name: label
+    Accessibility.name: label
     PlainToolTip {
         visible: root.hovered
         text: root.label
     }
     background: null
+    FocusRing {
+        radius: 5
+    }
     contentItem: Item {
         SymbolIcon {
             anchors.centerIn: parent

@@ -33,6 +33,7 @@ Item {
             required property string sessionId
             required property double quality
             required property string summary
+            required property string startTime
             required property double slotX
             required property double slotY
             required property bool hovered
@@ -53,9 +54,14 @@ Item {
                 NumberAnimation { duration: 140; easing.type: Easing.OutQuad }
             }
 
+            activeFocusOnTab: true
             Accessible.role: Accessible.Button
-            Accessible.name: summary
+            // two sessions alike are told apart by their start
+            Accessible.name: qsTr("%1, %2").arg(summary).arg(startTime)
             Accessible.description: qsTr("Open session details")
+            Accessible.onPressAction: root.openSession(cube.sessionId)
+            Keys.onSpacePressed: root.openSession(cube.sessionId)
+            Keys.onReturnPressed: root.openSession(cube.sessionId)
             PlainToolTip {
                 visible: cubeArea.containsMouse
                 text: cube.summary
@@ -64,7 +70,11 @@ Item {
             ShipCargoCubeItem {
                 anchors.fill: parent
                 quality: cube.quality
-                highlighted: cube.hovered
+                highlighted: cube.hovered || cube.activeFocus
+            }
+            FocusRing {
+                anchors.margins: -2
+                radius: 4
             }
             MouseArea {
                 id: cubeArea
@@ -87,8 +97,12 @@ Item {
         height: 24 * root.pictureScale
         loading: true
 
+        activeFocusOnTab: root.opensRunning
         Accessible.role: root.opensRunning ? Accessible.Button : Accessible.StaticText
         Accessible.name: qsTr("Loading cargo")
+        Accessible.onPressAction: if (root.opensRunning) root.openRunning()
+        Keys.onSpacePressed: if (root.opensRunning) root.openRunning()
+        Keys.onReturnPressed: if (root.opensRunning) root.openRunning()
         Accessible.description: root.opensRunning ? qsTr("Open the running session") : qsTr("Session in progress")
         PlainToolTip {
             visible: loadingArea.containsMouse
@@ -101,6 +115,10 @@ Item {
             hoverEnabled: true
             cursorShape: root.opensRunning ? Qt.PointingHandCursor : Qt.ArrowCursor
             onClicked: if (root.opensRunning) root.openRunning()
+        }
+        FocusRing {
+            anchors.margins: -2
+            radius: 4
         }
     }
 

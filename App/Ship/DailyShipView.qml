@@ -90,7 +90,7 @@ Rectangle {
                 visible: root.wide
                 implicitWidth: Math.max(68, dateRow.implicitWidth)
                 implicitHeight: 24
-                Accessible.name: qsTr("Choose cargo date, %1").arg(cargo.spokenDate)
+                Accessibility.name: qsTr("Choose cargo date, %1").arg(cargo.spokenDate)
                 onClicked: calendarPopup.open()
                 contentItem: Item {
                     Row {
@@ -114,25 +114,40 @@ Rectangle {
                     }
                 }
                 background: null
+                FocusRing {
+                    radius: 5
+                }
 
                 Popup {
                     id: calendarPopup
                     objectName: "calendarPopup"
+                    focus: true
                     y: dateButton.height + 4
                     x: dateButton.width - width
                     width: 280
                     padding: 16
                     margins: 8
                     background: Rectangle { color: root.popupGround; radius: 10; border.color: Theme.stroke }
+                    // the keyboard starts on the shown day
+                    onOpened: {
+                        calendar.movedDay = 0;
+                        calendar.focusKeyDay();
+                    }
                     contentItem: CargoCalendar {
+                        id: calendar
                         cargo: cargo
                         shownYear: cargo.shownYear
                         shownMonth: cargo.shownMonth
+                        shownDay: cargo.shownDay
                         textColor: root.light
                         greyColor: root.grey
                         accentColor: root.accent
                         onPicked: calendarPopup.close()
                     }
+                }
+                PopupFocus {
+                    popup: calendarPopup
+                    focusesFirst: false
                 }
             }
             CargoIconButton {
@@ -236,6 +251,8 @@ Rectangle {
                     enabled: cargo.canExplore
                     topPadding: 6
                     bottomPadding: 4
+                    Accessibility.name: cargo.shippedText
+                    Accessible.description: qsTr("Explore every session from this day")
                     // not over the day's list it opened, whose figures it would cover
                     PlainToolTip {
                         objectName: "shippedToolTip"
@@ -263,10 +280,15 @@ Rectangle {
                         }
                     }
                     background: null
+                    FocusRing {
+                        anchors.margins: -2
+                        radius: 4
+                    }
 
                     Popup {
                         id: dayListPopup
                         objectName: "dayListPopup"
+                        focus: true
                         y: shippedButton.height + 4
                         width: 340
                         padding: 18
@@ -282,6 +304,9 @@ Rectangle {
                                 root.openSession(sessionId);
                             }
                         }
+                    }
+                    PopupFocus {
+                        popup: dayListPopup
                     }
                 }
                 PlainLabel {
@@ -315,12 +340,20 @@ Rectangle {
                 objectName: "runningIndicator"
                 visible: cargo.hasRunning
                 enabled: root.opensRunning
+                // without a running session to open (the island) it is a label, not a control
+                focusPolicy: root.opensRunning ? Qt.StrongFocus : Qt.NoFocus
+                Accessibility.name: qsTr("Loading")
+                Accessible.description: qsTr("Your running session joins the cargo when it ends.")
                 PlainToolTip {
                     visible: runningIndicator.hovered
                     text: qsTr("Your running session joins the cargo when it ends.")
                 }
                 onClicked: root.openRunning()
                 background: null
+                FocusRing {
+                    anchors.margins: -2
+                    radius: 4
+                }
                 contentItem: Row {
                     spacing: 4
                     SymbolIcon {

@@ -182,6 +182,11 @@ bool DailyShipViewModel::isShownDay(int year, int month, int day) const
     return QDate(year, month, day) == m_state.shownDate;
 }
 
+QString DailyShipViewModel::spokenDay(int year, int month, int day) const
+{
+    return QLocale().toString(QDate(year, month, day), QLocale::LongFormat);
+}
+
 bool DailyShipViewModel::hasMonthAfter(int year, int month) const
 {
     const QDate first(year, month, 1);

@@ -33,6 +33,7 @@ class DailyShipViewModel : public QObject
     Q_PROPERTY(QDate today READ today NOTIFY changed FINAL)
     Q_PROPERTY(int shownYear READ shownYear NOTIFY changed FINAL)
     Q_PROPERTY(int shownMonth READ shownMonth NOTIFY changed FINAL)
+    Q_PROPERTY(int shownDay READ shownDay NOTIFY changed FINAL)
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed FINAL)
     Q_PROPERTY(quillmark::CargoSessionListModel *cubes READ cubes CONSTANT FINAL)
     Q_PROPERTY(bool hasRunning READ hasRunning NOTIFY changed FINAL)
@@ -64,6 +65,7 @@ public:
     [[nodiscard]] int shownYear() const { return m_state.shownDate.year(); }
     /** 1 to 12. */
     [[nodiscard]] int shownMonth() const { return m_state.shownDate.month(); }
+    [[nodiscard]] int shownDay() const { return m_state.shownDate.day(); }
     /** The failed load's description; empty after a successful one. */
     [[nodiscard]] QString errorText() const { return m_state.errorText; }
     [[nodiscard]] CargoSessionListModel *cubes() { return &m_cubes; }
@@ -95,6 +97,8 @@ public:
      */
     [[nodiscard]] Q_INVOKABLE bool isAfterToday(int year, int month, int day) const;
     [[nodiscard]] Q_INVOKABLE bool isShownDay(int year, int month, int day) const;
+    /** The day as a screen reader says it, in the locale's long format ("Tuesday, March 5, 2024"). */
+    [[nodiscard]] Q_INVOKABLE QString spokenDay(int year, int month, int day) const;
     /** Whether the calendar may step on from the month: not past today's month. */
     [[nodiscard]] Q_INVOKABLE bool hasMonthAfter(int year, int month) const;
     /** Shows the calendar's day and returns true; refuses a day after today (or no such day). */

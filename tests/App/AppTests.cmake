@@ -38,7 +38,9 @@ add_dependencies(QuillmarkAppTestSupport quillmark-test-window)
 
 # Qt Quick in ui tests (tests/App/Support/TestQuick.h): the offscreen engine over the app's module.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Quick)
-add_library(QuillmarkQuickTestSupport STATIC App/Support/TestQuick.h App/Support/TestQuick.cpp)
+add_library(QuillmarkQuickTestSupport STATIC
+    App/Support/KeyboardWalk.h App/Support/KeyboardWalk.cpp
+    App/Support/TestQuick.h App/Support/TestQuick.cpp)
 target_link_libraries(QuillmarkQuickTestSupport
     PUBLIC QuillmarkApp QuillmarkAppplugin QuillmarkAppTestSupport Qt6::Quick GTest::gtest)
 

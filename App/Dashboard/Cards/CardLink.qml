@@ -26,4 +26,8 @@ PlainLabel {
         cursorShape: Qt.PointingHandCursor
         onClicked: root.activated()
     }
+    FocusRing {
+        anchors.margins: -3
+        radius: 4
+    }
 }

@@ -56,6 +56,8 @@ DashboardCard {
         objectName: "goalsToggle"
         visible: text.length > 0
         text: list.toggleText
+        // "Show less" alone could be any card's
+        Accessible.name: list.showingAll ? qsTr("Show fewer goals") : text
         onActivated: list.toggle()
     }
     RowLayout {

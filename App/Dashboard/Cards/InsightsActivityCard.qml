@@ -44,6 +44,7 @@ DashboardCard {
                     Accessible.selected: selected
                     Accessible.onPressAction: root.activities.filter = modelData
                     Keys.onSpacePressed: root.activities.filter = modelData
+                    Keys.onReturnPressed: root.activities.filter = modelData
                     PlainLabel {
                         id: chipText
                         anchors.centerIn: parent
@@ -56,6 +57,9 @@ DashboardCard {
                     MouseArea {
                         anchors.fill: parent
                         onClicked: root.activities.filter = chip.modelData
+                    }
+                    FocusRing {
+                        radius: 6
                     }
                 }
             }
@@ -120,6 +124,7 @@ DashboardCard {
             Accessible.name: root.activities.sortText
             Accessible.onPressAction: sortMenu.open()
             Keys.onSpacePressed: sortMenu.open()
+            Keys.onReturnPressed: sortMenu.open()
 
             Row {
                 id: sortRow
@@ -141,6 +146,10 @@ DashboardCard {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
                 onClicked: sortMenu.open()
+            }
+            FocusRing {
+                anchors.margins: -3
+                radius: 4
             }
             AppMenu {
                 id: sortMenu

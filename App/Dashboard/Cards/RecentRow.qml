@@ -33,7 +33,8 @@ ColumnLayout {
         color: hover.hovered ? Theme.background : "transparent"
         activeFocusOnTab: true
         Accessible.role: Accessible.Button
-        Accessible.name: root.title
+        // two sessions of one title are told apart by their start
+        Accessible.name: qsTr("%1, %2").arg(root.title).arg(root.startText)
         Accessible.description: qsTr("Open the session report")
         Accessible.onPressAction: root.open()
         Keys.onSpacePressed: root.open()
@@ -41,6 +42,9 @@ ColumnLayout {
 
         HoverHandler {
             id: hover
+        }
+        FocusRing {
+            radius: 8
         }
         MouseArea {
             anchors.fill: parent

@@ -53,6 +53,8 @@ DashboardCard {
         objectName: "recentsToggle"
         visible: text.length > 0
         text: root.recents.toggleText
+        // "Show less" alone could be any card's
+        Accessible.name: root.recents.showingAll ? qsTr("Show fewer recent sessions") : text
         onActivated: root.recents.showingAll = !root.recents.showingAll
     }
 }

@@ -65,6 +65,7 @@ DashboardCard {
             objectName: "breakdownToggle"
             expanded: root.score.showingCalculation
             onExpandedChanged: root.score.showingCalculation = expanded
+            text: qsTr("How today contributes")
             PlainLabel {
                 text: qsTr("How today contributes")
                 font: Theme.caption

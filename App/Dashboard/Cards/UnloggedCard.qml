@@ -25,6 +25,7 @@ DashboardCard {
                 required property string candidateId
                 required property string title
                 required property string timesText
+                required property string logItName
                 required property var destinations
                 required property string overflowText
                 required property bool showsDivider
@@ -97,7 +98,7 @@ DashboardCard {
                         opacity: enabled ? 1 : 0.5
                         activeFocusOnTab: true
                         Accessible.role: Accessible.Button
-                        Accessible.name: logIt.text
+                        Accessible.name: row.logItName
                         Accessible.onPressAction: root.unlogged.accept(row.candidateId)
                         Keys.onSpacePressed: root.unlogged.accept(row.candidateId)
                         Keys.onReturnPressed: root.unlogged.accept(row.candidateId)
@@ -114,6 +115,9 @@ DashboardCard {
                             anchors.fill: parent
                             cursorShape: Qt.PointingHandCursor
                             onClicked: root.unlogged.accept(row.candidateId)
+                        }
+                        FocusRing {
+                            radius: height / 2
                         }
                     }
                 }

@@ -34,6 +34,8 @@ QVariant UnloggedListModel::data(const QModelIndex &index, int role) const
         return UnloggedWork::title(candidate);
     case TimesTextRole:
         return UnloggedWork::timesText(candidate, m_zone);
+    case LogItNameRole:
+        return UnloggedWork::logItName(candidate, m_zone);
     case DestinationsRole: {
         QVariantList shown;
         const size_t count = std::min(candidate.destinations.size(), size_t(UnloggedWork::shownDestinations));
@@ -63,6 +65,7 @@ QHash<int, QByteArray> UnloggedListModel::roleNames() const
         {CandidateIdRole, "candidateId"},
         {TitleRole, "title"},
         {TimesTextRole, "timesText"},
+        {LogItNameRole, "logItName"},
         {DestinationsRole, "destinations"},
         {OverflowTextRole, "overflowText"},
         {ShowsDividerRole, "showsDivider"},

@@ -28,6 +28,8 @@ public:
         CandidateIdRole = Qt::UserRole,
         TitleRole,
         TimesTextRole,
+        /** UnloggedWork::logItName */
+        LogItNameRole,
         /** The first three destinations: maps with "bundleId", "host" (empty when absent) and "label". */
         DestinationsRole,
         OverflowTextRole,

@@ -4,6 +4,7 @@
 #include "App/Shared/DurationFormat.h"
 #include "App/Shared/ShownName.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -23,6 +24,11 @@ QString timesText(const focuskit::SuggestedSessions::Candidate &candidate, const
 {
     return DateText::weekdayDayMonthTime(candidate.startedAt, zone) + QStringLiteral(" to ")
          + DateText::hoursMinutes(candidate.endedAt, zone);
+}
+
+QString logItName(const focuskit::SuggestedSessions::Candidate &candidate, const QTimeZone &zone)
+{
+    return QCoreApplication::translate("UnloggedWork", "Log it, %1, %2").arg(title(candidate), timesText(candidate, zone));
 }
 
 QString overflowText(qsizetype destinationCount)

@@ -22,6 +22,11 @@ inline constexpr qsizetype shownDestinations = 3;
 [[nodiscard]] QString timesText(const focuskit::SuggestedSessions::Candidate &candidate,
                                 const QTimeZone &zone = QTimeZone::systemTimeZone());
 
+/** "Log it, 25m in Editor, Tue 2 Jun · 09:02 to 09:30": the row's button as a screen reader names
+    it, told apart from the other rows' by the title and the times. */
+[[nodiscard]] QString logItName(const focuskit::SuggestedSessions::Candidate &candidate,
+                                const QTimeZone &zone = QTimeZone::systemTimeZone());
+
 /** "+2" for five destinations; empty for three or fewer. */
 [[nodiscard]] QString overflowText(qsizetype destinationCount);
 

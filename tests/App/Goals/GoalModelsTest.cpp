@@ -6,6 +6,7 @@
 #include "tests/App/Shell/ShellRig.h"
 
 #include <QAbstractItemModelTester>
+#include <QSet>
 #include <QSignalSpy>
 
 namespace quillmark {
@@ -315,6 +316,18 @@ TEST_F(GoalModelsTest, SuggestionsLeaveOutWhatWasAdded)
     ASSERT_EQ(suggestions.rowCount(), 1);
     EXPECT_EQ(focus.targets().at(focus.goals()[0].id)[0].bundleId, test::editor);
     EXPECT_EQ(editor.workList()->data(editor.workList()->index(0), WorkTargetListModel::NameRole).toString(), "Editor");
+}
+
+TEST(GoalEditorNamesTest, EverySymbolOfferedHasAWordForAScreenReader)
+{
+    QSet<QString> names;
+    for (const QString &symbol : GoalEditorModel::goalSymbols) {
+        const QString name = GoalEditorModel::symbolName(symbol);
+        EXPECT_FALSE(name.contains(QLatin1Char('.'))) << qPrintable(symbol);
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), GoalEditorModel::goalSymbols.size());
+    EXPECT_EQ(GoalEditorModel::symbolName(QStringLiteral("chart.line.uptrend.xyaxis")), QStringLiteral("Chart"));
 }
 
 TEST_F(GoalModelsTest, RowsNameEmptyGoalsAndWarnAboutEmptyWorkLists)

@@ -61,18 +61,6 @@ TEST(SettingsChoicesTest, RetentionIndexOfStoredDays)
     EXPECT_EQ(retentionOptions().at(2), (RetentionOption{"1 year", 365}));
 }
 
-TEST(SettingsChoicesTest, ContentYRevealingMovesOnlyAsFarAsNeeded)
-{
-    // a view 100 high over content 500 high, margin 10
-    struct Case { const char *what; double top, bottom, contentY, expected; };
-    for (const Case &c : {Case{"in view", 20, 60, 0, 0}, Case{"below the fold", 150, 180, 0, 90},
-                          Case{"above the view", 50, 80, 200, 40}, Case{"taller than the view", 200, 400, 0, 190},
-                          Case{"near the top", 5, 30, 100, 0}, Case{"at the end", 470, 500, 0, 400}}) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(contentYRevealing(c.top, c.bottom, c.contentY, 100, 500, 10), c.expected);
-    }
-}
-
 TEST(SettingsChoicesTest, VersionTextFallsBackPartByPart)
 {
     struct Case { std::optional<QString> version; std::optional<QString> build; const char *text; };

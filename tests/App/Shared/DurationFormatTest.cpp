@@ -49,3 +49,21 @@ TEST(DurationFormatTest, FormatsEveryTextOfTheTable)
         EXPECT_EQ(formatMinutesSeconds(c.seconds), QString::fromUtf8(c.minutesSeconds));
     }
 }
+
+TEST(DurationFormatTest, SpokenDurationSaysTheUnitsInWords)
+{
+    struct Case {
+        const char *shown;
+        const char *spoken;
+    };
+    for (const Case &c : {Case{"2m", "2 minutes"}, Case{"1m", "1 minute"}, Case{"45s", "45 seconds"},
+                          Case{"1h 05m", "1 hour 5 minutes"}, Case{"3m 07s", "3 minutes 7 seconds"},
+                          Case{"0s", "0 seconds"},
+                          // not a duration: said as shown
+                          Case{"3", "3"}, Case{"\u2014", "\u2014"}, Case{"12:05", "12:05"}, Case{"2 m", "2 m"},
+                          Case{"", ""}}) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(spokenDuration(QString::fromUtf8(c.shown)), QString::fromUtf8(c.spoken));
+    }
+    EXPECT_EQ(spokenFigure(QStringLiteral("Focused"), QStringLiteral("2m")), QStringLiteral("Focused, 2 minutes"));
+}

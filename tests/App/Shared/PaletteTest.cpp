@@ -1,8 +1,14 @@
 #include "App/Shared/Palette.h"
 
+#include "App/Shared/WidgetStyle.h"
 #include "tests/Support/QtPrinters.h"
 
+#include <QPalette>
+#include <QSet>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace quillmark;
 
@@ -83,6 +89,19 @@ TEST(PaletteTest, GoalColoursAreTheCategoryColoursTheyShare)
     EXPECT_EQ(Palette::idle, Palette::textTertiary);
 }
 
+TEST(PaletteTest, EveryGoalColourHasItsOwnSpokenName)
+{
+    QSet<QString> names;
+    for (const char *hex : goalPalette) {
+        const QString name = goalColorName(QString::fromLatin1(hex).toLower());
+        EXPECT_FALSE(name.contains(QLatin1Char('#'))) << hex;
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), qsizetype(goalPalette.size()));
+    EXPECT_EQ(goalColorName(QStringLiteral("#4CD676")), QStringLiteral("Green"));
+    EXPECT_EQ(goalColorName(QStringLiteral("#123456")), QStringLiteral("#123456"));
+}
+
 TEST(PaletteTest, ErrorTextReadsOnLightAndDarkWindows)
 {
     EXPECT_NEAR(contrastRatio(Qt::black, Qt::white), 21.0, 0.01);
@@ -94,4 +113,17 @@ TEST(PaletteTest, ErrorTextReadsOnLightAndDarkWindows)
         EXPECT_GE(contrastRatio(errorTextOn(background), background), 4.5);
     }
     EXPECT_EQ(errorTextOn(Palette::background), Palette::driftText);
+}
+
+// One focus look serves every window: on each background a control can sit on, the ring or one
+// of its halo lines stands out at the 3:1 that non-text contrast asks for.
+TEST(PaletteTest, FocusRingStandsOutOnDarkLightAndGreen)
+{
+    const QColor lightWindow = widgetStylePalette(WidgetStyle::light).color(QPalette::Window);
+    for (const QColor &background : {Palette::background, Palette::islandFill, Palette::surface, Palette::stroke,
+                                     lightWindow, QColor(Qt::white), Palette::green, Palette::greenDeep}) {
+        SCOPED_TRACE(background.name().toStdString());
+        EXPECT_GE(std::max(contrastRatio(Palette::focusRing, background), contrastRatio(Palette::focusHalo, background)),
+                  3.0);
+    }
 }

@@ -64,6 +64,11 @@ std::unique_ptr<QObject> createQml(const QString &source, const QVariantMap &ini
 {
     QQmlComponent component(&testQmlEngine());
     component.setData(source.toUtf8(), QUrl(QStringLiteral("qrc:/tests/inline.qml")));
+    // Qt 6.4 crashes creating a component that failed to compile
+    if (!component.isReady()) {
+        ADD_FAILURE() << component.errorString().toStdString();
+        return nullptr;
+    }
     std::unique_ptr<QObject> object(component.createWithInitialProperties(initialProperties));
     EXPECT_TRUE(object) << component.errorString().toStdString();
     return object;

@@ -50,6 +50,11 @@ TEST(UnloggedWorkTest, TimesAndOverflow)
     // past midnight: the end shows only its hour and minute
     Candidate late = candidate(tuesdayMorning + 14.5 * 3600, {});
     EXPECT_EQ(UnloggedWork::timesText(late, QTimeZone::utc()), QStringLiteral("Tue 2 Jun · 23:32 to 00:00"));
+    // two rows of one title are told apart by their times
+    const Candidate editor = candidate(tuesdayMorning, {QStringLiteral("Editor")});
+    const Candidate laterEditor = candidate(tuesdayMorning + 7200, {QStringLiteral("Editor")});
+    EXPECT_EQ(UnloggedWork::logItName(editor, QTimeZone::utc()), QStringLiteral("Log it, 25m in Editor, Tue 2 Jun · 09:02 to 09:30"));
+    EXPECT_NE(UnloggedWork::logItName(laterEditor, QTimeZone::utc()), UnloggedWork::logItName(editor, QTimeZone::utc()));
     QLocale::setDefault(QLocale::system());
 
     EXPECT_EQ(UnloggedWork::overflowText(3), QString());

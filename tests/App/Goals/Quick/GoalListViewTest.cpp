@@ -1,6 +1,9 @@
 // The goals window, its editor and the add sheet rendered offscreen over a real FocusModel.
 #include "App/Goals/GoalsWindowModel.h"
 
+#include "App/Goals/AddWorkTargetModel.h"
+#include "App/Goals/AppPickerListModel.h"
+
 #include "App/Shell/FocusModel.h"
 #include "tests/App/Shell/ShellRig.h"
 #include "tests/App/Support/TestQuick.h"
@@ -152,6 +155,71 @@ TEST_F(GoalListViewTest, TabReachesEverySwatchAndSymbolAndSpaceChoosesIt)
     auto *units = editor->findChild<QQuickItem *>(QStringLiteral("unitPicker"));
     ASSERT_TRUE(units);
     EXPECT_EQ(units->width(), 140);
+}
+
+TEST_F(GoalListViewTest, TheKeyboardAloneEditsAGoalAndAddsAnAppToItsWorkList)
+{
+    focuskit::Goal goal = focus.newGoalDraft();
+    goal.name = "Write";
+    database.saveGoal(goal);
+    focus.refresh();
+    const auto goals = open();
+    activate(*goals);
+    const auto focusName = [](QQuickWindow *in) {
+        return in->activeFocusItem() ? in->activeFocusItem()->objectName() : QString();
+    };
+    const auto tabTo = [&](QQuickWindow *in, const char *name) {
+        for (int i = 0; i < 40 && focusName(in) != QLatin1String(name); ++i)
+            QTest::keyClick(in, Qt::Key_Tab);
+        return focusName(in) == QLatin1String(name);
+    };
+
+    ASSERT_TRUE(tabTo(goals.get(), "editButton"));
+    QTest::keyClick(goals.get(), Qt::Key_Space);
+    QQuickWindow *editor = dialog(*goals);
+    ASSERT_TRUE(editor);
+    activate(*editor);
+    EXPECT_EQ(focusName(editor), "nameField"); // the editor opens on its name
+
+    ASSERT_TRUE(tabTo(editor, "addTargetButton"));
+    QTest::keyClick(editor, Qt::Key_Space);
+    QQuickWindow *sheet = dialog(*goals);
+    ASSERT_TRUE(sheet && sheet != editor);
+    activate(*sheet);
+    EXPECT_EQ(focusName(sheet), "appSearchField"); // the sheet opens on the search
+    AddWorkTargetModel &adding = *window.editor()->adding();
+    // arrows move through the apps, Space or Return chooses one; Return in the field adds it
+    QTest::keyClick(sheet, Qt::Key_Down);
+    EXPECT_EQ(focusName(sheet), "appRow");
+    QTest::keyClick(sheet, Qt::Key_Down);
+    QTest::keyClick(sheet, Qt::Key_Space);
+    const QString second = adding.apps()->selectedAppId();
+    EXPECT_FALSE(second.isEmpty());
+    QTest::keyClick(sheet, Qt::Key_Up);
+    QTest::keyClick(sheet, Qt::Key_Return);
+    const QString first = adding.apps()->selectedAppId();
+    EXPECT_NE(first, second);
+    EXPECT_NE(window.editor()->adding(), nullptr) << "Return in the list chooses, it does not add";
+    QTest::keyClick(sheet, Qt::Key_Backtab);
+    EXPECT_EQ(focusName(sheet), "appSearchField");
+    QTest::keyClick(sheet, Qt::Key_Return);
+    EXPECT_EQ(window.editor()->adding(), nullptr);
+    ASSERT_EQ(focus.targets().at(goal.id).size(), 1u);
+    EXPECT_EQ(focus.targets().at(goal.id)[0].bundleId, first);
+
+    // removing the only app leaves the keyboard on "Add", not nowhere
+    activate(*editor);
+    EXPECT_EQ(focusName(editor), "addTargetButton");
+    ASSERT_TRUE(tabTo(editor, "removeTargetButton"));
+    QTest::keyClick(editor, Qt::Key_Space);
+    EXPECT_EQ(focus.targets().count(goal.id) ? focus.targets().at(goal.id).size() : 0u, 0u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focusName(editor) == "addTargetButton"; }));
+
+    // closed, the editor gives the keyboard back to the goal's "Edit"
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_EQ(window.editor(), nullptr);
+    activate(*goals);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focusName(goals.get()) == "editButton"; }));
 }
 
 TEST_F(GoalListViewTest, StoredGoalEditorAndAddSheetOnBothTabs)

@@ -285,6 +285,31 @@ TEST_F(FocusOnboardingViewTest, ReturnPressesMakeItMineOnceThePracticePlannerIsC
     EXPECT_EQ(flow->step(), Step::tracking);
 }
 
+TEST_F(FocusOnboardingViewTest, TheKeyboardStartsOnTheFirstControlAndIsNeverLostBetweenSteps)
+{
+    open();
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const auto seen = [&] {
+        const QQuickItem *focus = window->activeFocusItem();
+        return focus && focus->isVisible() && focus->activeFocusOnTab();
+    };
+    EXPECT_TRUE(seen()) << "the window opens with the keyboard on a control";
+
+    item(QStringLiteral("continue"))->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_EQ(flow->step(), Step::tracking);
+    EXPECT_EQ(window->activeFocusItem(), item(QStringLiteral("continue")));
+
+    // "Back" goes away on the first step: the keyboard moves onto that step's first control
+    item(QStringLiteral("back"))->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_EQ(flow->step(), Step::welcome);
+    EXPECT_TRUE(QTest::qWaitFor(seen));
+    ASSERT_TRUE(window->activeFocusItem());
+    EXPECT_TRUE(item(QStringLiteral("steps"))->isAncestorOf(window->activeFocusItem()));
+}
+
 TEST_F(FocusOnboardingViewTest, AFailedSaveSaysSoUnderTheStepAndSetUpLaterStillEnds)
 {
     open();

@@ -253,6 +253,47 @@ TEST_F(DailyShipViewTest, TheShippedTooltipGivesWayToTheListItOpens)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !tip->property("visible").toBool(); }));
 }
 
+TEST_F(DailyShipViewTest, TheDayListAndTheCalendarTakeTheKeyboardOneAtATimeAndGiveItBack)
+{
+    finishSession(600, 600);
+    cargo.reload(std::nullopt);
+    show(false);
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const auto focused = [&] { return window->activeFocusItem(); };
+
+    item("shipped")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popupOpen("dayListPopup"); }));
+    ASSERT_TRUE(focused());
+    EXPECT_TRUE(item("dayList")->isAncestorOf(focused())) << "the first session's row has the keyboard";
+
+    // the calendar opens over it: the list closes, one popup at a time
+    click(item("dateButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popupOpen("calendarPopup") && !popupOpen("dayListPopup"); }));
+    ASSERT_TRUE(focused());
+    EXPECT_EQ(focused()->property("day").toInt(), 5) << "the shown day has the keyboard";
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !popupOpen("calendarPopup"); }));
+    EXPECT_EQ(focused(), item("dateButton"));
+
+    // arrows move a day or a week, into the month before; Return picks
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popupOpen("calendarPopup"); }));
+    QTest::keyClick(window, Qt::Key_Left);
+    EXPECT_EQ(focused()->property("day").toInt(), 4);
+    QTest::keyClick(window, Qt::Key_Right);
+    QTest::keyClick(window, Qt::Key_Right);
+    EXPECT_EQ(focused()->property("day").toInt(), 5) << "no day after today";
+    QTest::keyClick(window, Qt::Key_Up);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focused()->property("day").toInt() == 27; })) << "February 27";
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !popupOpen("calendarPopup"); }));
+    ASSERT_TRUE(cargo.selectedShipDay());
+    EXPECT_EQ(focuskit::CalendarDay::dateOf(*cargo.selectedShipDay(), calendar), QDate(2024, 2, 27));
+    EXPECT_EQ(focused(), item("dateButton"));
+}
+
 TEST_F(DailyShipViewTest, ReduceMotionLiftsAHoveredCubeAtOnce)
 {
     const focuskit::Session first = finishSession(600, 600);

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace quillmark {
+
+/**
+ * What a screen reader hears of an item, in a form that stays put on Qt 6.4. Attached in QML:
+ *
+ *     PlannerButton { text: "Log it"; Accessibility.name: "Log it, Reading, Tuesday 14:05" }
+ *     AbstractButton { text: "Green"; Accessibility.checked: root.chosen }
+ *     Collapsible { Accessibility.expanded: root.expanded }
+ *     PlainLabel { text: clock; Accessibility.name: "Time remaining"; Accessibility.value: clock }
+ *
+ * Qt 6.4's buttons write their own text, checkable and checked state over `Accessible.*` when a
+ * screen reader connects and whenever their text or state changes, so a name or state set there
+ * is lost. The facts given here are written into the item's `Accessible` object and written again
+ * whenever something overwrites them. Only the facts that are set are written.
+ *
+ * A control's role is its type's on Qt 6.4, whatever `Accessible.role` says: a choice that is
+ * heard as a radio button or check box is a RadioButton or CheckBox (styled as needed), a tab a
+ * TabButton. On a plain item `Accessible.role` works.
+ *
+ * Qt 6.4 has neither an expanded state nor a text value for items: `expanded` makes the item a
+ * toggle that is checked while expanded and described as "expanded" or "collapsed"; `value` (a
+ * clock, a figure) is its description. Setting `checked` makes the item checkable; `selected`
+ * makes it selectable.
+ */
+class Accessibility : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Accessibility is only attached to items")
+    QML_ATTACHED(Accessibility)
+
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged FINAL)
+    Q_PROPERTY(bool checked READ checked WRITE setChecked NOTIFY checkedChanged FINAL)
+    Q_PROPERTY(bool selected READ selected WRITE setSelected NOTIFY selectedChanged FINAL)
+    Q_PROPERTY(bool expanded READ expanded WRITE setExpanded NOTIFY expandedChanged FINAL)
+    Q_PROPERTY(QString value READ value WRITE setValue NOTIFY valueChanged FINAL)
+
+public:
+    explicit Accessibility(QObject *item);
+
+    static Accessibility *qmlAttachedProperties(QObject *item);
+
+    [[nodiscard]] QString name() const { return m_name; }
+    void setName(const QString &name);
+    [[nodiscard]] bool checked() const { return m_checked; }
+    void setChecked(bool checked);
+    [[nodiscard]] bool selected() const { return m_selected; }
+    void setSelected(bool selected);
+    [[nodiscard]] bool expanded() const { return m_expanded; }
+    void setExpanded(bool expanded);
+    [[nodiscard]] QString value() const { return m_value; }
+    void setValue(const QString &value);
+
+Q_SIGNALS:
+    void nameChanged();
+    void checkedChanged();
+    void selectedChanged();
+    void expandedChanged();
+    void valueChanged();
+
+private Q_SLOTS:
+    /** Writes every fact that is set into Qt's attached object where it differs. */
+    void apply();
+
+private:
+    enum Fact : unsigned { nameFact = 1, checkedFact = 2, selectedFact = 4, expandedFact = 8, valueFact = 16 };
+
+    void set(Fact fact);
+    /** Qt's `Accessible` object of the item, created on first use and watched from then on. */
+    QObject *qtAttached();
+
+    QPointer<QObject> m_qtAttached;
+    unsigned m_set = 0;
+    QString m_name;
+    bool m_checked = false;
+    bool m_selected = false;
+    bool m_expanded = false;
+    QString m_value;
+};
+
+} // namespace quillmark

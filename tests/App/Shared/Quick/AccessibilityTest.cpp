@@ -1,0 +1,116 @@
+#include "App/Shared/Accessibility.h"
+
+#include "tests/App/Support/TestQuick.h"
+#include "tests/Support/QtPrinters.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace quillmark;
+
+namespace {
+
+class AccessibilityTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testsupport::testQmlEngine();
+        // as when a screen reader is running: the controls write their own facts
+        QAccessible::setActive(true);
+    }
+
+    QQuickWindow *open(const char *content)
+    {
+        m_object = testsupport::createQml(QStringLiteral(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Quillmark
+            Window { width: 300; height: 200; color: "black"
+                Column { %1 } })").arg(QString::fromUtf8(content)));
+        auto *window = qobject_cast<QQuickWindow *>(m_object.get());
+        if (window)
+            testsupport::renderWindow(*window);
+        return window;
+    }
+
+    QAccessibleInterface *element(const char *objectName)
+    {
+        auto *item = m_object->findChild<QQuickItem *>(QString::fromUtf8(objectName));
+        return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    }
+
+    /** The names of the window's elements in tree order. */
+    QStringList namesInTree()
+    {
+        QStringList names;
+        const std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *at) {
+            for (int i = 0; i < at->childCount(); ++i) {
+                QAccessibleInterface *child = at->child(i);
+                names += child->text(QAccessible::Name);
+                walk(child);
+            }
+        };
+        walk(QAccessible::queryAccessibleInterface(m_object.get()));
+        return names;
+    }
+
+    std::unique_ptr<QObject> m_object;
+};
+
+TEST_F(AccessibilityTest, LabelsAreStaticTextNamedByTheirTextUnlessIgnored)
+{
+    ASSERT_TRUE(open(R"(
+        PlainLabel { objectName: "figure"; text: "2 minutes" }
+        PlainLabel { text: "decoration"; Accessible.ignored: true }
+        Text { text: "bare"; textFormat: Text.PlainText })"));
+    QAccessibleInterface *figure = element("figure");
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(figure->role(), QAccessible::StaticText);
+    EXPECT_EQ(figure->text(QAccessible::Name), QStringLiteral("2 minutes"));
+    // Qt leaves a bare Text out; an ignored label is left out on purpose
+    EXPECT_EQ(namesInTree(), QStringList{QStringLiteral("2 minutes")});
+}
+
+// A button writes its text, role and state over `Accessible.*` whenever they change; what
+// `Accessibility` gives stays.
+TEST_F(AccessibilityTest, FactsStayOnAButtonThatWritesItsOwn)
+{
+    QQuickWindow *window = open(R"(
+        AbstractButton { objectName: "log"; text: "Log it"; Accessibility.name: "Log it, Reading, Tuesday 14:05" }
+        AbstractButton { objectName: "dark"; text: "Dark"; Accessibility.checked: true }
+        AbstractButton { objectName: "disclosure"; text: "Activity log"; property bool open: false
+                         Accessibility.expanded: open }
+        PlainLabel { objectName: "clock"; text: "24:13"; Accessibility.name: "Time remaining"
+                     Accessibility.value: text })");
+    ASSERT_TRUE(window);
+
+    QAccessibleInterface *log = element("log");
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->text(QAccessible::Name), QStringLiteral("Log it, Reading, Tuesday 14:05"));
+    window->findChild<QQuickItem *>(QStringLiteral("log"))->setProperty("text", QStringLiteral("Logged"));
+    EXPECT_EQ(log->text(QAccessible::Name), QStringLiteral("Log it, Reading, Tuesday 14:05"));
+
+    QAccessibleInterface *dark = element("dark");
+    EXPECT_TRUE(dark->state().checkable);
+    EXPECT_TRUE(dark->state().checked);
+
+    QAccessibleInterface *disclosure = element("disclosure");
+    EXPECT_TRUE(disclosure->state().checkable);
+    EXPECT_FALSE(disclosure->state().checked);
+    EXPECT_EQ(disclosure->text(QAccessible::Description), QStringLiteral("collapsed"));
+    window->findChild<QQuickItem *>(QStringLiteral("disclosure"))->setProperty("open", true);
+    EXPECT_TRUE(disclosure->state().checked);
+    EXPECT_EQ(disclosure->text(QAccessible::Description), QStringLiteral("expanded"));
+
+    QAccessibleInterface *clock = element("clock");
+    EXPECT_EQ(clock->text(QAccessible::Name), QStringLiteral("Time remaining"));
+    EXPECT_EQ(clock->text(QAccessible::Description), QStringLiteral("24:13"));
+}
+
+} // namespace
