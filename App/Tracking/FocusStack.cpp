@@ -1,8 +1,11 @@
 #include "App/Tracking/FocusStack.h"
 
+#include "App/Platform/GnomeFrontmostAppMonitor.h"
 #include "App/Platform/LogindSessionStateMonitor.h"
+#include "App/Platform/MutterInputIdleSource.h"
 #include "App/Platform/SingleInstanceLock.h"
 #include "App/Platform/X11FrontmostAppMonitor.h"
+#include "App/Platform/XcbConnection.h"
 #include "App/Shared/StorageFailure.h"
 #include "App/Platform/XScreenSaverInputIdleSource.h"
 #include "App/Tracking/KnownBrowsers.h"
@@ -36,6 +39,12 @@ public:
     int firstReadWaitMs() const override { return 0; }
 };
 
+bool isGnomeWaylandSession()
+{
+    return XcbConnection::isWaylandSession()
+        && qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':').contains(QStringLiteral("GNOME"), Qt::CaseInsensitive);
+}
+
 SharedFocusStack *&liveSharedStack()
 {
     static SharedFocusStack *live = nullptr;
@@ -53,8 +62,13 @@ std::unique_ptr<FocusStack> FocusStack::build(const FocusStackOptions &options)
         throw std::runtime_error(stack->m_lock->errorString().toStdString());
 
     stack->m_database = std::make_unique<focuskit::AppDatabase>(options.location);
-    stack->m_frontmost = std::make_unique<X11FrontmostAppMonitor>();
-    stack->m_input = std::make_unique<XScreenSaverInputIdleSource>();
+    if (isGnomeWaylandSession()) {
+        stack->m_frontmost = std::make_unique<GnomeFrontmostAppMonitor>();
+        stack->m_input = std::make_unique<MutterInputIdleSource>();
+    } else {
+        stack->m_frontmost = std::make_unique<X11FrontmostAppMonitor>();
+        stack->m_input = std::make_unique<XScreenSaverInputIdleSource>();
+    }
     stack->m_session = std::make_unique<LogindSessionStateMonitor>();
     stack->m_tabs = options.makeTabPoller ? options.makeTabPoller() : std::make_unique<UnreadTabPoller>();
 

@@ -55,6 +55,11 @@ std::optional<QString> WorkspaceActivitySource::unavailableReason() const
               "Wayland session without X11 access to it), so it records nothing.");
 }
 
+QString WorkspaceActivitySource::blindSpots() const
+{
+    return m_frontmost.blindSpots();
+}
+
 void WorkspaceActivitySource::start()
 {
     assertMainThread();

@@ -50,6 +50,8 @@ public:
 
     /** Set where the front window cannot be known (a Wayland session without XWayland access). */
     [[nodiscard]] std::optional<QString> unavailableReason() const override;
+    /** The front-window source's blind spots (FrontmostAppMonitor::blindSpots). */
+    [[nodiscard]] QString blindSpots() const override;
 
     [[nodiscard]] bool isIdle() const { return m_isIdle; }
     [[nodiscard]] bool isLocked() const { return m_isLocked; }

@@ -1,7 +1,8 @@
 # Application tests, one executable per folder, mirroring App/. Labels: unit (no display), x11
 # (Xvfb + openbox), dbus (private buses), browser (real browsers under Xvfb), ui (Qt Quick
-# offscreen). A folder's tests that need more than unit live in a subfolder named after the need
-# (tests/App/Platform/X11 tests App/Platform classes on a real display).
+# offscreen), wayland (headless compositors). A folder's tests that need more than unit live in a
+# subfolder named after the need (tests/App/Platform/X11 tests App/Platform classes on a real
+# display).
 
 # Shared harness for App tests (tests/App/Support): a private Xvfb + openbox display, private
 # dbus-daemon buses, python3-dbusmock services, windows of another process with a chosen
@@ -12,6 +13,10 @@ pkg_check_modules(TEST_XCB REQUIRED IMPORTED_TARGET xcb)
 
 add_executable(quillmark-test-window App/Support/TestWindowMain.cpp)
 target_link_libraries(quillmark-test-window PRIVATE PkgConfig::TEST_XCB)
+# A real Qt Quick application, for front-window sources that hear Qt's accessibility.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Quick)
+add_executable(quillmark-test-quick-window App/Support/TestQuickWindowMain.cpp)
+target_link_libraries(quillmark-test-quick-window PRIVATE Qt6::Quick)
 
 add_library(QuillmarkAppTestSupport STATIC
     App/Support/CapturedLog.h App/Support/CapturedLog.cpp
@@ -74,6 +79,8 @@ quillmark_add_test_folder(App/Tracking/X11 LABEL x11 LIBS QuillmarkApp Quillmark
 target_compile_definitions(AppTrackingX11Tests PRIVATE
     QUILLMARK_TRACKING_DRIVER="$<TARGET_FILE:quillmark-tracking-driver>")
 add_dependencies(AppTrackingX11Tests quillmark-tracking-driver)
+# Tracking in Wayland sessions under headless compositors (wayland)
+add_subdirectory(App/Wayland)
 # Tracking: tabs of real Chromium and Firefox ESR (browser)
 quillmark_add_test_folder(App/Tracking/Browser LABEL browser LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
 target_link_libraries(AppTrackingBrowserTests PRIVATE Qt6::Network) # the test's local web server
