@@ -1,21 +1,20 @@
 #include "App/Platform/InstalledAppResolver.h"
 
 #include <QDir>
-#include <QFileSystemWatcher>
 
 namespace quillmark {
 
-InstalledAppResolver::InstalledAppResolver(const QStringList &applicationDirs, QObject *parent)
-    : QObject(parent)
-    , m_index(applicationDirs)
+InstalledAppResolver::InstalledAppResolver(const QStringList &applicationDirs)
+    : m_index(applicationDirs)
     , m_resolver(m_index)
-    , m_folderWatcher(new QFileSystemWatcher(this))
 {
     for (const QString &dir : applicationDirs) {
         if (QDir(dir).exists())
-            m_folderWatcher->addPath(dir);
+            m_folderWatcher.addPath(dir);
     }
-    connect(m_folderWatcher, &QFileSystemWatcher::directoryChanged, this, [this] { m_stale = true; });
+    // Read again only when an app is next named: installing one touches a folder many times.
+    QObject::connect(&m_folderWatcher, &QFileSystemWatcher::directoryChanged, &m_folderWatcher,
+                     [this] { m_indexStale = true; });
 }
 
 std::optional<AppIdentity> InstalledAppResolver::resolve(const AppResolver::WindowFacts &facts)
@@ -35,9 +34,9 @@ std::optional<AppIdentity> InstalledAppResolver::installed(const QString &deskto
 
 void InstalledAppResolver::reloadIfStale()
 {
-    if (!m_stale)
+    if (!m_indexStale)
         return;
-    m_stale = false;
+    m_indexStale = false;
     m_index.reload();
 }
 

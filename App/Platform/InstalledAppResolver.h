@@ -3,26 +3,23 @@
 #include "App/Platform/AppResolver.h"
 #include "App/Platform/DesktopEntryIndex.h"
 
-#include <QObject>
-
-class QFileSystemWatcher;
+#include <QFileSystemWatcher>
 
 namespace quillmark {
 
 /**
- * An AppResolver over the installed applications that follows the applications folders: an app
- * installed while Quillmark runs is named the next time one of its windows comes to the front.
- * For front-window sources that learn a window's facts from the compositor rather than from X.
+ * Names the application behind a front window (AppResolver) from the installed entries, read again
+ * once an applications folder changed: an app installed while Quillmark runs is named the next
+ * time it comes to the front. Main thread only.
  */
-class InstalledAppResolver : public QObject
+class InstalledAppResolver
 {
-    Q_OBJECT
-
 public:
-    explicit InstalledAppResolver(const QStringList &applicationDirs = DesktopEntryIndex::applicationDirs(),
-                                  QObject *parent = nullptr);
+    explicit InstalledAppResolver(const QStringList &applicationDirs = DesktopEntryIndex::applicationDirs());
+    InstalledAppResolver(const InstalledAppResolver &) = delete;
+    InstalledAppResolver &operator=(const InstalledAppResolver &) = delete;
 
-    /** As AppResolver::resolve, with the index read again first when a folder changed. */
+    /** None only when the facts say nothing at all. */
     [[nodiscard]] std::optional<AppIdentity> resolve(const AppResolver::WindowFacts &facts);
     /** The installed application with exactly this desktop-file ID (without ".desktop"); none when
         there is no such entry. */
@@ -33,8 +30,8 @@ private:
 
     DesktopEntryIndex m_index;
     AppResolver m_resolver;
-    QFileSystemWatcher *m_folderWatcher = nullptr;
-    bool m_stale = false;
+    QFileSystemWatcher m_folderWatcher;
+    bool m_indexStale = false;
 };
 
 } // namespace quillmark

@@ -3,7 +3,6 @@
 #include "App/Platform/InstalledAppResolver.h"
 
 #include <QCoreApplication>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QLoggingCategory>
 
@@ -30,7 +29,8 @@ ShellExtensionFrontmostAppMonitor::ShellExtensionFrontmostAppMonitor(InstalledAp
                                                                      QDBusConnection sessionBus, QObject *parent)
     : FrontmostAppMonitor(parent)
     , m_resolver(resolver)
-    , m_bus(std::move(sessionBus))
+    , m_bus(sessionBus)
+    , m_shell(sessionBus, QStringLiteral("org.gnome.Shell"))
 {
     if (!m_bus.isConnected())
         return;
@@ -51,14 +51,8 @@ ShellExtensionFrontmostAppMonitor::~ShellExtensionFrontmostAppMonitor()
 
 void ShellExtensionFrontmostAppMonitor::FocusChanged(const QVariantMap &window)
 {
-    if (!isFromShell()) {
-        if (!std::exchange(m_loggedRefusal, true)) {
-            qCWarning(lcShellFront) << "refused a focus report from" << message().service()
-                                    << "which is not GNOME Shell; later refusals are not logged";
-        }
-        sendErrorReply(QDBusError::AccessDenied, QStringLiteral("Only GNOME Shell reports the focused window."));
+    if (!m_shell.admit(*this))
         return;
-    }
     const bool first = !std::exchange(m_heard, true);
     const std::optional<AppIdentity> app = identify(window);
     // Quillmark's own windows are not activity: the application before them stays in front.
@@ -70,13 +64,6 @@ void ShellExtensionFrontmostAppMonitor::FocusChanged(const QVariantMap &window)
     }
     if (first)
         Q_EMIT heard();
-}
-
-bool ShellExtensionFrontmostAppMonitor::isFromShell() const
-{
-    // Asked at each call: the Shell's connection changes when it restarts (X11 sessions).
-    const QDBusReply<QString> owner = m_bus.interface()->serviceOwner(QString::fromLatin1(shellService));
-    return owner.isValid() && !owner.value().isEmpty() && owner.value() == message().service();
 }
 
 std::optional<AppIdentity> ShellExtensionFrontmostAppMonitor::identify(const QVariantMap &window) const

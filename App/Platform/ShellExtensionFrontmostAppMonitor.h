@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Platform/BusNameOwnerGate.h"
 #include "App/Platform/FrontmostAppMonitor.h"
 
 #include <QDBusConnection>
@@ -16,8 +17,8 @@ class InstalledAppResolver;
  * for every window the Shell manages (native Wayland and XWayland, with or without accessibility).
  *
  * Only the Shell may report: a call from any other connection than the current owner of
- * org.gnome.Shell is refused (AccessDenied) and the first such caller is logged. The window's
- * title the extension sends is dropped unread.
+ * org.gnome.Shell is refused (AccessDenied) and logged once per caller. The window's title the
+ * extension sends is dropped unread.
  *
  * The process must own "app.quillmark.Quillmark" (SessionBusInstance) for the extension to find
  * it. On construction the monitor signals ReportRequested, to which the extension answers with
@@ -31,8 +32,6 @@ class ShellExtensionFrontmostAppMonitor : public FrontmostAppMonitor, protected 
 public:
     static constexpr const char *objectPath = "/app/quillmark/ShellFocus";
     static constexpr const char *interfaceName = "app.quillmark.ShellFocus";
-    static constexpr const char *shellService = "org.gnome.Shell";
-
     /** resolver must outlive the monitor. */
     explicit ShellExtensionFrontmostAppMonitor(InstalledAppResolver &resolver,
                                                QDBusConnection sessionBus = QDBusConnection::sessionBus(),
@@ -54,14 +53,13 @@ Q_SIGNALS:
     void heard();
 
 private:
-    [[nodiscard]] bool isFromShell() const;
     [[nodiscard]] std::optional<AppIdentity> identify(const QVariantMap &window) const;
 
     InstalledAppResolver &m_resolver;
     QDBusConnection m_bus;
+    BusNameOwnerGate m_shell;
     bool m_registered = false;
     bool m_heard = false;
-    bool m_loggedRefusal = false;
     std::optional<AppIdentity> m_current;
 };
 
