@@ -1,6 +1,7 @@
 #include "App/Platform/AtSpiFrontmostAppMonitor.h"
 
 #include "App/Platform/AccessibilityBus.h"
+#include "App/Platform/AtSpiCalls.h"
 #include "App/Platform/InstalledAppResolver.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,10 @@ const QString objectEvents = QStringLiteral("org.a11y.atspi.Event.Object");
 const QString rootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
 // A bus that grows a name per application process started; beyond this many, start afresh.
 constexpr qsizetype maxKnownSenders = 256;
+// Looking for the window in front at start asks every application; this bounds the wait.
+constexpr int findActiveDeadlineMs = 1500;
+// AtspiStateType ATSPI_STATE_ACTIVE: the window has the keyboard focus.
+constexpr uint activeState = 1u << 1;
 
 const QStringList &registeredEvents()
 {
@@ -83,6 +88,7 @@ AtSpiFrontmostAppMonitor::AtSpiFrontmostAppMonitor(AccessibilityBus &bus, Instal
         }
     }
     m_available = true;
+    findActiveWindow();
 }
 
 AtSpiFrontmostAppMonitor::~AtSpiFrontmostAppMonitor()
@@ -92,6 +98,22 @@ AtSpiFrontmostAppMonitor::~AtSpiFrontmostAppMonitor()
     // Toolkits stop sending once nobody is registered; do not wait for the answers.
     for (const QString &event : registeredEvents())
         m_connection->send(registryCall(QStringLiteral("DeregisterEvent"), event));
+}
+
+void AtSpiFrontmostAppMonitor::findActiveWindow()
+{
+    // Activation is announced only when it changes: the window in front before we listened is
+    // found by asking each application for its windows' state.
+    AtSpiCalls calls(*m_connection, m_bus.timeoutMs(), findActiveDeadlineMs);
+    const AtSpiObject desktop{QStringLiteral("org.a11y.atspi.Registry"), rootPath};
+    for (const AtSpiObject &app : calls.children(desktop).value_or(QList<AtSpiObject>())) {
+        for (const AtSpiObject &window : calls.children(app).value_or(QList<AtSpiObject>())) {
+            if (calls.states(window).value_or(0) & activeState) {
+                activated(window.service, window.path);
+                return;
+            }
+        }
+    }
 }
 
 void AtSpiFrontmostAppMonitor::handleActivate(const QDBusMessage &message)

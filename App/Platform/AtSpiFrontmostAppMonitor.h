@@ -30,8 +30,9 @@ class InstalledAppResolver;
  * front application is reported as none: time there is recorded without an app, not given to
  * the application before.
  *
- * Replies are awaited without blocking; an activation whose app is still being looked up when a
- * newer one arrives is dropped.
+ * At construction the window in front is looked for among the applications' windows (blocking,
+ * at most a second and a half); after that, replies are awaited without blocking, and an
+ * activation whose app is still being looked up when a newer one arrives is dropped.
  */
 class AtSpiFrontmostAppMonitor : public FrontmostAppMonitor
 {
@@ -61,6 +62,7 @@ private:
         QString name;
     };
 
+    void findActiveWindow();
     void activated(const QString &service, const QString &path);
     void deactivated(const QString &service, const QString &path);
     void lookUp(const QString &service, quint64 activation);

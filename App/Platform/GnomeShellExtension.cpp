@@ -71,10 +71,9 @@ bool isInstalled()
 
 QByteArray metadata(Format format)
 {
-    QJsonArray versions;
-    for (const char *version : format == Format::legacy ? std::initializer_list<const char *>{"43", "44"}
-                                                        : std::initializer_list<const char *>{"45", "46", "47", "48"})
-        versions.append(QString::fromLatin1(version));
+    const QJsonArray versions = format == Format::legacy ? QJsonArray{QStringLiteral("43"), QStringLiteral("44")}
+                                                         : QJsonArray{QStringLiteral("45"), QStringLiteral("46"),
+                                                                      QStringLiteral("47"), QStringLiteral("48")};
     const QJsonObject object{
         {QStringLiteral("uuid"), QString::fromLatin1(uuid)},
         {QStringLiteral("name"), QStringLiteral("Quillmark focus reporter")},

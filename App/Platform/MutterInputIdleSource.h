@@ -14,7 +14,7 @@ namespace quillmark {
 class MutterInputIdleSource : public InputIdleSource
 {
 public:
-    static constexpr int defaultTimeoutMs = 250;
+    static constexpr int defaultTimeoutMs = 1000;
 
     /** Asks the compositor once, so isAvailable() tells at once whether it answers. */
     explicit MutterInputIdleSource(QDBusConnection sessionBus = QDBusConnection::sessionBus(),

@@ -37,6 +37,6 @@ TEST(ShellExtensionOfferTest, OnlyAnUninstalledExtensionIsOfferedAndEveryInstall
     for (const State state : {State::installed, State::running}) {
         const ShellExtensionOffer offer = shellExtensionOffer(state);
         EXPECT_FALSE(offer.installable);
-        EXPECT_TRUE(offer.text.contains("gnome-extensions uninstall focus-reporter@quillmark.app")) << offer.text;
+        EXPECT_TRUE(offer.text.contains("gnome-extensions uninstall focus-reporter@quillmark.app")) << offer.text.toStdString();
     }
 }

@@ -6,6 +6,9 @@
 #include <QDBusMessage>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTest>
 
 namespace quillmark::testsupport {
@@ -46,7 +49,8 @@ bool GnomeSession::start(const Options &options)
         return fail(QStringLiteral("cannot write the control extension"));
     if (options.withFocusExtension) {
         // as the installer writes it into the user's data folder
-        const ScopedEnvironment dataHome({{"XDG_DATA_HOME", homePath(QStringLiteral("data"))}});
+        ScopedEnvironment dataHome;
+        dataHome.set("XDG_DATA_HOME", homePath(QStringLiteral("data")).toLocal8Bit());
         if (const std::optional<QString> error = GnomeShellExtension::writeFiles(GnomeShellExtension::Format::legacy))
             return fail(*error);
         extensions << QString::fromLatin1(GnomeShellExtension::uuid);
@@ -84,10 +88,14 @@ bool GnomeSession::start(const Options &options)
         "const Clutter = imports.gi.Clutter;"
         "global._quillmarkKeyboard = Clutter.get_default_backend().get_default_seat()"
         "    .create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);"
-        "imports.gi.GLib.getenv('DISPLAY')"));
-    if (!display || display->size() < 3)
+        "JSON.stringify([imports.gi.GLib.getenv('DISPLAY'), imports.gi.GLib.getenv('XAUTHORITY')])"));
+    // a JSON text holding a JSON array of the two
+    const QJsonArray x = QJsonDocument::fromJson(
+        QJsonDocument::fromJson("[" + display.value_or(QString()).toUtf8() + "]").array().at(0).toString().toUtf8()).array();
+    m_xDisplay = x.at(0).toString();
+    m_xAuthority = x.at(1).toString();
+    if (m_xDisplay.isEmpty())
         return fail(QStringLiteral("GNOME Shell has no X display: ") + display.value_or(QStringLiteral("error")));
-    m_xDisplay = display->mid(1, display->size() - 2); // a JSON string
     return true;
 }
 
@@ -106,10 +114,13 @@ QProcessEnvironment GnomeSession::clientEnvironment() const
     environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("keyfile"));
     environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-0"));
     environment.remove(QStringLiteral("NO_AT_BRIDGE"));
-    if (m_xDisplay.isEmpty())
+    if (m_xDisplay.isEmpty()) {
         environment.remove(QStringLiteral("DISPLAY"));
-    else
+        environment.remove(QStringLiteral("XAUTHORITY"));
+    } else {
         environment.insert(QStringLiteral("DISPLAY"), m_xDisplay);
+        environment.insert(QStringLiteral("XAUTHORITY"), m_xAuthority);
+    }
     return environment;
 }
 

@@ -64,6 +64,7 @@ private:
     ChildProcess m_accessibility;
     ChildProcess m_shell;
     QString m_xDisplay;
+    QString m_xAuthority;
     QString m_error;
 };
 

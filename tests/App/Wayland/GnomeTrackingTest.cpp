@@ -118,14 +118,15 @@ TEST_F(GnomeTrackingTest, AccessibilityBusNamesTheAppsThatAnnounceTheirWindows)
 {
     start({});
     ChildProcess demo, zenity, quick, xterm;
-    const qint64 demoPid = launch(demo, QStringLiteral("gtk3-demo"), {}, gtkOnWayland);
+    const qint64 xtermPid = launch(xterm, QStringLiteral("xterm"), {});
     const qint64 zenityPid = launch(zenity, QStringLiteral("zenity"), {QStringLiteral("--info"), QStringLiteral("--text=Hello")}, gtkOnWayland);
     const qint64 quickPid = launch(quick, QStringLiteral(QUILLMARK_TEST_QUICK_WINDOW), {}, qtOnXWayland);
-    const qint64 xtermPid = launch(xterm, QStringLiteral("xterm"), {});
+    const qint64 demoPid = launch(demo, QStringLiteral("gtk3-demo"), {}, gtkOnWayland);
     ASSERT_TRUE(demoPid && zenityPid && quickPid && xtermPid);
     ASSERT_TRUE(startDriver());
 
-    ASSERT_TRUE(focusAndWait(demoPid, "active gtk3-demo GTK+ Demo")) << ::testing::PrintToString(described());
+    // In front before tracking started: found by asking the applications, not announced.
+    ASSERT_TRUE(waitForOpen("active gtk3-demo GTK+ Demo")) << ::testing::PrintToString(described());
     ASSERT_TRUE(focusAndWait(zenityPid, "active wm-class/zenity/Zenity Zenity")) << ::testing::PrintToString(described());
     ASSERT_TRUE(focusAndWait(quickPid, "active org.example.QuickNotes Quick Notes")) << ::testing::PrintToString(described());
     ASSERT_TRUE(focusAndWait(xtermPid, "active")) << ::testing::PrintToString(described());
@@ -148,8 +149,9 @@ TEST_F(GnomeTrackingTest, ShellExtensionNamesEveryWindowAndOnlyTheShellMayReport
     ASSERT_TRUE(demoPid && xtermPid);
     ASSERT_TRUE(startDriver());
 
-    // The extension answers the driver's request at once: xterm is in front.
-    ASSERT_TRUE(waitForOpen("active wm-class/xterm/XTerm XTerm")) << ::testing::PrintToString(described());
+    // The extension answers the driver's request at once: xterm is in front (named by its entry, as
+    // the X11 path names it).
+    ASSERT_TRUE(waitForOpen("active debian-xterm XTerm")) << ::testing::PrintToString(described());
     ASSERT_TRUE(focusAndWait(demoPid, "active gtk3-demo GTK+ Demo")) << ::testing::PrintToString(described());
 
     QDBusMessage forged = QDBusMessage::createMethodCall(
@@ -160,8 +162,8 @@ TEST_F(GnomeTrackingTest, ShellExtensionNamesEveryWindowAndOnlyTheShellMayReport
     const QDBusMessage refused = m_session.sessionBus().call(forged, QDBus::Block, waitMs);
     EXPECT_EQ(refused.errorName(), QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"));
 
-    ASSERT_TRUE(focusAndWait(xtermPid, "active wm-class/xterm/XTerm XTerm")) << ::testing::PrintToString(described());
-    EXPECT_EQ(describe(intervals().back()), "active wm-class/xterm/XTerm XTerm"); // the forged report left no trace
+    ASSERT_TRUE(focusAndWait(xtermPid, "active debian-xterm XTerm")) << ::testing::PrintToString(described());
+    EXPECT_EQ(describe(intervals().back()), "active debian-xterm XTerm"); // the forged report left no trace
 }
 
 // Idle time from Mutter's idle monitor: no input for the threshold records idle from the last
@@ -174,6 +176,7 @@ TEST_F(GnomeTrackingTest, MutterIdleMonitorEndsAndStartsIdleness)
     ASSERT_TRUE(demoPid);
     ASSERT_TRUE(startDriver({QStringLiteral("--idle-threshold"), QStringLiteral("3"), QStringLiteral("--idle-poll"),
                              QStringLiteral("0.5")}));
+    // The key may come after the driver already saw the user idle: the app is in front again then.
     ASSERT_TRUE(m_session.pressKey());
     ASSERT_TRUE(focusAndWait(demoPid, "active gtk3-demo GTK+ Demo")) << ::testing::PrintToString(described());
 
