@@ -5,11 +5,11 @@
 #include "App/Platform/AtSpiBrowserAccessibility.h"
 #include "App/Platform/DBusNotificationPermission.h"
 #include "App/Platform/DBusNotificationSink.h"
+#include "App/Platform/DesktopSession.h"
 #include "App/Platform/GnomeShellExtension.h"
 #include "App/Platform/LaunchAtLogin.h"
 #include "App/Platform/PortalMotionPreference.h"
 #include "App/Platform/X11RunningApplications.h"
-#include "App/Platform/XcbConnection.h"
 #include "App/Platform/NetworkAccessTransport.h"
 #include "App/Shared/ActivityTargetIconItem.h"
 #include "App/Shared/AppIconItem.h"
@@ -34,7 +34,7 @@ namespace {
 std::optional<int> gnomeShellMajorVersion()
 {
     constexpr int timeoutMs = 500;
-    if (!XcbConnection::isWaylandSession())
+    if (!DesktopSession::read().isWayland())
         return std::nullopt;
     return GnomeShellExtension::runningShellMajorVersion(QDBusConnection::sessionBus(), timeoutMs);
 }

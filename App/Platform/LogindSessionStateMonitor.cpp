@@ -1,13 +1,12 @@
 #include "App/Platform/LogindSessionStateMonitor.h"
 
-#include <QCoreApplication>
+#include "App/Platform/LogindSession.h"
+
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QDBusServiceWatcher>
 #include <QDBusUnixFileDescriptor>
-#include <QDBusVariant>
 #include <QLoggingCategory>
 
 #include <fcntl.h>
@@ -101,7 +100,7 @@ LogindSessionStateMonitor::LogindSessionStateMonitor(QDBusConnection systemBus, 
         m_system.connect(login1Service, login1Path, managerInterface, QStringLiteral("PrepareForSleep"), this,
                          SLOT(onPrepareForSleep(bool)));
         takeSleepDelay();
-        findSession();
+        m_sessionPath = LogindSession::findPath(m_system);
         if (!m_sessionPath.isEmpty()) {
             m_system.connect(login1Service, m_sessionPath, propertiesInterface, QStringLiteral("PropertiesChanged"),
                              this, SLOT(onSessionPropertiesChanged(QString, QVariantMap, QStringList)));
@@ -150,28 +149,9 @@ void LogindSessionStateMonitor::releaseSleepDelay()
     m_inhibitorFd = -1;
 }
 
-void LogindSessionStateMonitor::findSession()
-{
-    const QString sessionId = qEnvironmentVariable("XDG_SESSION_ID");
-    QDBusMessage reply;
-    if (!sessionId.isEmpty()) {
-        reply = call(m_system, login1Service, login1Path, managerInterface, QStringLiteral("GetSession"), {sessionId});
-    } else {
-        reply = call(m_system, login1Service, login1Path, managerInterface, QStringLiteral("GetSessionByPID"),
-                     {quint32(QCoreApplication::applicationPid())});
-    }
-    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-        m_sessionPath = qdbus_cast<QDBusObjectPath>(reply.arguments().constFirst()).path();
-    if (m_sessionPath.isEmpty())
-        qCInfo(lcSession) << "no logind session of ours:" << reply.errorMessage();
-}
-
 void LogindSessionStateMonitor::readLockedHint()
 {
-    const QDBusMessage reply = call(m_system, login1Service, m_sessionPath, propertiesInterface,
-                                    QStringLiteral("Get"), {sessionInterface, QStringLiteral("LockedHint")});
-    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-        m_lockedHint = qdbus_cast<QDBusVariant>(reply.arguments().constFirst()).variant().toBool();
+    m_lockedHint = LogindSession::property(m_system, m_sessionPath, QStringLiteral("LockedHint")).toBool();
 }
 
 void LogindSessionStateMonitor::onPrepareForSleep(bool starting)

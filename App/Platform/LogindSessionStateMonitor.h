@@ -46,7 +46,6 @@ private:
     class ScreenSaverWatch;
 
     void takeSleepDelay();
-    void findSession();
     void readLockedHint();
     void updateLocked();
 

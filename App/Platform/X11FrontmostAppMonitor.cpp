@@ -3,8 +3,6 @@
 #include "App/Platform/X11WindowFactsReader.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileSystemWatcher>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -44,10 +42,9 @@ X11FrontmostAppMonitor::X11FrontmostAppMonitor(const QByteArray &displayName, co
                                                int settleMs, QObject *parent)
     : FrontmostAppMonitor(parent)
     , m_connection(displayName)
-    , m_index(applicationDirs)
-    , m_resolver(m_index)
+    , m_apps(applicationDirs)
 {
-    if (XcbConnection::isWaylandSession()) {
+    if (XcbConnection::isWaylandSession() || m_connection.isXWayland()) {
         qCWarning(lcFrontApp) << "Wayland session: the front window cannot be known from X";
         return;
     }
@@ -68,13 +65,6 @@ X11FrontmostAppMonitor::X11FrontmostAppMonitor(const QByteArray &displayName, co
 
     m_notifier = new QSocketNotifier(xcb_get_file_descriptor(c), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &X11FrontmostAppMonitor::processEvents);
-
-    m_folderWatcher = new QFileSystemWatcher(this);
-    for (const QString &dir : applicationDirs) {
-        if (QDir(dir).exists())
-            m_folderWatcher->addPath(dir);
-    }
-    connect(m_folderWatcher, &QFileSystemWatcher::directoryChanged, this, [this] { m_indexStale = true; });
 
     m_noneTimer = new QTimer(this);
     m_noneTimer->setSingleShot(true);
@@ -136,10 +126,6 @@ void X11FrontmostAppMonitor::processEvents()
 
 void X11FrontmostAppMonitor::refresh()
 {
-    if (m_indexStale) {
-        m_indexStale = false;
-        m_index.reload();
-    }
     const Reading reading = readFront();
     // Quillmark's own windows are not activity: the application before them stays in front.
     if (reading.front == Front::own) {
@@ -206,7 +192,7 @@ X11FrontmostAppMonitor::Reading X11FrontmostAppMonitor::readFront()
     const AppResolver::WindowFacts &facts = front.facts;
     if (facts.pid && *facts.pid == QCoreApplication::applicationPid())
         return {Front::own, std::nullopt};
-    auto app = m_resolver.resolve(facts);
+    auto app = m_apps.resolve(facts);
     return {app ? Front::app : Front::none, std::move(app)};
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "App/Platform/AppResolver.h"
-#include "App/Platform/DesktopEntryIndex.h"
 #include "App/Platform/FrontmostAppMonitor.h"
+#include "App/Platform/InstalledApps.h"
 #include "App/Platform/XcbConnection.h"
 
 #include <QHash>
@@ -10,7 +10,6 @@
 
 #include <memory>
 
-class QFileSystemWatcher;
 class QSocketNotifier;
 class QTimer;
 
@@ -21,9 +20,6 @@ class X11WindowFactsReader;
 /**
  * The front application from EWMH's _NET_ACTIVE_WINDOW on the root window, watched through
  * PropertyNotify on an X connection of its own: the process sleeps until the focus moves.
- *
- * Installed applications are re-read when an applications folder changes, so an app installed
- * while we run is named the next time it comes to the front.
  *
  * "No window" is reported only once it has lasted `settleMs` (noneSettleMs unless told otherwise):
  * some window managers (openbox) clear _NET_ACTIVE_WINDOW for a moment between two windows, and
@@ -71,9 +67,7 @@ private:
 
     XcbConnection m_connection;
     bool m_available = false;
-    DesktopEntryIndex m_index;
-    AppResolver m_resolver;
-    bool m_indexStale = false;
+    InstalledApps m_apps;
     std::unique_ptr<X11WindowFactsReader> m_facts;
     std::optional<AppIdentity> m_current;
     // The window _NET_ACTIVE_WINDOW named last.
@@ -90,7 +84,6 @@ private:
     quint32 m_desktopTypeAtom = 0;
 
     QSocketNotifier *m_notifier = nullptr;
-    QFileSystemWatcher *m_folderWatcher = nullptr;
     // Running while "no window" waits to be reported.
     QTimer *m_noneTimer = nullptr;
 };

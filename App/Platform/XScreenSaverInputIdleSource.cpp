@@ -14,7 +14,7 @@ namespace quillmark {
 XScreenSaverInputIdleSource::XScreenSaverInputIdleSource(const QByteArray &displayName)
     : m_connection(displayName)
 {
-    if (XcbConnection::isWaylandSession()) {
+    if (XcbConnection::isWaylandSession() || m_connection.isXWayland()) {
         qCInfo(lcIdle) << "Wayland session: X cannot see all input, so idle time is not read";
         return;
     }

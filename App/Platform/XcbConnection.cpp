@@ -1,5 +1,6 @@
 #include "App/Platform/XcbConnection.h"
 
+#include <xcb/randr.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -45,6 +46,37 @@ bool XcbConnection::isWaylandSession()
 {
     return qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland"
         || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+bool XcbConnection::isXWayland() const
+{
+    if (!isOpen())
+        return false;
+    static constexpr char extensionName[] = "XWAYLAND";
+    const XcbReply<xcb_query_extension_reply_t> extension(xcb_query_extension_reply(
+        m_connection, xcb_query_extension(m_connection, sizeof extensionName - 1, extensionName), nullptr));
+    if (extension && extension->present)
+        return true;
+    // Older XWayland has no extension of its own, but names every output it shows "XWAYLAND<n>".
+    const xcb_query_extension_reply_t *randr = xcb_get_extension_data(m_connection, &xcb_randr_id);
+    if (!randr || !randr->present)
+        return false;
+    const XcbReply<xcb_randr_get_screen_resources_current_reply_t> resources(
+        xcb_randr_get_screen_resources_current_reply(
+            m_connection, xcb_randr_get_screen_resources_current(m_connection, m_root), nullptr));
+    if (!resources)
+        return false;
+    const xcb_randr_output_t *outputs = xcb_randr_get_screen_resources_current_outputs(resources.get());
+    const int count = xcb_randr_get_screen_resources_current_outputs_length(resources.get());
+    if (count == 0)
+        return false;
+    const XcbReply<xcb_randr_get_output_info_reply_t> info(xcb_randr_get_output_info_reply(
+        m_connection, xcb_randr_get_output_info(m_connection, outputs[0], resources->config_timestamp), nullptr));
+    if (!info)
+        return false;
+    const QByteArray name(reinterpret_cast<const char *>(xcb_randr_get_output_info_name(info.get())),
+                          xcb_randr_get_output_info_name_length(info.get()));
+    return name.startsWith("XWAYLAND");
 }
 
 } // namespace quillmark

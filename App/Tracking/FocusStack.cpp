@@ -1,13 +1,9 @@
 #include "App/Tracking/FocusStack.h"
 
-#include "App/Platform/GnomeFrontmostAppMonitor.h"
 #include "App/Platform/LogindSessionStateMonitor.h"
-#include "App/Platform/MutterInputIdleSource.h"
 #include "App/Platform/SingleInstanceLock.h"
-#include "App/Platform/X11FrontmostAppMonitor.h"
-#include "App/Platform/XcbConnection.h"
 #include "App/Shared/StorageFailure.h"
-#include "App/Platform/XScreenSaverInputIdleSource.h"
+#include "App/Tracking/DesktopServices.h"
 #include "App/Tracking/KnownBrowsers.h"
 #include "App/Tracking/TabPoller.h"
 #include "App/Tracking/TrackingEngine.h"
@@ -39,12 +35,6 @@ public:
     int firstReadWaitMs() const override { return 0; }
 };
 
-bool isGnomeWaylandSession()
-{
-    return XcbConnection::isWaylandSession()
-        && qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':').contains(QStringLiteral("GNOME"), Qt::CaseInsensitive);
-}
-
 SharedFocusStack *&liveSharedStack()
 {
     static SharedFocusStack *live = nullptr;
@@ -62,19 +52,13 @@ std::unique_ptr<FocusStack> FocusStack::build(const FocusStackOptions &options)
         throw std::runtime_error(stack->m_lock->errorString().toStdString());
 
     stack->m_database = std::make_unique<focuskit::AppDatabase>(options.location);
-    if (isGnomeWaylandSession()) {
-        stack->m_frontmost = std::make_unique<GnomeFrontmostAppMonitor>();
-        stack->m_input = std::make_unique<MutterInputIdleSource>();
-    } else {
-        stack->m_frontmost = std::make_unique<X11FrontmostAppMonitor>();
-        stack->m_input = std::make_unique<XScreenSaverInputIdleSource>();
-    }
+    stack->m_desktop = std::make_unique<DesktopServices>(DesktopSession::read(), options.idleThresholdSeconds);
     stack->m_session = std::make_unique<LogindSessionStateMonitor>();
     stack->m_tabs = options.makeTabPoller ? options.makeTabPoller() : std::make_unique<UnreadTabPoller>();
 
     focuskit::AppDatabase &database = *stack->m_database;
     stack->m_source = std::make_unique<WorkspaceActivitySource>(
-        *stack->m_frontmost, *stack->m_input, *stack->m_session, *stack->m_tabs, database.clock(),
+        stack->m_desktop->frontmost(), stack->m_desktop->input(), *stack->m_session, *stack->m_tabs, database.clock(),
         options.idleThresholdSeconds, options.idlePollSeconds);
     stack->m_engine = std::make_unique<TrackingEngine>(database, *stack->m_source, database.now(),
                                                        options.heartbeatSeconds);

@@ -14,8 +14,7 @@ class AppDatabase;
 
 namespace quillmark {
 
-class FrontmostAppMonitor;
-class InputIdleSource;
+class DesktopServices;
 class SessionStateMonitor;
 class SingleInstanceLock;
 class TabPoller;
@@ -36,8 +35,9 @@ struct FocusStackOptions
 
 /**
  * What records activity: the per-user tracker lock, the database, the desktop services (front
- * window on X11, idle time, logind), the activity source and the tracking engine. Members are torn
- * down in the reverse order of building, the engine first. Main thread only.
+ * window and idle time as the session offers them, logind), the activity source and the tracking
+ * engine. Members are torn down in the reverse order of building, the engine first. Main thread
+ * only.
  */
 class FocusStack
 {
@@ -61,8 +61,7 @@ private:
 
     std::unique_ptr<SingleInstanceLock> m_lock;
     std::unique_ptr<focuskit::AppDatabase> m_database;
-    std::unique_ptr<FrontmostAppMonitor> m_frontmost;
-    std::unique_ptr<InputIdleSource> m_input;
+    std::unique_ptr<DesktopServices> m_desktop;
     std::unique_ptr<SessionStateMonitor> m_session;
     std::unique_ptr<TabPoller> m_tabs;
     std::unique_ptr<WorkspaceActivitySource> m_source;

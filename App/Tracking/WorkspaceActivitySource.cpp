@@ -27,6 +27,7 @@ WorkspaceActivitySource::WorkspaceActivitySource(FrontmostAppMonitor &frontmost,
                                                  double idleThresholdSeconds, double idlePollSeconds, QObject *parent)
     : QObject(parent)
     , m_frontmost(frontmost)
+    , m_input(input)
     , m_session(session)
     , m_tabs(tabs)
     , m_now(std::move(now))
@@ -49,10 +50,14 @@ WorkspaceActivitySource::~WorkspaceActivitySource()
 
 std::optional<QString> WorkspaceActivitySource::unavailableReason() const
 {
-    if (m_frontmost.isAvailable())
-        return std::nullopt;
-    return tr("Quillmark cannot see which window is in front (there is no X display, or this is a "
-              "Wayland session without X11 access to it), so it records nothing.");
+    if (!m_frontmost.isAvailable())
+        return tr("Quillmark cannot see which window is in front (there is no X display, or this desktop "
+                  "does not tell), so it records nothing.");
+    // Without idle time every absence would count as time at work.
+    if (!m_input.isAvailable())
+        return tr("Quillmark cannot tell when you step away (this desktop does not report idle time), so it "
+                  "records nothing rather than count time away as active.");
+    return std::nullopt;
 }
 
 QString WorkspaceActivitySource::blindSpots() const

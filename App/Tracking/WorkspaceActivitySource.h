@@ -48,7 +48,8 @@ public:
     /** Stops watching, polling and the tab poller. The flags and `onChange` stay. */
     void stop() override;
 
-    /** Set where the front window cannot be known (a Wayland session without XWayland access). */
+    /** Set where the front window or the idle time cannot be known: what would be recorded then
+        is wrong. */
     [[nodiscard]] std::optional<QString> unavailableReason() const override;
     /** The front-window source's blind spots (FrontmostAppMonitor::blindSpots). */
     [[nodiscard]] QString blindSpots() const override;
@@ -72,6 +73,7 @@ private:
     void sendWaiting();
 
     FrontmostAppMonitor &m_frontmost;
+    InputIdleSource &m_input;
     SessionStateMonitor &m_session;
     TabPoller &m_tabs;
     focuskit::Clock m_now;

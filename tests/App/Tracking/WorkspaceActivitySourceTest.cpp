@@ -272,9 +272,15 @@ TEST_F(WorkspaceActivitySourceTest, SleepIsRecordedBeforeTheDelayIsReleased)
     EXPECT_FALSE(session.isHoldingSleep());
 }
 
-TEST_F(WorkspaceActivitySourceTest, UnavailableWhenTheFrontWindowCannotBeSeen)
+TEST_F(WorkspaceActivitySourceTest, UnavailableWhenTheFrontWindowOrTheIdleTimeCannotBeSeen)
 {
     EXPECT_FALSE(source.unavailableReason());
+    // Without idle time, time away would be recorded as active.
+    input.setAvailable(false);
+    const std::optional<QString> noIdle = source.unavailableReason();
+    ASSERT_TRUE(noIdle);
+    EXPECT_TRUE(noIdle->contains(QStringLiteral("step away"))) << noIdle->toStdString();
+    input.setAvailable(true);
     frontmost.setAvailable(false);
     EXPECT_TRUE(source.unavailableReason());
 }

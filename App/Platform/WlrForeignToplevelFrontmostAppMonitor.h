@@ -1,0 +1,54 @@
+#pragma once
+
+#include "App/Platform/DesktopEntryIndex.h"
+#include "App/Platform/FrontmostAppMonitor.h"
+#include "App/Platform/InstalledApps.h"
+
+#include <memory>
+#include <vector>
+
+struct zwlr_foreign_toplevel_manager_v1;
+
+namespace quillmark {
+
+class WaylandConnection;
+
+/**
+ * The front application in a wlroots compositor's session (Sway, labwc, Wayfire, Hyprland) from
+ * wlr-foreign-toplevel-management: the toplevel whose state holds "activated", named by its app
+ * id. Native and XWayland windows alike; the protocol tells no process, so pid stays none.
+ *
+ * Unavailable where the compositor offers no such global. Quillmark's own windows (app id
+ * "Quillmark" through XWayland, "quillmark" natively) are not activity.
+ */
+class WlrForeignToplevelFrontmostAppMonitor : public FrontmostAppMonitor
+{
+    Q_OBJECT
+
+public:
+    /** connection must outlive the monitor. Waits (bounded) for the compositor's list of windows. */
+    explicit WlrForeignToplevelFrontmostAppMonitor(WaylandConnection &connection,
+                                                   const QStringList &applicationDirs = DesktopEntryIndex::applicationDirs(),
+                                                   QObject *parent = nullptr);
+    ~WlrForeignToplevelFrontmostAppMonitor() override;
+
+    [[nodiscard]] bool isAvailable() const override;
+    [[nodiscard]] std::optional<AppIdentity> current() const override { return m_current; }
+
+private:
+    struct Toplevel;
+
+    void settle();
+    void forget(Toplevel *toplevel);
+    void dropManager();
+
+    WaylandConnection &m_connection;
+    InstalledApps m_apps;
+    zwlr_foreign_toplevel_manager_v1 *m_manager = nullptr;
+    std::vector<std::unique_ptr<Toplevel>> m_toplevels;
+    std::optional<AppIdentity> m_current;
+    // A toplevel's committed state changed since the last settle.
+    bool m_changed = false;
+};
+
+} // namespace quillmark

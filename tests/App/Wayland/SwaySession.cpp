@@ -1,0 +1,142 @@
+#include "tests/App/Wayland/SwaySession.h"
+
+#include "App/Platform/XcbConnection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace quillmark::testsupport {
+
+namespace {
+
+constexpr int startTimeoutMs = 20000;
+// nobody and nogroup on Debian
+constexpr uid_t sessionUid = 65534;
+constexpr gid_t sessionGid = 65534;
+
+const char *swayConfig = R"(# headless test session
+xwayland force
+output HEADLESS-1 resolution 1280x800
+)";
+
+} // namespace
+
+bool SwaySession::fail(const QString &error)
+{
+    m_error = error;
+    m_sway.stop();
+    return false;
+}
+
+bool SwaySession::start()
+{
+    if (!m_runtime.isValid())
+        return fail(QStringLiteral("no temporary folder"));
+    const QString config = m_runtime.filePath(QStringLiteral("sway.config"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly) || file.write(swayConfig) < 0)
+        return fail(QStringLiteral("cannot write %1").arg(config));
+    file.close();
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"WAYLAND_DISPLAY", "DISPLAY", "SWAYSOCK", "DBUS_SESSION_BUS_ADDRESS"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    environment.insert(QStringLiteral("HOME"), m_runtime.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_runtime.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("WLR_BACKENDS"), QStringLiteral("headless"));
+    environment.insert(QStringLiteral("WLR_LIBINPUT_NO_DEVICES"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("WLR_RENDERER"), QStringLiteral("pixman"));
+
+    QString program = QStringLiteral("sway");
+    QStringList arguments{QStringLiteral("--config"), config};
+    if (geteuid() == 0) {
+        if (::chown(QFile::encodeName(m_runtime.path()).constData(), sessionUid, sessionGid) != 0)
+            return fail(QStringLiteral("cannot give %1 to nobody").arg(m_runtime.path()));
+        arguments.prepend(program);
+        arguments = QStringList{QStringLiteral("--reuid=%1").arg(sessionUid), QStringLiteral("--regid=%1").arg(sessionGid),
+                                QStringLiteral("--clear-groups")} + arguments;
+        program = QStringLiteral("setpriv");
+    }
+    if (!m_sway.start(program, arguments, environment, ChildProcess::Output::forward))
+        return fail(m_sway.errorString());
+
+    // Sway's sockets appear in the runtime folder once it listens.
+    const QDir runtime(m_runtime.path());
+    const bool listening = QTest::qWaitFor(
+        [&] {
+            const QStringList ipc = runtime.entryList({QStringLiteral("sway-ipc.*.sock")}, QDir::System);
+            const QStringList wayland = runtime.entryList({QStringLiteral("wayland-*")}, QDir::System);
+            if (ipc.isEmpty() || wayland.isEmpty() || !m_sway.isRunning())
+                return false;
+            m_ipcSocket = runtime.filePath(ipc.constFirst());
+            m_waylandDisplay = wayland.constFirst();
+            return message({QStringLiteral("-t"), QStringLiteral("get_version")}).has_value();
+        },
+        startTimeoutMs);
+    if (!listening)
+        return fail(QStringLiteral("sway did not start"));
+
+    // XWayland's display is only told to sway's children.
+    const QString displayFile = runtime.filePath(QStringLiteral("x-display"));
+    if (!exec(QStringLiteral("echo \"$DISPLAY\" > %1").arg(displayFile)))
+        return fail(QStringLiteral("swaymsg exec failed"));
+    const bool hasX = QTest::qWaitFor(
+        [&] {
+            QFile display(displayFile);
+            if (!display.open(QIODevice::ReadOnly))
+                return false;
+            m_xDisplay = QString::fromLocal8Bit(display.readAll()).trimmed();
+            return !m_xDisplay.isEmpty();
+        },
+        startTimeoutMs);
+    if (!hasX)
+        return fail(QStringLiteral("sway told no X display"));
+    // XWayland serves only the user who started it: let the test in as that user's programs are.
+    if (geteuid() == 0 && !exec(QStringLiteral("xhost +si:localuser:root")))
+        return fail(QStringLiteral("swaymsg exec failed"));
+    return QTest::qWaitFor([&] { return XcbConnection(m_xDisplay.toLocal8Bit()).isOpen(); }, startTimeoutMs)
+        || fail(QStringLiteral("XWayland on %1 did not let the test in").arg(m_xDisplay));
+}
+
+QProcessEnvironment SwaySession::clientEnvironment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), m_waylandDisplay);
+    environment.insert(QStringLiteral("DISPLAY"), m_xDisplay);
+    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("sway"));
+    environment.insert(QStringLiteral("SWAYSOCK"), m_ipcSocket);
+    return environment;
+}
+
+std::optional<QString> SwaySession::message(const QStringList &arguments) const
+{
+    return runProgram(QStringLiteral("swaymsg"), QStringList{QStringLiteral("--socket"), m_ipcSocket} + arguments);
+}
+
+bool SwaySession::exec(const QString &command) const
+{
+    return message({QStringLiteral("exec"), command}).has_value();
+}
+
+bool SwaySession::focus(const QString &criteria, int timeoutMs) const
+{
+    // swaymsg fails while no window matches.
+    return QTest::qWaitFor([&] { return message({u'[' + criteria + u']', QStringLiteral("focus")}).has_value(); },
+                           timeoutMs);
+}
+
+bool SwaySession::pressKey() const
+{
+    // wtype types through a virtual keyboard of its own; Shift alone changes nothing anywhere.
+    return runProgram(QStringLiteral("wtype"), {QStringLiteral("-k"), QStringLiteral("Shift_L")}, 10000,
+                      clientEnvironment())
+        .has_value();
+}
+
+} // namespace quillmark::testsupport

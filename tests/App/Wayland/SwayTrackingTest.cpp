@@ -1,0 +1,198 @@
+#include "FocusKit/Storage/ActivityIntervalMapping.h"
+#include "FocusKit/Storage/DatabaseQueue.h"
+#include "tests/App/Support/ChildProcess.h"
+#include "tests/App/Support/DBusMock.h"
+#include "tests/App/Support/TestApplication.h"
+#include "tests/App/Support/TestBus.h"
+#include "tests/App/Wayland/SwaySession.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace focuskit;
+using namespace quillmark::testsupport;
+
+namespace {
+
+constexpr int waitMs = 20000;
+
+/** "state bundle name", or "state" for an interval without app. */
+std::string describe(const ActivityInterval &i)
+{
+    std::string text = toString(i.state).toStdString();
+    if (i.bundleId)
+        text += " " + i.bundleId->toStdString();
+    if (i.appName)
+        text += " " + i.appName->toStdString();
+    return text;
+}
+
+// The real focus stack in a driver process, joined to a headless Sway session with XWayland, with
+// private buses where python3-dbusmock plays logind. Apps are named from the system's desktop
+// entries, as a user's would be.
+class SwayTrackingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testApplication();
+        ASSERT_TRUE(m_home.isValid());
+        ASSERT_TRUE(m_sway.start()) << m_sway.errorString().toStdString();
+        ASSERT_TRUE(m_systemBus.start()) << m_systemBus.errorString().toStdString();
+        ASSERT_TRUE(m_sessionBus.start()) << m_sessionBus.errorString().toStdString();
+        ASSERT_TRUE(m_logind.start(m_systemBus, "org.freedesktop.login1", {"--template", "logind"},
+                                   DBusMock::Bus::system))
+            << m_logind.errorString().toStdString();
+    }
+
+    /** The session's own variables, or only what is named in `keep` of them. */
+    QProcessEnvironment driverEnvironment(const QStringList &keep = {}) const
+    {
+        QProcessEnvironment environment = m_sway.clientEnvironment();
+        if (!keep.isEmpty()) {
+            for (const char *name : {"WAYLAND_DISPLAY", "DISPLAY", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP", "SWAYSOCK"}) {
+                if (!keep.contains(QString::fromLatin1(name)))
+                    environment.remove(QString::fromLatin1(name));
+            }
+        }
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral("/usr/share"));
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_systemBus.address());
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_sessionBus.address());
+        return environment;
+    }
+
+    std::vector<ActivityInterval> intervals() const
+    {
+        const QString path = m_home.filePath(QStringLiteral("data/Quillmark/quillmark.sqlite"));
+        if (!QFile::exists(path))
+            return {};
+        DatabaseQueue database = DatabaseQueue::openFile(path);
+        return database.read([](Connection &db) {
+            return Records::fetchAll<ActivityInterval>(db, QStringLiteral("SELECT * FROM activity_interval ORDER BY id"));
+        });
+    }
+
+    std::vector<std::string> described() const
+    {
+        std::vector<std::string> lines;
+        for (const ActivityInterval &i : intervals())
+            lines.push_back(describe(i));
+        return lines;
+    }
+
+    /** Waits until the newest interval is open and reads `expected`. */
+    bool waitForOpen(const std::string &expected, int timeoutMs = waitMs) const
+    {
+        return QTest::qWaitFor(
+            [&] {
+                const auto all = intervals();
+                return !all.empty() && !all.back().endedAt && describe(all.back()) == expected;
+            },
+            timeoutMs);
+    }
+
+    /** Starts apps in the session and waits until each has a window. */
+    void openApps()
+    {
+        // foot and gtk3-demo are native Wayland clients; xterm goes through XWayland.
+        for (const char *command : {"foot", "gtk3-demo", "xterm"})
+            ASSERT_TRUE(m_sway.exec(QString::fromLatin1(command)));
+        for (const char *criteria : {"app_id=gtk3-demo", "class=XTerm", "app_id=foot"})
+            ASSERT_TRUE(m_sway.focus(QString::fromLatin1(criteria))) << criteria;
+    }
+
+    QTemporaryDir m_home;
+    SwaySession m_sway;
+    TestBus m_systemBus;
+    TestBus m_sessionBus;
+    DBusMock m_logind;
+};
+
+} // namespace
+
+TEST_F(SwayTrackingTest, NativeAndXWaylandWindowsAreRecordedByTheirApp)
+{
+    ASSERT_NO_FATAL_FAILURE(openApps());
+    ChildProcess driver;
+    ASSERT_TRUE(driver.start(QStringLiteral(QUILLMARK_TRACKING_DRIVER), {}, driverEnvironment()));
+    ASSERT_EQ(driver.readLine(waitMs), QStringLiteral("tracking"));
+    ASSERT_TRUE(waitForOpen("active foot Foot")) << ::testing::PrintToString(described());
+
+    struct Step {
+        const char *criteria;
+        std::string expected;
+    };
+    const Step steps[] = {
+        {"class=XTerm", "active debian-xterm XTerm"},
+        {"app_id=gtk3-demo", "active gtk3-demo GTK+ Demo"},
+        {"app_id=foot", "active foot Foot"},
+    };
+    for (const Step &step : steps) {
+        ASSERT_TRUE(m_sway.focus(QString::fromLatin1(step.criteria))) << step.criteria;
+        ASSERT_TRUE(waitForOpen(step.expected)) << step.criteria << ": " << ::testing::PrintToString(described());
+    }
+
+    // SIGTERM, as at logout: the chain is closed, every switch one interval, no gap between them.
+    driver.stop();
+    const auto all = intervals();
+    ASSERT_EQ(described(), (std::vector<std::string>{"active foot Foot", "active debian-xterm XTerm",
+                                                     "active gtk3-demo GTK+ Demo",
+                                                     "active foot Foot"}));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        ASSERT_TRUE(all[i].endedAt) << i;
+        if (i > 0) {
+            EXPECT_EQ(all[i].startedAt, *all[i - 1].endedAt) << "a gap or an overlap before interval " << i;
+        }
+    }
+}
+
+TEST_F(SwayTrackingTest, IdleAfterTheThresholdAndActiveAgainOnAKey)
+{
+    ASSERT_TRUE(m_sway.exec(QStringLiteral("foot")));
+    ASSERT_TRUE(m_sway.focus(QStringLiteral("app_id=foot")));
+    constexpr double thresholdSeconds = 2;
+    ChildProcess driver;
+    ASSERT_TRUE(driver.start(QStringLiteral(QUILLMARK_TRACKING_DRIVER),
+                             {QStringLiteral("--idle-threshold"), QString::number(thresholdSeconds),
+                              QStringLiteral("--idle-poll"), QStringLiteral("0.2")},
+                             driverEnvironment()));
+    ASSERT_EQ(driver.readLine(waitMs), QStringLiteral("tracking"));
+    ASSERT_TRUE(waitForOpen("active foot Foot")) << ::testing::PrintToString(described());
+
+    // Nobody touches the headless seat: idle from the last input on, which is before the start.
+    ASSERT_TRUE(waitForOpen("idle")) << ::testing::PrintToString(described());
+    ASSERT_TRUE(m_sway.pressKey());
+    ASSERT_TRUE(waitForOpen("active foot Foot")) << ::testing::PrintToString(described());
+
+    driver.stop();
+    const auto all = intervals();
+    ASSERT_EQ(described(), (std::vector<std::string>{"active foot Foot", "idle", "active foot Foot"}));
+    // The idle interval reaches back to the last input, at least the threshold before it was seen,
+    // and ends at the key.
+    EXPECT_EQ(all[1].startedAt, *all[0].endedAt);
+    EXPECT_GE(*all[1].endedAt - all[1].startedAt, thresholdSeconds - 0.5);
+    EXPECT_EQ(all[2].startedAt, *all[1].endedAt);
+}
+
+// Started with only XWayland's DISPLAY (from a service or a script), the session is still a
+// Wayland one: X sees no native window and no idle time there, so nothing is recorded, and the
+// driver says why, instead of recording every native app as one unknown app, never idle.
+TEST_F(SwayTrackingTest, OnlyAnXWaylandDisplayIsNotTakenForAnX11Session)
+{
+    ASSERT_TRUE(m_sway.exec(QStringLiteral("xterm")));
+    ASSERT_TRUE(m_sway.focus(QStringLiteral("class=XTerm")));
+    ChildProcess driver;
+    ASSERT_TRUE(driver.start(QStringLiteral(QUILLMARK_TRACKING_DRIVER), {},
+                             driverEnvironment({QStringLiteral("DISPLAY")})));
+    EXPECT_EQ(driver.readLine(waitMs), std::nullopt);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !driver.isRunning(); }, waitMs));
+    EXPECT_TRUE(intervals().empty()) << ::testing::PrintToString(described());
+}
