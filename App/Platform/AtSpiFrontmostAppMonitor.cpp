@@ -2,7 +2,7 @@
 
 #include "App/Platform/AccessibilityBus.h"
 #include "App/Platform/AtSpiCalls.h"
-#include "App/Platform/InstalledAppResolver.h"
+#include "App/Platform/InstalledApps.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -57,7 +57,7 @@ QString programClass(const QString &program)
 
 } // namespace
 
-AtSpiFrontmostAppMonitor::AtSpiFrontmostAppMonitor(AccessibilityBus &bus, InstalledAppResolver &resolver,
+AtSpiFrontmostAppMonitor::AtSpiFrontmostAppMonitor(AccessibilityBus &bus, InstalledApps &resolver,
                                                    int settleMs, QObject *parent)
     : FrontmostAppMonitor(parent)
     , m_bus(bus)

@@ -12,7 +12,7 @@
 namespace quillmark {
 
 class AccessibilityBus;
-class InstalledAppResolver;
+class InstalledApps;
 
 /**
  * The front application from window activation on the accessibility bus (AT-SPI), for a Wayland
@@ -42,7 +42,7 @@ public:
     static constexpr int noneSettleMs = 250;
 
     /** bus and resolver must outlive the monitor. Registers for the events at once. */
-    AtSpiFrontmostAppMonitor(AccessibilityBus &bus, InstalledAppResolver &resolver, int settleMs = noneSettleMs,
+    AtSpiFrontmostAppMonitor(AccessibilityBus &bus, InstalledApps &resolver, int settleMs = noneSettleMs,
                              QObject *parent = nullptr);
     ~AtSpiFrontmostAppMonitor() override;
 
@@ -70,7 +70,7 @@ private:
     void settleNone();
 
     AccessibilityBus &m_bus;
-    InstalledAppResolver &m_resolver;
+    InstalledApps &m_resolver;
     std::optional<QDBusConnection> m_connection;
     bool m_available = false;
     std::optional<AppIdentity> m_current;

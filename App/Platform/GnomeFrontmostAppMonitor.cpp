@@ -2,14 +2,14 @@
 
 #include "App/Platform/AccessibilityBus.h"
 #include "App/Platform/AtSpiFrontmostAppMonitor.h"
-#include "App/Platform/InstalledAppResolver.h"
+#include "App/Platform/InstalledApps.h"
 #include "App/Platform/ShellExtensionFrontmostAppMonitor.h"
 
 namespace quillmark {
 
 GnomeFrontmostAppMonitor::GnomeFrontmostAppMonitor(QDBusConnection sessionBus, QObject *parent)
     : FrontmostAppMonitor(parent)
-    , m_resolver(std::make_unique<InstalledAppResolver>())
+    , m_resolver(std::make_unique<InstalledApps>())
     , m_accessibility(std::make_unique<AccessibilityBus>(sessionBus))
     , m_atSpi(std::make_unique<AtSpiFrontmostAppMonitor>(*m_accessibility, *m_resolver))
     , m_extension(std::make_unique<ShellExtensionFrontmostAppMonitor>(*m_resolver, sessionBus))

@@ -10,7 +10,7 @@ namespace quillmark {
 
 class AccessibilityBus;
 class AtSpiFrontmostAppMonitor;
-class InstalledAppResolver;
+class InstalledApps;
 class ShellExtensionFrontmostAppMonitor;
 
 /**
@@ -38,7 +38,7 @@ public:
 private:
     void follow(const FrontmostAppMonitor &source);
 
-    std::unique_ptr<InstalledAppResolver> m_resolver;
+    std::unique_ptr<InstalledApps> m_resolver;
     std::unique_ptr<AccessibilityBus> m_accessibility;
     std::unique_ptr<AtSpiFrontmostAppMonitor> m_atSpi;
     std::unique_ptr<ShellExtensionFrontmostAppMonitor> m_extension;

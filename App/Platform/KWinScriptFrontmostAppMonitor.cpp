@@ -9,6 +9,7 @@
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,6 +33,8 @@ const QString scriptResource = QStringLiteral(":/Platform/kwin-front-window.js")
 
 // KWin answers at once; one that takes longer is hung, and we must not freeze with it.
 constexpr int callTimeoutMs = 1000;
+// The script reports the window in front as soon as it runs.
+constexpr int firstReportTimeoutMs = 1000;
 
 QDBusMessage callKWin(QDBusConnection &bus, const QString &path, const QString &interface, const QString &method,
                       const QVariantList &arguments = {})
@@ -93,7 +96,7 @@ KWinScriptFrontmostAppMonitor::KWinScriptFrontmostAppMonitor(QDBusConnection bus
     , m_bus(std::move(bus))
     , m_scriptDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
                   + QStringLiteral("/quillmark-kwin-XXXXXX"))
-    , m_resolver(applicationDirs)
+    , m_apps(applicationDirs)
 {
     m_noneTimer = new QTimer(this);
     m_noneTimer->setSingleShot(true);
@@ -117,6 +120,14 @@ KWinScriptFrontmostAppMonitor::KWinScriptFrontmostAppMonitor(QDBusConnection bus
         return;
     }
     m_available = loadScript();
+    if (m_available) {
+        // Tracking starts from what the user has in front, not from "nothing" for a moment.
+        QEventLoop firstReport;
+        QTimer::singleShot(firstReportTimeoutMs, &firstReport, &QEventLoop::quit);
+        m_firstReport = &firstReport;
+        firstReport.exec(QEventLoop::ExcludeUserInputEvents);
+        m_firstReport = nullptr;
+    }
 }
 
 KWinScriptFrontmostAppMonitor::~KWinScriptFrontmostAppMonitor()
@@ -175,6 +186,8 @@ void KWinScriptFrontmostAppMonitor::unloadScript()
 
 void KWinScriptFrontmostAppMonitor::activated(const Activation &activation)
 {
+    if (m_firstReport)
+        m_firstReport->quit();
     // Quillmark's own windows are not activity: the application before them stays in front.
     if (activation.pid == QCoreApplication::applicationPid()) {
         m_noneTimer->stop();
@@ -182,7 +195,7 @@ void KWinScriptFrontmostAppMonitor::activated(const Activation &activation)
     }
     std::optional<AppIdentity> app;
     if (activation.pid || activation.x11Window || !activation.resourceClass.isEmpty())
-        app = m_resolver.resolve(factsOf(activation));
+        app = m_apps.resolve(factsOf(activation));
     if (!app && m_current) {
         // KWin reports no window between any two; wait for the next one.
         if (!m_noneTimer->isActive())

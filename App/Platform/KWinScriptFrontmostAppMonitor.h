@@ -2,13 +2,14 @@
 
 #include "App/Platform/DesktopEntryIndex.h"
 #include "App/Platform/FrontmostAppMonitor.h"
-#include "App/Platform/InstalledAppResolver.h"
+#include "App/Platform/InstalledApps.h"
 
 #include <QDBusConnection>
 #include <QTemporaryDir>
 
 #include <memory>
 
+class QEventLoop;
 class QTimer;
 
 namespace quillmark {
@@ -40,7 +41,8 @@ public:
     /** The name the script is loaded under in KWin. */
     static constexpr const char *scriptName = "quillmark-front-window";
 
-    /** Loads and runs the script (a few calls to KWin, 1 s at most each); isAvailable() tells
+    /** Loads and runs the script (a few calls to KWin, 1 s at most each) and waits (1 s at most)
+        for its first report, so current() starts as the window in front; isAvailable() tells
         whether that worked. */
     explicit KWinScriptFrontmostAppMonitor(QDBusConnection bus = QDBusConnection::sessionBus(),
                                            const QStringList &applicationDirs = DesktopEntryIndex::applicationDirs(),
@@ -70,13 +72,15 @@ private:
     std::unique_ptr<KWinActivationCallback> m_callback;
     QTemporaryDir m_scriptDir;
     bool m_available = false;
-    InstalledAppResolver m_resolver;
+    InstalledApps m_apps;
     std::optional<AppIdentity> m_current;
     // Opened at the first XWayland window.
     std::unique_ptr<XcbConnection> m_x11;
     std::unique_ptr<X11WindowFactsReader> m_x11Facts;
     // Running while "no window" waits to be reported.
     QTimer *m_noneTimer = nullptr;
+    // Running in the constructor until the script's first report.
+    QEventLoop *m_firstReport = nullptr;
 };
 
 } // namespace quillmark

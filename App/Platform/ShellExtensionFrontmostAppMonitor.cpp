@@ -1,6 +1,6 @@
 #include "App/Platform/ShellExtensionFrontmostAppMonitor.h"
 
-#include "App/Platform/InstalledAppResolver.h"
+#include "App/Platform/InstalledApps.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>
@@ -25,7 +25,7 @@ QString desktopIdOf(const QString &shellAppId)
 
 } // namespace
 
-ShellExtensionFrontmostAppMonitor::ShellExtensionFrontmostAppMonitor(InstalledAppResolver &resolver,
+ShellExtensionFrontmostAppMonitor::ShellExtensionFrontmostAppMonitor(InstalledApps &resolver,
                                                                      QDBusConnection sessionBus, QObject *parent)
     : FrontmostAppMonitor(parent)
     , m_resolver(resolver)

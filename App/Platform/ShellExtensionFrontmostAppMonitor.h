@@ -9,7 +9,7 @@
 
 namespace quillmark {
 
-class InstalledAppResolver;
+class InstalledApps;
 
 /**
  * The front application as Quillmark's GNOME Shell extension reports it: the extension calls
@@ -33,7 +33,7 @@ public:
     static constexpr const char *objectPath = "/app/quillmark/ShellFocus";
     static constexpr const char *interfaceName = "app.quillmark.ShellFocus";
     /** resolver must outlive the monitor. */
-    explicit ShellExtensionFrontmostAppMonitor(InstalledAppResolver &resolver,
+    explicit ShellExtensionFrontmostAppMonitor(InstalledApps &resolver,
                                                QDBusConnection sessionBus = QDBusConnection::sessionBus(),
                                                QObject *parent = nullptr);
     ~ShellExtensionFrontmostAppMonitor() override;
@@ -55,7 +55,7 @@ Q_SIGNALS:
 private:
     [[nodiscard]] std::optional<AppIdentity> identify(const QVariantMap &window) const;
 
-    InstalledAppResolver &m_resolver;
+    InstalledApps &m_resolver;
     QDBusConnection m_bus;
     BusNameOwnerGate m_shell;
     bool m_registered = false;

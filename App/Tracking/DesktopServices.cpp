@@ -4,6 +4,7 @@
 #include "App/Platform/GnomeFrontmostAppMonitor.h"
 #include "App/Platform/InputIdleSource.h"
 #include "App/Platform/MutterInputIdleSource.h"
+#include "App/Platform/KWinScriptFrontmostAppMonitor.h"
 #include "App/Platform/WaylandConnection.h"
 #include "App/Platform/WaylandIdleInputIdleSource.h"
 #include "App/Platform/WlrForeignToplevelFrontmostAppMonitor.h"
@@ -53,6 +54,9 @@ DesktopServices::DesktopServices(const DesktopSession &session, double idleThres
             idles.push_back([] { return std::make_unique<MutterInputIdleSource>(); });
             break;
         case DesktopSession::Desktop::kde:
+            // KWin lets no client watch the others' windows; a script of ours inside it tells.
+            fronts.push_back([] { return std::make_unique<KWinScriptFrontmostAppMonitor>(); });
+            break;
         case DesktopSession::Desktop::other:
             break;
         }

@@ -18,7 +18,7 @@ using namespace quillmark::testsupport;
 
 namespace {
 
-const QString applicationsDir = QStringLiteral(TEST_DATA_DIR "/kde-applications");
+const QString applicationsDir = QStringLiteral(TEST_DATA_DIR "/kde/applications");
 
 std::string describe(const std::optional<AppIdentity> &app)
 {

@@ -93,6 +93,8 @@ bool KWinSession::start(TestBus &sessionBus)
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    // Lets the test's input helper use KWin's fake input, which is otherwise for Plasma's own.
+    environment.insert(QStringLiteral("KWIN_WAYLAND_NO_PERMISSION_CHECKS"), QStringLiteral("1"));
     // KWin's own chatter would bury the test's; window decorations are its loudest part.
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*=false"));
     QDir().mkpath(home + QStringLiteral("/config"));
@@ -123,6 +125,9 @@ bool KWinSession::start(TestBus &sessionBus)
     m_client.insert(QStringLiteral("DISPLAY"), displayName);
     m_client.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
     m_client.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("KDE"));
+    if (!m_input.start(QStringLiteral(QUILLMARK_TEST_KWIN_INPUT), {}, m_client) || m_input.readLine() != QStringLiteral("ready"))
+        return fail(QStringLiteral("KWin gave the test no input device"));
+
     m_environment.emplace();
     for (const char *name : {"WAYLAND_DISPLAY", "DISPLAY", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP",
                              "XDG_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS"})
@@ -133,6 +138,7 @@ bool KWinSession::start(TestBus &sessionBus)
 void KWinSession::stop()
 {
     m_environment.reset();
+    m_input.stop();
     m_kwin.stop();
 }
 
@@ -181,6 +187,28 @@ std::optional<QString> KWinSession::runScript(const QString &source)
     bus.unregisterObject(QStringLiteral("/TestKWin"));
     QDBusConnection::disconnectFromBus(connectionName);
     return result;
+}
+
+bool KWinSession::input(const QString &command)
+{
+    return m_input.write(command + u'\n') && m_input.readLine() == QStringLiteral("done");
+}
+
+bool KWinSession::pressKey(int code)
+{
+    return input(QStringLiteral("key %1").arg(code));
+}
+
+bool KWinSession::click(QPoint global)
+{
+    if (!input(QStringLiteral("move %1 %2").arg(global.x()).arg(global.y())))
+        return false;
+    // As a hand makes it: a MouseArea takes no press in the instant the pointer enters its window.
+    QTest::qWait(300);
+    if (!input(QStringLiteral("press")))
+        return false;
+    QTest::qWait(50);
+    return input(QStringLiteral("release"));
 }
 
 bool KWinSession::activateWindowOf(qint64 pid)

@@ -3,6 +3,7 @@
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 
+#include <QPoint>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
@@ -46,15 +47,25 @@ public:
         it. Gives the text of the script's global `result` (empty when unset), or none when KWin
         did not run it. */
     std::optional<QString> runScript(const QString &source);
+    /** A key press and release (evdev code; 42 is left Shift), as from the user's keyboard;
+        returns once KWin has handled it. */
+    bool pressKey(int code = 42);
+    /** A left click at global (logical pixels), as from the user's mouse; returns once KWin has
+        handled it. */
+    bool click(QPoint global);
+
     /** Asks KWin to activate the window of process pid (its first, when it has several); false
         when KWin knows no window of that process. */
     bool activateWindowOf(qint64 pid);
 
 private:
     bool fail(const QString &error);
+    bool input(const QString &command);
 
     QTemporaryDir m_dir;
     ChildProcess m_kwin;
+    // KWin's fake input device, the session's only keyboard and pointer.
+    ChildProcess m_input;
     std::optional<ScopedEnvironment> m_environment;
     QProcessEnvironment m_client;
     QString m_busAddress;

@@ -1,12 +1,10 @@
-#include "FocusKit/Storage/ActivityIntervalMapping.h"
-#include "FocusKit/Storage/DatabaseQueue.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/DBusMock.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestBus.h"
+#include "tests/App/Wayland/RecordedIntervals.h"
 #include "tests/App/Wayland/SwaySession.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,23 +13,11 @@
 #include <string>
 #include <vector>
 
-using namespace focuskit;
 using namespace quillmark::testsupport;
 
 namespace {
 
 constexpr int waitMs = 20000;
-
-/** "state bundle name", or "state" for an interval without app. */
-std::string describe(const ActivityInterval &i)
-{
-    std::string text = toString(i.state).toStdString();
-    if (i.bundleId)
-        text += " " + i.bundleId->toStdString();
-    if (i.appName)
-        text += " " + i.appName->toStdString();
-    return text;
-}
 
 // The real focus stack in a driver process, joined to a headless Sway session with XWayland, with
 // private buses where python3-dbusmock plays logind. Apps are named from the system's desktop
@@ -69,35 +55,9 @@ protected:
         return environment;
     }
 
-    std::vector<ActivityInterval> intervals() const
-    {
-        const QString path = m_home.filePath(QStringLiteral("data/Quillmark/quillmark.sqlite"));
-        if (!QFile::exists(path))
-            return {};
-        DatabaseQueue database = DatabaseQueue::openFile(path);
-        return database.read([](Connection &db) {
-            return Records::fetchAll<ActivityInterval>(db, QStringLiteral("SELECT * FROM activity_interval ORDER BY id"));
-        });
-    }
-
-    std::vector<std::string> described() const
-    {
-        std::vector<std::string> lines;
-        for (const ActivityInterval &i : intervals())
-            lines.push_back(describe(i));
-        return lines;
-    }
-
-    /** Waits until the newest interval is open and reads `expected`. */
-    bool waitForOpen(const std::string &expected, int timeoutMs = waitMs) const
-    {
-        return QTest::qWaitFor(
-            [&] {
-                const auto all = intervals();
-                return !all.empty() && !all.back().endedAt && describe(all.back()) == expected;
-            },
-            timeoutMs);
-    }
+    std::vector<focuskit::ActivityInterval> intervals() const { return m_recorded.all(); }
+    std::vector<std::string> described() const { return m_recorded.described(); }
+    bool waitForOpen(const std::string &expected) const { return m_recorded.waitForOpen(expected, waitMs); }
 
     /** Starts apps in the session and waits until each has a window. */
     void openApps()
@@ -114,6 +74,7 @@ protected:
     TestBus m_systemBus;
     TestBus m_sessionBus;
     DBusMock m_logind;
+    RecordedIntervals m_recorded{m_home.filePath(QStringLiteral("data/Quillmark/quillmark.sqlite"))};
 };
 
 } // namespace
