@@ -5,6 +5,8 @@
 #include "App/Platform/AtSpiBrowserAccessibility.h"
 #include "App/Platform/DBusNotificationPermission.h"
 #include "App/Platform/DBusNotificationSink.h"
+#include "App/Platform/DesktopSession.h"
+#include "App/Platform/GnomeShellExtension.h"
 #include "App/Platform/LaunchAtLogin.h"
 #include "App/Platform/PortalMotionPreference.h"
 #include "App/Platform/X11RunningApplications.h"
@@ -25,6 +27,19 @@
 #include <QCoreApplication>
 
 namespace quillmark {
+
+namespace {
+
+// Only a Wayland session needs the extension: under X11 every window is seen anyway.
+std::optional<int> gnomeShellMajorVersion()
+{
+    constexpr int timeoutMs = 500;
+    if (!DesktopSession::read().isWayland())
+        return std::nullopt;
+    return GnomeShellExtension::runningShellMajorVersion(QDBusConnection::sessionBus(), timeoutMs);
+}
+
+} // namespace
 
 AppServices::AppServices(Settings &settings, QQmlEngine &engine)
     : m_settings(settings)
@@ -75,7 +90,7 @@ FocusCoordinator::Services AppServices::coordinatorServices()
         *m_island,
         *m_notifications,
         PermissionsModel::Dependencies{m_settings.store(), *m_running, *m_automation, *m_notificationPermission,
-                                       *m_launchAtLogin},
+                                       *m_launchAtLogin, {}, {}, &gnomeShellMajorVersion},
         [catalog = m_catalog.get()](const QString &bundleId) { return catalog->displayName(bundleId); },
     };
 }

@@ -129,5 +129,33 @@ ColumnLayout {
                 text: modelData.text
             }
         }
+        // A desktop where tracking cannot name every app (GNOME on Wayland): what it misses, and
+        // the Shell extension that sees every window.
+        OnboardingFact {
+            objectName: "trackingBlindSpots"
+            Layout.fillWidth: true
+            visible: root.permissions.trackingUnavailableReason.length === 0 && text.length > 0
+            symbol: "info.circle"
+            tone: "neutral"
+            text: root.permissions.trackingBlindSpots
+        }
+        OnboardingFact {
+            objectName: "shellExtensionText"
+            Layout.fillWidth: true
+            visible: root.permissions.trackingUnavailableReason.length === 0 && text.length > 0
+            symbol: "info.circle"
+            tone: "neutral"
+            text: root.permissions.shellExtensionError.length > 0 ? root.permissions.shellExtensionError
+                                                                   : root.permissions.shellExtensionText
+        }
+        OnboardingTextButton {
+            objectName: "installShellExtension"
+            Layout.leftMargin: 25
+            visible: root.permissions.trackingUnavailableReason.length === 0
+                     && root.permissions.shellExtensionInstallable
+            text: qsTr("Install the GNOME Shell extension")
+            color: Theme.green
+            onClicked: root.permissions.installShellExtension()
+        }
     }
 }

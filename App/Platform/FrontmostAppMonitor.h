@@ -30,6 +30,10 @@ public:
     /** The application of the active window; none when no window is active or the desktop is. */
     [[nodiscard]] virtual std::optional<AppIdentity> current() const = 0;
 
+    /** Which applications this monitor cannot name, in words for the user (time in them is
+        recorded without an app); empty when it sees every window. Asked afresh each time. */
+    [[nodiscard]] virtual QString blindSpots() const { return {}; }
+
 Q_SIGNALS:
     /** Emitted when the application in front changes (isSameApp() is false), with the new
         current(). Focus moving between windows of one application signals nothing, even when

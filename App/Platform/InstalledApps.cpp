@@ -22,16 +22,30 @@ InstalledApps::~InstalledApps() = default;
 
 std::optional<AppIdentity> InstalledApps::resolve(const AppResolver::WindowFacts &facts)
 {
-    if (m_indexStale) {
-        m_indexStale = false;
-        m_index.reload();
-    }
+    reloadIfStale();
     return m_resolver.resolve(facts);
 }
 
 std::optional<AppIdentity> InstalledApps::resolveAppId(const QString &appId, std::optional<qint64> pid)
 {
     return resolve(AppResolver::WindowFacts{pid, appId, QString(), appId});
+}
+
+std::optional<AppIdentity> InstalledApps::installed(const QString &desktopId, std::optional<qint64> pid)
+{
+    reloadIfStale();
+    const DesktopEntry *entry = desktopId.isEmpty() ? nullptr : m_index.find(desktopId);
+    if (!entry)
+        return std::nullopt;
+    return AppIdentity{entry->id, entry->name, pid};
+}
+
+void InstalledApps::reloadIfStale()
+{
+    if (!m_indexStale)
+        return;
+    m_indexStale = false;
+    m_index.reload();
 }
 
 } // namespace quillmark

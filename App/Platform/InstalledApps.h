@@ -34,7 +34,13 @@ public:
      */
     [[nodiscard]] std::optional<AppIdentity> resolveAppId(const QString &appId, std::optional<qint64> pid = std::nullopt);
 
+    /** The installed application with exactly this desktop-file ID (without ".desktop"), as GNOME
+        Shell names a window's app; none when there is no such entry. */
+    [[nodiscard]] std::optional<AppIdentity> installed(const QString &desktopId, std::optional<qint64> pid);
+
 private:
+    void reloadIfStale();
+
     DesktopEntryIndex m_index;
     AppResolver m_resolver;
     std::unique_ptr<QFileSystemWatcher> m_folderWatcher;

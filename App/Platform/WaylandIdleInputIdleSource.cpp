@@ -25,6 +25,8 @@ WaylandIdleInputIdleSource::WaylandIdleInputIdleSource(WaylandConnection &connec
     , m_connection(connection)
     , m_timeoutSeconds(timeoutSeconds)
 {
+    if (!connection.isOpen())
+        return;
     wl_seat *seat = connection.seat();
     if (!seat) {
         qCInfo(lcIdle) << "the compositor has no seat; idle time is not available";

@@ -82,7 +82,8 @@ WlrForeignToplevelFrontmostAppMonitor::WlrForeignToplevelFrontmostAppMonitor(Way
     m_manager = static_cast<zwlr_foreign_toplevel_manager_v1 *>(
         connection.bind(&zwlr_foreign_toplevel_manager_v1_interface, 3));
     if (!m_manager) {
-        qCInfo(lcFrontApp) << "the compositor offers no wlr-foreign-toplevel-management";
+        if (connection.isOpen())
+            qCInfo(lcFrontApp) << "the compositor offers no wlr-foreign-toplevel-management";
         return;
     }
     static const zwlr_foreign_toplevel_manager_v1_listener managerListener = {

@@ -32,6 +32,10 @@ SettingsScaffold {
             look: root.look
             permissions: root.permissions
         }
+        SettingsTrackingCoverage {
+            look: root.look
+            permissions: root.permissions
+        }
     }
     SettingsGroup {
         width: parent.width

@@ -51,6 +51,8 @@ PermissionsModel::Dependencies withTrackingReason(PermissionsModel::Dependencies
 {
     if (!dependencies.trackingUnavailableReason)
         dependencies.trackingUnavailableReason = [&engine] { return engine.source().unavailableReason(); };
+    if (!dependencies.trackingBlindSpots)
+        dependencies.trackingBlindSpots = [&engine] { return engine.source().blindSpots(); };
     return dependencies;
 }
 

@@ -1,7 +1,9 @@
 #include "App/Tracking/DesktopServices.h"
 
 #include "App/Platform/FrontmostAppMonitor.h"
+#include "App/Platform/GnomeFrontmostAppMonitor.h"
 #include "App/Platform/InputIdleSource.h"
+#include "App/Platform/MutterInputIdleSource.h"
 #include "App/Platform/KWinScriptFrontmostAppMonitor.h"
 #include "App/Platform/WaylandConnection.h"
 #include "App/Platform/WaylandIdleInputIdleSource.h"
@@ -45,11 +47,16 @@ DesktopServices::DesktopServices(const DesktopSession &session, double idleThres
     if (session.isWayland()) {
         // The compositor's own services first: they see more than the protocols below.
         switch (session.desktop()) {
+        case DesktopSession::Desktop::gnome:
+            // Mutter offers neither protocol below: the accessibility bus or our Shell extension
+            // tells the front window, its idle monitor the idle time.
+            fronts.push_back([] { return std::make_unique<GnomeFrontmostAppMonitor>(); });
+            idles.push_back([] { return std::make_unique<MutterInputIdleSource>(); });
+            break;
         case DesktopSession::Desktop::kde:
             // KWin lets no client watch the others' windows; a script of ours inside it tells.
             fronts.push_back([] { return std::make_unique<KWinScriptFrontmostAppMonitor>(); });
             break;
-        case DesktopSession::Desktop::gnome:
         case DesktopSession::Desktop::other:
             break;
         }

@@ -1,5 +1,6 @@
 #include "App/Tracking/PermissionsModel.h"
 
+#include "App/Platform/GnomeShellExtension.h"
 #include "App/Platform/LaunchAtLogin.h"
 #include "App/Platform/RunningApplications.h"
 
@@ -41,6 +42,13 @@ void PermissionsModel::refresh()
     if (m_deps.trackingUnavailableReason)
         reason = m_deps.trackingUnavailableReason();
     storeTrackingUnavailableReason(reason.value_or(QString()));
+    const QString blindSpots = m_deps.trackingBlindSpots ? m_deps.trackingBlindSpots() : QString();
+    storeTrackingBlindSpots(blindSpots);
+    const std::optional<int> shellVersion =
+        m_deps.gnomeShellMajorVersion ? m_deps.gnomeShellMajorVersion() : std::nullopt;
+    const bool installed = shellVersion && GnomeShellExtension::isInstalled();
+    // Reporting: installed, and tracking has nothing it cannot see.
+    storeShellExtension(::quillmark::shellExtensionState(shellVersion, installed, installed && blindSpots.isEmpty()), {});
     QList<BrowserPermission> browsers;
     for (const InstalledBrowsers::Entry &entry : InstalledBrowsers::list(m_deps.running)) {
         if (entry.isRunning)
@@ -181,6 +189,45 @@ void PermissionsModel::storeTrackingUnavailableReason(const QString &reason)
         return;
     m_trackingUnavailableReason = reason;
     Q_EMIT trackingUnavailableReasonChanged();
+}
+
+void PermissionsModel::installShellExtension()
+{
+    const std::optional<int> shellVersion =
+        m_deps.gnomeShellMajorVersion ? m_deps.gnomeShellMajorVersion() : std::nullopt;
+    const std::optional<GnomeShellExtension::Format> format =
+        shellVersion ? GnomeShellExtension::formatFor(*shellVersion) : std::nullopt;
+    if (!format)
+        return;
+    if (const std::optional<QString> error = GnomeShellExtension::writeFiles(*format)) {
+        storeShellExtension(m_shellExtension, *error);
+        return;
+    }
+    QPointer<PermissionsModel> self(this);
+    GnomeShellExtension::enable(this, [self](std::optional<QString> error) {
+        if (!self)
+            return;
+        self->refresh();
+        if (error)
+            self->storeShellExtension(self->m_shellExtension, *error);
+    });
+}
+
+void PermissionsModel::storeTrackingBlindSpots(const QString &blindSpots)
+{
+    if (blindSpots == m_trackingBlindSpots)
+        return;
+    m_trackingBlindSpots = blindSpots;
+    Q_EMIT trackingBlindSpotsChanged();
+}
+
+void PermissionsModel::storeShellExtension(ShellExtensionState state, const QString &error)
+{
+    if (state == m_shellExtension && error == m_shellExtensionError)
+        return;
+    m_shellExtension = state;
+    m_shellExtensionError = error;
+    Q_EMIT shellExtensionChanged();
 }
 
 } // namespace quillmark

@@ -3,6 +3,7 @@
 #include "App/Platform/NotificationPermission.h"
 #include "App/Tracking/AutomationPermission.h"
 #include "App/Tracking/BrowserPermission.h"
+#include "App/Tracking/ShellExtensionOffer.h"
 
 #include <QList>
 #include <QSet>
@@ -38,6 +39,10 @@ class PermissionsModel : public QObject
     Q_PROPERTY(quillmark::NotificationPermission::Status notifications READ notifications NOTIFY notificationsChanged FINAL)
     Q_PROPERTY(bool launchAtLogin READ launchAtLogin WRITE setLaunchAtLogin NOTIFY launchAtLoginChanged FINAL)
     Q_PROPERTY(QString trackingUnavailableReason READ trackingUnavailableReason NOTIFY trackingUnavailableReasonChanged FINAL)
+    Q_PROPERTY(QString trackingBlindSpots READ trackingBlindSpots NOTIFY trackingBlindSpotsChanged FINAL)
+    Q_PROPERTY(QString shellExtensionText READ shellExtensionText NOTIFY shellExtensionChanged FINAL)
+    Q_PROPERTY(bool shellExtensionInstallable READ shellExtensionInstallable NOTIFY shellExtensionChanged FINAL)
+    Q_PROPERTY(QString shellExtensionError READ shellExtensionError NOTIFY shellExtensionChanged FINAL)
 
 public:
     using BrowserPermission = quillmark::BrowserPermission;
@@ -51,6 +56,12 @@ public:
         /** Why tracking cannot see this desktop (the activity source's reason); none, or no
             function, when it can. */
         std::function<std::optional<QString>()> trackingUnavailableReason = {};
+        /** What tracking cannot name on this desktop (the front-window source's blind spots);
+            empty, or no function, when it sees every window. */
+        std::function<QString()> trackingBlindSpots = {};
+        /** GNOME Shell's major version in a GNOME Wayland session, where Quillmark's Shell
+            extension is offered; none, or no function, elsewhere. */
+        std::function<std::optional<int>()> gnomeShellMajorVersion = {};
     };
 
     /** Pause between two checks while a launched browser comes up; 20 checks at most. */
@@ -69,6 +80,15 @@ public:
     /** Empty while tracking can see the desktop; read at each refresh. While it is set, a
         "trackingEnabled" of true records nothing, so no view may call tracking on. */
     [[nodiscard]] QString trackingUnavailableReason() const { return m_trackingUnavailableReason; }
+
+    /** Empty when tracking names every window; read at each refresh. */
+    [[nodiscard]] QString trackingBlindSpots() const { return m_trackingBlindSpots; }
+    [[nodiscard]] ShellExtensionState shellExtensionState() const { return m_shellExtension; }
+    /** What to say about the GNOME Shell extension; empty where it is not needed. */
+    [[nodiscard]] QString shellExtensionText() const { return shellExtensionOffer(m_shellExtension).text; }
+    [[nodiscard]] bool shellExtensionInstallable() const { return shellExtensionOffer(m_shellExtension).installable; }
+    /** Why the last install failed; empty after a refresh. */
+    [[nodiscard]] QString shellExtensionError() const { return m_shellExtensionError; }
 
     /** Called by setTrackingEnabled with the value just set, even when it did not change. */
     std::function<void(bool)> onTrackingChanged;
@@ -97,6 +117,9 @@ public:
     /** Withdraws the user's consent for the browser (stored as declined, so only our prompt can
         give it back) and refreshes. Its tab is not read from then on. */
     Q_INVOKABLE void disconnect(const QString &bundleId);
+    /** Writes the GNOME Shell extension into the user's extensions folder and turns it on for the
+        next login, then refreshes; a failure shows in shellExtensionError. */
+    Q_INVOKABLE void installShellExtension();
     using QObject::disconnect;
 
 Q_SIGNALS:
@@ -105,6 +128,8 @@ Q_SIGNALS:
     void notificationsChanged();
     void launchAtLoginChanged();
     void trackingUnavailableReasonChanged();
+    void trackingBlindSpotsChanged();
+    void shellExtensionChanged();
 
 private:
     void storeTrackingEnabled(bool on);
@@ -112,6 +137,8 @@ private:
     void storeNotifications(NotificationPermission::Status status);
     void storeLaunchAtLogin(bool on);
     void storeTrackingUnavailableReason(const QString &reason);
+    void storeTrackingBlindSpots(const QString &blindSpots);
+    void storeShellExtension(ShellExtensionState state, const QString &error);
     void waitForLaunch(const BrowserPermission &browser, int checksLeft, std::function<void()> done);
     [[nodiscard]] std::optional<BrowserPermission> browserById(const QString &bundleId) const;
 
@@ -123,6 +150,9 @@ private:
     NotificationPermission::Status m_notifications = NotificationPermission::Status::notDetermined;
     bool m_launchAtLogin = false;
     QString m_trackingUnavailableReason;
+    QString m_trackingBlindSpots;
+    ShellExtensionState m_shellExtension = ShellExtensionState::notNeeded;
+    QString m_shellExtensionError;
 };
 
 } // namespace quillmark

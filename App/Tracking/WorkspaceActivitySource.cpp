@@ -60,6 +60,11 @@ std::optional<QString> WorkspaceActivitySource::unavailableReason() const
     return std::nullopt;
 }
 
+QString WorkspaceActivitySource::blindSpots() const
+{
+    return m_frontmost.blindSpots();
+}
+
 void WorkspaceActivitySource::start()
 {
     assertMainThread();

@@ -51,6 +51,8 @@ public:
     /** Set where the front window or the idle time cannot be known: what would be recorded then
         is wrong. */
     [[nodiscard]] std::optional<QString> unavailableReason() const override;
+    /** The front-window source's blind spots (FrontmostAppMonitor::blindSpots). */
+    [[nodiscard]] QString blindSpots() const override;
 
     [[nodiscard]] bool isIdle() const { return m_isIdle; }
     [[nodiscard]] bool isLocked() const { return m_isLocked; }

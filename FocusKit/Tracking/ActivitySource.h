@@ -26,6 +26,9 @@ public:
     /** Why the source cannot see what is in front of the user right now, so that what it reported
         would be wrong; none when it can. */
     [[nodiscard]] virtual std::optional<QString> unavailableReason() const { return std::nullopt; }
+    /** Which applications the source records without a name, in words for the user; empty when
+        it names every one. */
+    [[nodiscard]] virtual QString blindSpots() const { return {}; }
 };
 
 } // namespace focuskit

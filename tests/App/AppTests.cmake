@@ -16,6 +16,10 @@ target_link_libraries(quillmark-test-window PRIVATE PkgConfig::TEST_XCB)
 # A Qt application's window, native on Wayland with QT_QPA_PLATFORM=wayland (qt6-wayland).
 add_executable(quillmark-test-qt-window App/Support/TestQtWindowMain.cpp)
 target_link_libraries(quillmark-test-qt-window PRIVATE Qt6::Gui)
+# A real Qt Quick application, for front-window sources that hear Qt's accessibility.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Quick)
+add_executable(quillmark-test-quick-window App/Support/TestQuickWindowMain.cpp)
+target_link_libraries(quillmark-test-quick-window PRIVATE Qt6::Quick)
 
 add_library(QuillmarkAppTestSupport STATIC
     App/Support/CapturedLog.h App/Support/CapturedLog.cpp

@@ -1,5 +1,7 @@
 #include "tests/App/Wayland/SwaySession.h"
 
+#include "App/Platform/XcbConnection.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -91,7 +93,13 @@ bool SwaySession::start()
             return !m_xDisplay.isEmpty();
         },
         startTimeoutMs);
-    return hasX || fail(QStringLiteral("sway told no X display"));
+    if (!hasX)
+        return fail(QStringLiteral("sway told no X display"));
+    // XWayland serves only the user who started it: let the test in as that user's programs are.
+    if (geteuid() == 0 && !exec(QStringLiteral("xhost +si:localuser:root")))
+        return fail(QStringLiteral("swaymsg exec failed"));
+    return QTest::qWaitFor([&] { return XcbConnection(m_xDisplay.toLocal8Bit()).isOpen(); }, startTimeoutMs)
+        || fail(QStringLiteral("XWayland on %1 did not let the test in").arg(m_xDisplay));
 }
 
 QProcessEnvironment SwaySession::clientEnvironment() const

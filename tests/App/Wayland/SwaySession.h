@@ -14,7 +14,7 @@ namespace quillmark::testsupport {
  * A headless Sway session of the test's own: sway on its headless backend without input devices,
  * XWayland started at once, in a private runtime folder. Sway refuses to run as root, so under
  * root it runs as nobody (setpriv) and the runtime folder is given to that user; the test reaches
- * the session's sockets all the same. Apps are started inside the session (swaymsg exec), so
+ * the session's sockets all the same, and XWayland lets root in (xhost) as it lets its user in. Apps are started inside the session (swaymsg exec), so
  * they are sway's children and end with it. The destructor stops sway.
  */
 class SwaySession

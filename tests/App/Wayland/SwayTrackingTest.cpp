@@ -65,7 +65,7 @@ protected:
         // foot and gtk3-demo are native Wayland clients; xterm goes through XWayland.
         for (const char *command : {"foot", "gtk3-demo", "xterm"})
             ASSERT_TRUE(m_sway.exec(QString::fromLatin1(command)));
-        for (const char *criteria : {"app_id=org.gtk.Demo", "class=XTerm", "app_id=foot"})
+        for (const char *criteria : {"app_id=gtk3-demo", "class=XTerm", "app_id=foot"})
             ASSERT_TRUE(m_sway.focus(QString::fromLatin1(criteria))) << criteria;
     }
 
@@ -81,7 +81,7 @@ protected:
 
 TEST_F(SwayTrackingTest, NativeAndXWaylandWindowsAreRecordedByTheirApp)
 {
-    openApps();
+    ASSERT_NO_FATAL_FAILURE(openApps());
     ChildProcess driver;
     ASSERT_TRUE(driver.start(QStringLiteral(QUILLMARK_TRACKING_DRIVER), {}, driverEnvironment()));
     ASSERT_EQ(driver.readLine(waitMs), QStringLiteral("tracking"));
@@ -93,8 +93,7 @@ TEST_F(SwayTrackingTest, NativeAndXWaylandWindowsAreRecordedByTheirApp)
     };
     const Step steps[] = {
         {"class=XTerm", "active debian-xterm XTerm"},
-        // gtk3-demo's app id names no desktop entry: it is an app of its own, by that id.
-        {"app_id=org.gtk.Demo", "active wm-class//org.gtk.Demo org.gtk.Demo"},
+        {"app_id=gtk3-demo", "active gtk3-demo GTK+ Demo"},
         {"app_id=foot", "active foot Foot"},
     };
     for (const Step &step : steps) {
@@ -106,7 +105,7 @@ TEST_F(SwayTrackingTest, NativeAndXWaylandWindowsAreRecordedByTheirApp)
     driver.stop();
     const auto all = intervals();
     ASSERT_EQ(described(), (std::vector<std::string>{"active foot Foot", "active debian-xterm XTerm",
-                                                     "active wm-class//org.gtk.Demo org.gtk.Demo",
+                                                     "active gtk3-demo GTK+ Demo",
                                                      "active foot Foot"}));
     for (std::size_t i = 0; i < all.size(); ++i) {
         ASSERT_TRUE(all[i].endedAt) << i;

@@ -8,6 +8,7 @@
 // stack is built, so its tab is read over the accessibility bus as the application reads it.
 #include "App/Platform/AccessibilityBus.h"
 #include "App/Platform/AtSpiBrowserAccessibility.h"
+#include "App/Platform/SessionBusInstance.h"
 #include "App/Platform/TerminationSignals.h"
 #include "App/Platform/X11RunningApplications.h"
 #include "App/Tracking/AutomationPermission.h"
@@ -84,6 +85,9 @@ int main(int argc, char **argv)
             return BrowserTabPoller::create(reading->bus, reading->permission);
         };
     }
+    // As the application: its session-bus name is where GNOME's focus extension reports.
+    SessionBusInstance instance;
+    instance.claim();
     SharedFocusStack focusStack;
     setFocusStackOptions(options);
 

@@ -1,0 +1,225 @@
+#include "App/Platform/AtSpiFrontmostAppMonitor.h"
+
+#include "App/Platform/AccessibilityBus.h"
+#include "App/Platform/AtSpiCalls.h"
+#include "App/Platform/InstalledApps.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcAtSpiFront, "quillmark.platform.frontapp")
+
+namespace quillmark {
+
+namespace {
+
+const QString windowEvents = QStringLiteral("org.a11y.atspi.Event.Window");
+const QString objectEvents = QStringLiteral("org.a11y.atspi.Event.Object");
+const QString rootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
+// A bus that grows a name per application process started; beyond this many, start afresh.
+constexpr qsizetype maxKnownSenders = 256;
+// Looking for the window in front at start asks every application; this bounds the wait.
+constexpr int findActiveDeadlineMs = 1500;
+// AtspiStateType ATSPI_STATE_ACTIVE: the window has the keyboard focus.
+constexpr uint activeState = 1u << 1;
+
+const QStringList &registeredEvents()
+{
+    static const QStringList events = {
+        QStringLiteral("window:activate"),
+        QStringLiteral("window:deactivate"),
+        QStringLiteral("object:state-changed:active"),
+    };
+    return events;
+}
+
+QDBusMessage registryCall(const QString &method, const QString &event)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.atspi.Registry"),
+                                                       QStringLiteral("/org/a11y/atspi/registry"),
+                                                       QStringLiteral("org.a11y.atspi.Registry"), method);
+    call << event;
+    return call;
+}
+
+// GTK names an X11 window's class after its program with the first letter in upper case
+// ("zenity" is "Zenity"); naming the app the same way gives it the ID it has on X11.
+QString programClass(const QString &program)
+{
+    if (program.isEmpty())
+        return program;
+    return program.front().toUpper() + program.mid(1);
+}
+
+} // namespace
+
+AtSpiFrontmostAppMonitor::AtSpiFrontmostAppMonitor(AccessibilityBus &bus, InstalledApps &resolver,
+                                                   int settleMs, QObject *parent)
+    : FrontmostAppMonitor(parent)
+    , m_bus(bus)
+    , m_resolver(resolver)
+{
+    m_noneTimer.setSingleShot(true);
+    m_noneTimer.setInterval(settleMs);
+    connect(&m_noneTimer, &QTimer::timeout, this, &AtSpiFrontmostAppMonitor::settleNone);
+
+    m_connection = m_bus.connection();
+    if (!m_connection) {
+        qCWarning(lcAtSpiFront) << "no accessibility bus; window activation cannot be heard";
+        return;
+    }
+    // Matched before registering, so no activation sent in between is missed.
+    m_connection->connect({}, {}, windowEvents, QStringLiteral("Activate"), this,
+                          SLOT(handleActivate(QDBusMessage)));
+    m_connection->connect({}, {}, windowEvents, QStringLiteral("Deactivate"), this,
+                          SLOT(handleDeactivate(QDBusMessage)));
+    m_connection->connect({}, {}, objectEvents, QStringLiteral("StateChanged"), {QStringLiteral("active")}, {},
+                          this, SLOT(handleStateChanged(QDBusMessage)));
+    for (const QString &event : registeredEvents()) {
+        const QDBusMessage reply = m_connection->call(registryCall(QStringLiteral("RegisterEvent"), event),
+                                                      QDBus::Block, m_bus.timeoutMs());
+        if (reply.type() != QDBusMessage::ReplyMessage) {
+            qCWarning(lcAtSpiFront) << "the accessibility registry refused" << event << reply.errorMessage();
+            return;
+        }
+    }
+    m_available = true;
+    findActiveWindow();
+}
+
+AtSpiFrontmostAppMonitor::~AtSpiFrontmostAppMonitor()
+{
+    if (!m_available || !m_connection->isConnected())
+        return;
+    // Toolkits stop sending once nobody is registered; do not wait for the answers.
+    for (const QString &event : registeredEvents())
+        m_connection->send(registryCall(QStringLiteral("DeregisterEvent"), event));
+}
+
+void AtSpiFrontmostAppMonitor::findActiveWindow()
+{
+    // Activation is announced only when it changes: the window in front before we listened is
+    // found by asking each application for its windows' state.
+    AtSpiCalls calls(*m_connection, m_bus.timeoutMs(), findActiveDeadlineMs);
+    const AtSpiObject desktop{QStringLiteral("org.a11y.atspi.Registry"), rootPath};
+    for (const AtSpiObject &app : calls.children(desktop).value_or(QList<AtSpiObject>())) {
+        for (const AtSpiObject &window : calls.children(app).value_or(QList<AtSpiObject>())) {
+            if (calls.states(window).value_or(0) & activeState) {
+                activated(window.service, window.path);
+                return;
+            }
+        }
+    }
+}
+
+void AtSpiFrontmostAppMonitor::handleActivate(const QDBusMessage &message)
+{
+    activated(message.service(), message.path());
+}
+
+void AtSpiFrontmostAppMonitor::handleDeactivate(const QDBusMessage &message)
+{
+    deactivated(message.service(), message.path());
+}
+
+void AtSpiFrontmostAppMonitor::handleStateChanged(const QDBusMessage &message)
+{
+    // (kind, detail1, detail2, value): detail1 is 1 when the state was set, 0 when it was cleared
+    if (message.arguments().value(0).toString() != QLatin1String("active"))
+        return;
+    if (message.arguments().value(1).toInt() == 1)
+        activated(message.service(), message.path());
+    else
+        deactivated(message.service(), message.path());
+}
+
+void AtSpiFrontmostAppMonitor::activated(const QString &service, const QString &path)
+{
+    m_noneTimer.stop();
+    // Toolkits announce one activation as window:activate and as state-changed:active.
+    if (service == m_activeService && path == m_activePath)
+        return;
+    m_activeService = service;
+    m_activePath = path;
+    lookUp(service, ++m_activation);
+}
+
+void AtSpiFrontmostAppMonitor::deactivated(const QString &service, const QString &path)
+{
+    if (service != m_activeService || path != m_activePath)
+        return; // a window that was no longer the active one, or the order of two apps' events
+    m_activeService.clear();
+    m_activePath.clear();
+    // The next window announces itself in a moment, unless it cannot speak AT-SPI.
+    m_noneTimer.start();
+}
+
+void AtSpiFrontmostAppMonitor::lookUp(const QString &service, quint64 activation)
+{
+    if (const auto known = m_senders.constFind(service); known != m_senders.cend()) {
+        resolved(*known, activation);
+        return;
+    }
+    QDBusMessage pidCall = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixProcessID"));
+    pidCall << service;
+    auto *pidWatch = new QDBusPendingCallWatcher(m_connection->asyncCall(pidCall, m_bus.timeoutMs()), this);
+    connect(pidWatch, &QDBusPendingCallWatcher::finished, this, [this, service, activation](QDBusPendingCallWatcher *w) {
+        w->deleteLater();
+        const QDBusPendingReply<uint> pidReply = *w;
+        Sender sender;
+        if (pidReply.isValid())
+            sender.pid = qint64(pidReply.value());
+        QDBusMessage nameCall = QDBusMessage::createMethodCall(service, rootPath,
+                                                               QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                               QStringLiteral("Get"));
+        nameCall << QStringLiteral("org.a11y.atspi.Accessible") << QStringLiteral("Name");
+        auto *nameWatch = new QDBusPendingCallWatcher(m_connection->asyncCall(nameCall, m_bus.timeoutMs()), this);
+        connect(nameWatch, &QDBusPendingCallWatcher::finished, this,
+                [this, service, activation, sender](QDBusPendingCallWatcher *n) mutable {
+                    n->deleteLater();
+                    const QDBusPendingReply<QDBusVariant> nameReply = *n;
+                    if (nameReply.isValid())
+                        sender.name = nameReply.value().variant().toString();
+                    if (m_senders.size() >= maxKnownSenders)
+                        m_senders.clear();
+                    m_senders.insert(service, sender);
+                    resolved(sender, activation);
+                });
+    });
+}
+
+void AtSpiFrontmostAppMonitor::resolved(const Sender &sender, quint64 activation)
+{
+    // A newer activation is being looked up, or the window went before its app was known.
+    if (activation != m_activation || m_activeService.isEmpty())
+        return;
+    // Quillmark's own windows are not activity: the application before them stays in front.
+    if (sender.pid == QCoreApplication::applicationPid())
+        return;
+    const std::optional<AppIdentity> app =
+        m_resolver.resolve({sender.pid, {}, sender.name, programClass(sender.name)});
+    const bool changed = !isSameApp(app, m_current);
+    m_current = app;
+    if (changed)
+        Q_EMIT frontmostAppChanged(m_current);
+}
+
+void AtSpiFrontmostAppMonitor::settleNone()
+{
+    if (!m_activeService.isEmpty() || !m_current)
+        return;
+    // Quillmark's own windows announce nothing while the desktop's accessibility is off; the
+    // keyboard in one of them is still not another app in front.
+    if (const auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()); gui && gui->focusWindow())
+        return;
+    m_current.reset();
+    Q_EMIT frontmostAppChanged(m_current);
+}
+
+} // namespace quillmark

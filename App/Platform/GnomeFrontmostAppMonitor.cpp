@@ -1,0 +1,62 @@
+#include "App/Platform/GnomeFrontmostAppMonitor.h"
+
+#include "App/Platform/AccessibilityBus.h"
+#include "App/Platform/AtSpiFrontmostAppMonitor.h"
+#include "App/Platform/InstalledApps.h"
+#include "App/Platform/ShellExtensionFrontmostAppMonitor.h"
+
+namespace quillmark {
+
+GnomeFrontmostAppMonitor::GnomeFrontmostAppMonitor(QDBusConnection sessionBus, QObject *parent)
+    : FrontmostAppMonitor(parent)
+    , m_resolver(std::make_unique<InstalledApps>())
+    , m_accessibility(std::make_unique<AccessibilityBus>(sessionBus))
+    , m_atSpi(std::make_unique<AtSpiFrontmostAppMonitor>(*m_accessibility, *m_resolver))
+    , m_extension(std::make_unique<ShellExtensionFrontmostAppMonitor>(*m_resolver, sessionBus))
+{
+    connect(m_atSpi.get(), &FrontmostAppMonitor::frontmostAppChanged, this, [this] {
+        if (!hearsExtension())
+            follow(*m_atSpi);
+    });
+    connect(m_extension.get(), &FrontmostAppMonitor::frontmostAppChanged, this, [this] { follow(*m_extension); });
+    // The extension's first report may name the app the accessibility bus named already.
+    connect(m_extension.get(), &ShellExtensionFrontmostAppMonitor::heard, this, [this] { follow(*m_extension); });
+    m_reported = current();
+}
+
+GnomeFrontmostAppMonitor::~GnomeFrontmostAppMonitor() = default;
+
+bool GnomeFrontmostAppMonitor::isAvailable() const
+{
+    return m_extension->isAvailable() || m_atSpi->isAvailable();
+}
+
+std::optional<AppIdentity> GnomeFrontmostAppMonitor::current() const
+{
+    return hearsExtension() ? m_extension->current() : m_atSpi->current();
+}
+
+QString GnomeFrontmostAppMonitor::blindSpots() const
+{
+    if (hearsExtension())
+        return {};
+    return tr("Quillmark sees the apps that announce their windows to assistive technologies, such as "
+              "GNOME's own apps. Terminals such as xterm, games and a few other apps are recorded without "
+              "a name, and Qt apps, Firefox and Chromium only once a browser's website access is on.");
+}
+
+bool GnomeFrontmostAppMonitor::hearsExtension() const
+{
+    return m_extension->isAvailable();
+}
+
+void GnomeFrontmostAppMonitor::follow(const FrontmostAppMonitor &source)
+{
+    const std::optional<AppIdentity> app = source.current();
+    const bool changed = !isSameApp(app, m_reported);
+    m_reported = app;
+    if (changed)
+        Q_EMIT frontmostAppChanged(app);
+}
+
+} // namespace quillmark

@@ -1,0 +1,134 @@
+#include "App/Platform/GnomeShellExtension.h"
+
+#include <QCoreApplication>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace quillmark::GnomeShellExtension {
+
+namespace {
+
+QByteArray resource(const QString &name)
+{
+    QFile file(QStringLiteral(":/ShellExtension/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+std::optional<QString> writeFile(const QString &path, const QByteArray &content)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit())
+        return std::nullopt;
+    return QCoreApplication::translate("GnomeShellExtension", "Could not write %1: %2")
+        .arg(QDir::toNativeSeparators(path), file.errorString());
+}
+
+} // namespace
+
+std::optional<Format> formatFor(int shellMajorVersion)
+{
+    if (shellMajorVersion < 43)
+        return std::nullopt;
+    // GNOME 45 loads extensions as ES modules and no longer runs the older scripts.
+    return shellMajorVersion < 45 ? Format::legacy : Format::module;
+}
+
+std::optional<int> runningShellMajorVersion(QDBusConnection sessionBus, int timeoutMs)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.gnome.Shell"), QStringLiteral("/org/gnome/Shell"),
+                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                       QStringLiteral("Get"));
+    call << QStringLiteral("org.gnome.Shell") << QStringLiteral("ShellVersion");
+    const QDBusMessage reply = sessionBus.call(call, QDBus::Block, timeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::nullopt;
+    const QString version = reply.arguments().constFirst().value<QDBusVariant>().variant().toString();
+    bool ok = false;
+    const int major = version.section(u'.', 0, 0).toInt(&ok);
+    return ok ? std::optional<int>(major) : std::nullopt;
+}
+
+QString installFolder()
+{
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir(dataHome).filePath(QStringLiteral("gnome-shell/extensions/") + QString::fromLatin1(uuid));
+}
+
+bool isInstalled()
+{
+    return QFile::exists(QDir(installFolder()).filePath(QStringLiteral("metadata.json")));
+}
+
+QByteArray metadata(Format format)
+{
+    const QJsonArray versions = format == Format::legacy ? QJsonArray{QStringLiteral("43"), QStringLiteral("44")}
+                                                         : QJsonArray{QStringLiteral("45"), QStringLiteral("46"),
+                                                                      QStringLiteral("47"), QStringLiteral("48")};
+    const QJsonObject object{
+        {QStringLiteral("uuid"), QString::fromLatin1(uuid)},
+        {QStringLiteral("name"), QStringLiteral("Quillmark focus reporter")},
+        {QStringLiteral("description"),
+         QStringLiteral("Tells Quillmark which app is in front, so that it can track a Wayland session. "
+                        "Sends the focused window's app, process and title to Quillmark only; Quillmark "
+                        "keeps the app, never the title.")},
+        {QStringLiteral("shell-version"), versions},
+    };
+    return QJsonDocument(object).toJson();
+}
+
+QByteArray script(Format format)
+{
+    QByteArray frame = resource(format == Format::legacy ? QStringLiteral("legacy.js") : QStringLiteral("module.js"));
+    return frame.replace("/* REPORTER */\n", resource(QStringLiteral("reporter.js")));
+}
+
+std::optional<QString> writeFiles(Format format)
+{
+    const QString folder = installFolder();
+    if (!QDir().mkpath(folder)) {
+        return QCoreApplication::translate("GnomeShellExtension", "Could not create %1.")
+            .arg(QDir::toNativeSeparators(folder));
+    }
+    if (std::optional<QString> error = writeFile(QDir(folder).filePath(QStringLiteral("extension.js")), script(format)))
+        return error;
+    // metadata.json last: its presence says the extension is installed
+    return writeFile(QDir(folder).filePath(QStringLiteral("metadata.json")), metadata(format));
+}
+
+void enable(QObject *context, std::function<void(std::optional<QString> error)> done)
+{
+    auto *process = new QProcess(context);
+    QObject::connect(process, &QProcess::finished, context, [process, done](int exitCode, QProcess::ExitStatus status) {
+        process->deleteLater();
+        if (status == QProcess::NormalExit && exitCode == 0) {
+            done(std::nullopt);
+            return;
+        }
+        const QString said = QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
+        done(QCoreApplication::translate("GnomeShellExtension",
+                                         "GNOME did not turn the extension on (%1). Turn on \u201cQuillmark focus "
+                                         "reporter\u201d in the Extensions app.")
+                 .arg(said.isEmpty() ? QStringLiteral("gnome-extensions failed") : said));
+    });
+    QObject::connect(process, &QProcess::errorOccurred, context, [process, done](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        process->deleteLater();
+        done(QCoreApplication::translate("GnomeShellExtension",
+                                         "gnome-extensions is missing, so the extension could not be turned on. Turn "
+                                         "on \u201cQuillmark focus reporter\u201d in the Extensions app."));
+    });
+    process->start(QStringLiteral("gnome-extensions"), {QStringLiteral("enable"), QString::fromLatin1(uuid)});
+}
+
+} // namespace quillmark::GnomeShellExtension

@@ -1,0 +1,42 @@
+#include "App/Tracking/ShellExtensionOffer.h"
+
+#include "tests/Support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+using namespace quillmark;
+
+TEST(ShellExtensionOfferTest, StateFollowsTheShellTheFilesAndTheReports)
+{
+    using State = ShellExtensionState;
+    struct Case {
+        std::optional<int> version;
+        bool installed;
+        bool reporting;
+        State expected;
+    };
+    for (const Case &c : {Case{std::nullopt, true, true, State::notNeeded}, // not GNOME on Wayland
+                          Case{42, false, false, State::unsupported},
+                          Case{43, false, false, State::available},
+                          Case{48, false, false, State::available}, // the module format
+                          Case{43, true, false, State::installed},  // waits for the next login
+                          Case{44, true, true, State::running}}) {
+        SCOPED_TRACE(c.version.value_or(0));
+        EXPECT_EQ(shellExtensionState(c.version, c.installed, c.reporting), c.expected);
+    }
+}
+
+TEST(ShellExtensionOfferTest, OnlyAnUninstalledExtensionIsOfferedAndEveryInstalledOneSaysHowToRemoveIt)
+{
+    using State = ShellExtensionState;
+    EXPECT_EQ(shellExtensionOffer(State::notNeeded), ShellExtensionOffer{});
+    EXPECT_FALSE(shellExtensionOffer(State::unsupported).installable);
+    const ShellExtensionOffer available = shellExtensionOffer(State::available);
+    EXPECT_TRUE(available.installable);
+    EXPECT_TRUE(available.text.contains("never the title"));
+    for (const State state : {State::installed, State::running}) {
+        const ShellExtensionOffer offer = shellExtensionOffer(state);
+        EXPECT_FALSE(offer.installable);
+        EXPECT_TRUE(offer.text.contains("gnome-extensions uninstall focus-reporter@quillmark.app")) << offer.text.toStdString();
+    }
+}

@@ -1,0 +1,203 @@
+#include "tests/App/Wayland/GnomeSession.h"
+
+#include "App/Platform/GnomeShellExtension.h"
+#include "tests/App/Support/ScopedEnvironment.h"
+
+#include <QDBusMessage>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTest>
+
+namespace quillmark::testsupport {
+
+namespace {
+
+constexpr int startMs = 60000;
+constexpr int evalTimeoutMs = 10000;
+const QString controlUuid = QStringLiteral("quillmark-test-control@quillmark.app");
+
+bool writeText(const QString &path, const QByteArray &text)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+} // namespace
+
+GnomeSession::~GnomeSession()
+{
+    m_shell.stop();
+    m_accessibility.stop();
+}
+
+bool GnomeSession::start(const Options &options)
+{
+    if (!m_home.isValid() || !QDir(m_home.path()).mkpath(QStringLiteral("run"))
+        || !QFile::setPermissions(homePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return fail(QStringLiteral("no temporary home"));
+    if (!m_system.start())
+        return fail(m_system.errorString());
+    if (!m_session.start())
+        return fail(m_session.errorString());
+
+    QStringList extensions{controlUuid};
+    if (!writeControlExtension())
+        return fail(QStringLiteral("cannot write the control extension"));
+    if (options.withFocusExtension) {
+        // as the installer writes it into the user's data folder
+        ScopedEnvironment dataHome;
+        dataHome.set("XDG_DATA_HOME", homePath(QStringLiteral("data")).toLocal8Bit());
+        if (const std::optional<QString> error = GnomeShellExtension::writeFiles(GnomeShellExtension::Format::legacy))
+            return fail(*error);
+        extensions << QString::fromLatin1(GnomeShellExtension::uuid);
+    }
+    if (!writeSettings(extensions))
+        return fail(QStringLiteral("cannot write the settings key file"));
+
+    QProcessEnvironment environment = clientEnvironment();
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    if (!m_accessibility.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {QStringLiteral("--launch-immediately")},
+                               environment))
+        return fail(m_accessibility.errorString());
+    if (!m_session.waitForService(QStringLiteral("org.a11y.Bus")))
+        return fail(QStringLiteral("the accessibility bus launcher did not come up"));
+
+    // The Shell's many warnings about services a test desktop lacks go to a log file.
+    const QString log = homePath(QStringLiteral("gnome-shell.log"));
+    if (!m_shell.start(QStringLiteral("/bin/sh"),
+                       {QStringLiteral("-c"),
+                        QStringLiteral("exec gnome-shell --headless --wayland --virtual-monitor 1280x800 2>\"$0\""), log},
+                       environment))
+        return fail(m_shell.errorString());
+    const auto shellLog = [&log] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll().right(4000)) : QString();
+    };
+    if (!QTest::qWaitFor([this] { return eval(QStringLiteral("true")) == QStringLiteral("true"); }, startMs))
+        return fail(QStringLiteral("GNOME Shell did not come up:\n") + shellLog());
+
+    // GNOME starts in the overview; a virtual keyboard gives the seat the keyboard GTK waits for
+    // before it announces window activation.
+    const std::optional<QString> display = eval(QStringLiteral(
+        "imports.ui.main.overview.hide();"
+        "const Clutter = imports.gi.Clutter;"
+        "global._quillmarkKeyboard = Clutter.get_default_backend().get_default_seat()"
+        "    .create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);"
+        "JSON.stringify([imports.gi.GLib.getenv('DISPLAY'), imports.gi.GLib.getenv('XAUTHORITY')])"));
+    // a JSON text holding a JSON array of the two
+    const QJsonArray x = QJsonDocument::fromJson(
+        QJsonDocument::fromJson("[" + display.value_or(QString()).toUtf8() + "]").array().at(0).toString().toUtf8()).array();
+    m_xDisplay = x.at(0).toString();
+    m_xAuthority = x.at(1).toString();
+    if (m_xDisplay.isEmpty())
+        return fail(QStringLiteral("GNOME Shell has no X display: ") + display.value_or(QStringLiteral("error")));
+    return true;
+}
+
+QProcessEnvironment GnomeSession::clientEnvironment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), m_home.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), homePath(QStringLiteral("run")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), homePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), homePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), homePath(QStringLiteral("cache")));
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_session.address());
+    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_system.address());
+    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+    environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("keyfile"));
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-0"));
+    environment.remove(QStringLiteral("NO_AT_BRIDGE"));
+    if (m_xDisplay.isEmpty()) {
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("XAUTHORITY"));
+    } else {
+        environment.insert(QStringLiteral("DISPLAY"), m_xDisplay);
+        environment.insert(QStringLiteral("XAUTHORITY"), m_xAuthority);
+    }
+    return environment;
+}
+
+QDBusConnection GnomeSession::sessionBus()
+{
+    return m_session.connection(QStringLiteral("gnome-session-test"));
+}
+
+std::optional<QString> GnomeSession::eval(const QString &script)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.gnome.Shell"), QStringLiteral("/org/gnome/Shell"),
+                                                       QStringLiteral("org.gnome.Shell"), QStringLiteral("Eval"));
+    call << script;
+    const QDBusMessage reply = sessionBus().call(call, QDBus::Block, evalTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2 || !reply.arguments().at(0).toBool())
+        return std::nullopt;
+    return reply.arguments().at(1).toString();
+}
+
+bool GnomeSession::focusProcess(qint64 pid, int timeoutMs)
+{
+    const QString activate = QStringLiteral(
+        "(() => { const w = global.display.list_all_windows().find(w => w.get_pid() === %1);"
+        " if (!w) return false; imports.ui.main.activateWindow(w); return true; })()").arg(pid);
+    return QTest::qWaitFor([&] { return eval(activate) == QStringLiteral("true") && focusedPid() == pid; }, timeoutMs);
+}
+
+std::optional<qint64> GnomeSession::focusedPid()
+{
+    const std::optional<QString> pid =
+        eval(QStringLiteral("global.display.focus_window ? global.display.focus_window.get_pid() : -1"));
+    if (!pid || *pid == QStringLiteral("-1"))
+        return std::nullopt;
+    return pid->toLongLong();
+}
+
+bool GnomeSession::pressKey()
+{
+    return eval(QStringLiteral(
+               "const Clutter = imports.gi.Clutter;"
+               "const now = imports.gi.GLib.get_monotonic_time();"
+               "global._quillmarkKeyboard.notify_keyval(now, Clutter.KEY_Shift_L, Clutter.KeyState.PRESSED);"
+               "global._quillmarkKeyboard.notify_keyval(now + 1000, Clutter.KEY_Shift_L, Clutter.KeyState.RELEASED);"
+               "true"))
+        == QStringLiteral("true");
+}
+
+bool GnomeSession::fail(const QString &error)
+{
+    m_error = error;
+    return false;
+}
+
+bool GnomeSession::writeSettings(const QStringList &extensions)
+{
+    QStringList quoted;
+    for (const QString &uuid : extensions)
+        quoted << u'\'' + uuid + u'\'';
+    const QString keyfile = QStringLiteral("[org/gnome/shell]\nenabled-extensions=[%1]\n"
+                                           "disable-user-extensions=false\nwelcome-dialog-last-shown-version='999'\n"
+                                           "[org/gnome/desktop/interface]\nenable-animations=false\n")
+                                .arg(quoted.join(QStringLiteral(", ")));
+    return writeText(homePath(QStringLiteral("config/glib-2.0/settings/keyfile")), keyfile.toUtf8());
+}
+
+bool GnomeSession::writeControlExtension()
+{
+    const QString folder = homePath(QStringLiteral("data/gnome-shell/extensions/") + controlUuid);
+    const QByteArray metadata = "{\"uuid\": \"" + controlUuid.toUtf8()
+        + "\", \"name\": \"Quillmark test control\", \"description\": \"Lets the test drive the Shell.\","
+          " \"shell-version\": [\"43\"]}\n";
+    // Eval answers only in unsafe mode.
+    const QByteArray script = "function init() {\n"
+                              "    return {enable() { global.context.unsafe_mode = true; }, disable() {}};\n"
+                              "}\n";
+    return writeText(folder + QStringLiteral("/metadata.json"), metadata)
+        && writeText(folder + QStringLiteral("/extension.js"), script);
+}
+
+} // namespace quillmark::testsupport

@@ -1,0 +1,192 @@
+#include "App/Platform/ShellExtensionFrontmostAppMonitor.h"
+#include "FocusKit/Storage/ActivityIntervalMapping.h"
+#include "FocusKit/Storage/DatabaseQueue.h"
+#include "tests/App/Support/ChildProcess.h"
+#include "tests/App/Support/TestApplication.h"
+#include "tests/App/Wayland/GnomeSession.h"
+
+#include <QDBusMessage>
+#include <QFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace focuskit;
+using namespace quillmark;
+using namespace quillmark::testsupport;
+
+namespace {
+
+constexpr int waitMs = 20000;
+
+/** "state bundle name", or "state" for an interval without app. */
+std::string describe(const ActivityInterval &i)
+{
+    std::string text = toString(i.state).toStdString();
+    if (i.bundleId)
+        text += " " + i.bundleId->toStdString();
+    if (i.appName)
+        text += " " + i.appName->toStdString();
+    return text;
+}
+
+// The real focus stack in a driver process inside a headless GNOME Shell session, beside real GTK
+// apps on Wayland, a Qt app and xterm on XWayland.
+class GnomeTrackingTest : public ::testing::Test
+{
+protected:
+    void start(const GnomeSession::Options &options)
+    {
+        testApplication();
+        ASSERT_TRUE(m_session.start(options)) << m_session.errorString().toStdString();
+    }
+
+    /** Starts an app of the session and focuses its window. */
+    qint64 launch(ChildProcess &app, const QString &program, const QStringList &arguments,
+                  const QList<std::pair<QString, QString>> &variables = {})
+    {
+        QProcessEnvironment environment = m_session.clientEnvironment();
+        for (const auto &[name, value] : variables)
+            environment.insert(name, value);
+        if (!app.start(program, arguments, environment))
+            return 0;
+        EXPECT_TRUE(m_session.focusProcess(app.pid())) << program.toStdString();
+        return app.pid();
+    }
+
+    bool startDriver(const QStringList &arguments = {})
+    {
+        QProcessEnvironment environment = m_session.clientEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral(TEST_DATA_DIR ":/usr/share"));
+        if (!m_driver.start(QStringLiteral(QUILLMARK_TRACKING_DRIVER), arguments, environment))
+            return false;
+        return m_driver.readLine(waitMs) == QStringLiteral("tracking");
+    }
+
+    std::vector<ActivityInterval> intervals() const
+    {
+        const QString path = m_session.homePath(QStringLiteral("data/Quillmark/quillmark.sqlite"));
+        if (!QFile::exists(path))
+            return {};
+        DatabaseQueue database = DatabaseQueue::openFile(path);
+        return database.read([](Connection &db) {
+            return Records::fetchAll<ActivityInterval>(db, QStringLiteral("SELECT * FROM activity_interval ORDER BY id"));
+        });
+    }
+
+    std::vector<std::string> described() const
+    {
+        std::vector<std::string> lines;
+        for (const ActivityInterval &i : intervals())
+            lines.push_back(describe(i));
+        return lines;
+    }
+
+    /** Waits until the newest interval is open and reads `expected`. */
+    bool waitForOpen(const std::string &expected) const
+    {
+        return QTest::qWaitFor(
+            [&] {
+                const auto all = intervals();
+                return !all.empty() && !all.back().endedAt && describe(all.back()) == expected;
+            },
+            waitMs);
+    }
+
+    bool focusAndWait(qint64 pid, const std::string &expected)
+    {
+        return m_session.focusProcess(pid) && waitForOpen(expected);
+    }
+
+    GnomeSession m_session;
+    ChildProcess m_driver;
+};
+
+const QList<std::pair<QString, QString>> gtkOnWayland{{QStringLiteral("GDK_BACKEND"), QStringLiteral("wayland")}};
+// Qt joins the accessibility bus only while assistive technologies are on, or when told to.
+const QList<std::pair<QString, QString>> qtOnXWayland{{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
+                                                      {QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1")}};
+
+} // namespace
+
+// Without the extension: window activation on the accessibility bus names GTK apps on Wayland and a
+// Qt app on XWayland; xterm, which does not speak AT-SPI, is recorded without an app.
+TEST_F(GnomeTrackingTest, AccessibilityBusNamesTheAppsThatAnnounceTheirWindows)
+{
+    start({});
+    ChildProcess demo, zenity, quick, xterm;
+    const qint64 xtermPid = launch(xterm, QStringLiteral("xterm"), {});
+    const qint64 zenityPid = launch(zenity, QStringLiteral("zenity"), {QStringLiteral("--info"), QStringLiteral("--text=Hello")}, gtkOnWayland);
+    const qint64 quickPid = launch(quick, QStringLiteral(QUILLMARK_TEST_QUICK_WINDOW), {}, qtOnXWayland);
+    const qint64 demoPid = launch(demo, QStringLiteral("gtk3-demo"), {}, gtkOnWayland);
+    ASSERT_TRUE(demoPid && zenityPid && quickPid && xtermPid);
+    ASSERT_TRUE(startDriver());
+
+    // In front before tracking started: found by asking the applications, not announced.
+    ASSERT_TRUE(waitForOpen("active gtk3-demo GTK+ Demo")) << ::testing::PrintToString(described());
+    ASSERT_TRUE(focusAndWait(zenityPid, "active wm-class/zenity/Zenity Zenity")) << ::testing::PrintToString(described());
+    ASSERT_TRUE(focusAndWait(quickPid, "active org.example.QuickNotes Quick Notes")) << ::testing::PrintToString(described());
+    ASSERT_TRUE(focusAndWait(xtermPid, "active")) << ::testing::PrintToString(described());
+    ASSERT_TRUE(focusAndWait(demoPid, "active gtk3-demo GTK+ Demo")) << ::testing::PrintToString(described());
+
+    m_driver.stop();
+    const auto all = intervals();
+    for (std::size_t i = 1; i < all.size(); ++i)
+        EXPECT_EQ(all[i].startedAt, *all[i - 1].endedAt) << "a gap or an overlap before interval " << i;
+}
+
+// With Quillmark's extension loaded into the Shell: every window is named, xterm on XWayland
+// included, and only the Shell may report.
+TEST_F(GnomeTrackingTest, ShellExtensionNamesEveryWindowAndOnlyTheShellMayReport)
+{
+    start({.withFocusExtension = true});
+    ChildProcess demo, xterm;
+    const qint64 demoPid = launch(demo, QStringLiteral("gtk3-demo"), {}, gtkOnWayland);
+    const qint64 xtermPid = launch(xterm, QStringLiteral("xterm"), {});
+    ASSERT_TRUE(demoPid && xtermPid);
+    ASSERT_TRUE(startDriver());
+
+    // The extension answers the driver's request at once: xterm is in front (named by its entry, as
+    // the X11 path names it).
+    ASSERT_TRUE(waitForOpen("active debian-xterm XTerm")) << ::testing::PrintToString(described());
+    ASSERT_TRUE(focusAndWait(demoPid, "active gtk3-demo GTK+ Demo")) << ::testing::PrintToString(described());
+
+    QDBusMessage forged = QDBusMessage::createMethodCall(
+        QStringLiteral("app.quillmark.Quillmark"), QString::fromLatin1(ShellExtensionFrontmostAppMonitor::objectPath),
+        QString::fromLatin1(ShellExtensionFrontmostAppMonitor::interfaceName), QStringLiteral("FocusChanged"));
+    forged << QVariantMap{{QStringLiteral("appId"), QStringLiteral("org.example.Forged.desktop")},
+                          {QStringLiteral("pid"), qint64(1)}};
+    const QDBusMessage refused = m_session.sessionBus().call(forged, QDBus::Block, waitMs);
+    EXPECT_EQ(refused.errorName(), QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"));
+
+    ASSERT_TRUE(focusAndWait(xtermPid, "active debian-xterm XTerm")) << ::testing::PrintToString(described());
+    EXPECT_EQ(describe(intervals().back()), "active debian-xterm XTerm"); // the forged report left no trace
+}
+
+// Idle time from Mutter's idle monitor: no input for the threshold records idle from the last
+// input on; a key from the session's keyboard ends it.
+TEST_F(GnomeTrackingTest, MutterIdleMonitorEndsAndStartsIdleness)
+{
+    start({});
+    ChildProcess demo;
+    const qint64 demoPid = launch(demo, QStringLiteral("gtk3-demo"), {}, gtkOnWayland);
+    ASSERT_TRUE(demoPid);
+    ASSERT_TRUE(startDriver({QStringLiteral("--idle-threshold"), QStringLiteral("3"), QStringLiteral("--idle-poll"),
+                             QStringLiteral("0.5")}));
+    // The key may come after the driver already saw the user idle: the app is in front again then.
+    ASSERT_TRUE(m_session.pressKey());
+    ASSERT_TRUE(focusAndWait(demoPid, "active gtk3-demo GTK+ Demo")) << ::testing::PrintToString(described());
+
+    ASSERT_TRUE(waitForOpen("idle")) << ::testing::PrintToString(described());
+    ASSERT_TRUE(m_session.pressKey());
+    ASSERT_TRUE(waitForOpen("active gtk3-demo GTK+ Demo")) << ::testing::PrintToString(described());
+    const auto all = intervals();
+    ASSERT_GE(all.size(), 3u);
+    const ActivityInterval &idle = all[all.size() - 2];
+    // the active interval is cut back to the last input, where idleness began
+    EXPECT_EQ(all[all.size() - 3].endedAt, idle.startedAt);
+    EXPECT_EQ(idle.endedAt, all.back().startedAt);
+}
