@@ -19,6 +19,7 @@ add_library(QuillmarkAppTestSupport STATIC
     App/Support/ChildProcess.h App/Support/ChildProcess.cpp
     App/Support/DBusMock.h App/Support/DBusMock.cpp
     App/Support/QmlWarnings.h App/Support/QmlWarnings.cpp
+    App/Support/RecordedIntervals.h
     App/Support/LoopbackHttpsServer.h App/Support/LoopbackHttpsServer.cpp
     App/Support/ScopedEnvironment.h App/Support/ScopedEnvironment.cpp
     App/Support/TestApplication.h App/Support/TestApplication.cpp

@@ -1,14 +1,12 @@
 #include "App/Platform/DesktopSession.h"
-#include "FocusKit/Storage/ActivityIntervalMapping.h"
-#include "FocusKit/Storage/DatabaseQueue.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/DBusMock.h"
+#include "tests/App/Support/RecordedIntervals.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestBus.h"
 #include "tests/App/Wayland/SwaySession.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,16 +23,7 @@ namespace {
 
 constexpr int waitMs = 20000;
 
-/** "state bundle name", or "state" for an interval without app. */
-std::string describe(const ActivityInterval &i)
-{
-    std::string text = toString(i.state).toStdString();
-    if (i.bundleId)
-        text += " " + i.bundleId->toStdString();
-    if (i.appName)
-        text += " " + i.appName->toStdString();
-    return text;
-}
+using RecordedIntervals::describe;
 
 // The real focus stack in a driver process, joined to a headless Sway session with XWayland, with
 // private buses where python3-dbusmock plays logind with one Wayland session "c1" of ours. Apps are
@@ -84,13 +73,7 @@ protected:
 
     std::vector<ActivityInterval> intervals() const
     {
-        const QString path = m_home.filePath(QStringLiteral("data/Quillmark/quillmark.sqlite"));
-        if (!QFile::exists(path))
-            return {};
-        DatabaseQueue database = DatabaseQueue::openFile(path);
-        return database.read([](Connection &db) {
-            return Records::fetchAll<ActivityInterval>(db, QStringLiteral("SELECT * FROM activity_interval ORDER BY id"));
-        });
+        return RecordedIntervals::read(m_home.filePath(QStringLiteral("data/Quillmark/quillmark.sqlite")));
     }
 
     std::vector<std::string> described() const

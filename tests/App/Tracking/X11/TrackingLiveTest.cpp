@@ -1,8 +1,8 @@
-#include "FocusKit/Storage/ActivityIntervalMapping.h"
 #include "FocusKit/Storage/DatabaseQueue.h"
 #include "FocusKit/Storage/HeartbeatStore.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/LoggedInDesktop.h"
+#include "tests/App/Support/RecordedIntervals.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestWindow.h"
 
@@ -30,16 +30,7 @@ const QString alphaId = QStringLiteral("org.example.AlphaEditor");
 const QString betaId = QStringLiteral("org.example.BetaNotes");
 constexpr int waitMs = 15000;
 
-/** "state bundle name", or "state" for an interval without app. */
-std::string describe(const ActivityInterval &i)
-{
-    std::string text = toString(i.state).toStdString();
-    if (i.bundleId)
-        text += " " + i.bundleId->toStdString();
-    if (i.appName)
-        text += " " + i.appName->toStdString();
-    return text;
-}
+using RecordedIntervals::describe;
 
 // The real focus stack in a driver process, on a private X display (openbox) and private system and
 // session buses where python3-dbusmock plays logind with one session "c1" of ours. The data and
@@ -85,12 +76,7 @@ protected:
 
     std::vector<ActivityInterval> intervals() const
     {
-        if (!QFile::exists(databasePath()))
-            return {};
-        DatabaseQueue database = DatabaseQueue::openFile(databasePath());
-        return database.read([](Connection &db) {
-            return Records::fetchAll<ActivityInterval>(db, QStringLiteral("SELECT * FROM activity_interval ORDER BY id"));
-        });
+        return RecordedIntervals::read(databasePath());
     }
 
     std::optional<double> lastBeat() const
