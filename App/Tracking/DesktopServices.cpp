@@ -2,6 +2,7 @@
 
 #include "App/Platform/FrontmostAppMonitor.h"
 #include "App/Platform/InputIdleSource.h"
+#include "App/Platform/KWinScriptFrontmostAppMonitor.h"
 #include "App/Platform/WaylandConnection.h"
 #include "App/Platform/WaylandIdleInputIdleSource.h"
 #include "App/Platform/WlrForeignToplevelFrontmostAppMonitor.h"
@@ -44,8 +45,11 @@ DesktopServices::DesktopServices(const DesktopSession &session, double idleThres
     if (session.isWayland()) {
         // The compositor's own services first: they see more than the protocols below.
         switch (session.desktop()) {
-        case DesktopSession::Desktop::gnome:
         case DesktopSession::Desktop::kde:
+            // KWin lets no client watch the others' windows; a script of ours inside it tells.
+            fronts.push_back([] { return std::make_unique<KWinScriptFrontmostAppMonitor>(); });
+            break;
+        case DesktopSession::Desktop::gnome:
         case DesktopSession::Desktop::other:
             break;
         }

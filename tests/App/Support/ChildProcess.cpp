@@ -47,6 +47,12 @@ std::optional<QString> ChildProcess::readLine(int timeoutMs)
     return QString::fromLocal8Bit(m_process.readLine()).trimmed();
 }
 
+bool ChildProcess::write(const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    return m_process.write(bytes) == bytes.size() && m_process.waitForBytesWritten(stopGraceMs);
+}
+
 void ChildProcess::stop()
 {
     if (m_process.state() == QProcess::NotRunning)

@@ -36,6 +36,9 @@ public:
         program ended first. */
     std::optional<QString> readLine(int timeoutMs = 10000);
 
+    /** Writes text to the program's standard input; false when it could not be written. */
+    bool write(const QString &text);
+
     /** Stops the program and waits for it; does nothing when it is not running. */
     void stop();
 

@@ -1,10 +1,10 @@
 #include "App/Platform/DesktopSession.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/DBusMock.h"
-#include "tests/App/Support/RecordedIntervals.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestBus.h"
+#include "tests/App/Wayland/RecordedIntervals.h"
 #include "tests/App/Wayland/SwaySession.h"
 
 #include <QTemporaryDir>
@@ -15,15 +15,12 @@
 #include <string>
 #include <vector>
 
-using namespace focuskit;
 using namespace quillmark::testsupport;
 using quillmark::DesktopSession;
 
 namespace {
 
 constexpr int waitMs = 20000;
-
-using RecordedIntervals::describe;
 
 // The real focus stack in a driver process, joined to a headless Sway session with XWayland, with
 // private buses where python3-dbusmock plays logind with one Wayland session "c1" of ours. Apps are
@@ -71,29 +68,9 @@ protected:
         return environment;
     }
 
-    std::vector<ActivityInterval> intervals() const
-    {
-        return RecordedIntervals::read(m_home.filePath(QStringLiteral("data/Quillmark/quillmark.sqlite")));
-    }
-
-    std::vector<std::string> described() const
-    {
-        std::vector<std::string> lines;
-        for (const ActivityInterval &i : intervals())
-            lines.push_back(describe(i));
-        return lines;
-    }
-
-    /** Waits until the newest interval is open and reads `expected`. */
-    bool waitForOpen(const std::string &expected, int timeoutMs = waitMs) const
-    {
-        return QTest::qWaitFor(
-            [&] {
-                const auto all = intervals();
-                return !all.empty() && !all.back().endedAt && describe(all.back()) == expected;
-            },
-            timeoutMs);
-    }
+    std::vector<focuskit::ActivityInterval> intervals() const { return m_recorded.all(); }
+    std::vector<std::string> described() const { return m_recorded.described(); }
+    bool waitForOpen(const std::string &expected) const { return m_recorded.waitForOpen(expected, waitMs); }
 
     /** Starts apps in the session and waits until each has a window. */
     void openApps()
@@ -110,6 +87,7 @@ protected:
     TestBus m_systemBus;
     TestBus m_sessionBus;
     DBusMock m_logind;
+    RecordedIntervals m_recorded{m_home.filePath(QStringLiteral("data/Quillmark/quillmark.sqlite"))};
 };
 
 } // namespace

@@ -1,10 +1,11 @@
+#include "FocusKit/Storage/ActivityIntervalMapping.h"
 #include "FocusKit/Storage/DatabaseQueue.h"
 #include "FocusKit/Storage/HeartbeatStore.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/LoggedInDesktop.h"
-#include "tests/App/Support/RecordedIntervals.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestWindow.h"
+#include "tests/App/Support/Waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +31,16 @@ const QString alphaId = QStringLiteral("org.example.AlphaEditor");
 const QString betaId = QStringLiteral("org.example.BetaNotes");
 constexpr int waitMs = 15000;
 
-using RecordedIntervals::describe;
+/** "state bundle name", or "state" for an interval without app. */
+std::string describe(const ActivityInterval &i)
+{
+    std::string text = toString(i.state).toStdString();
+    if (i.bundleId)
+        text += " " + i.bundleId->toStdString();
+    if (i.appName)
+        text += " " + i.appName->toStdString();
+    return text;
+}
 
 // The real focus stack in a driver process, on a private X display (openbox) and private system and
 // session buses where python3-dbusmock plays logind with one session "c1" of ours. The data and
@@ -76,7 +86,12 @@ protected:
 
     std::vector<ActivityInterval> intervals() const
     {
-        return RecordedIntervals::read(databasePath());
+        if (!QFile::exists(databasePath()))
+            return {};
+        DatabaseQueue database = DatabaseQueue::openFile(databasePath());
+        return database.read([](Connection &db) {
+            return Records::fetchAll<ActivityInterval>(db, QStringLiteral("SELECT * FROM activity_interval ORDER BY id"));
+        });
     }
 
     std::optional<double> lastBeat() const
@@ -221,8 +236,9 @@ TEST_F(TrackingLiveTest, IdleLastsUntilInputEvenWhenAWindowComesForward)
 
     // A window raised while the user is away: activating it is no input to the X server.
     ASSERT_TRUE(activate(m_beta));
-    QTest::qWait(1500);
-    EXPECT_EQ(describedIntervals(), (std::vector<std::string>{"active org.example.AlphaEditor Alpha Editor", "idle"}));
+    const std::vector<std::string> stillIdle{"active org.example.AlphaEditor Alpha Editor", "idle"};
+    EXPECT_TRUE(holdsFor([&] { return describedIntervals() == stillIdle; }, 1500))
+        << ::testing::PrintToString(describedIntervals());
 
     ASSERT_TRUE(m_desktop.display.xdotool({"mousemove", "200", "150"}));
     ASSERT_TRUE(waitForOpen("active org.example.BetaNotes Beta Notes")) << ::testing::PrintToString(describedIntervals());

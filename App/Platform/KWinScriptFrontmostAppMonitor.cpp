@@ -1,0 +1,244 @@
+#include "App/Platform/KWinScriptFrontmostAppMonitor.h"
+
+#include "App/Platform/BusNameOwnerGate.h"
+#include "App/Platform/X11WindowFactsReader.h"
+#include "App/Platform/XcbConnection.h"
+
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <functional>
+
+Q_LOGGING_CATEGORY(lcKWinFrontApp, "quillmark.platform.frontapp.kwin")
+
+namespace quillmark {
+
+namespace {
+
+const QString kwinService = QStringLiteral("org.kde.KWin");
+const QString scriptingInterface = QStringLiteral("org.kde.kwin.Scripting");
+const QString callbackPath = QStringLiteral("/app/quillmark/KWinFrontWindow");
+const QString callbackInterface = QStringLiteral("app.quillmark.KWinFrontWindow");
+const QString scriptResource = QStringLiteral(":/Platform/kwin-front-window.js");
+
+// KWin answers at once; one that takes longer is hung, and we must not freeze with it.
+constexpr int callTimeoutMs = 1000;
+// The script reports the window in front as soon as it runs.
+constexpr int firstReportTimeoutMs = 1000;
+
+QDBusMessage callKWin(QDBusConnection &bus, const QString &path, const QString &interface, const QString &method,
+                      const QVariantList &arguments = {})
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(kwinService, path, interface, method);
+    message.setArguments(arguments);
+    message.setAutoStartService(false);
+    return bus.call(message, QDBus::Block, callTimeoutMs);
+}
+
+QString jsString(const QString &text)
+{
+    // A JSON string is a JavaScript string literal.
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+std::optional<qint64> positiveNumber(const QString &text)
+{
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    return ok && value > 0 ? std::optional<qint64>(value) : std::nullopt;
+}
+
+} // namespace
+
+/** What the script calls; answers only KWin. */
+class KWinActivationCallback : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "app.quillmark.KWinFrontWindow")
+
+public:
+    using Handler = std::function<void(const QString &, const QString &, const QString &, const QString &,
+                                       const QString &)>;
+
+    KWinActivationCallback(QDBusConnection bus, Handler handler)
+        : m_gate(bus, kwinService)
+        , m_handler(std::move(handler))
+    {
+    }
+
+public Q_SLOTS:
+    Q_SCRIPTABLE void WindowActivated(const QString &desktopFileName, const QString &resourceName,
+                                      const QString &resourceClass, const QString &pid, const QString &x11Window)
+    {
+        if (m_gate.admit(*this))
+            m_handler(desktopFileName, resourceName, resourceClass, pid, x11Window);
+    }
+
+private:
+    BusNameOwnerGate m_gate;
+    Handler m_handler;
+};
+
+KWinScriptFrontmostAppMonitor::KWinScriptFrontmostAppMonitor(QDBusConnection bus, const QStringList &applicationDirs,
+                                                             int settleMs, QObject *parent)
+    : FrontmostAppMonitor(parent)
+    , m_bus(std::move(bus))
+    , m_scriptDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
+                  + QStringLiteral("/quillmark-kwin-XXXXXX"))
+    , m_apps(applicationDirs)
+{
+    m_noneTimer = new QTimer(this);
+    m_noneTimer->setSingleShot(true);
+    m_noneTimer->setInterval(settleMs);
+    connect(m_noneTimer, &QTimer::timeout, this, &KWinScriptFrontmostAppMonitor::settleNone);
+
+    if (!m_bus.isConnected() || !m_bus.interface() || !m_bus.interface()->isServiceRegistered(kwinService)) {
+        qCWarning(lcKWinFrontApp) << "KWin is not on the session bus; the front application is unknown";
+        return;
+    }
+    m_callback = std::make_unique<KWinActivationCallback>(
+        m_bus, [this](const QString &desktopFileName, const QString &resourceName, const QString &resourceClass,
+                      const QString &pid, const QString &x11Window) {
+            const std::optional<qint64> window = positiveNumber(x11Window);
+            activated({desktopFileName, resourceName, resourceClass, positiveNumber(pid),
+                       window ? std::optional<quint32>(quint32(*window)) : std::nullopt});
+        });
+    if (!m_bus.registerObject(callbackPath, m_callback.get(), QDBusConnection::ExportScriptableSlots)) {
+        qCWarning(lcKWinFrontApp) << "cannot serve" << callbackPath << "; the front application is unknown";
+        m_callback.reset();
+        return;
+    }
+    m_available = loadScript();
+    if (m_available) {
+        // Tracking starts from what the user has in front, not from "nothing" for a moment.
+        QEventLoop firstReport;
+        QTimer::singleShot(firstReportTimeoutMs, &firstReport, &QEventLoop::quit);
+        m_firstReport = &firstReport;
+        firstReport.exec(QEventLoop::ExcludeUserInputEvents);
+        m_firstReport = nullptr;
+    }
+}
+
+KWinScriptFrontmostAppMonitor::~KWinScriptFrontmostAppMonitor()
+{
+    if (m_available)
+        unloadScript();
+    if (m_callback)
+        m_bus.unregisterObject(callbackPath);
+}
+
+bool KWinScriptFrontmostAppMonitor::loadScript()
+{
+    QFile resource(scriptResource);
+    if (!m_scriptDir.isValid() || !resource.open(QIODevice::ReadOnly)) {
+        qCWarning(lcKWinFrontApp) << "cannot write the KWin script:" << m_scriptDir.errorString();
+        return false;
+    }
+    // KWin reads the file when the script runs, possibly later: it stays until the monitor goes.
+    const QString path = m_scriptDir.filePath(QStringLiteral("front-window.js"));
+    QFile script(path);
+    const QString header = QStringLiteral("const quillmarkService = %1;\nconst quillmarkPath = %2;\n"
+                                          "const quillmarkInterface = %3;\n")
+                               .arg(jsString(m_bus.baseService()), jsString(callbackPath), jsString(callbackInterface));
+    if (!script.open(QIODevice::WriteOnly) || script.write(header.toUtf8() + resource.readAll()) < 0
+        || !script.flush()) {
+        qCWarning(lcKWinFrontApp) << "cannot write the KWin script:" << script.errorString();
+        return false;
+    }
+    script.close();
+
+    // One left by a Quillmark that did not end cleanly calls a connection that is gone.
+    unloadScript();
+    const QDBusReply<int> id = callKWin(m_bus, QStringLiteral("/Scripting"), scriptingInterface,
+                                        QStringLiteral("loadScript"), {path, QString::fromLatin1(scriptName)});
+    if (!id.isValid() || id.value() < 0) {
+        qCWarning(lcKWinFrontApp) << "KWin did not load the script:" << id.error().message();
+        return false;
+    }
+    // KWin 6 serves each script at /Scripting/Script<id>, KWin 5 at /<id>.
+    QDBusMessage run;
+    for (const QString &path : {QStringLiteral("/Scripting/Script%1").arg(id.value()), QStringLiteral("/%1").arg(id.value())}) {
+        run = callKWin(m_bus, path, QStringLiteral("org.kde.kwin.Script"), QStringLiteral("run"));
+        if (run.type() == QDBusMessage::ReplyMessage)
+            return true;
+    }
+    qCWarning(lcKWinFrontApp) << "KWin did not run the script:" << run.errorMessage();
+    unloadScript();
+    return false;
+}
+
+void KWinScriptFrontmostAppMonitor::unloadScript()
+{
+    callKWin(m_bus, QStringLiteral("/Scripting"), scriptingInterface, QStringLiteral("unloadScript"),
+             {QString::fromLatin1(scriptName)});
+}
+
+void KWinScriptFrontmostAppMonitor::activated(const Activation &activation)
+{
+    if (m_firstReport)
+        m_firstReport->quit();
+    // Quillmark's own windows are not activity: the application before them stays in front.
+    if (activation.pid == QCoreApplication::applicationPid()) {
+        m_noneTimer->stop();
+        return;
+    }
+    std::optional<AppIdentity> app;
+    if (activation.pid || activation.x11Window || !activation.resourceClass.isEmpty())
+        app = m_apps.resolve(factsOf(activation));
+    if (!app && m_current) {
+        // KWin reports no window between any two; wait for the next one.
+        if (!m_noneTimer->isActive())
+            m_noneTimer->start();
+        return;
+    }
+    m_noneTimer->stop();
+    const bool changed = !isSameApp(app, m_current);
+    m_current = app;
+    if (changed)
+        Q_EMIT frontmostAppChanged(m_current);
+}
+
+void KWinScriptFrontmostAppMonitor::settleNone()
+{
+    if (!m_current)
+        return;
+    m_current.reset();
+    Q_EMIT frontmostAppChanged(m_current);
+}
+
+AppResolver::WindowFacts KWinScriptFrontmostAppMonitor::factsOf(const Activation &activation)
+{
+    if (activation.x11Window) {
+        if (!m_x11) {
+            m_x11 = std::make_unique<XcbConnection>();
+            if (m_x11->isOpen())
+                m_x11Facts = std::make_unique<X11WindowFactsReader>(*m_x11);
+            else
+                qCWarning(lcKWinFrontApp) << "cannot reach XWayland; its windows are named from what KWin tells";
+        }
+        if (m_x11Facts && m_x11->isOpen()) {
+            AppResolver::WindowFacts facts = m_x11Facts->take(m_x11Facts->request(*activation.x11Window));
+            if (!facts.pid)
+                facts.pid = activation.pid;
+            // A window gone meanwhile tells nothing; what KWin told is better than that.
+            if (!facts.wmClassClass.isEmpty() || !facts.wmClassInstance.isEmpty())
+                return facts;
+        }
+    }
+    return {activation.pid, activation.desktopFileName, activation.resourceName, activation.resourceClass};
+}
+
+} // namespace quillmark
+
+#include "KWinScriptFrontmostAppMonitor.moc"

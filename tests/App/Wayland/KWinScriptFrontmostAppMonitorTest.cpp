@@ -1,0 +1,121 @@
+#include "App/Platform/KWinScriptFrontmostAppMonitor.h"
+
+#include "tests/App/Support/ChildProcess.h"
+#include "tests/App/Support/TestApplication.h"
+#include "tests/App/Support/TestBus.h"
+#include "tests/App/Wayland/KWinSession.h"
+#include "tests/Support/QtPrinters.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusPendingCall>
+#include <QDBusReply>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace quillmark;
+using namespace quillmark::testsupport;
+
+namespace {
+
+const QString applicationsDir = QStringLiteral(TEST_DATA_DIR "/kde/applications");
+
+std::string describe(const std::optional<AppIdentity> &app)
+{
+    if (!app)
+        return "<none>";
+    return app->bundleId.value_or("-").toStdString() + " | " + app->name.value_or("-").toStdString() + " | "
+        + (app->pid ? std::to_string(*app->pid) : "-");
+}
+
+/** A headless Plasma session: KWin with XWayland on a private session bus. */
+class KWinScriptFrontmostAppMonitorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testApplication();
+        ASSERT_TRUE(m_bus.start()) << m_bus.errorString().toStdString();
+        ASSERT_TRUE(m_kwin.start(m_bus)) << m_kwin.errorString().toStdString();
+    }
+
+    /** Starts program in the session; waits until KWin knows a window of it. */
+    bool startApp(ChildProcess &app, const QString &program, const QStringList &arguments,
+                  const QMap<QString, QString> &variables = {})
+    {
+        QProcessEnvironment environment = m_kwin.clientEnvironment();
+        for (auto it = variables.cbegin(); it != variables.cend(); ++it)
+            environment.insert(it.key(), it.value());
+        if (!app.start(program, arguments, environment, ChildProcess::Output::forward))
+            return false;
+        return QTest::qWaitFor([&] { return m_kwin.activateWindowOf(app.pid()); }, 20000);
+    }
+
+    /** Activates app's window and waits until the monitor names it. */
+    std::optional<AppIdentity> bringForward(KWinScriptFrontmostAppMonitor &monitor, const ChildProcess &app)
+    {
+        EXPECT_TRUE(m_kwin.activateWindowOf(app.pid()));
+        QTest::qWaitFor([&] { return monitor.current() && monitor.current()->pid == app.pid(); }, 10000);
+        return monitor.current();
+    }
+
+    TestBus m_bus;
+    KWinSession m_kwin;
+};
+
+} // namespace
+
+TEST_F(KWinScriptFrontmostAppMonitorTest, NamesNativeAndXWaylandWindowsAsTheX11PathDoes)
+{
+    ChildProcess qtApp, gtkApp, xterm;
+    ASSERT_TRUE(startApp(qtApp, QStringLiteral(QUILLMARK_TEST_QT_WINDOW), {QStringLiteral("org.example.QtWriter")},
+                         {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland")}}));
+    ASSERT_TRUE(startApp(gtkApp, QStringLiteral("gtk3-demo"), {}, {{QStringLiteral("GDK_BACKEND"), QStringLiteral("wayland")}}));
+    ASSERT_TRUE(startApp(xterm, QStringLiteral("xterm"), {}));
+
+    KWinScriptFrontmostAppMonitor monitor(m_bus.connection(QStringLiteral("quillmark")), {applicationsDir});
+    ASSERT_TRUE(monitor.isAvailable());
+
+    struct Case {
+        const ChildProcess &app;
+        AppIdentity expected;
+    };
+    // xterm through XWayland: its WM_CLASS as X tells it ("XTerm"), not as KWin lowers it.
+    const Case cases[] = {
+        {qtApp, {QStringLiteral("org.example.QtWriter"), QStringLiteral("Qt Writer"), qtApp.pid()}},
+        {xterm, {QStringLiteral("wm-class/xterm/XTerm"), QStringLiteral("XTerm"), xterm.pid()}},
+        {gtkApp, {QStringLiteral("wm-class/gtk3-demo/gtk3-demo"), QStringLiteral("gtk3-demo"), gtkApp.pid()}},
+    };
+    for (const Case &c : cases) {
+        const std::optional<AppIdentity> front = bringForward(monitor, c.app);
+        EXPECT_EQ(front, c.expected) << describe(front);
+    }
+}
+
+TEST_F(KWinScriptFrontmostAppMonitorTest, AnswersOnlyKWinAndUnloadsItsScript)
+{
+    ChildProcess qtApp;
+    ASSERT_TRUE(startApp(qtApp, QStringLiteral(QUILLMARK_TEST_QT_WINDOW), {QStringLiteral("org.example.QtWriter")},
+                         {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland")}}));
+    QDBusConnection quillmark = m_bus.connection(QStringLiteral("quillmark"));
+    auto monitor = std::make_unique<KWinScriptFrontmostAppMonitor>(quillmark, QStringList{applicationsDir});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return monitor->current().has_value(); }, 10000));
+
+    QDBusConnection intruder = m_bus.connection(QStringLiteral("intruder"));
+    QDBusMessage forged = QDBusMessage::createMethodCall(quillmark.baseService(), QStringLiteral("/app/quillmark/KWinFrontWindow"),
+                                                         QStringLiteral("app.quillmark.KWinFrontWindow"),
+                                                         QStringLiteral("WindowActivated"));
+    forged.setArguments({QStringLiteral("org.example.Forged"), QStringLiteral("forged"), QStringLiteral("forged"),
+                         QStringLiteral("4242"), QString()});
+    QDBusPendingCall reply = intruder.asyncCall(forged);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply.isFinished(); }, 5000));
+    EXPECT_EQ(reply.error().type(), QDBusError::AccessDenied);
+    EXPECT_EQ(monitor->current()->pid, qtApp.pid());
+
+    monitor.reset();
+    const QDBusReply<bool> loaded = intruder.call(QDBusMessage::createMethodCall(
+        QStringLiteral("org.kde.KWin"), QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting"),
+        QStringLiteral("isScriptLoaded")) << QString::fromLatin1(KWinScriptFrontmostAppMonitor::scriptName));
+    ASSERT_TRUE(loaded.isValid()) << loaded.error().message().toStdString();
+    EXPECT_FALSE(loaded.value());
+}

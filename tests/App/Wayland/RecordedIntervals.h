@@ -1,0 +1,68 @@
+#pragma once
+
+#include "FocusKit/Storage/ActivityIntervalMapping.h"
+#include "FocusKit/Storage/DatabaseQueue.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace quillmark::testsupport {
+
+/** What a tracking driver recorded in the database at path, read as the test goes. */
+class RecordedIntervals
+{
+public:
+    explicit RecordedIntervals(QString path)
+        : m_path(std::move(path))
+    {
+    }
+
+    /** "state bundle name", or "state" for an interval without app. */
+    static std::string describe(const focuskit::ActivityInterval &i)
+    {
+        std::string text = toString(i.state).toStdString();
+        if (i.bundleId)
+            text += " " + i.bundleId->toStdString();
+        if (i.appName)
+            text += " " + i.appName->toStdString();
+        return text;
+    }
+
+    [[nodiscard]] std::vector<focuskit::ActivityInterval> all() const
+    {
+        if (!QFile::exists(m_path))
+            return {};
+        focuskit::DatabaseQueue database = focuskit::DatabaseQueue::openFile(m_path);
+        return database.read([](focuskit::Connection &db) {
+            return focuskit::Records::fetchAll<focuskit::ActivityInterval>(
+                db, QStringLiteral("SELECT * FROM activity_interval ORDER BY id"));
+        });
+    }
+
+    [[nodiscard]] std::vector<std::string> described() const
+    {
+        std::vector<std::string> lines;
+        for (const focuskit::ActivityInterval &i : all())
+            lines.push_back(describe(i));
+        return lines;
+    }
+
+    /** Waits until the newest interval is open and reads `expected`. */
+    [[nodiscard]] bool waitForOpen(const std::string &expected, int timeoutMs) const
+    {
+        return QTest::qWaitFor(
+            [&] {
+                const auto intervals = all();
+                return !intervals.empty() && !intervals.back().endedAt && describe(intervals.back()) == expected;
+            },
+            timeoutMs);
+    }
+
+private:
+    QString m_path;
+};
+
+} // namespace quillmark::testsupport
