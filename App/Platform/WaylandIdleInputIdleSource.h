@@ -16,11 +16,11 @@ class WaylandConnection;
 
 /**
  * Idle time from the compositor's idle protocol: ext-idle-notify-v1, else KDE's org_kde_kwin_idle
- * (all that Sway 1.7 offers). Both only say "no input for the timeout" and "input again", so the
- * seconds are known exactly from the timeout on: timeout plus the time since the compositor said
- * idle. Below it they are the time since the compositor said the user is back (or since we
- * started), which is never less than the truth only while under the timeout; they stay below it
- * until the compositor says idle. The idle threshold is therefore the timeout to ask for.
+ * (all that Sway 1.7 offers). Both only say "no input for the timeout" and "input again", so ask
+ * for the idle threshold as the timeout. Once idle, the seconds are exact: the timeout plus the
+ * time since the compositor said so. Before that they are the time since the user came back (or
+ * since we started) while that is under the timeout, else 0: always under the timeout, and dating
+ * a return at the input that ended the idle time.
  *
  * A compositor may hold idleness back while an app inhibits it (a video playing): that time counts
  * as active, as the desktop itself treats it.

@@ -127,8 +127,8 @@ std::vector<Screen> onboardingScreens()
                    [](test::OnboardingRig &rig, const OutsideNames &) {
                        test::OnboardingRig::setWaylandSession();
                        rig.unavailableReason = QStringLiteral("Quillmark cannot see which window is in front (there "
-                                                              "is no X display, or this is a Wayland session without "
-                                                              "X11 access to it), so it records nothing.");
+                                                              "is no X display, or this desktop does not tell), so it "
+                                                              "records nothing.");
                    },
                    tracking),
         onboarding("onboarding-skip-alert", {},

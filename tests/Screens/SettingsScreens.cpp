@@ -217,8 +217,8 @@ std::vector<Screen> settingsScreens()
          [](ScreenContext &c) {
              return openPrivacy(c, 0, Browsers::none,
                                 QStringLiteral("Quillmark cannot see which window is in front (there is no X "
-                                               "display, or this is a Wayland session without X11 access to "
-                                               "it), so it records nothing."));
+                                               "display, or this desktop does not tell), so it records "
+                                               "nothing."));
          }},
         {"settings-privacy-placeholder",
          [](ScreenContext &c) { return openOn(c, "privacy", 0, Coordinator::absent); }},

@@ -1,5 +1,7 @@
+#include "App/Platform/DesktopSession.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/DBusMock.h"
+#include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestBus.h"
 #include "tests/App/Wayland/RecordedIntervals.h"
@@ -14,14 +16,15 @@
 #include <vector>
 
 using namespace quillmark::testsupport;
+using quillmark::DesktopSession;
 
 namespace {
 
 constexpr int waitMs = 20000;
 
 // The real focus stack in a driver process, joined to a headless Sway session with XWayland, with
-// private buses where python3-dbusmock plays logind. Apps are named from the system's desktop
-// entries, as a user's would be.
+// private buses where python3-dbusmock plays logind with one Wayland session "c1" of ours. Apps are
+// named from the system's desktop entries, as a user's would be.
 class SwayTrackingTest : public ::testing::Test
 {
 protected:
@@ -35,14 +38,24 @@ protected:
         ASSERT_TRUE(m_logind.start(m_systemBus, "org.freedesktop.login1", {"--template", "logind"},
                                    DBusMock::Bus::system))
             << m_logind.errorString().toStdString();
+        const QString mockInterface = QString::fromLatin1(DBusMock::mockInterface);
+        const QDBusMessage added = m_logind.call(QStringLiteral("/org/freedesktop/login1"), mockInterface, "AddSession",
+                                                 {"c1", "seat0", quint32(1000), "tester", true});
+        ASSERT_EQ(added.type(), QDBusMessage::ReplyMessage) << added.errorMessage().toStdString();
+        const QDBusMessage typed = m_logind.call(
+            QStringLiteral("/org/freedesktop/login1/session/c1"), mockInterface, "UpdateProperties",
+            {"org.freedesktop.login1.Session", QVariantMap{{QStringLiteral("Type"), QStringLiteral("wayland")}}});
+        ASSERT_EQ(typed.type(), QDBusMessage::ReplyMessage) << typed.errorMessage().toStdString();
     }
 
     /** The session's own variables, or only what is named in `keep` of them. */
     QProcessEnvironment driverEnvironment(const QStringList &keep = {}) const
     {
         QProcessEnvironment environment = m_sway.clientEnvironment();
+        environment.insert(QStringLiteral("XDG_SESSION_ID"), QStringLiteral("c1"));
         if (!keep.isEmpty()) {
-            for (const char *name : {"WAYLAND_DISPLAY", "DISPLAY", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP", "SWAYSOCK"}) {
+            for (const char *name : {"WAYLAND_DISPLAY", "DISPLAY", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP", "SWAYSOCK",
+                                     "XDG_SESSION_ID"}) {
                 if (!keep.contains(QString::fromLatin1(name)))
                     environment.remove(QString::fromLatin1(name));
             }
@@ -150,6 +163,15 @@ TEST_F(SwayTrackingTest, OnlyAnXWaylandDisplayIsNotTakenForAnX11Session)
 {
     ASSERT_TRUE(m_sway.exec(QStringLiteral("xterm")));
     ASSERT_TRUE(m_sway.focus(QStringLiteral("class=XTerm")));
+    {
+        ScopedEnvironment environment;
+        environment.set("DISPLAY", m_sway.xDisplay().toLocal8Bit());
+        for (const char *name : {"WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "XDG_SESSION_ID"})
+            environment.unset(name);
+        const DesktopSession session = DesktopSession::read(QDBusConnection(QString()));
+        EXPECT_TRUE(session.xDisplayIsXWayland);
+        EXPECT_TRUE(session.isWayland());
+    }
     ChildProcess driver;
     ASSERT_TRUE(driver.start(QStringLiteral(QUILLMARK_TRACKING_DRIVER), {},
                              driverEnvironment({QStringLiteral("DISPLAY")})));
