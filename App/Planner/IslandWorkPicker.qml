@@ -67,6 +67,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 kind: "choice"
                 selected: root.picker.tab === "Apps"
+                Accessibility.selected: selected
                 text: "Apps"
                 detail: String(root.picker.appCount)
                 onClicked: root.picker.tab = "Apps"
@@ -76,6 +77,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 kind: "choice"
                 selected: root.picker.tab === "Websites"
+                Accessibility.selected: selected
                 text: "Websites"
                 detail: String(root.picker.siteCount)
                 onClicked: root.picker.tab = "Websites"
