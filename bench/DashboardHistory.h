@@ -26,7 +26,7 @@
 namespace focuskit::benchmarks::dense {
 
 inline int historyDays = 365;
-inline constexpr int retainedDays = 90;
+inline int retainedDays = 90; // days of raw activity kept; a bench of a history kept for ever sets it
 inline constexpr int sessionsPerDay = 8;
 inline constexpr int intervalsPerDay = 400;
 

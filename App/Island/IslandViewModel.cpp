@@ -34,7 +34,7 @@ IslandViewModel::IslandViewModel(FocusModel &model, DailyShipModel &cargo, const
 {
     m_errors->follow(m_model, {StorageAction::endSession});
     connect(m_errors, &ErrorLine::textChanged, this, &IslandViewModel::errorTextChanged);
-    connect(&m_model, &FocusModel::dataFileGoneChanged, this, &IslandViewModel::dataFileWarningChanged);
+    connect(&m_model, &FocusModel::dataFileWarningChanged, this, &IslandViewModel::dataFileWarningChanged);
     connect(&m_model, &FocusModel::islandExpandedChanged, this, [this] {
         Q_EMIT expandedChanged();
         Q_EMIT updateChanged();

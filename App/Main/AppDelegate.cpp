@@ -13,7 +13,9 @@
 #include "App/Shell/UpdateChecker.h"
 #include "App/Tracking/FocusStack.h"
 #include "App/Tracking/TrackingEngine.h"
+#include "FocusKit/Storage/Clock.h"
 #include "FocusKit/Storage/DatabaseLocation.h"
+#include "FocusKit/Facade/AppDatabase.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -22,6 +24,7 @@
 #include <QQuickWindow>
 #include <QVersionNumber>
 
+#include <algorithm>
 #include <exception>
 
 namespace quillmark {
@@ -99,8 +102,12 @@ int AppDelegate::run()
     auto *termination = new TerminationSignals(m_application.get());
     QObject::connect(termination, &TerminationSignals::received, m_application.get(), [](int, double receivedAt) {
         // The open interval ends when the signal came, not when the event loop gets round to it.
-        if (FocusCoordinator *coordinator = sharedFocusCoordinator())
-            coordinator->engine().stop(receivedAt);
+        // The signal's wall time is only trusted for how long ago that was: the recording's clock
+        // may not have taken a step of the wall clock yet.
+        if (FocusCoordinator *coordinator = sharedFocusCoordinator()) {
+            const double ago = std::max(0.0, focuskit::systemNow() - receivedAt);
+            coordinator->engine().stop(coordinator->engine().database().now() - ago);
+        }
     });
 
     launch();

@@ -1,6 +1,7 @@
 #include "App/Platform/DesktopEntry.h"
 
-#include <QFile>
+#include "App/Platform/RegularFile.h"
+
 #include <QHash>
 #include <QLoggingCategory>
 
@@ -127,12 +128,12 @@ std::optional<DesktopEntry> DesktopEntry::parse(const QString &id, const QString
 std::optional<DesktopEntry> DesktopEntry::load(const QString &id, const QString &filePath,
                                                const QStringList &localeKeys)
 {
-    QFile file(filePath);
-    if (file.size() > maxEntryBytes || !file.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> text = RegularFile::read(filePath, maxEntryBytes);
+    if (!text) {
         qCDebug(lcDesktopEntries) << "skipping unreadable desktop entry" << filePath;
         return std::nullopt;
     }
-    return parse(id, filePath, file.read(maxEntryBytes), localeKeys);
+    return parse(id, filePath, *text, localeKeys);
 }
 
 QStringList DesktopEntry::localeKeys(const QString &posixLocale)

@@ -1,12 +1,15 @@
 #include "App/Shared/AppCatalog.h"
 
+#include "App/Platform/RegularFile.h"
 #include "App/Platform/RunningApplications.h"
 #include "App/Platform/UnlistedAppId.h"
 #include "App/Shared/ShownName.h"
 
+#include <QBuffer>
 #include <QCollator>
 #include <QDir>
 #include <QImageReader>
+#include <QPixmap>
 #include <QSet>
 
 #include <algorithm>
@@ -15,16 +18,36 @@ namespace quillmark {
 
 namespace {
 
+// Icons larger than this are no icons an entry would name; SVG ones are drawn at most this wide.
+constexpr qint64 maxIconBytes = 2 * 1024 * 1024;
+constexpr int maxIconSidePx = 256;
+
+std::optional<QIcon> iconFromFile(const QString &path)
+{
+    // Read here, bounded and only from a regular file: QIcon would open the path itself when first
+    // drawn, on the main thread, where a FIFO named by a hostile entry waits for a writer for ever.
+    std::optional<QByteArray> bytes = RegularFile::read(path, maxIconBytes);
+    if (!bytes)
+        return std::nullopt;
+    QBuffer buffer(&*bytes);
+    QImageReader reader(&buffer);
+    if (const QSize size = reader.size(); size.width() > maxIconSidePx || size.height() > maxIconSidePx)
+        reader.setScaledSize(size.scaled(maxIconSidePx, maxIconSidePx, Qt::KeepAspectRatio));
+    const QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    return QIcon(QPixmap::fromImage(image));
+}
+
 std::optional<QIcon> iconFor(const QString &iconKey)
 {
     if (iconKey.isEmpty())
         return std::nullopt;
-    if (QDir::isAbsolutePath(iconKey)) {
-        // QIcon reads its file only when first drawn, so check now that it is a picture.
-        if (!QImageReader(iconKey).canRead())
-            return std::nullopt;
-        return QIcon(iconKey);
-    }
+    if (QDir::isAbsolutePath(iconKey))
+        return iconFromFile(iconKey);
+    // A theme name is a bare file name; one with a folder in it would reach outside the themes.
+    if (iconKey.contains(u'/') || iconKey.startsWith(u'.'))
+        return std::nullopt;
     const QIcon icon = QIcon::fromTheme(iconKey);
     return icon.isNull() ? std::nullopt : std::optional(icon);
 }

@@ -40,8 +40,9 @@ public:
         without an entry, the name its UnlistedAppId carries; none when no installed entry has the ID. */
     [[nodiscard]] std::optional<QString> displayName(const QString &bundleId);
 
-    /** The entry's Icon: a file when it is an absolute path, else that name in the icon theme.
-        None when no installed entry has the ID, or its icon cannot be found. Needs a
+    /** The entry's Icon: a file when it is an absolute path (read at once, and only when it is a
+        regular file of at most 2 MiB that holds a picture), else that name in the icon theme. None
+        when no installed entry has the ID, or its icon cannot be found or read. Needs a
         QGuiApplication. */
     [[nodiscard]] std::optional<QIcon> icon(const QString &bundleId);
 

@@ -131,4 +131,17 @@ QString dataFileGoneNotice()
                           "saved. Quit Quillmark and start it again.");
 }
 
+QString setAsideLogNotice(const QString &path)
+{
+    return QStringLiteral("Beside its data file, Quillmark found a log of changes made to another file, and kept it "
+                          "apart as %1 instead of mixing it in. Your data file is as it was.")
+        .arg(path);
+}
+
+QString diskFullNotice()
+{
+    return QStringLiteral("The disk is full, so Quillmark keeps what it records in memory until there is room. "
+                          "Free some space before you log out or quit, or that time is lost.");
+}
+
 } // namespace quillmark::StorageFailure

@@ -50,6 +50,10 @@ QString report(const QString &failed, const std::exception &error);
 QString report(StorageAction action, const std::exception &error);
 /** What the user is told once the data file was moved, deleted or replaced while open. */
 [[nodiscard]] QString dataFileGoneNotice();
+/** What the user is told once a log of changes that belongs to another file was kept apart at `path`. */
+[[nodiscard]] QString setAsideLogNotice(const QString &path);
+/** What the user is told while the disk is too full to record into the data file. */
+[[nodiscard]] QString diskFullNotice();
 
 } // namespace StorageFailure
 } // namespace quillmark

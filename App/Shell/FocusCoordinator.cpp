@@ -80,12 +80,19 @@ FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QO
           engine.database(), services.settings, std::move(services.appDisplayName), services.calendar,
           {[&engine] { return engine.writer().unwritten(); }, [&engine] { engine.writeWaiting(); }}}))
     , m_permissions(std::make_unique<PermissionsModel>(withTrackingReason(services.permissions, engine)))
+    , m_maintenance(engine.database(), services.calendar)
 {
+    m_maintenance.onDone = [this](const focuskit::RetentionPruner::Report &report) { maintenanceDone(report); };
+    m_maintenance.onFailed = [this](const std::exception &failure) { maintenanceFailed(failure); };
     QPointer<FocusCoordinator> self(this);
     m_permissions->onTrackingChanged = [self](bool on) {
         if (self)
             self->setTrackingEnabled(on);
     };
+    // told at once, not at the next tick: the user may be about to log out
+    connect(&engine, &TrackingEngine::diskFullChanged, this, [this] { m_model->setDiskFull(m_engine.isDiskFull()); });
+    m_model->setDiskFull(engine.isDiskFull());
+    followTimeZone();
     m_ticker.setInterval(tickMilliseconds);
     connect(&m_ticker, &QTimer::timeout, this, &FocusCoordinator::tick);
 }
@@ -159,6 +166,7 @@ void FocusCoordinator::startTicker()
 
 void FocusCoordinator::tick()
 {
+    followClockStep();
     // A refresh that failed (for instance the one right after a session was stored) left the model
     // behind the store: catch up first, or a stored hard-stop session would never be seen running.
     if (m_model->lastErrorIsFromRefresh())
@@ -179,16 +187,45 @@ void FocusCoordinator::tick()
         islandCargo().refreshIfNeeded(m_model->session(), now());
 }
 
+void FocusCoordinator::followClockStep()
+{
+    // A running session keeps the time it started on, so that its length, its activity and its
+    // planned end stay on one timeline; the step is taken once it has ended.
+    if (m_model->hasSession() || !m_engine.followClockStep())
+        return;
+    m_model->refresh();
+}
+
 void FocusCoordinator::refreshDashboardIfVisible(const std::shared_ptr<WindowHandle> &window, DashboardModel *model)
 {
     if (isVisible(window) && model)
         model->refreshIfStale(idOf(m_model->session()), now());
 }
 
+void FocusCoordinator::followTimeZone()
+{
+    const QString zone = QString::fromUtf8(m_calendar.timeZone.id());
+    const std::optional<QString> keyedIn = m_settings.dayKeysZone();
+    if (keyedIn == zone)
+        return;
+    if (keyedIn) {
+        try {
+            m_model->database().rekeyDays(now(), m_calendar);
+        } catch (const std::exception &error) {
+            // the days stay as they are; the next start tries again
+            qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] keying the days in %1 failed: ").arg(zone)
+                    + QString::fromUtf8(error.what());
+            return;
+        }
+        m_model->refresh();
+    }
+    m_settings.setDayKeysZone(zone);
+}
+
 void FocusCoordinator::runDailyMaintenanceIfNeeded()
 {
     const QString today = focuskit::CalendarDay::key(now(), m_calendar);
-    if (m_settings.lastMaintenanceDay() == today)
+    if (m_settings.lastMaintenanceDay() == today || m_maintenance.isRunning() || m_model->isDataFileGone())
         return;
     // recorded before the work, so a failing run waits for the next day instead of every tick
     m_settings.setLastMaintenanceDay(today);
@@ -197,33 +234,37 @@ void FocusCoordinator::runDailyMaintenanceIfNeeded()
 
 void FocusCoordinator::runDailyMaintenance()
 {
-    try {
-        const focuskit::RetentionPruner::Report report =
-            m_model->database().runMaintenance(now(), m_settings.retentionDays(), m_calendar);
-        if (report.blockedOn) {
-            qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] retention stopped at ") + *report.blockedOn
-                    + QStringLiteral(": not rolled up yet");
-        }
-    } catch (const focuskit::DatabaseError &error) {
-        qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] maintenance failed: ")
-                + QString::fromUtf8(error.what()) + QStringLiteral(" (") + error.detail() + u')';
-        if (error.isDamage())
-            reportDamageOnce(error);
-    } catch (const std::exception &error) {
-        qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] maintenance failed: ")
-                + QString::fromUtf8(error.what());
+    m_maintenance.start(now(), m_settings.retentionDays());
+}
+
+void FocusCoordinator::maintenanceDone(const focuskit::RetentionPruner::Report &report)
+{
+    if (report.blockedOn) {
+        qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] retention stopped at ") + *report.blockedOn
+                + QStringLiteral(": not rolled up yet");
     }
+}
+
+void FocusCoordinator::maintenanceFailed(const std::exception &failure)
+{
+    const auto *error = dynamic_cast<const focuskit::DatabaseError *>(&failure);
+    qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] maintenance failed: ")
+            + QString::fromUtf8(failure.what()) + (error ? QStringLiteral(" (") + error->detail() + u')' : QString());
+    if (error && error->isDamage())
+        reportDamageOnce(*error);
 }
 
 void FocusCoordinator::checkDataFile()
 {
-    const bool gone = !m_model->database().isFileInPlace();
+    const bool gone = !m_model->database().checkFileInPlace();
     m_model->setDataFileGone(gone);
     // Once a process: the island keeps saying it while the file is gone.
     if (gone && !std::exchange(m_fileGoneReported, true)) {
         qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] the data file is no longer at its path");
         m_notifications.post(QStringLiteral("Quillmark\u2019s data file is gone"), StorageFailure::dataFileGoneNotice());
     }
+    if (const std::optional<QString> &log = m_model->database().setAsideLog(); log && !std::exchange(m_setAsideReported, true))
+        m_notifications.post(QStringLiteral("Quillmark kept a log file apart"), StorageFailure::setAsideLogNotice(*log));
 }
 
 void FocusCoordinator::reportDamageOnce(const focuskit::DatabaseError &error)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Shell/DailyMaintenance.h"
 #include "App/Shell/DailyShipModel.h"
 #include "App/Shell/DashboardModel.h"
 #include "App/Shell/FocusModel.h"
@@ -33,9 +34,9 @@ class TrackingEngine;
 
 /**
  * Ties the focus interface together: owns the focus model, the permissions model, the island's
- * cargo, the dashboards' models and every window it opened, and runs the one-second ticker (live
- * outcome, the data file still in place, daily maintenance, an end the busy file refused or else
- * the hard stop, island layout, stale dashboards and cargo). Windows open only through the
+ * cargo, the dashboards' models and every window it opened, and runs the one-second ticker (a
+ * step of the wall clock, live outcome, the data file still in place, daily maintenance, an end
+ * the busy file refused or else the hard stop, island layout, stale dashboards and cargo). Windows open only through the
  * WindowFactory and the island is driven only through the IslandHost.
  *
  * One coordinator per process, made by makeShared(). The composition root releases it with
@@ -108,11 +109,18 @@ public:
     void startTicker();
     /** One ticker step (see the class comment for the order). */
     void tick();
+    /** Takes a step of the wall clock (TrackingEngine::followClockStep) while no session runs. */
+    void followClockStep();
     /** Notices when the data file's path no longer names the open file: the model says so, and the
-        user is told once per process. */
+        user is told once per process; so is a log of another file that the database set aside. */
     void checkDataFile();
+    /** After a change of time zone since the days were last keyed (between runs), keys them again
+        in the coordinator's zone, so "today" and the lists of sessions name the same days. */
+    void followTimeZone();
     void runDailyMaintenanceIfNeeded();
+    /** Starts the daily maintenance; it goes on in steps after this returns (see DailyMaintenance). */
     void runDailyMaintenance();
+    [[nodiscard]] const DailyMaintenance &maintenance() const { return m_maintenance; }
     /** Stores the switch; starts the engine when it reads on and is stopped, stops it when off. */
     void setTrackingEnabled(bool on);
     /** Expands or collapses the island; asking for the current state does nothing. */
@@ -144,6 +152,8 @@ private:
     std::shared_ptr<WindowHandle> trackWindow(std::unique_ptr<WindowHandle> window);
     [[nodiscard]] static bool isVisible(const std::shared_ptr<WindowHandle> &window);
     [[nodiscard]] std::optional<double> dayStart(QDate day) const;
+    void maintenanceDone(const focuskit::RetentionPruner::Report &report);
+    void maintenanceFailed(const std::exception &failure);
     /** Tells the user, once per process, that the database file is damaged. */
     void reportDamageOnce(const focuskit::DatabaseError &error);
     void refreshDashboardIfVisible(const std::shared_ptr<WindowHandle> &window, DashboardModel *model);
@@ -160,9 +170,11 @@ private:
     std::unique_ptr<DailyShipModel> m_islandCargo;
     std::unique_ptr<DashboardModel> m_dashboardModel;
     std::unique_ptr<DashboardModel> m_compactDashboardModel;
+    DailyMaintenance m_maintenance;
     bool m_islandInstalled = false;
     bool m_damageReported = false;
     bool m_fileGoneReported = false;
+    bool m_setAsideReported = false;
     QTimer m_ticker;
     std::vector<std::shared_ptr<WindowHandle>> m_windows;
     std::shared_ptr<WindowHandle> m_dashboardWindow;

@@ -14,6 +14,8 @@ namespace quillmark {
 
 void FocusCoordinator::endSession(focuskit::SessionEndReason reason)
 {
+    // An end must not go into a file that left its path since the last tick.
+    checkDataFile();
     std::optional<double> at;
     if (reason == focuskit::SessionEndReason::completed && m_model->session()) {
         // After sleep or a relaunch the ticker finds the time long over: the session still ended

@@ -131,13 +131,29 @@ void FocusModel::setDataFileGone(bool gone)
 {
     if (gone == m_dataFileGone)
         return;
+    const QString warning = dataFileWarning();
     m_dataFileGone = gone;
     Q_EMIT dataFileGoneChanged();
+    if (dataFileWarning() != warning)
+        Q_EMIT dataFileWarningChanged();
+}
+
+void FocusModel::setDiskFull(bool full)
+{
+    if (full == m_diskFull)
+        return;
+    const QString warning = dataFileWarning();
+    m_diskFull = full;
+    if (dataFileWarning() != warning)
+        Q_EMIT dataFileWarningChanged();
 }
 
 QString FocusModel::dataFileWarning() const
 {
-    return m_dataFileGone ? StorageFailure::dataFileGoneNotice() : QString();
+    // a file that is gone says more: its changes are lost at quit, the full disk's only wait
+    if (m_dataFileGone)
+        return StorageFailure::dataFileGoneNotice();
+    return m_diskFull ? StorageFailure::diskFullNotice() : QString();
 }
 
 QString FocusModel::reportFailure(StorageAction action, const std::exception &error)
@@ -318,7 +334,9 @@ FocusModel::endSession(focuskit::SessionEndReason reason, std::optional<double> 
         reason = m_pendingEnd->reason;
         at = m_pendingEnd->at;
     }
-    const double endAt = at.value_or(m_database.now());
+    // A session started on a clock that ran ahead (a run before the clock was set back) ends at
+    // its start, never before it.
+    const double endAt = std::max(at.value_or(m_database.now()), running.startedAt);
     std::optional<focuskit::SessionOutcome> outcome;
     try {
         // what the tracker saw until now belongs in the outcome that is stored

@@ -53,7 +53,7 @@ class FocusModel : public QObject
     Q_PROPERTY(QString islandProgressStyle READ islandProgressStyleText WRITE setIslandProgressStyleText NOTIFY islandProgressStyleChanged FINAL)
     Q_PROPERTY(QString pendingUpdateVersion READ pendingUpdateVersionText NOTIFY pendingUpdateVersionChanged FINAL)
     Q_PROPERTY(QString lastError READ lastErrorText NOTIFY lastErrorChanged FINAL)
-    Q_PROPERTY(QString dataFileWarning READ dataFileWarning NOTIFY dataFileGoneChanged FINAL)
+    Q_PROPERTY(QString dataFileWarning READ dataFileWarning NOTIFY dataFileWarningChanged FINAL)
 
 public:
     /** The display name of an installed app by its desktop-file ID; none when it is not installed. */
@@ -115,7 +115,11 @@ public:
     /** The data file was moved, deleted or replaced while it was open (the coordinator checks). */
     [[nodiscard]] bool isDataFileGone() const { return m_dataFileGone; }
     void setDataFileGone(bool gone);
-    /** What the user must know while the data file is gone; empty while it is in place. */
+    /** The recording finds the disk full, so what it records waits in memory (the coordinator
+        follows TrackingEngine::isDiskFull). */
+    [[nodiscard]] bool isDiskFull() const { return m_diskFull; }
+    void setDiskFull(bool full);
+    /** What the user must know while the data file is gone or the disk is full; empty otherwise. */
     [[nodiscard]] QString dataFileWarning() const;
 
     /** Only the coordinator expands and collapses the island, so it can drive the panel as well. */
@@ -190,6 +194,7 @@ Q_SIGNALS:
     /** A write on the database ended: `failure` is its sentence, empty when it succeeded. */
     void writeFinished(quillmark::StorageAction action, const QString &failure);
     void dataFileGoneChanged();
+    void dataFileWarningChanged();
 
 private:
     void setGoals(const std::vector<focuskit::Goal> &goals);
@@ -219,6 +224,7 @@ private:
     bool m_lastErrorIsFromRefresh = false;
     std::optional<PendingEnd> m_pendingEnd;
     bool m_dataFileGone = false;
+    bool m_diskFull = false;
     std::optional<QString> m_liveFailure; // the live outcome's last failure, logged once
 };
 

@@ -23,6 +23,7 @@ const QString automaticStopKey = QStringLiteral("automaticStop");
 const QString retentionDaysKey = QStringLiteral("retentionDays");
 const QString didOnboardFocusKey = QStringLiteral("didOnboardFocus");
 const QString lastMaintenanceDayKey = QStringLiteral("lastMaintenanceDay");
+const QString dayKeysZoneKey = QStringLiteral("dayKeysZone");
 const QString islandProgressStyleKey = QStringLiteral("islandProgressStyle");
 
 /** A stored scalar as text; none for what INI gives back as a list (a value with a comma in it). */
@@ -145,6 +146,7 @@ bool Settings::automaticStop() const { return readBool(automaticStopKey, default
 int Settings::retentionDays() const { return readInt(retentionDaysKey, defaultRetentionDays); }
 bool Settings::didOnboardFocus() const { return readBool(didOnboardFocusKey, false); }
 std::optional<QString> Settings::lastMaintenanceDay() const { return readText(lastMaintenanceDayKey); }
+std::optional<QString> Settings::dayKeysZone() const { return readText(dayKeysZoneKey); }
 
 IslandProgressStyle Settings::islandProgressStyle() const
 {
@@ -199,6 +201,11 @@ void Settings::setDidOnboardFocus(bool done)
 void Settings::setLastMaintenanceDay(const QString &dayKey)
 {
     store(lastMaintenanceDayKey, dayKey, [this] { return lastMaintenanceDay(); }, &Settings::lastMaintenanceDayChanged);
+}
+
+void Settings::setDayKeysZone(const QString &zoneId)
+{
+    store(dayKeysZoneKey, zoneId, [this] { return dayKeysZone(); }, &Settings::dayKeysZoneChanged);
 }
 
 void Settings::setIslandProgressStyle(IslandProgressStyle style)

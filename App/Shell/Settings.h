@@ -73,6 +73,8 @@ public:
     [[nodiscard]] bool didOnboardFocus() const;
     /** The day key of the last daily maintenance; none before the first. */
     [[nodiscard]] std::optional<QString> lastMaintenanceDay() const;
+    /** The IANA id of the time zone the stored days were keyed in; none before it was first noted. */
+    [[nodiscard]] std::optional<QString> dayKeysZone() const;
     /** `rim` only when exactly "rim" is stored; `line` otherwise. */
     [[nodiscard]] IslandProgressStyle islandProgressStyle() const;
 
@@ -85,6 +87,7 @@ public:
     void setRetentionDays(int days);
     void setDidOnboardFocus(bool done);
     void setLastMaintenanceDay(const QString &dayKey);
+    void setDayKeysZone(const QString &zoneId);
     void setIslandProgressStyle(IslandProgressStyle style);
 
 Q_SIGNALS:
@@ -97,6 +100,7 @@ Q_SIGNALS:
     void retentionDaysChanged();
     void didOnboardFocusChanged();
     void lastMaintenanceDayChanged();
+    void dayKeysZoneChanged();
     void islandProgressStyleChanged();
 
 private:

@@ -11,6 +11,7 @@
 #include "App/Tracking/WorkspaceActivitySource.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Storage/SteadyClock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,7 +53,8 @@ std::unique_ptr<FocusStack> FocusStack::build(const FocusStackOptions &options)
     if (!stack->m_lock->tryLock())
         throw std::runtime_error(stack->m_lock->errorString().toStdString());
 
-    stack->m_database = std::make_unique<focuskit::AppDatabase>(options.location);
+    stack->m_clock = std::make_unique<focuskit::SteadyClock>();
+    stack->m_database = std::make_unique<focuskit::AppDatabase>(options.location, stack->m_clock->clock());
     stack->m_frontmost = std::make_unique<X11FrontmostAppMonitor>();
     stack->m_input = std::make_unique<XScreenSaverInputIdleSource>();
     stack->m_session = std::make_unique<LogindSessionStateMonitor>();
@@ -64,6 +66,7 @@ std::unique_ptr<FocusStack> FocusStack::build(const FocusStackOptions &options)
         options.idleThresholdSeconds, options.idlePollSeconds);
     stack->m_engine = std::make_unique<TrackingEngine>(database, *stack->m_source, database.now(),
                                                        options.heartbeatSeconds);
+    stack->m_engine->setClock(stack->m_clock.get());
     return stack;
 }
 

@@ -10,7 +10,8 @@
 
 namespace focuskit {
 class AppDatabase;
-}
+class SteadyClock;
+} // namespace focuskit
 
 namespace quillmark {
 
@@ -60,6 +61,7 @@ private:
     FocusStack() = default;
 
     std::unique_ptr<SingleInstanceLock> m_lock;
+    std::unique_ptr<focuskit::SteadyClock> m_clock; // every "now" of the stack
     std::unique_ptr<focuskit::AppDatabase> m_database;
     std::unique_ptr<FrontmostAppMonitor> m_frontmost;
     std::unique_ptr<InputIdleSource> m_input;

@@ -1,8 +1,10 @@
 #include "App/Tracking/TrackingEngine.h"
 
 #include "FocusKit/Facade/AppDatabase.h"
+#include "FocusKit/Storage/DatabaseError.h"
 #include "FocusKit/Tracking/ActivitySource.h"
 #include "FocusKit/Storage/HeartbeatStore.h"
+#include "FocusKit/Storage/SteadyClock.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -22,6 +24,12 @@ namespace {
 CrashRecovery::Outcome recoverAt(AppDatabase &database, double now)
 {
     return database.write([now](Connection &db) { return CrashRecovery::recover(now, db); });
+}
+
+bool isDiskFullError(const std::exception &error)
+{
+    const auto *database = dynamic_cast<const DatabaseError *>(&error);
+    return database && database->isDiskFull();
 }
 } // namespace
 
@@ -91,29 +99,62 @@ void TrackingEngine::stop(double at)
     setLatest(std::nullopt);
 }
 
+std::optional<double> TrackingEngine::followClockStep()
+{
+    const std::optional<double> step = m_clock ? m_clock->step() : std::nullopt;
+    if (!step)
+        return std::nullopt;
+    const focuskit::SteadyClock::Rebase rebase = m_clock->rebase();
+    qCInfo(lcTracking).noquote() << QStringLiteral("[Quillmark] the clock was set %1 s %2; recording goes on from the new time")
+                                        .arg(std::abs(*step), 0, 'f', 1)
+                                        .arg(*step > 0 ? QStringLiteral("forward") : QStringLiteral("back"));
+    if (!m_isRunning)
+        return step;
+    tryIntervalWrite([&] { m_writer.restamp(rebase.before, rebase.after); });
+    beat(); // crash recovery must not cut at a beat of the old time
+    return step;
+}
+
 void TrackingEngine::handleSnapshot(const ActivitySnapshot &snapshot)
 {
     Q_ASSERT(QThread::currentThread() == thread());
     setLatest(snapshot);
-    try {
-        m_writer.apply(snapshot);
-    } catch (const std::exception &error) {
-        qCWarning(lcTracking).noquote() << QStringLiteral("[Quillmark] interval write failed: ") + QString::fromUtf8(error.what());
-    }
+    tryIntervalWrite([&] { m_writer.apply(snapshot); });
 }
 
 void TrackingEngine::beat()
 {
-    try {
-        m_writer.retry(); // a change the busy file refused is written now
-    } catch (const std::exception &error) {
-        qCWarning(lcTracking).noquote() << QStringLiteral("[Quillmark] interval write failed: ") + QString::fromUtf8(error.what());
-    }
+    const bool written = tryIntervalWrite([this] { m_writer.retry(); }); // a change the file refused
     try {
         m_database.write([this](Connection &db) { HeartbeatStore::beat(m_database.now(), db); });
-    } catch (const std::exception &) {
+        if (written)
+            setDiskFull(false);
+    } catch (const std::exception &error) {
         // A missed beat only makes crash recovery cut a little earlier; the next tick beats again.
+        if (isDiskFullError(error))
+            setDiskFull(true);
     }
+}
+
+bool TrackingEngine::tryIntervalWrite(const std::function<void()> &write)
+{
+    try {
+        write();
+        return true;
+    } catch (const std::exception &error) {
+        qCWarning(lcTracking).noquote() << QStringLiteral("[Quillmark] interval write failed: ") + QString::fromUtf8(error.what());
+        if (isDiskFullError(error))
+            setDiskFull(true);
+        return false;
+    }
+}
+
+void TrackingEngine::setDiskFull(bool full)
+{
+    if (full == m_diskFull)
+        return;
+    m_diskFull = full;
+    Q_EMIT diskFullChanged();
 }
 
 void TrackingEngine::setRunning(bool running)

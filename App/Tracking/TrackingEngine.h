@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -14,6 +15,7 @@ class QTimer;
 namespace focuskit {
 class ActivitySource;
 class AppDatabase;
+class SteadyClock;
 } // namespace focuskit
 
 namespace quillmark {
@@ -48,6 +50,16 @@ public:
         when not running. A failed close leaves the interval open for the next start or crash recovery. */
     void stop(double at);
 
+    /** The clock behind the database's "now", whose steps followClockStep() adopts; none by default.
+        It must outlive the engine. */
+    void setClock(focuskit::SteadyClock *clock) { m_clock = clock; }
+    /** When the wall clock was set since the clock last read it: the clock takes the new time, and
+        the open interval ends at the last instant of the old time and goes on from the first of the
+        new, so no interval runs backwards or spans the jump. Returns how far the clock was set
+        (positive: forward); none without a clock or a step. A failed write is logged and the
+        change waits as any refused change does. */
+    std::optional<double> followClockStep();
+
     [[nodiscard]] bool isRunning() const { return m_isRunning; }
     /** The database it records into; the focus interface is built on the same handle. */
     [[nodiscard]] focuskit::AppDatabase &database() const { return m_database; }
@@ -60,6 +72,9 @@ public:
     /** The heartbeat timer; present only while running. */
     [[nodiscard]] const QTimer *heartbeatTimer() const { return m_heartbeatTimer.get(); }
     [[nodiscard]] const focuskit::CrashRecovery::Outcome &recovery() const { return m_recovery; }
+    /** The last write of the recording found the disk full; false again once a heartbeat and the
+        changes it retried were written. The changes wait in memory meanwhile (IntervalWriter). */
+    [[nodiscard]] bool isDiskFull() const { return m_diskFull; }
     /** What it records from; asked whether it can see the desktop at all. */
     [[nodiscard]] const focuskit::ActivitySource &source() const { return m_source; }
     /** Why the last start did not turn tracking on; empty when it did. */
@@ -70,16 +85,21 @@ Q_SIGNALS:
     void latestChanged();
     void heartbeatTimerChanged();
     void unavailableReasonChanged();
+    void diskFullChanged();
 
 private:
     void handleSnapshot(const focuskit::ActivitySnapshot &snapshot);
     void beat();
+    /** Runs one of the writer's writes; a failure is logged (and a full disk noted), never thrown. */
+    bool tryIntervalWrite(const std::function<void()> &write);
+    void setDiskFull(bool full);
     void setRunning(bool running);
     void setLatest(const std::optional<focuskit::ActivitySnapshot> &latest);
     void setUnavailableReason(const QString &reason);
 
     focuskit::AppDatabase &m_database;
     focuskit::ActivitySource &m_source;
+    focuskit::SteadyClock *m_clock = nullptr;
     double m_heartbeatSeconds;
     focuskit::CrashRecovery::Outcome m_recovery;
     focuskit::IntervalWriter m_writer;
@@ -87,6 +107,7 @@ private:
     bool m_isRunning = false;
     std::optional<focuskit::ActivitySnapshot> m_latest;
     QString m_unavailableReason;
+    bool m_diskFull = false;
 };
 
 } // namespace quillmark

@@ -17,9 +17,13 @@
 #include "FocusKit/Storage/RecordEraser.h"
 #include "FocusKit/Storage/Schema.h"
 #include "FocusKit/Storage/SessionStore.h"
+#include "FocusKit/Storage/Transaction.h"
 #include "FocusKit/Storage/Uuid.h"
 
 #include <QLoggingCategory>
+#include <QScopeGuard>
+
+#include <sqlite3.h>
 
 namespace focuskit {
 
@@ -27,9 +31,18 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcStorage, "quillmark.storage")
 
-Connection openConnection(const std::optional<QString> &path)
+Connection openConnection(const std::optional<QString> &path, std::optional<QString> &setAsideLog)
 {
-    return path ? DatabaseFile::open(*path) : Connection::openInMemory();
+    return path ? DatabaseFile::open(*path, &setAsideLog) : Connection::openInMemory();
+}
+
+void checkpointIntoFile(Connection &db)
+{
+    // Closing skips the checkpoint once the file has moved (SQLite's own rule), so do it here: the
+    // moved file keeps every change and the log is left empty.
+    const std::optional<Row> result = db.row(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    if (result && result->at(0).toLongLong() != 0)
+        qCWarning(lcStorage) << "The checkpoint of the moved data file could not finish; its log is kept";
 }
 
 void checkPlan(const Session &session, const std::optional<Goal> &goal, const std::vector<WorkTarget> &targets,
@@ -56,14 +69,16 @@ void checkPlan(const Session &session, const std::optional<Goal> &goal, const st
 AppDatabase::AppDatabase(const DatabaseLocation &location, Clock clock)
 try : m_clock(std::move(clock))
     , m_path(location.path())
-    , m_writer(openConnection(m_path))
-    , m_identity(m_path ? DatabaseFile::identityOf(*m_path) : std::nullopt)
+    , m_writer(openConnection(m_path, m_setAsideLog))
 {
     Migrator migrator;
     Schema::registerMigrations(migrator);
     migrator.migrate(m_writer);
     m_writer.write([](Connection &db) { ClassificationSeeder::seed(db); });
     m_writer.write([this](Connection &db) { DefaultWorkListSeed::seedIfNeeded(m_clock, db); });
+    // After the writes above, the -wal and -shm that belong to the connection exist.
+    if (m_path)
+        m_opened = LogOwnership::companionsOf(*m_path);
 } catch (const DatabaseError &error) {
     // The user reads the message; the codes and the statement are for the log.
     qCWarning(lcStorage).noquote() << "Opening the database failed:" << error.detail();
@@ -73,16 +88,51 @@ try : m_clock(std::move(clock))
                             error);
 }
 
-bool AppDatabase::isFileInPlace() const
+bool AppDatabase::checkFileInPlace()
 {
-    return !m_identity || DatabaseFile::identityOf(*m_path) == m_identity;
+    if (!m_opened.database)
+        return true;
+    if (m_writer.isClosed())
+        return false;
+    if (DatabaseFile::identityOf(*m_path) == m_opened.database)
+        return true;
+    letGoOfFile();
+    return false;
+}
+
+void AppDatabase::letGoOfFile()
+{
+    qCWarning(lcStorage).noquote() << "The data file is no longer at" << *m_path << "; closing it";
+    try {
+        m_writer.close(checkpointIntoFile,
+                       DatabaseError(SQLITE_READONLY, SQLITE_READONLY_DBMOVED,
+                                     QStringLiteral("The data file was moved, replaced or deleted while open"), {},
+                                     *m_path));
+    } catch (const DatabaseError &error) {
+        qCWarning(lcStorage).noquote() << "Checkpointing the moved data file failed:" << error.detail();
+    }
+    if (std::optional<QString> setAside = LogOwnership::clearAfterClose(*m_path, m_opened))
+        m_setAsideLog = std::move(setAside);
 }
 
 void AppDatabase::deleteEverything()
 {
-    m_writer.write([](Connection &db) {
+    m_writer.writeWithoutTransaction([](Connection &db) {
+        // The tables go children first, so nothing is left dangling; without the key checks SQLite
+        // frees the tables with keys whole too, instead of visiting each of their rows. The switch
+        // only takes effect outside a transaction.
+        db.execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        const auto keysOn = qScopeGuard([&db] {
+            try {
+                db.execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+            } catch (const DatabaseError &error) {
+                qCWarning(lcStorage).noquote() << "Switching foreign keys back on failed:" << error.detail();
+            }
+        });
+        Transaction transaction(db, Transaction::Kind::immediate);
         RecordEraser::eraseRecords(db);
         ClassificationSeeder::seed(db);
+        transaction.commit();
     });
     try {
         m_writer.writeWithoutTransaction([](Connection &db) { RecordEraser::compact(db); });
@@ -161,6 +211,39 @@ RetentionPruner::Report AppDatabase::runMaintenance(double now, int retentionDay
         DatabaseFile::checkIntact(db);
         return Maintenance::run(retentionDays, now, calendar, db);
     });
+}
+
+void AppDatabase::checkIntact()
+{
+    if (!m_path) {
+        m_writer.read([](Connection &db) { DatabaseFile::checkIntact(db); });
+        return;
+    }
+    Connection own = Connection::openFileReadOnly(*m_path);
+    DatabaseFile::checkIntact(own);
+}
+
+std::optional<double> AppDatabase::prepareMaintenance(double now, int retentionDays, const Calendar &calendar)
+{
+    return m_writer.write([&](Connection &db) { return Maintenance::prepare(retentionDays, now, calendar, db); });
+}
+
+bool AppDatabase::pruneOldestDays(double cutoff, const Calendar &calendar, RetentionPruner::Report &report, int maxDays)
+{
+    RetentionPruner::Report slice;
+    const bool more = m_writer.write(
+        [&](Connection &db) { return RetentionPruner::pruneOldestDays(cutoff, calendar, maxDays, slice, db); });
+    report.intervalsDeleted += slice.intervalsDeleted;
+    report.daysPruned.insert(report.daysPruned.end(), slice.daysPruned.begin(), slice.daysPruned.end());
+    report.blockedOn = slice.blockedOn;
+    if (!more && report.intervalsDeleted > 0 && m_path)
+        m_writer.writeWithoutTransaction([](Connection &db) { db.execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")); });
+    return more;
+}
+
+void AppDatabase::rekeyDays(double now, const Calendar &calendar)
+{
+    m_writer.write([&](Connection &db) { Maintenance::rekeyDays(now, calendar, db); });
 }
 
 FocusSnapshot AppDatabase::focusSnapshot(double now, const Calendar &calendar)

@@ -20,6 +20,7 @@
 #include "FocusKit/Storage/DatabaseLocation.h"
 #include "FocusKit/Storage/DatabaseQueue.h"
 #include "FocusKit/Storage/IntervalCache.h"
+#include "FocusKit/Storage/LogOwnership.h"
 #include "FocusKit/Facade/FocusSnapshot.h"
 
 #include <QString>
@@ -52,11 +53,16 @@ public:
 
     /** The serialised connection. The tracking side runs its own reads and writes on it. */
     [[nodiscard]] DatabaseQueue &writer() { return m_writer; }
-    /** Whether the database's path still names the file that was opened (same device and inode).
-        False once the file was deleted, moved away or replaced: SQLite keeps writing into the file it
-        opened, which is then no longer where the next start looks. Always true in memory. One stat;
-        cheap enough for every second. */
-    [[nodiscard]] bool isFileInPlace() const;
+    /** Whether the database's path still names the file that was opened (same device, inode and
+        birth). The first time it does not (the file was deleted, moved away or replaced), lets go of
+        that file: its log is checkpointed into it, the connection closes, and its -wal and -shm are
+        taken from the path, so that they can never be replayed into the file put there. From then on
+        every operation throws DatabaseError with `isFileGone()`, and this stays false. Always true in
+        memory. One stat; cheap enough for every second. */
+    bool checkFileInPlace();
+    /** Where a write-ahead log that did not belong to the file at the path was put instead of being
+        replayed (at opening), or the log a checkpoint could not empty when letting go of the file. */
+    [[nodiscard]] const std::optional<QString> &setAsideLog() const { return m_setAsideLog; }
     [[nodiscard]] double now() const { return m_clock(); }
     [[nodiscard]] const Clock &clock() const { return m_clock; }
 
@@ -107,6 +113,24 @@ public:
         through today and deletes raw activity of days before `retentionDays` days ago (0 or less
         keeps it all). */
     RetentionPruner::Report runMaintenance(double now, int retentionDays, const Calendar &calendar);
+    /** Keys the stored days again in `calendar`'s zone (Maintenance::rekeyDays), in one write: for a
+        database whose days were keyed in another time zone. */
+    void rekeyDays(double now, const Calendar &calendar);
+
+    // The same maintenance in steps, none of which holds the connection long (the application's way):
+
+    /** The damage check ("PRAGMA quick_check") on a read-only connection of its own, which reads the
+        file as it was when the check began: safe on a worker thread while the connection serves
+        everyone else. Throws DatabaseError with `isDamage()` as runMaintenance does; in memory it
+        runs on the connection. */
+    void checkIntact();
+    /** In one write: the category rollups, the score table and the record of the run. Returns the
+        instant before whose day raw activity goes, none when retention keeps everything. */
+    std::optional<double> prepareMaintenance(double now, int retentionDays, const Calendar &calendar);
+    /** In one write, prunes the `maxDays` oldest days before the day of `cutoff`, adding to `report`.
+        True while days may be left. Once done having deleted anything, the write-ahead log is emptied
+        (TRUNCATE), so the deleted rows do not keep it large. */
+    bool pruneOldestDays(double cutoff, const Calendar &calendar, RetentionPruner::Report &report, int maxDays);
 
     // Snapshot and totals
 
@@ -146,10 +170,13 @@ public:
     Session acceptSuggestion(const SuggestedSessions::Candidate &candidate, const Calendar &calendar = Calendar::current());
 
 private:
+    void letGoOfFile();
+
     Clock m_clock;
     std::optional<QString> m_path;
+    std::optional<QString> m_setAsideLog; // filled while m_writer opens
     DatabaseQueue m_writer;
-    std::optional<DatabaseFile::FileIdentity> m_identity; // of the file opened; none in memory
+    LogOwnership::Companions m_opened; // the file with its -wal and -shm; none in memory
     // Kept between reads, used only inside m_writer's reads: the running session's intervals and
     // rules between two live outcomes, and the dashboard's activity and runs over its longest range.
     IntervalCache m_liveIntervals;

@@ -2,6 +2,7 @@
 
 #include "FocusKit/Rollups/CalendarDay.h"
 #include "FocusKit/Rollups/CategoryRollupBuilder.h"
+#include "FocusKit/Rollups/RollupBuilder.h"
 #include "FocusKit/Rollups/ScoreBuilder.h"
 #include "FocusKit/Storage/CategoryRollupStore.h"
 #include "FocusKit/Storage/Connection.h"
@@ -32,17 +33,20 @@ std::optional<double> movedByDays(double instant, int days, const Calendar &cale
 
 RetentionPruner::Report run(int retentionDays, double now, const Calendar &calendar, Connection &db)
 {
+    const std::optional<double> cutoff = prepare(retentionDays, now, calendar, db);
+    return cutoff ? RetentionPruner::prune(*cutoff, calendar, db) : RetentionPruner::Report::empty;
+}
+
+std::optional<double> prepare(int retentionDays, double now, const Calendar &calendar, Connection &db)
+{
     completeCategoryRollups(now, calendar, db);
     // A session ended back-dated (a hard stop found over after a sleep) left the table at its end
     // day; the days since then score too.
     ScoreBuilder::rebuild(now, calendar, ScoreParameters::standard, db);
     MaintenanceStore::recordRun(now, db);
     if (retentionDays <= 0)
-        return RetentionPruner::Report::empty;
-    const std::optional<double> cutoff = movedByDays(now, -retentionDays, calendar);
-    if (!cutoff)
-        return RetentionPruner::Report::empty;
-    return RetentionPruner::prune(*cutoff, calendar, db);
+        return std::nullopt;
+    return movedByDays(now, -retentionDays, calendar);
 }
 
 void completeCategoryRollups(double now, const Calendar &calendar, Connection &db)
@@ -72,6 +76,20 @@ void completeCategoryRollups(double now, const Calendar &calendar, Connection &d
         past.append(day);
     }
     CategoryRollupBuilder::rebuild(past, calendar, now, db);
+}
+
+void rekeyDays(double now, const Calendar &calendar, Connection &db)
+{
+    RollupBuilder::rebuildAll(calendar, db);
+    if (const std::optional<double> earliestEnd = IntervalStore::earliestEnd(db)) {
+        QStringList days;
+        const QDate dayAfterToday = CalendarDay::dateOf(now, calendar).addDays(1);
+        const std::optional<DayWindow> last = CalendarDay::window(dayAfterToday, calendar);
+        for (const QString &day : CalendarDay::keys(*earliestEnd, last ? last->start : now, calendar))
+            days.append(day);
+        CategoryRollupBuilder::rebuild(days, calendar, now, db);
+    }
+    ScoreBuilder::rebuild(now, calendar, ScoreParameters::standard, db);
 }
 
 } // namespace focuskit::Maintenance

@@ -2,6 +2,8 @@
 
 #include "FocusKit/Rollups/RetentionPruner.h"
 
+#include <optional>
+
 namespace focuskit {
 
 class Calendar;
@@ -19,12 +21,24 @@ namespace Maintenance {
     the empty report. */
 RetentionPruner::Report run(int retentionDays, double now, const Calendar &calendar, Connection &db);
 
+/** `run` up to the pruning: completes the category rollups, rebuilds the score table and records
+    the run. Returns the instant before whose day raw activity goes (see `run`), none when nothing
+    is to be pruned; RetentionPruner then prunes up to it, at once or in slices. */
+std::optional<double> prepare(int retentionDays, double now, const Calendar &calendar, Connection &db);
+
 /** Rebuilds the category rollup of every day before today that ended since the last recorded run
     (the run's own day included), or, before the first run, of every past day. Ending a session
     writes its day's rows up to that moment; this counts the rest of the day once it is over. Days
     before the day of the earliest remaining interval end are never rebuilt: their raw activity may
     be pruned already, and their rows are all that is left of them. */
 void completeCategoryRollups(double now, const Calendar &calendar, Connection &db);
+
+/** Keys every stored day again in `calendar`'s zone, after the days were keyed in another one:
+    rebuilds all day rollups from the finished sessions, the category rollups of every day whose
+    raw activity is still kept (through the day after today, which the other zone may have keyed),
+    and the score table through the day of `now`. Category rows of days already pruned stay as
+    they are: nothing is left to rebuild them from. */
+void rekeyDays(double now, const Calendar &calendar, Connection &db);
 
 } // namespace Maintenance
 } // namespace focuskit

@@ -2,11 +2,11 @@
 
 #include "FocusKit/Rollups/CalendarDay.h"
 #include "FocusKit/Rollups/CategoryRollupBuilder.h"
-#include "FocusKit/Rollups/DayCache.h"
 #include "FocusKit/Storage/CategoryRollupStore.h"
 #include "FocusKit/Storage/IntervalStore.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace focuskit::RetentionPruner {
 
@@ -25,31 +25,38 @@ bool hasCountedActiveTime(const DayWindow &window, Connection &db)
 
 Report prune(double cutoff, const Calendar &calendar, Connection &db)
 {
-    DayCache days(calendar);
-    const QString cutoffKey = CalendarDay::key(cutoff, calendar);
-    std::vector<QString> candidates;
-    for (const double end : IntervalStore::closedEnds(cutoff, db)) {
-        const QString key = days.key(end);
-        if (key < cutoffKey && (candidates.empty() || candidates.back() != key))
-            candidates.push_back(key);
-    }
-    // Ends come in time order, so their keys do already; sorting keeps the promise for odd calendars.
-    std::sort(candidates.begin(), candidates.end());
-    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-
     Report report;
-    for (const QString &day : candidates) {
+    pruneOldestDays(cutoff, calendar, std::numeric_limits<int>::max(), report, db);
+    return report;
+}
+
+bool pruneOldestDays(double cutoff, const Calendar &calendar, int maxDays, Report &report, Connection &db)
+{
+    const QString cutoffKey = CalendarDay::key(cutoff, calendar);
+    // Each day is found from the earliest end left (an index lookup), so a slice never reads the
+    // whole history; a day without a window is stepped over, end by end.
+    double after = std::numeric_limits<double>::lowest();
+    for (int pruned = 0; pruned < maxDays;) {
+        const std::optional<double> end = IntervalStore::earliestEndBetween(after, cutoff, db);
+        if (!end)
+            return false;
+        const QString day = CalendarDay::key(*end, calendar);
+        if (day >= cutoffKey)
+            return false;
         const auto window = CalendarDay::window(day, calendar);
-        if (!window)
+        if (!window || *end < window->start || *end >= window->end) {
+            after = *end;
             continue;
+        }
         if (!CategoryRollupStore::hasRows(day, db) && hasCountedActiveTime(*window, db)) {
             report.blockedOn = day;
-            return report;
+            return false;
         }
         report.intervalsDeleted += IntervalStore::prune(window->start, window->end, db);
         report.daysPruned.push_back(day);
+        ++pruned;
     }
-    return report;
+    return true;
 }
 
 } // namespace focuskit::RetentionPruner

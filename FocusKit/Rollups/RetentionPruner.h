@@ -36,5 +36,10 @@ inline const Report Report::empty{};
     access layer's errors. */
 Report prune(double cutoff, const Calendar &calendar, Connection &db);
 
+/** `prune`, but of the `maxDays` oldest days at most, adding to `report`: a long prune then runs as
+    several short writes. True when the limit was reached and days may be left; false once pruning
+    ran to the end or stopped at a blocking day. */
+bool pruneOldestDays(double cutoff, const Calendar &calendar, int maxDays, Report &report, Connection &db);
+
 } // namespace RetentionPruner
 } // namespace focuskit

@@ -13,6 +13,7 @@
 #include "FocusKit/Storage/IntervalStore.h"
 #include "FocusKit/Storage/SessionMapping.h"
 #include "FocusKit/Storage/SessionStore.h"
+#include "FocusKit/Storage/TimeOrderError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,6 +74,7 @@ SessionOutcome storeEnded(Session session, const Calendar &calendar, double grac
                           Connection &db)
 {
     Q_ASSERT(session.endedAt);
+    TimeOrderError::check(QStringLiteral("session ") + session.id, session.startedAt, *session.endedAt);
     const SessionOutcome result = outcome(session, now, grace, db);
     session.focusedSeconds = std::llround(result.focused);
     session.driftSeconds = std::llround(result.drift);

@@ -2,27 +2,24 @@
 
 #include "FocusKit/Records/Session.h"
 #include "FocusKit/Rollups/SessionEnding.h"
-#include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/SessionTargetMapping.h"
+#include "FocusKit/Storage/WorkTargetMapping.h"
 
 namespace focuskit {
 
 const std::vector<TargetRule> &TargetRuleCache::rules(const Session &session, Connection &db)
 {
-    const quint64 mark = db.changeLog().mark();
-    const qint64 version = db.dataVersion();
-    const bool stale = !m_loaded || session.id != m_sessionId || session.goalId != m_goalId
-                       || version != m_dataVersion || db.changeLog().lowestRowIdSince("session_target", m_mark)
-                       || db.changeLog().lowestRowIdSince("work_target", m_mark);
+    const ChangeWatch::Look look = m_watch.look(db);
+    const bool stale = look.everything() || session.id != m_sessionId || session.goalId != m_goalId
+                       || look.lowestChanged(RecordMapping<SessionTarget>::table)
+                       || look.lowestChanged(RecordMapping<WorkTarget>::table);
     if (stale) {
-        // left unloaded should the read throw
-        m_loaded = false;
+        m_watch.unsettle();
         m_rules = SessionEnding::rules(session, db);
         m_sessionId = session.id;
         m_goalId = session.goalId;
-        m_loaded = true;
     }
-    m_mark = mark;
-    m_dataVersion = version;
+    m_watch.settle(look);
     return m_rules;
 }
 

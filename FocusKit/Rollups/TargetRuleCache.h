@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FocusKit/Records/TargetRule.h"
+#include "FocusKit/Storage/ChangeWatch.h"
 
 #include <QString>
 
@@ -24,11 +25,9 @@ public:
     [[nodiscard]] const std::vector<TargetRule> &rules(const Session &session, Connection &db);
 
 private:
-    bool m_loaded = false;
+    ChangeWatch m_watch;
     QString m_sessionId;
     std::optional<QString> m_goalId;
-    quint64 m_mark = 0;
-    qint64 m_dataVersion = 0;
     std::vector<TargetRule> m_rules;
 };
 

@@ -3,6 +3,7 @@
 #include "FocusKit/Storage/DatabaseError.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QUrl>
 
 #include <cstring>
@@ -69,6 +70,17 @@ Connection Connection::open(const QString &path, int flags)
     Connection connection(std::move(db));
     connection.execute(QStringLiteral("PRAGMA foreign_keys = ON"));
     return connection;
+}
+
+void Connection::eraseTables(const QStringList &tables)
+{
+    sqlite3_preupdate_hook(m_db.get(), nullptr, nullptr);
+    const auto watchAgain = qScopeGuard([this] {
+        sqlite3_preupdate_hook(m_db.get(), noteRowChange, &m_state->changes);
+        m_state->changes.noteRollback(); // every row may be other than it was read
+    });
+    for (const QString &table : tables)
+        execute(QStringLiteral("DELETE FROM \"%1\"").arg(table));
 }
 
 Connection Connection::openFile(const QString &path)

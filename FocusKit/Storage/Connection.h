@@ -65,6 +65,12 @@ public:
     /** SQLite's "PRAGMA data_version": it changes whenever another connection commits to the file. */
     [[nodiscard]] qint64 dataVersion();
 
+    /** Deletes every row of each table, in the order given, with SQLite freeing whole tables instead
+        of visiting each row (which the change log's hook would force), so a long history goes in a
+        moment. Inside a transaction; with foreign keys on, SQLite still visits the rows of tables
+        that take part in a foreign key. The change log counts it as a change of every row. */
+    void eraseTables(const QStringList &tables);
+
     /** Rows changed by the last INSERT, UPDATE or DELETE. */
     [[nodiscard]] qint64 changes() const;
     [[nodiscard]] qint64 lastInsertRowId() const;

@@ -1,6 +1,7 @@
 #include "FocusKit/Storage/DatabaseFile.h"
 
 #include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Storage/LogOwnership.h"
 #include "FocusKit/Storage/Migrator.h"
 #include "FocusKit/Storage/PrivateFiles.h"
 #include "FocusKit/Storage/Schema.h"
@@ -11,7 +12,9 @@
 #include <cstring>
 
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace focuskit::DatabaseFile {
 
@@ -68,10 +71,15 @@ void checkOwnership(const QString &path)
 
 } // namespace
 
-Connection open(const QString &path)
+Connection open(const QString &path, std::optional<QString> *setAsideLog)
 {
+    // Before anything reads the file: even a read-only connection would replay the log into it.
+    const std::optional<QString> setAside = LogOwnership::setAsideForeignLog(path);
+    if (setAsideLog)
+        *setAsideLog = setAside;
     createPrivately(path);
     checkOwnership(path);
+    LogOwnership::recordOwner(path);
     // An earlier build or the user may have left them readable by others.
     for (const char *suffix : {"", "-wal", "-shm"})
         PrivateFiles::tighten(path + QLatin1String(suffix));
@@ -85,10 +93,13 @@ Connection open(const QString &path)
 
 std::optional<FileIdentity> identityOf(const QString &path)
 {
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+    struct statx status {};
+    if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), 0, STATX_INO | STATX_BTIME, &status) != 0)
         return std::nullopt;
-    return FileIdentity{quint64(status.st_dev), quint64(status.st_ino)};
+    const qint64 bornNs = (status.stx_mask & STATX_BTIME)
+        ? qint64(status.stx_btime.tv_sec) * 1000000000 + status.stx_btime.tv_nsec
+        : 0;
+    return FileIdentity{makedev(status.stx_dev_major, status.stx_dev_minor), status.stx_ino, bornNs};
 }
 
 void checkIntact(Connection &db)

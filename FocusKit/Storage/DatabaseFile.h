@@ -21,15 +21,19 @@ namespace DatabaseFile {
       database") with nothing written to it;
     - a file whose bookkeeping names a migration this build does not know throws DatabaseFileError
       (written by a newer Quillmark), also untouched.
+    - a -wal left beside it by another file (or beside no file) is set aside first, never replayed
+      into it (LogOwnership::setAsideForeignLog); its new path goes to `setAsideLog` when given.
     Other failures (damaged, locked by another program, read-only, cannot be created) throw
     DatabaseError, whose `what()` says what happened in plain words. */
-Connection open(const QString &path);
+Connection open(const QString &path, std::optional<QString> *setAsideLog = nullptr);
 
-/** Which file a path names: its device and inode number. */
+/** Which file a path names: its device, inode number and birth time (0 where the file system keeps
+    none). The birth time tells a new file that got a deleted one's inode number from that file. */
 struct FileIdentity
 {
     quint64 device = 0;
     quint64 inode = 0;
+    qint64 bornNs = 0;
 
     bool operator==(const FileIdentity &) const = default;
 };

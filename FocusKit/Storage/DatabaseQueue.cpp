@@ -3,6 +3,8 @@
 #include "FocusKit/Storage/DatabaseError.h"
 #include "FocusKit/Storage/Transaction.h"
 
+#include <QScopeGuard>
+
 namespace focuskit {
 
 DatabaseQueue::DatabaseQueue(Connection connection)
@@ -24,14 +26,27 @@ void DatabaseQueue::perform(Mode mode, const std::function<void(Connection &)> &
         ~OwnerReset() { owner = std::thread::id(); }
     } reset{m_owner};
 
+    if (!m_connection)
+        throw *m_whyClosed;
     if (mode == Mode::bare) {
-        operation(m_connection);
+        operation(*m_connection);
         return;
     }
-    Transaction transaction(m_connection, mode == Mode::write ? Transaction::Kind::immediate
-                                                              : Transaction::Kind::deferred);
-    operation(m_connection);
+    Transaction transaction(*m_connection, mode == Mode::write ? Transaction::Kind::immediate
+                                                               : Transaction::Kind::deferred);
+    operation(*m_connection);
     transaction.commit();
+}
+
+void DatabaseQueue::close(const std::function<void(Connection &)> &lastOperation, const DatabaseError &whyClosed)
+{
+    perform(Mode::bare, [&](Connection &connection) {
+        const auto closing = qScopeGuard([this, &whyClosed] {
+            m_whyClosed = whyClosed;
+            m_connection.reset();
+        });
+        lastOperation(connection);
+    });
 }
 
 } // namespace focuskit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/DatabaseError.h"
 
 #include <QString>
 
@@ -36,6 +37,11 @@ public:
     template<typename F>
     auto writeWithoutTransaction(F &&operation) { return run(Mode::bare, std::forward<F>(operation)); }
 
+    /** Runs `lastOperation` outside any transaction, then closes the connection whether it failed or
+        not (its error is passed on). Every later read or write throws `whyClosed`. */
+    void close(const std::function<void(Connection &)> &lastOperation, const DatabaseError &whyClosed);
+    [[nodiscard]] bool isClosed() const { return !m_connection.has_value(); }
+
 private:
     enum class Mode { read, write, bare };
 
@@ -57,7 +63,8 @@ private:
     std::mutex m_mutex;
     // Read without the lock by the nested-use check, so it must be atomic.
     std::atomic<std::thread::id> m_owner;
-    Connection m_connection;
+    std::optional<Connection> m_connection;
+    std::optional<DatabaseError> m_whyClosed;
 };
 
 } // namespace focuskit

@@ -1,5 +1,6 @@
 #include "FocusKit/Storage/IntervalCache.h"
 
+#include "FocusKit/Storage/ActivityIntervalMapping.h"
 #include "FocusKit/Storage/Connection.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@ namespace focuskit {
 
 namespace {
 
-const char *const intervalTable = "activity_interval";
 enum Column { id, startedAt, endedAt, state, bundleId, appName, host, path, isBrowser };
 
 // The lowest id among the rows that overlap [from, ...), from the end index alone; from there the
@@ -48,13 +48,10 @@ IntervalCache::IntervalCache(double keepSeconds)
 
 void IntervalCache::refresh(double from, Connection &db)
 {
-    const quint64 mark = db.changeLog().mark();
-    const qint64 version = db.dataVersion();
-    const std::optional<qint64> changed = db.changeLog().lowestRowIdSince(intervalTable, m_mark);
-    const bool stale = !m_loaded || from < m_from || version != m_dataVersion
-                       || (changed && *changed <= m_settledThrough);
-    // Left unloaded should a read below throw: the next refresh starts over.
-    m_loaded = false;
+    const ChangeWatch::Look look = m_watch.look(db);
+    const std::optional<qint64> changed = look.lowestChanged(RecordMapping<ActivityInterval>::table);
+    const bool stale = look.everything() || from < m_from || (changed && *changed <= m_settledThrough);
+    m_watch.unsettle();
     if (stale) {
         readAll(from, db);
     } else {
@@ -64,9 +61,7 @@ void IntervalCache::refresh(double from, Connection &db)
         }
         readNewer(db);
     }
-    m_mark = mark;
-    m_dataVersion = version;
-    m_loaded = true;
+    m_watch.settle(look);
 }
 
 void IntervalCache::readAll(double from, Connection &db)

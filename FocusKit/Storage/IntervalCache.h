@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FocusKit/Records/ActivityInterval.h"
+#include "FocusKit/Storage/ChangeWatch.h"
 
 #include <QtGlobal>
 
@@ -64,13 +65,11 @@ private:
     quint32 shownOf(Statement &row);
 
     double m_keepSeconds;
-    bool m_loaded = false;
+    ChangeWatch m_watch;
     // The kept rows overlap [m_from, ...). Those with ids up to m_settledThrough are closed and are
     // read again only when the change log names one of them; the others are read on every refresh.
     double m_from = 0;
     qint64 m_settledThrough = 0;
-    quint64 m_mark = 0;
-    qint64 m_dataVersion = 0;
     std::vector<Entry> m_entries;
     std::vector<ActivityInterval> m_shown;
     std::unordered_map<std::string, quint32> m_shownByKey;

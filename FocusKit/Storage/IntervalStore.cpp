@@ -2,6 +2,7 @@
 
 #include "FocusKit/Storage/ActivityIntervalMapping.h"
 #include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/TimeOrderError.h"
 
 #include <algorithm>
 
@@ -93,6 +94,8 @@ std::optional<double> earliestStart(Connection &db)
 
 ActivityInterval insert(ActivityInterval interval, Connection &db)
 {
+    if (interval.endedAt)
+        TimeOrderError::check(QStringLiteral("an activity interval"), interval.startedAt, *interval.endedAt);
     interval.id.reset();
     Records::insert(interval, db);
     return interval;
@@ -106,14 +109,13 @@ void close(const ActivityInterval &interval, double at, Connection &db)
     update->execute({std::max(interval.startedAt, at), SqlValue::of(*interval.id)});
 }
 
-std::vector<double> closedEnds(double before, Connection &db)
+std::optional<double> earliestEndBetween(double after, double before, Connection &db)
 {
-    std::vector<double> ends;
-    for (const Row &row : db.rows(QStringLiteral("SELECT DISTINCT ended_at FROM activity_interval\n"
-                                                 "WHERE ended_at IS NOT NULL AND ended_at < ?\nORDER BY ended_at"),
-                                  {before}))
-        ends.push_back(row.real(QStringLiteral("ended_at")));
-    return ends;
+    const QVariant end = db.scalar(
+        QStringLiteral("SELECT MIN(ended_at) FROM activity_interval WHERE ended_at > ? AND ended_at < ?"), {after, before});
+    if (end.isNull())
+        return std::nullopt;
+    return end.toDouble();
 }
 
 std::vector<std::pair<double, double>> activeSpansEndingIn(double from, double to, Connection &db)

@@ -41,8 +41,8 @@ std::optional<double> earliestStart(Connection &db);
 ActivityInterval insert(ActivityInterval interval, Connection &db);
 /** Sets the end to the later of the interval's start and `at`; an interval without id is left alone. */
 void close(const ActivityInterval &interval, double at, Connection &db);
-/** The distinct ends of the closed intervals that ended before `before`, ascending. */
-std::vector<double> closedEnds(double before, Connection &db);
+/** The earliest end of a closed interval that ended after `after` and before `before`, or none. */
+std::optional<double> earliestEndBetween(double after, double before, Connection &db);
 /** (start, end) of each active interval that ended in [from, to), in no particular order. */
 std::vector<std::pair<double, double>> activeSpansEndingIn(double from, double to, Connection &db);
 /** Deletes the closed intervals that ended in [from, before), never an open one; returns how many. */

@@ -11,17 +11,18 @@ namespace focuskit::RecordEraser {
 namespace {
 
 // Children before their parents.
-const char *const erasedTables[] = {
-    "focus_run", "session_target", "session", "log_entry", "work_target", "goal",
-    "activity_interval", "heartbeat", "day_rollup", "category_day_rollup", "score_day", "classification",
+const QStringList erasedTables{
+    QStringLiteral("focus_run"), QStringLiteral("session_target"), QStringLiteral("session"),
+    QStringLiteral("log_entry"), QStringLiteral("work_target"), QStringLiteral("goal"),
+    QStringLiteral("activity_interval"), QStringLiteral("heartbeat"), QStringLiteral("day_rollup"),
+    QStringLiteral("category_day_rollup"), QStringLiteral("score_day"), QStringLiteral("classification"),
 };
 
 } // namespace
 
 void eraseRecords(Connection &db)
 {
-    for (const char *table : erasedTables)
-        db.execute(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+    db.eraseTables(erasedTables);
 }
 
 void compact(Connection &db)

@@ -8,7 +8,8 @@ class Connection;
     The default work list and the migrations' bookkeeping stay. Errors pass on unchanged. */
 namespace RecordEraser {
 
-/** Deletes the rows of every erased table; runs inside the caller's transaction. */
+/** Deletes the rows of every erased table, children before parents, whole tables at once; runs
+    inside the caller's transaction (with foreign keys off, the tables with keys go at once too). */
 void eraseRecords(Connection &db);
 /** Rebuilds the file and empties the write-ahead log, so erased rows cannot be read back from
     free pages or old log frames. Must run outside a transaction. */

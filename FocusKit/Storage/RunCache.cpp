@@ -1,6 +1,7 @@
 #include "FocusKit/Storage/RunCache.h"
 
 #include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/FocusRunMapping.h"
 #include "FocusKit/Storage/FocusRunStore.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@ namespace focuskit {
 
 namespace {
 
-const char *const runTable = "focus_run";
 // The same kinds as FocusRunStore::runs, so SQLite finds the rows by (kind, started_at).
 const QString fromSql = QLatin1String("SELECT ") + QLatin1String(FocusRunStore::runColumns)
                         + QLatin1String(" FROM focus_run WHERE kind IN ('focused', 'drift', 'idle') AND started_at >= ?");
@@ -48,15 +48,13 @@ std::map<QString, std::vector<FocusRun>> RunCache::runs(double start, double end
 
 void RunCache::refresh(double start, Connection &db)
 {
-    const quint64 mark = db.changeLog().mark();
-    const qint64 version = db.dataVersion();
-    const std::optional<qint64> changed = db.changeLog().lowestRowIdSince(runTable, m_mark);
-    const bool stale = !m_loaded || start < m_from || start - m_from > m_keepSeconds || version != m_dataVersion
+    const ChangeWatch::Look look = m_watch.look(db);
+    const std::optional<qint64> changed = look.lowestChanged(RecordMapping<FocusRun>::table);
+    const bool stale = look.everything() || start < m_from || start - m_from > m_keepSeconds
                        || (changed && *changed <= m_highestId);
     if (!stale && !changed)
         return;
-    // Left unloaded should a read below throw: the next read starts over.
-    m_loaded = false;
+    m_watch.unsettle();
     std::map<QString, std::vector<FocusRun>> added;
     if (stale) {
         m_bySession.clear();
@@ -77,9 +75,7 @@ void RunCache::refresh(double start, Connection &db)
         kept.insert(kept.end(), std::make_move_iterator(runs.begin()), std::make_move_iterator(runs.end()));
         kept = inOrdinalOrder(std::move(kept));
     }
-    m_mark = mark;
-    m_dataVersion = version;
-    m_loaded = true;
+    m_watch.settle(look);
 }
 
 } // namespace focuskit

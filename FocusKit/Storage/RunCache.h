@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FocusKit/Records/FocusRun.h"
+#include "FocusKit/Storage/ChangeWatch.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -28,17 +29,19 @@ public:
         for a row that does not decode; the next read then reads everything again. */
     [[nodiscard]] std::map<QString, std::vector<FocusRun>> runs(double start, double end, Connection &db);
 
+    /** The earliest start of the runs kept: at most `keepSeconds` before the last read's start, so
+        a window that only moves forward does not keep every run it ever saw. */
+    [[nodiscard]] double keptFrom() const { return m_from; }
+
 private:
     void refresh(double start, Connection &db);
 
     double m_keepSeconds;
-    bool m_loaded = false;
+    ChangeWatch m_watch;
     // Every run of the three kinds that starts at m_from or later, and the table's highest id then:
     // a change log naming only higher ids means rows were added, nothing kept changed.
     double m_from = 0;
     qint64 m_highestId = 0;
-    quint64 m_mark = 0;
-    qint64 m_dataVersion = 0;
     std::map<QString, std::vector<FocusRun>> m_bySession;
 };
 

@@ -3,6 +3,7 @@
 #include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/SessionMapping.h"
 #include "FocusKit/Storage/SessionTargetMapping.h"
+#include "FocusKit/Storage/TimeOrderError.h"
 
 namespace focuskit::SessionStore {
 
@@ -67,6 +68,8 @@ std::vector<SessionTarget> targets(const QString &sessionId, Connection &db)
 
 void insert(const Session &session, const std::vector<WorkTarget> &targets, Connection &db)
 {
+    if (session.endedAt)
+        TimeOrderError::check(QStringLiteral("session ") + session.id, session.startedAt, *session.endedAt);
     Session stored = session;
     Records::insert(stored, db);
     for (const WorkTarget &target : targets) {

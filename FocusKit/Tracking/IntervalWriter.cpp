@@ -25,17 +25,22 @@ IntervalWriter::IntervalWriter(DatabaseQueue &queue)
 {
 }
 
+std::optional<ActivityInterval> IntervalWriter::latest() const
+{
+    return m_waiting.empty() ? m_open : std::optional(m_waiting.back().next);
+}
+
 void IntervalWriter::apply(const ActivitySnapshot &snapshot)
 {
-    const std::optional<ActivityInterval> &latest = m_waiting.empty() ? m_open : std::optional(m_waiting.back());
+    const std::optional<ActivityInterval> previous = latest();
     // Most snapshots repeat the latest identity (a re-activation, a wake into the same app): no access.
     // Waiting changes are left to the next change or the heartbeat's retry, so that a busy file
     // does not cost a wait on every repeat.
-    if (latest && IntervalIdentity::of(*latest) == IntervalIdentity::of(snapshot))
+    if (previous && IntervalIdentity::of(*previous) == IntervalIdentity::of(snapshot))
         return;
 
     ActivityInterval next;
-    next.startedAt = latest ? std::max(latest->startedAt, snapshot.at()) : snapshot.at();
+    next.startedAt = previous ? std::max(previous->startedAt, snapshot.at()) : snapshot.at();
     next.state = snapshot.state();
     next.bundleId = snapshot.bundleID();
     next.appName = snapshot.appName();
@@ -44,7 +49,24 @@ void IntervalWriter::apply(const ActivitySnapshot &snapshot)
         next.path = site->path;
     }
     next.isBrowser = snapshot.isBrowser();
-    m_waiting.push_back(std::move(next));
+    const double startedAt = next.startedAt;
+    push(std::move(next), startedAt);
+}
+
+void IntervalWriter::restamp(double before, double after)
+{
+    std::optional<ActivityInterval> next = latest();
+    if (!next)
+        return;
+    next->id.reset();
+    next->startedAt = after;
+    next->endedAt.reset();
+    push(std::move(*next), before);
+}
+
+void IntervalWriter::push(ActivityInterval next, double previousEndsAt)
+{
+    m_waiting.push_back({std::move(next), previousEndsAt});
     write(std::nullopt);
 }
 
@@ -69,12 +91,12 @@ std::vector<ActivityInterval> IntervalWriter::unwritten() const
     result.reserve(m_waiting.size() + 1);
     if (m_open) {
         result.push_back(*m_open);
-        result.back().endedAt = m_waiting.front().startedAt;
+        result.back().endedAt = std::max(m_open->startedAt, m_waiting.front().previousEndsAt);
     }
     for (std::size_t i = 0; i < m_waiting.size(); ++i) {
-        result.push_back(m_waiting[i]);
+        result.push_back(m_waiting[i].next);
         if (i + 1 < m_waiting.size())
-            result.back().endedAt = m_waiting[i + 1].startedAt;
+            result.back().endedAt = std::max(m_waiting[i].next.startedAt, m_waiting[i + 1].previousEndsAt);
     }
     return result;
 }
@@ -84,10 +106,10 @@ void IntervalWriter::write(std::optional<double> closeAt)
     try {
         m_open = m_queue.write([&](Connection &db) {
             std::optional<ActivityInterval> open = m_open;
-            for (const ActivityInterval &next : m_waiting) {
+            for (const Change &change : m_waiting) {
                 if (open)
-                    IntervalStore::close(*open, next.startedAt, db);
-                open = IntervalStore::insert(next, db);
+                    IntervalStore::close(*open, change.previousEndsAt, db);
+                open = IntervalStore::insert(change.next, db);
             }
             if (open && closeAt) {
                 IntervalStore::close(*open, *closeAt, db);

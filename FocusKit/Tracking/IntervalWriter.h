@@ -27,6 +27,10 @@ public:
         the last change still waiting); otherwise one write closes the open interval at the snapshot's
         instant (never before its start) and opens the next one at that same instant. */
     void apply(const ActivitySnapshot &snapshot);
+    /** The wall clock was set: the open interval ends at `before`, the last instant of the old clock,
+        and the same activity goes on from `after`, the first of the new one, so each interval keeps
+        the length that really passed. Nothing when none is open. Throws as `apply` does. */
+    void restamp(double before, double after);
     /** Writes the changes a busy file left waiting; nothing when none wait. Throws as `apply` does. */
     void retry();
     /** Closes the open interval at `at` (never before its start), after writing any waiting change;
@@ -42,12 +46,22 @@ public:
     [[nodiscard]] std::vector<ActivityInterval> unwritten() const;
 
 private:
+    /** An interval not written yet, and where the one before it ends: its own start, except
+        across a step of the wall clock. */
+    struct Change
+    {
+        ActivityInterval next;
+        double previousEndsAt = 0;
+    };
+
+    /** The last waiting change, else the open interval. */
+    [[nodiscard]] std::optional<ActivityInterval> latest() const;
+    void push(ActivityInterval next, double previousEndsAt);
     void write(std::optional<double> closeAt);
 
     DatabaseQueue &m_queue;
     std::optional<ActivityInterval> m_open;
-    // Intervals not written yet, oldest first; each one's start ends the one before it.
-    std::vector<ActivityInterval> m_waiting;
+    std::vector<Change> m_waiting; // oldest first
 };
 
 } // namespace focuskit

@@ -24,6 +24,7 @@ add_library(QuillmarkAppTestSupport STATIC
     App/Support/TestBus.h App/Support/TestBus.cpp
     App/Support/TestDisplay.h App/Support/TestDisplay.cpp
     App/Support/TestWindow.h App/Support/TestWindow.cpp
+    App/Support/Waits.h
 )
 target_include_directories(QuillmarkAppTestSupport PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(QuillmarkAppTestSupport PUBLIC Qt6::Core Qt6::DBus Qt6::Network Qt6::Test PRIVATE Qt6::Gui PkgConfig::TEST_XCB)
@@ -125,7 +126,11 @@ quillmark_add_test_folder(App/Ship/Quick LABEL ui LIBS QuillmarkQuickTestSupport
 
 # Main: the real quillmark program under Xvfb + openbox with private buses (x11)
 quillmark_add_test_folder(App/Main/X11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport)
-target_compile_definitions(AppMainX11Tests PRIVATE QUILLMARK_PROGRAM="$<TARGET_FILE:quillmark>")
+# libfaketime sets the program's wall clock while it runs (Debian's libfaketime package)
+find_file(FAKETIME_LIBRARY libfaketime.so.1 PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/faketime /usr/lib/faketime
+          NO_DEFAULT_PATH REQUIRED)
+target_compile_definitions(AppMainX11Tests PRIVATE QUILLMARK_PROGRAM="$<TARGET_FILE:quillmark>"
+                           FAKETIME_LIBRARY="${FAKETIME_LIBRARY}")
 add_dependencies(AppMainX11Tests quillmark)
 
 # Goals and the session report: their views offscreen (ui); the goal sheets as dialogs under

@@ -2,6 +2,7 @@
 #include "FocusKit/Facade/AppDatabase.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestQuick.h"
+#include "tests/App/Support/Waits.h"
 #include "tests/Demo/DemoDatabase.h"
 #include "tests/Demo/HostileHistory.h"
 #include "tests/Screens/HostileScreens.h"
@@ -15,6 +16,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -164,7 +167,16 @@ TEST_F(HostileNamesTest, EveryWindowShowsOutsideNamesAsOneLineOfLiteralTextAndFe
         ASSERT_TRUE(handle);
         QQuickWindow &window = handle->window();
         testsupport::renderWindow(window);
-        QTest::qWait(100); // the timers that settle a view after its layout, and any image load
+        // the timers that settle a view after its layout have run once every name is shown
+        (void)testsupport::waitFor([&] {
+            QList<QQuickItem *> all;
+            collectTexts(window.contentItem(), all);
+            return std::ranges::all_of(hostile.kinds, [&](const QString &kind) {
+                return std::ranges::any_of(all, [&](QQuickItem *text) {
+                    return text->property("text").toString().contains(kind + u": <b>"_qs);
+                });
+            });
+        });
 
         QList<QQuickItem *> texts;
         collectTexts(window.contentItem(), texts);
@@ -205,7 +217,8 @@ TEST_F(HostileNamesTest, EveryWindowShowsOutsideNamesAsOneLineOfLiteralTextAndFe
             EXPECT_FALSE(holdsDisguise(tip.replace(u'\n', u' ')));
         }
     }
-    QTest::qWait(200);
+    EXPECT_TRUE(testsupport::holdsFor(
+        [&] { return refusedQmlNetworkRequests() == refusedBefore && connections == 0 && image.opens() == 0; }, 200));
     EXPECT_EQ(refusedQmlNetworkRequests() - refusedBefore, 0);
     EXPECT_EQ(connections, 0);
     EXPECT_EQ(image.opens(), 0);

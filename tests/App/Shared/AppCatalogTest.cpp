@@ -11,6 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace quillmark {
 
 void PrintTo(const InstalledApp &app, std::ostream *os)
@@ -122,6 +130,58 @@ TEST_F(AppCatalogTest, IconsComeFromAFileOrTheIconTheme)
         SCOPED_TRACE(id);
         EXPECT_EQ(catalog.icon(QString::fromUtf8(id)), std::nullopt);
     }
+}
+
+// Any program can drop an entry into ~/.local/share/applications. What it names costs at most a
+// missing icon: nothing is opened that could make the main thread wait, nor read without bound.
+TEST_F(AppCatalogTest, AnIconThatIsNoRegularFileIsNoIconAndNeverWaits)
+{
+    const QString fifo = dir("pictures/fifo.png");
+    QDir().mkpath(dir("pictures"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QFile huge(dir("pictures/huge.png"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(64 * 1024 * 1024));
+    huge.close();
+    writeIcon(dir("pictures/real.png"));
+    QDir().mkpath(dir("user/applications"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir("user/applications/org.example.PipeEntry.desktop")).constData(), 0600), 0);
+
+    struct Case { const char *id; QByteArray icon; };
+    const Case cases[] = {
+        {"org.example.Fifo", fifo.toUtf8()},
+        {"org.example.Device", "/dev/zero"},
+        {"org.example.Folder", dir("pictures").toUtf8()},
+        {"org.example.Huge", huge.fileName().toUtf8()},
+        {"org.example.NotAPicture", "/etc/passwd"},
+        {"org.example.OutOfTheTheme", "../../../../../../../../" + dir("pictures/real").toUtf8()},
+    };
+    for (const Case &c : cases)
+        writeEntry("system", QString::fromUtf8(c.id), "Name=X\nIcon=" + c.icon + "\n");
+
+    // Were a read to wait on the FIFO, this writer releases it and the test fails instead of hanging.
+    std::atomic<bool> done = false;
+    std::atomic<bool> released = false;
+    std::thread watchdog([&] {
+        for (int i = 0; i < 200 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        for (const QString &path : {fifo, dir("user/applications/org.example.PipeEntry.desktop")}) {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) { // only succeeds while someone waits to read
+                released = true;
+                ::close(fd);
+            }
+        }
+    });
+
+    AppCatalog catalog(m_running, applicationDirs(), QString());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(catalog.icon(QString::fromUtf8(c.id)), std::nullopt);
+    }
+    EXPECT_EQ(catalog.installedApps().size(), std::size(cases)); // the FIFO entry is skipped
+    done = true;
+    watchdog.join();
+    EXPECT_FALSE(released) << "a read waited on a FIFO";
 }
 
 TEST_F(AppCatalogTest, InstalledAppsAreRunningThenShownEntriesEachOnceByName)

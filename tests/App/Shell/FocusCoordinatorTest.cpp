@@ -2,6 +2,7 @@
 
 #include "App/Platform/LaunchAtLogin.h"
 #include "App/Shell/ErrorLine.h"
+#include "App/Shared/StorageFailure.h"
 #include "App/Shell/SessionDisplayTitle.h"
 #include "App/Tracking/AutomationPermission.h"
 #include "App/Tracking/BrowserConsentStore.h"
@@ -19,7 +20,9 @@
 #include "tests/App/Support/ScopedEnvironment.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTest>
 #include <QUuid>
 
 #include <algorithm>
@@ -51,8 +54,10 @@ public:
 class FocusCoordinatorTest : public ShellRig
 {
 protected:
-    explicit FocusCoordinatorTest(const focuskit::DatabaseLocation &location = focuskit::DatabaseLocation::inMemory())
+    explicit FocusCoordinatorTest(const focuskit::DatabaseLocation &location = focuskit::DatabaseLocation::inMemory(),
+                                  double heartbeatSeconds = TrackingEngine::defaultHeartbeatSeconds)
         : ShellRig(location)
+        , engine(database, source, tenAm, heartbeatSeconds)
     {
         // the permissions model looks for installed browsers here, and finds none
         environment.set("XDG_DATA_DIRS", folder.filePath(QStringLiteral("share")).toLocal8Bit());
@@ -80,9 +85,17 @@ protected:
     /** Lets queued work (a closed window's removal) run. */
     static void settle() { QCoreApplication::processEvents(); }
 
+    /** A tick that starts the daily maintenance, then the run to its end: its check runs on a
+        worker and its pruning in slices between events. */
+    void tickThroughMaintenance()
+    {
+        coordinator().tick();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !coordinator().maintenance().isRunning(); }, 30000));
+    }
+
     testsupport::ScopedEnvironment environment;
     SilentActivitySource source;
-    TrackingEngine engine{database, source, tenAm};
+    TrackingEngine engine;
     FakeRunningApplications running;
     BrowserConsentStore consents{settings.store()};
     FakeBrowserAccessibility accessibility;
@@ -122,6 +135,68 @@ TEST_F(FocusCoordinatorTest, AHardStopEndsAtItsPlannedEndOnceEvenAfterAGap)
     EXPECT_DOUBLE_EQ(reports.front()->outcome->focused, 1500);
     ASSERT_TRUE(reports.front()->goal);
     EXPECT_EQ(reports.front()->goal->id, session.goalId);
+}
+
+TEST_F(FocusCoordinatorTest, AClockSetDuringASessionIsTakenOnlyOnceTheSessionEndsOnTime)
+{
+    // `clock` is the wall clock here; `elapsed` is the time that really passes
+    double elapsed = 0;
+    focuskit::SteadyClock steadyClock([this] { return clock; }, [&elapsed] { return elapsed; });
+    steady = &steadyClock;
+    const auto unset = qScopeGuard([this] {
+        steady = nullptr;
+        engine.setClock(nullptr);
+    });
+    engine.setClock(&steadyClock);
+    const auto pass = [&](double seconds) {
+        clock += seconds;
+        elapsed += seconds;
+    };
+    for (const double setBy : {-3600.0, day}) {
+        SCOPED_TRACE(setBy);
+        const double start = database.now();
+        const focuskit::Session session = storeRunningSession(60, true);
+        storeActivity(editor, start, start + 60);
+        coordinator().model().refresh();
+        pass(20);
+        clock += setBy;
+
+        coordinator().tick();
+        EXPECT_EQ(coordinator().model().session(), session) << "no end at once";
+        EXPECT_DOUBLE_EQ(*coordinator().model().remainingSeconds(), 40);
+        pass(40);
+        coordinator().tick();
+
+        const std::vector<focuskit::Session> recent = database.recentSessions(2); // by start, which the step moved
+        const auto ended = std::find_if(recent.begin(), recent.end(),
+                                        [&](const focuskit::Session &stored) { return stored.id == session.id; });
+        ASSERT_NE(ended, recent.end());
+        EXPECT_EQ(ended->endedAt, start + 60);
+        EXPECT_EQ(ended->focusedSeconds, 60);
+        EXPECT_TRUE(steadyClock.step());
+        coordinator().tick(); // no session now: the new time is taken
+        EXPECT_FALSE(steadyClock.step());
+        EXPECT_DOUBLE_EQ(database.now(), clock);
+    }
+}
+
+TEST_F(FocusCoordinatorTest, DaysKeyedInAnotherTimeZoneAreKeyedAgainSoTodayAgreesWithTheSessions)
+{
+    // ended at 23:30 UTC on 5 March, which is 01:30 on the 6th in Helsinki
+    clock = tenAm + 13 * 3600;
+    const focuskit::Session session = storeRunningSession(1800, false);
+    storeActivity(editor, clock, clock + 1800);
+    database.endSession(session.id, clock + 1800, SessionEndReason::endedEarly, calendar, 5);
+    settings.setDayKeysZone(QStringLiteral("UTC"));
+    clock += 1800;
+
+    FocusCoordinator::Services moved = services();
+    moved.calendar = focuskit::Calendar{QTimeZone("Europe/Helsinki"), Qt::Monday};
+    FocusCoordinator helsinki(engine, moved);
+    EXPECT_EQ(database.dayTotals(QStringLiteral("2024-03-05")).sessions, 0);
+    EXPECT_EQ(database.dayTotals(QStringLiteral("2024-03-06")).sessions, 1);
+    EXPECT_EQ(helsinki.model().today().sessions, 1) << "today in Helsinki holds the session";
+    EXPECT_EQ(settings.dayKeysZone(), QStringLiteral("Europe/Helsinki"));
 }
 
 TEST_F(FocusCoordinatorTest, PermissionsSayWhenTheEngineCannotSeeTheDesktop)
@@ -199,20 +274,20 @@ TEST_F(FocusCoordinatorTest, MaintenanceRunsOnceADayEvenWhenItFails)
     LogLines log;
     coordinator();
     breakTable(QStringLiteral("activity_interval"));
-    coordinator().tick();
-    coordinator().tick();
+    tickThroughMaintenance();
+    tickThroughMaintenance();
     EXPECT_EQ(settings.lastMaintenanceDay(), QStringLiteral("2024-03-05"));
     ASSERT_EQ(log.lines.size(), 1);
     EXPECT_TRUE(log.lines.front().startsWith(QStringLiteral("[Quillmark] maintenance failed: ")));
 
     clock += day;
-    coordinator().tick();
+    tickThroughMaintenance();
     EXPECT_EQ(settings.lastMaintenanceDay(), QStringLiteral("2024-03-06"));
     EXPECT_EQ(log.lines.size(), 2);
 
     restoreTable(QStringLiteral("activity_interval"));
     settings.setLastMaintenanceDay(QStringLiteral("2024-03-07")); // a later day also runs
-    coordinator().tick();
+    tickThroughMaintenance();
     EXPECT_EQ(settings.lastMaintenanceDay(), QStringLiteral("2024-03-06"));
     EXPECT_EQ(log.lines.size(), 2);
 }
@@ -229,9 +304,9 @@ TEST_F(FocusCoordinatorTest, ADamagedDatabaseIsReportedOnce)
                                   "WHERE name = 'activity_interval'"));
         db.execute(QStringLiteral("PRAGMA schema_version = %1").arg(version + 1));
     });
-    coordinator().tick();
+    tickThroughMaintenance();
     clock += day;
-    coordinator().tick();
+    tickThroughMaintenance();
 
     EXPECT_EQ(log.lines.filter(QStringLiteral("[Quillmark] maintenance failed: ")).size(), 2);
     ASSERT_EQ(notifications.posted().size(), 1);
@@ -523,14 +598,14 @@ focuskit::ActivitySnapshot inFront(const QString &bundleId, double at)
 class DataFileTest : public FocusCoordinatorTest
 {
 protected:
-    DataFileTest()
-        : FocusCoordinatorTest(location())
+    explicit DataFileTest(double heartbeatSeconds = TrackingEngine::defaultHeartbeatSeconds)
+        : FocusCoordinatorTest(location(), heartbeatSeconds)
         , m_path(*focuskit::DatabaseLocation::temporary(s_name).path())
     {
     }
     ~DataFileTest() override
     {
-        for (const char *suffix : {"", "-wal", "-shm", ".away"})
+        for (const char *suffix : {"", "-wal", "-shm", "-owner", ".away"})
             QFile::remove(m_path + QLatin1String(suffix));
     }
 
@@ -581,13 +656,16 @@ TEST_F(DataFileTest, AnEndAskedForWhileAnotherProgramLocksTheFileHappensOnceItIs
     EXPECT_FALSE(coordinator().model().islandExpanded());
 }
 
-TEST_F(DataFileTest, AFileMovedReplacedOrDeletedUnderUsIsToldOnce)
+TEST_F(DataFileTest, AFileMovedAwayIsLetGoAtOnceAndToldOnce)
 {
     storeRunningSession(1500, false);
     coordinator().tick();
     EXPECT_FALSE(coordinator().model().isDataFileGone());
+    ErrorLine islandLine;
+    islandLine.follow(coordinator().model(), {StorageAction::endSession});
 
-    ASSERT_TRUE(QFile::rename(path(), path() + QStringLiteral(".away"))); // moved
+    const QString away = path() + QStringLiteral(".away");
+    ASSERT_TRUE(QFile::rename(path(), away));
     coordinator().tick();
     coordinator().tick();
     EXPECT_TRUE(coordinator().model().isDataFileGone());
@@ -595,27 +673,19 @@ TEST_F(DataFileTest, AFileMovedReplacedOrDeletedUnderUsIsToldOnce)
     EXPECT_EQ(notifications.posted().front().title, QStringLiteral("Quillmark\u2019s data file is gone"));
     EXPECT_TRUE(notifications.posted().front().body.contains(QStringLiteral("Quit Quillmark and start it again")));
     EXPECT_EQ(coordinator().model().dataFileWarning(), notifications.posted().front().body);
+    // nothing of the moved file is left at the path for the next file there to replay
+    EXPECT_FALSE(QFile::exists(path() + QStringLiteral("-wal")));
+    EXPECT_FALSE(QFile::exists(path() + QStringLiteral("-shm")));
 
-    ASSERT_TRUE(QFile::rename(path() + QStringLiteral(".away"), path())); // back in place
-    coordinator().tick();
-    EXPECT_FALSE(coordinator().model().isDataFileGone());
-    EXPECT_EQ(coordinator().model().dataFileWarning(), QString());
-
-    ASSERT_TRUE(QFile::copy(path(), path() + QStringLiteral(".away"))); // replaced by a copy
-    ASSERT_TRUE(QFile::remove(path()));
-    ASSERT_TRUE(QFile::rename(path() + QStringLiteral(".away"), path()));
-    coordinator().tick();
-    EXPECT_TRUE(coordinator().model().isDataFileGone());
-
-    ASSERT_TRUE(QFile::remove(path())); // deleted
+    // once let go, the file stays so even when it comes back: the caches knew it as it was
+    ASSERT_TRUE(QFile::rename(away, path()));
     coordinator().tick();
     EXPECT_TRUE(coordinator().model().isDataFileGone());
     EXPECT_EQ(notifications.posted().size(), 1);
 
-    // the end is written into the file SQLite still holds open: the report must not say "saved"
     island.actions.onEndSession();
-    ASSERT_EQ(windows.openedOf(Kind::sessionReport).size(), 1u);
-    EXPECT_FALSE(windows.openedOf(Kind::sessionReport).front()->saved);
+    EXPECT_TRUE(windows.openedOf(Kind::sessionReport).empty());
+    EXPECT_TRUE(islandLine.text().contains(QStringLiteral("moved or deleted"))) << islandLine.text().toStdString();
 }
 
 TEST_F(DataFileTest, WithTheDiskFullTheLiveViewShowsFocusAndTheEndWaitsForRoom)
@@ -653,6 +723,36 @@ TEST_F(DataFileTest, WithTheDiskFullTheLiveViewShowsFocusAndTheEndWaitsForRoom)
     EXPECT_EQ(ended.endedAt, tenAm + 120); // when the user asked
     EXPECT_EQ(ended.focusedSeconds, 60);   // the waiting switch was written first
     EXPECT_EQ(islandLine.text(), QString());
+    EXPECT_FALSE(engine.writer().hasWaitingChanges());
+}
+
+/** Beats every 50 ms, so a test sees heartbeats come and go. */
+class QuickHeartbeatDataFileTest : public DataFileTest
+{
+protected:
+    QuickHeartbeatDataFileTest()
+        : DataFileTest(0.05)
+    {
+    }
+};
+
+TEST_F(QuickHeartbeatDataFileTest, AFullDiskIsToldOnTheIslandAtTheFirstFailedWriteUntilWritesSucceedAgain)
+{
+    const auto warning = [this] { return coordinator().model().dataFileWarning(); };
+    coordinator();
+    engine.start();
+    source.onChange(inFront(chat, tenAm));
+    EXPECT_EQ(warning(), QString());
+
+    FullDisk::instance().full = true; // no switch: the first write to fail is the heartbeat
+    clock += 30; // a beat that rewrites the same instant writes nothing
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !warning().isEmpty(); }, 10000));
+    EXPECT_EQ(warning(), StorageFailure::diskFullNotice());
+    source.onChange(inFront(editor, tenAm + 60));
+    EXPECT_TRUE(engine.writer().hasWaitingChanges());
+
+    FullDisk::instance().full = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return warning().isEmpty(); }, 10000));
     EXPECT_FALSE(engine.writer().hasWaitingChanges());
 }
 

@@ -4,6 +4,7 @@
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Storage/ActivityIntervalMapping.h"
 #include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/SteadyClock.h"
 #include "tests/App/Planner/WorkPickerFixture.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/Support/QtPrinters.h"
@@ -36,12 +37,13 @@ private:
     static inline QtMessageHandler s_previous = nullptr;
 };
 
-/** A database (in memory unless told) on a clock the test sets, settings in a temporary folder, UTC. */
+/** A database (in memory unless told) on a clock the test sets (or on `steady` while one is set),
+    settings in a temporary folder, UTC. */
 class ShellRig : public ::testing::Test
 {
 protected:
     explicit ShellRig(const focuskit::DatabaseLocation &location = focuskit::DatabaseLocation::inMemory())
-        : database(location, [this] { return clock; })
+        : database(location, [this] { return steady ? steady->now() : clock; })
     {
         testsupport::testApplication();
     }
@@ -107,6 +109,7 @@ protected:
     }
 
     double clock = tenAm;
+    focuskit::SteadyClock *steady = nullptr;
     focuskit::AppDatabase database;
     const focuskit::Calendar calendar{QTimeZone::utc(), Qt::Monday};
     QTemporaryDir folder;

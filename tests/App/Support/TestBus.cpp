@@ -1,9 +1,9 @@
 #include "tests/App/Support/TestBus.h"
 
+#include "tests/App/Support/Waits.h"
+
 #include <QDBusConnectionInterface>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
 
 namespace quillmark::testsupport {
 
@@ -76,14 +76,7 @@ QDBusConnection TestBus::connection(const QString &name)
 bool TestBus::waitForService(const QString &serviceName, int timeoutMs)
 {
     QDBusConnection bus = connection(QStringLiteral("quillmark-testbus-watch-") + m_address);
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        if (bus.interface() && bus.interface()->isServiceRegistered(serviceName))
-            return true;
-        QThread::msleep(20);
-    }
-    return false;
+    return waitFor([&] { return bus.interface() && bus.interface()->isServiceRegistered(serviceName); }, timeoutMs);
 }
 
 } // namespace quillmark::testsupport

@@ -3,6 +3,7 @@
 #include "FocusKit/Storage/DatabaseError.h"
 #include "FocusKit/Tracking/ActivitySource.h"
 #include "FocusKit/Storage/HeartbeatStore.h"
+#include "FocusKit/Storage/SteadyClock.h"
 #include "tests/App/Tracking/TestApplication.h"
 #include "tests/FocusKit/Tracking/TrackingDatabase.h"
 
@@ -194,4 +195,48 @@ TEST_F(TrackingEngineTest, SourceThatCannotSeeTheFrontAppKeepsTrackingOff)
     engine->start();
     EXPECT_TRUE(engine->isRunning());
     EXPECT_TRUE(engine->unavailableReason().isEmpty());
+}
+
+TEST(TrackingEngineClock, AStepOfTheWallClockCutsTheOpenIntervalThereWhileTracking)
+{
+    double wall = 1000;
+    double elapsed = 0;
+    SteadyClock clock([&wall] { return wall; }, [&elapsed] { return elapsed; });
+    AppDatabase database(DatabaseLocation::inMemory(), clock.clock());
+    FakeActivitySource source;
+    source.current = active(1000, "kitty");
+    TrackingEngine engine(database, source, clock.now());
+    const auto pass = [&](double seconds) {
+        wall += seconds;
+        elapsed += seconds;
+    };
+    const auto intervals = [&database] {
+        return database.read([](Connection &db) {
+            return Records::fetchAll<ActivityInterval>(db, QStringLiteral("SELECT * FROM activity_interval ORDER BY id"));
+        });
+    };
+
+    engine.start();
+    pass(30);
+    wall -= 3600;
+    EXPECT_FALSE(engine.followClockStep()) << "without a clock nothing is taken";
+    engine.setClock(&clock);
+    EXPECT_EQ(engine.followClockStep(), -3600);
+    EXPECT_FALSE(engine.followClockStep());
+    EXPECT_EQ(database.read([](Connection &db) { return HeartbeatStore::lastBeat(db); }), 1030 - 3600)
+        << "crash recovery cuts at the new time";
+    pass(10);
+    source.emitSnapshot(active(clock.now(), "editor"));
+    pass(10);
+    engine.stop(clock.now());
+
+    pass(5);
+    wall += 86400;
+    EXPECT_EQ(engine.followClockStep(), 86400) << "taken while stopped too";
+    EXPECT_DOUBLE_EQ(clock.now(), wall);
+
+    std::vector<std::pair<double, double>> spans;
+    for (const ActivityInterval &interval : intervals())
+        spans.emplace_back(interval.startedAt, interval.endedAt.value_or(-1));
+    EXPECT_EQ(spans, (std::vector<std::pair<double, double>>{{1000, 1030}, {1030 - 3600, 1040 - 3600}, {1040 - 3600, 1050 - 3600}}));
 }

@@ -1,7 +1,9 @@
 #include "FocusKit/Facade/AppDatabase.h"
 
 #include "FocusKit/Storage/ActivityIntervalMapping.h"
+#include "FocusKit/Storage/IntervalStore.h"
 #include "FocusKit/Storage/ScoreDayStore.h"
+#include "FocusKit/Storage/TimeOrderError.h"
 
 #include <QTimeZone>
 
@@ -101,4 +103,30 @@ TEST(AppDatabaseEnding, AHardStopEndedAfterASleepLeavesTheDaysSinceToTheNextMain
     clock += 86400;
     database.runMaintenance(clock, 0, calendar);
     EXPECT_EQ(scoredDays(), (QStringList{"2024-03-05", "2024-03-06", "2024-03-07", "2024-03-08", "2024-03-09"}));
+}
+
+TEST(AppDatabaseEnding, RefusesASessionOrIntervalThatEndsBeforeItStarts)
+{
+    AppDatabase database(DatabaseLocation::inMemory(), [] { return start; });
+    const Calendar calendar{QTimeZone::utc(), Qt::Monday};
+    const Session session = startWriting(database);
+
+    EXPECT_THROW(database.endSession(session.id, start - 3563, SessionEndReason::endedEarly, calendar, 5), TimeOrderError);
+    EXPECT_EQ(database.recentSessions(5), std::vector<Session>{session}) << "still running, nothing stored";
+    EXPECT_TRUE(database.runs(session.id).empty());
+
+    Session ended = session;
+    ended.id = QStringLiteral("S2");
+    ended.endedAt = start - 1;
+    EXPECT_THROW(database.insertSession(ended), TimeOrderError);
+
+    ActivityInterval backwards;
+    backwards.startedAt = start;
+    backwards.endedAt = start - 0.5;
+    backwards.state = ActivityState::idle;
+    EXPECT_THROW(database.write([&](Connection &db) { IntervalStore::insert(backwards, db); }), TimeOrderError);
+    EXPECT_EQ(database.read([](Connection &db) { return db.scalar(QStringLiteral("SELECT count(*) FROM activity_interval")); }).toInt(), 0);
+
+    // the same instant is a session of no length, which is allowed
+    EXPECT_TRUE(database.endSession(session.id, start, SessionEndReason::endedEarly, calendar, 5));
 }

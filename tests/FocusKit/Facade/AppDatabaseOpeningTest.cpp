@@ -5,11 +5,15 @@
 #include "FocusKit/Storage/Schema.h"
 #include "tests/FocusKit/Storage/StorageTestSupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <functional>
 
 #include <sqlite3.h>
+#include <cstdio>
+
 #include <sys/stat.h>
 
 using namespace focuskit;
@@ -281,12 +285,7 @@ TEST_F(AppDatabaseOpeningTest, DamageFoundByTheMaintenanceIsReportedAndTheFileKe
 {
     {
         AppDatabase database(DatabaseLocation::production());
-        database.write([](Connection &db) {
-            for (int i = 0; i < 2000; ++i)
-                db.execute(QStringLiteral("INSERT INTO activity_interval (started_at, ended_at, state, bundle_id) "
-                                          "VALUES (?, ?, 'active', 'org.example.editor')"),
-                           {double(i), double(i + 1)});
-        });
+        addIntervals(database, 0, 2000);
     }
     // Damage the last page of the interval table, far from the pages the opening reads.
     const qint64 page = [&] {
@@ -311,4 +310,125 @@ TEST_F(AppDatabaseOpeningTest, DamageFoundByTheMaintenanceIsReportedAndTheFileKe
         EXPECT_TRUE(message.contains(QStringLiteral("sqlite3"))) << message.toStdString();
     }
     EXPECT_EQ(contentsOf(databasePath()).mid((page - 1) * pageSize, pageSize), QByteArray(pageSize, '\x5a'));
+}
+
+namespace {
+
+qint64 sessionCount(AppDatabase &database)
+{
+    return database.read([](Connection &db) { return db.scalar(QStringLiteral("SELECT count(*) FROM session")).toLongLong(); });
+}
+
+QString integrityOf(AppDatabase &database)
+{
+    return database.read([](Connection &db) { return db.scalar(QStringLiteral("PRAGMA integrity_check")).toString(); });
+}
+
+// A file of its own history, laid out unlike the one it replaces: a log of that one replayed into
+// it would damage it.
+void writeBackup(const QString &path, int sessions)
+{
+    AppDatabase backup(DatabaseLocation::temporary(QStringLiteral("backup")));
+    backup.saveGoal(makeGoal(QStringLiteral("B")));
+    addIntervals(backup, 0, 3000, QStringLiteral("org.example.backup"));
+    for (int i = 0; i < sessions; ++i)
+        backup.insertSession(endedSession(QStringLiteral("B%1").arg(i), QStringLiteral("B"), 9000 + i * 3600,
+                                          9500 + i * 3600));
+    backup.writer().writeWithoutTransaction([&](Connection &db) { db.execute(QStringLiteral("VACUUM INTO ?"), {path}); });
+}
+
+// As a restore or a sync tool does: a rename over the file, which then is another file.
+bool putInPlace(const QString &from, const QString &to)
+{
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+} // namespace
+
+// The trial of a backup restored while Quillmark runs, and its kin: whatever happened to the file,
+// nothing of it stays at the path to be replayed into the next file there.
+TEST_F(AppDatabaseOpeningTest, AFileThatLeavesItsPathIsCheckpointedAndLetGo)
+{
+    enum class Change { moved, replaced, deleted };
+    const QString away = databasePath() + QStringLiteral(".away");
+    const QString backup = home.path("backup.sqlite");
+    writeBackup(backup, 4);
+    for (const Change change : {Change::moved, Change::replaced, Change::deleted}) {
+        SCOPED_TRACE(int(change));
+        {
+            AppDatabase database(DatabaseLocation::production());
+            addEndedSessions(database, 0, 3);
+            EXPECT_TRUE(database.checkFileInPlace());
+            if (change == Change::moved)
+                ASSERT_TRUE(QFile::rename(databasePath(), away));
+            else if (change == Change::replaced)
+                ASSERT_TRUE(QFile::copy(backup, away) && putInPlace(away, databasePath()));
+            else
+                ASSERT_TRUE(QFile::remove(databasePath()));
+
+            EXPECT_FALSE(database.checkFileInPlace());
+            EXPECT_FALSE(QFile::exists(databasePath() + QStringLiteral("-wal")));
+            EXPECT_FALSE(QFile::exists(databasePath() + QStringLiteral("-shm")));
+            try {
+                database.saveGoal(makeGoal(QStringLiteral("late")));
+                ADD_FAILURE() << "a write went into the file that left";
+            } catch (const DatabaseError &error) {
+                EXPECT_TRUE(error.isFileGone());
+            }
+            EXPECT_FALSE(database.checkFileInPlace());
+        } // quit
+
+        AppDatabase next(DatabaseLocation::production()); // start
+        EXPECT_EQ(next.setAsideLog(), std::nullopt);
+        EXPECT_EQ(integrityOf(next), QStringLiteral("ok"));
+        EXPECT_EQ(sessionCount(next), change == Change::replaced ? 4 : 0);
+        if (change == Change::moved) {
+            // the file moved away got what its log held
+            Connection reader = Connection::openFileReadOnly(away);
+            EXPECT_EQ(reader.scalar(QStringLiteral("SELECT count(*) FROM session")).toLongLong(), 3);
+            EXPECT_EQ(reader.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        }
+        for (const char *suffix : {"", "-wal", "-shm", "-owner", ".away"})
+            QFile::remove(databasePath() + QLatin1String(suffix));
+    }
+}
+
+// After a crash the log holds the last changes: replayed into its own file, set aside beside any other.
+TEST_F(AppDatabaseOpeningTest, ALogLeftByACrashIsReplayedOnlyIntoItsOwnFile)
+{
+    enum class After { nothing, replaced, deleted };
+    const QString backup = home.path("backup.sqlite");
+    writeBackup(backup, 4);
+    for (const After after : {After::nothing, After::replaced, After::deleted}) {
+        SCOPED_TRACE(int(after));
+        { AppDatabase database(DatabaseLocation::production()); addEndedSessions(database, 0, 2); }
+        crashAfter([] {
+            auto *database = new AppDatabase(DatabaseLocation::production()); // never closed
+            addEndedSessions(*database, 2, 3);
+        });
+        ASSERT_GT(QFileInfo(databasePath() + QStringLiteral("-wal")).size(), 0);
+        if (after == After::replaced) {
+            const QString copy = databasePath() + QStringLiteral(".copy");
+            ASSERT_TRUE(QFile::copy(backup, copy) && putInPlace(copy, databasePath()));
+        } else if (after == After::deleted) {
+            ASSERT_TRUE(QFile::remove(databasePath()));
+        }
+
+        AppDatabase next(DatabaseLocation::production());
+        EXPECT_EQ(integrityOf(next), QStringLiteral("ok"));
+        switch (after) {
+        case After::nothing:
+            EXPECT_EQ(sessionCount(next), 5);
+            EXPECT_EQ(next.setAsideLog(), std::nullopt);
+            break;
+        case After::replaced:
+        case After::deleted:
+            EXPECT_EQ(sessionCount(next), after == After::replaced ? 4 : 0);
+            ASSERT_TRUE(next.setAsideLog());
+            EXPECT_TRUE(next.setAsideLog()->startsWith(databasePath() + QStringLiteral("-wal.set-aside-")));
+            EXPECT_GT(QFileInfo(*next.setAsideLog()).size(), 0);
+            break;
+        }
+        QDir(folder()).removeRecursively();
+    }
 }

@@ -1,9 +1,11 @@
 #include "FocusKit/Facade/AppDatabase.h"
 
+#include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/Schema.h"
 #include "tests/FocusKit/Storage/StorageTestSupport.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -29,6 +31,23 @@ QString recoveryBlock()
         return {};
     const QRegularExpression block(QStringLiteral("```sh\\n(.*?)```"), QRegularExpression::DotMatchesEverythingOption);
     return block.match(readme, section).captured(1);
+}
+
+/** Runs the block as a user pastes it into a shell; its output. */
+QString runRecoveryBlock()
+{
+    const QString block = recoveryBlock();
+    EXPECT_FALSE(block.isEmpty());
+    QProcess shell;
+    shell.setProcessChannelMode(QProcess::MergedChannels);
+    shell.start(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), block});
+    EXPECT_TRUE(shell.waitForFinished(60000));
+    return QString::fromUtf8(shell.readAll());
+}
+
+qint64 countOf(AppDatabase &database, const char *sql)
+{
+    return database.read([&](Connection &db) { return db.scalar(QString::fromUtf8(sql)).toLongLong(); });
 }
 
 void damagePage(const QString &path, qint64 page)
@@ -62,29 +81,15 @@ TEST(ReadmeRecoveryTest, TheRecoveryStepsGiveACopyQuillmarkOpensWithItsSessions)
     qint64 intervalPage = 0;
     {
         AppDatabase database(DatabaseLocation::production());
-        database.saveGoal(makeGoal(QStringLiteral("G")));
-        for (int i = 0; i < 3; ++i)
-            database.insertSession(endedSession(QStringLiteral("S%1").arg(i), QStringLiteral("G"), 5000 + i * 3600,
-                                                6000 + i * 3600));
-        database.write([](Connection &db) {
-            for (int i = 0; i < 2000; ++i)
-                db.execute(QStringLiteral("INSERT INTO activity_interval (started_at, ended_at, state, bundle_id) "
-                                          "VALUES (?, ?, 'active', 'org.example.editor')"),
-                           {double(i), double(i + 1)});
-        });
+        addEndedSessions(database, 0, 3);
+        addIntervals(database, 0, 2000);
         intervalPage = database.read([](Connection &db) {
             return db.scalar(QStringLiteral("SELECT max(pageno) FROM dbstat WHERE name = 'activity_interval'")).toLongLong();
         });
     }
     damagePage(path, intervalPage);
 
-    const QString block = recoveryBlock();
-    ASSERT_FALSE(block.isEmpty());
-    QProcess shell;
-    shell.setProcessChannelMode(QProcess::MergedChannels);
-    shell.start(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), block});
-    ASSERT_TRUE(shell.waitForFinished(60000));
-    const QString output = QString::fromUtf8(shell.readAll());
+    const QString output = runRecoveryBlock();
     EXPECT_TRUE(output.split(QLatin1Char('\n')).contains(QStringLiteral("ok"))) << output.toStdString();
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/damaged.sqlite")));
 
@@ -98,4 +103,40 @@ TEST(ReadmeRecoveryTest, TheRecoveryStepsGiveACopyQuillmarkOpensWithItsSessions)
         return db.scalar(QStringLiteral("SELECT count(*) FROM activity_interval")).toLongLong();
     }),
               1000);
+}
+
+// The usual moment: right after a crash, with the last minutes in the -wal only, and with focus runs
+// whose session is gone (as damage leaves them). Every session and interval comes back, the orphans
+// go, and the copy has no dangling reference.
+TEST(ReadmeRecoveryTest, AfterACrashTheRecoveryKeepsEveryRowTheLogHeld)
+{
+    TemporaryHome home;
+    qputenv("XDG_DATA_HOME", home.path("home/.local/share").toUtf8());
+    const QString path = home.path("home/.local/share/Quillmark/quillmark.sqlite");
+    {
+        AppDatabase database(DatabaseLocation::production());
+        addEndedSessions(database, 0, 3);
+        addIntervals(database, 0, 2000);
+    }
+    {
+        Connection other = Connection::openFile(path);
+        other.execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        other.execute(QStringLiteral("INSERT INTO focus_run (session_id, kind, started_at, ended_at, seconds, ordinal, "
+                                     "offset_seconds) VALUES ('gone', 'focused', 0, 60, 60, 0, 0)"));
+    }
+    crashAfter([] {
+        auto *database = new AppDatabase(DatabaseLocation::production()); // never closed
+        addEndedSessions(*database, 3, 2);
+        addIntervals(*database, 2000, 197);
+    });
+    ASSERT_GT(QFileInfo(path + QStringLiteral("-wal")).size(), 0);
+
+    const QString output = runRecoveryBlock();
+    EXPECT_EQ(output.trimmed(), QStringLiteral("ok")) << output.toStdString();
+
+    AppDatabase recovered(DatabaseLocation::production());
+    EXPECT_EQ(recovered.recentSessions(10).size(), 5u);
+    EXPECT_EQ(countOf(recovered, "SELECT count(*) FROM activity_interval"), 2197);
+    EXPECT_EQ(countOf(recovered, "SELECT count(*) FROM focus_run"), 0);
+    EXPECT_EQ(countOf(recovered, "SELECT count(*) FROM pragma_foreign_key_check"), 0);
 }

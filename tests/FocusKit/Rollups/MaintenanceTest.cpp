@@ -104,6 +104,32 @@ TEST_F(MaintenanceTest, PrunerStopsAtTheFirstDayWithActiveTimeThatIsNotRolledUp)
     EXPECT_EQ(remainingStarts(), (std::vector<double>{at(2024, 3, 2, 9), at(2024, 3, 3, 9)}));
 }
 
+// Cut into writes of a few days each, pruning does what one prune does, oldest day first, and the
+// last slice says there is no more.
+TEST_F(MaintenanceTest, PruningInSlicesDoesWhatOnePruneDoes)
+{
+    for (int d = 1; d <= 5; ++d)
+        addInterval(at(2024, 3, d, 9), at(2024, 3, d, 10), d == 4 ? ActivityState::active : ActivityState::idle);
+    addInterval(at(2024, 3, 6, 9), at(2024, 3, 6, 10)); // the cutoff day: stays
+
+    RetentionPruner::Report report;
+    std::vector<bool> more;
+    for (int slice = 0; slice < 4 && (more.empty() || more.back()); ++slice)
+        more.push_back(queue.write(
+            [&](Connection &db) { return RetentionPruner::pruneOldestDays(at(2024, 3, 6, 12), calendar, 2, report, db); }));
+    // 4 March has active time without a rollup: the pruning stops there, as one prune would.
+    EXPECT_EQ(more, (std::vector<bool>{true, false}));
+    EXPECT_EQ(report, (RetentionPruner::Report{3, keys({"2024-03-01", "2024-03-02", "2024-03-03"}),
+                                               QStringLiteral("2024-03-04")}));
+
+    queue.write([&](Connection &db) { CategoryRollupBuilder::rebuild(QStringLiteral("2024-03-04"), calendar, at(2024, 3, 7), db); });
+    RetentionPruner::Report rest;
+    EXPECT_FALSE(queue.write(
+        [&](Connection &db) { return RetentionPruner::pruneOldestDays(at(2024, 3, 6, 12), calendar, 3, rest, db); }));
+    EXPECT_EQ(rest, (RetentionPruner::Report{2, keys({"2024-03-04", "2024-03-05"}), std::nullopt}));
+    EXPECT_EQ(remainingStarts(), (std::vector<double>{at(2024, 3, 6, 9)}));
+}
+
 TEST_F(MaintenanceTest, ADayRolledUpBeforeItEndedIsCompletedBeforeItsActivityIsPruned)
 {
     // A session from 9 to 10 writes the day's rows when it ends; seven hours in the editor follow.

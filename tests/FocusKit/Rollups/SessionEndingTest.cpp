@@ -4,6 +4,7 @@
 #include "FocusKit/Storage/DatabaseError.h"
 #include "FocusKit/Storage/ScoreDayMapping.h"
 #include "FocusKit/Storage/SessionTargetMapping.h"
+#include "FocusKit/Storage/TimeOrderError.h"
 
 #include "RollupFixture.h"
 
@@ -139,23 +140,23 @@ TEST_F(SessionEndingTest, AFailureMidwayStoresNothing)
     EXPECT_EQ(count("category_day_rollup"), 0);
 }
 
-TEST_F(SessionEndingTest, EndingAtOrBeforeTheStartStoresZerosAndNoRuns)
+TEST_F(SessionEndingTest, EndingAtTheStartStoresZerosAndNoRunsAndBeforeItIsRefused)
 {
-    for (const double offset : {0.0, -60.0}) {
-        SCOPED_TRACE(offset);
-        const QString id = QStringLiteral("S%1").arg(offset);
-        const Session running = addSession(id, std::nullopt, at(2024, 3, 5, 10), std::nullopt);
-        addInterval(at(2024, 3, 5, 9), at(2024, 3, 5, 11));
-        const std::optional<SessionOutcome> outcome = end(id, running.startedAt + offset, at(2024, 3, 5, 11));
-        ASSERT_TRUE(outcome);
-        EXPECT_EQ(*outcome, SessionOutcome{});
-        const Session ended = session(id);
-        EXPECT_EQ(ended.endedAt, running.startedAt + offset);
-        EXPECT_EQ(std::tuple(ended.focusedSeconds, ended.driftSeconds, ended.idleSeconds, ended.interruptions,
-                             ended.longestFocusSeconds),
-                  std::tuple(std::optional<qint64>(0), std::optional<qint64>(0), std::optional<qint64>(0),
-                             std::optional<qint64>(0), std::optional<qint64>(0)));
-    }
+    const Session running = addSession(QStringLiteral("S"), std::nullopt, at(2024, 3, 5, 10), std::nullopt);
+    addInterval(at(2024, 3, 5, 9), at(2024, 3, 5, 11));
+    // a clock set back would give an end before the start: nothing of it is stored
+    EXPECT_THROW(end(QStringLiteral("S"), running.startedAt - 60, at(2024, 3, 5, 11)), TimeOrderError);
+    EXPECT_FALSE(session(QStringLiteral("S")).endedAt);
+
+    const std::optional<SessionOutcome> outcome = end(QStringLiteral("S"), running.startedAt, at(2024, 3, 5, 11));
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(*outcome, SessionOutcome{});
+    const Session ended = session(QStringLiteral("S"));
+    EXPECT_EQ(ended.endedAt, running.startedAt);
+    EXPECT_EQ(std::tuple(ended.focusedSeconds, ended.driftSeconds, ended.idleSeconds, ended.interruptions,
+                         ended.longestFocusSeconds),
+              std::tuple(std::optional<qint64>(0), std::optional<qint64>(0), std::optional<qint64>(0),
+                         std::optional<qint64>(0), std::optional<qint64>(0)));
     EXPECT_EQ(count("focus_run"), 0);
 }
 

@@ -29,6 +29,9 @@ TEST(TargetRuleCache, AnswersWhatAFreshReadAnswersAfterEveryKindOfWrite)
         db.execute(QStringLiteral("INSERT INTO goal (id, name, color_hex, created_at) VALUES ('G', 'Thesis', '#123456', 0)"));
         db.execute(QStringLiteral("INSERT INTO work_target (id, goal_id, kind, bundle_id, added_at) "
                                   "VALUES ('W1', 'G', 'app', 'org.editor', 0)"));
+        db.execute(QStringLiteral("INSERT INTO goal (id, name, color_hex, created_at) VALUES ('G2', 'Essay', '#654321', 0)"));
+        db.execute(QStringLiteral("INSERT INTO work_target (id, goal_id, kind, bundle_id, added_at) "
+                                  "VALUES ('W3', 'G2', 'app', 'org.writer', 0)"));
         db.execute(QStringLiteral("INSERT INTO session (id, goal_id, started_at, planned_seconds) VALUES ('S', 'G', 0, 3600)"));
         db.execute(QStringLiteral("INSERT INTO session (id, started_at, planned_seconds) VALUES ('OWN', 0, 3600)"));
         db.execute(QStringLiteral("INSERT INTO session_target (session_id, kind, bundle_id) VALUES ('OWN', 'app', 'org.term')"));
@@ -36,6 +39,9 @@ TEST(TargetRuleCache, AnswersWhatAFreshReadAnswersAfterEveryKindOfWrite)
     Session ofGoal;
     ofGoal.id = QStringLiteral("S");
     ofGoal.goalId = QStringLiteral("G");
+    // The running session given another goal: no target row changes, the rules do.
+    Session ofOtherGoal = ofGoal;
+    ofOtherGoal.goalId = QStringLiteral("G2");
     Session own;
     own.id = QStringLiteral("OWN");
 
@@ -55,6 +61,8 @@ TEST(TargetRuleCache, AnswersWhatAFreshReadAnswersAfterEveryKindOfWrite)
                                        "VALUES ('W2', 'G', 'site', 'docs.example', 0)"));
          },
          ofGoal},
+        {"the session's goal changes", [](Connection &) {}, ofOtherGoal},
+        {"and changes back", [](Connection &) {}, ofGoal},
         {"the session gets targets of its own",
          [](Connection &db) {
              db.execute(QStringLiteral("INSERT INTO session_target (session_id, kind, bundle_id) VALUES ('S', 'app', 'org.notes')"));

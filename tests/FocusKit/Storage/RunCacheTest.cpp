@@ -92,6 +92,7 @@ TEST(RunCache, AnswersWhatTheTableHoldsAfterEveryKindOfWrite)
         queue.read([&](Connection &db) {
             EXPECT_EQ(cache.runs(step.start, step.end, db), FocusRunStore::runs(step.start, step.end, db));
         });
+        EXPECT_GE(cache.keptFrom(), step.start - 5000);
     }
 
     const auto expectSameAsTable = [&] {

@@ -14,7 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace focuskit::testing {
 
@@ -121,5 +125,41 @@ struct DatabaseTest : ::testing::Test
         return count(QStringLiteral("SELECT count(*) FROM ") + QLatin1String(table));
     }
 };
+
+/** The goal "G" with the finished sessions "S<from>" to "S<from + count - 1>", an hour apart. */
+inline void addEndedSessions(AppDatabase &database, int from, int count)
+{
+    database.saveGoal(makeGoal(QStringLiteral("G")));
+    for (int i = from; i < from + count; ++i)
+        database.insertSession(endedSession(QStringLiteral("S%1").arg(i), QStringLiteral("G"), 5000 + i * 3600,
+                                            6000 + i * 3600));
+}
+
+/** Closed one-second intervals of the app, starting at `from` seconds, in one write. */
+inline void addIntervals(AppDatabase &database, int from, int count,
+                         const QString &bundleId = QStringLiteral("org.example.editor"))
+{
+    database.write([&](Connection &db) {
+        for (int i = from; i < from + count; ++i)
+            db.execute(QStringLiteral("INSERT INTO activity_interval (started_at, ended_at, state, bundle_id) "
+                                      "VALUES (?, ?, 'active', ?)"),
+                       {double(i), double(i + 1), bundleId});
+    });
+}
+
+/** Runs `work` in a child process that then dies without closing anything, as a crash or a power
+    cut leaves the files: what was committed may sit in the -wal only. */
+inline void crashAfter(const std::function<void()> &work)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        work();
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
 
 } // namespace focuskit::testing

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include <sqlite3.h>
@@ -49,6 +50,38 @@ struct IntervalWriterTest : ::testing::Test
 {
     TrackingDatabase database;
 };
+
+/** Another program that holds the production file's write lock while it exists. */
+class OtherProgram
+{
+public:
+    OtherProgram()
+    {
+        const QByteArray path = QFile::encodeName(*DatabaseLocation::production().path());
+        m_locked = sqlite3_open(path.constData(), &m_db) == SQLITE_OK
+            && sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~OtherProgram()
+    {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(m_db);
+    }
+    OtherProgram(const OtherProgram &) = delete;
+    OtherProgram &operator=(const OtherProgram &) = delete;
+
+    [[nodiscard]] bool holdsTheWriteLock() const { return m_locked; }
+
+private:
+    sqlite3 *m_db = nullptr;
+    bool m_locked = false;
+};
+
+std::vector<ActivityInterval> storedIntervals(AppDatabase &database)
+{
+    return database.read([](Connection &db) {
+        return Records::fetchAll<ActivityInterval>(db, QStringLiteral("SELECT * FROM activity_interval ORDER BY id"));
+    });
+}
 } // namespace
 
 TEST_F(IntervalWriterTest, WritesOneIntervalPerChangeOfIdentity)
@@ -157,24 +190,63 @@ TEST(IntervalWriterFile, ChangesMadeWhileAnotherProgramHoldsTheFileAreWrittenAft
     IntervalWriter writer(database.writer());
     writer.apply(app(100, "org.gnome.gedit", "Text Editor"));
 
-    sqlite3 *other = nullptr;
-    const QByteArray path = QFile::encodeName(*DatabaseLocation::production().path());
-    ASSERT_EQ(sqlite3_open(path.constData(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::optional<OtherProgram> other(std::in_place);
+    ASSERT_TRUE(other->holdsTheWriteLock());
     EXPECT_THROW(writer.apply(app(120, "kitty", "kitty")), DatabaseError);
     writer.apply(app(125, "kitty", "kitty")); // repeats the waiting change: nothing to do
     EXPECT_THROW(writer.apply(app(130, "chromium", "Chromium")), DatabaseError);
     EXPECT_TRUE(writer.hasWaitingChanges());
     EXPECT_EQ(writer.open()->bundleId, QStringLiteral("org.gnome.gedit"));
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    other.reset();
 
     writer.retry(); // the heartbeat's turn
     EXPECT_FALSE(writer.hasWaitingChanges());
-    const auto intervals = database.read([](Connection &db) {
-        return Records::fetchAll<ActivityInterval>(db, QStringLiteral("SELECT * FROM activity_interval ORDER BY id"));
-    });
+    const std::vector<ActivityInterval> intervals = storedIntervals(database);
     EXPECT_EQ(describe(intervals),
               (std::vector<std::string>{"1 100..120 active org.gnome.gedit Text Editor - -", "2 120..130 active kitty kitty - -",
                                         "3 130..open active chromium Chromium - -"}));
+}
+
+TEST_F(IntervalWriterTest, AClockStepCutsTheOpenIntervalAtTheOldTimeAndGoesOnFromTheNew)
+{
+    IntervalWriter writer(database.db.writer());
+    writer.restamp(100, 50); // nothing open: nothing happens
+    EXPECT_TRUE(database.intervals().empty());
+
+    writer.apply(app(1000, "org.gnome.gedit", "Text Editor"));
+    writer.restamp(1030, 1030 - 3600); // set back an hour
+    writer.apply(app(1030 - 3600 + 20, "kitty", "kitty"));
+    writer.restamp(1030 - 3600 + 50, 1030 - 3600 + 50 + 86400); // then forward a day
+    writer.apply(ActivitySnapshot(ActivityState::idle, 1030 - 3600 + 50 + 86400 + 5));
+    EXPECT_EQ(describe(database.intervals()),
+              (std::vector<std::string>{"1 1000..1030 active org.gnome.gedit Text Editor - -",
+                                        "2 -2570..-2550 active org.gnome.gedit Text Editor - -",
+                                        "3 -2550..-2520 active kitty kitty - -",
+                                        "4 83880..83885 active kitty kitty - -", "5 83885..open idle - - - -"}));
+}
+
+TEST(IntervalWriterFile, AClockStepWhileAnotherProgramHoldsTheFileIsWrittenInOrderAfterwards)
+{
+    focuskit::testing::TemporaryHome home;
+    AppDatabase database(DatabaseLocation::production());
+    IntervalWriter writer(database.writer());
+    writer.apply(app(1000, "org.gnome.gedit", "Text Editor"));
+
+    std::optional<OtherProgram> other(std::in_place);
+    ASSERT_TRUE(other->holdsTheWriteLock());
+    EXPECT_THROW(writer.restamp(1030, 430), DatabaseError);
+    EXPECT_THROW(writer.apply(app(440, "kitty", "kitty")), DatabaseError);
+    // what a live view shows meanwhile
+    EXPECT_EQ(describe(writer.unwritten()),
+              (std::vector<std::string>{"1 1000..1030 active org.gnome.gedit Text Editor - -",
+                                        "0 430..440 active org.gnome.gedit Text Editor - -",
+                                        "0 440..open active kitty kitty - -"}));
+    other.reset();
+
+    writer.retry();
+    const std::vector<ActivityInterval> intervals = storedIntervals(database);
+    EXPECT_EQ(describe(intervals),
+              (std::vector<std::string>{"1 1000..1030 active org.gnome.gedit Text Editor - -",
+                                        "2 430..440 active org.gnome.gedit Text Editor - -",
+                                        "3 440..open active kitty kitty - -"}));
 }

@@ -3,6 +3,7 @@
 #include "App/Main/QuickWindowFactory.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "tests/App/Support/IslandDesktop.h"
+#include "tests/App/Support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,14 @@ protected:
         return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == ours; }, waitMs);
     }
 
+    /** No dashboard reloads for a moment: what the last activations set off is over. */
+    bool settled()
+    {
+        QSignalSpy insights(m_insightsModel.get(), &DashboardModel::snapshotChanged);
+        QSignalSpy compact(m_compactModel.get(), &DashboardModel::snapshotChanged);
+        return holdsFor([&] { return insights.isEmpty() && compact.isEmpty(); }, 200);
+    }
+
     focuskit::AppDatabase m_database{focuskit::DatabaseLocation::inMemory()};
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QuickWindowFactory> m_factory;
@@ -84,7 +93,7 @@ protected:
 TEST_F(DashboardActivationTest, AnyWindowOfOursGainingFocusReloadsEveryOpenDashboardOnce)
 {
     ASSERT_TRUE(activate(m_other->winId(), m_other.get()));
-    QTest::qWait(200); // let the activations of the opening settle
+    ASSERT_TRUE(waitFor([this] { return settled(); })); // the activations of the opening are over
     QSignalSpy insights(m_insightsModel.get(), &DashboardModel::snapshotChanged);
     QSignalSpy compact(m_compactModel.get(), &DashboardModel::snapshotChanged);
 
@@ -96,20 +105,19 @@ TEST_F(DashboardActivationTest, AnyWindowOfOursGainingFocusReloadsEveryOpenDashb
     ASSERT_TRUE(activate(editor.windowId(), nullptr));
     ASSERT_TRUE(activate(m_other->winId(), m_other.get()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return insights.count() == 2 && compact.count() == 2; }, waitMs));
-    QTest::qWait(300);
-    EXPECT_EQ(insights.count(), 2); // once per activation
-    EXPECT_EQ(compact.count(), 2);
+    // once per activation
+    EXPECT_TRUE(holdsFor([&] { return insights.count() == 2 && compact.count() == 2; }, 300))
+        << insights.count() << " " << compact.count();
 }
 
 TEST_F(DashboardActivationTest, CtrlRRefreshesOnlyTheFocusedDashboard)
 {
     ASSERT_TRUE(activate(compactWindow()->winId(), compactWindow()));
-    QTest::qWait(200);
+    ASSERT_TRUE(waitFor([this] { return settled(); }));
     QSignalSpy insights(m_insightsModel.get(), &DashboardModel::snapshotChanged);
     QSignalSpy compact(m_compactModel.get(), &DashboardModel::snapshotChanged);
 
     ASSERT_TRUE(m_display.xdotool({"key", "--clearmodifiers", "ctrl+r"}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return compact.count() == 1; }, waitMs));
-    QTest::qWait(300);
-    EXPECT_EQ(insights.count(), 0);
+    EXPECT_TRUE(holdsFor([&] { return insights.isEmpty(); }, 300)) << insights.count();
 }

@@ -8,6 +8,7 @@
 #include "tests/App/Fakes/FakeMotionPreference.h"
 #include "tests/App/Shell/ShellRig.h"
 #include "tests/App/Support/TestQuick.h"
+#include "tests/App/Support/Waits.h"
 
 #include <QAccessible>
 #include <QQmlEngine>
@@ -53,8 +54,11 @@ protected:
             EXPECT_EQ(view->status(), QQuickView::Ready) << qPrintable(view->errors().value(0).toString());
             view->resize(panel.placement()->frame.size());
         }
-        // Let bindings and (reduced) animations settle.
-        QTest::qWait(50);
+        // Bindings and (reduced) animations settle: the island stands where the model puts it.
+        const QQuickItem *shape = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("island"));
+        EXPECT_TRUE(testsupport::waitFor([&] {
+            return shape && QRectF(shape->x(), shape->y(), shape->width(), shape->height()) == island();
+        }));
         return testsupport::renderWindow(*view);
     }
 

@@ -8,6 +8,7 @@
 
 #include "tests/App/Fakes/FakeMotionPreference.h"
 #include "tests/App/Support/IslandDesktop.h"
+#include "tests/App/Support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,19 @@ protected:
         IslandDesktop::TearDown();
     }
 
+    /** Where `item` is on the screen once it came to rest: under load an animation can outlast any
+        fixed wait, so a click goes where its target stopped. */
+    static QRectF restingRect(QQuickItem *item)
+    {
+        const auto onScreen = [item] { return QRectF(item->mapToGlobal(QPointF(0, 0)), item->size()); };
+        QRectF last;
+        (void)waitFor([&] {
+            last = onScreen();
+            return holdsFor([&] { return onScreen() == last; }, 150);
+        });
+        return last;
+    }
+
     QTemporaryDir m_folder;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<focuskit::AppDatabase> m_database;
@@ -92,14 +106,17 @@ TEST_F(QuickIslandHostTest, ShowsTheIslandAtTheTopCentreAndAClickOnPipToggles)
     ASSERT_TRUE(editor.open("Editor"));
     ASSERT_TRUE(activate(editor));
 
-    // Pip sits just left of the screen's middle.
+    // Pip sits just left of the screen's middle, once the island came to its place.
+    QQuickItem *island = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("island"));
+    ASSERT_TRUE(island);
+    const QRectF resting = restingRect(island);
+    ASSERT_TRUE(resting.contains(QPoint(630, 12))) << resting.x() << "," << resting.width();
     ASSERT_TRUE(click(QPoint(630, 12)));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return toggles == 1; }, waitMs));
+    EXPECT_TRUE(waitFor([&] { return toggles == 1; }));
     EXPECT_EQ(activeWindow(), editor.windowId()) << "a click that does not expand takes no focus";
     // Beside the idle island the click passes through.
     ASSERT_TRUE(click(QPoint(700, 12)));
-    QTest::qWait(300);
-    EXPECT_EQ(toggles, 1);
+    EXPECT_TRUE(holdsFor([&] { return toggles == 1; }, 300)) << toggles;
 }
 
 TEST_F(QuickIslandHostTest, ExpandedIslandTakesTheKeyboardUntilEscapeAndGivesItBack)
@@ -140,19 +157,7 @@ TEST_F(QuickIslandHostTest, KeysTypedIntoTheExpandedIslandReachThePlannersCustom
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_host->view()->isActive(); }, waitMs));
 
     QQuickItem *root = m_host->view()->rootObject();
-    const auto centre = [](QQuickItem *item) {
-        return item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    };
-    // Under load a move can outlast any fixed wait, so a click goes where its target came to rest.
-    const auto restingCentre = [&](QQuickItem *item) {
-        QPoint last = centre(item);
-        (void)QTest::qWaitFor([&] {
-            QTest::qWait(150);
-            const QPoint now = centre(item);
-            return std::exchange(last, now) == now;
-        }, waitMs);
-        return last;
-    };
+    const auto restingCentre = [](QQuickItem *item) { return restingRect(item).center().toPoint(); };
     QQuickItem *chip = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (chip = root->findChild<QQuickItem *>("customChip")) != nullptr; }, waitMs));
     ASSERT_TRUE(click(restingCentre(chip)));
@@ -189,7 +194,7 @@ TEST_F(QuickIslandHostTest, ThePlannerOverAStoredListOpensCleanlyWithItsRowsApar
     QQuickItem *root = m_host->view()->rootObject();
     QQuickItem *chip = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (chip = root->findChild<QQuickItem *>("customChip")) != nullptr; }, waitMs));
-    QTest::qWait(600); // the island grows to its size
+    (void)restingRect(root->findChild<QQuickItem *>(QStringLiteral("island"))); // the island grows to its size
 
     const auto sceneRect = [](QQuickItem *item) { return item->mapRectToScene(item->boundingRect()); };
     const auto shown = [&](const QString &text) {
@@ -209,7 +214,7 @@ TEST_F(QuickIslandHostTest, ThePlannerOverAStoredListOpensCleanlyWithItsRowsApar
     QQuickItem *field = root->findChild<QQuickItem *>("customMinutesField");
     ASSERT_TRUE(field);
     ASSERT_TRUE(QTest::qWaitFor([&] { return field->isVisible(); }, waitMs));
-    QTest::qWait(300);
+    (void)restingRect(field);
     QQuickItem *heading = shown(QStringLiteral("Duration"));
     ASSERT_TRUE(heading);
     EXPECT_GE(sceneRect(field).top(), sceneRect(chip).bottom());

@@ -15,6 +15,7 @@
 #include "FocusKit/Facade/AppDatabase.h"
 #include "tests/App/Fakes/FakeBrowserAccessibility.h"
 #include "tests/App/Support/TestQuick.h"
+#include "tests/App/Support/Waits.h"
 #include "tests/Support/QtPrinters.h"
 
 #include <QQuickItem>
@@ -179,7 +180,7 @@ TEST_F(QuickWindowFactoryTest, ConsentIsAnsweredOnceAndClosingMeansNo)
     ASSERT_TRUE(actions);
     actions->trigger(QStringLiteral("onAllow"));
     actions->trigger(QStringLiteral("onAllow"));
-    QTest::qWait(20);
+    ASSERT_TRUE(testsupport::waitFor([&] { return answers.size() >= 2; }));
     ASSERT_EQ(answers.size(), size_t(2));
     EXPECT_TRUE(answers.back());
     EXPECT_FALSE(window->isVisible());

@@ -1,21 +1,16 @@
-#include "FocusKit/Storage/ActivityIntervalMapping.h"
 #include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/DatabaseQueue.h"
+#include "tests/App/Main/X11/QuillmarkProgram.h"
 #include "tests/App/Support/ChildProcess.h"
-#include "tests/App/Support/LoggedInDesktop.h"
-#include "tests/App/Support/TestApplication.h"
-#include "tests/App/Support/TestWindow.h"
+#include "tests/App/Support/Waits.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <vector>
 
@@ -23,113 +18,9 @@ using namespace focuskit;
 using namespace quillmark::testsupport;
 
 namespace {
-
-constexpr int waitMs = 15000;
-const QString welcomeTitle = QStringLiteral("Welcome to Quillmark");
-
-// The real quillmark program on a private X display (openbox), private session and system buses
-// (python3-dbusmock plays logind) and temporary data and config folders.
-class QuillmarkLaunchTest : public ::testing::Test
+class QuillmarkLaunchTest : public QuillmarkProgram
 {
-protected:
-    void SetUp() override
-    {
-        testApplication();
-        ASSERT_TRUE(m_home.isValid());
-        ASSERT_TRUE(m_desktop.start()) << m_desktop.error.toStdString();
-    }
-
-    void TearDown() override
-    {
-        for (QProcess *process : m_processes) {
-            if (process->state() != QProcess::NotRunning) {
-                process->kill();
-                process->waitForFinished(5000);
-            }
-            delete process;
-        }
-    }
-
-    /** Settings as a previous run left them. */
-    void storeSettings(bool onboarded, bool tracking)
-    {
-        QSettings settings(m_home.filePath(QStringLiteral("config/Quillmark/Quillmark.ini")), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("didOnboardFocus"), onboarded);
-        settings.setValue(QStringLiteral("trackingEnabled"), tracking);
-    }
-
-    QProcess &launch(const QStringList &arguments = {})
-    {
-        auto *process = new QProcess;
-        m_processes.push_back(process);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment(); // DISPLAY of the test display
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_desktop.systemBus.address());
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_desktop.sessionBus.address());
-        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        process->setProcessEnvironment(environment);
-        process->setProcessChannelMode(QProcess::SeparateChannels);
-        process->start(QStringLiteral(QUILLMARK_PROGRAM), arguments);
-        EXPECT_TRUE(process->waitForStarted());
-        return *process;
-    }
-
-    /** The ids of the shown windows whose title is exactly `title`, waiting up to timeoutMs for one. */
-    QStringList windowsTitled(const QString &title, int timeoutMs = waitMs)
-    {
-        QStringList ids;
-        QTest::qWaitFor([&] {
-            const std::optional<QString> found = m_desktop.display.xdotool(
-                {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                 QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')});
-            ids = found ? found->split(u'\n', Qt::SkipEmptyParts) : QStringList();
-            return !ids.isEmpty();
-        }, timeoutMs);
-        return ids;
-    }
-
-    /** Whether no shown window is titled exactly `title` within timeoutMs. */
-    bool noWindowTitled(const QString &title, int timeoutMs = waitMs)
-    {
-        return QTest::qWaitFor([&] { return windowsTitled(title, 0).isEmpty(); }, timeoutMs);
-    }
-
-    void closeWindow(const QString &id)
-    {
-        // openbox closes the active window on Alt+F4, as a user would
-        ASSERT_TRUE(m_desktop.display.activate(id));
-        ASSERT_TRUE(m_desktop.display.xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")}));
-    }
-
-    QString databasePath() const { return m_home.filePath(QStringLiteral("data/Quillmark/quillmark.sqlite")); }
-
-    std::vector<ActivityInterval> intervals() const
-    {
-        if (!QFile::exists(databasePath()))
-            return {};
-        try {
-            DatabaseQueue database = DatabaseQueue::openFile(databasePath());
-            return database.read([](Connection &db) {
-                return Records::fetchAll<ActivityInterval>(db, QStringLiteral("SELECT * FROM activity_interval ORDER BY id"));
-            });
-        } catch (const std::exception &) {
-            return {}; // the program is still creating the file
-        }
-    }
-
-    static bool exitsWith(QProcess &process, int status, int timeoutMs = waitMs)
-    {
-        return process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit
-            && process.exitCode() == status;
-    }
-
-    QTemporaryDir m_home;
-    LoggedInDesktop m_desktop;
-    TestWindow m_other;
-    std::vector<QProcess *> m_processes;
 };
-
 } // namespace
 
 TEST_F(QuillmarkLaunchTest, FirstLaunchWelcomesAndRecordsNothing)
@@ -142,8 +33,7 @@ TEST_F(QuillmarkLaunchTest, FirstLaunchWelcomesAndRecordsNothing)
                                                       {QStringLiteral("-id"), welcome.front(), QStringLiteral("WM_CLASS")});
     ASSERT_TRUE(wmClass);
     EXPECT_TRUE(wmClass->trimmed().endsWith(QStringLiteral(", \"Quillmark\""))) << wmClass->toStdString();
-    QTest::qWait(1500);
-    EXPECT_TRUE(intervals().empty());
+    EXPECT_TRUE(holdsFor([&] { return intervals().empty(); }, 1500));
 
     // closing the last window leaves Quillmark running in the background
     closeWindow(welcome.front());
@@ -210,8 +100,7 @@ TEST_F(QuillmarkLaunchTest, ADataFileLockedForAMomentAtStartIsWaitedForVisibly)
     QProcess &quillmark = launch();
     const QStringList waiting = windowsTitled(QStringLiteral("Quillmark"));
     ASSERT_EQ(waiting.size(), 1) << quillmark.readAllStandardError().toStdString();
-    QTest::qWait(1000);
-    EXPECT_TRUE(intervals().empty());
+    EXPECT_TRUE(holdsFor([&] { return intervals().empty(); }, 1000));
     other.execute(QStringLiteral("COMMIT"));
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !intervals().empty(); }, waitMs))
@@ -229,12 +118,17 @@ TEST_F(QuillmarkLaunchTest, OwnWindowInFrontIsNotActivity)
     QProcess &quillmark = launch();
     const QStringList welcome = windowsTitled(welcomeTitle);
     ASSERT_EQ(welcome.size(), 1) << quillmark.readAllStandardError().toStdString();
+    // the other editor's interval first, so the loop below has something to check
+    ASSERT_TRUE(m_desktop.display.activate(m_other.windowIdText()));
+    ASSERT_TRUE(waitFor([&] { return !intervals().empty(); })) << quillmark.readAllStandardError().toStdString();
     ASSERT_TRUE(m_desktop.display.activate(welcome.front()));
-    QTest::qWait(2000);
-    for (const ActivityInterval &interval : intervals()) {
-        EXPECT_FALSE(interval.appName.value_or(QString()).contains(QStringLiteral("Quillmark"), Qt::CaseInsensitive));
-        EXPECT_FALSE(interval.bundleId.value_or(QString()).contains(QStringLiteral("quillmark"), Qt::CaseInsensitive));
-    }
+    const auto isOurs = [](const ActivityInterval &interval) {
+        return interval.appName.value_or(QString()).contains(QStringLiteral("Quillmark"), Qt::CaseInsensitive)
+            || interval.bundleId.value_or(QString()).contains(QStringLiteral("quillmark"), Qt::CaseInsensitive);
+    };
+    EXPECT_TRUE(holdsFor([&] { return std::ranges::none_of(intervals(), isOurs); }, 2000));
+    for (const ActivityInterval &interval : intervals())
+        EXPECT_FALSE(isOurs(interval)) << interval.appName.value_or(QString()).toStdString();
 }
 
 TEST_F(QuillmarkLaunchTest, BadArgumentsAndNoDisplayFailWithOneLine)

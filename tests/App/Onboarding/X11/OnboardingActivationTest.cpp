@@ -3,6 +3,7 @@
 #include "App/Shared/QmlEngineSetup.h"
 #include "tests/App/Onboarding/OnboardingRig.h"
 #include "tests/App/Support/IslandDesktop.h"
+#include "tests/App/Support/Waits.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -68,8 +69,7 @@ TEST_F(OnboardingActivationTest, ComingBackFromAnotherWindowReadsThePermissionsA
 
     // installed while the user was away: seen once they come back
     m_rig->installBrowser(QStringLiteral("chromium"), "Chromium");
-    QTest::qWait(100);
-    EXPECT_TRUE(m_rig->permissions().browsers().isEmpty());
+    EXPECT_TRUE(testsupport::holdsFor([this] { return m_rig->permissions().browsers().isEmpty(); }, 100));
     ASSERT_TRUE(activate(onboarding));
     EXPECT_TRUE(QTest::qWaitFor([this] { return m_rig->permissions().browsers().size() == 1; }, waitMs));
 }

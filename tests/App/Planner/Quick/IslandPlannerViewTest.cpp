@@ -7,6 +7,7 @@
 #include "App/Shell/FocusModel.h"
 #include "tests/App/Shell/ShellRig.h"
 #include "tests/App/Support/TestQuick.h"
+#include "tests/App/Support/Waits.h"
 
 #include <QAccessible>
 #include <QQuickItem>
@@ -146,8 +147,7 @@ TEST_F(IslandPlannerViewTest, AScrollBarStaysUpOnlyWhileTheBodyIsCutShort)
     QQuickItem *bar = item("plannerScrollBar");
     ASSERT_TRUE(bar);
     const auto alwaysOn = [&] { return bar->property("policy").toInt() == 2; }; // ScrollBar.AlwaysOn
-    QTest::qWait(400);
-    EXPECT_FALSE(alwaysOn()) << "the whole body fits";
+    EXPECT_TRUE(testsupport::holdsFor([&] { return !alwaysOn(); }, 400)) << "the whole body fits";
 
     item("planner")->setHeight(300); // the island's largest height, under an update banner
     ASSERT_TRUE(QTest::qWaitFor(alwaysOn));
@@ -191,8 +191,7 @@ TEST_F(IslandPlannerViewTest, AnEmptyPlannerAndAnInvalidCustomDurationDisableSta
     QQuickItem *box = field->findChild<QQuickItem *>("plannerInputBox");
     EXPECT_EQ(box->property("border").value<QObject *>()->property("color").value<QColor>(), Palette::driftText);
     QTest::keyClick(window, Qt::Key_Return);
-    QTest::qWait(20);
-    EXPECT_EQ(starts, 0);
+    EXPECT_TRUE(testsupport::holdsFor([&] { return starts == 0; }, 20)) << starts;
     EXPECT_EQ(settings.islandProgressStyle(), IslandProgressStyle::line); // the default, never written
 }
 

@@ -3,6 +3,7 @@
 #include "tests/App/Support/DBusMock.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestBus.h"
+#include "tests/App/Support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,7 @@ TEST_F(PortalMotionPreferenceTest, ReadsTheDesktopsSettingAtStart)
             QSignalSpy changed(preference.get(), &MotionPreference::reduceChanged);
             EXPECT_TRUE(changed.wait(waitMs));
         } else {
-            QTest::qWait(quietMs);
+            EXPECT_TRUE(holdsFor([&] { return preference->reduce() == c.reduce; }, quietMs));
         }
         EXPECT_EQ(preference->reduce(), c.reduce);
         set(c.group, c.key, c.reset);
@@ -107,8 +108,7 @@ TEST_F(PortalMotionPreferenceTest, FollowsChangesAndIgnoresOtherKeys)
 {
     const auto preference = makePreference();
     QSignalSpy changed(preference.get(), &MotionPreference::reduceChanged);
-    QTest::qWait(quietMs);
-    EXPECT_FALSE(preference->reduce());
+    EXPECT_TRUE(holdsFor([&] { return !preference->reduce(); }, quietMs));
 
     emitChange("org.gnome.desktop.interface", "gtk-theme", false);
     emitChange("org.gnome.desktop.interface", "enable-animations", false);
@@ -125,6 +125,5 @@ TEST_F(PortalMotionPreferenceTest, WithoutAPortalMotionIsNotReduced)
 {
     m_portal.stop();
     const auto preference = makePreference();
-    QTest::qWait(quietMs);
-    EXPECT_FALSE(preference->reduce());
+    EXPECT_TRUE(holdsFor([&] { return !preference->reduce(); }, quietMs));
 }

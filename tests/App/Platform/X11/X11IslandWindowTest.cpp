@@ -150,10 +150,12 @@ TEST_F(X11IslandWindowTest, PlacesAnUnmanagedWindowOnEveryDesktop)
     EXPECT_TRUE(attributes->override_redirect);
 
     ASSERT_TRUE(m_display.xdotool({"set_desktop", "1"}));
-    QTest::qWait(quietMs);
-    const XcbReply<xcb_get_window_attributes_reply_t> later(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, islandId()), nullptr));
-    EXPECT_EQ(later->map_state, XCB_MAP_STATE_VIEWABLE);
+    const auto viewable = [&] {
+        const XcbReply<xcb_get_window_attributes_reply_t> later(
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, islandId()), nullptr));
+        return later && later->map_state == XCB_MAP_STATE_VIEWABLE;
+    };
+    EXPECT_TRUE(holdsFor(viewable, quietMs));
 }
 
 TEST_F(X11IslandWindowTest, ClicksPassThroughEverywhereButTheIsland)
@@ -214,7 +216,7 @@ TEST_F(X11IslandWindowTest, AClickOnTheIslandTakesNoFocus)
     m_island->raise();
     ASSERT_TRUE(click(frame.topLeft() + QPoint(300, 10)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_islandWindow->presses == 1; }, waitMs));
-    QTest::qWait(quietMs);
+    EXPECT_TRUE(holdsFor([&] { return activeWindow() == editor.windowId() && !m_islandWindow->isActive(); }, quietMs));
     EXPECT_EQ(activeWindow(), editor.windowId());
     EXPECT_FALSE(m_islandWindow->isActive());
 }
@@ -270,8 +272,7 @@ TEST_F(X11IslandWindowTest, AClickOnAnotherWindowKeepsTheKeyboardThere)
 
     ASSERT_TRUE(clickOn(browser));
     EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == browser.windowId(); }, waitMs));
-    QTest::qWait(quietMs);
-    EXPECT_EQ(activeWindow(), browser.windowId());
+    EXPECT_TRUE(holdsFor([&] { return activeWindow() == browser.windowId(); }, quietMs));
     EXPECT_FALSE(m_islandWindow->isActive());
 }
 
@@ -289,8 +290,7 @@ TEST_F(X11IslandWindowTest, PressesOutsideTheIslandAreSeenAndStillArrive)
 
     ASSERT_TRUE(click(frame.topLeft() + QPoint(300, 10)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_islandWindow->presses == 1; }, waitMs));
-    QTest::qWait(quietMs);
-    EXPECT_EQ(outside.size(), 0);
+    EXPECT_TRUE(holdsFor([&] { return outside.isEmpty(); }, quietMs)) << outside.size();
 
     // Another application's window: seen by the raw press on the root.
     ASSERT_TRUE(clickOn(editor));
@@ -305,8 +305,7 @@ TEST_F(X11IslandWindowTest, PressesOutsideTheIslandAreSeenAndStillArrive)
     m_island->setWatchingPresses(false);
     const qsizetype watched = outside.size();
     ASSERT_TRUE(clickOn(editor));
-    QTest::qWait(quietMs);
-    EXPECT_EQ(outside.size(), watched);
+    EXPECT_TRUE(holdsFor([&] { return outside.size() == watched; }, quietMs)) << outside.size();
 }
 
 TEST_F(X11IslandWindowTest, AnotherWindowComingForwardIsReportedAndRaisingPutsTheIslandOnTop)
@@ -337,7 +336,7 @@ TEST_F(X11IslandWindowTest, TrackingKeepsTheAppBeforeTheIslandTookFocus)
 
     m_island->takeFocus();
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_islandWindow->isActive(); }, waitMs));
-    QTest::qWait(X11FrontmostAppMonitor::noneSettleMs + quietMs);
+    EXPECT_TRUE(holdsFor([&] { return changes.isEmpty(); }, X11FrontmostAppMonitor::noneSettleMs + quietMs));
     EXPECT_EQ(changes.size(), 0);
     EXPECT_EQ(monitor.current(), before);
 }
@@ -366,8 +365,7 @@ TEST_F(X11IslandWindowTest, ARunningSessionRaisesTheIslandWhenAnotherWindowIsAct
         if (running) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return stackingIndex(islandId()) > stackingIndex(popupId); }, waitMs));
         } else {
-            QTest::qWait(quietMs);
-            EXPECT_GT(stackingIndex(popupId), stackingIndex(islandId()));
+            EXPECT_TRUE(holdsFor([&] { return stackingIndex(popupId) > stackingIndex(islandId()); }, quietMs));
         }
         EXPECT_EQ(activeWindow(), editor.windowId()) << "raising takes no focus";
     }
@@ -412,7 +410,5 @@ TEST_F(X11IslandWindowTest, ALeftPressRetakesTheKeyboardWhileTheIslandHoldsIt)
     m_island->returnFocus();
     ASSERT_TRUE(activate(editor));
     ASSERT_TRUE(click(frame.topLeft() + QPoint(300, 10)));
-    QTest::qWait(quietMs);
-    EXPECT_EQ(activeWindow(), editor.windowId());
-    EXPECT_FALSE(m_islandWindow->isActive());
+    EXPECT_TRUE(holdsFor([&] { return activeWindow() == editor.windowId() && !m_islandWindow->isActive(); }, quietMs));
 }

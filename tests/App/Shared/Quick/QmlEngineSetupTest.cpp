@@ -2,6 +2,7 @@
 
 #include "tests/App/Support/CapturedLog.h"
 #include "tests/App/Support/TestQuick.h"
+#include "tests/App/Support/Waits.h"
 #include "tests/Support/QtPrinters.h"
 
 #include <QQuickItem>
@@ -50,8 +51,7 @@ TEST(QmlEngineSetupTest, TheViewsEngineRefusesEveryRequestBeforeItLeavesTheProce
         << refusedQmlNetworkRequests() - refusedBefore;
     EXPECT_TRUE(QTest::qWaitFor([&] { return image->property("status").toInt() == 3; })); // Image.Error
     EXPECT_TRUE(QTest::qWaitFor([&] { return item->property("scriptStatus").toInt() == 0; }));
-    QTest::qWait(100);
-    EXPECT_EQ(connections, 0);
+    EXPECT_TRUE(testsupport::holdsFor([&] { return connections == 0; }, 100)) << connections;
     EXPECT_EQ(log.messages().filter(QStringLiteral("Quillmark's views make no network request")).size(), 2)
         << log.messages().join(u'\n').toStdString();
 }

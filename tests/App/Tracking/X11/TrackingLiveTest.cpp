@@ -5,6 +5,7 @@
 #include "tests/App/Support/LoggedInDesktop.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestWindow.h"
+#include "tests/App/Support/Waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -235,8 +236,9 @@ TEST_F(TrackingLiveTest, IdleLastsUntilInputEvenWhenAWindowComesForward)
 
     // A window raised while the user is away: activating it is no input to the X server.
     ASSERT_TRUE(activate(m_beta));
-    QTest::qWait(1500);
-    EXPECT_EQ(describedIntervals(), (std::vector<std::string>{"active org.example.AlphaEditor Alpha Editor", "idle"}));
+    const std::vector<std::string> stillIdle{"active org.example.AlphaEditor Alpha Editor", "idle"};
+    EXPECT_TRUE(holdsFor([&] { return describedIntervals() == stillIdle; }, 1500))
+        << ::testing::PrintToString(describedIntervals());
 
     ASSERT_TRUE(m_desktop.display.xdotool({"mousemove", "200", "150"}));
     ASSERT_TRUE(waitForOpen("active org.example.BetaNotes Beta Notes")) << ::testing::PrintToString(describedIntervals());

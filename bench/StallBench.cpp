@@ -1,0 +1,196 @@
+// The longest the main thread stops answering (no input, repaint or tracking) on a long history
+// kept for ever: dense history (DashboardHistory.h) with all its raw activity, by default 5 years
+// (`--history-days=1825`: 730,000 intervals). Each case runs once on a fresh copy of one filled
+// file; its time is the longest stall, and `reference_ms` a same-run measure to read it against:
+// - Start: opening the file, the focus snapshot and the tracker's open interval; reference: the
+//   same on a new, empty file.
+// - Prune: the daily maintenance as the application runs it (DailyMaintenance), keeping 30 days;
+//   the stall is the longest gap of the event loop. Reference: the same maintenance in one write
+//   on the main thread. `wal_mb`: the -wal's size once it ended.
+// - DailyCheck: the same with nothing to prune (the damage check and the rollups); reference: the
+//   check on the main thread.
+// - InsightsOpen: the first 90-day dashboard snapshot of a fresh handle; reference: a refresh.
+// - DeleteEverything: the settings' delete; reference: a damage check of the same file.
+
+#include "App/Shell/DailyMaintenance.h"
+#include "bench/DashboardHistory.h"
+#include "FocusKit/Storage/DatabaseFile.h"
+#include "FocusKit/Storage/IntervalStore.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <functional>
+
+using namespace focuskit;
+using namespace focuskit::benchmarks::dense;
+
+namespace {
+
+const DatabaseLocation workLocation()
+{
+    return DatabaseLocation::temporary(QStringLiteral("stall-bench-%1").arg(QCoreApplication::applicationPid()));
+}
+
+void removeFiles(const QString &path)
+{
+    for (const char *suffix : {"", "-wal", "-shm", "-owner"})
+        QFile::remove(path + QLatin1String(suffix));
+}
+
+/** The filled history as one consistent file, made once. */
+const QString &templatePath()
+{
+    static const QString path = [] {
+        const QString target = *DatabaseLocation::temporary(
+            QStringLiteral("stall-template-%1").arg(QCoreApplication::applicationPid())).path();
+        removeFiles(target);
+        // kept for ever until now, maintained every day: yesterday's run is recorded
+        fixture().database->runMaintenance(benchNow - 86400, 0, calendar);
+        fixture().database->writer().writeWithoutTransaction(
+            [&](Connection &db) { db.execute(QStringLiteral("VACUUM INTO ?"), {target}); });
+        return target;
+    }();
+    return path;
+}
+
+/** A fresh copy of the history at the work location, opened as the application opens it. */
+std::unique_ptr<AppDatabase> openCopy()
+{
+    const QString path = *workLocation().path();
+    removeFiles(path);
+    QFile::copy(templatePath(), path);
+    return std::make_unique<AppDatabase>(workLocation(), [] { return benchNow; });
+}
+
+double millisecondsOf(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+/** The longest gap between two turns of the event loop while `start` runs and until `finished`
+    is emitted by `sender`. */
+template<typename Sender>
+double longestStall(Sender *sender, void (Sender::*finished)(), const std::function<void()> &start)
+{
+    QEventLoop loop;
+    QObject::connect(sender, finished, &loop, &QEventLoop::quit);
+    QElapsedTimer since;
+    double longest = 0;
+    QTimer probe;
+    probe.setInterval(0);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        longest = std::max(longest, double(since.nsecsElapsed()) / 1e6);
+        since.restart();
+    });
+    since.start();
+    probe.start();
+    start();
+    loop.exec();
+    return std::max(longest, double(since.nsecsElapsed()) / 1e6);
+}
+
+void report(benchmark::State &state, double stallMs, double referenceMs)
+{
+    state.SetIterationTime(stallMs / 1e3);
+    state.counters["reference_ms"] = referenceMs;
+    state.SetLabel(QStringLiteral("%1 days kept").arg(historyDays).toStdString());
+}
+
+void BM_Start(benchmark::State &state)
+{
+    templatePath();
+    for (auto _ : state) {
+        const auto start = [](const DatabaseLocation &location) {
+            return millisecondsOf([&] {
+                AppDatabase database(location, [] { return benchNow; });
+                benchmark::DoNotOptimize(database.focusSnapshot(benchNow, calendar));
+                benchmark::DoNotOptimize(database.read([](Connection &db) { return IntervalStore::latestOpen(db); }));
+            });
+        };
+        const QString path = *workLocation().path();
+        removeFiles(path);
+        const double empty = start(workLocation());
+        removeFiles(path);
+        QFile::copy(templatePath(), path);
+        report(state, start(workLocation()), empty);
+    }
+}
+BENCHMARK(BM_Start)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+double maintenanceStall(AppDatabase &database, int retentionDays)
+{
+    quillmark::DailyMaintenance maintenance(database, calendar);
+    return longestStall(&maintenance, &quillmark::DailyMaintenance::finished,
+                        [&] { maintenance.start(benchNow, retentionDays); });
+}
+
+void BM_Prune(benchmark::State &state)
+{
+    templatePath();
+    for (auto _ : state) {
+        const double oneWrite = millisecondsOf([] { openCopy()->runMaintenance(benchNow, 30, calendar); });
+        auto database = openCopy();
+        const double stall = maintenanceStall(*database, 30);
+        state.counters["wal_mb"] = double(QFileInfo(*workLocation().path() + QStringLiteral("-wal")).size()) / 1e6;
+        report(state, stall, oneWrite);
+    }
+}
+BENCHMARK(BM_Prune)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_DailyCheck(benchmark::State &state)
+{
+    templatePath();
+    for (auto _ : state) {
+        auto database = openCopy();
+        const double onMainThread = millisecondsOf(
+            [&] { database->read([](Connection &db) { DatabaseFile::checkIntact(db); }); });
+        report(state, maintenanceStall(*database, 0), onMainThread);
+    }
+}
+BENCHMARK(BM_DailyCheck)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_InsightsOpen(benchmark::State &state)
+{
+    templatePath();
+    for (auto _ : state) {
+        auto database = openCopy();
+        const auto open = [&] {
+            benchmark::DoNotOptimize(database->dashboardSnapshot(DashboardSnapshot::Range::quarter, benchNow, calendar));
+        };
+        const double first = millisecondsOf(open);
+        report(state, first, millisecondsOf(open));
+    }
+}
+BENCHMARK(BM_InsightsOpen)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_DeleteEverything(benchmark::State &state)
+{
+    templatePath();
+    for (auto _ : state) {
+        auto database = openCopy();
+        const double check = millisecondsOf([&] { database->checkIntact(); });
+        report(state, millisecondsOf([&] { database->deleteEverything(); }), check);
+    }
+}
+BENCHMARK(BM_DeleteEverything)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    historyDays = 1825;
+    retainedDays = std::numeric_limits<int>::max(); // kept for ever
+    const int result = runBenchmarks(argc, argv);
+    removeFiles(*workLocation().path());
+    removeFiles(templatePath());
+    return result;
+}

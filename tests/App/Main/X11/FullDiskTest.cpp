@@ -1,0 +1,90 @@
+#include "FocusKit/Storage/Clock.h"
+#include "tests/App/Main/X11/QuillmarkProgram.h"
+#include "tests/App/Support/ChildProcess.h"
+#include "tests/App/Support/Waits.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+using namespace focuskit;
+using namespace quillmark::testsupport;
+
+namespace {
+
+/** quillmark with its data folder on a small tmpfs of its own, which the test fills and empties. */
+class FullDiskTest : public QuillmarkProgram
+{
+protected:
+    void SetUp() override
+    {
+        QuillmarkProgram::SetUp();
+        ASSERT_TRUE(QDir().mkpath(dataFolder()));
+        const std::optional<QString> mounted = runProgram(
+            QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                      QStringLiteral("size=8m,mode=0700"), QStringLiteral("tmpfs"), dataFolder()});
+        if (!mounted)
+            GTEST_SKIP() << "cannot mount a tmpfs here (the test needs root)";
+        m_mounted = true;
+    }
+
+    void TearDown() override
+    {
+        QuillmarkProgram::TearDown(); // the program first: it holds files on the tmpfs
+        if (m_mounted)
+            (void)runProgram(QStringLiteral("umount"), {dataFolder()});
+    }
+
+    QString dataFolder() const { return m_home.filePath(QStringLiteral("data")); }
+
+    /** Writes a file that takes all the space left on the tmpfs. */
+    void fillTheDisk()
+    {
+        QFile filler(fillerPath());
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(64 * 1024, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+
+    QString fillerPath() const { return dataFolder() + QStringLiteral("/filler"); }
+
+    bool m_mounted = false;
+};
+
+} // namespace
+
+TEST_F(FullDiskTest, SwitchesMadeWhileTheDiskIsFullAreStoredAtTheirTimeOnceThereIsRoom)
+{
+    storeSettings(true, true);
+    TestWindow second;
+    ASSERT_TRUE(m_other.open(TestWindow::Options().withInstance(QStringLiteral("other-editor")).withClass(QStringLiteral("OtherEditor"))));
+    ASSERT_TRUE(second.open(TestWindow::Options().withInstance(QStringLiteral("second-editor")).withClass(QStringLiteral("SecondEditor"))));
+    ASSERT_TRUE(m_desktop.display.activate(m_other.windowIdText()));
+    QProcess &quillmark = launch();
+    ASSERT_TRUE(waitFor([&] { return !intervals().empty(); })) << quillmark.readAllStandardError().toStdString();
+
+    fillTheDisk();
+    QString log;
+    ASSERT_TRUE(m_desktop.display.activate(second.windowIdText()));
+    const double switchedAt = systemNow();
+    ASSERT_TRUE(waitFor([&] {
+        log += QString::fromUtf8(quillmark.readAllStandardError());
+        return log.contains(QStringLiteral("[Quillmark] interval write failed"));
+    })) << log.toStdString();
+    EXPECT_EQ(intervals().size(), 1u) << "the switch waits in memory";
+
+    ASSERT_TRUE(QFile::remove(fillerPath()));
+    ASSERT_TRUE(m_desktop.display.activate(m_other.windowIdText()));
+    ASSERT_TRUE(waitFor([&] { return intervals().size() == 3; })) << quillmark.readAllStandardError().toStdString();
+    const std::vector<ActivityInterval> stored = intervals();
+    EXPECT_NEAR(stored[1].startedAt, switchedAt, 1.0) << "stored at the time of the switch, not of the room";
+    EXPECT_EQ(stored[0].endedAt, stored[1].startedAt);
+
+    ::kill(pid_t(quillmark.processId()), SIGTERM);
+    EXPECT_TRUE(exitsWith(quillmark, 0));
+}

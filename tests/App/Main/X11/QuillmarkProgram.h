@@ -1,0 +1,132 @@
+#pragma once
+
+#include "FocusKit/Storage/ActivityIntervalMapping.h"
+#include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/DatabaseQueue.h"
+#include "tests/App/Support/LoggedInDesktop.h"
+#include "tests/App/Support/TestApplication.h"
+#include "tests/App/Support/TestWindow.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace quillmark::testsupport {
+
+inline constexpr int waitMs = 15000;
+inline const QString welcomeTitle = QStringLiteral("Welcome to Quillmark");
+
+// The real quillmark program on a private X display (openbox), private session and system buses
+// (python3-dbusmock plays logind) and temporary data and config folders.
+class QuillmarkProgram : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testApplication();
+        ASSERT_TRUE(m_home.isValid());
+        ASSERT_TRUE(m_desktop.start()) << m_desktop.error.toStdString();
+    }
+
+    void TearDown() override
+    {
+        for (QProcess *process : m_processes) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished(5000);
+            }
+            delete process;
+        }
+    }
+
+    /** Settings as a previous run left them. */
+    void storeSettings(bool onboarded, bool tracking)
+    {
+        QSettings settings(m_home.filePath(QStringLiteral("config/Quillmark/Quillmark.ini")), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("didOnboardFocus"), onboarded);
+        settings.setValue(QStringLiteral("trackingEnabled"), tracking);
+    }
+
+    /** Starts quillmark with `arguments`, and `extra` added to the environment. */
+    QProcess &launch(const QStringList &arguments = {}, const QProcessEnvironment &extra = {})
+    {
+        auto *process = new QProcess;
+        m_processes.push_back(process);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment(); // DISPLAY of the test display
+        environment.insert(extra);
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_desktop.systemBus.address());
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_desktop.sessionBus.address());
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        process->setProcessEnvironment(environment);
+        process->setProcessChannelMode(QProcess::SeparateChannels);
+        process->start(QStringLiteral(QUILLMARK_PROGRAM), arguments);
+        EXPECT_TRUE(process->waitForStarted());
+        return *process;
+    }
+
+    /** The ids of the shown windows whose title is exactly `title`, waiting up to timeoutMs for one. */
+    QStringList windowsTitled(const QString &title, int timeoutMs = waitMs)
+    {
+        QStringList ids;
+        QTest::qWaitFor([&] {
+            const std::optional<QString> found = m_desktop.display.xdotool(
+                {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                 QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')});
+            ids = found ? found->split(u'\n', Qt::SkipEmptyParts) : QStringList();
+            return !ids.isEmpty();
+        }, timeoutMs);
+        return ids;
+    }
+
+    /** Whether no shown window is titled exactly `title` within timeoutMs. */
+    bool noWindowTitled(const QString &title, int timeoutMs = waitMs)
+    {
+        return QTest::qWaitFor([&] { return windowsTitled(title, 0).isEmpty(); }, timeoutMs);
+    }
+
+    void closeWindow(const QString &id)
+    {
+        // openbox closes the active window on Alt+F4, as a user would
+        ASSERT_TRUE(m_desktop.display.activate(id));
+        ASSERT_TRUE(m_desktop.display.xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")}));
+    }
+
+    QString databasePath() const { return m_home.filePath(QStringLiteral("data/Quillmark/quillmark.sqlite")); }
+
+    std::vector<focuskit::ActivityInterval> intervals() const
+    {
+        if (!QFile::exists(databasePath()))
+            return {};
+        try {
+            focuskit::DatabaseQueue database = focuskit::DatabaseQueue::openFile(databasePath());
+            return database.read([](focuskit::Connection &db) {
+                return focuskit::Records::fetchAll<focuskit::ActivityInterval>(db, QStringLiteral("SELECT * FROM activity_interval ORDER BY id"));
+            });
+        } catch (const std::exception &) {
+            return {}; // the program is still creating the file
+        }
+    }
+
+    static bool exitsWith(QProcess &process, int status, int timeoutMs = waitMs)
+    {
+        return process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit
+            && process.exitCode() == status;
+    }
+
+    QTemporaryDir m_home;
+    LoggedInDesktop m_desktop;
+    TestWindow m_other;
+    std::vector<QProcess *> m_processes;
+};
+
+} // namespace quillmark::testsupport

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTest>
+
+namespace quillmark::testsupport {
+
+/** How long a test waits for what it needs. Generous, because CI runs on a loaded machine; a
+    condition that holds early costs nothing of it. */
+inline constexpr int generousWaitMs = 20000;
+
+/** Processes events until `condition` holds, for at most `timeoutMs`; whether it held. */
+template<typename Condition>
+[[nodiscard]] bool waitFor(Condition condition, int timeoutMs = generousWaitMs)
+{
+    return QTest::qWaitFor(condition, timeoutMs);
+}
+
+/** Processes events for `windowMs` and says whether `condition` held all along: for what must not
+    happen (a click that passes through, a signal that must not come). Fails at the first breach. */
+template<typename Condition>
+[[nodiscard]] bool holdsFor(Condition condition, int windowMs)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < windowMs) {
+        if (!condition())
+            return false;
+        QTest::qWait(10);
+    }
+    return condition();
+}
+
+} // namespace quillmark::testsupport
