@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmark
 
@@ -59,6 +60,8 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         size: root.viewModel.pipSize
                         mood: root.viewModel.drifting ? "drift" : "happy"
+                        // the button over it speaks for it
+                        Accessible.ignored: true
                     }
                     PlainLabel {
                         anchors.verticalCenter: parent.verticalCenter
@@ -70,12 +73,17 @@ Item {
                         Behavior on opacity { enabled: root.animate; NumberAnimation { duration: 250 } }
                     }
                 }
-                MouseArea {
+                AbstractButton {
+                    objectName: "pipButton"
                     anchors.fill: pipGroup
+                    text: "Open or close session planner"
+                    focusPolicy: Qt.TabFocus
+                    background: null
+                    contentItem: null
                     onClicked: root.viewModel.toggle()
-                    Accessible.role: Accessible.Button
-                    Accessible.name: "Open or close session planner"
-                    Accessible.onPressAction: root.viewModel.toggle()
+                    FocusRing {
+                        radius: 6
+                    }
                 }
             }
 
@@ -237,7 +245,7 @@ Item {
             lineWidth: 1.5
             Accessible.role: Accessible.ProgressBar
             Accessible.name: "Session progress"
-            Accessible.description: root.viewModel.progressAccessibleValue
+            Accessibility.value: root.viewModel.progressAccessibleValue
         }
     }
 }

@@ -11,7 +11,6 @@ PlainLabel {
     color: root.viewModel.clockColor
     font: root.viewModel.clockFont
     wrapMode: Text.NoWrap
-    Accessible.role: Accessible.StaticText
-    Accessible.name: root.viewModel.clockAccessibleLabel
-    Accessible.description: root.viewModel.clockText
+    Accessibility.name: root.viewModel.clockAccessibleLabel
+    Accessibility.value: root.viewModel.clockText
 }

@@ -16,33 +16,35 @@ Row {
         visible: root.viewModel.running
     }
 
-    Item {
+    AbstractButton {
         id: close
 
+        objectName: "closeIsland"
         width: 24
         height: 24
         anchors.verticalCenter: parent.verticalCenter
-        Accessible.role: Accessible.Button
-        Accessible.name: "Close"
-        Accessible.onPressAction: root.viewModel.toggle()
+        text: "Close"
+        hoverEnabled: true
+        focusPolicy: Qt.TabFocus
+        padding: 0
+        background: null
+        onClicked: root.viewModel.toggle()
 
-        SymbolIcon {
-            anchors.centerIn: parent
-            width: 11
-            height: 11
-            name: "xmark"
-            color: Theme.textSecondary
-        }
-        MouseArea {
-            id: closeArea
-
-            anchors.fill: parent
-            hoverEnabled: true
-            onClicked: root.viewModel.toggle()
-            PlainToolTip {
-                visible: closeArea.containsMouse
-                text: "Close (Esc)"
+        contentItem: Item {
+            SymbolIcon {
+                anchors.centerIn: parent
+                width: 11
+                height: 11
+                name: "xmark"
+                color: Theme.textSecondary
             }
+        }
+        FocusRing {
+            radius: 6
+        }
+        PlainToolTip {
+            visible: close.hovered
+            text: "Close (Esc)"
         }
     }
 }

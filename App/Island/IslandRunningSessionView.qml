@@ -35,7 +35,8 @@ ColumnLayout {
         font: root.viewModel.runningClockFont
         horizontalAlignment: Text.AlignHCenter
         Layout.fillWidth: true
-        Accessible.name: root.viewModel.clockAccessibleLabel
+        Accessibility.name: root.viewModel.clockAccessibleLabel
+        Accessibility.value: root.viewModel.clockText
     }
 
     RowLayout {

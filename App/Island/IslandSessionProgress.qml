@@ -10,7 +10,7 @@ Item {
     implicitHeight: 1.5
     Accessible.role: Accessible.ProgressBar
     Accessible.name: "Session progress"
-    Accessible.description: root.viewModel.progressAccessibleValue
+    Accessibility.value: root.viewModel.progressAccessibleValue
 
     Rectangle {
         anchors.fill: parent

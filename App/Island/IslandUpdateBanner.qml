@@ -1,9 +1,11 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmark
 
-// "Update available" across the expanded island; a click hands over to the installation.
-Item {
+// "Update available" across the expanded island; a click, or Space or Return on it, hands over
+// to the installation.
+AbstractButton {
     id: root
 
     required property string version
@@ -11,16 +13,20 @@ Item {
 
     signal install
 
-    readonly property bool hovering: area.containsMouse
+    readonly property bool hovering: hovered
 
+    text: root.version ? qsTr("Update available, version %1").arg(root.version) : qsTr("Update available")
+    hoverEnabled: true
+    focusPolicy: Qt.TabFocus
+    leftPadding: 12
+    rightPadding: 12
+    topPadding: 6
+    bottomPadding: 6
     implicitHeight: row.implicitHeight + 12
-    Accessible.role: Accessible.Button
-    Accessible.name: root.version ? qsTr("Update available, version %1").arg(root.version) : qsTr("Update available")
     Accessible.description: qsTr("Install the update")
-    Accessible.onPressAction: root.install()
+    onClicked: root.install()
 
-    Rectangle {
-        anchors.fill: parent
+    background: Rectangle {
         radius: 9
         color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, root.hovering ? 0.16 : 0.10)
         border.width: 1
@@ -30,14 +36,9 @@ Item {
             ColorAnimation { duration: 120; easing.type: Easing.OutQuad }
         }
     }
-    RowLayout {
+    contentItem: RowLayout {
         id: row
 
-        anchors.fill: parent
-        anchors.leftMargin: 12
-        anchors.rightMargin: 12
-        anchors.topMargin: 6
-        anchors.bottomMargin: 6
         spacing: 6
 
         SymbolIcon {
@@ -81,11 +82,7 @@ Item {
             implicitHeight: 8
         }
     }
-    MouseArea {
-        id: area
-
-        anchors.fill: parent
-        hoverEnabled: true
-        onClicked: root.install()
+    FocusRing {
+        radius: 9
     }
 }

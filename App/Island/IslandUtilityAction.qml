@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Quillmark
 
-// A small text button of the utility bar: symbol and title, highlighted on hover.
-Item {
+// A small text button of the utility bar: symbol and title, highlighted on hover. Its title is
+// what a screen reader says.
+AbstractButton {
     id: root
 
     required property string title
@@ -13,55 +14,54 @@ Item {
 
     signal triggered
 
-    readonly property bool hovering: area.containsMouse && root.enabled
-    readonly property color tint: hovering ? Theme.textPrimary : Theme.textSecondary
+    readonly property color tint: hovered && enabled ? Theme.textPrimary : Theme.textSecondary
 
+    text: title
+    hoverEnabled: true
+    focusPolicy: Qt.TabFocus
+    padding: 0
     implicitWidth: content.implicitWidth + 12
     implicitHeight: content.implicitHeight + 8
     opacity: enabled ? 1 : 0.55
-    Accessible.role: Accessible.Button
-    Accessible.name: root.title
-    Accessible.onPressAction: if (root.enabled) root.triggered()
+    onClicked: root.triggered()
 
-    Rectangle {
-        anchors.fill: parent
+    background: Rectangle {
         radius: 5
         color: Theme.stroke
-        opacity: root.hovering ? 1 : 0
+        opacity: root.hovered && root.enabled ? 1 : 0
         Behavior on opacity {
             enabled: !root.reduceMotion
             NumberAnimation { duration: 120; easing.type: Easing.OutQuad }
         }
     }
-    Row {
-        id: content
+    contentItem: Item {
+        Row {
+            id: content
 
-        anchors.centerIn: parent
-        spacing: 4
+            anchors.centerIn: parent
+            spacing: 4
 
-        SymbolIcon {
-            anchors.verticalCenter: parent.verticalCenter
-            width: 10
-            height: 10
-            name: root.symbol
-            color: root.tint
-        }
-        PlainLabel {
-            anchors.verticalCenter: parent.verticalCenter
-            text: root.title
-            color: root.tint
-            font: Theme.caption
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 10
+                height: 10
+                name: root.symbol
+                color: root.tint
+            }
+            PlainLabel {
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.title
+                color: root.tint
+                font: Theme.caption
+                Accessible.ignored: true
+            }
         }
     }
-    MouseArea {
-        id: area
-
-        anchors.fill: parent
-        hoverEnabled: true
-        onClicked: root.triggered()
-        PlainToolTip {
-            visible: area.containsMouse
-            text: root.help
-        }
+    FocusRing {
+        radius: 5
+    }
+    PlainToolTip {
+        visible: root.hovered
+        text: root.help
     }
 }

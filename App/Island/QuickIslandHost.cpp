@@ -97,4 +97,14 @@ void QuickIslandHost::collapse()
     m_panel->collapse();
 }
 
+void QuickIslandHost::focusFirstControl()
+{
+    if (!m_view)
+        return;
+    QQuickItem *root = m_view->contentItem();
+    // with the Tab reason, so the control shows its focus ring
+    if (QQuickItem *first = root->nextItemInFocusChain(true); first && first != root)
+        first->forceActiveFocus(Qt::TabFocusReason);
+}
+
 } // namespace quillmark

@@ -42,6 +42,7 @@ public:
     void layout() override;
     void expand() override;
     void collapse() override;
+    void focusFirstControl() override;
 
     /** The island's window once installed; null before. */
     [[nodiscard]] QQuickView *view() const { return m_view.get(); }

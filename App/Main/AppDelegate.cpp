@@ -248,7 +248,7 @@ void AppDelegate::activate()
         }
     }
     if (FocusCoordinator *coordinator = sharedFocusCoordinator())
-        coordinator->setIslandExpanded(true);
+        coordinator->openIslandFromKeyboard();
 }
 
 } // namespace quillmark

@@ -7,7 +7,8 @@ import Quillmark
 // duration and "Start session"; the work picker takes its whole place while open. Each planner
 // starts afresh. Return anywhere in it presses Start (when it can start). Given less height than
 // it needs (the island stops at its largest size), the part between the heading and the start
-// area scrolls, so the heading and "Start session" always show.
+// area scrolls, so the heading and "Start session" always show. The picker takes the keyboard when
+// it opens and gives it back to the button that opened it when it closes.
 FocusScope {
     id: root
 
@@ -18,17 +19,35 @@ FocusScope {
     readonly property bool picking: planner.picking
     // The picker's list grows into whatever the island offers; ask for about the island's full height.
     readonly property real pickerHeight: 500
+    // The control that had the keyboard when the picker opened, and how it had it. The picker is
+    // shown only once they are known, as showing it moves the keyboard.
+    property Item pickerOpener: null
+    property int pickerOpenerReason: Qt.OtherFocusReason
+    property bool pickerShown: false
 
     implicitHeight: picking ? pickerHeight
                             : heading.implicitHeight + body.implicitHeight + 2 * content.spacing + startArea.implicitHeight
     Component.onCompleted: planner.loadDefaultWorkList()
+    onPickingChanged: {
+        if (picking) {
+            const opener = Window.activeFocusItem;
+            pickerOpener = opener;
+            pickerOpenerReason = opener && opener.visualFocus === true ? Qt.TabFocusReason : Qt.OtherFocusReason;
+            pickerShown = true;
+            return;
+        }
+        pickerShown = false;
+        if (pickerOpener)
+            pickerOpener.forceActiveFocus(pickerOpenerReason);
+        pickerOpener = null;
+    }
 
     ColumnLayout {
         id: content
 
         anchors.fill: parent
         spacing: 16
-        focus: !root.picking
+        focus: !root.pickerShown
         visible: opacity > 0
         opacity: root.picking ? 0 : 1
         Behavior on opacity {
@@ -186,11 +205,17 @@ FocusScope {
     }
     Loader {
         anchors.fill: parent
-        active: root.picking
-        focus: root.picking
+        active: root.pickerShown
+        focus: root.pickerShown
         sourceComponent: IslandWorkPicker {
             focus: true
             picker: root.planner.picker
+        }
+        // the keyboard goes to the picker's first control, shown as the opener's was
+        onLoaded: {
+            const first = item.nextItemInFocusChain(true);
+            if (first)
+                first.forceActiveFocus(root.pickerOpenerReason);
         }
     }
 }

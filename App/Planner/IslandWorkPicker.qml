@@ -70,6 +70,7 @@ ColumnLayout {
                 Layout.preferredWidth: 1
                 kind: "choice"
                 selected: root.picker.tab === "Apps"
+                Accessibility.selected: selected
                 text: "Apps"
                 detail: String(root.picker.appCount)
                 onClicked: root.picker.tab = "Apps"
@@ -80,6 +81,7 @@ ColumnLayout {
                 Layout.preferredWidth: 1
                 kind: "choice"
                 selected: root.picker.tab === "Websites"
+                Accessibility.selected: selected
                 text: "Websites"
                 detail: String(root.picker.siteCount)
                 onClicked: root.picker.tab = "Websites"

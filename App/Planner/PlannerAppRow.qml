@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Quillmark
 
 // One app of the work picker: icon, name (and "All websites" for a browser), the selection mark.
-// The whole row toggles the app.
-AbstractButton {
+// The whole row toggles the app. Its list is one Tab stop: the arrows move between rows, Space or
+// Return toggles the one with the focus, so a row takes the focus only from its list.
+CheckBox {
     id: root
 
     required property string bundleId
@@ -13,17 +14,17 @@ AbstractButton {
     required property bool selected
     required property bool isBrowser
 
+    text: name
+    checked: selected
     hoverEnabled: true
-    focusPolicy: Qt.TabFocus
+    focusPolicy: Qt.NoFocus
+    padding: 0
     leftPadding: 12
     rightPadding: 12
     implicitHeight: 44
-    Accessible.role: Accessible.CheckBox
-    Accessible.name: name
-    Accessible.description: selected ? qsTr("Selected") : qsTr("Not selected")
-    Accessible.checked: selected
-    Accessible.selected: selected
+    Accessibility.value: selected ? qsTr("Selected") : qsTr("Not selected")
 
+    indicator: null
     contentItem: RowLayout {
         spacing: 12
 
@@ -45,6 +46,7 @@ AbstractButton {
                 color: Theme.textPrimary
                 elide: Text.ElideRight
                 maximumLineCount: 1
+                Accessible.ignored: true
             }
             PlainLabel {
                 visible: root.isBrowser
@@ -66,5 +68,10 @@ AbstractButton {
     background: Rectangle {
         radius: 9
         color: PlannerStyle.appRowBackground(root.selected, root.hovered)
+    }
+    FocusRing {
+        radius: 9
+        // the arrows move the focus between rows; a click never gives a row the focus
+        shown: root.activeFocus
     }
 }

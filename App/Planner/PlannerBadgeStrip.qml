@@ -1,13 +1,34 @@
 import QtQuick
 import Quillmark
 
-// The chosen targets as badges in a sideways-scrolling strip, 24 px high.
+// The chosen targets as badges in a sideways-scrolling strip, 24 px high. Removing a badge from
+// the keyboard moves the keyboard to the badge that takes its place, else the one before it, else
+// on to the next control.
 ListView {
     id: root
 
     required property PlannerRuleListModel rules
 
     signal remove(string ruleId)
+
+    function removeBadge(index: int, ruleId: string, hadFocus: bool) {
+        root.remove(ruleId);
+        if (hadFocus)
+            Qt.callLater(root.focusBadgeNear, index);
+    }
+    function focusBadgeNear(index: int) {
+        if (root.count === 0) {
+            const next = root.nextItemInFocusChain(true);
+            if (next)
+                next.forceActiveFocus(Qt.TabFocusReason);
+            return;
+        }
+        const kept = Math.min(index, root.count - 1);
+        root.positionViewAtIndex(kept, ListView.Contain);
+        const badge = root.itemAtIndex(kept);
+        if (badge)
+            badge.focusRemove();
+    }
 
     implicitHeight: 24
     orientation: ListView.Horizontal
@@ -19,7 +40,8 @@ ListView {
 
     delegate: PlannerSelectionBadge {
         required property string ruleId
+        required property int index
 
-        onRemove: root.remove(ruleId)
+        onRemove: root.removeBadge(index, ruleId, removeHasFocus)
     }
 }

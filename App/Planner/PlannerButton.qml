@@ -4,6 +4,7 @@ import Quillmark
 
 // A planner button: an optional symbol, the label and an optional count, coloured by its kind
 // ("choice", "primary", "secondary", "quiet") and state. The whole rounded rectangle takes clicks.
+// Its text is what a screen reader says; a choice sets `Accessibility.selected` where it is used.
 AbstractButton {
     id: root
 
@@ -25,9 +26,6 @@ AbstractButton {
     implicitHeight: Math.max(34, implicitContentHeight + topPadding + bottomPadding)
     opacity: PlannerStyle.buttonOpacity(enabled)
     font: PlannerStyle.strongCallout
-    Accessible.role: Accessible.Button
-    Accessible.name: text
-    Accessible.selected: kind === "choice" && selected
 
     contentItem: Item {
         implicitWidth: label.implicitWidth
@@ -62,6 +60,7 @@ AbstractButton {
                 text: root.text
                 font: root.font
                 color: root.labelColor
+                Accessible.ignored: true
             }
             PlainLabel {
                 visible: root.detail !== ""
@@ -78,5 +77,8 @@ AbstractButton {
         color: PlannerStyle.buttonBackground(root.kind, root.selected, root.enabled, root.hovered, root.pressed)
         border.width: 1
         border.color: PlannerStyle.buttonBorder(root.kind, root.selected, root.enabled, root.hovered, root.pressed)
+    }
+    FocusRing {
+        radius: 9
     }
 }

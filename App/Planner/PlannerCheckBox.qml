@@ -2,11 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import Quillmark
 
-// A small checkbox with its caption, drawn for the dark island.
-AbstractButton {
+// A small checkbox with its caption, drawn for the dark island; a CheckBox, so a screen reader
+// hears a check box and its state.
+CheckBox {
     id: root
 
-    checkable: true
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
     padding: 0
@@ -14,10 +14,8 @@ AbstractButton {
     font: Theme.caption
     implicitWidth: implicitContentWidth
     implicitHeight: Math.max(16, implicitContentHeight)
-    Accessible.role: Accessible.CheckBox
-    Accessible.name: text
-    Accessible.checked: checked
 
+    indicator: null
     contentItem: Row {
         spacing: root.spacing
 
@@ -44,7 +42,12 @@ AbstractButton {
             text: root.text
             font: root.font
             color: Theme.textSecondary
+            Accessible.ignored: true
         }
     }
     background: Item {}
+    FocusRing {
+        anchors.margins: -2
+        radius: 5
+    }
 }

@@ -39,6 +39,7 @@ ColumnLayout {
                     Layout.preferredWidth: 1
                     kind: "choice"
                     selected: !root.planner.customDuration && root.planner.minutes === modelData
+                    Accessibility.selected: selected
                     text: root.planner.presetLabel(modelData)
                     onClicked: root.planner.selectPreset(modelData)
                 }
@@ -49,6 +50,7 @@ ColumnLayout {
                 Layout.preferredWidth: 1
                 kind: "choice"
                 selected: root.planner.customDuration
+                Accessibility.selected: selected
                 text: qsTr("Custom")
                 onClicked: root.planner.customDuration = true
             }

@@ -65,9 +65,11 @@ ColumnLayout {
                 selectByMouse: true
                 clip: true
                 maximumLength: root.maximumLength
+                activeFocusOnTab: true
                 focus: root.autofocus
                 Accessible.role: Accessible.EditableText
                 Accessible.name: root.label
+                Accessible.description: root.placeholder
                 onAccepted: root.submitted()
                 Component.onCompleted: if (root.autofocus) forceActiveFocus()
 
@@ -75,6 +77,8 @@ ColumnLayout {
                     anchors.fill: parent
                     verticalAlignment: Text.AlignVCenter
                     visible: field.text === ""
+                    // the field says it as its description
+                    Accessible.ignored: true
                     text: root.placeholder
                     font: Theme.body
                     color: Theme.textSecondary

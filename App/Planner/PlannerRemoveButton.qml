@@ -15,8 +15,7 @@ AbstractButton {
     padding: 0
     implicitWidth: 22
     implicitHeight: 24
-    Accessible.role: Accessible.Button
-    Accessible.name: label
+    text: label
     PlainToolTip {
         visible: root.hovered
         text: root.label
@@ -32,4 +31,7 @@ AbstractButton {
         }
     }
     background: Item {}
+    FocusRing {
+        radius: 4
+    }
 }

@@ -12,8 +12,13 @@ Rectangle {
     required property string removeLabel
 
     readonly property bool hovering: hover.hovered
+    readonly property bool removeHasFocus: removeButton.activeFocus
 
     signal remove
+
+    function focusRemove() {
+        removeButton.forceActiveFocus(Qt.TabFocusReason);
+    }
 
     implicitWidth: row.implicitWidth + 6 + 2
     implicitHeight: 24
@@ -47,6 +52,8 @@ Rectangle {
             color: Theme.textPrimary
         }
         PlannerRemoveButton {
+            id: removeButton
+
             anchors.verticalCenter: parent.verticalCenter
             implicitWidth: 16
             implicitHeight: 22

@@ -75,15 +75,18 @@ ColumnLayout {
             padding: 0
             text: qsTr("Save")
             focusPolicy: Qt.TabFocus
-            Accessible.role: Accessible.Button
-            Accessible.name: text
             contentItem: PlainLabel {
                 text: save.text
                 font: PlannerStyle.strongCaption
                 color: Theme.green
+                Accessible.ignored: true
             }
             background: Item {}
             onClicked: root.planner.saveDefaults()
+            FocusRing {
+                anchors.margins: -3
+                radius: 4
+            }
         }
     }
     Row {

@@ -66,6 +66,7 @@ ColumnLayout {
                 color: Theme.textSecondary
             }
         }
+        // One Tab stop: the focus goes to the current row, the arrows move it.
         ListView {
             objectName: "appList"
             anchors.fill: parent
@@ -73,12 +74,24 @@ ColumnLayout {
             clip: true
             spacing: 4
             boundsBehavior: Flickable.StopAtBounds
+            activeFocusOnTab: true
+            keyNavigationEnabled: true
             model: root.picker.apps
             ScrollBar.vertical: ScrollBar {}
+            Accessible.role: Accessible.List
+            Accessible.name: root.picker.listTitle
+            // a list filled after it was made has no current row yet
+            onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
 
             delegate: PlannerAppRow {
+                required property int index
+
                 width: ListView.view.width
-                onClicked: root.picker.toggleApp(bundleId)
+                focus: ListView.isCurrentItem
+                onClicked: {
+                    ListView.view.currentIndex = index;
+                    root.picker.toggleApp(bundleId);
+                }
             }
         }
         PlannerEmptyState {

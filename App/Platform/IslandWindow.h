@@ -58,7 +58,8 @@ public:
     virtual void setWatchingPresses(bool watching) = 0;
 
 Q_SIGNALS:
-    /** Escape on the window, with any modifiers; it goes no further. */
+    /** Escape on the window, with any modifiers, that its focused item and the items it sits in
+        left alone (an open popup takes it and closes); it goes no further. */
     void escapePressed();
     /** A press outside the island while watching; or, where presses cannot be seen (XWayland),
         the island lost the keyboard. */

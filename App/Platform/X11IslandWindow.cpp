@@ -35,6 +35,23 @@ bool isClickButton(uint32_t button)
     return button < 4 || button > 7;
 }
 
+/** Offers the key to the window's focused item and then to each item it sits in, as Qt Quick
+    delivers keys; true when one of them took it (an open popup closes on Escape this way). Items
+    are followed through their "parent" property, so this layer needs no Qt Quick. */
+bool offeredToFocusedItems(QWindow &window, const QKeyEvent &key)
+{
+    // a window without a focused item is its own focus object: it is where the key came from
+    for (QObject *item = window.focusObject(); item && item != &window;
+         item = item->property("parent").value<QObject *>()) {
+        QKeyEvent copy(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), ushort(key.count()));
+        copy.accept();
+        QCoreApplication::sendEvent(item, &copy);
+        if (copy.isAccepted())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 X11IslandWindow::X11IslandWindow(QWindow *window, QObject *parent)
@@ -292,7 +309,8 @@ bool X11IslandWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window) {
         if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-            Q_EMIT escapePressed();
+            if (!offeredToFocusedItems(*m_window, *static_cast<QKeyEvent *>(event)))
+                Q_EMIT escapePressed();
             return true;
         }
         if (event->type() == QEvent::MouseButtonPress && m_holdsFocus && !m_window->isActive()

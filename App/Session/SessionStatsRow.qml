@@ -3,7 +3,8 @@ import QtQuick
 import QtQuick.Layouts
 import Quillmark
 
-// Four tiles sharing the row equally: focused, drift, interruptions, best stretch.
+// Four tiles sharing the row equally: focused, drift, interruptions, best stretch. A tile is heard
+// as one sentence ("Focused, 2 minutes").
 RowLayout {
     id: root
 
@@ -22,6 +23,8 @@ RowLayout {
         implicitHeight: tileColumn.implicitHeight + 26
         radius: 9
         color: Theme.surface
+        Accessible.role: Accessible.StaticText
+        Accessible.name: Format.figure(tile.label, tile.value)
 
         Column {
             id: tileColumn
@@ -34,11 +37,13 @@ RowLayout {
                 text: tile.label
                 font: Theme.caption
                 color: Theme.textSecondary
+                Accessible.ignored: true
             }
             PlainLabel {
                 text: tile.value
                 font: Theme.statNumber
                 color: tile.valueColor
+                Accessible.ignored: true
             }
         }
     }

@@ -22,6 +22,7 @@ RowLayout {
             PipMascot {
                 size: 20
                 mood: "happy"
+                Accessible.ignored: true
             }
             PlainLabel {
                 text: qsTr("SESSION REPORT")
@@ -59,7 +60,8 @@ RowLayout {
         Layout.preferredHeight: 92
         Layout.alignment: Qt.AlignVCenter
 
-        Accessible.role: Accessible.Indicator
+        // one element: its name says the figure the ring and its texts show
+        Accessible.role: Accessible.Graphic
         Accessible.name: root.model.qualityAccessibleName
 
         QualityRing {

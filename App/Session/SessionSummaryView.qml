@@ -15,6 +15,7 @@ Rectangle {
     implicitHeight: 700
     color: Theme.background
 
+    // Done is the default action; a focused button takes Return for itself (KeyboardHabits)
     Shortcut {
         sequences: ["Return", "Enter"]
         onActivated: root.model.done()
@@ -75,6 +76,7 @@ Rectangle {
                     x: 16
                     y: 16
                     width: parent.width - 32
+                    text: qsTr("Activity log")
                     expanded: root.model.receipt.expanded
                     onExpandedChanged: root.model.receipt.expanded = expanded
 
@@ -85,6 +87,7 @@ Rectangle {
                             text: qsTr("Activity log")
                             font: Theme.headline
                             color: Theme.textPrimary
+                            Accessible.ignored: true
                         }
                         PlainLabel {
                             text: root.model.receipt.countText
@@ -173,6 +176,9 @@ Rectangle {
             leftPadding: 18
             rightPadding: 18
             onClicked: root.model.done()
+            FocusRing {
+                radius: 3
+            }
         }
     }
 }

@@ -1,6 +1,10 @@
 #include "App/Shared/Accessibility.h"
 
+#include <QAccessible>
+#include <QGuiApplication>
 #include <QMetaType>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QtQml/qqml.h>
 
 namespace quillmark {
@@ -20,6 +24,44 @@ void write(QObject &target, const char *property, const QVariant &value)
         target.setProperty(property, value);
 }
 
+QObject *qtAttachedOf(QObject *item)
+{
+    const QMetaObject *type = qtAccessibleType();
+    return type ? qmlAttachedPropertiesObject(item, qmlAttachedPropertiesFunction(nullptr, type), true) : nullptr;
+}
+
+/** What a control made before the screen reader connected has missed: its Accessible object (an
+    item without one is left out of the tree) and, for a button, its name and state. Names given
+    in QML are kept. */
+void catchUp(QQuickItem &item)
+{
+    if (item.inherits("QQuickControl")) {
+        QObject *attached = qtAttachedOf(&item);
+        if (attached && item.inherits("QQuickAbstractButton")) {
+            if (attached->property("name").toString().isEmpty())
+                write(*attached, "name", item.property("text"));
+            write(*attached, "checkable", item.property("checkable"));
+            write(*attached, "checked", item.property("checked"));
+        }
+    }
+    for (QQuickItem *child : item.childItems())
+        catchUp(*child);
+}
+
+class ScreenReaderWatch : public QAccessible::ActivationObserver
+{
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (!active)
+            return;
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            if (auto *quick = qobject_cast<QQuickWindow *>(window))
+                catchUp(*quick->contentItem());
+        }
+    }
+};
+
 } // namespace
 
 Accessibility::Accessibility(QObject *item)
@@ -32,14 +74,20 @@ Accessibility *Accessibility::qmlAttachedProperties(QObject *item)
     return new Accessibility(item);
 }
 
+void Accessibility::watchScreenReaders()
+{
+    static ScreenReaderWatch *watch = nullptr;
+    if (watch)
+        return;
+    watch = new ScreenReaderWatch; // lives as long as the process
+    QAccessible::installActivationObserver(watch);
+}
+
 QObject *Accessibility::qtAttached()
 {
     if (m_qtAttached)
         return m_qtAttached;
-    const QMetaObject *type = qtAccessibleType();
-    if (!type)
-        return nullptr;
-    m_qtAttached = qmlAttachedPropertiesObject(parent(), qmlAttachedPropertiesFunction(nullptr, type), true);
+    m_qtAttached = qtAttachedOf(parent());
     if (!m_qtAttached)
         return nullptr;
     // A control writes its own facts when a screen reader connects and on each change of its

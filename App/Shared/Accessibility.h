@@ -47,6 +47,13 @@ public:
 
     static Accessibility *qmlAttachedProperties(QObject *item);
 
+    /** From now on, when a screen reader connects (Qt's accessibility turns on), gives every
+        control of every Qt Quick window the facts Qt 6.4 gives only to controls made while one is
+        connected: without this the island, made at start, would stay out of the tree and its
+        buttons unnamed when Orca starts later. Installed by prepareQmlEngine; later calls do
+        nothing. Main thread only. */
+    static void watchScreenReaders();
+
     [[nodiscard]] QString name() const { return m_name; }
     void setName(const QString &name);
     [[nodiscard]] bool checked() const { return m_checked; }

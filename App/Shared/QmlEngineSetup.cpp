@@ -1,5 +1,6 @@
 #include "App/Shared/QmlEngineSetup.h"
 
+#include "App/Shared/Accessibility.h"
 #include "App/Shared/KeyboardHabits.h"
 
 #include <QLoggingCategory>
@@ -76,6 +77,7 @@ void prepareQmlEngine(QQmlEngine &engine)
     engine.setNetworkAccessManagerFactory(factory);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     KeyboardHabits::install();
+    Accessibility::watchScreenReaders();
 }
 
 int refusedQmlNetworkRequests()

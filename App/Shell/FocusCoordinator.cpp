@@ -358,4 +358,10 @@ void FocusCoordinator::setIslandExpanded(bool expanded)
     }
 }
 
+void FocusCoordinator::openIslandFromKeyboard()
+{
+    setIslandExpanded(true);
+    m_island.focusFirstControl();
+}
+
 } // namespace quillmark

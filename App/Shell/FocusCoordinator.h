@@ -125,6 +125,8 @@ public:
     void setTrackingEnabled(bool on);
     /** Expands or collapses the island; asking for the current state does nothing. */
     void setIslandExpanded(bool expanded);
+    /** Expands the island, as opening Quillmark again does, with the keyboard on its first control. */
+    void openIslandFromKeyboard();
 
     /** Ends the running session: with `completed` at its planned end (or now, when earlier) and
         with "Time's up"; otherwise now. Then collapses the island and opens the report, which takes

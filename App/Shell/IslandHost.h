@@ -53,6 +53,9 @@ public:
     /** The model was just collapsed: stop watching outside clicks, end any text editing, give up
         the keyboard. */
     virtual void collapse() = 0;
+    /** The expanded island was opened from the keyboard (the launcher, a desktop shortcut): put
+        the keyboard on its first control, with the focus shown. Does nothing before install(). */
+    virtual void focusFirstControl() = 0;
 };
 
 } // namespace quillmark

@@ -1,9 +1,9 @@
 #include "tests/Screens/LayoutAllowList.h"
 
-#include <QStringList>
+#include "tests/Screens/AllowanceMatch.h"
 
-#include <cstring>
-#include <string_view>
+#include <algorithm>
+#include <iterator>
 
 namespace quillmark::screens {
 
@@ -21,44 +21,12 @@ constexpr LayoutAllowance allowances[] = {
 
 } // namespace
 
-namespace {
-
-/** Whether the screen pattern names the screen: "*" every screen, "hostile-*" every hostile one;
-    a hostile screen has the allowances of the screen it is opened like. */
-bool names(const char *pattern, const char *screen)
-{
-    const std::string_view name(screen);
-    const std::string_view wanted(pattern);
-    if (wanted == "*" || wanted == name)
-        return true;
-    if (wanted.ends_with('*'))
-        return name.starts_with(wanted.substr(0, wanted.size() - 1));
-    return name.starts_with("hostile-") && name.substr(std::strlen("hostile-")) == wanted;
-}
-
-/** Whether the fault's text holds the pattern's parts, split at "*", in order. */
-bool holds(const QString &text, const char *pattern)
-{
-    qsizetype from = 0;
-    for (const QString &part : QString::fromUtf8(pattern).split(u'*')) {
-        from = text.indexOf(part, from);
-        if (from < 0)
-            return false;
-        from += part.size();
-    }
-    return true;
-}
-
-} // namespace
-
 bool isAllowed(const char *screen, const LayoutFault &fault)
 {
     const QString text = fault.text();
-    for (const LayoutAllowance &allowance : allowances) {
-        if (names(allowance.screen, screen) && holds(text, allowance.fault))
-            return true;
-    }
-    return false;
+    return std::any_of(std::begin(allowances), std::end(allowances), [&](const LayoutAllowance &allowance) {
+        return allowanceMatches(allowance.screen, allowance.fault, screen, text);
+    });
 }
 
 } // namespace quillmark::screens

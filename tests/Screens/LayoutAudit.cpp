@@ -1,5 +1,7 @@
 #include "tests/Screens/LayoutAudit.h"
 
+#include "tests/Screens/ShownItems.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
@@ -18,68 +20,6 @@ namespace {
 constexpr double tolerance = 1.0;
 // A text this short on one line is a label, laid out to be read on one line; longer ones are prose.
 constexpr double labelWidth = 200;
-
-bool isQmlType(const QObject *object)
-{
-    const QByteArray name = object->metaObject()->className();
-    return name.contains("_QMLTYPE_") || name.contains("_QML_");
-}
-
-QString typeName(const QObject *object)
-{
-    QString name = QString::fromLatin1(object->metaObject()->className());
-    for (const QLatin1String marker : {QLatin1String("_QMLTYPE_"), QLatin1String("_QML_")}) {
-        if (const qsizetype at = name.indexOf(marker); at > 0)
-            return name.left(at);
-    }
-    if (name.startsWith(QLatin1String("QQuick")))
-        name.remove(0, 6);
-    return name;
-}
-
-bool isText(const QQuickItem *item)
-{
-    return item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
-}
-
-QString shownText(const QQuickItem *item)
-{
-    return item->property("text").toString();
-}
-
-QString describe(const QQuickItem *item)
-{
-    QString out = typeName(item);
-    if (!item->objectName().isEmpty())
-        out += u'#' + item->objectName();
-    if (isText(item)) {
-        QString text = shownText(item).simplified();
-        if (text.size() > 40)
-            text = text.left(39) + QChar(0x2026);
-        out += QStringLiteral(" \"") + text + u'"';
-    }
-    QStringList context;
-    for (const QQuickItem *above = item->parentItem(); above && context.size() < 3; above = above->parentItem()) {
-        if (isQmlType(above) || !above->objectName().isEmpty())
-            context += typeName(above) + (above->objectName().isEmpty() ? QString() : u'#' + above->objectName());
-    }
-    if (!context.isEmpty())
-        out += QStringLiteral(" in ") + context.join(QStringLiteral(" < "));
-    return out;
-}
-
-double effectiveOpacity(const QQuickItem *item)
-{
-    double opacity = 1;
-    for (; item; item = item->parentItem())
-        opacity *= item->opacity();
-    return opacity;
-}
-
-bool isShown(const QQuickItem *item)
-{
-    return item->isVisible() && effectiveOpacity(item) > 0.05;
-}
 
 bool hasFillOrBorder(const QQuickItem *rectangle)
 {
@@ -108,16 +48,6 @@ bool draws(const QQuickItem *item)
 QRectF drawnRect(const QQuickItem *item)
 {
     return item->mapRectToScene(isText(item) ? item->boundingRect() : QRectF(0, 0, item->width(), item->height()));
-}
-
-QRectF sceneRect(const QQuickItem *item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
-
-bool clips(const QQuickItem *item)
-{
-    return item->clip() || item->inherits("QQuickFlickable");
 }
 
 /** The rectangle the card `item` draws for its descendant `child` (a child of item on the way

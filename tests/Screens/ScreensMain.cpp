@@ -3,12 +3,16 @@
 // freshly generated demo database, then every hostile screen over the hostile history, and saves
 // <name>.png (<name>@2x.png at ratio 2) in the folder.
 // Each rendered window's layout is audited: every fault that the allow-list does not excuse is
-// printed as "layout: <screen>: <rule>: <items>" and makes the program fail. So does every QML
-// warning logged while a screen is open or closed, printed as "qml: <screen>: <warning>", and so
-// does a screen that does not draw the text of its state, printed as "state: <screen>: <text>".
+// printed as "layout: <screen>: <rule>: <items>" and makes the program fail. At ratio 1 its
+// accessibility tree and keyboard focus are audited too, printed as "a11y: <screen>: <rule>: <items>"
+// (AccessibilityAllowList.cpp excuses some). So does every QML warning logged while a screen is
+// open or closed, printed as "qml: <screen>: <warning>", and so does a screen that does not draw
+// the text of its state, printed as "state: <screen>: <text>".
 
 #include "App/Shared/QmlEngineSetup.h"
 #include "tests/App/Support/QmlWarnings.h"
+#include "tests/Screens/AccessibilityAllowList.h"
+#include "tests/Screens/AccessibilityAudit.h"
 #include "tests/Demo/DemoDatabase.h"
 #include "tests/Demo/HostileHistory.h"
 #include "tests/Screens/HostileScreens.h"
@@ -81,14 +85,16 @@ bool pinFont()
     return true;
 }
 
-/** Prints the window's layout faults that the allow-list does not excuse; returns how many. */
-int reportLayoutFaults(const screens::Screen &screen, QQuickWindow &window)
+/** Prints each of the window's faults that the allow-lists do not excuse, as
+    "<kind>: <screen>: <rule>: <items>"; returns how many. */
+template <typename Fault>
+int reportFaults(const char *kind, const screens::Screen &screen, const std::vector<Fault> &faults)
 {
     int reported = 0;
-    for (const screens::LayoutFault &fault : screens::auditLayout(window)) {
+    for (const Fault &fault : faults) {
         if (screens::isAllowed(screen.name, fault))
             continue;
-        std::printf("layout: %s: %s\n", screen.name, qPrintable(fault.text()));
+        std::printf("%s: %s: %s\n", kind, screen.name, qPrintable(fault.text()));
         ++reported;
     }
     return reported;
@@ -105,8 +111,8 @@ int reportQmlWarnings(const screens::Screen &screen)
     return int(warnings.size());
 }
 
-/** Renders and saves the screen, then audits its layout; false when it could not be rendered
-    or its layout is at fault. */
+/** Renders and saves the screen, then audits its layout and, at ratio 1, its accessibility; false
+    when it could not be rendered or an audit found a fault. */
 bool render(const screens::Screen &screen, screens::ScreenContext &context, const Options &options)
 {
     const auto failed = [&] {
@@ -129,12 +135,14 @@ bool render(const screens::Screen &screen, screens::ScreenContext &context, cons
     if (image.isNull() || !image.save(path))
         return failed();
     std::printf("%s\n", qPrintable(path));
-    const bool laidOut = reportLayoutFaults(screen, window) == 0;
+    const bool laidOut = reportFaults("layout", screen, screens::auditLayout(window)) == 0;
+    // the accessibility tree and the focus do not depend on the ratio
+    const bool accessible = options.ratio != "1" || reportFaults("a11y", screen, screens::auditAccessibility(window)) == 0;
     const bool inState = !screen.shows || screens::showsText(window, QString::fromUtf8(screen.shows));
     if (!inState)
         std::printf("state: %s: \"%s\" is not shown\n", screen.name, screen.shows);
     handle.reset();
-    return laidOut && inState && reportQmlWarnings(screen) == 0;
+    return laidOut && accessible && inState && reportQmlWarnings(screen) == 0;
 }
 
 /** Renders every screen that `only` names (all when empty) over the context; returns how many

@@ -21,6 +21,7 @@ public:
     void layout() override { calls.append(QStringLiteral("layout")); }
     void expand() override { calls.append(QStringLiteral("expand")); }
     void collapse() override { calls.append(QStringLiteral("collapse")); }
+    void focusFirstControl() override { calls.append(QStringLiteral("focusFirstControl")); }
 
     QStringList calls;
     FocusModel *installedModel = nullptr;

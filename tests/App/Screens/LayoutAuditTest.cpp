@@ -1,5 +1,6 @@
 #include "tests/Screens/LayoutAudit.h"
 
+#include "tests/App/Screens/AuditCase.h"
 #include "tests/App/Support/TestQuick.h"
 #include "tests/Support/QtPrinters.h"
 
@@ -11,19 +12,9 @@
 namespace quillmark::screens {
 namespace {
 
-struct Case
-{
-    const char *name;
-    /** The content of a 300 × 200 window with a 260 × 160 card at (20, 20). */
-    const char *content;
-    /** The rules found, in the audit's order; empty for a clean window. */
-    QStringList rules;
-};
-
-void PrintTo(const Case &c, std::ostream *out)
-{
-    *out << c.name;
-}
+// Each case's content goes in a 300 × 200 window with a 260 × 160 card at (20, 20); its rules are
+// in the audit's order.
+using Case = AuditCase;
 
 class LayoutAuditTest : public ::testing::TestWithParam<Case>
 {
@@ -107,8 +98,7 @@ const Case cases[] = {
      {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, LayoutAuditTest, ::testing::ValuesIn(cases),
-                         [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, LayoutAuditTest, ::testing::ValuesIn(cases), auditCaseName);
 
 } // namespace
 } // namespace quillmark::screens

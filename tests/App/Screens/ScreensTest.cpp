@@ -15,7 +15,7 @@ QString run(const QStringList &arguments, int *exitCode)
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QStringLiteral(QUILLMARK_SCREENS), arguments);
-    process.waitForFinished(120'000);
+    process.waitForFinished(280'000); // every screen, audited: minutes on a loaded machine
     *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -44,11 +44,12 @@ TEST(ScreensTest, EveryScreenIsWrittenAtBothRatiosAndIsNotBlank)
         const QString printed =
             run({QStringLiteral("--out"), out.path(), QStringLiteral("--ratio"), QString::fromLatin1(ratio)}, &exitCode);
         EXPECT_EQ(exitCode, 0) << "ratio " << ratio;
-        // Each fault the layout audit found, by screen (LayoutAllowList.cpp lists the excused
-        // ones), each QML warning and each screen that does not show its state.
+        // Each fault the layout and accessibility audits found, by screen (LayoutAllowList.cpp and
+        // AccessibilityAllowList.cpp list the excused ones), each QML warning and each screen that
+        // does not show its state.
         for (const QString &line : printed.split(u'\n', Qt::SkipEmptyParts)) {
-            if (line.startsWith(QLatin1String("layout: ")) || line.startsWith(QLatin1String("qml: "))
-                || line.startsWith(QLatin1String("state: ")))
+            if (line.startsWith(QLatin1String("layout: ")) || line.startsWith(QLatin1String("a11y: "))
+                || line.startsWith(QLatin1String("qml: ")) || line.startsWith(QLatin1String("state: ")))
                 ADD_FAILURE() << "ratio " << ratio << ", " << line.toStdString();
         }
     }

@@ -482,6 +482,13 @@ TEST_F(FocusCoordinatorTest, ExpandingTwiceDoesNothingTheSecondTime)
     EXPECT_TRUE(coordinator().islandCargo().refreshedAt()); // loaded on expanding
 }
 
+TEST_F(FocusCoordinatorTest, OpeningFromTheKeyboardPutsItOnTheFirstControlEvenWhenOpen)
+{
+    coordinator().openIslandFromKeyboard();
+    coordinator().openIslandFromKeyboard();
+    EXPECT_EQ(island.calls, (QStringList{"install", "layout", "expand", "focusFirstControl", "focusFirstControl"}));
+}
+
 TEST_F(FocusCoordinatorTest, TheTrackingSwitchStartsAndStopsOnlyTheEngine)
 {
     storeRunningSession(1500, true);

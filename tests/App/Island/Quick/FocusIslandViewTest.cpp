@@ -10,6 +10,7 @@
 #include "tests/App/Support/TestQuick.h"
 #include "tests/App/Support/Waits.h"
 
+#include <QAccessible>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -250,6 +251,51 @@ TEST_F(FocusIslandViewTest, ExpandedSessionShowsTheRunningViewAndEndsIt)
     ASSERT_TRUE(end);
     const QPointF centre = end->mapToScene(QPointF(end->width() / 2, end->height() / 2));
     QTest::mouseClick(view.get(), Qt::LeftButton, {}, centre.toPoint());
+    EXPECT_EQ(ends, 1);
+}
+
+// The island by keyboard alone: from its first control Tab goes through every control in reading
+// order, back to the first; Return presses the focused one.
+TEST_F(FocusIslandViewTest, TabWalksTheRunningIslandAndReturnPressesTheFocus)
+{
+    motion.setReduce(true);
+    storeRunningSession(1500, true, editor, QStringLiteral("Write the report"));
+    model.refresh();
+    model.setIslandExpanded(true);
+    render();
+    QQuickItem *root = view->contentItem();
+    QQuickItem *first = root->nextItemInFocusChain(true);
+    ASSERT_TRUE(first);
+    first->forceActiveFocus(Qt::TabFocusReason);
+
+    QStringList order;
+    for (int press = 0; press < 40; ++press) {
+        QQuickItem *focused = view->activeFocusItem();
+        ASSERT_TRUE(focused);
+        // Offscreen has no accessibility backend, so Qt reports it off again at once: turning it
+        // on names the controls made since, as it does when a screen reader connects.
+        QAccessible::setActive(true);
+        QAccessibleInterface *element = QAccessible::queryAccessibleInterface(focused);
+        ASSERT_TRUE(element) << focused->metaObject()->className();
+        const QString name = element->text(QAccessible::Name);
+        if (!order.isEmpty() && focused == first)
+            break;
+        order += name;
+        QTest::keyClick(view.get(), Qt::Key_Tab);
+    }
+    const QStringList expected{"Open or close session planner", "Close", "End session", "Insights", "Settings", "Quit"};
+    qsizetype from = 0;
+    for (const QString &name : expected) {
+        from = order.indexOf(name, from);
+        EXPECT_GE(from, 0) << name.toStdString() << " not in order in " << order.join(u'|').toStdString();
+    }
+    EXPECT_EQ(order.first(), expected.first());
+    EXPECT_EQ(order.value(1), QStringLiteral("Close"));
+
+    auto *end = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("endSession"));
+    ASSERT_TRUE(end);
+    end->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(view.get(), Qt::Key_Return);
     EXPECT_EQ(ends, 1);
 }
 

@@ -9,6 +9,7 @@
 #include "tests/App/Support/TestQuick.h"
 #include "tests/App/Support/Waits.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -72,6 +73,26 @@ protected:
             QTest::keyClick(window, c.toLatin1());
     }
     void click(QQuickItem *found) { QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(found).toPoint()); }
+    /// What a screen reader says of the item with the keyboard focus.
+    QString focusedName()
+    {
+        // Offscreen has no accessibility backend, so Qt reports it off again at once: turning it on
+        // names the controls made since, as it does when a screen reader connects.
+        QAccessible::setActive(true);
+        QQuickItem *focused = window->activeFocusItem();
+        QAccessibleInterface *element = focused ? QAccessible::queryAccessibleInterface(focused) : nullptr;
+        return element ? element->text(QAccessible::Name) : QString();
+    }
+    /// Presses Tab until the focused item is named `name`, at most once around.
+    bool tabTo(const QString &name)
+    {
+        for (int press = 0; press < 60; ++press) {
+            if (focusedName() == name)
+                return true;
+            QTest::keyClick(window, Qt::Key_Tab);
+        }
+        return false;
+    }
     /// The shown item (it and its visual parents visible and not transparent) whose text is exactly `text`.
     QQuickItem *shown(const QString &text) { return shownIn(window->contentItem(), text); }
     static QQuickItem *shownIn(QQuickItem *item, const QString &text)
@@ -282,6 +303,63 @@ TEST_F(IslandPlannerViewTest, ThePickerLoadsAppsAndAddsATypedSiteOnReturn)
     render();
     EXPECT_TRUE(shown("2 selected"));
     EXPECT_TRUE(shown("Use these every time?"));
+}
+
+// By keyboard alone: Tab reaches every control in reading order, fields included; Return on a
+// button presses that button, never Start; the picker takes the keyboard, its apps are chosen by
+// arrows and Space, and closing it gives the keyboard back to the button that opened it.
+TEST_F(IslandPlannerViewTest, ByKeyboardAlone)
+{
+    database.replaceDefaultWorkList({app(editor)});
+    show();
+    QQuickItem *first = window->contentItem()->nextItemInFocusChain(true);
+    ASSERT_TRUE(first);
+    first->forceActiveFocus(Qt::TabFocusReason);
+    QStringList order;
+    for (int press = 0; press < 60 && (order.isEmpty() || window->activeFocusItem() != first); ++press) {
+        order += focusedName();
+        QTest::keyClick(window, Qt::Key_Tab);
+    }
+    qsizetype from = 0;
+    for (const char *expected : {"Remove Editor", "Choose apps", "Add websites", "60m", "Custom", "Start session"}) {
+        from = order.indexOf(QString::fromUtf8(expected), from);
+        EXPECT_GE(from, 0) << expected << " not in order in " << order.join(u'|').toStdString();
+    }
+
+    ASSERT_TRUE(tabTo("Custom"));
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_TRUE(planner().customDuration());
+    EXPECT_EQ(starts, 0);
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), QStringLiteral("Custom duration"));
+
+    ASSERT_TRUE(tabTo("Choose apps"));
+    QQuickItem *opener = window->activeFocusItem();
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(planner().picking());
+    EXPECT_EQ(focusedName(), QStringLiteral("Session")); // the picker's first control
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !planner().picker()->loading(); }));
+    const auto onARow = [&] {
+        return QByteArray(window->activeFocusItem()->metaObject()->className()).startsWith("PlannerAppRow");
+    };
+    for (int press = 0; press < 30 && !onARow(); ++press)
+        QTest::keyClick(window, Qt::Key_Tab);
+    ASSERT_TRUE(onARow()); // the list is one Tab stop, on its current row
+    const QString current = focusedName();
+    QTest::keyClick(window, Qt::Key_Down);
+    const QString next = focusedName();
+    EXPECT_TRUE(onARow());
+    EXPECT_NE(next, current);
+    const int before = planner().rules()->count();
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_NE(planner().rules()->count(), before) << next.toStdString() << " was not toggled";
+
+    ASSERT_TRUE(tabTo("Done"));
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_FALSE(planner().picking());
+    EXPECT_EQ(window->activeFocusItem(), opener);
+    EXPECT_TRUE(opener->property("visualFocus").toBool());
+    EXPECT_EQ(starts, 0);
 }
 
 TEST_F(IslandPlannerViewTest, AnEmptyCatalogShowsTheEmptyStateAndTheSelectedOnlyFilter)

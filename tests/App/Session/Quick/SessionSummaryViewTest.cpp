@@ -3,6 +3,7 @@
 
 #include "tests/App/Support/TestQuick.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QQuickWindow>
@@ -180,6 +181,45 @@ TEST_F(SessionSummaryViewTest, PipHeadsTheReportAndEveryRowCarriesItsAppsIcon)
     visit(window->contentItem());
     EXPECT_EQ(icons, 3);
     EXPECT_TRUE(pip);
+}
+
+// Return on the focused "Activity log" toggles it and leaves the report open; Return with no
+// button focused is Done. A tile's figure reads as one sentence.
+TEST_F(SessionSummaryViewTest, ReturnTogglesTheFocusedActivityLogElseIsDone)
+{
+    SessionReportModel model(session(), std::nullopt, outcomeOf(6), start + 3600);
+    QSignalSpy closeRequested(&model, &SessionReportModel::closeRequested);
+    const auto window = open(model);
+    ASSERT_TRUE(window);
+    testsupport::renderWindow(*window);
+    window->requestActivate(); // a window's shortcuts work while it is active
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QAccessible::setActive(true); // a screen reader connects: the controls are named
+
+    QQuickItem *toggle = findItem(window->contentItem(), QStringLiteral("receiptToggle"));
+    ASSERT_TRUE(toggle);
+    toggle->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_TRUE(model.receipt()->expanded());
+    QAccessibleInterface *element = QAccessible::queryAccessibleInterface(toggle);
+    EXPECT_EQ(element->text(QAccessible::Name), QStringLiteral("Activity log"));
+    EXPECT_TRUE(element->state().checked); // expanded
+    EXPECT_EQ(closeRequested.size(), 0);
+
+    toggle->setFocus(false);
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_EQ(closeRequested.size(), 1);
+    EXPECT_TRUE(model.receipt()->expanded());
+
+    QStringList names;
+    std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *at) {
+        for (int i = 0; i < at->childCount(); ++i) {
+            names += at->child(i)->text(QAccessible::Name);
+            walk(at->child(i));
+        }
+    };
+    walk(QAccessible::queryAccessibleInterface(window.get()));
+    EXPECT_TRUE(names.contains(QStringLiteral("Focused, 1 minute"))) << names.join(u'|').toStdString();
 }
 
 } // namespace

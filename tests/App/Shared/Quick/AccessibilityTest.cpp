@@ -113,4 +113,23 @@ TEST_F(AccessibilityTest, FactsStayOnAButtonThatWritesItsOwn)
     EXPECT_EQ(clock->text(QAccessible::Description), QStringLiteral("24:13"));
 }
 
+// A screen reader that connects after the windows were made (Orca started later) hears their
+// buttons by name too.
+TEST(AccessibilityLateTest, ButtonsMadeBeforeAScreenReaderConnectsAreNamed)
+{
+    testsupport::testQmlEngine();
+    if (QAccessible::isActive())
+        GTEST_SKIP() << "a screen reader is already connected in this process";
+    std::unique_ptr<QObject> window = testsupport::createQml(QStringLiteral(R"(
+        import QtQuick
+        import QtQuick.Controls
+        Window { AbstractButton { objectName: "settings"; text: "Settings"; checkable: true; checked: true } })"));
+    ASSERT_TRUE(window);
+    QAccessible::setActive(true);
+    auto *button = window->findChild<QQuickItem *>(QStringLiteral("settings"));
+    QAccessibleInterface *element = QAccessible::queryAccessibleInterface(button);
+    EXPECT_EQ(element->text(QAccessible::Name), QStringLiteral("Settings"));
+    EXPECT_TRUE(element->state().checked);
+}
+
 } // namespace

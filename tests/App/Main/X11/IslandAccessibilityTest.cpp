@@ -1,0 +1,171 @@
+#include "App/Platform/AccessibilityBus.h"
+#include "App/Platform/AtSpiCalls.h"
+#include "tests/App/Support/ChildProcess.h"
+#include "tests/App/Support/LoggedInDesktop.h"
+#include "tests/App/Support/TestApplication.h"
+
+#include <QDBusVariant>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace quillmark;
+using namespace quillmark::testsupport;
+
+namespace {
+
+constexpr int waitMs = 15000;
+// AtspiStateType and AtspiRole values
+constexpr uint focusedState = 12;
+constexpr uint pushButtonRole = 43;
+
+/** One element of an application's tree as a screen reader reads it over the bus. */
+struct Element
+{
+    QString name;
+    uint role = 0;
+    bool focused = false;
+};
+
+/**
+ * The real quillmark program, already onboarded, on a private X display with the desktop's
+ * accessibility bus (at-spi-bus-launcher on a private session bus), read from this process over
+ * that bus as Orca reads it.
+ */
+class IslandAccessibilityTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testApplication();
+        ASSERT_TRUE(m_home.isValid());
+        ASSERT_TRUE(m_desktop.start()) << m_desktop.error.toStdString();
+        ASSERT_TRUE(m_launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
+                                     {QStringLiteral("--launch-immediately")}, environment()))
+            << m_launcher.errorString().toStdString();
+        ASSERT_TRUE(m_desktop.sessionBus.waitForService(QStringLiteral("org.a11y.Bus")));
+        m_accessibility = std::make_unique<AccessibilityBus>(m_desktop.sessionBus.connection(QStringLiteral("reader")));
+        ASSERT_TRUE(m_accessibility->enable());
+
+        QSettings settings(m_home.filePath(QStringLiteral("config/Quillmark/Quillmark.ini")), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("didOnboardFocus"), true);
+        settings.setValue(QStringLiteral("trackingEnabled"), false);
+    }
+
+    [[nodiscard]] QProcessEnvironment environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment(); // DISPLAY of the test display
+        environment.insert(QStringLiteral("HOME"), m_home.path());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_desktop.systemBus.address());
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_desktop.sessionBus.address());
+        // the launcher keeps its switch in GSettings: in memory here, never in the user's dconf
+        environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+        environment.remove(QStringLiteral("NO_AT_BRIDGE"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        return environment;
+    }
+
+    bool launch(ChildProcess &process)
+    {
+        return process.start(QStringLiteral(QUILLMARK_PROGRAM), {}, environment(), ChildProcess::Output::forward);
+    }
+
+    /** The tree of the application the process serves, in reading order; empty until it is on
+        the bus. */
+    std::vector<Element> readTree(qint64 pid)
+    {
+        std::optional<QDBusConnection> bus = m_accessibility->connection();
+        if (!bus)
+            return {};
+        AtSpiCalls calls(*bus, 2000, 10000);
+        const AtSpiObject registry{QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root")};
+        std::vector<Element> elements;
+        for (const AtSpiObject &application : calls.children(registry).value_or(QList<AtSpiObject>())) {
+            if (calls.pid(application.service) != pid)
+                continue;
+            const std::function<void(const AtSpiObject &, int)> walk = [&](const AtSpiObject &at, int depth) {
+                if (depth > 60 || elements.size() > 3000)
+                    return;
+                const std::optional<QVariant> name = calls.call(at, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                                QStringLiteral("Get"),
+                                                                {QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Name")});
+                elements.push_back({name ? name->value<QDBusVariant>().variant().toString() : QString(),
+                                    calls.role(at).value_or(0),
+                                    (calls.states(at).value_or(0) & (1u << focusedState)) != 0});
+                for (const AtSpiObject &child : calls.children(at).value_or(QList<AtSpiObject>()))
+                    walk(child, depth + 1);
+            };
+            walk(application, 0);
+        }
+        return elements;
+    }
+
+    /** The name of the element with the keyboard focus; empty when none. */
+    QString focusedName(qint64 pid)
+    {
+        for (const Element &element : readTree(pid)) {
+            if (element.focused)
+                return element.name;
+        }
+        return {};
+    }
+
+    QTemporaryDir m_home;
+    LoggedInDesktop m_desktop;
+    ChildProcess m_launcher;
+    std::unique_ptr<AccessibilityBus> m_accessibility;
+};
+
+} // namespace
+
+// Opening Quillmark again expands the island with the keyboard on its first control; a screen
+// reader hears the island's controls and texts and follows Tab through them to Settings and Quit.
+TEST_F(IslandAccessibilityTest, TheExpandedIslandIsReadAndWalkedByTabOverTheBus)
+{
+    ChildProcess quillmark;
+    ASSERT_TRUE(launch(quillmark)) << quillmark.errorString().toStdString();
+    const qint64 pid = quillmark.pid();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !readTree(pid).empty(); }, waitMs)) << "not on the accessibility bus";
+
+    ChildProcess again;
+    ASSERT_TRUE(launch(again));
+    const QString pip = QStringLiteral("Open or close session planner");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focusedName(pid) == pip; }, waitMs))
+        << "focused: " << focusedName(pid).toStdString();
+
+    QStringList names;
+    uint pipRole = 0;
+    for (const Element &element : readTree(pid)) {
+        names += element.name;
+        if (element.name == pip)
+            pipRole = element.role;
+    }
+    EXPECT_EQ(pipRole, pushButtonRole);
+    for (const char *expected : {"Close", "Focus session", "Choose apps", "Add websites", "Custom", "Insights",
+                                 "Settings", "Quit"})
+        EXPECT_TRUE(names.contains(QString::fromUtf8(expected))) << expected << " not in " << names.join(u'|').toStdString();
+
+    // Tab from Pip: the close button next, then on through the planner to the utility bar
+    QStringList reached{pip};
+    for (int press = 0; press < 30 && !reached.contains(QStringLiteral("Quit")); ++press) {
+        ASSERT_TRUE(m_desktop.display.xdotool({QStringLiteral("key"), QStringLiteral("Tab")}));
+        QString now;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            now = focusedName(pid);
+            return !now.isEmpty() && now != reached.last();
+        }, waitMs)) << "Tab moved nowhere from " << reached.last().toStdString();
+        reached += now;
+    }
+    EXPECT_EQ(reached.value(1), QStringLiteral("Close")) << reached.join(u'|').toStdString();
+    for (const char *expected : {"Choose apps", "Insights", "Settings", "Quit"})
+        EXPECT_TRUE(reached.contains(QString::fromUtf8(expected))) << reached.join(u'|').toStdString();
+    EXPECT_LT(reached.indexOf(QStringLiteral("Insights")), reached.indexOf(QStringLiteral("Settings")));
+}

@@ -1,0 +1,291 @@
+#include "tests/Screens/AccessibilityAudit.h"
+
+#include "App/Shared/Symbols.h"
+#include "tests/Screens/ShownItems.h"
+
+#include <QAccessible>
+#include <QHash>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace quillmark::screens {
+
+namespace {
+
+// How far outside a control its focus look may be drawn and still count as its own.
+constexpr qreal ringOutsidePx = 4;
+
+/** One element of the accessibility tree that stands for an item. */
+struct Element
+{
+    QAccessibleInterface *interface = nullptr;
+    QQuickItem *item = nullptr;
+};
+
+void walk(QAccessibleInterface *interface, std::vector<Element> &elements, QSet<QObject *> &seen)
+{
+    if (!interface || !interface->isValid())
+        return;
+    QObject *object = interface->object();
+    if (object) {
+        if (seen.contains(object))
+            return;
+        seen.insert(object);
+    }
+    if (auto *item = qobject_cast<QQuickItem *>(object))
+        elements.push_back({interface, item});
+    for (int i = 0; i < interface->childCount(); ++i)
+        walk(interface->child(i), elements, seen);
+}
+
+bool isInteractive(const Element &element)
+{
+    switch (element.interface->role()) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::Slider:
+    case QAccessible::SpinBox:
+    case QAccessible::Dial:
+    case QAccessible::PageTab:
+    case QAccessible::MenuItem:
+    case QAccessible::Link:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+        return true;
+    default:
+        return element.item->inherits("QQuickAbstractButton");
+    }
+}
+
+/** Whether the item's own `Accessible.ignored` is set (read without creating the object). */
+bool isMarkedIgnored(const QQuickItem *item)
+{
+    for (const QObject *child : item->children()) {
+        if (child->inherits("QQuickAccessibleAttached"))
+            return child->property("ignored").toBool();
+    }
+    return false;
+}
+
+/** Whether a word of the name is a raw colour or one of the dotted symbol names. */
+bool isRawName(const QString &name)
+{
+    static const QRegularExpression colour(QStringLiteral("^#[0-9A-Fa-f]{6}([0-9A-Fa-f]{2})?$"));
+    static const QSet<QString> symbols = [] {
+        QSet<QString> dotted;
+        for (const QString &symbol : Symbols::names()) {
+            if (symbol.contains(u'.'))
+                dotted.insert(symbol);
+        }
+        return dotted;
+    }();
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    for (const QString &word : name.split(separators, Qt::SkipEmptyParts)) {
+        if (colour.match(word).hasMatch() || symbols.contains(word))
+            return true;
+    }
+    return false;
+}
+
+/** Whether a checkable element says it is one and whether it is checked: a checkable button, and
+    any check box or radio button. */
+bool tellsItsState(const Element &element)
+{
+    const QAccessible::Role role = element.interface->role();
+    const bool checkableButton =
+        element.item->inherits("QQuickAbstractButton") && element.item->property("checkable").toBool();
+    if (!checkableButton && role != QAccessible::CheckBox && role != QAccessible::RadioButton)
+        return true;
+    const QAccessible::State state = element.interface->state();
+    return state.checkable
+        && (!checkableButton || bool(state.checked) == element.item->property("checked").toBool());
+}
+
+/** Whether Tab reaches the item: a Tab stop, or a row of a list that is one (its arrows move
+    between the rows). */
+bool isReached(const QQuickItem *item, const QSet<QQuickItem *> &tabStops)
+{
+    if (tabStops.contains(const_cast<QQuickItem *>(item)))
+        return true;
+    for (QQuickItem *above = item->parentItem(); above; above = above->parentItem()) {
+        if (above->inherits("QQuickItemView") && tabStops.contains(above))
+            return true;
+    }
+    return false;
+}
+
+QString named(const Element &element)
+{
+    return describe(element.item) + QStringLiteral(" named \"") + element.interface->text(QAccessible::Name) + u'"';
+}
+
+void collectTexts(QQuickItem *item, std::vector<QQuickItem *> &texts)
+{
+    if (!item->isVisible())
+        return;
+    if (item->inherits("QQuickText"))
+        texts.push_back(item);
+    for (QQuickItem *child : item->childItems())
+        collectTexts(child, texts);
+}
+
+/** Each Tab stop in the order Tab reaches them: the window's, then each open popup's (a popup
+    keeps Tab inside itself). */
+std::vector<QQuickItem *> tabOrder(QQuickWindow &window)
+{
+    std::vector<QQuickItem *> fences{window.contentItem()};
+    std::vector<QQuickItem *> pending{window.contentItem()};
+    while (!pending.empty()) {
+        QQuickItem *item = pending.back();
+        pending.pop_back();
+        for (QQuickItem *child : item->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->inherits("QQuickPopupItem"))
+                fences.push_back(child);
+            pending.push_back(child);
+        }
+    }
+    std::vector<QQuickItem *> order;
+    QSet<QQuickItem *> reached;
+    for (QQuickItem *fence : fences) {
+        for (QQuickItem *at = fence->nextItemInFocusChain(true); at && at != fence && !reached.contains(at);
+             at = at->nextItemInFocusChain(true)) {
+            reached.insert(at);
+            if (at->activeFocusOnTab())
+                order.push_back(at);
+        }
+    }
+    return order;
+}
+
+/** Whether the item's on-screen pixels are the same in both images. */
+bool samePixels(const QImage &a, const QImage &b, const QRectF &logical)
+{
+    const qreal ratio = a.devicePixelRatio();
+    const QRect rect = QRectF(logical.topLeft() * ratio, logical.size() * ratio).toAlignedRect() & a.rect() & b.rect();
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return false;
+        }
+    }
+    return true;
+}
+
+void auditTexts(QQuickWindow &window, const std::vector<Element> &elements, std::vector<AccessibilityFault> &faults)
+{
+    QSet<const QQuickItem *> inTree;
+    QStringList said;
+    for (const Element &element : elements) {
+        inTree.insert(element.item);
+        if (!isShown(element.item))
+            continue;
+        for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
+            const QString text = element.interface->text(kind).simplified();
+            if (!text.isEmpty())
+                said += text;
+        }
+    }
+    std::vector<QQuickItem *> texts;
+    collectTexts(window.contentItem(), texts);
+    for (const QQuickItem *text : texts) {
+        const QString shown = shownText(text).simplified();
+        if (shown.isEmpty() || !isShown(text) || onScreenRect(text).isEmpty() || isMarkedIgnored(text))
+            continue;
+        const bool heard = std::any_of(said.cbegin(), said.cend(), [&](const QString &s) { return s.contains(shown); });
+        if (!heard)
+            faults.push_back({QStringLiteral("not heard"), describe(text) + (inTree.contains(text) ? QString()
+                                                                                 : QStringLiteral(", not in the tree"))});
+    }
+}
+
+void auditControls(const std::vector<Element> &elements, const QSet<QQuickItem *> &tabStops,
+                   std::vector<AccessibilityFault> &faults)
+{
+    std::map<std::pair<int, QString>, std::vector<const Element *>> byName;
+    for (const Element &element : elements) {
+        if (!isInteractive(element) || !isShown(element.item))
+            continue;
+        const QString name = element.interface->text(QAccessible::Name).simplified();
+        if (name.isEmpty())
+            faults.push_back({QStringLiteral("no name"), describe(element.item)});
+        else if (isRawName(name))
+            faults.push_back({QStringLiteral("raw name"), named(element)});
+        else
+            byName[{int(element.interface->role()), name}].push_back(&element);
+
+        if (!tellsItsState(element))
+            faults.push_back({QStringLiteral("no state"), named(element)});
+        if (element.item->isEnabled() && !isReached(element.item, tabStops))
+            faults.push_back({QStringLiteral("not reached"), named(element)});
+    }
+    for (const auto &[key, group] : byName) {
+        if (group.size() < 2)
+            continue;
+        QStringList items;
+        for (const Element *element : group)
+            items += describe(element->item);
+        faults.push_back({QStringLiteral("same name"),
+                          u'"' + key.second + QStringLiteral("\" on ") + items.join(QStringLiteral(" and "))});
+    }
+}
+
+void auditFocusLook(QQuickWindow &window, const std::vector<QQuickItem *> &order,
+                    std::vector<AccessibilityFault> &faults)
+{
+    for (QQuickItem *item : order) {
+        if (!isShown(item))
+            continue;
+        if (item->hasActiveFocus()) // taken without Tab: Tab onto it must find it unfocused
+            item->setFocus(false, Qt::OtherFocusReason);
+        item->forceActiveFocus(Qt::TabFocusReason);
+        const QRectF shown = onScreenRect(item); // once scrolled into view
+        if (!item->hasActiveFocus() || shown.isEmpty())
+            continue;
+        // a bezel-less control may draw its ring just outside itself
+        const QRectF rect = shown.adjusted(-ringOutsidePx, -ringOutsidePx, ringOutsidePx, ringOutsidePx)
+                            & QRectF(0, 0, window.width(), window.height());
+        const QImage focused = window.grabWindow();
+        item->setFocus(false, Qt::OtherFocusReason);
+        const QImage unfocused = window.grabWindow();
+        if (samePixels(focused, unfocused, rect))
+            faults.push_back({QStringLiteral("focus not shown"), describe(item)});
+    }
+}
+
+} // namespace
+
+std::vector<AccessibilityFault> auditAccessibility(QQuickWindow &window)
+{
+    if (!QAccessible::isActive())
+        QAccessible::setActive(true);
+    std::vector<Element> elements;
+    QSet<QObject *> seen;
+    walk(QAccessible::queryAccessibleInterface(&window), elements, seen);
+
+    const std::vector<QQuickItem *> order = tabOrder(window);
+    const QSet<QQuickItem *> tabStops(order.cbegin(), order.cend());
+
+    std::vector<AccessibilityFault> faults;
+    auditTexts(window, elements, faults);
+    auditControls(elements, tabStops, faults);
+
+    QQuickItem *focusedBefore = window.activeFocusItem();
+    auditFocusLook(window, order, faults);
+    if (focusedBefore)
+        focusedBefore->forceActiveFocus(Qt::OtherFocusReason);
+    return faults;
+}
+
+} // namespace quillmark::screens
