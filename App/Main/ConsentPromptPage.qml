@@ -2,9 +2,9 @@ import QtQuick
 import Quillmark
 
 // Quillmark's question before it reads a browser's tab address, with the buttons of the dark
-// windows around it. Return answers with the green default, "Allow" (or presses the button that
-// has the focus); Escape or closing the window answers no.
-Item {
+// windows around it. The keyboard starts on the green default, "Allow", so Return answers yes
+// unless the user moved to "Don't allow"; Escape or closing the window answers no.
+FocusScope {
     id: root
 
     required property string browserName
@@ -75,6 +75,7 @@ Item {
             objectName: "allow"
             text: qsTr("Allow")
             prominent: true
+            focus: true
             onClicked: root.actions.trigger("onAllow")
         }
     }

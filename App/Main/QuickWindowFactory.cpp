@@ -246,8 +246,12 @@ std::unique_ptr<QuickWindowHandle> QuickWindowFactory::open(const Look &look, co
     page->setParent(window->contentItem());
     page->setParentItem(window->contentItem());
     page->setSize(look.size);
-    // the keyboard starts on the page's first control, unless the page chose one itself
-    if (const QQuickItem *chosen = window->activeFocusItem(); !chosen || !chosen->activeFocusOnTab())
+    // the keyboard starts on the page's first control, unless the page chose one itself (before
+    // the window is active, a page that is a focus scope holds its choice as its scoped item)
+    const QQuickItem *chosen = window->activeFocusItem();
+    if ((!chosen || !chosen->activeFocusOnTab()) && page->isFocusScope())
+        chosen = page->scopedFocusItem();
+    if (!chosen || !chosen->activeFocusOnTab())
         KeyboardFocus::focusFirstIn(page, Qt::ActiveWindowFocusReason);
 
     window->setTitle(look.title);
