@@ -4,6 +4,7 @@
 #include "tests/App/Support/DBusMock.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestBus.h"
+#include "tests/App/Support/Waits.h"
 #include "tests/Support/QtPrinters.h"
 
 #include <QDBusArgument>
@@ -116,6 +117,5 @@ TEST_F(DBusNotificationSinkTest, WithoutAServerTheFailureIsLoggedOncePerRun)
 
     // the next session ends: its failure is no news
     sink.post(QStringLiteral("Time's up"), QStringLiteral("body"));
-    QTest::qWait(1500);
-    EXPECT_EQ(log.linesStartingWith(warning).size(), 1);
+    EXPECT_TRUE(holdsFor([&] { return log.linesStartingWith(warning).size() == 1; }, 1500));
 }
