@@ -50,6 +50,8 @@ bool SwaySession::start()
     environment.insert(QStringLiteral("WLR_BACKENDS"), QStringLiteral("headless"));
     environment.insert(QStringLiteral("WLR_LIBINPUT_NO_DEVICES"), QStringLiteral("1"));
     environment.insert(QStringLiteral("WLR_RENDERER"), QStringLiteral("pixman"));
+    // A terminal runs $SHELL, else the user's login shell, which is nologin for nobody.
+    environment.insert(QStringLiteral("SHELL"), QStringLiteral("/bin/sh"));
 
     QString program = QStringLiteral("sway");
     QStringList arguments{QStringLiteral("--config"), config};
