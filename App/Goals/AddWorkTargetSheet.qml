@@ -87,6 +87,7 @@ Rectangle {
                 wrapMode: Text.Wrap
             }
             TextField {
+                objectName: "pathField"
                 Layout.fillWidth: true
                 text: root.model.pathPrefix
                 placeholderText: qsTr("Optional: only this part, e.g. /quillmark")
