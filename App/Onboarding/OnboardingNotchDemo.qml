@@ -282,7 +282,8 @@ Column {
                             font.pixelSize: 11
                             color: Theme.textPrimary
                             padding: 9
-                            focus: true
+                            // the planner opens with the keyboard here, from Pip's button or a click
+                            Component.onCompleted: forceActiveFocus()
                             Accessibility.name: qsTr("What are we making?")
                             background: Rectangle {
                                 radius: 7
