@@ -82,7 +82,8 @@ Rectangle {
                 font.pixelSize: 10
                 font.weight: Font.Medium
                 color: root.grey
-                Accessible.name: cargo.spokenDate
+                // the label as shown, then the day in full
+                Accessible.description: cargo.spokenDate
             }
             AbstractButton {
                 id: dateButton
