@@ -11,10 +11,6 @@ namespace {
 
 // Every accessibility fault a registered screen may show, with the reason. A fault belongs here
 // only when the window is right as it is.
-//
-// TEMPORARY, TODO(#32): the windows whose accessibility is still being built (the dashboards, the
-// cargo card, settings, goals, onboarding, the start-up window and the consent prompt). Each row
-// goes when its window passes the audit; none may be added.
 constexpr AccessibilityAllowance allowances[] = {
     // Tab stops at one day of the month, the arrows move between the days, as in a list
     {"cargo-calendar", "not reached: PlainLabel * in MonthGrid#monthGrid", "a month's days are one Tab stop"},
@@ -24,6 +20,10 @@ constexpr AccessibilityAllowance allowances[] = {
     {"cargo-calendar", "focus not shown: AbstractButton#shipped", "under the open calendar"},
     {"cargo-today-list", "focus not shown: AbstractButton#runningIndicator", "under the open day list"},
     {"compact-dashboard-menu", "focus not shown: CargoIconButton#previousDay", "under the open range menu"},
+
+    // TEMPORARY, TODO(#32): the windows whose accessibility is still being built (settings, goals,
+    // onboarding, the start-up window and the consent prompt). Each row goes when its window
+    // passes the audit; none may be added.
     {"goal*", "*", "TEMPORARY: the goals window, editor and sheets are still being made accessible"},
     {"settings-*", "*", "TEMPORARY: settings are still being made accessible"},
     {"onboarding-*", "*", "TEMPORARY: onboarding is still being made accessible"},

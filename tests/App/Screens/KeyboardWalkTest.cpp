@@ -25,9 +25,10 @@ using namespace quillmark;
 
 namespace {
 
-// the windows of the dashboards (the compact one holds the cargo), the goals, settings and onboarding
+// the windows of the dashboards (the compact one holds the cargo), the cargo card on a full day,
+// the goals, settings and onboarding
 const char *const walkedScreens[] = {
-    "dashboard", "dashboard-expanded", "compact-dashboard", "goals", "goal-editor-stored",
+    "dashboard", "dashboard-expanded", "compact-dashboard", "cargo-full-day", "cargo-narrow-full-day", "goals", "goal-editor-stored",
     "goal-add-app", "settings-general-dark", "settings-privacy-light", "settings-appearance-dark",
     "settings-notifications-light", "settings-about-light", "onboarding-welcome", "onboarding-tracking-off",
     "onboarding-browsers", "onboarding-extras-authorised", "onboarding-first-goal-chosen",
