@@ -31,6 +31,12 @@ bool GnomeFrontmostAppMonitor::isAvailable() const
     return m_extension->isAvailable() || m_atSpi->isAvailable();
 }
 
+QString GnomeFrontmostAppMonitor::unavailableReason() const
+{
+    return tr("Neither the accessibility bus nor Quillmark\u2019s GNOME Shell extension answers, so Quillmark "
+              "cannot see which app is in front and records nothing for now.");
+}
+
 std::optional<AppIdentity> GnomeFrontmostAppMonitor::current() const
 {
     return hearsExtension() ? m_extension->current() : m_atSpi->current();

@@ -29,6 +29,7 @@ public:
     ~GnomeFrontmostAppMonitor() override;
 
     [[nodiscard]] bool isAvailable() const override;
+    [[nodiscard]] QString unavailableReason() const override;
     [[nodiscard]] std::optional<AppIdentity> current() const override;
     /** None once the extension reports; before, the apps the accessibility bus cannot tell. */
     [[nodiscard]] QString blindSpots() const override;

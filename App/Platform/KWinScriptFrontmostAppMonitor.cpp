@@ -138,6 +138,12 @@ KWinScriptFrontmostAppMonitor::~KWinScriptFrontmostAppMonitor()
         m_bus.unregisterObject(callbackPath);
 }
 
+QString KWinScriptFrontmostAppMonitor::unavailableReason() const
+{
+    return tr("KWin did not run Quillmark\u2019s window script, so Quillmark cannot see which app is in front and "
+              "records nothing for now.");
+}
+
 bool KWinScriptFrontmostAppMonitor::loadScript()
 {
     QFile resource(scriptResource);

@@ -50,6 +50,7 @@ public:
     ~KWinScriptFrontmostAppMonitor() override;
 
     [[nodiscard]] bool isAvailable() const override { return m_available; }
+    [[nodiscard]] QString unavailableReason() const override;
     [[nodiscard]] std::optional<AppIdentity> current() const override { return m_current; }
 
 private:

@@ -128,6 +128,12 @@ bool WlrForeignToplevelFrontmostAppMonitor::isAvailable() const
     return m_manager && m_connection.isOpen();
 }
 
+QString WlrForeignToplevelFrontmostAppMonitor::unavailableReason() const
+{
+    return tr("This Wayland desktop does not tell Quillmark which app is in front, so nothing is recorded until "
+              "you log in to an X11 (Xorg) session.");
+}
+
 void WlrForeignToplevelFrontmostAppMonitor::settle()
 {
     // Focus moving is two windows' changes in one batch: decide once the batch is read.

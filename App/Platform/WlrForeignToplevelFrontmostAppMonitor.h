@@ -33,6 +33,8 @@ public:
     ~WlrForeignToplevelFrontmostAppMonitor() override;
 
     [[nodiscard]] bool isAvailable() const override;
+    /** The compositor is none Quillmark knows how to ask: an X11 session is the way to be tracked. */
+    [[nodiscard]] QString unavailableReason() const override;
     [[nodiscard]] std::optional<AppIdentity> current() const override { return m_current; }
 
 private:
