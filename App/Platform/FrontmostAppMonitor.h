@@ -41,6 +41,10 @@ public:
         recorded without an app); empty when it sees every window. Asked afresh each time. */
     [[nodiscard]] virtual QString blindSpots() const { return {}; }
 
+    /** An application this monitor could not name has been in front since it started, or it
+        cannot see at all. */
+    [[nodiscard]] virtual bool hasMissedAnApp() const { return false; }
+
 Q_SIGNALS:
     /** Emitted when the application in front changes (isSameApp() is false), with the new
         current(). Focus moving between windows of one application signals nothing, even when

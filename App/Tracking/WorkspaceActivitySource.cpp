@@ -64,6 +64,11 @@ QString WorkspaceActivitySource::blindSpots() const
     return m_frontmost.blindSpots();
 }
 
+bool WorkspaceActivitySource::hasMissedAnApp() const
+{
+    return m_frontmost.hasMissedAnApp();
+}
+
 void WorkspaceActivitySource::start()
 {
     assertMainThread();

@@ -1,6 +1,7 @@
 #include "App/Platform/AtSpiFrontmostAppMonitor.h"
 
 #include "App/Platform/AccessibilityBus.h"
+#include "App/Platform/GnomeFrontmostAppMonitor.h"
 #include "App/Platform/InstalledApps.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/TestApplication.h"
@@ -58,7 +59,7 @@ protected:
 
     /** Starts a Qt Quick application, brings its window forward and waits until the monitor
         names that process. */
-    bool bringForward(ChildProcess &app, const AtSpiFrontmostAppMonitor &monitor)
+    bool bringForward(ChildProcess &app, const FrontmostAppMonitor &monitor)
     {
         if (!app.start(QStringLiteral(QUILLMARK_TEST_QUICK_WINDOW), {QStringLiteral("Quick")}, environment(),
                        ChildProcess::Output::forward))
@@ -117,4 +118,19 @@ TEST_F(AtSpiFrontmostAppMonitorTest, HearsNewApplicationsAfterTheRegistryOrTheBu
     ASSERT_TRUE(QTest::qWaitFor([&] { return monitor.isAvailable(); }, waitMs)) << "joined the new bus";
     ChildProcess afterBus;
     EXPECT_TRUE(bringForward(afterBus, monitor));
+}
+
+// GNOME's monitor offers its Shell extension only once focus went to a window that announces
+// nothing (a terminal, a game): before, every app in front was named.
+TEST_F(AtSpiFrontmostAppMonitorTest, GnomeMissesAnAppOnlyOnceOneThatAnnouncesNothingIsInFront)
+{
+    GnomeFrontmostAppMonitor monitor(m_bus.connection(QStringLiteral("quillmark")));
+    ASSERT_TRUE(monitor.isAvailable());
+    ChildProcess app;
+    ASSERT_TRUE(bringForward(app, monitor));
+    EXPECT_FALSE(monitor.hasMissedAnApp());
+
+    ASSERT_TRUE(m_display.activate(m_silent.windowIdText()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return monitor.hasMissedAnApp(); }, waitMs));
+    EXPECT_FALSE(monitor.current());
 }
