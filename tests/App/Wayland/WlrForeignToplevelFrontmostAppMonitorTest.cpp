@@ -59,25 +59,29 @@ protected:
         return monitor.current();
     }
 
+    /** The first node of Sway's tree that matches now. */
+    std::optional<QJsonObject> findNode(const std::function<bool(const QJsonObject &)> &matches) const
+    {
+        const std::optional<QString> tree =
+            m_sway.message({QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("get_tree")});
+        QList<QJsonObject> pending{QJsonDocument::fromJson(tree.value_or(QString()).toUtf8()).object()};
+        while (!pending.isEmpty()) {
+            const QJsonObject next = pending.takeLast();
+            if (matches(next))
+                return next;
+            for (const char *children : {"nodes", "floating_nodes"}) {
+                for (const QJsonValue &child : next.value(QLatin1String(children)).toArray())
+                    pending.append(child.toObject());
+            }
+        }
+        return std::nullopt;
+    }
+
     /** The first node of Sway's tree that matches, waiting for one to exist. */
     std::optional<QJsonObject> node(const std::function<bool(const QJsonObject &)> &matches) const
     {
         std::optional<QJsonObject> found;
-        QTest::qWaitFor([&] {
-            const std::optional<QString> tree =
-                m_sway.message({QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("get_tree")});
-            QList<QJsonObject> pending{QJsonDocument::fromJson(tree.value_or(QString()).toUtf8()).object()};
-            while (!pending.isEmpty() && !found) {
-                const QJsonObject next = pending.takeLast();
-                if (matches(next))
-                    found = next;
-                for (const char *children : {"nodes", "floating_nodes"}) {
-                    for (const QJsonValue &child : next.value(QLatin1String(children)).toArray())
-                        pending.append(child.toObject());
-                }
-            }
-            return found.has_value();
-        }, waitMs);
+        QTest::qWaitFor([&] { return (found = findNode(matches)).has_value(); }, waitMs);
         return found;
     }
 
@@ -145,6 +149,7 @@ TEST_F(WlrForeignToplevelFrontmostAppMonitorTest, OwnWindowsLeaveTheAppBeforeThe
         QRasterWindow own;
         own.resize(200, 100);
         own.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&own));
         ASSERT_TRUE(m_sway.focus(QStringLiteral("pid=") + ownPid));
         const std::optional<QJsonObject> focused =
             node([](const QJsonObject &n) { return n.value(QLatin1String("focused")).toBool(); });
@@ -157,5 +162,11 @@ TEST_F(WlrForeignToplevelFrontmostAppMonitorTest, OwnWindowsLeaveTheAppBeforeThe
         EXPECT_EQ(monitor.current()->pid, *foot);
         EXPECT_EQ(changes.size(), 0);
         ASSERT_TRUE(m_sway.focus(QStringLiteral("app_id=foot")));
+        // gone from Sway before the next one comes, so "pid=" finds that one
+        own.destroy();
+        const auto ours = [](const QJsonObject &n) {
+            return n.value(QLatin1String("pid")).toInteger() == QCoreApplication::applicationPid();
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !findNode(ours); }, waitMs));
     }
 }
