@@ -21,12 +21,14 @@ using namespace quillmark;
 
 namespace {
 
-// the windows of the dashboards (the compact one holds the cargo), the goals, settings and onboarding
+// the windows of the dashboards (the compact one holds the cargo), the goals, settings, onboarding,
+// the start-up window and the consent prompt
 const char *const walkedScreens[] = {
-    "dashboard", "dashboard-expanded", "compact-dashboard", "goals", "goal-editor-stored",
-    "goal-add-app", "settings-general-dark", "settings-privacy-light", "settings-appearance-dark",
+    "dashboard", "dashboard-expanded", "compact-dashboard", "goals", "goal-editor-new", "goal-editor-stored",
+    "goal-add-app", "goal-add-website", "settings-general-dark", "settings-privacy-light", "settings-appearance-dark",
     "settings-notifications-light", "settings-about-light", "onboarding-welcome", "onboarding-tracking-off",
     "onboarding-browsers", "onboarding-extras-authorised", "onboarding-first-goal-chosen",
+    "onboarding-first-goal-picker", "startup-error", "browser-consent",
 };
 
 class KeyboardWalkTest : public ::testing::Test
