@@ -53,6 +53,8 @@ PermissionsModel::Dependencies withTrackingReason(PermissionsModel::Dependencies
         dependencies.trackingUnavailableReason = [&engine] { return engine.source().unavailableReason(); };
     if (!dependencies.trackingBlindSpots)
         dependencies.trackingBlindSpots = [&engine] { return engine.source().blindSpots(); };
+    if (!dependencies.trackingMissedAnApp)
+        dependencies.trackingMissedAnApp = [&engine] { return engine.source().hasMissedAnApp(); };
     return dependencies;
 }
 

@@ -404,13 +404,12 @@ TEST_F(FocusOnboardingViewTest, AFailedSaveSaysSoUnderTheStepAndSetUpLaterStillE
 TEST_F(FocusOnboardingViewTest, TheTrackingCardSaysWhenItCannotSeeTheDesktop)
 {
     rig.settings.store().setValue("trackingEnabled", true);
-    rig.unavailableReason = QStringLiteral("No X display.");
-    test::OnboardingRig::setWaylandSession();
+    rig.unavailableReason = QStringLiteral("KWin did not run Quillmark\u2019s window script.");
     open();
     flow->handleContinue();
     render();
     EXPECT_EQ(text("trackingTitle"), "Activity tracking can\u2019t see this desktop");
-    EXPECT_TRUE(text("trackingExplanation").startsWith("A Wayland session does not tell Quillmark which app"));
+    EXPECT_EQ(text("trackingExplanation"), rig.unavailableReason);
     EXPECT_EQ(item("trackingNote"), nullptr) << "one sentence, not a second paragraph";
     QQuickItem *symbol = item("trackingSymbol");
     ASSERT_TRUE(symbol);
