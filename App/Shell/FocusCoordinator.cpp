@@ -8,6 +8,7 @@
 #include "App/Tracking/TrackingEngine.h"
 #include "FocusKit/Tracking/ActivitySource.h"
 #include "FocusKit/Facade/AppDatabase.h"
+#include "FocusKit/Facade/CompactionError.h"
 #include "FocusKit/Rollups/CalendarDay.h"
 #include "FocusKit/Storage/DatabaseError.h"
 
@@ -83,9 +84,11 @@ FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QO
           {[&engine] { return engine.writer().unwritten(); }, [&engine] { engine.writeWaiting(); }}}))
     , m_permissions(std::make_unique<PermissionsModel>(withTrackingReason(services.permissions, engine)))
     , m_maintenance(engine.database(), services.calendar)
+    , m_eraser(engine.database())
 {
     m_maintenance.onDone = [this](const focuskit::RetentionPruner::Report &report) { maintenanceDone(report); };
     m_maintenance.onFailed = [this](const std::exception &failure) { maintenanceFailed(failure); };
+    connect(&m_eraser, &EverythingEraser::finished, this, &FocusCoordinator::eraseEnded);
     QPointer<FocusCoordinator> self(this);
     m_permissions->onTrackingChanged = [self](bool on) {
         if (self)
@@ -168,6 +171,9 @@ void FocusCoordinator::startTicker()
 
 void FocusCoordinator::tick()
 {
+    // The erase holds the connection on its worker: a read here would stall the main thread.
+    if (m_eraser.isRunning())
+        return;
     followClockStep();
     // A refresh that failed (for instance the one right after a session was stored) left the model
     // behind the store: catch up first, or a stored hard-stop session would never be seen running.
@@ -255,6 +261,36 @@ void FocusCoordinator::maintenanceFailed(const std::exception &failure)
             + QString::fromUtf8(failure.what()) + (error ? QStringLiteral(" (") + error->detail() + u')' : QString());
     if (error && error->isDamage())
         reportDamageOnce(*error);
+}
+
+void FocusCoordinator::deleteEverything()
+{
+    if (m_eraser.isRunning())
+        return;
+    // The engine writes on every switch; stopped, it neither waits on the erase's connection nor
+    // records anything the erase would have to take away. Stored directly, so the permissions'
+    // tracking callback does not run.
+    m_trackingBeforeErase = m_settings.trackingEnabled();
+    m_settings.setTrackingEnabled(false);
+    m_engine.stop(now());
+    m_eraser.start();
+}
+
+void FocusCoordinator::eraseEnded()
+{
+    try {
+        if (const std::exception_ptr failure = m_eraser.failure())
+            std::rethrow_exception(failure);
+    } catch (const focuskit::CompactionError &) {
+        // erased all the same
+    } catch (const std::exception &) {
+        setTrackingEnabled(m_trackingBeforeErase); // nothing was erased
+        return;
+    }
+    // The rows are gone: nothing may keep showing them.
+    m_permissions->refresh();
+    m_model->refresh();
+    reloadViews();
 }
 
 void FocusCoordinator::checkDataFile()

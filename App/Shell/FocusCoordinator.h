@@ -3,6 +3,7 @@
 #include "App/Shell/DailyMaintenance.h"
 #include "App/Shell/DailyShipModel.h"
 #include "App/Shell/DashboardModel.h"
+#include "App/Shell/EverythingEraser.h"
 #include "App/Shell/FocusModel.h"
 #include "App/Shell/IslandHost.h"
 #include "App/Shell/WindowFactory.h"
@@ -36,7 +37,8 @@ class TrackingEngine;
  * Ties the focus interface together: owns the focus model, the permissions model, the island's
  * cargo, the dashboards' models and every window it opened, and runs the one-second ticker (a
  * step of the wall clock, live outcome, the data file still in place, daily maintenance, an end
- * the busy file refused or else the hard stop, island layout, stale dashboards and cargo). Windows open only through the
+ * the busy file refused or else the hard stop, island layout, stale dashboards and cargo; none of
+ * it while everything is being erased). Windows open only through the
  * WindowFactory and the island is driven only through the IslandHost.
  *
  * One coordinator per process, made by makeShared(). The composition root releases it with
@@ -121,6 +123,13 @@ public:
     /** Starts the daily maintenance; it goes on in steps after this returns (see DailyMaintenance). */
     void runDailyMaintenance();
     [[nodiscard]] const DailyMaintenance &maintenance() const { return m_maintenance; }
+    /** Erases the user's data on the eraser's worker; nothing while an erase runs. Tracking stops
+        first and stays off. Once the rows are gone (also when only the compaction failed), the
+        permissions, the focus model and the open views are read again; when nothing was erased,
+        tracking is put back as it was. The ticks leave the database alone meanwhile. */
+    void deleteEverything();
+    /** Its `finished` and `failure()` tell how the last delete ended. */
+    [[nodiscard]] const EverythingEraser &eraser() const { return m_eraser; }
     /** Stores the switch; starts the engine when it reads on and is stopped, stops it when off. */
     void setTrackingEnabled(bool on);
     /** Expands or collapses the island; asking for the current state does nothing. */
@@ -156,6 +165,7 @@ private:
     [[nodiscard]] std::optional<double> dayStart(QDate day) const;
     void maintenanceDone(const focuskit::RetentionPruner::Report &report);
     void maintenanceFailed(const std::exception &failure);
+    void eraseEnded();
     /** Tells the user, once per process, that the database file is damaged. */
     void reportDamageOnce(const focuskit::DatabaseError &error);
     void refreshDashboardIfVisible(const std::shared_ptr<WindowHandle> &window, DashboardModel *model);
@@ -173,6 +183,8 @@ private:
     std::unique_ptr<DashboardModel> m_dashboardModel;
     std::unique_ptr<DashboardModel> m_compactDashboardModel;
     DailyMaintenance m_maintenance;
+    EverythingEraser m_eraser;
+    bool m_trackingBeforeErase = false;
     bool m_islandInstalled = false;
     bool m_damageReported = false;
     bool m_fileGoneReported = false;
