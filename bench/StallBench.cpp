@@ -9,6 +9,8 @@
 //   on the main thread. `wal_mb`: the -wal's size once it ended.
 // - DailyCheck: the same with nothing to prune (the damage check and the rollups); reference: the
 //   check on the main thread.
+// - FirstMaintenance: the same on a file whose maintenance never ran (no record of a last run),
+//   which rolls up every past day; reference: that maintenance in one write on the main thread.
 // - InsightsOpen: the first 90-day dashboard snapshot of a fresh handle; reference: a refresh.
 // - DeleteEverything: the settings' delete as the application runs it (EverythingEraser, on a
 //   worker); the stall is the longest gap of the event loop. Reference: the same erase on the
@@ -162,6 +164,24 @@ void BM_DailyCheck(benchmark::State &state)
     }
 }
 BENCHMARK(BM_DailyCheck)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_FirstMaintenance(benchmark::State &state)
+{
+    templatePath();
+    const auto neverMaintained = [] {
+        auto database = openCopy();
+        database->write([](Connection &db) { db.execute(QStringLiteral("DELETE FROM maintenance")); });
+        return database;
+    };
+    for (auto _ : state) {
+        auto database = neverMaintained();
+        const double oneWrite = millisecondsOf([&] { database->runMaintenance(benchNow, 0, calendar); });
+        database.reset(); // closed before its file is replaced
+        database = neverMaintained();
+        report(state, maintenanceStall(*database, 0), oneWrite);
+    }
+}
+BENCHMARK(BM_FirstMaintenance)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_InsightsOpen(benchmark::State &state)
 {
