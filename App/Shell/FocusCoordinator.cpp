@@ -89,6 +89,10 @@ FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QO
     m_maintenance.onDone = [this](const focuskit::RetentionPruner::Report &report) { maintenanceDone(report); };
     m_maintenance.onFailed = [this](const std::exception &failure) { maintenanceFailed(failure); };
     connect(&m_eraser, &EverythingEraser::finished, this, &FocusCoordinator::eraseEnded);
+    connect(&m_clockChanges, &ClockChangeNotifier::clockSet, this, [this] {
+        if (!m_eraser.isRunning())
+            followClockStep();
+    });
     QPointer<FocusCoordinator> self(this);
     m_permissions->onTrackingChanged = [self](bool on) {
         if (self)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Platform/ClockChangeNotifier.h"
 #include "App/Shell/DailyMaintenance.h"
 #include "App/Shell/DailyShipModel.h"
 #include "App/Shell/DashboardModel.h"
@@ -111,7 +112,8 @@ public:
     void startTicker();
     /** One ticker step (see the class comment for the order). */
     void tick();
-    /** Takes a step of the wall clock (TrackingEngine::followClockStep) while no session runs. */
+    /** Takes a step of the wall clock (TrackingEngine::followClockStep) while no session runs: at
+        once when the kernel tells that the clock was set, and at every tick in any case. */
     void followClockStep();
     /** Notices when the data file's path no longer names the open file: the model says so, and the
         user is told once per process; so is a log of another file that the database set aside. */
@@ -184,6 +186,7 @@ private:
     std::unique_ptr<DashboardModel> m_compactDashboardModel;
     DailyMaintenance m_maintenance;
     EverythingEraser m_eraser;
+    ClockChangeNotifier m_clockChanges;
     bool m_trackingBeforeErase = false;
     bool m_islandInstalled = false;
     bool m_damageReported = false;
