@@ -1,9 +1,11 @@
 #pragma once
 
+#include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Storage/ActivityIntervalMapping.h"
 #include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/DatabaseQueue.h"
 #include "tests/App/Support/LoggedInDesktop.h"
+#include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestWindow.h"
 
@@ -102,6 +104,36 @@ protected:
     }
 
     QString databasePath() const { return m_home.filePath(QStringLiteral("data/Quillmark/quillmark.sqlite")); }
+
+    /** The program's database as a previous run left it, opened here (the program not running). */
+    std::unique_ptr<focuskit::AppDatabase> openStoredDatabase()
+    {
+        ScopedEnvironment environment;
+        environment.set("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toLocal8Bit());
+        return std::make_unique<focuskit::AppDatabase>(focuskit::DatabaseLocation::production());
+    }
+
+    /** A hard-stop session "S" of goal "G" that starts now, as a previous run left it running;
+        returns its start. */
+    double storeRunningSession(qint64 plannedSeconds)
+    {
+        focuskit::Goal goal;
+        goal.id = QStringLiteral("G");
+        goal.name = QStringLiteral("Write");
+        goal.colorHex = QStringLiteral("#4CD676");
+        const std::unique_ptr<focuskit::AppDatabase> database = openStoredDatabase();
+        focuskit::Session session;
+        session.id = QStringLiteral("S");
+        session.goalId = goal.id;
+        session.startedAt = database->now();
+        session.plannedSeconds = plannedSeconds;
+        session.hardStop = true;
+        database->startSession(session, goal,
+                               {focuskit::WorkTarget{QStringLiteral("T"), goal.id, focuskit::TargetKind::app,
+                                                     QStringLiteral("org.example.Writer"), std::nullopt, std::nullopt,
+                                                     session.startedAt}});
+        return session.startedAt;
+    }
 
     std::vector<focuskit::ActivityInterval> intervals() const
     {
