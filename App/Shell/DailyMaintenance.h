@@ -51,6 +51,8 @@ public:
     /** Starts a run for `now`, keeping `retentionDays` of raw activity (0: all); nothing while one runs. */
     void start(double now, int retentionDays);
     [[nodiscard]] bool isRunning() const { return m_steps.isActive(); }
+    /** The calendar of the next run. */
+    void setCalendar(const focuskit::Calendar &calendar) { m_calendar = calendar; }
 
 Q_SIGNALS:
     /** After onDone or onFailed. */

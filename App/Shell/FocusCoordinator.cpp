@@ -79,6 +79,8 @@ FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QO
     , m_island(services.island)
     , m_notifications(services.notifications)
     , m_calendar(services.calendar)
+    , m_systemZoneId(std::move(services.systemZoneId))
+    , m_lastSystemZone(m_systemZoneId ? m_systemZoneId() : QByteArray())
     , m_model(std::make_unique<FocusModel>(FocusModel::Dependencies{
           engine.database(), services.settings, std::move(services.appDisplayName), services.calendar,
           {[&engine] { return engine.writer().unwritten(); }, [&engine] { engine.writeWaiting(); }}}))
@@ -178,6 +180,7 @@ void FocusCoordinator::tick()
     // The erase holds the connection on its worker: a read here would stall the main thread.
     if (m_eraser.isRunning())
         return;
+    followSystemZone();
     followClockStep();
     // A refresh that failed (for instance the one right after a session was stored) left the model
     // behind the store: catch up first, or a stored hard-stop session would never be seen running.
@@ -233,6 +236,32 @@ void FocusCoordinator::followTimeZone()
         m_model->refresh();
     }
     m_settings.setDayKeysZone(zone);
+}
+
+void FocusCoordinator::followSystemZone()
+{
+    if (!m_systemZoneId)
+        return;
+    const QByteArray zone = m_systemZoneId();
+    if (zone == m_lastSystemZone)
+        return;
+    m_lastSystemZone = zone;
+    const QTimeZone next(zone);
+    if (!next.isValid() || next == m_calendar.timeZone)
+        return;
+    qCInfo(lcCoordinator).noquote() << QStringLiteral("[Quillmark] the time zone is now ") + QString::fromUtf8(zone);
+    m_calendar.timeZone = next;
+    m_model->setCalendar(m_calendar);
+    m_maintenance.setCalendar(m_calendar);
+    if (m_islandCargo)
+        m_islandCargo->setCalendar(m_calendar);
+    for (DashboardModel *dashboard : {m_dashboardModel.get(), m_compactDashboardModel.get()}) {
+        if (dashboard)
+            dashboard->setCalendar(m_calendar);
+    }
+    followTimeZone();
+    m_model->refresh();
+    reloadViews();
 }
 
 void FocusCoordinator::runDailyMaintenanceIfNeeded()

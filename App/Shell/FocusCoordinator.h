@@ -17,6 +17,7 @@
 
 #include <QDate>
 #include <QObject>
+#include <QTimeZone>
 #include <QTimer>
 
 #include <functional>
@@ -61,6 +62,9 @@ public:
         PermissionsModel::Dependencies permissions;
         FocusModel::AppNameLookup appDisplayName;
         focuskit::Calendar calendar = focuskit::Calendar::current();
+        /** The system's time zone now (Qt reads /etc/localtime again once it was replaced; a TZ
+            of the process stays); empty: the calendar's zone is kept. */
+        std::function<QByteArray()> systemZoneId = [] { return QTimeZone::systemTimeZoneId(); };
     };
 
     /** How makeShared() builds the process's coordinator. */
@@ -121,6 +125,9 @@ public:
     /** After a change of time zone since the days were last keyed (between runs), keys them again
         in the coordinator's zone, so "today" and the lists of sessions name the same days. */
     void followTimeZone();
+    /** When the system's zone changed while running: the models and views take it, the days are
+        keyed again in it (followTimeZone) and everything shown is read again. */
+    void followSystemZone();
     void runDailyMaintenanceIfNeeded();
     /** Starts the daily maintenance; it goes on in steps after this returns (see DailyMaintenance). */
     void runDailyMaintenance();
@@ -178,6 +185,8 @@ private:
     IslandHost &m_island;
     NotificationSink &m_notifications;
     focuskit::Calendar m_calendar;
+    std::function<QByteArray()> m_systemZoneId;
+    QByteArray m_lastSystemZone; // as last seen, so only a change of it moves the calendar
     // The models come before the windows, so the windows, which show them, are destroyed first.
     std::unique_ptr<FocusModel> m_model;
     std::unique_ptr<PermissionsModel> m_permissions;

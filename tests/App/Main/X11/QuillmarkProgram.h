@@ -57,8 +57,10 @@ protected:
         settings.setValue(QStringLiteral("trackingEnabled"), tracking);
     }
 
-    /** Starts quillmark with `arguments`, and `extra` added to the environment. */
-    QProcess &launch(const QStringList &arguments = {}, const QProcessEnvironment &extra = {})
+    /** Starts quillmark with `arguments`, and `extra` added to the environment; through `wrapper`
+        (a program and its arguments, quillmark's path and arguments following) when given. */
+    QProcess &launch(const QStringList &arguments = {}, const QProcessEnvironment &extra = {},
+                     const QStringList &wrapper = {})
     {
         auto *process = new QProcess;
         m_processes.push_back(process);
@@ -71,7 +73,10 @@ protected:
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::SeparateChannels);
-        process->start(QStringLiteral(QUILLMARK_PROGRAM), arguments);
+        if (wrapper.isEmpty())
+            process->start(QStringLiteral(QUILLMARK_PROGRAM), arguments);
+        else
+            process->start(wrapper.front(), wrapper.mid(1) + QStringList{QStringLiteral(QUILLMARK_PROGRAM)} + arguments);
         EXPECT_TRUE(process->waitForStarted());
         return *process;
     }
@@ -113,9 +118,9 @@ protected:
         return std::make_unique<focuskit::AppDatabase>(focuskit::DatabaseLocation::production());
     }
 
-    /** A hard-stop session "S" of goal "G" that starts now, as a previous run left it running;
-        returns its start. */
-    double storeRunningSession(qint64 plannedSeconds)
+    /** A hard-stop session "S" of goal "G" that starts now (or at `startedAt`), as a previous run
+        left it running; returns its start. */
+    double storeRunningSession(qint64 plannedSeconds, std::optional<double> startedAt = std::nullopt)
     {
         focuskit::Goal goal;
         goal.id = QStringLiteral("G");
@@ -125,7 +130,7 @@ protected:
         focuskit::Session session;
         session.id = QStringLiteral("S");
         session.goalId = goal.id;
-        session.startedAt = database->now();
+        session.startedAt = startedAt.value_or(database->now());
         session.plannedSeconds = plannedSeconds;
         session.hardStop = true;
         database->startSession(session, goal,
