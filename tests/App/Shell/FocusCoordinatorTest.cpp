@@ -200,6 +200,35 @@ TEST_F(FocusCoordinatorTest, DaysKeyedInAnotherTimeZoneAreKeyedAgainSoTodayAgree
     EXPECT_EQ(settings.dayKeysZone(), QStringLiteral("Europe/Helsinki"));
 }
 
+TEST_F(FocusCoordinatorTest, AZoneChangeWhileRunningMovesTodayTheCargoAndTheDashboardTogether)
+{
+    // ended at 23:30 UTC on 5 March, which is 01:30 on the 6th in Helsinki
+    clock = tenAm + 13 * 3600;
+    const focuskit::Session session = storeRunningSession(1800, false);
+    storeActivity(editor, clock, clock + 1800);
+    database.endSession(session.id, clock + 1800, SessionEndReason::endedEarly, calendar, 5);
+    clock += 3600 + 600; // 00:10 UTC on the 6th
+
+    QByteArray systemZone = "UTC";
+    FocusCoordinator::Services followed = services();
+    followed.systemZoneId = [&systemZone] { return systemZone; };
+    FocusCoordinator coordinator(engine, followed);
+    coordinator.openCompactDashboardWindow();
+    DailyShipModel &cargo = coordinator.islandCargo();
+    cargo.reload(std::nullopt);
+    ASSERT_EQ(coordinator.model().today().sessions, 0);
+    ASSERT_TRUE(cargo.shipSessions().empty()) << "yesterday's, in UTC";
+
+    systemZone = "Europe/Helsinki";
+    coordinator.tick();
+    EXPECT_EQ(coordinator.model().today().sessions, 1) << "today in Helsinki holds the session";
+    EXPECT_EQ(cargo.shipSessions().size(), 1u);
+    EXPECT_EQ(coordinator.compactDashboardModel()->calendar().timeZone, QTimeZone("Europe/Helsinki"));
+    EXPECT_EQ(database.dayTotals(QStringLiteral("2024-03-06")).sessions, 1);
+    EXPECT_EQ(database.dayTotals(QStringLiteral("2024-03-05")).sessions, 0);
+    EXPECT_EQ(settings.dayKeysZone(), QStringLiteral("Europe/Helsinki"));
+}
+
 TEST_F(FocusCoordinatorTest, PermissionsSayWhenTheEngineCannotSeeTheDesktop)
 {
     source.reason = QStringLiteral("Wayland session.");

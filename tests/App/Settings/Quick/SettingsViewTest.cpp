@@ -7,6 +7,7 @@
 #include "App/Main/QuickWindowFactory.h"
 #include "tests/App/Settings/SettingsRig.h"
 #include "tests/App/Support/TestQuick.h"
+#include "tests/App/Support/Waits.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -240,6 +241,7 @@ TEST_F(SettingsViewTest, CancelChangesNothingAndConfirmingShowsTheOutcome)
         return confirm && confirm->isVisible() && confirm->opacity() == 1;
     }, 5000));
     click(*window, QStringLiteral("confirmDelete"));
+    ASSERT_TRUE(testsupport::waitFor([&] { return !actions->deleting(); })) << "the erase runs on a worker";
     EXPECT_EQ(count("session"), 0);
     EXPECT_EQ(text(*window, QStringLiteral("deleteResult")),
               QStringLiteral("Deleted. Tracking is off until you turn it back on."));
