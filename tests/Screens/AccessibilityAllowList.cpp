@@ -11,11 +11,13 @@ namespace {
 
 // Every accessibility fault a registered screen may show, with the reason. A fault belongs here
 // only when the window is right as it is.
-//
-// TEMPORARY, TODO(#32): the windows whose accessibility is still being built (the dashboards, the
-// cargo card, settings, goals, onboarding, the start-up window and the consent prompt). Each row
-// goes when its window passes the audit; none may be added.
 constexpr AccessibilityAllowance allowances[] = {
+    {"*", "not heard: IslandClockSide#clock *",
+     "the session clock is heard in whole minutes (\"Time remaining, 21 minutes\"), so its seconds "
+     "send a screen reader nothing"},
+    // TEMPORARY, TODO(#32): the windows whose accessibility is still being built (the dashboards,
+    // the cargo card, settings, goals, onboarding, the start-up window and the consent prompt). Each
+    // row goes when its window passes the audit; none may be added.
     {"dashboard*", "*", "TEMPORARY: the insights dashboard is still being made accessible"},
     {"compact-dashboard*", "*", "TEMPORARY: the compact dashboard is still being made accessible"},
     {"cargo-*", "*", "TEMPORARY: the cargo card is still being made accessible"},
