@@ -12,6 +12,10 @@ namespace {
 // Every accessibility fault a registered screen may show, with the reason. A fault belongs here
 // only when the window is right as it is.
 constexpr AccessibilityAllowance allowances[] = {
+    // The seconds change no accessible text; the minutes do, once a minute.
+    {"*", "not heard: IslandClockSide#clock *",
+     "the session clock is heard in whole minutes (\"Time remaining, 21 minutes\"), so its seconds "
+     "send a screen reader nothing"},
     // An open combo box's entries are moved through by the arrows from the combo box, as on the desktop.
     {"goal-editor-period-menu", "not reached: MenuItem*", "entries of the open combo box"},
     {"settings-privacy-dark-retention-menu", "not reached: ItemDelegate*", "entries of the open combo box"},

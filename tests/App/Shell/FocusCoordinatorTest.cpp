@@ -359,10 +359,12 @@ TEST_F(FocusCoordinatorTest, AVisibleDashboardIsReusedAndAClosedOneReplaced)
     windows.opened.front()->close();
     settle();
     EXPECT_TRUE(coordinator().windows().empty());
+    // a closed window and its model are let go at once, not kept until the next open
+    EXPECT_EQ(windows.opened.front(), nullptr);
+    EXPECT_EQ(coordinator().dashboardModel(), nullptr);
     coordinator().openDashboardWindow();
-    EXPECT_NE(coordinator().dashboardModel(), first);
+    EXPECT_NE(coordinator().dashboardModel(), nullptr);
     EXPECT_EQ(coordinator().windows().size(), 1u);
-    EXPECT_EQ(windows.opened.front(), nullptr); // the closed window was let go
 }
 
 TEST_F(FocusCoordinatorTest, OnlyVisibleDashboardsFollowTheRunningSession)
