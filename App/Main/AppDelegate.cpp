@@ -13,7 +13,6 @@
 #include "App/Shell/UpdateChecker.h"
 #include "App/Tracking/FocusStack.h"
 #include "App/Tracking/TrackingEngine.h"
-#include "FocusKit/Storage/Clock.h"
 #include "FocusKit/Storage/DatabaseLocation.h"
 #include "FocusKit/Facade/AppDatabase.h"
 
@@ -24,7 +23,6 @@
 #include <QQuickWindow>
 #include <QVersionNumber>
 
-#include <algorithm>
 #include <exception>
 
 namespace quillmark {
@@ -101,14 +99,10 @@ int AppDelegate::run()
                                       [services = m_services.get()] { return services->coordinatorServices(); }});
 
     auto *termination = new TerminationSignals(m_application.get());
-    QObject::connect(termination, &TerminationSignals::received, m_application.get(), [](int, double receivedAt) {
+    QObject::connect(termination, &TerminationSignals::received, m_application.get(), [](int, double secondsAgo) {
         // The open interval ends when the signal came, not when the event loop gets round to it.
-        // The signal's wall time is only trusted for how long ago that was: the recording's clock
-        // may not have taken a step of the wall clock yet.
-        if (FocusCoordinator *coordinator = sharedFocusCoordinator()) {
-            const double ago = std::max(0.0, focuskit::systemNow() - receivedAt);
-            coordinator->engine().stop(coordinator->engine().database().now() - ago);
-        }
+        if (FocusCoordinator *coordinator = sharedFocusCoordinator())
+            coordinator->engine().stop(coordinator->engine().database().now() - secondsAgo);
     });
 
     launch();

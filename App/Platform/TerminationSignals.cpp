@@ -4,6 +4,7 @@
 #include <QLoggingCategory>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <ctime>
@@ -32,7 +33,7 @@ void onSignal(int signalNumber)
     // Only async-signal-safe calls here.
     const int savedErrno = errno;
     Arrival arrival{signalNumber, {}};
-    clock_gettime(CLOCK_REALTIME, &arrival.at);
+    clock_gettime(CLOCK_MONOTONIC, &arrival.at);
     [[maybe_unused]] const ssize_t written = ::write(s_sockets[0], &arrival, sizeof arrival);
     errno = savedErrno;
 }
@@ -84,7 +85,10 @@ void TerminationSignals::onReadable()
         return;
     m_received = true;
     qCInfo(lcTermination) << "quitting on signal" << first.signalNumber;
-    Q_EMIT received(first.signalNumber, double(first.at.tv_sec) + double(first.at.tv_nsec) / 1e9);
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const double secondsAgo = double(now.tv_sec - first.at.tv_sec) + double(now.tv_nsec - first.at.tv_nsec) / 1e9;
+    Q_EMIT received(first.signalNumber, std::max(0.0, secondsAgo));
     QCoreApplication::quit();
 }
 

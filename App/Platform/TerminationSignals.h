@@ -24,10 +24,10 @@ public:
     ~TerminationSignals() override;
 
 Q_SIGNALS:
-    /** A termination signal arrived: signalNumber is SIGTERM, SIGINT or SIGHUP, receivedAt the
-        moment the handler ran (seconds since 1970). Emitted once, just before the event loop is
-        asked to quit. */
-    void received(int signalNumber, double receivedAt);
+    /** A termination signal arrived: signalNumber is SIGTERM, SIGINT or SIGHUP, secondsAgo how long
+        before this emission the handler ran, on the monotonic clock (a set wall clock between the
+        two must not move the moment). Emitted once, just before the event loop is asked to quit. */
+    void received(int signalNumber, double secondsAgo);
 
 private:
     void onReadable();

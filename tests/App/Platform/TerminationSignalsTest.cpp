@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -28,7 +27,6 @@ TEST(TerminationSignalsTest, EachSignalEndsTheEventLoopOnce)
         SCOPED_TRACE(signalNumber);
         TerminationSignals termination;
         QSignalSpy spy(&termination, &TerminationSignals::received);
-        const double before = double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
         QTimer::singleShot(0, [signalNumber] {
             raise(signalNumber);
             raise(signalNumber); // a second signal while quitting is not a second quit
@@ -42,9 +40,9 @@ TEST(TerminationSignalsTest, EachSignalEndsTheEventLoopOnce)
         EXPECT_EQ(application.exec(), 0) << "the signal did not end the event loop";
         ASSERT_EQ(spy.size(), 1);
         EXPECT_EQ(spy.at(0).at(0).toInt(), signalNumber);
-        const double at = spy.at(0).at(1).toDouble();
-        EXPECT_GE(at, before - 1.0);
-        EXPECT_LE(at, double(QDateTime::currentMSecsSinceEpoch()) / 1000.0 + 1.0);
+        const double secondsAgo = spy.at(0).at(1).toDouble();
+        EXPECT_GE(secondsAgo, 0.0);
+        EXPECT_LT(secondsAgo, 10.0) << "not a time since the signal";
     }
 
     struct sigaction restored = {};

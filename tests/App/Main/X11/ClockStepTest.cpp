@@ -107,9 +107,14 @@ TEST_P(ClockStepTest, ASessionLastsItsRealTimeAndEveryIntervalMatchesRealTime)
     ASSERT_TRUE(exitsWith(quillmark, 0)) << quillmark.readAllStandardError().toStdString();
     const double trackedSeconds = double(tracked.elapsed()) / 1000;
     double recordedSeconds = 0;
-    for (const ActivityInterval &interval : intervals()) {
+    const std::vector<ActivityInterval> all = intervals();
+    std::string rows;
+    for (const ActivityInterval &interval : all)
+        rows += QStringLiteral("\n%1 %2..%3 %4").arg(interval.id.value_or(0)).arg(interval.startedAt, 0, 'f', 3)
+                    .arg(interval.endedAt.value_or(0), 0, 'f', 3).arg(interval.bundleId.value_or(QString())).toStdString();
+    for (const ActivityInterval &interval : all) {
         ASSERT_TRUE(interval.endedAt);
-        EXPECT_GT(*interval.endedAt, interval.startedAt) << interval.id.value_or(0);
+        EXPECT_GT(*interval.endedAt, interval.startedAt) << interval.id.value_or(0) << rows;
         recordedSeconds += *interval.endedAt - interval.startedAt;
     }
     EXPECT_NEAR(recordedSeconds, trackedSeconds, 1.5);

@@ -16,6 +16,7 @@
 #include "App/Tracking/BrowserTabPoller.h"
 #include "App/Tracking/FocusStack.h"
 #include "App/Tracking/TrackingEngine.h"
+#include "FocusKit/Facade/AppDatabase.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -98,7 +99,7 @@ int main(int argc, char **argv)
         return 2;
     }
     QObject::connect(&termination, &TerminationSignals::received, engine,
-                     [engine](int, double receivedAt) { engine->stop(receivedAt); });
+                     [engine](int, double secondsAgo) { engine->stop(engine->database().now() - secondsAgo); });
 
     engine->start();
     if (!engine->isRunning()) {
