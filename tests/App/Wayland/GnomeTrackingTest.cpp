@@ -25,12 +25,12 @@ constexpr int waitMs = 20000;
 /** "state bundle name", or "state" for an interval without app. */
 std::string describe(const ActivityInterval &i)
 {
-    std::string text = toString(i.state).toStdString();
+    QString text = toString(i.state);
     if (i.bundleId)
-        text += " " + i.bundleId->toStdString();
+        text += u' ' + *i.bundleId;
     if (i.appName)
-        text += " " + i.appName->toStdString();
-    return text;
+        text += u' ' + *i.appName;
+    return text.toStdString();
 }
 
 // The real focus stack in a driver process inside a headless GNOME Shell session, beside real GTK

@@ -34,12 +34,12 @@ constexpr int waitMs = 15000;
 /** "state bundle name", or "state" for an interval without app. */
 std::string describe(const ActivityInterval &i)
 {
-    std::string text = toString(i.state).toStdString();
+    QString text = toString(i.state);
     if (i.bundleId)
-        text += " " + i.bundleId->toStdString();
+        text += u' ' + *i.bundleId;
     if (i.appName)
-        text += " " + i.appName->toStdString();
-    return text;
+        text += u' ' + *i.appName;
+    return text.toStdString();
 }
 
 // The real focus stack in a driver process, on a private X display (openbox) and private system and
