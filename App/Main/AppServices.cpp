@@ -43,7 +43,7 @@ std::optional<int> gnomeShellMajorVersion()
 
 AppServices::AppServices(Settings &settings, QQmlEngine &engine)
     : m_settings(settings)
-    , m_windows(std::make_unique<QuickWindowFactory>(engine))
+    , m_windows(std::make_unique<QuickWindowFactory>(engine, focuskit::systemNow))
     , m_running(std::make_unique<X11RunningApplications>())
     , m_catalog(std::make_unique<AppCatalog>(*m_running))
     , m_transport(std::make_unique<NetworkAccessTransport>())

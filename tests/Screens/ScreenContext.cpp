@@ -36,7 +36,7 @@ namespace quillmark::screens {
 struct ScreenContext::Parts
 {
     Parts(QQmlEngine &engine, focuskit::AppDatabase &database, const OutsideNames &names)
-        : windows(engine)
+        : windows(engine, [&database = database] { return database.now(); })
         , settings(QDir(home.path()).filePath(QStringLiteral("Quillmark.ini")))
         , consents(settings.store())
         , automation(consents, accessibility, prompt)
