@@ -3,8 +3,10 @@
 // demo history leading up to now, written by quillmark-demo-database in a process of its own (so
 // none of the writer's memory is counted). The program itself cannot be told to open its windows,
 // hence the same composition in this process. Prints the resident and proportional memory after
-// start-up, after each window and once they settled: `--settle-ms N` (default 2000) after the
-// last, a tenth of it after each. Target: under 100 MiB.
+// start-up, after each window and once they settled (`--settle-ms N`, default 2000, after the last,
+// a tenth of it after each); once every window is closed again; and after `--cycles N` (default
+// 100) of opening every window and closing them, which shows whether closing gives it all back.
+// Targets: under 100 MiB with every window open, under 75 MiB once closed, no growth over cycles.
 
 #include "App/Main/AppDelegate.h"
 #include "App/Shell/FocusCoordinator.h"
@@ -21,6 +23,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <cstdio>
@@ -49,6 +52,8 @@ double procMiB(const char *file, const char *field)
     return -1;
 }
 
+int cycles = 100;
+
 void report(const char *when)
 {
     std::printf("%-22s VmRSS %6.1f MiB  Pss %6.1f MiB  VmHWM %6.1f MiB  (anonymous %5.1f, files %5.1f)\n", when,
@@ -62,9 +67,12 @@ void report(const char *when)
 int main(int argc, char *argv[])
 {
     int settleMs = 2000;
-    for (int i = 1; i + 1 < argc; ++i)
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--settle-ms") == 0)
             settleMs = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--cycles") == 0)
+            cycles = std::atoi(argv[i + 1]);
+    }
 
     QTemporaryDir home;
     ScopedEnvironment environment;
@@ -105,12 +113,43 @@ int main(int argc, char *argv[])
         {"settings", [&] { delegate.openSettingsWindow(); }},
         {"onboarding", [&] { delegate.openOnboardingWindow(); }},
     };
+    // Every window but the island (which bypasses the window manager) is closed as a user closes it.
+    const auto closeWindows = [] {
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            if (window->isVisible() && !(window->flags() & Qt::X11BypassWindowManagerHint))
+                window->close();
+        }
+    };
+    const auto openAll = [&] {
+        for (const auto &window : windows)
+            window.second();
+    };
+    int cyclesLeft = cycles;
+    std::function<void()> cycle = [&] {
+        if (cyclesLeft-- == 0) {
+            QTimer::singleShot(settleMs, qApp, [] {
+                report(qPrintable(QStringLiteral("after %1 cycles").arg(cycles)));
+                QCoreApplication::quit();
+            });
+            return;
+        }
+        openAll();
+        // Each window draws its first frames before it is closed again.
+        QTimer::singleShot(settleMs / 10, qApp, [&] {
+            closeWindows();
+            QTimer::singleShot(settleMs / 20, qApp, cycle);
+        });
+    };
     size_t next = 0;
     std::function<void()> openNext = [&] {
         if (next == windows.size()) {
-            QTimer::singleShot(settleMs, qApp, [] {
+            QTimer::singleShot(settleMs, qApp, [&] {
                 report("every window opened");
-                QCoreApplication::quit();
+                closeWindows();
+                QTimer::singleShot(settleMs, qApp, [&] {
+                    report("every window closed");
+                    cycle();
+                });
             });
             return;
         }

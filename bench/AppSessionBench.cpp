@@ -1,17 +1,21 @@
-// The running application's cost while a focus session runs and the island is collapsed: the real
-// program (build/App/Main/quillmark) on its own Xvfb + openbox and private buses, tracking on, with
-// a work app's window in front, over two years of dense history. For each session age asked for
-// (`--ages 0,60`: minutes since the session started, 1,000 changes per two hours before that), a
-// fresh database and a fresh process; after `--settle-seconds` (default 10) it samples the process
-// from /proc for `--seconds` (default 60), `--samples` times (default 1):
+// The running application's cost while a focus session runs and the island is collapsed, started
+// as a user starts it: the desktop entry's command beside the built program (build/App/Main), on its
+// own Xvfb + openbox, private buses and the accessibility bus with Qt's bridge on
+// (QT_LINUX_ACCESSIBILITY_ALWAYS_ON, as with a screen reader installed; no client listens), tracking
+// on, the browsers allowed, a work app's window in front, over a year of dense history. For each
+// session age asked for (`--ages 0,60`: minutes since the session started, 1,000 changes per two
+// hours before that), a fresh database and a fresh process; after `--settle-seconds` (default 10)
+// it samples the process from /proc for `--seconds` (default 60), `--samples` times (default 1):
 //   - CPU per second of session, of all threads (schedstat run time) and of the main thread;
 //   - wake-ups per second (voluntary context switches), of the main thread and of all threads,
 //     with the threads that woke most;
-// and at the end of each age the resident and proportional memory (smaps_rollup). The pointer
-// moves a pixel every 10 s, so the user is never idle.
+// and at the end of each age the resident and proportional memory (smaps_rollup). Beside each
+// figure, the same figure of the reference clock (bench/ReferenceClock.cpp, the least a Qt Quick
+// clock costs) sampled over the same seconds, and the ratio. The pointer moves a pixel every 10 s,
+// so the user is never idle.
 // `--switch-every S` brings the other test window forward every S seconds while sampling (the
 // tracker's work and the island's drift animations are then counted too); `--app PATH` runs
-// another build of the program; `--history-days N` (default 730).
+// another build of the program; `--history-days N` (default 365).
 //
 // "After an hour" is a database whose session started an hour ago, in a fresh process: a clock
 // moved forward in a running process would see the same database, and neither ages the process.
@@ -27,6 +31,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -50,7 +55,7 @@ struct Options
     int seconds = 60;
     int samples = 1;
     int settleSeconds = 10;
-    int historyDays = 730;
+    int historyDays = 365;
     double switchEvery = 0;
     QString app = QStringLiteral(QUILLMARK_APP);
 };
@@ -128,11 +133,53 @@ std::map<qint64, ThreadReading> readThreads(qint64 pid)
     return threads;
 }
 
-/** Measures the process for `seconds` and prints one line, with the threads that woke most. */
-void sample(qint64 pid, int seconds, double switchEvery, const std::vector<TestWindow *> &windows,
+/** One process's figures over a sample, by thread. */
+struct Figures
+{
+    struct Thread { QString name; bool main = false; double cpuMs = 0; qint64 wakeups = 0; qint64 preempted = 0; };
+    double cpuMs = 0;
+    double mainCpuMs = 0;
+    qint64 wakeups = 0;
+    qint64 mainWakeups = 0;
+    std::vector<Thread> threads;
+};
+
+/** What the process did between two readings; a thread that ended meanwhile drops out with what it
+    did since the first reading. */
+Figures difference(qint64 pid, const std::map<qint64, ThreadReading> &before,
+                   const std::map<qint64, ThreadReading> &after)
+{
+    Figures figures;
+    for (const auto &[tid, now] : after) {
+        const auto was = before.find(tid);
+        const ThreadReading start = was == before.end() ? ThreadReading{} : was->second;
+        const Figures::Thread thread{now.name, tid == pid, (now.runNs - start.runNs) / 1e6,
+                                     now.voluntary - start.voluntary, now.involuntary - start.involuntary};
+        figures.cpuMs += thread.cpuMs;
+        figures.wakeups += thread.wakeups;
+        if (thread.main) {
+            figures.mainCpuMs = thread.cpuMs;
+            figures.mainWakeups = thread.wakeups;
+        }
+        figures.threads.push_back(thread);
+    }
+    std::sort(figures.threads.begin(), figures.threads.end(),
+              [](const Figures::Thread &a, const Figures::Thread &b) { return a.wakeups > b.wakeups; });
+    return figures;
+}
+
+double ratio(double value, double reference)
+{
+    return reference > 0 ? value / reference : 0;
+}
+
+/** Measures the application and the reference clock over the same `seconds` and prints the
+    application's figures, the threads that woke most, and the reference's figures with the ratio. */
+void sample(qint64 pid, qint64 referencePid, int seconds, double switchEvery, const std::vector<TestWindow *> &windows,
             const TestDisplay &display)
 {
     const std::map<qint64, ThreadReading> before = readThreads(pid);
+    const std::map<qint64, ThreadReading> referenceBefore = readThreads(referencePid);
     QElapsedTimer clock;
     clock.start();
     int switches = 0;
@@ -146,45 +193,42 @@ void sample(qint64 pid, int seconds, double switchEvery, const std::vector<TestW
             display.activate(windows[size_t(++switches % 2)]->windowIdText());
     }
     const double elapsed = clock.nsecsElapsed() / 1e9;
-    const std::map<qint64, ThreadReading> after = readThreads(pid);
+    const Figures app = difference(pid, before, readThreads(pid));
+    const Figures reference = difference(referencePid, referenceBefore, readThreads(referencePid));
 
-    // A thread that ended while sampling drops out with what it did since the first reading.
-    struct Delta { QString name; bool main = false; double cpuMs = 0; qint64 wakeups = 0; qint64 preempted = 0; };
-    std::vector<Delta> deltas;
-    double cpuMs = 0, mainCpuMs = 0;
-    qint64 wakeups = 0, mainWakeups = 0;
-    for (const auto &[tid, now] : after) {
-        const auto was = before.find(tid);
-        const ThreadReading start = was == before.end() ? ThreadReading{} : was->second;
-        const Delta delta{now.name, tid == pid, (now.runNs - start.runNs) / 1e6, now.voluntary - start.voluntary,
-                          now.involuntary - start.involuntary};
-        cpuMs += delta.cpuMs;
-        wakeups += delta.wakeups;
-        if (delta.main) {
-            mainCpuMs = delta.cpuMs;
-            mainWakeups = delta.wakeups;
-        }
-        deltas.push_back(delta);
-    }
     std::printf("  %.0f s%s: CPU %.2f ms/s (main thread %.2f ms/s); wake-ups %.1f/s (main thread %.1f/s)\n", elapsed,
-                switches ? qPrintable(QStringLiteral(", %1 switches").arg(switches)) : "", cpuMs / elapsed,
-                mainCpuMs / elapsed, wakeups / elapsed, mainWakeups / elapsed);
-    std::sort(deltas.begin(), deltas.end(), [](const Delta &a, const Delta &b) { return a.wakeups > b.wakeups; });
-    for (const Delta &delta : deltas) {
-        if (delta.wakeups == 0 && delta.cpuMs < 0.01 * elapsed)
+                switches ? qPrintable(QStringLiteral(", %1 switches").arg(switches)) : "", app.cpuMs / elapsed,
+                app.mainCpuMs / elapsed, double(app.wakeups) / elapsed, double(app.mainWakeups) / elapsed);
+    for (const Figures::Thread &thread : app.threads) {
+        if (thread.wakeups == 0 && thread.cpuMs < 0.01 * elapsed)
             continue;
         std::printf("      %-20s %7.3f ms/s CPU  %6.2f wake-ups/s  (%lld preempted)\n",
-                    qPrintable(delta.main ? delta.name + QStringLiteral(" (main)") : delta.name),
-                    delta.cpuMs / elapsed, delta.wakeups / elapsed, static_cast<long long>(delta.preempted));
+                    qPrintable(thread.main ? thread.name + QStringLiteral(" (main)") : thread.name),
+                    thread.cpuMs / elapsed, double(thread.wakeups) / elapsed, static_cast<long long>(thread.preempted));
     }
+    std::printf("    reference clock: CPU %.2f ms/s, wake-ups %.1f/s; application / reference: CPU %.2f, "
+                "wake-ups %.2f\n",
+                reference.cpuMs / elapsed, double(reference.wakeups) / elapsed, ratio(app.cpuMs, reference.cpuMs),
+                ratio(double(app.wakeups), double(reference.wakeups)));
     std::fflush(stdout);
 }
 
-void printMemory(qint64 pid)
+void printMemory(qint64 pid, qint64 referencePid)
 {
     const QByteArray rollup = readProc(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
-    std::printf("  memory: Rss %.1f MiB, Pss %.1f MiB\n", statusField(rollup, "Rss:") / 1024.0,
-                statusField(rollup, "Pss:") / 1024.0);
+    const double rss = statusField(rollup, "Rss:") / 1024.0;
+    const double referenceRss =
+        statusField(readProc(QStringLiteral("/proc/%1/smaps_rollup").arg(referencePid)), "Rss:") / 1024.0;
+    std::printf("  memory: Rss %.1f MiB, Pss %.1f MiB; reference clock Rss %.1f MiB (ratio %.2f)\n", rss,
+                statusField(rollup, "Pss:") / 1024.0, referenceRss, ratio(rss, referenceRss));
+}
+
+/** The command of the desktop entry's Exec line (its first word; field codes and arguments are
+    not used by ours), so the benchmark starts what a launcher starts. */
+QString desktopEntryCommand(const QString &entryPath)
+{
+    QSettings entry(entryPath, QSettings::IniFormat);
+    return entry.value(QStringLiteral("Desktop Entry/Exec")).toString().section(u' ', 0, 0);
 }
 
 /** Waits until the island's window is mapped. */
@@ -235,9 +279,14 @@ int main(int argc, char *argv[])
     const Options options = parse(argc, argv);
     QCoreApplication application(argc, argv);
 
+    QTemporaryDir runtime;
     ScopedEnvironment environment;
     // The history's days are Berlin days; the application reads them in its own zone.
     environment.set("TZ", "Europe/Berlin");
+    environment.set("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    // The accessibility launcher keeps its switch in GSettings: in memory, never in a real dconf.
+    environment.set("GSETTINGS_BACKEND", "memory");
+    environment.unset("NO_AT_BRIDGE");
     TestDisplay display;
     TestBus systemBus;
     TestBus sessionBus;
@@ -250,6 +299,16 @@ int main(int argc, char *argv[])
     environment.set("XDG_DATA_DIRS", QByteArray(QUILLMARK_TEST_APPS_DIR) + ":/usr/local/share:/usr/share");
     environment.unset("QT_QPA_PLATFORM");
     environment.unset("QT_QUICK_BACKEND");
+    environment.unset("QT_ACCESSIBILITY");
+    // A desktop with its accessibility bus, and Qt's bridge on as with a screen reader installed.
+    ChildProcess accessibilityLauncher;
+    if (!accessibilityLauncher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
+                                     {QStringLiteral("--launch-immediately")})
+        || !sessionBus.waitForService(QStringLiteral("org.a11y.Bus"))) {
+        std::fputs("app-session: the accessibility bus did not come up\n", stderr);
+        return 1;
+    }
+    environment.set("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
 
     TestWindow work, drift;
     if (!work.open(QStringLiteral("QuillmarkAlpha")) || !drift.open(QStringLiteral("QuillmarkBeta"))
@@ -260,10 +319,13 @@ int main(int argc, char *argv[])
     // The pointer rests away from the island, which hangs from the top of the screen.
     display.xdotool({QStringLiteral("mousemove"), QStringLiteral("100"), QStringLiteral("500")});
 
-    std::printf("history %d days, %d s samples after %d s, %s\n", options.historyDays, options.seconds,
-                options.settleSeconds,
+    // What a launcher starts: the desktop entry's command, found beside the built program.
+    const QString program = QFileInfo(options.app).dir().filePath(desktopEntryCommand(QUILLMARK_DESKTOP_ENTRY));
+    std::printf("%s; history %d days, %d s samples after %d s, %s; load average %s\n", qPrintable(program),
+                options.historyDays, options.seconds, options.settleSeconds,
                 options.switchEvery > 0 ? qPrintable(QStringLiteral("a switch every %1 s").arg(options.switchEvery))
-                                        : "no switches while sampling");
+                                        : "no switches while sampling",
+                readProc(QStringLiteral("/proc/loadavg")).split(' ').mid(0, 3).join(' ').constData());
     for (const int age : options.ages) {
         QTemporaryDir home;
         environment.set("HOME", home.path().toLocal8Bit());
@@ -281,12 +343,20 @@ int main(int argc, char *argv[])
             QSettings settings(home.filePath(QStringLiteral("config/Quillmark/Quillmark.ini")), QSettings::IniFormat);
             settings.setValue(QStringLiteral("didOnboardFocus"), true);
             settings.setValue(QStringLiteral("trackingEnabled"), true);
+            // The browsers may be read, as once the user said yes.
+            for (const QString &browser : {QStringLiteral("firefox-esr"), QStringLiteral("chromium")})
+                settings.setValue(QStringLiteral("browserAccess/") + browser, QStringLiteral("granted"));
         }
+        // Installed as a user installs it, so the program finds its own entry.
+        QDir().mkpath(home.filePath(QStringLiteral("data/applications")));
+        QFile::copy(QStringLiteral(QUILLMARK_DESKTOP_ENTRY), home.filePath(QStringLiteral("data/applications/quillmark.desktop")));
         display.activate(work.windowIdText());
 
+        ChildProcess reference;
         ChildProcess app;
-        if (!app.start(options.app, {}, QProcessEnvironment::systemEnvironment(),
-                       ChildProcess::Output::forward)
+        if (!reference.start(QStringLiteral(QUILLMARK_REFERENCE_CLOCK), {}, QProcessEnvironment::systemEnvironment(),
+                             ChildProcess::Output::forward)
+            || !app.start(program, {}, QProcessEnvironment::systemEnvironment(), ChildProcess::Output::forward)
             || !waitForIsland(display, 30000)) {
             std::fprintf(stderr, "app-session: the application did not show its island: %s\n",
                          qPrintable(app.errorString()));
@@ -295,8 +365,8 @@ int main(int argc, char *argv[])
         QThread::sleep(ulong(options.settleSeconds));
         std::printf("session %d min old:\n", age);
         for (int s = 0; s < options.samples; ++s)
-            sample(app.pid(), options.seconds, options.switchEvery, {&work, &drift}, display);
-        printMemory(app.pid());
+            sample(app.pid(), reference.pid(), options.seconds, options.switchEvery, {&work, &drift}, display);
+        printMemory(app.pid(), reference.pid());
         app.stop();
     }
     return 0;

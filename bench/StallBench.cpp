@@ -9,10 +9,15 @@
 //   on the main thread. `wal_mb`: the -wal's size once it ended.
 // - DailyCheck: the same with nothing to prune (the damage check and the rollups); reference: the
 //   check on the main thread.
+// - FirstMaintenance: the same on a file whose maintenance never ran (no record of a last run),
+//   which rolls up every past day; reference: that maintenance in one write on the main thread.
 // - InsightsOpen: the first 90-day dashboard snapshot of a fresh handle; reference: a refresh.
-// - DeleteEverything: the settings' delete; reference: a damage check of the same file.
+// - DeleteEverything: the settings' delete as the application runs it (EverythingEraser, on a
+//   worker); the stall is the longest gap of the event loop. Reference: the same erase on the
+//   main thread.
 
 #include "App/Shell/DailyMaintenance.h"
+#include "App/Shell/EverythingEraser.h"
 #include "bench/DashboardHistory.h"
 #include "FocusKit/Storage/DatabaseFile.h"
 #include "FocusKit/Storage/IntervalStore.h"
@@ -137,8 +142,10 @@ void BM_Prune(benchmark::State &state)
 {
     templatePath();
     for (auto _ : state) {
-        const double oneWrite = millisecondsOf([] { openCopy()->runMaintenance(benchNow, 30, calendar); });
         auto database = openCopy();
+        const double oneWrite = millisecondsOf([&] { database->runMaintenance(benchNow, 30, calendar); });
+        database.reset(); // closed before its file is replaced
+        database = openCopy();
         const double stall = maintenanceStall(*database, 30);
         state.counters["wal_mb"] = double(QFileInfo(*workLocation().path() + QStringLiteral("-wal")).size()) / 1e6;
         report(state, stall, oneWrite);
@@ -157,6 +164,24 @@ void BM_DailyCheck(benchmark::State &state)
     }
 }
 BENCHMARK(BM_DailyCheck)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_FirstMaintenance(benchmark::State &state)
+{
+    templatePath();
+    const auto neverMaintained = [] {
+        auto database = openCopy();
+        database->write([](Connection &db) { db.execute(QStringLiteral("DELETE FROM maintenance")); });
+        return database;
+    };
+    for (auto _ : state) {
+        auto database = neverMaintained();
+        const double oneWrite = millisecondsOf([&] { database->runMaintenance(benchNow, 0, calendar); });
+        database.reset(); // closed before its file is replaced
+        database = neverMaintained();
+        report(state, maintenanceStall(*database, 0), oneWrite);
+    }
+}
+BENCHMARK(BM_FirstMaintenance)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_InsightsOpen(benchmark::State &state)
 {
@@ -177,8 +202,12 @@ void BM_DeleteEverything(benchmark::State &state)
     templatePath();
     for (auto _ : state) {
         auto database = openCopy();
-        const double check = millisecondsOf([&] { database->checkIntact(); });
-        report(state, millisecondsOf([&] { database->deleteEverything(); }), check);
+        const double onMainThread = millisecondsOf([&] { database->deleteEverything(); });
+        database.reset(); // closed before its file is replaced
+        database = openCopy();
+        quillmark::EverythingEraser eraser(*database);
+        report(state, longestStall(&eraser, &quillmark::EverythingEraser::finished, [&] { eraser.start(); }),
+               onMainThread);
     }
 }
 BENCHMARK(BM_DeleteEverything)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -18,7 +18,8 @@ RowLayout {
         Layout.preferredHeight: 36
         size: 30
         mood: "happy"
-        Accessible.name: qsTr("Quillmark mascot, Pip")
+        // beside the title it only decorates
+        Accessible.ignored: true
     }
     ColumnLayout {
         Layout.fillWidth: true

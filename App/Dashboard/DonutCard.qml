@@ -126,7 +126,8 @@ DashboardCard {
                 activeFocusOnTab: true
                 Accessible.role: Accessible.Button
                 // "Show less" alone could be any card's
-                Accessible.name: root.showingAll ? qsTr("Show fewer categories") : text
+                Accessibility.name: root.showingAll ? qsTr("Show less, categories") : text
+                Accessibility.expanded: root.showingAll
                 Accessible.onPressAction: root.showingAll = !root.showingAll
                 Keys.onSpacePressed: root.showingAll = !root.showingAll
                 Keys.onReturnPressed: root.showingAll = !root.showingAll

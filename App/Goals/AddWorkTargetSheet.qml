@@ -32,7 +32,7 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 0
             ButtonGroup { id: kinds }
-            Button {
+            DialogButton {
                 objectName: "appKindButton"
                 Layout.fillWidth: true
                 text: qsTr("App")
@@ -41,7 +41,7 @@ Rectangle {
                 ButtonGroup.group: kinds
                 onClicked: root.model.website = false
             }
-            Button {
+            DialogButton {
                 objectName: "websiteKindButton"
                 Layout.fillWidth: true
                 text: qsTr("Website")
@@ -74,22 +74,24 @@ Rectangle {
                 Layout.fillWidth: true
                 text: root.model.host
                 placeholderText: "example.com"
+                Accessibility.name: qsTr("Website")
                 onTextEdited: root.model.host = text
             }
-            Text {
+            PlainLabel {
                 objectName: "websiteProblemLine"
                 visible: text !== ""
                 Layout.fillWidth: true
                 text: root.model.websiteProblem
-                textFormat: Text.PlainText
                 font: Theme.caption
                 color: Theme.drift
                 wrapMode: Text.Wrap
             }
             TextField {
+                objectName: "pathField"
                 Layout.fillWidth: true
                 text: root.model.pathPrefix
                 placeholderText: qsTr("Optional: only this part, e.g. /quillmark")
+                Accessibility.name: qsTr("Only this part of the website")
                 onTextEdited: root.model.pathPrefix = text
             }
             PlainLabel {
@@ -110,21 +112,14 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
             Item { Layout.fillWidth: true }
-            Button {
+            DialogButton {
                 text: qsTr("Cancel")
                 onClicked: root.model.cancel()
             }
-            Button {
+            AccentButton {
                 objectName: "addButton"
                 text: qsTr("Add")
                 enabled: root.model.canAdd
-                highlighted: true
-                // the accent palette looks the same when disabled
-                opacity: enabled ? 1 : 0.45
-                palette.button: Theme.focused
-                palette.highlight: Theme.focused
-                palette.buttonText: Theme.onAccent
-                palette.highlightedText: Theme.onAccent
                 onClicked: root.model.add()
             }
         }

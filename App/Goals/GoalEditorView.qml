@@ -61,20 +61,26 @@ Rectangle {
                         onTextEdited: root.model.name = text
                         focus: true
                     }
-                    // Tab reaches every swatch and symbol; Space chooses it (Return saves the goal)
+                    // Tab reaches every swatch and symbol; Space chooses it (Return saves the goal).
+                    // Each is a radio button named by what it shows, so a screen reader hears
+                    // "Green, radio button, checked"; the look is drawn here, not the style's.
                     Row {
                         spacing: 6
                         Repeater {
                             model: root.model.colors
-                            delegate: AbstractButton {
+                            delegate: RadioButton {
                                 id: swatch
                                 required property string modelData
                                 readonly property bool selected: root.model.colorHex === modelData
                                 objectName: "swatch-" + modelData
                                 width: 26
                                 height: 26
-                                Accessibility.name: root.model.colorName(modelData)
-                                Accessibility.checked: selected
+                                padding: 0
+                                text: root.model.colorName(modelData)
+                                checked: selected
+                                indicator: null
+                                contentItem: Item {}
+                                background: null
                                 onClicked: root.model.colorHex = swatch.modelData
                                 GoalSwatch {
                                     anchors.centerIn: parent
@@ -100,15 +106,18 @@ Rectangle {
                         spacing: 6
                         Repeater {
                             model: root.model.symbols
-                            delegate: AbstractButton {
+                            // choosing the chosen symbol again clears it
+                            delegate: RadioButton {
                                 id: cell
                                 required property string modelData
                                 readonly property bool selected: root.model.symbol === modelData
                                 objectName: "symbol-" + modelData
                                 width: 24
                                 height: 24
-                                Accessibility.name: root.model.symbolName(modelData)
-                                Accessibility.checked: selected
+                                padding: 0
+                                text: root.model.symbolName(modelData)
+                                checked: selected
+                                indicator: null
                                 onClicked: root.model.chooseSymbol(cell.modelData)
                                 background: Rectangle {
                                     radius: 5
@@ -180,7 +189,7 @@ Rectangle {
             Layout.topMargin: 12
             Layout.bottomMargin: 12
 
-            Button {
+            DialogButton {
                 objectName: "deleteButton"
                 visible: !root.model.isNew
                 text: qsTr("Delete")
@@ -188,22 +197,15 @@ Rectangle {
                 onClicked: root.model.remove()
             }
             Item { Layout.fillWidth: true }
-            Button {
+            DialogButton {
                 objectName: "cancelButton"
                 text: qsTr("Cancel")
                 onClicked: root.model.cancel()
             }
-            Button {
+            AccentButton {
                 objectName: "confirmButton"
                 text: root.model.confirmText
                 enabled: root.model.canSave
-                highlighted: true
-                // the accent palette looks the same when disabled
-                opacity: enabled ? 1 : 0.45
-                palette.button: Theme.focused
-                palette.highlight: Theme.focused
-                palette.buttonText: Theme.onAccent
-                palette.highlightedText: Theme.onAccent
                 onClicked: root.model.save()
             }
         }

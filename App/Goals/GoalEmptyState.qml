@@ -35,15 +35,10 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
-        Button {
+        AccentButton {
             objectName: "createFirstGoalButton"
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("Create your first goal")
-            highlighted: true
-            palette.button: Theme.focused
-            palette.highlight: Theme.focused
-            palette.buttonText: Theme.onAccent
-            palette.highlightedText: Theme.onAccent
             onClicked: root.create()
         }
     }

@@ -33,7 +33,7 @@ Rectangle {
                 font: Theme.title
                 color: palette.windowText
             }
-            Button {
+            DialogButton {
                 id: newGoalButton
                 objectName: "newGoalButton"
                 text: qsTr("New goal")

@@ -63,7 +63,7 @@ Item {
                 elide: Text.ElideRight
             }
         }
-        Button {
+        DialogButton {
             objectName: "editButton"
             Layout.leftMargin: 8
             Layout.alignment: Qt.AlignTop

@@ -12,6 +12,22 @@ ColumnLayout {
 
     spacing: 8
 
+    // The style draws a combo box's text in a read-only text field, which a screen reader takes
+    // for a second, unnamed field; a label says the choice as the combo box's own text.
+    component Picker: ComboBox {
+        id: picker
+        font: Theme.body
+        contentItem: PlainLabel {
+            leftPadding: 4 - picker.padding
+            rightPadding: 4 - picker.padding
+            text: picker.displayText
+            font: picker.font
+            color: picker.palette.buttonText
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+    }
+
     SectionLabel { text: qsTr("Target") }
 
     Switch {
@@ -30,7 +46,7 @@ ColumnLayout {
         Row {
             objectName: "unitPicker"
             ButtonGroup { id: units }
-            Button {
+            DialogButton {
                 width: 70
                 text: qsTr("Time")
                 font: Theme.body
@@ -39,7 +55,7 @@ ColumnLayout {
                 ButtonGroup.group: units
                 onClicked: root.model.countsUnits = false
             }
-            Button {
+            DialogButton {
                 objectName: "countUnitButton"
                 width: 70
                 text: qsTr("Count")
@@ -51,11 +67,10 @@ ColumnLayout {
             }
         }
 
-        ComboBox {
+        Picker {
             objectName: "durationPicker"
             visible: !root.model.countsUnits
             Layout.preferredWidth: 100
-            font: Theme.body
             Accessibility.name: qsTr("Target time")
             model: root.model.durationChoices
             // an amount that is none of the choices selects none
@@ -84,10 +99,9 @@ ColumnLayout {
             onTextEdited: root.model.countLabel = text
         }
 
-        ComboBox {
+        Picker {
             objectName: "periodPicker"
             Layout.preferredWidth: 100
-            font: Theme.body
             Accessibility.name: qsTr("Target period")
             model: [qsTr("a day"), qsTr("a week")]
             currentIndex: root.model.weekly ? 1 : 0

@@ -19,7 +19,7 @@ ColumnLayout {
             Layout.fillWidth: true
             text: qsTr("Counts as work")
         }
-        Button {
+        DialogButton {
             id: addButton
             objectName: "addTargetButton"
             text: qsTr("Add")

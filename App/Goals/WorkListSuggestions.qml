@@ -39,7 +39,7 @@ ColumnLayout {
                 color: palette.placeholderText
             }
             Item { Layout.fillWidth: true; Layout.minimumWidth: 4 }
-            Button {
+            DialogButton {
                 text: qsTr("Add")
                 Accessibility.name: qsTr("Add %1").arg(suggestion.label)
                 font: Theme.caption

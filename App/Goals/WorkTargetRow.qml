@@ -64,8 +64,11 @@ Item {
             objectName: "removeTargetButton"
             Layout.preferredWidth: 22
             Layout.preferredHeight: 22
-            Accessible.name: qsTr("Remove %1").arg(root.name)
+            Accessibility.name: qsTr("Remove %1").arg(root.name)
             onClicked: root.remove()
+            FocusRing {
+                radius: 11
+            }
             SymbolIcon {
                 anchors.centerIn: parent
                 width: 14

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QString>
 
 #include <algorithm>
@@ -132,12 +133,32 @@ const QFont &clockFont()
     return font;
 }
 
+namespace {
+
+double clockWidth(const QString &clockText)
+{
+    // The clock's digits are tabular, so a text is as wide as its shape ("+0:00:00" for "+1:02:03"):
+    // each shape is measured once, not each second's text. A session has a handful of shapes.
+    static QHash<QString, double> widthByShape;
+    QString shape = clockText;
+    for (QChar &character : shape) {
+        if (character.isDigit())
+            character = u'0';
+    }
+    auto known = widthByShape.constFind(shape);
+    if (known == widthByShape.cend())
+        known = widthByShape.insert(shape, textWidth(shape, clockFont()));
+    return *known;
+}
+
+} // namespace
+
 TextWidths measure(const QString &clockText)
 {
     // The panel makes room for ten hours; longer sessions are not planned.
     static const double widestClock = textWidth(formatClock(36000), clockFont());
     static const double driftTag = textWidth(QStringLiteral("drift"), driftTagFont());
-    return {driftTag, textWidth(clockText, clockFont()), widestClock};
+    return {driftTag, clockWidth(clockText), widestClock};
 }
 
 } // namespace quillmark::IslandLayout

@@ -92,7 +92,7 @@ constexpr double runningExtra = 1.5;
     bold, tabular digits) in. Need a QGuiApplication. */
 [[nodiscard]] const QFont &driftTagFont();
 [[nodiscard]] const QFont &clockFont();
-/** The widths of "drift", of clockText and of the widest clock, in those fonts. */
+/** The widths of "drift", of clockText and of the widest clock, in those fonts. Main thread only. */
 [[nodiscard]] TextWidths measure(const QString &clockText);
 
 } // namespace IslandLayout

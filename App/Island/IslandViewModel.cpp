@@ -94,6 +94,10 @@ void IslandViewModel::advanceClock()
         m_widths = IslandLayout::measure(m_clockText);
         Q_EMIT clockTextChanged();
     }
+    if (QString value = SessionClock::accessibleValue(m_remaining); value != m_clockAccessibleValue) {
+        m_clockAccessibleValue = std::move(value);
+        Q_EMIT clockAccessibleValueChanged();
+    }
     const double progress =
         session ? SessionClock::progressFraction(session->startedAt, session->plannedSeconds, now) : 0;
     if (progress != m_progress) {

@@ -51,6 +51,7 @@ class IslandViewModel : public QObject
     Q_PROPERTY(QString clockText READ clockText NOTIFY clockTextChanged FINAL)
     Q_PROPERTY(QColor clockColor READ clockColor NOTIFY clockToneChanged FINAL)
     Q_PROPERTY(QString clockAccessibleLabel READ clockAccessibleLabel NOTIFY clockToneChanged FINAL)
+    Q_PROPERTY(QString clockAccessibleValue READ clockAccessibleValue NOTIFY clockAccessibleValueChanged FINAL)
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged FINAL)
     Q_PROPERTY(QString progressAccessibleValue READ progressAccessibleValue NOTIFY progressPercentChanged FINAL)
 
@@ -101,6 +102,7 @@ public:
     [[nodiscard]] QString clockText() const { return m_clockText; }
     [[nodiscard]] QColor clockColor() const;
     [[nodiscard]] QString clockAccessibleLabel() const;
+    [[nodiscard]] QString clockAccessibleValue() const { return m_clockAccessibleValue; }
     [[nodiscard]] double progress() const { return m_progress; }
     [[nodiscard]] QString progressAccessibleValue() const;
 
@@ -155,6 +157,7 @@ Q_SIGNALS:
     void statsChanged();
     void layoutChanged();
     void clockTextChanged();
+    void clockAccessibleValueChanged();
     void clockToneChanged();
     void progressChanged();
     void progressPercentChanged();
@@ -191,6 +194,7 @@ private:
     double m_leadingOffset = 0;
     // What the last tick showed; the text widths are measured when the clock text changes.
     QString m_clockText;
+    QString m_clockAccessibleValue;
     IslandLayout::TextWidths m_widths;
     double m_remaining = 0;
     SessionClock::Tone m_tone = SessionClock::Tone::primary;

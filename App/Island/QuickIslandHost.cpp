@@ -14,9 +14,10 @@ Q_LOGGING_CATEGORY(lcIsland, "quillmark.island")
 
 namespace quillmark {
 
-QuickIslandHost::QuickIslandHost(QQmlEngine &engine, const SessionStateMonitor *lockState, MotionPreference &motion,
-                                 QString contactDomain)
+QuickIslandHost::QuickIslandHost(QQmlEngine &engine, DesktopSession::Kind session,
+                                 const SessionStateMonitor *lockState, MotionPreference &motion, QString contactDomain)
     : m_engine(engine)
+    , m_session(session)
     , m_lockState(lockState)
     , m_motion(motion)
     , m_contactDomain(std::move(contactDomain))
@@ -43,7 +44,7 @@ void QuickIslandHost::install(FocusModel &model, DailyShipModel &cargo, Actions 
     m_view->setColor(Qt::transparent);
     m_view->setResizeMode(QQuickView::SizeRootObjectToView);
     m_view->setTitle(QStringLiteral("Quillmark"));
-    m_window = std::make_unique<X11IslandWindow>(m_view.get());
+    m_window = std::make_unique<X11IslandWindow>(m_view.get(), m_session);
     m_panel = std::make_unique<IslandPanel>(*m_window, m_lockState, [this] { return m_viewModel->facts(); });
     QObject::connect(m_panel.get(), &IslandPanel::escapePressed, m_panel.get(), [onEscape = actions.onEscape] {
         if (onEscape)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Planner/IslandWorkPickerModel.h"
+#include "App/Platform/DesktopSession.h"
 #include "App/Shell/IslandHost.h"
 
 #include <QString>
@@ -28,10 +29,11 @@ class Settings;
 class QuickIslandHost : public IslandHost
 {
 public:
-    /** None of the arguments is owned; all outlive the host. lockState may be null.
-        contactDomain: the product site's domain, empty while there is none. */
-    QuickIslandHost(QQmlEngine &engine, const SessionStateMonitor *lockState, MotionPreference &motion,
-                    QString contactDomain);
+    /** None of the arguments is owned; all outlive the host. session: the kind DesktopSession
+        tells. lockState may be null. contactDomain: the product site's domain, empty while there
+        is none. */
+    QuickIslandHost(QQmlEngine &engine, DesktopSession::Kind session, const SessionStateMonitor *lockState,
+                    MotionPreference &motion, QString contactDomain);
     ~QuickIslandHost() override;
 
     /** Where the island's planner reads settings, apps and the time; call before install().
@@ -49,6 +51,7 @@ public:
 
 private:
     QQmlEngine &m_engine;
+    DesktopSession::Kind m_session;
     const SessionStateMonitor *m_lockState;
     MotionPreference &m_motion;
     QString m_contactDomain;

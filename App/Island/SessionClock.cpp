@@ -1,5 +1,7 @@
 #include "App/Island/SessionClock.h"
 
+#include "App/Shared/DurationFormat.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -53,6 +55,15 @@ Tone tone(double remainingSeconds, bool drifting)
 QString accessibleLabel(double remainingSeconds)
 {
     return remainingSeconds < 0 ? QStringLiteral("Session overtime") : QStringLiteral("Time remaining");
+}
+
+QString accessibleValue(double remainingSeconds)
+{
+    // The minutes the clock shows, which rounds to whole seconds first.
+    const double minutes = std::floor(std::round(std::abs(remainingSeconds)) / 60);
+    if (!std::isfinite(minutes) || minutes < 1)
+        return QStringLiteral("less than a minute");
+    return spokenDuration(formatCompactDuration(minutes * 60));
 }
 
 } // namespace quillmark::SessionClock

@@ -95,6 +95,7 @@ int AppDelegate::run()
 
     FocusStackOptions options;
     options.location = databaseLocation(m_development);
+    options.session = m_services->session();
     options.makeTabPoller = [services = m_services.get()] { return services->makeTabPoller(); };
     m_focusStack = std::make_unique<SharedFocusStack>(options);
     m_coordinator = std::make_unique<SharedFocusCoordinator>(SharedFocusCoordinator::Setup{

@@ -5,7 +5,6 @@
 #include "App/Platform/AtSpiBrowserAccessibility.h"
 #include "App/Platform/DBusNotificationPermission.h"
 #include "App/Platform/DBusNotificationSink.h"
-#include "App/Platform/DesktopSession.h"
 #include "App/Platform/GnomeShellExtension.h"
 #include "App/Platform/LaunchAtLogin.h"
 #include "App/Platform/PortalMotionPreference.h"
@@ -30,10 +29,10 @@ namespace quillmark {
 namespace {
 
 // Only a Wayland session needs the extension: under X11 every window is seen anyway.
-std::optional<int> gnomeShellMajorVersion()
+std::optional<int> gnomeShellMajorVersion(const DesktopSession &session)
 {
     constexpr int timeoutMs = 500;
-    if (!DesktopSession::read().isWayland())
+    if (!session.isWayland())
         return std::nullopt;
     return GnomeShellExtension::runningShellMajorVersion(QDBusConnection::sessionBus(), timeoutMs);
 }
@@ -42,6 +41,7 @@ std::optional<int> gnomeShellMajorVersion()
 
 AppServices::AppServices(Settings &settings, QQmlEngine &engine)
     : m_settings(settings)
+    , m_session(DesktopSession::read())
     , m_windows(std::make_unique<QuickWindowFactory>(engine, focuskit::systemNow))
     , m_running(std::make_unique<X11RunningApplications>())
     , m_catalog(std::make_unique<AppCatalog>(*m_running))
@@ -77,7 +77,8 @@ FocusCoordinator::Services AppServices::coordinatorServices()
     // Asked for once the focus stack exists, so the island can stay down while the screen is locked.
     // Without a site domain the island's contact action opens nothing.
     if (!m_island) {
-        auto island = std::make_unique<QuickIslandHost>(m_engine, sharedSessionStateMonitor(), *m_motion, siteDomain());
+        auto island = std::make_unique<QuickIslandHost>(m_engine, m_session.kind(), sharedSessionStateMonitor(),
+                                                        *m_motion, siteDomain());
         island->setPlannerSources(m_settings, workPickerSources());
         m_island = std::move(island);
     }
@@ -87,7 +88,8 @@ FocusCoordinator::Services AppServices::coordinatorServices()
         *m_island,
         *m_notifications,
         PermissionsModel::Dependencies{m_settings.store(), *m_running, *m_automation, *m_notificationPermission,
-                                       *m_launchAtLogin, {}, {}, &gnomeShellMajorVersion},
+                                       *m_launchAtLogin, {}, {},
+                                       [session = m_session] { return gnomeShellMajorVersion(session); }},
         [catalog = m_catalog.get()](const QString &bundleId) { return catalog->displayName(bundleId); },
     };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Planner/IslandWorkPickerModel.h"
+#include "App/Platform/DesktopSession.h"
 #include "App/Shell/FocusCoordinator.h"
 #include "App/Tracking/TabPoller.h"
 
@@ -42,6 +43,8 @@ public:
     AppServices(const AppServices &) = delete;
     AppServices &operator=(const AppServices &) = delete;
 
+    /** The session's facts, read once at start. */
+    [[nodiscard]] const DesktopSession &session() const { return m_session; }
     [[nodiscard]] QuickWindowFactory &windows() { return *m_windows; }
     /** HTTPS for website icons and the update check. */
     [[nodiscard]] NetworkAccessTransport &transport() { return *m_transport; }
@@ -59,6 +62,7 @@ public:
 
 private:
     Settings &m_settings;
+    DesktopSession m_session;
     std::unique_ptr<QuickWindowFactory> m_windows;
     std::unique_ptr<X11RunningApplications> m_running;
     std::unique_ptr<AppCatalog> m_catalog;

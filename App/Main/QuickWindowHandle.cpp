@@ -1,6 +1,35 @@
 #include "App/Main/QuickWindowHandle.h"
 
+#include <QCoreApplication>
+#include <QThreadPool>
+#include <QTimer>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace quillmark {
+
+namespace {
+
+/** Returns the heap pages a closed window's view freed. glibc keeps freed memory inside its heap
+    for reuse, so without this a closed window's 10-15 MiB stayed resident. Once the window's
+    deferred deletions have run; off the UI thread, since trimming walks the whole heap. */
+void giveFreedMemoryBack()
+{
+#if defined(__GLIBC__)
+    static bool pending = false;
+    if (pending || !QCoreApplication::instance())
+        return;
+    pending = true;
+    QTimer::singleShot(1000, QCoreApplication::instance(), [] {
+        pending = false;
+        QThreadPool::globalInstance()->start([] { malloc_trim(0); });
+    });
+#endif
+}
+
+} // namespace
 
 QuickWindowHandle::QuickWindowHandle(std::unique_ptr<QQuickWindow> window, QObject *parent)
     : WindowHandle(parent)
@@ -9,7 +38,11 @@ QuickWindowHandle::QuickWindowHandle(std::unique_ptr<QQuickWindow> window, QObje
     connect(m_window.get(), &QWindow::visibleChanged, this, &QuickWindowHandle::onVisibleChanged);
 }
 
-QuickWindowHandle::~QuickWindowHandle() = default;
+QuickWindowHandle::~QuickWindowHandle()
+{
+    m_window.reset();
+    giveFreedMemoryBack();
+}
 
 bool QuickWindowHandle::isVisible() const
 {

@@ -78,16 +78,15 @@ Item {
         anchors.bottom: parent.bottom
         anchors.margins: 24
         spacing: 8
-        Button {
+        DialogButton {
             objectName: "quit"
             text: qsTr("Quit")
             onClicked: root.model.quit()
         }
-        Button {
+        AccentButton {
             objectName: "tryAgain"
             visible: !root.model.waiting
             text: qsTr("Try again")
-            highlighted: true
             focus: true
             onClicked: root.model.tryAgain()
         }

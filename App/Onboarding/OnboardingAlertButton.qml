@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Quillmark
 
 // A button of the onboarding's alerts: the green default, a destructive one in rose, or a plain
-// one. Return presses the button that has the keyboard focus, as Space does.
+// one.
 AbstractButton {
     id: root
 
@@ -17,8 +17,6 @@ AbstractButton {
     topPadding: 7
     bottomPadding: 7
     activeFocusOnTab: true
-    Accessible.role: Accessible.Button
-    Accessible.name: text
 
     contentItem: PlainLabel {
         text: root.text
@@ -31,9 +29,8 @@ AbstractButton {
         radius: 8
         color: root.prominent ? Theme.green : Theme.stroke
         opacity: root.down ? 0.8 : 1
-        border.width: root.visualFocus ? 2 : 0
-        border.color: Theme.textPrimary
     }
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
+    FocusRing {
+        radius: 8
+    }
 }

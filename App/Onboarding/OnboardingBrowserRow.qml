@@ -72,7 +72,6 @@ Item {
             text: root.look.control === "openAndConnect" ? qsTr("Open & connect") : qsTr("Connect")
             Accessibility.name: root.look.control === "openAndConnect" ? qsTr("Open and connect %1").arg(root.browser.entry.name)
                                                                     : qsTr("Connect %1").arg(root.browser.entry.name)
-            focusColor: root.textColor
             Layout.alignment: Qt.AlignVCenter
             onClicked: root.look.control === "openAndConnect" ? root.openAndAskRequested() : root.askRequested()
         }

@@ -6,9 +6,6 @@ import Quillmark
 AbstractButton {
     id: root
 
-    // the keyboard-focus ring, which must show on the window behind the button
-    property color focusColor: Theme.textPrimary
-
     font.pixelSize: 11
     font.weight: Font.DemiBold
     leftPadding: 12
@@ -16,8 +13,6 @@ AbstractButton {
     topPadding: 6
     bottomPadding: 6
     activeFocusOnTab: true
-    Accessible.role: Accessible.Button
-    Accessible.name: text
 
     contentItem: PlainLabel {
         text: root.text
@@ -30,8 +25,8 @@ AbstractButton {
         radius: height / 2
         color: Theme.green
         opacity: root.down ? 0.8 : 1
-        border.width: root.visualFocus ? 2 : 0
-        border.color: root.focusColor
     }
-    Keys.onReturnPressed: clicked()
+    FocusRing {
+        radius: height / 2
+    }
 }

@@ -15,16 +15,12 @@ QString text(const char *context, const char *source)
 
 } // namespace
 
-TrackingCardLook trackingCardLook(bool trackingEnabled, const QString &unavailableReason, bool waylandSession)
+TrackingCardLook trackingCardLook(bool trackingEnabled, const QString &unavailableReason)
 {
     const char *context = "OnboardingTrackingStep";
     if (!unavailableReason.isEmpty()) {
         return {QStringLiteral("exclamationmark.triangle"), Palette::driftText,
-                text(context, "Activity tracking can\u2019t see this desktop"),
-                waylandSession ? text(context, "A Wayland session does not tell Quillmark which app is in front, so "
-                                               "nothing is recorded until you log in to an X11 (Xorg) session; your "
-                                               "choice here is kept.")
-                               : unavailableReason};
+                text(context, "Activity tracking can\u2019t see this desktop"), unavailableReason};
     }
     if (trackingEnabled) {
         return {QStringLiteral("checkmark.circle.fill"), Palette::green, text(context, "Activity tracking is on"),

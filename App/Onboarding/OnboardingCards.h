@@ -19,11 +19,10 @@ struct TrackingCardLook {
 
 /**
  * On, off, or unable to see this desktop. While tracking cannot see the desktop the card never
- * says it is on, whatever the switch holds: it gives the reason, which in a Wayland session is
- * always the session itself, with how to get one that can be tracked.
+ * says it is on, whatever the switch holds: it gives tracking's own reason, which names what is
+ * missing on this desktop and what would help.
  */
-[[nodiscard]] TrackingCardLook trackingCardLook(bool trackingEnabled, const QString &unavailableReason,
-                                                bool waylandSession);
+[[nodiscard]] TrackingCardLook trackingCardLook(bool trackingEnabled, const QString &unavailableReason);
 
 /** The extras step's notification card: its subtitle and trailing control. */
 struct NotificationCardLook {

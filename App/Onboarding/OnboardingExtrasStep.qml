@@ -113,8 +113,10 @@ ColumnLayout {
                 implicitHeight: 20
                 radius: 10
                 color: login.checked ? Theme.green : Theme.stroke
-                border.width: login.visualFocus ? 2 : 0
-                border.color: Theme.textPrimary
+                FocusRing {
+                    shown: login.visualFocus
+                    radius: 10
+                }
                 Rectangle {
                     x: login.checked ? parent.width - width - 2 : 2
                     anchors.verticalCenter: parent.verticalCenter

@@ -34,8 +34,6 @@ Rectangle {
             visible: root.flow.canGoBack
             activeFocusOnTab: true
             text: qsTr("Back")
-            Accessible.role: Accessible.Button
-            Accessible.name: text
             contentItem: Row {
                 spacing: 4
                 SymbolIcon {
@@ -49,13 +47,16 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     text: back.text
                     font.pixelSize: 11
-                    font.underline: back.visualFocus
                     color: Theme.textSecondary
+                    Accessible.ignored: true
                 }
             }
             background: null
             onClicked: root.flow.goBack()
-            Keys.onReturnPressed: clicked()
+            FocusRing {
+                anchors.margins: -3
+                radius: 4
+            }
         }
         PlainLabel {
             objectName: "caption"
@@ -83,8 +84,6 @@ Rectangle {
             rightPadding: 17
             topPadding: 11
             bottomPadding: 11
-            Accessible.role: Accessible.Button
-            Accessible.name: text
             contentItem: Row {
                 spacing: 9
                 PlainLabel {
@@ -93,6 +92,7 @@ Rectangle {
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
                     color: proceed.enabled ? Theme.onAccent : Theme.textSecondary
+                    Accessible.ignored: true
                 }
                 SymbolIcon {
                     anchors.verticalCenter: parent.verticalCenter
@@ -107,11 +107,11 @@ Rectangle {
                 radius: 9
                 color: proceed.enabled ? Theme.green : Theme.stroke
                 opacity: proceed.down ? 0.85 : 1
-                border.width: proceed.visualFocus ? 2 : 0
-                border.color: Theme.textPrimary
+            }
+            FocusRing {
+                radius: 9
             }
             onClicked: root.flow.handleContinue()
-            Keys.onReturnPressed: clicked()
         }
     }
 }

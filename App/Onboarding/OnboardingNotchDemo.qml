@@ -95,9 +95,7 @@ Column {
                         bottomPadding: 8
                         text: modelData.title
                         checkable: false
-                        Accessible.role: Accessible.Button
-                        Accessible.name: text
-                        Accessible.selected: active
+                        Accessibility.selected: active
                         contentItem: Row {
                             spacing: 6
                             SymbolIcon {
@@ -113,17 +111,19 @@ Column {
                                 font.pixelSize: 11
                                 font.weight: Font.Medium
                                 color: Theme.textPrimary
+                                Accessible.ignored: true
                             }
                         }
                         background: Rectangle {
                             radius: 8
                             color: appButton.active ? Qt.rgba(1, 1, 1, 0.12) : Qt.rgba(0, 0, 0, 0.16)
-                            border.width: appButton.visualFocus ? 2 : 1
-                            border.color: appButton.visualFocus ? Theme.textPrimary
-                                        : appButton.active ? Qt.rgba(1, 1, 1, 0.22) : Qt.rgba(1, 1, 1, 0.05)
+                            border.width: 1
+                            border.color: appButton.active ? Qt.rgba(1, 1, 1, 0.22) : Qt.rgba(1, 1, 1, 0.05)
+                        }
+                        FocusRing {
+                            radius: 8
                         }
                         onClicked: root.practice.drifting = modelData.drift
-                        Keys.onReturnPressed: clicked()
                     }
                 }
             }
@@ -164,9 +164,8 @@ Column {
                         id: pip
                         objectName: "pip"
                         activeFocusOnTab: true
-                        Accessible.role: Accessible.Button
-                        Accessible.name: root.practice.planning ? qsTr("Close practice planner")
-                                                                : qsTr("Open practice planner")
+                        Accessibility.name: root.practice.planning ? qsTr("Close practice planner")
+                                                                   : qsTr("Open practice planner")
                         contentItem: Row {
                             spacing: 4
                             PipMascot {
@@ -184,14 +183,12 @@ Column {
                                 color: Theme.driftText
                             }
                         }
-                        background: Rectangle {
-                            color: "transparent"
+                        background: null
+                        FocusRing {
+                            anchors.margins: -3
                             radius: 6
-                            border.width: pip.visualFocus ? 1 : 0
-                            border.color: Theme.textSecondary
                         }
                         onClicked: root.practice.togglePlanning()
-                        Keys.onReturnPressed: clicked()
                     }
                     Item {
                         Layout.fillWidth: true
@@ -214,8 +211,7 @@ Column {
                         objectName: "closePlanner"
                         visible: root.practice.planning
                         activeFocusOnTab: true
-                        Accessible.role: Accessible.Button
-                        Accessible.name: qsTr("Close practice planner")
+                        Accessibility.name: qsTr("Close practice planner")
                         implicitWidth: 16
                         implicitHeight: 16
                         contentItem: SymbolIcon {
@@ -230,7 +226,10 @@ Column {
                             root.practice.planning = false;
                             root.forceActiveFocus();
                         }
-                        Keys.onReturnPressed: clicked()
+                        FocusRing {
+                            anchors.margins: -3
+                            radius: 5
+                        }
                     }
                 }
                 Item {
@@ -283,12 +282,15 @@ Column {
                             font.pixelSize: 11
                             color: Theme.textPrimary
                             padding: 9
-                            focus: true
+                            // the planner opens with the keyboard here, from Pip's button or a click
+                            Component.onCompleted: forceActiveFocus()
+                            Accessibility.name: qsTr("What are we making?")
                             background: Rectangle {
                                 radius: 7
                                 color: Theme.surface
-                                border.width: goalField.activeFocus ? 1 : 0
-                                border.color: Theme.stroke
+                            }
+                            FocusRing {
+                                radius: 7
                             }
                             onTextEdited: root.goalEdited(text)
                             onAccepted: root.practice.start()
@@ -311,24 +313,23 @@ Column {
                                     topPadding: 6
                                     bottomPadding: 6
                                     text: qsTr("%1 min").arg(modelData)
-                                    Accessible.role: Accessible.Button
-                                    Accessible.name: text
-                                    Accessible.selected: selected
+                                    Accessibility.selected: selected
                                     contentItem: PlainLabel {
                                         text: chip.text
                                         horizontalAlignment: Text.AlignHCenter
                                         font.pixelSize: 10
                                         color: chip.selected ? Theme.green : Theme.textSecondary
+                                        Accessible.ignored: true
                                     }
                                     background: Rectangle {
                                         radius: 6
                                         color: chip.selected ? Qt.rgba(0x4C / 255, 0xD6 / 255, 0x76 / 255, 0.17)
                                                              : Theme.surface
-                                        border.width: chip.visualFocus ? 1 : 0
-                                        border.color: Theme.textSecondary
+                                    }
+                                    FocusRing {
+                                        radius: 6
                                     }
                                     onClicked: root.practice.minutes = modelData
-                                    Keys.onReturnPressed: clicked()
                                 }
                             }
                         }
@@ -343,24 +344,23 @@ Column {
                             topPadding: 9
                             bottomPadding: 9
                             text: qsTr("Try this session")
-                            Accessible.role: Accessible.Button
-                            Accessible.name: text
                             contentItem: PlainLabel {
                                 text: startButton.text
                                 horizontalAlignment: Text.AlignHCenter
                                 font.pixelSize: 11
                                 font.weight: Font.DemiBold
                                 color: Theme.onAccent
+                                Accessible.ignored: true
                             }
                             background: Rectangle {
                                 radius: 7
                                 color: Theme.green
                                 opacity: startButton.enabled ? 1 : 0.45
-                                border.width: startButton.visualFocus ? 2 : 0
-                                border.color: Theme.textPrimary
+                            }
+                            FocusRing {
+                                radius: 7
                             }
                             onClicked: root.practice.start()
-                            Keys.onReturnPressed: clicked()
                         }
                         Item {
                             Layout.preferredHeight: 17 - parent.spacing

@@ -26,7 +26,6 @@ Popup {
     onClosed: root.flow.closePicker()
     PopupFocus {
         popup: root
-        focusesFirst: false
     }
     Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.55)

@@ -2,7 +2,6 @@
 
 #include "App/Onboarding/BrowserRowLook.h"
 #include "App/Onboarding/OnboardingCards.h"
-#include "App/Platform/XcbConnection.h"
 #include "App/Shared/Palette.h"
 #include "App/Tracking/BrowserPermission.h"
 
@@ -72,8 +71,7 @@ QVariantMap OnboardingRules::browserRow(const QVariant &browser) const
 
 QVariantMap OnboardingRules::trackingCard(bool trackingEnabled, const QString &unavailableReason) const
 {
-    const TrackingCardLook look =
-        trackingCardLook(trackingEnabled, unavailableReason, XcbConnection::isWaylandSession());
+    const TrackingCardLook look = trackingCardLook(trackingEnabled, unavailableReason);
     return {{QStringLiteral("symbol"), look.symbol},
             {QStringLiteral("symbolColor"), look.symbolColor},
             {QStringLiteral("title"), look.title},

@@ -35,7 +35,7 @@ public:
         gives an empty status and no control. */
     Q_INVOKABLE [[nodiscard]] QVariantMap browserRow(const QVariant &browser) const;
 
-    /** The tracking step's card (trackingCardLook) for this session: symbol, symbolColor, title,
+    /** The tracking step's card (trackingCardLook): symbol, symbolColor, title,
         explanation. */
     Q_INVOKABLE [[nodiscard]] QVariantMap trackingCard(bool trackingEnabled, const QString &unavailableReason) const;
 

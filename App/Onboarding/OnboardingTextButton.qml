@@ -11,16 +11,17 @@ AbstractButton {
     font.pixelSize: 11
     activeFocusOnTab: true
     hoverEnabled: true
-    Accessible.role: Accessible.Button
-    Accessible.name: text
 
     contentItem: PlainLabel {
         text: root.text
         font.pixelSize: root.font.pixelSize
         font.weight: root.font.weight
-        font.underline: root.visualFocus || root.hovered
+        font.underline: root.hovered
         color: root.color
     }
     background: null
-    Keys.onReturnPressed: clicked()
+    FocusRing {
+        anchors.margins: -3
+        radius: 4
+    }
 }

@@ -129,8 +129,8 @@ ColumnLayout {
                 text: modelData.text
             }
         }
-        // A desktop where tracking cannot name every app (GNOME on Wayland): what it misses, and
-        // the Shell extension that sees every window.
+        // A desktop where tracking cannot name every app (GNOME on Wayland): what it misses, and,
+        // once it missed one or cannot see at all, the Shell extension that sees every window.
         OnboardingFact {
             objectName: "trackingBlindSpots"
             Layout.fillWidth: true
@@ -142,7 +142,7 @@ ColumnLayout {
         OnboardingFact {
             objectName: "shellExtensionText"
             Layout.fillWidth: true
-            visible: root.permissions.trackingUnavailableReason.length === 0 && text.length > 0
+            visible: text.length > 0
             symbol: "info.circle"
             tone: "neutral"
             text: root.permissions.shellExtensionError.length > 0 ? root.permissions.shellExtensionError
@@ -151,8 +151,7 @@ ColumnLayout {
         OnboardingTextButton {
             objectName: "installShellExtension"
             Layout.leftMargin: 25
-            visible: root.permissions.trackingUnavailableReason.length === 0
-                     && root.permissions.shellExtensionInstallable
+            visible: root.permissions.shellExtensionInstallable
             text: qsTr("Install the GNOME Shell extension")
             color: Theme.green
             onClicked: root.permissions.installShellExtension()

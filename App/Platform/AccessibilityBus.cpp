@@ -9,7 +9,7 @@ namespace quillmark {
 
 namespace {
 
-const QString launcherService = QStringLiteral("org.a11y.Bus");
+const QString launcherService = QString::fromLatin1(AccessibilityBus::launcherService);
 const QString launcherPath = QStringLiteral("/org/a11y/bus");
 const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString statusInterface = QStringLiteral("org.a11y.Status");
@@ -72,11 +72,26 @@ std::optional<QDBusConnection> AccessibilityBus::connection()
         QDBusConnection existing(m_connectionName);
         if (existing.isConnected())
             return existing;
-        // the bus went away (its launcher restarted): forget it and ask for the address again
+    }
+    // the bus went away (its launcher restarted): ask for the address again
+    return connectTo(address());
+}
+
+std::optional<QDBusConnection> AccessibilityBus::freshConnection()
+{
+    QMutexLocker lock(&m_mutex);
+    return connectTo(address());
+}
+
+std::optional<QDBusConnection> AccessibilityBus::connectTo(const std::optional<QString> &busAddress)
+{
+    if (!m_connectedAddress.isEmpty()) {
+        QDBusConnection existing(m_connectionName);
+        if (existing.isConnected() && busAddress == m_connectedAddress)
+            return existing;
         QDBusConnection::disconnectFromBus(m_connectionName);
         m_connectedAddress.clear();
     }
-    const std::optional<QString> busAddress = address();
     if (!busAddress)
         return std::nullopt;
     QDBusConnection made = QDBusConnection::connectToBus(*busAddress, m_connectionName);

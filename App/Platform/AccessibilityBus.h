@@ -28,6 +28,10 @@ public:
     AccessibilityBus &operator=(const AccessibilityBus &) = delete;
 
     [[nodiscard]] int timeoutMs() const { return m_timeoutMs; }
+    /** The session bus the launcher is asked on. */
+    [[nodiscard]] QDBusConnection sessionBus() const { return m_session; }
+    /** The launcher's well-known name on the session bus: a new owner runs a new bus. */
+    static constexpr const char *launcherService = "org.a11y.Bus";
 
     /** org.a11y.Status.IsEnabled; none when the session bus or the launcher does not answer. */
     [[nodiscard]] std::optional<bool> isEnabled() const;
@@ -40,12 +44,18 @@ public:
         address changed or the connection dropped; none when the bus cannot be reached. */
     [[nodiscard]] std::optional<QDBusConnection> connection();
 
+    /** As connection(), but asks the launcher for the address first: after the launcher started
+        again, the new bus is reached even before the old connection noticed that it dropped. */
+    [[nodiscard]] std::optional<QDBusConnection> freshConnection();
+
     /** Grows by one each time connection() connects anew; what was learnt about the names on an
         earlier bus no longer holds. */
     [[nodiscard]] quint64 generation() const;
 
 private:
     [[nodiscard]] std::optional<QString> address() const;
+    // Connects to busAddress, dropping the connection to any other; call with m_mutex held.
+    [[nodiscard]] std::optional<QDBusConnection> connectTo(const std::optional<QString> &busAddress);
 
     QDBusConnection m_session;
     int m_timeoutMs;

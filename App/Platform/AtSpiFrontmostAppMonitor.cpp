@@ -7,9 +7,14 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QDBusPendingCallWatcher>
+#include <QDBusConnectionInterface>
 #include <QDBusPendingReply>
+#include <QDBusReply>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QLoggingCategory>
+
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcAtSpiFront, "quillmark.platform.frontapp")
 
@@ -20,6 +25,7 @@ namespace {
 const QString windowEvents = QStringLiteral("org.a11y.atspi.Event.Window");
 const QString objectEvents = QStringLiteral("org.a11y.atspi.Event.Object");
 const QString rootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
+const QString registryService = QStringLiteral("org.a11y.atspi.Registry");
 // A bus that grows a name per application process started; beyond this many, start afresh.
 constexpr qsizetype maxKnownSenders = 256;
 // Looking for the window in front at start asks every application; this bounds the wait.
@@ -39,8 +45,7 @@ const QStringList &registeredEvents()
 
 QDBusMessage registryCall(const QString &method, const QString &event)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.atspi.Registry"),
-                                                       QStringLiteral("/org/a11y/atspi/registry"),
+    QDBusMessage call = QDBusMessage::createMethodCall(registryService, QStringLiteral("/org/a11y/atspi/registry"),
                                                        QStringLiteral("org.a11y.atspi.Registry"), method);
     call << event;
     return call;
@@ -67,28 +72,89 @@ AtSpiFrontmostAppMonitor::AtSpiFrontmostAppMonitor(AccessibilityBus &bus, Instal
     m_noneTimer.setInterval(settleMs);
     connect(&m_noneTimer, &QTimer::timeout, this, &AtSpiFrontmostAppMonitor::settleNone);
 
-    m_connection = m_bus.connection();
-    if (!m_connection) {
+    // A launcher that starts again runs a new bus: join that one.
+    auto *launcher = new QDBusServiceWatcher(QString::fromLatin1(AccessibilityBus::launcherService), m_bus.sessionBus(),
+                                             QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(launcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString &, const QString &, const QString &newOwner) {
+                if (newOwner.isEmpty()) {
+                    qCWarning(lcAtSpiFront) << "the accessibility bus launcher left; window activation is not heard";
+                    m_available = false;
+                    return;
+                }
+                qCInfo(lcAtSpiFront) << "the accessibility bus launcher started again; joining its bus";
+                listen(m_bus.freshConnection());
+            });
+    listen(m_bus.connection());
+}
+
+void AtSpiFrontmostAppMonitor::listen(const std::optional<QDBusConnection> &connection)
+{
+    m_available = false;
+    if (!connection) {
         qCWarning(lcAtSpiFront) << "no accessibility bus; window activation cannot be heard";
         return;
     }
-    // Matched before registering, so no activation sent in between is missed.
-    m_connection->connect({}, {}, windowEvents, QStringLiteral("Activate"), this,
-                          SLOT(handleActivate(QDBusMessage)));
-    m_connection->connect({}, {}, windowEvents, QStringLiteral("Deactivate"), this,
-                          SLOT(handleDeactivate(QDBusMessage)));
-    m_connection->connect({}, {}, objectEvents, QStringLiteral("StateChanged"), {QStringLiteral("active")}, {},
-                          this, SLOT(handleStateChanged(QDBusMessage)));
+    if (!m_connection || m_listenedGeneration != m_bus.generation()) {
+        m_connection = connection;
+        m_listenedGeneration = m_bus.generation();
+        // Names on an earlier bus mean nothing on this one.
+        m_senders.clear();
+        m_activeService.clear();
+        m_activePath.clear();
+        // Matched before registering, so no activation sent in between is missed.
+        m_connection->connect({}, {}, windowEvents, QStringLiteral("Activate"), this,
+                              SLOT(handleActivate(QDBusMessage)));
+        m_connection->connect({}, {}, windowEvents, QStringLiteral("Deactivate"), this,
+                              SLOT(handleDeactivate(QDBusMessage)));
+        m_connection->connect({}, {}, objectEvents, QStringLiteral("StateChanged"), {QStringLiteral("active")}, {},
+                              this, SLOT(handleStateChanged(QDBusMessage)));
+        delete m_registryWatcher;
+        m_registryWatcher = new QDBusServiceWatcher(registryService, *m_connection,
+                                                    QDBusServiceWatcher::WatchForOwnerChange, this);
+        connect(m_registryWatcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+                [this](const QString &, const QString &, const QString &newOwner) { registryOwnerChanged(newOwner); });
+    }
+    if (!registerEvents())
+        return;
+    m_available = true;
+    findActiveWindow();
+}
+
+bool AtSpiFrontmostAppMonitor::registerEvents()
+{
     for (const QString &event : registeredEvents()) {
         const QDBusMessage reply = m_connection->call(registryCall(QStringLiteral("RegisterEvent"), event),
                                                       QDBus::Block, m_bus.timeoutMs());
         if (reply.type() != QDBusMessage::ReplyMessage) {
             qCWarning(lcAtSpiFront) << "the accessibility registry refused" << event << reply.errorMessage();
-            return;
+            return false;
         }
     }
-    m_available = true;
-    findActiveWindow();
+    const QDBusReply<QString> owner = m_connection->interface()->serviceOwner(registryService);
+    m_registryOwner = owner.isValid() ? owner.value() : QString();
+    m_registryStarting = false;
+    return true;
+}
+
+void AtSpiFrontmostAppMonitor::registryOwnerChanged(const QString &newOwner)
+{
+    if (!newOwner.isEmpty()) {
+        if (newOwner == m_registryOwner)
+            return; // the one we registered with (our own registration started it)
+        m_registryOwner = newOwner;
+        if (std::exchange(m_registryStarting, false))
+            return; // started by the registration sent when the last one left
+    } else {
+        qCInfo(lcAtSpiFront) << "the accessibility registry left; registering with the next one";
+        m_registryOwner.clear();
+        m_registryStarting = true;
+    }
+    // A new registry knows no listener, and applications that start then announce nothing. A
+    // registration starts one (D-Bus activation); sent without waiting, as the bus holds it until
+    // that registry runs.
+    for (const QString &event : registeredEvents())
+        m_connection->send(registryCall(QStringLiteral("RegisterEvent"), event));
 }
 
 AtSpiFrontmostAppMonitor::~AtSpiFrontmostAppMonitor()

@@ -5,9 +5,12 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QHash>
+#include <QPointer>
 #include <QTimer>
 
 #include <optional>
+
+class QDBusServiceWatcher;
 
 namespace quillmark {
 
@@ -33,6 +36,10 @@ class InstalledApps;
  * At construction the window in front is looked for among the applications' windows (blocking,
  * at most a second and a half); after that, replies are awaited without blocking, and an
  * activation whose app is still being looked up when a newer one arrives is dropped.
+ *
+ * It recovers from restarts: a registry that starts again has forgotten who listens, so the events
+ * are registered with it again; a bus launcher that starts again runs a new bus, which is joined
+ * as at construction.
  */
 class AtSpiFrontmostAppMonitor : public FrontmostAppMonitor
 {
@@ -62,6 +69,11 @@ private:
         QString name;
     };
 
+    // Hears window activation on connection (the accessibility bus as it is now); unavailable
+    // when there is none or its registry refuses.
+    void listen(const std::optional<QDBusConnection> &connection);
+    [[nodiscard]] bool registerEvents();
+    void registryOwnerChanged(const QString &newOwner);
     void findActiveWindow();
     void activated(const QString &service, const QString &path);
     void deactivated(const QString &service, const QString &path);
@@ -72,6 +84,13 @@ private:
     AccessibilityBus &m_bus;
     InstalledApps &m_resolver;
     std::optional<QDBusConnection> m_connection;
+    // The bus's generation (AccessibilityBus::generation) the events are matched on.
+    quint64 m_listenedGeneration = 0;
+    QPointer<QDBusServiceWatcher> m_registryWatcher;
+    // The registry's unique name when it took our registration.
+    QString m_registryOwner;
+    // The registry went and our registration is on its way to the one it starts.
+    bool m_registryStarting = false;
     bool m_available = false;
     std::optional<AppIdentity> m_current;
     // The window that announced itself active last, as the events tell it (the app behind it may

@@ -15,8 +15,12 @@ GnomeFrontmostAppMonitor::GnomeFrontmostAppMonitor(QDBusConnection sessionBus, Q
     , m_extension(std::make_unique<ShellExtensionFrontmostAppMonitor>(*m_resolver, sessionBus))
 {
     connect(m_atSpi.get(), &FrontmostAppMonitor::frontmostAppChanged, this, [this] {
-        if (!hearsExtension())
-            follow(*m_atSpi);
+        if (hearsExtension())
+            return;
+        // No window announced itself after the last one let go: one that does not speak AT-SPI.
+        if (!m_atSpi->current())
+            m_missedAnApp = true;
+        follow(*m_atSpi);
     });
     connect(m_extension.get(), &FrontmostAppMonitor::frontmostAppChanged, this, [this] { follow(*m_extension); });
     // The extension's first report may name the app the accessibility bus named already.
@@ -31,6 +35,12 @@ bool GnomeFrontmostAppMonitor::isAvailable() const
     return m_extension->isAvailable() || m_atSpi->isAvailable();
 }
 
+QString GnomeFrontmostAppMonitor::unavailableReason() const
+{
+    return tr("Neither the accessibility bus nor Quillmark\u2019s GNOME Shell extension answers, so Quillmark "
+              "cannot see which app is in front and records nothing for now.");
+}
+
 std::optional<AppIdentity> GnomeFrontmostAppMonitor::current() const
 {
     return hearsExtension() ? m_extension->current() : m_atSpi->current();
@@ -43,6 +53,11 @@ QString GnomeFrontmostAppMonitor::blindSpots() const
     return tr("Quillmark sees the apps that announce their windows to assistive technologies, such as "
               "GNOME's own apps. Terminals such as xterm, games and a few other apps are recorded without "
               "a name, and Qt apps, Firefox and Chromium only once a browser's website access is on.");
+}
+
+bool GnomeFrontmostAppMonitor::hasMissedAnApp() const
+{
+    return !hearsExtension() && (m_missedAnApp || !isAvailable());
 }
 
 bool GnomeFrontmostAppMonitor::hearsExtension() const

@@ -29,9 +29,13 @@ public:
     ~GnomeFrontmostAppMonitor() override;
 
     [[nodiscard]] bool isAvailable() const override;
+    [[nodiscard]] QString unavailableReason() const override;
     [[nodiscard]] std::optional<AppIdentity> current() const override;
     /** None once the extension reports; before, the apps the accessibility bus cannot tell. */
     [[nodiscard]] QString blindSpots() const override;
+    /** Focus went to a window the accessibility bus does not announce (before the extension
+        reported), or nothing tells the front window at all. */
+    [[nodiscard]] bool hasMissedAnApp() const override;
     /** The extension is the source: every window is seen. */
     [[nodiscard]] bool hearsExtension() const;
 
@@ -43,6 +47,7 @@ private:
     std::unique_ptr<AtSpiFrontmostAppMonitor> m_atSpi;
     std::unique_ptr<ShellExtensionFrontmostAppMonitor> m_extension;
     std::optional<AppIdentity> m_reported;
+    bool m_missedAnApp = false;
 };
 
 } // namespace quillmark

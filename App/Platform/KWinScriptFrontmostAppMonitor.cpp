@@ -9,6 +9,7 @@
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QDBusServiceWatcher>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
@@ -35,6 +36,9 @@ const QString scriptResource = QStringLiteral(":/Platform/kwin-front-window.js")
 constexpr int callTimeoutMs = 1000;
 // The script reports the window in front as soon as it runs.
 constexpr int firstReportTimeoutMs = 1000;
+// A KWin takes its bus name before it serves scripting: a new one is asked again for a while.
+constexpr int loadRetryMs = 250;
+constexpr int loadAttempts = 40;
 
 QDBusMessage callKWin(QDBusConnection &bus, const QString &path, const QString &interface, const QString &method,
                       const QVariantList &arguments = {})
@@ -103,24 +107,57 @@ KWinScriptFrontmostAppMonitor::KWinScriptFrontmostAppMonitor(QDBusConnection bus
     m_noneTimer->setInterval(settleMs);
     connect(m_noneTimer, &QTimer::timeout, this, &KWinScriptFrontmostAppMonitor::settleNone);
 
-    if (!m_bus.isConnected() || !m_bus.interface() || !m_bus.interface()->isServiceRegistered(kwinService)) {
+    if (!m_bus.isConnected() || !m_bus.interface()) {
+        qCWarning(lcKWinFrontApp) << "no session bus; the front application is unknown";
+        return;
+    }
+    m_loadRetry = new QTimer(this);
+    m_loadRetry->setSingleShot(true);
+    m_loadRetry->setInterval(loadRetryMs);
+    connect(m_loadRetry, &QTimer::timeout, this, [this] {
+        follow(false);
+        if (!m_available && --m_loadAttemptsLeft > 0)
+            m_loadRetry->start();
+    });
+    // Watched before KWin is asked, so a KWin starting meanwhile is not missed.
+    m_kwinWatcher = new QDBusServiceWatcher(kwinService, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(m_kwinWatcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString &, const QString &, const QString &newOwner) {
+                m_available = false;
+                m_loadRetry->stop();
+                if (newOwner.isEmpty()) {
+                    qCWarning(lcKWinFrontApp) << "KWin left the session bus; the front application is unknown";
+                    return;
+                }
+                qCInfo(lcKWinFrontApp) << "KWin started again; loading the script into it";
+                m_loadAttemptsLeft = loadAttempts;
+                m_loadRetry->start();
+            });
+    if (!m_bus.interface()->isServiceRegistered(kwinService)) {
         qCWarning(lcKWinFrontApp) << "KWin is not on the session bus; the front application is unknown";
         return;
     }
-    m_callback = std::make_unique<KWinActivationCallback>(
-        m_bus, [this](const QString &desktopFileName, const QString &resourceName, const QString &resourceClass,
-                      const QString &pid, const QString &x11Window) {
-            const std::optional<qint64> window = positiveNumber(x11Window);
-            activated({desktopFileName, resourceName, resourceClass, positiveNumber(pid),
-                       window ? std::optional<quint32>(quint32(*window)) : std::nullopt});
-        });
-    if (!m_bus.registerObject(callbackPath, m_callback.get(), QDBusConnection::ExportScriptableSlots)) {
-        qCWarning(lcKWinFrontApp) << "cannot serve" << callbackPath << "; the front application is unknown";
-        m_callback.reset();
-        return;
+    follow(true);
+}
+
+void KWinScriptFrontmostAppMonitor::follow(bool waitForFirstReport)
+{
+    if (!m_callback) {
+        m_callback = std::make_unique<KWinActivationCallback>(
+            m_bus, [this](const QString &desktopFileName, const QString &resourceName, const QString &resourceClass,
+                          const QString &pid, const QString &x11Window) {
+                const std::optional<qint64> window = positiveNumber(x11Window);
+                activated({desktopFileName, resourceName, resourceClass, positiveNumber(pid),
+                           window ? std::optional<quint32>(quint32(*window)) : std::nullopt});
+            });
+        if (!m_bus.registerObject(callbackPath, m_callback.get(), QDBusConnection::ExportScriptableSlots)) {
+            qCWarning(lcKWinFrontApp) << "cannot serve" << callbackPath << "; the front application is unknown";
+            m_callback.reset();
+            return;
+        }
     }
     m_available = loadScript();
-    if (m_available) {
+    if (m_available && waitForFirstReport) {
         // Tracking starts from what the user has in front, not from "nothing" for a moment.
         QEventLoop firstReport;
         QTimer::singleShot(firstReportTimeoutMs, &firstReport, &QEventLoop::quit);
@@ -136,6 +173,12 @@ KWinScriptFrontmostAppMonitor::~KWinScriptFrontmostAppMonitor()
         unloadScript();
     if (m_callback)
         m_bus.unregisterObject(callbackPath);
+}
+
+QString KWinScriptFrontmostAppMonitor::unavailableReason() const
+{
+    return tr("KWin did not run Quillmark\u2019s window script, so Quillmark cannot see which app is in front and "
+              "records nothing for now.");
 }
 
 bool KWinScriptFrontmostAppMonitor::loadScript()

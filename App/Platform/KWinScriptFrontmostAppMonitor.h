@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QDBusServiceWatcher;
 class QEventLoop;
 class QTimer;
 
@@ -31,6 +32,9 @@ class XcbConnection;
  *
  * "No window" is reported only once it has lasted settleMs: KWin reports none between any two
  * windows. Quillmark's own windows are not activity.
+ *
+ * A KWin that starts later, or again (after a crash or --replace), forgets the scripts it ran: the
+ * script is loaded into each new KWin, and isAvailable() follows whether that worked.
  */
 class KWinScriptFrontmostAppMonitor : public FrontmostAppMonitor
 {
@@ -50,6 +54,7 @@ public:
     ~KWinScriptFrontmostAppMonitor() override;
 
     [[nodiscard]] bool isAvailable() const override { return m_available; }
+    [[nodiscard]] QString unavailableReason() const override;
     [[nodiscard]] std::optional<AppIdentity> current() const override { return m_current; }
 
 private:
@@ -62,6 +67,9 @@ private:
         std::optional<quint32> x11Window;
     };
 
+    // Serves the callback and runs the script in the KWin on the bus now; waitForFirstReport blocks
+    // until the script told the window in front.
+    void follow(bool waitForFirstReport);
     [[nodiscard]] bool loadScript();
     void unloadScript();
     void activated(const Activation &activation);
@@ -71,6 +79,10 @@ private:
     QDBusConnection m_bus;
     std::unique_ptr<KWinActivationCallback> m_callback;
     QTemporaryDir m_scriptDir;
+    QDBusServiceWatcher *m_kwinWatcher = nullptr;
+    // Loads the script into a KWin that just took its name, until it serves scripting.
+    QTimer *m_loadRetry = nullptr;
+    int m_loadAttemptsLeft = 0;
     bool m_available = false;
     InstalledApps m_apps;
     std::optional<AppIdentity> m_current;

@@ -73,10 +73,11 @@ bool isOwnAppId(const QString &appId)
 
 WlrForeignToplevelFrontmostAppMonitor::WlrForeignToplevelFrontmostAppMonitor(WaylandConnection &connection,
                                                                              const QStringList &applicationDirs,
-                                                                             QObject *parent)
+                                                                             QString swaySocket, QObject *parent)
     : FrontmostAppMonitor(parent)
     , m_connection(connection)
     , m_apps(applicationDirs)
+    , m_swaySocket(std::move(swaySocket))
 {
     // Version 3 only adds the parent event, which says nothing about what is in front.
     m_manager = static_cast<zwlr_foreign_toplevel_manager_v1 *>(
@@ -128,6 +129,12 @@ bool WlrForeignToplevelFrontmostAppMonitor::isAvailable() const
     return m_manager && m_connection.isOpen();
 }
 
+QString WlrForeignToplevelFrontmostAppMonitor::unavailableReason() const
+{
+    return tr("This Wayland desktop does not tell Quillmark which app is in front, so nothing is recorded until "
+              "you log in to an X11 (Xorg) session.");
+}
+
 void WlrForeignToplevelFrontmostAppMonitor::settle()
 {
     // Focus moving is two windows' changes in one batch: decide once the batch is read.
@@ -138,15 +145,37 @@ void WlrForeignToplevelFrontmostAppMonitor::settle()
                                      [](const auto &toplevel) { return toplevel->activated; });
     std::optional<AppIdentity> app;
     if (isAvailable() && active != m_toplevels.cend()) {
+        const QString &appId = (*active)->appId;
         // Quillmark's own windows are not activity: the application before them stays in front.
-        if (isOwnAppId((*active)->appId))
+        if (isOwnAppId(appId))
             return;
-        app = m_apps.resolveAppId((*active)->appId);
+        const std::optional<SwayIpc::FocusedWindow> sway = swayWindow(appId);
+        if (sway && sway->pid == QCoreApplication::applicationPid())
+            return;
+        if (!sway)
+            app = m_apps.resolveAppId(appId);
+        else if (sway->appId.isEmpty()) // XWayland: named from its WM_CLASS, as on X11
+            app = m_apps.resolve({sway->pid, {}, sway->wmClassInstance, sway->wmClassClass});
+        else
+            app = m_apps.resolveAppId(appId, sway->pid);
     }
     const bool changed = !isSameApp(app, m_current);
     m_current = app;
     if (changed)
         Q_EMIT frontmostAppChanged(m_current);
+}
+
+std::optional<SwayIpc::FocusedWindow> WlrForeignToplevelFrontmostAppMonitor::swayWindow(const QString &appId) const
+{
+    if (m_swaySocket.isEmpty())
+        return std::nullopt;
+    // Sway answers at once; one that takes longer than this is stuck, and tracking must not be.
+    constexpr int swayTimeoutMs = 250;
+    std::optional<SwayIpc::FocusedWindow> focused = SwayIpc::readFocusedWindow(m_swaySocket, swayTimeoutMs);
+    // Sway names an XWayland window by its WM_CLASS class; another window means focus moved on.
+    if (focused && focused->appId != appId && focused->wmClassClass != appId)
+        return std::nullopt;
+    return focused;
 }
 
 void WlrForeignToplevelFrontmostAppMonitor::forget(Toplevel *toplevel)

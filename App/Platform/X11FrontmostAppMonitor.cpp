@@ -44,8 +44,8 @@ X11FrontmostAppMonitor::X11FrontmostAppMonitor(const QByteArray &displayName, co
     , m_connection(displayName)
     , m_apps(applicationDirs)
 {
-    if (XcbConnection::isWaylandSession() || m_connection.isXWayland()) {
-        qCWarning(lcFrontApp) << "Wayland session: the front window cannot be known from X";
+    if (m_connection.isXWayland()) {
+        qCWarning(lcFrontApp) << "XWayland: the front window cannot be known from X";
         return;
     }
     if (!m_connection.isOpen()) {
@@ -77,6 +77,15 @@ X11FrontmostAppMonitor::X11FrontmostAppMonitor(const QByteArray &displayName, co
 }
 
 X11FrontmostAppMonitor::~X11FrontmostAppMonitor() = default;
+
+QString X11FrontmostAppMonitor::unavailableReason() const
+{
+    if (m_connection.isOpen())
+        return tr("The X display is XWayland, which shows Quillmark only some of the windows, so it records "
+                  "nothing.");
+    return tr("Quillmark cannot reach the X display, so it cannot see which window is in front and records "
+              "nothing.");
+}
 
 void X11FrontmostAppMonitor::processEvents()
 {

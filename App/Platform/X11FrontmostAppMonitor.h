@@ -39,6 +39,7 @@ public:
     ~X11FrontmostAppMonitor() override;
 
     [[nodiscard]] bool isAvailable() const override { return m_available; }
+    [[nodiscard]] QString unavailableReason() const override;
     [[nodiscard]] std::optional<AppIdentity> current() const override { return m_current; }
 
 private:

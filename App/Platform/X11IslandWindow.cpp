@@ -54,7 +54,7 @@ bool offeredToFocusedItems(QWindow &window, const QKeyEvent &key)
 
 } // namespace
 
-X11IslandWindow::X11IslandWindow(QWindow *window, QObject *parent)
+X11IslandWindow::X11IslandWindow(QWindow *window, DesktopSession::Kind session, QObject *parent)
     : IslandWindow(parent)
     , m_window(window)
 {
@@ -70,7 +70,7 @@ X11IslandWindow::X11IslandWindow(QWindow *window, QObject *parent)
     watchScreens();
 
     // Under XWayland raw presses come only over X windows: losing the keyboard dismisses too.
-    if (XcbConnection::isWaylandSession()) {
+    if (session == DesktopSession::Kind::wayland) {
         connect(m_window, &QWindow::activeChanged, this, [this] {
             if (m_watching && !m_window->isActive())
                 Q_EMIT pressedOutside();

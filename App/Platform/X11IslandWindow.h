@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Platform/DesktopSession.h"
 #include "App/Platform/IslandWindow.h"
 #include "App/Platform/XcbConnection.h"
 
@@ -16,7 +17,7 @@ namespace quillmark {
 /**
  * The island's window on X11: override-redirect, so no window manager places, stacks, focuses or
  * lists it (it shows on every desktop and in no task bar or Alt+Tab), and we raise it and hand
- * the keyboard back ourselves.
+ * the keyboard back ourselves. In a Wayland session the X server is XWayland.
  *
  * Clicks pass through everywhere but the island by the X SHAPE input region. Without a
  * compositor (no owner of _NET_WM_CM_S<screen>) the transparent rest would paint black over the
@@ -32,8 +33,9 @@ class X11IslandWindow : public IslandWindow
 
 public:
     /** Takes window (not owned) as the island's: sets its flags and a transparent format, so
-        call this before the window is shown for the first time. */
-    explicit X11IslandWindow(QWindow *window, QObject *parent = nullptr);
+        call this before the window is shown for the first time. session: the kind DesktopSession
+        tells. */
+    X11IslandWindow(QWindow *window, DesktopSession::Kind session, QObject *parent = nullptr);
     ~X11IslandWindow() override;
 
     [[nodiscard]] std::optional<NotchGeometry::ScreenReading> screen() const override;

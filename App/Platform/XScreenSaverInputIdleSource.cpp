@@ -14,8 +14,8 @@ namespace quillmark {
 XScreenSaverInputIdleSource::XScreenSaverInputIdleSource(const QByteArray &displayName)
     : m_connection(displayName)
 {
-    if (XcbConnection::isWaylandSession() || m_connection.isXWayland()) {
-        qCInfo(lcIdle) << "Wayland session: X cannot see all input, so idle time is not read";
+    if (m_connection.isXWayland()) {
+        qCInfo(lcIdle) << "XWayland: X cannot see all input, so idle time is not read";
         return;
     }
     if (!m_connection.isOpen()) {

@@ -6,7 +6,7 @@
 namespace quillmark {
 
 /** Idle time from the X server's MIT-SCREEN-SAVER extension, over a connection of its own.
-    Unavailable in a Wayland session, where X hears only input meant for XWayland windows. */
+    Unavailable on XWayland, which hears only input meant for XWayland windows. */
 class XScreenSaverInputIdleSource : public InputIdleSource
 {
 public:

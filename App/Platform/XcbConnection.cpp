@@ -42,12 +42,6 @@ quint32 XcbConnection::atom(const char *name) const
     return atom;
 }
 
-bool XcbConnection::isWaylandSession()
-{
-    return qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland"
-        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
 bool XcbConnection::isXWayland() const
 {
     if (!isOpen())

@@ -40,11 +40,6 @@ public:
     /** The atom of name, created on the server if needed; 0 on failure. One round trip. */
     [[nodiscard]] quint32 atom(const char *name) const;
 
-    /** The environment names a Wayland session. X then only sees XWayland clients, so the front
-        window and the idle time it reports would be wrong whenever a native Wayland window has the
-        focus. DesktopSession weighs every fact; this is the quick look for views. */
-    [[nodiscard]] static bool isWaylandSession();
-
     /** The server is XWayland, which sees only XWayland clients: told by its XWAYLAND extension
         (Xwayland 23.1 and later), else by its RandR outputs' names. False when not open. A few
         round trips. */

@@ -164,21 +164,13 @@ Rectangle {
             text: root.model.saved ? "" : root.model.savedText
             background: Theme.background
         }
-        Button {
+        AccentButton {
             objectName: "doneButton"
             text: qsTr("Done")
-            highlighted: true
             font: Theme.body
-            palette.button: Theme.focused
-            palette.highlight: Theme.focused
-            palette.buttonText: Theme.onAccent
-            palette.highlightedText: Theme.onAccent
             leftPadding: 18
             rightPadding: 18
             onClicked: root.model.done()
-            FocusRing {
-                radius: 3
-            }
         }
     }
 }

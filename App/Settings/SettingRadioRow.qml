@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmark
 
-// One choice of a list; the whole row is the button.
-AbstractButton {
+// One choice of a list; the whole row is the button. A radio button named by its title with the
+// subtitle as description, so a screen reader hears which choice is checked.
+RadioButton {
     id: root
 
     required property SettingsViewModel look
@@ -14,9 +15,11 @@ AbstractButton {
 
     width: parent ? parent.width : implicitWidth
     padding: 14
-    focusPolicy: Qt.StrongFocus
-    Accessibility.checked: root.isSelected
+    text: title
+    checked: isSelected
+    Accessible.description: subtitle
 
+    indicator: null
     background: null
     FocusRing {
         radius: 8
@@ -39,6 +42,7 @@ AbstractButton {
                 font: Theme.bodyStyle
                 color: root.look.textColor
                 wrapMode: Text.Wrap
+                Accessible.ignored: true
             }
             PlainLabel {
                 width: parent.width
@@ -46,6 +50,7 @@ AbstractButton {
                 font: Theme.captionStyle
                 color: root.look.secondaryTextColor
                 wrapMode: Text.Wrap
+                Accessible.ignored: true
             }
         }
     }

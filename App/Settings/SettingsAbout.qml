@@ -63,19 +63,16 @@ SettingsScaffold {
                         color: root.look.textColor
                     }
                     Item { Layout.fillWidth: true }
-                    AbstractButton {
+                    PlainTextButton {
                         id: linkButton
                         objectName: "link-" + link.index
-                        focusPolicy: Qt.StrongFocus
+                        text: qsTr("Open")
+                        font: Theme.bodyStyle
+                        color: root.look.accentTextColor
                         Accessibility.name: qsTr("Open %1").arg(link.modelData.title)
                         PlainToolTip {
                             visible: linkButton.hovered
                             text: link.modelData.url
-                        }
-                        contentItem: PlainLabel {
-                            text: qsTr("Open")
-                            font: Theme.bodyStyle
-                            color: root.look.accentTextColor
                         }
                         onClicked: root.look.openLink(link.index)
                     }
@@ -93,11 +90,9 @@ SettingsScaffold {
             padding: 14
             focusPolicy: Qt.StrongFocus
             Accessibility.name: qsTr("Check for Updates…")
-            background: Rectangle {
-                color: "transparent"
+            background: null
+            FocusRing {
                 radius: 12
-                border.width: parent.visualFocus ? 2 : 0
-                border.color: root.look.accent
             }
             contentItem: RowLayout {
                 spacing: 8
@@ -111,6 +106,7 @@ SettingsScaffold {
                     text: qsTr("Check for Updates…")
                     font: Theme.bodyStyle
                     color: root.look.textColor
+                    Accessible.ignored: true
                 }
                 Item { Layout.fillWidth: true }
                 SymbolIcon {

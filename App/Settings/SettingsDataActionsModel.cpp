@@ -2,18 +2,15 @@
 
 #include "App/Shell/FocusCoordinator.h"
 #include "App/Shell/Settings.h"
-#include "App/Tracking/TrackingEngine.h"
-#include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Facade/CompactionError.h"
 #include "App/Shared/StorageFailure.h"
 
-
 #include <exception>
-#include <optional>
 
 namespace quillmark {
 
 const QString SettingsDataActionsModel::nothingToDeleteText = QStringLiteral("Nothing to delete yet.");
+const QString SettingsDataActionsModel::deletingText = QStringLiteral("Deleting\u2026");
 const QString SettingsDataActionsModel::deletedText =
     QStringLiteral("Deleted. Tracking is off until you turn it back on.");
 
@@ -35,37 +32,47 @@ void SettingsDataActionsModel::setConfirming(bool on)
 void SettingsDataActionsModel::deleteEverything()
 {
     setConfirming(false);
+    if (m_deleting)
+        return;
     FocusCoordinator *coordinator = m_coordinator ? m_coordinator() : nullptr;
     if (!coordinator) {
         setResult(nothingToDeleteText);
         return;
     }
-    focuskit::AppDatabase &database = coordinator->model().database();
-    std::optional<QString> compactionFailure;
-    try {
-        database.deleteEverything();
-    } catch (const focuskit::CompactionError &error) {
-        compactionFailure = StorageFailure::report(QStringLiteral("Deleted, but Quillmark couldn't compact its data file."), error);
-    } catch (const std::exception &error) {
-        setResult(StorageFailure::report(StorageAction::deleteEverything, error), true);
+    if (coordinator->eraser().isRunning()) // started from another settings window
         return;
-    }
+    setDeleting(true);
+    setResult(deletingText);
+    // Connected after the coordinator's own handler, which has read the views again by then.
+    const EverythingEraser *eraser = &coordinator->eraser();
+    connect(eraser, &EverythingEraser::finished, this, [this, eraser] { eraseEnded(eraser->failure()); },
+            Qt::SingleShotConnection);
+    coordinator->deleteEverything();
+}
 
-    // The rows are gone: nothing may keep recording or showing them. Stored directly, so the
-    // coordinator's tracking callback does not run; the engine is stopped here instead.
-    m_settings.setTrackingEnabled(false);
-    coordinator->engine().stop(database.now());
-    coordinator->permissions().refresh();
-    coordinator->model().refresh();
-    coordinator->reloadViews();
-
-    if (compactionFailure)
-        setResult(*compactionFailure
+void SettingsDataActionsModel::eraseEnded(const std::exception_ptr &failure)
+{
+    setDeleting(false);
+    try {
+        if (failure)
+            std::rethrow_exception(failure);
+        setResult(deletedText);
+    } catch (const focuskit::CompactionError &error) {
+        setResult(StorageFailure::report(QStringLiteral("Deleted, but Quillmark couldn't compact its data file."), error)
                       + QStringLiteral(" Erased records may remain in it until the next delete. Tracking is off until "
                                        "you turn it back on."),
                   true);
-    else
-        setResult(deletedText);
+    } catch (const std::exception &error) {
+        setResult(StorageFailure::report(StorageAction::deleteEverything, error), true);
+    }
+}
+
+void SettingsDataActionsModel::setDeleting(bool on)
+{
+    if (on == m_deleting)
+        return;
+    m_deleting = on;
+    Q_EMIT deletingChanged();
 }
 
 void SettingsDataActionsModel::setResult(const QString &text, bool failed)

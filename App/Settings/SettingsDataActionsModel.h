@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <exception>
 #include <functional>
 
 namespace quillmark {
@@ -14,11 +15,9 @@ class Settings;
 /**
  * "Delete everything" of the Privacy pane: the confirmation flag and the outcome line.
  *
- * The delete runs on the main thread and waits for the erase and the compaction. An erase that
- * fails changes nothing and says "Could not delete: …". Once the rows are gone, tracking goes off
- * (stored false, the engine stopped), the permissions, the focus model and the coordinator's
- * open views are read again, also when only the compaction failed, which the line then says.
- * Main thread only; nothing throws.
+ * The coordinator deletes (FocusCoordinator::deleteEverything: on a worker, tracking off) while the
+ * line says "Deleting…"; then it says "Deleted.", that only the compaction failed, or, when nothing
+ * was erased (tracking then is as before), "Couldn't delete …". Main thread only; nothing throws.
  */
 class SettingsDataActionsModel : public QObject
 {
@@ -28,12 +27,14 @@ class SettingsDataActionsModel : public QObject
     Q_PROPERTY(bool confirming READ confirming WRITE setConfirming NOTIFY confirmingChanged FINAL)
     Q_PROPERTY(QString result READ result NOTIFY resultChanged FINAL)
     Q_PROPERTY(bool resultFailed READ resultFailed NOTIFY resultChanged FINAL)
+    Q_PROPERTY(bool deleting READ deleting NOTIFY deletingChanged FINAL)
 
 public:
     using CoordinatorLookup = std::function<FocusCoordinator *()>;
 
     static const QString nothingToDeleteText;
     static const QString deletedText;
+    static const QString deletingText;
 
     SettingsDataActionsModel(Settings &settings, CoordinatorLookup coordinator, QObject *parent = nullptr);
 
@@ -44,21 +45,28 @@ public:
     /** The last delete failed, or erased records may remain in the file: the line is a warning. */
     [[nodiscard]] bool resultFailed() const { return m_resultFailed; }
 
-    /** Closes the confirmation and deletes. */
+    /** A delete this model started is still running. */
+    [[nodiscard]] bool deleting() const { return m_deleting; }
+
+    /** Closes the confirmation and starts the delete; nothing while one runs. */
     Q_INVOKABLE void deleteEverything();
 
 Q_SIGNALS:
     void confirmingChanged();
     void resultChanged();
+    void deletingChanged();
 
 private:
+    void eraseEnded(const std::exception_ptr &failure);
     void setResult(const QString &text, bool failed = false);
+    void setDeleting(bool on);
 
     Settings &m_settings;
     CoordinatorLookup m_coordinator;
     bool m_confirming = false;
     QString m_result;
     bool m_resultFailed = false;
+    bool m_deleting = false;
 };
 
 } // namespace quillmark

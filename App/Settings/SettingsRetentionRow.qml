@@ -49,8 +49,11 @@ Column {
                 implicitHeight: 26
                 radius: 6
                 color: root.look.controlColor
-                border.width: picker.visualFocus ? 2 : 1
-                border.color: picker.visualFocus ? root.look.accent : root.look.controlBorderColor
+                border.width: 1
+                border.color: root.look.controlBorderColor
+            }
+            FocusRing {
+                radius: 6
             }
             popup.background: Rectangle {
                 radius: 6
@@ -62,6 +65,7 @@ Column {
                 required property string modelData
                 required property int index
                 width: ListView.view ? ListView.view.width : implicitWidth
+                text: modelData
                 contentItem: PlainLabel {
                     text: parent.modelData
                     font: Theme.bodyStyle

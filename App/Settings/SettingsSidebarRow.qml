@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmark
 
-// One section of the sidebar; the whole padded row selects it.
-AbstractButton {
+// One section of the sidebar; the whole padded row selects it. A tab named by its title, so a
+// screen reader hears the sections and which one is shown.
+TabButton {
     id: root
 
     required property SettingsViewModel look
@@ -15,6 +16,8 @@ AbstractButton {
 
     width: parent ? parent.width : implicitWidth
     padding: 8
+    text: title
+    checked: selected
     focusPolicy: Qt.StrongFocus
     Accessibility.selected: root.selected
 
@@ -43,6 +46,7 @@ AbstractButton {
             text: root.title
             font: Theme.bodyStyle
             color: root.selected ? root.look.textColor : root.look.secondaryTextColor
+            Accessible.ignored: true
         }
     }
 }

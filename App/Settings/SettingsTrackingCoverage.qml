@@ -11,8 +11,9 @@ Item {
     required property PermissionsModel permissions
 
     objectName: "trackingCoverage"
-    visible: root.permissions.trackingUnavailableReason.length === 0
-             && (root.permissions.trackingBlindSpots.length > 0 || root.permissions.shellExtensionText.length > 0)
+    // the extension also when tracking cannot see at all: it may be what is missing
+    visible: (root.permissions.trackingUnavailableReason.length === 0 && root.permissions.trackingBlindSpots.length > 0)
+             || root.permissions.shellExtensionText.length > 0
     width: parent ? parent.width : implicitWidth
     implicitHeight: visible ? layout.implicitHeight + 14 : 0
 
@@ -36,7 +37,7 @@ Item {
             PlainLabel {
                 objectName: "trackingBlindSpots"
                 width: parent.width
-                visible: text.length > 0
+                visible: root.permissions.trackingUnavailableReason.length === 0 && text.length > 0
                 text: root.permissions.trackingBlindSpots
                 font: Theme.captionStyle
                 color: root.look.secondaryTextColor

@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmark
 
-// The larger choice row of the Appearance pane, marked in the desktop's accent.
-AbstractButton {
+// The larger choice row of the Appearance pane, marked in the desktop's accent; a radio button,
+// as SettingRadioRow.
+RadioButton {
     id: root
 
     required property SettingsViewModel look
@@ -15,8 +16,11 @@ AbstractButton {
 
     width: parent ? parent.width : implicitWidth
     padding: 14
-    focusPolicy: Qt.StrongFocus
-    Accessibility.checked: root.isSelected
+    text: title
+    checked: isSelected
+    Accessible.description: subtitle
+
+    indicator: null
 
     background: Rectangle {
         radius: 12
@@ -51,6 +55,7 @@ AbstractButton {
                 text: root.title
                 font: Theme.semibold(Theme.bodyStyle)
                 color: root.look.textColor
+                Accessible.ignored: true
             }
             PlainLabel {
                 objectName: "styleSubtitle"
@@ -59,6 +64,7 @@ AbstractButton {
                 font: Theme.captionStyle
                 color: root.look.secondaryTextColor
                 wrapMode: Text.Wrap
+                Accessible.ignored: true
             }
         }
     }

@@ -41,4 +41,7 @@ MenuItem {
         radius: 5
         color: root.highlighted ? Theme.stroke : "transparent"
     }
+    FocusRing {
+        radius: 5
+    }
 }

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <algorithm>
 
@@ -108,6 +109,17 @@ bool KeyboardHabits::eventFilter(QObject *watched, QEvent *event)
         // only Tab stops: a scope that takes the focus on the way to its child is not scrolled to
         if (item && item->activeFocusOnTab() && isFromKeyboardOrProgram(static_cast<QFocusEvent *>(event)->reason()))
             scrollIntoView(*item);
+        return false;
+    }
+    case QEvent::Hide: {
+        // Qt sends no focus-out to the active window as it closes: its control would stay focused
+        // and a screen reader would hear it so. Letting go as a focus-out does keeps the item that
+        // gets the keyboard back if the window shows again.
+        // (A window being destroyed hides too, with its content item already gone.)
+        auto *window = qobject_cast<QQuickWindow *>(watched);
+        QQuickItem *content = window ? window->contentItem() : nullptr;
+        if (content && content->hasActiveFocus())
+            content->setFocus(false, Qt::ActiveWindowFocusReason);
         return false;
     }
     default:

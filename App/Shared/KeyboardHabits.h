@@ -11,7 +11,9 @@ namespace quillmark {
  * - Return and Enter press the focused button as Space does (Qt Quick's buttons know only
  *   Space), and a window's Return shortcut (its default action) does not fire over it;
  * - a Tab stop that takes the focus from the keyboard (Tab, Backtab, a shortcut) or from the
- *   program is scrolled into view in every scroller it sits in.
+ *   program is scrolled into view in every scroller it sits in;
+ * - a window that closes or hides lets go of the keyboard, as one that another window replaced,
+ *   so nothing of a closed window is focused.
  * Installed on the application once, by prepareQmlEngine. Main thread only.
  */
 class KeyboardHabits : public QObject

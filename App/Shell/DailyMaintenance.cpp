@@ -2,6 +2,7 @@
 
 #include "FocusKit/Facade/AppDatabase.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace quillmark {
@@ -28,6 +29,8 @@ void DailyMaintenance::start(double now, int retentionDays)
         return;
     m_now = now;
     m_retentionDays = retentionDays;
+    m_phase = Phase::check;
+    m_daysToRollUp.clear();
     m_cutoff.reset();
     m_report = {};
     focuskit::AppDatabase *database = &m_database;
@@ -38,19 +41,34 @@ void DailyMaintenance::start(double now, int retentionDays)
 void DailyMaintenance::step()
 {
     try {
-        if (m_check.valid()) {
+        switch (m_phase) {
+        case Phase::check:
             if (m_check.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
                 return;
             m_check.get(); // passes on the damage it found
-            m_cutoff = m_database.prepareMaintenance(m_now, m_retentionDays, m_calendar);
-            if (!m_cutoff)
+            m_daysToRollUp = m_database.maintenanceDays(m_now, m_calendar);
+            m_phase = Phase::rollUp;
+            m_steps.start(0);
+            return;
+        case Phase::rollUp:
+            if (!m_daysToRollUp.isEmpty()) {
+                const qsizetype count = std::min<qsizetype>(rollupDaysPerSlice, m_daysToRollUp.size());
+                m_database.completeCategoryDays(m_daysToRollUp.first(count), m_now, m_calendar);
+                m_daysToRollUp.remove(0, count);
+                return;
+            }
+            m_cutoff = m_database.finishMaintenance(m_now, m_retentionDays, m_calendar);
+            if (!m_cutoff) {
                 finish(nullptr);
-            else
-                m_steps.start(0);
+                return;
+            }
+            m_phase = Phase::prune;
+            return;
+        case Phase::prune:
+            if (!m_database.pruneOldestDays(*m_cutoff, m_calendar, m_report, daysPerSlice))
+                finish(nullptr);
             return;
         }
-        if (!m_database.pruneOldestDays(*m_cutoff, m_calendar, m_report, daysPerSlice))
-            finish(nullptr);
     } catch (const std::exception &error) {
         finish(&error);
     }

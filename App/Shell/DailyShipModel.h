@@ -61,6 +61,8 @@ public:
     Q_INVOKABLE void moveSelection(int days);
     /** Loads the shown day and records `running`; a failure empties the list and sets shipError. */
     void reload(const std::optional<focuskit::Session> &running);
+    /** The calendar of the next reads (after a change of time zone); reload() reads again. */
+    void setCalendar(const focuskit::Calendar &calendar) { m_calendar = calendar; }
     /** Reloads only when the running session's id or the calendar day changed since the last load. */
     void refreshIfNeeded(const std::optional<focuskit::Session> &running, double now);
 

@@ -61,6 +61,8 @@ public:
     /** Loads the snapshot of the range (a failure keeps the previous one and sets lastError), then
         reloads the cargo with the snapshot's running session. */
     Q_INVOKABLE void reload();
+    /** The calendar of the next reads (after a change of time zone); reload() reads again. */
+    void setCalendar(const focuskit::Calendar &calendar) { m_calendar = calendar; }
     /** Reloads unless a read already ran in this pass of the event loop: a window that opens makes
         its model (which loads) and shows its view (which asks again) together, and that is one read. */
     void requestReload();

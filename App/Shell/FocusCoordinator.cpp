@@ -8,6 +8,7 @@
 #include "App/Tracking/TrackingEngine.h"
 #include "FocusKit/Tracking/ActivitySource.h"
 #include "FocusKit/Facade/AppDatabase.h"
+#include "FocusKit/Facade/CompactionError.h"
 #include "FocusKit/Rollups/CalendarDay.h"
 #include "FocusKit/Storage/DatabaseError.h"
 
@@ -36,6 +37,8 @@ PermissionsModel::Dependencies withTrackingReason(PermissionsModel::Dependencies
         dependencies.trackingUnavailableReason = [&engine] { return engine.source().unavailableReason(); };
     if (!dependencies.trackingBlindSpots)
         dependencies.trackingBlindSpots = [&engine] { return engine.source().blindSpots(); };
+    if (!dependencies.trackingMissedAnApp)
+        dependencies.trackingMissedAnApp = [&engine] { return engine.source().hasMissedAnApp(); };
     return dependencies;
 }
 
@@ -61,14 +64,22 @@ FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QO
     , m_island(services.island)
     , m_notifications(services.notifications)
     , m_calendar(services.calendar)
+    , m_systemZoneId(std::move(services.systemZoneId))
+    , m_lastSystemZone(m_systemZoneId ? m_systemZoneId() : QByteArray())
     , m_model(std::make_unique<FocusModel>(FocusModel::Dependencies{
           engine.database(), services.settings, std::move(services.appDisplayName), services.calendar,
           {[&engine] { return engine.writer().unwritten(); }, [&engine] { engine.writeWaiting(); }}}))
     , m_permissions(std::make_unique<PermissionsModel>(withTrackingReason(services.permissions, engine)))
     , m_maintenance(engine.database(), services.calendar)
+    , m_eraser(engine.database())
 {
     m_maintenance.onDone = [this](const focuskit::RetentionPruner::Report &report) { maintenanceDone(report); };
     m_maintenance.onFailed = [this](const std::exception &failure) { maintenanceFailed(failure); };
+    connect(&m_eraser, &EverythingEraser::finished, this, &FocusCoordinator::eraseEnded);
+    connect(&m_clockChanges, &ClockChangeNotifier::clockSet, this, [this] {
+        if (!m_eraser.isRunning())
+            followClockStep();
+    });
     QPointer<FocusCoordinator> self(this);
     m_permissions->onTrackingChanged = [self](bool on) {
         if (self)
@@ -105,6 +116,10 @@ void FocusCoordinator::startTicker()
 
 void FocusCoordinator::tick()
 {
+    // The erase holds the connection on its worker: a read here would stall the main thread.
+    if (m_eraser.isRunning())
+        return;
+    followSystemZone();
     followClockStep();
     // A refresh that failed (for instance the one right after a session was stored) left the model
     // behind the store: catch up first, or a stored hard-stop session would never be seen running.
@@ -162,6 +177,32 @@ void FocusCoordinator::followTimeZone()
     m_settings.setDayKeysZone(zone);
 }
 
+void FocusCoordinator::followSystemZone()
+{
+    if (!m_systemZoneId)
+        return;
+    const QByteArray zone = m_systemZoneId();
+    if (zone == m_lastSystemZone)
+        return;
+    m_lastSystemZone = zone;
+    const QTimeZone next(zone);
+    if (!next.isValid() || next == m_calendar.timeZone)
+        return;
+    qCInfo(lcCoordinator).noquote() << QStringLiteral("[Quillmark] the time zone is now ") + QString::fromUtf8(zone);
+    m_calendar.timeZone = next;
+    m_model->setCalendar(m_calendar);
+    m_maintenance.setCalendar(m_calendar);
+    if (m_islandCargo)
+        m_islandCargo->setCalendar(m_calendar);
+    for (DashboardModel *dashboard : {m_dashboardModel.get(), m_compactDashboardModel.get()}) {
+        if (dashboard)
+            dashboard->setCalendar(m_calendar);
+    }
+    followTimeZone();
+    m_model->refresh();
+    reloadViews();
+}
+
 void FocusCoordinator::runDailyMaintenanceIfNeeded()
 {
     const QString today = focuskit::CalendarDay::key(now(), m_calendar);
@@ -192,6 +233,36 @@ void FocusCoordinator::maintenanceFailed(const std::exception &failure)
             + QString::fromUtf8(failure.what()) + (error ? QStringLiteral(" (") + error->detail() + u')' : QString());
     if (error && error->isDamage())
         reportDamageOnce(*error);
+}
+
+void FocusCoordinator::deleteEverything()
+{
+    if (m_eraser.isRunning())
+        return;
+    // The engine writes on every switch; stopped, it neither waits on the erase's connection nor
+    // records anything the erase would have to take away. Stored directly, so the permissions'
+    // tracking callback does not run.
+    m_trackingBeforeErase = m_settings.trackingEnabled();
+    m_settings.setTrackingEnabled(false);
+    m_engine.stop(now());
+    m_eraser.start();
+}
+
+void FocusCoordinator::eraseEnded()
+{
+    try {
+        if (const std::exception_ptr failure = m_eraser.failure())
+            std::rethrow_exception(failure);
+    } catch (const focuskit::CompactionError &) {
+        // erased all the same
+    } catch (const std::exception &) {
+        setTrackingEnabled(m_trackingBeforeErase); // nothing was erased
+        return;
+    }
+    // The rows are gone: nothing may keep showing them.
+    m_permissions->refresh();
+    m_model->refresh();
+    reloadViews();
 }
 
 void FocusCoordinator::checkDataFile()

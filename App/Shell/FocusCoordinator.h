@@ -1,8 +1,10 @@
 #pragma once
 
+#include "App/Platform/ClockChangeNotifier.h"
 #include "App/Shell/DailyMaintenance.h"
 #include "App/Shell/DailyShipModel.h"
 #include "App/Shell/DashboardModel.h"
+#include "App/Shell/EverythingEraser.h"
 #include "App/Shell/FocusModel.h"
 #include "App/Shell/IslandHost.h"
 #include "App/Shell/WindowFactory.h"
@@ -14,6 +16,7 @@
 
 #include <QDate>
 #include <QObject>
+#include <QTimeZone>
 #include <QTimer>
 
 #include <functional>
@@ -35,7 +38,8 @@ class TrackingEngine;
  * Ties the focus interface together: owns the focus model, the permissions model, the island's
  * cargo, the dashboards' models and every window it opened, and runs the one-second ticker (a
  * step of the wall clock, live outcome, the data file still in place, daily maintenance, an end
- * the busy file refused or else the hard stop, island layout, stale dashboards and cargo). Windows open only through the
+ * the busy file refused or else the hard stop, island layout, stale dashboards and cargo; none of
+ * it while everything is being erased). Windows open only through the
  * WindowFactory and the island is driven only through the IslandHost.
  *
  * The application has one, made by SharedFocusCoordinator, which the composition root destroys
@@ -57,6 +61,9 @@ public:
         PermissionsModel::Dependencies permissions;
         FocusModel::AppNameLookup appDisplayName;
         focuskit::Calendar calendar = focuskit::Calendar::current();
+        /** The system's time zone now (Qt reads /etc/localtime again once it was replaced; a TZ
+            of the process stays); empty: the calendar's zone is kept. */
+        std::function<QByteArray()> systemZoneId = [] { return QTimeZone::systemTimeZoneId(); };
     };
 
     static constexpr int tickMilliseconds = 1000;
@@ -89,7 +96,8 @@ public:
     void startTicker();
     /** One ticker step (see the class comment for the order). */
     void tick();
-    /** Takes a step of the wall clock (TrackingEngine::followClockStep) while no session runs. */
+    /** Takes a step of the wall clock (TrackingEngine::followClockStep) while no session runs: at
+        once when the kernel tells that the clock was set, and at every tick in any case. */
     void followClockStep();
     /** Notices when the data file's path no longer names the open file: the model says so, and the
         user is told once per process; so is a log of another file that the database set aside. */
@@ -97,10 +105,20 @@ public:
     /** After a change of time zone since the days were last keyed (between runs), keys them again
         in the coordinator's zone, so "today" and the lists of sessions name the same days. */
     void followTimeZone();
+    /** When the system's zone changed while running: the models and views take it, the days are
+        keyed again in it (followTimeZone) and everything shown is read again. */
+    void followSystemZone();
     void runDailyMaintenanceIfNeeded();
     /** Starts the daily maintenance; it goes on in steps after this returns (see DailyMaintenance). */
     void runDailyMaintenance();
     [[nodiscard]] const DailyMaintenance &maintenance() const { return m_maintenance; }
+    /** Erases the user's data on the eraser's worker; nothing while an erase runs. Tracking stops
+        first and stays off. Once the rows are gone (also when only the compaction failed), the
+        permissions, the focus model and the open views are read again; when nothing was erased,
+        tracking is put back as it was. The ticks leave the database alone meanwhile. */
+    void deleteEverything();
+    /** Its `finished` and `failure()` tell how the last delete ended. */
+    [[nodiscard]] const EverythingEraser &eraser() const { return m_eraser; }
     /** Stores the switch; starts the engine when it reads on and is stopped, stops it when off. */
     void setTrackingEnabled(bool on);
     /** Expands or collapses the island; asking for the current state does nothing. */
@@ -136,6 +154,7 @@ private:
     [[nodiscard]] std::optional<double> dayStart(QDate day) const;
     void maintenanceDone(const focuskit::RetentionPruner::Report &report);
     void maintenanceFailed(const std::exception &failure);
+    void eraseEnded();
     /** Tells the user, once per process, that the database file is damaged. */
     void reportDamageOnce(const focuskit::DatabaseError &error);
     void refreshDashboardIfVisible(const std::shared_ptr<WindowHandle> &window, DashboardModel *model);
@@ -146,6 +165,8 @@ private:
     IslandHost &m_island;
     NotificationSink &m_notifications;
     focuskit::Calendar m_calendar;
+    std::function<QByteArray()> m_systemZoneId;
+    QByteArray m_lastSystemZone; // as last seen, so only a change of it moves the calendar
     // The models come before the windows, so the windows, which show them, are destroyed first.
     std::unique_ptr<FocusModel> m_model;
     std::unique_ptr<PermissionsModel> m_permissions;
@@ -153,6 +174,9 @@ private:
     std::unique_ptr<DashboardModel> m_dashboardModel;
     std::unique_ptr<DashboardModel> m_compactDashboardModel;
     DailyMaintenance m_maintenance;
+    EverythingEraser m_eraser;
+    ClockChangeNotifier m_clockChanges;
+    bool m_trackingBeforeErase = false;
     bool m_islandInstalled = false;
     bool m_damageReported = false;
     bool m_fileGoneReported = false;

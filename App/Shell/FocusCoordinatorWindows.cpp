@@ -72,6 +72,16 @@ std::shared_ptr<WindowHandle> FocusCoordinator::trackWindow(std::unique_ptr<Wind
     // Queued: the handle is let go outside the emission of its own signal.
     connect(tracked.get(), &WindowHandle::closed, this, [this, closing = tracked.get()] {
         std::erase_if(m_windows, [closing](const auto &window) { return window.get() == closing; });
+        // A closed dashboard gives its view and its model back at once, the window before the
+        // model it showed; the next open builds both anew.
+        if (m_dashboardWindow.get() == closing) {
+            m_dashboardWindow.reset();
+            m_dashboardModel.reset();
+        }
+        if (m_compactDashboardWindow.get() == closing) {
+            m_compactDashboardWindow.reset();
+            m_compactDashboardModel.reset();
+        }
     }, Qt::QueuedConnection);
     return tracked;
 }
@@ -84,7 +94,7 @@ void FocusCoordinator::openDashboardWindow()
         m_dashboardWindow->raise();
         return;
     }
-    m_dashboardWindow.reset(); // the closed window goes before the model it showed
+    m_dashboardWindow.reset(); // a minimised window goes before the model it showed
     m_dashboardModel = std::make_unique<DashboardModel>(m_model->database(), m_calendar);
     setIslandExpanded(false);
 

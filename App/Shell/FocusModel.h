@@ -138,6 +138,8 @@ public:
     /** Reloads the focus snapshot in one read, then the live outcome (tick()), then clears
         lastError. On failure only lastError changes. */
     Q_INVOKABLE void refresh();
+    /** The calendar of the next reads (after a change of time zone); refresh() reads again. */
+    void setCalendar(const focuskit::Calendar &calendar) { m_calendar = calendar; }
     /** Recomputes the live outcome of the running session with the user's grace, counting the
         tracker's changes that wait to be written; a failure makes it absent and leaves lastError alone. */
     void tick();

@@ -112,6 +112,9 @@ ColumnLayout {
             text: day
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
+            // room for the focus ring around the figures rather than over them
+            topPadding: 5
+            bottomPadding: 5
             font.pixelSize: 11
             font.weight: chosen ? Font.Bold : Font.Normal
             color: chosen ? root.accentColor : root.textColor

@@ -48,6 +48,9 @@ ColumnLayout {
 
             width: ListView.view.width
             height: 45
+            // the focus ring goes round the row, clear of its cube and coins
+            leftPadding: 8
+            rightPadding: 8
             PlainToolTip {
                 visible: row.hovered
                 text: row.summary

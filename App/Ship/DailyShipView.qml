@@ -64,10 +64,15 @@ Rectangle {
                 font.pixelSize: 9
                 font.weight: Font.Medium
                 color: root.accent
-                onClicked: cargo.showToday()
+                // it hides as today shows: pressed from the keyboard, the keyboard goes on to the next day control
+                onClicked: {
+                    cargo.showToday();
+                    KeyboardFocus.recover(this, [previousDayButton]);
+                }
             }
             Item { Layout.fillWidth: true }
             CargoIconButton {
+                id: previousDayButton
                 objectName: "previousDay"
                 symbol: "chevron.left"
                 color: root.grey
@@ -82,7 +87,8 @@ Rectangle {
                 font.pixelSize: 10
                 font.weight: Font.Medium
                 color: root.grey
-                Accessible.name: cargo.spokenDate
+                // the label as shown, then the day in full
+                Accessible.description: cargo.spokenDate
             }
             AbstractButton {
                 id: dateButton
@@ -157,7 +163,12 @@ Rectangle {
                 label: qsTr("Next day")
                 enabled: !cargo.showsToday
                 opacity: cargo.showsToday ? 0.3 : 1
-                onClicked: cargo.nextDay()
+                onClicked: {
+                    cargo.nextDay();
+                    // at today it gives way, and the keyboard goes to the other day control
+                    if (!enabled)
+                        KeyboardFocus.recover(this, [previousDayButton]);
+                }
             }
         }
 

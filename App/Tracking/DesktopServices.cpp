@@ -25,17 +25,20 @@ namespace {
 template<typename Service>
 using Candidates = std::vector<std::function<std::unique_ptr<Service>()>>;
 
-// The first candidate that can see; the last one when none can.
+// The first candidate that can see; when none can, the first one, the most specific to this desktop:
+// its reason says best what is missing, and it may recover.
 template<typename Service>
 std::unique_ptr<Service> firstAvailable(const Candidates<Service> &candidates)
 {
-    std::unique_ptr<Service> service;
+    std::unique_ptr<Service> first;
     for (const auto &make : candidates) {
-        service = make();
+        std::unique_ptr<Service> service = make();
         if (service->isAvailable())
-            break;
+            return service;
+        if (!first)
+            first = std::move(service);
     }
-    return service;
+    return first;
 }
 
 } // namespace
@@ -67,11 +70,11 @@ DesktopServices::DesktopServices(const DesktopSession &session, double idleThres
         idles.push_back([this, idleThresholdSeconds] {
             return std::make_unique<WaylandIdleInputIdleSource>(*m_wayland, idleThresholdSeconds);
         });
+    } else {
+        // In a Wayland session X sees only XWayland windows and their input: never asked there.
+        fronts.push_back([] { return std::make_unique<X11FrontmostAppMonitor>(); });
+        idles.push_back([] { return std::make_unique<XScreenSaverInputIdleSource>(); });
     }
-    // On X11 these see everything; in a Wayland session they see only XWayland windows, so there
-    // they answer unavailable, and tracking says why instead of recording wrong data.
-    fronts.push_back([] { return std::make_unique<X11FrontmostAppMonitor>(); });
-    idles.push_back([] { return std::make_unique<XScreenSaverInputIdleSource>(); });
 
     m_frontmost = firstAvailable(fronts);
     m_input = firstAvailable(idles);

@@ -14,8 +14,8 @@ class WaylandConnection;
  * The services that tell the front window and the user's idle time, chosen once for the session.
  * The one place that knows which implementation serves which desktop: X11's in an X11 session; in
  * a Wayland session the first that can see, from the compositor's own services to the Wayland
- * protocols any compositor may offer. When none can see, the last one tried stays, unavailable,
- * and tracking says so. Main thread only; members go in the reverse order of building.
+ * protocols any compositor may offer (X is never asked there). When none can see, the first one
+ * tried stays, unavailable, and tracking gives its reason. Main thread only; members go in the reverse order of building.
  */
 class DesktopServices
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Platform/DesktopSession.h"
 #include "FocusKit/Storage/DatabaseLocation.h"
 
 #include <QString>
@@ -26,6 +27,8 @@ class WorkspaceActivitySource;
 struct FocusStackOptions
 {
     focuskit::DatabaseLocation location = focuskit::DatabaseLocation::production();
+    /** The session's facts, when the caller read them already; read at build otherwise. */
+    std::optional<DesktopSession> session;
     double idleThresholdSeconds = 120;
     double idlePollSeconds = 5;
     double heartbeatSeconds = 30;

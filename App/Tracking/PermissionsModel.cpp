@@ -47,8 +47,10 @@ void PermissionsModel::refresh()
     const std::optional<int> shellVersion =
         m_deps.gnomeShellMajorVersion ? m_deps.gnomeShellMajorVersion() : std::nullopt;
     const bool installed = shellVersion && GnomeShellExtension::isInstalled();
+    const bool missed = m_deps.trackingMissedAnApp && m_deps.trackingMissedAnApp();
     // Reporting: installed, and tracking has nothing it cannot see.
-    storeShellExtension(::quillmark::shellExtensionState(shellVersion, installed, installed && blindSpots.isEmpty()), {});
+    storeShellExtension(
+        ::quillmark::shellExtensionState(shellVersion, installed, installed && blindSpots.isEmpty(), missed), {});
     QList<BrowserPermission> browsers;
     for (const InstalledBrowsers::Entry &entry : InstalledBrowsers::list(m_deps.running)) {
         if (entry.isRunning)

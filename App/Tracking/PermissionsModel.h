@@ -62,6 +62,9 @@ public:
         /** GNOME Shell's major version in a GNOME Wayland session, where Quillmark's Shell
             extension is offered; none, or no function, elsewhere. */
         std::function<std::optional<int>()> gnomeShellMajorVersion = {};
+        /** Whether tracking has had an app in front that it could not name
+            (ActivitySource::hasMissedAnApp); the Shell extension is offered only then. */
+        std::function<bool()> trackingMissedAnApp = {};
     };
 
     /** Pause between two checks while a launched browser comes up; 20 checks at most. */

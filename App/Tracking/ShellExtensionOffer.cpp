@@ -21,9 +21,10 @@ QString removal()
 
 } // namespace
 
-ShellExtensionState shellExtensionState(std::optional<int> gnomeShellMajorVersion, bool installed, bool reporting)
+ShellExtensionState shellExtensionState(std::optional<int> gnomeShellMajorVersion, bool installed, bool reporting,
+                                        bool missedAnApp)
 {
-    if (!gnomeShellMajorVersion)
+    if (!gnomeShellMajorVersion || (!installed && !missedAnApp))
         return ShellExtensionState::notNeeded;
     if (!GnomeShellExtension::formatFor(*gnomeShellMajorVersion))
         return ShellExtensionState::unsupported;

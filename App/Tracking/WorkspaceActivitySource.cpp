@@ -51,8 +51,7 @@ WorkspaceActivitySource::~WorkspaceActivitySource()
 std::optional<QString> WorkspaceActivitySource::unavailableReason() const
 {
     if (!m_frontmost.isAvailable())
-        return tr("Quillmark cannot see which window is in front (there is no X display, or this desktop "
-                  "does not tell), so it records nothing.");
+        return m_frontmost.unavailableReason();
     // Without idle time every absence would count as time at work.
     if (!m_input.isAvailable())
         return tr("Quillmark cannot tell when you step away (this desktop does not report idle time), so it "
@@ -63,6 +62,11 @@ std::optional<QString> WorkspaceActivitySource::unavailableReason() const
 QString WorkspaceActivitySource::blindSpots() const
 {
     return m_frontmost.blindSpots();
+}
+
+bool WorkspaceActivitySource::hasMissedAnApp() const
+{
+    return m_frontmost.hasMissedAnApp();
 }
 
 void WorkspaceActivitySource::start()

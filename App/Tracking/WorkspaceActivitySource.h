@@ -53,6 +53,8 @@ public:
     [[nodiscard]] std::optional<QString> unavailableReason() const override;
     /** The front-window source's blind spots (FrontmostAppMonitor::blindSpots). */
     [[nodiscard]] QString blindSpots() const override;
+    /** FrontmostAppMonitor::hasMissedAnApp. */
+    [[nodiscard]] bool hasMissedAnApp() const override;
 
     [[nodiscard]] bool isIdle() const { return m_isIdle; }
     [[nodiscard]] bool isLocked() const { return m_isLocked; }

@@ -6,6 +6,7 @@
 #include "FocusKit/Facade/SessionPlanError.h"
 #include "FocusKit/Focus/FocusGrace.h"
 #include "FocusKit/Rollups/CalendarDay.h"
+#include "FocusKit/Rollups/CategoryRollupBuilder.h"
 #include "FocusKit/Rollups/Maintenance.h"
 #include "FocusKit/Rollups/SessionEnding.h"
 #include "FocusKit/Storage/DatabaseError.h"
@@ -223,9 +224,19 @@ void AppDatabase::checkIntact()
     DatabaseFile::checkIntact(own);
 }
 
-std::optional<double> AppDatabase::prepareMaintenance(double now, int retentionDays, const Calendar &calendar)
+QStringList AppDatabase::maintenanceDays(double now, const Calendar &calendar)
 {
-    return m_writer.write([&](Connection &db) { return Maintenance::prepare(retentionDays, now, calendar, db); });
+    return m_writer.read([&](Connection &db) { return Maintenance::daysToComplete(now, calendar, db); });
+}
+
+void AppDatabase::completeCategoryDays(const QStringList &days, double now, const Calendar &calendar)
+{
+    m_writer.write([&](Connection &db) { CategoryRollupBuilder::rebuild(days, calendar, now, db); });
+}
+
+std::optional<double> AppDatabase::finishMaintenance(double now, int retentionDays, const Calendar &calendar)
+{
+    return m_writer.write([&](Connection &db) { return Maintenance::finishRun(retentionDays, now, calendar, db); });
 }
 
 bool AppDatabase::pruneOldestDays(double cutoff, const Calendar &calendar, RetentionPruner::Report &report, int maxDays)

@@ -124,9 +124,14 @@ public:
         everyone else. Throws DatabaseError with `isDamage()` as runMaintenance does; in memory it
         runs on the connection. */
     void checkIntact();
-    /** In one write: the category rollups, the score table and the record of the run. Returns the
-        instant before whose day raw activity goes, none when retention keeps everything. */
-    std::optional<double> prepareMaintenance(double now, int retentionDays, const Calendar &calendar);
+    /** In one read: the past days whose category rollups the run rebuilds (every past day on a
+        file never maintained), oldest first. */
+    [[nodiscard]] QStringList maintenanceDays(double now, const Calendar &calendar);
+    /** In one write, rebuilds the category rollups of `days`. */
+    void completeCategoryDays(const QStringList &days, double now, const Calendar &calendar);
+    /** In one write: the score table and the record of the run. Returns the instant before whose
+        day raw activity goes, none when retention keeps everything. */
+    std::optional<double> finishMaintenance(double now, int retentionDays, const Calendar &calendar);
     /** In one write, prunes the `maxDays` oldest days before the day of `cutoff`, adding to `report`.
         True while days may be left. Once done having deleted anything, the write-ahead log is emptied
         (TRUNCATE), so the deleted rows do not keep it large. */

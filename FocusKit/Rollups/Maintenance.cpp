@@ -40,6 +40,11 @@ RetentionPruner::Report run(int retentionDays, double now, const Calendar &calen
 std::optional<double> prepare(int retentionDays, double now, const Calendar &calendar, Connection &db)
 {
     completeCategoryRollups(now, calendar, db);
+    return finishRun(retentionDays, now, calendar, db);
+}
+
+std::optional<double> finishRun(int retentionDays, double now, const Calendar &calendar, Connection &db)
+{
     // A session ended back-dated (a hard stop found over after a sleep) left the table at its end
     // day; the days since then score too.
     ScoreBuilder::rebuild(now, calendar, ScoreParameters::standard, db);
@@ -51,11 +56,16 @@ std::optional<double> prepare(int retentionDays, double now, const Calendar &cal
 
 void completeCategoryRollups(double now, const Calendar &calendar, Connection &db)
 {
+    CategoryRollupBuilder::rebuild(daysToComplete(now, calendar, db), calendar, now, db);
+}
+
+QStringList daysToComplete(double now, const Calendar &calendar, Connection &db)
+{
     // Pruning deletes whole days, oldest first, by the day an interval ends: from the day of the
     // earliest end still stored, every day has all of its raw activity.
     const std::optional<double> earliestEnd = IntervalStore::earliestEnd(db);
     if (!earliestEnd)
-        return;
+        return {};
     const std::optional<double> lastRun = MaintenanceStore::lastRun(db);
     std::set<QString> days;
     for (const QString &day : CalendarDay::keys(lastRun ? std::max(*lastRun, *earliestEnd) : *earliestEnd, now, calendar))
@@ -75,7 +85,7 @@ void completeCategoryRollups(double now, const Calendar &calendar, Connection &d
             break;
         past.append(day);
     }
-    CategoryRollupBuilder::rebuild(past, calendar, now, db);
+    return past;
 }
 
 void rekeyDays(double now, const Calendar &calendar, Connection &db)

@@ -2,6 +2,8 @@
 
 #include "FocusKit/Rollups/RetentionPruner.h"
 
+#include <QStringList>
+
 #include <optional>
 
 namespace focuskit {
@@ -21,10 +23,13 @@ namespace Maintenance {
     the empty report. */
 RetentionPruner::Report run(int retentionDays, double now, const Calendar &calendar, Connection &db);
 
-/** `run` up to the pruning: completes the category rollups, rebuilds the score table and records
-    the run. Returns the instant before whose day raw activity goes (see `run`), none when nothing
-    is to be pruned; RetentionPruner then prunes up to it, at once or in slices. */
+/** `run` up to the pruning: completes the category rollups, then `finishRun`. Returns the instant
+    before whose day raw activity goes (see `run`), none when nothing is to be pruned;
+    RetentionPruner then prunes up to it, at once or in slices. */
 std::optional<double> prepare(int retentionDays, double now, const Calendar &calendar, Connection &db);
+/** `prepare` after the category rollups (which may have been rebuilt in slices before it):
+    rebuilds the score table through the day of `now` and records the run; the same result. */
+std::optional<double> finishRun(int retentionDays, double now, const Calendar &calendar, Connection &db);
 
 /** Rebuilds the category rollup of every day before today that ended since the last recorded run
     (the run's own day included), or, before the first run, of every past day. Ending a session
@@ -32,6 +37,9 @@ std::optional<double> prepare(int retentionDays, double now, const Calendar &cal
     before the day of the earliest remaining interval end are never rebuilt: their raw activity may
     be pruned already, and their rows are all that is left of them. */
 void completeCategoryRollups(double now, const Calendar &calendar, Connection &db);
+/** The days `completeCategoryRollups` rebuilds, oldest first: every past day before the first
+    run, so they can be rebuilt a few per write. */
+[[nodiscard]] QStringList daysToComplete(double now, const Calendar &calendar, Connection &db);
 
 /** Keys every stored day again in `calendar`'s zone, after the days were keyed in another one:
     rebuilds all day rollups from the finished sessions, the category rollups of every day whose

@@ -109,6 +109,13 @@ void close(const ActivityInterval &interval, double at, Connection &db)
     update->execute({std::max(interval.startedAt, at), SqlValue::of(*interval.id)});
 }
 
+void update(const ActivityInterval &interval, Connection &db)
+{
+    if (interval.endedAt)
+        TimeOrderError::check(QStringLiteral("an activity interval"), interval.startedAt, *interval.endedAt);
+    Records::update(interval, db);
+}
+
 std::optional<double> earliestEndBetween(double after, double before, Connection &db)
 {
     const QVariant end = db.scalar(

@@ -41,6 +41,8 @@ std::optional<double> earliestStart(Connection &db);
 ActivityInterval insert(ActivityInterval interval, Connection &db);
 /** Sets the end to the later of the interval's start and `at`; an interval without id is left alone. */
 void close(const ActivityInterval &interval, double at, Connection &db);
+/** Writes the stored interval with the same id over with this one. */
+void update(const ActivityInterval &interval, Connection &db);
 /** The earliest end of a closed interval that ended after `after` and before `before`, or none. */
 std::optional<double> earliestEndBetween(double after, double before, Connection &db);
 /** (start, end) of each active interval that ended in [from, to), in no particular order. */

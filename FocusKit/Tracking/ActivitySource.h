@@ -29,6 +29,9 @@ public:
     /** Which applications the source records without a name, in words for the user; empty when
         it names every one. */
     [[nodiscard]] virtual QString blindSpots() const { return {}; }
+    /** An application of the blind spots has been in front since the source started (or the
+        source cannot see at all): what would let it see more is worth offering now. */
+    [[nodiscard]] virtual bool hasMissedAnApp() const { return false; }
 };
 
 } // namespace focuskit

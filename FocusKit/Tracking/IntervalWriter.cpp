@@ -40,7 +40,7 @@ void IntervalWriter::apply(const ActivitySnapshot &snapshot)
         return;
 
     ActivityInterval next;
-    next.startedAt = previous ? std::max(previous->startedAt, snapshot.at()) : snapshot.at();
+    next.startedAt = snapshot.at();
     next.state = snapshot.state();
     next.bundleId = snapshot.bundleID();
     next.appName = snapshot.appName();
@@ -49,8 +49,36 @@ void IntervalWriter::apply(const ActivitySnapshot &snapshot)
         next.path = site->path;
     }
     next.isBrowser = snapshot.isBrowser();
+    if (previous && next.startedAt <= previous->startedAt) {
+        // Stamped before the latest began (held across a set clock, idle since before a switch): it
+        // is what has been in front since then, so the latest takes it on instead of ending at once.
+        next.startedAt = previous->startedAt;
+        retag(std::move(next));
+        return;
+    }
     const double startedAt = next.startedAt;
     push(std::move(next), startedAt);
+}
+
+void IntervalWriter::retag(ActivityInterval latest)
+{
+    if (!m_waiting.empty()) {
+        m_waiting.back().next = std::move(latest);
+        write(std::nullopt);
+        return;
+    }
+    latest.id = m_open->id;
+    try {
+        m_queue.write([&](Connection &db) { IntervalStore::update(latest, db); });
+        m_open = std::move(latest);
+    } catch (const DatabaseError &error) {
+        if (isPassing(error)) {
+            const double startedAt = latest.startedAt;
+            latest.id.reset();
+            m_waiting.push_back({std::move(latest), startedAt}); // written by the next retry
+        }
+        throw;
+    }
 }
 
 void IntervalWriter::restamp(double before, double after)

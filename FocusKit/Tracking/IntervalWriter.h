@@ -57,6 +57,8 @@ private:
     /** The last waiting change, else the open interval. */
     [[nodiscard]] std::optional<ActivityInterval> latest() const;
     void push(ActivityInterval next, double previousEndsAt);
+    /** The latest interval, written or waiting, takes `latest`'s identity from its start on. */
+    void retag(ActivityInterval latest);
     void write(std::optional<double> closeAt);
 
     DatabaseQueue &m_queue;

@@ -22,6 +22,7 @@ add_executable(quillmark-test-quick-window App/Support/TestQuickWindowMain.cpp)
 target_link_libraries(quillmark-test-quick-window PRIVATE Qt6::Quick)
 
 add_library(QuillmarkAppTestSupport STATIC
+    App/Support/AppIdentityPrinter.h
     App/Support/CapturedLog.h App/Support/CapturedLog.cpp
     App/Support/ChildProcess.h App/Support/ChildProcess.cpp
     App/Support/DBusMock.h App/Support/DBusMock.cpp
@@ -74,6 +75,10 @@ target_link_libraries(QuillmarkAppFakes PUBLIC QuillmarkApp)
 # the portal's Reduce Motion on private buses (dbus)
 quillmark_add_test_folder(App/Platform LABEL unit LIBS QuillmarkApp QuillmarkAppTestSupport)
 quillmark_add_test_folder(App/Platform/X11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport PkgConfig::TEST_XCB)
+# window activation on the accessibility bus, from a Qt application that speaks it
+target_compile_definitions(AppPlatformX11Tests PRIVATE
+    QUILLMARK_TEST_QUICK_WINDOW="$<TARGET_FILE:quillmark-test-quick-window>")
+add_dependencies(AppPlatformX11Tests quillmark-test-quick-window)
 quillmark_add_test_folder(App/Platform/DBus LABEL dbus LIBS QuillmarkApp QuillmarkAppTestSupport)
 
 # Tracking: activity source, engine, browser catalogue and permissions with fake desktop services (unit)

@@ -11,20 +11,28 @@ namespace {
 
 // Every accessibility fault a registered screen may show, with the reason. A fault belongs here
 // only when the window is right as it is.
-//
-// TEMPORARY, TODO(#32): the windows whose accessibility is still being built (the dashboards, the
-// cargo card, settings, goals, onboarding, the start-up window and the consent prompt). Each row
-// goes when its window passes the audit; none may be added.
 constexpr AccessibilityAllowance allowances[] = {
-    {"dashboard*", "*", "TEMPORARY: the insights dashboard is still being made accessible"},
-    {"compact-dashboard*", "*", "TEMPORARY: the compact dashboard is still being made accessible"},
-    {"cargo-*", "*", "TEMPORARY: the cargo card is still being made accessible"},
-    {"*", "*DailyShipView", "TEMPORARY: the cargo card, in the island and the planner too"},
-    {"goal*", "*", "TEMPORARY: the goals window, editor and sheets are still being made accessible"},
-    {"settings-*", "*", "TEMPORARY: settings are still being made accessible"},
-    {"onboarding-*", "*", "TEMPORARY: onboarding is still being made accessible"},
-    {"startup-*", "*", "TEMPORARY: the start-up window is still being made accessible"},
-    {"browser-consent", "*", "TEMPORARY: the consent prompt is still being made accessible"},
+    // The seconds change no accessible text; the minutes do, once a minute.
+    {"*", "not heard: IslandClockSide#clock *",
+     "the session clock is heard in whole minutes (\"Time remaining, 21 minutes\"), so its seconds "
+     "send a screen reader nothing"},
+    // An open combo box's entries are moved through by the arrows from the combo box, as on the desktop.
+    {"goal-editor-period-menu", "not reached: MenuItem*", "entries of the open combo box"},
+    {"settings-privacy-dark-retention-menu", "not reached: ItemDelegate*", "entries of the open combo box"},
+    {"onboarding-welcome-planning", "same name: \"Close practice planner\"*",
+     "Pip and the close button both close the practice planner, and both are named so"},
+    {"onboarding-first-goal-picker", "same name: \"Remove *",
+     "the chip behind the modal picker and the picker's badge remove the same app from the same list"},
+    // Tab stops at one day of the month, the arrows move between the days, as in a list
+    {"cargo-calendar", "not reached: PlainLabel * in MonthGrid#monthGrid", "a month's days are one Tab stop"},
+    {"cargo-*", "same name: * in CargoShipScene#scene < DailyShipView and AbstractButton in ListView#dayList",
+     "a session's cube and its row in the open day list are the same session, opened alike"},
+    // An open popup keeps the keyboard until it closes; the audit still focuses what it covers.
+    {"onboarding-first-goal-picker", "focus not shown: PlannerRemoveButton in PlannerRuleChip#goalChip*",
+     "under the modal picker"},
+    {"cargo-calendar", "focus not shown: AbstractButton#shipped", "under the open calendar"},
+    {"cargo-today-list", "focus not shown: AbstractButton#runningIndicator", "under the open day list"},
+    {"compact-dashboard-menu", "focus not shown: CargoIconButton#previousDay", "under the open range menu"},
 };
 
 } // namespace

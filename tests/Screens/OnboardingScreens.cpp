@@ -125,10 +125,9 @@ std::vector<Screen> onboardingScreens()
         onboarding("onboarding-tracking-on", trackingOn, tracking),
         onboarding("onboarding-tracking-unavailable",
                    [](test::OnboardingRig &rig, const OutsideNames &) {
-                       test::OnboardingRig::setWaylandSession();
-                       rig.unavailableReason = QStringLiteral("Quillmark cannot see which window is in front (there "
-                                                              "is no X display, or this desktop does not tell), so it "
-                                                              "records nothing.");
+                       rig.unavailableReason = QStringLiteral("This Wayland desktop does not tell Quillmark which "
+                                                              "app is in front, so nothing is recorded until you log "
+                                                              "in to an X11 (Xorg) session.");
                    },
                    tracking),
         onboarding("onboarding-skip-alert", {},

@@ -11,6 +11,7 @@
 #include "FocusKit/Storage/Connection.h"
 #include "App/Tracking/BrowserConsentStore.h"
 #include "tests/App/Fakes/FakeBrowserAccessibility.h"
+#include "tests/App/Support/Waits.h"
 #include "tests/Screens/QmlWindow.h"
 
 #include <QCoreApplication>
@@ -149,10 +150,12 @@ std::unique_ptr<QuickWindowHandle> openDelete(ScreenContext &context, Outcome ou
     SettingsDataActionsModel *actions = dataActions(*window);
     if (!actions)
         return window;
-    if (outcome == Outcome::confirming)
+    if (outcome == Outcome::confirming) {
         actions->setConfirming(true);
-    else
+    } else {
         actions->deleteEverything();
+        (void)testsupport::waitFor([actions] { return !actions->deleting(); });
+    }
     scrollToEnd(window->window(), "paneArea"); // the outcome line sits below the fold
     return window;
 }

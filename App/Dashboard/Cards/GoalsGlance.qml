@@ -57,7 +57,8 @@ DashboardCard {
         visible: text.length > 0
         text: list.toggleText
         // "Show less" alone could be any card's
-        Accessible.name: list.showingAll ? qsTr("Show fewer goals") : text
+        Accessibility.name: list.showingAll ? qsTr("Show less, goals") : text
+        Accessibility.expanded: list.showingAll
         onActivated: list.toggle()
     }
     RowLayout {

@@ -41,7 +41,7 @@ DashboardCard {
                     activeFocusOnTab: true
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData
-                    Accessible.selected: selected
+                    Accessibility.selected: selected
                     Accessible.onPressAction: root.activities.filter = modelData
                     Keys.onSpacePressed: root.activities.filter = modelData
                     Keys.onReturnPressed: root.activities.filter = modelData
@@ -93,6 +93,7 @@ DashboardCard {
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 clip: true
+                activeFocusOnTab: true
                 text: root.activities.query
                 onTextEdited: root.activities.query = text
                 font: Theme.caption
@@ -111,6 +112,11 @@ DashboardCard {
                     font: search.font
                     color: Theme.textTertiary
                 }
+            }
+            FocusRing {
+                radius: 7
+                // a field shows it however it took the keyboard: the caret alone is easy to miss
+                shown: search.activeFocus
             }
         }
         Rectangle {

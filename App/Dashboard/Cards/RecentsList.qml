@@ -54,7 +54,8 @@ DashboardCard {
         visible: text.length > 0
         text: root.recents.toggleText
         // "Show less" alone could be any card's
-        Accessible.name: root.recents.showingAll ? qsTr("Show fewer recent sessions") : text
+        Accessibility.name: root.recents.showingAll ? qsTr("Show less, recent sessions") : text
+        Accessibility.expanded: root.recents.showingAll
         onActivated: root.recents.showingAll = !root.recents.showingAll
     }
 }

@@ -173,7 +173,13 @@ TEST(IslandLayoutTest, MeasuresInTheIslandsFontsRoundedUp)
     EXPECT_EQ(measured.driftTag, IslandLayout::textWidth(QStringLiteral("drift"), IslandLayout::driftTagFont()));
     EXPECT_GT(measured.widestClock, measured.clock);
     EXPECT_EQ(measured.clock, std::ceil(measured.clock));
-    // Tabular digits: every clock of one shape is as wide as any other.
+    // Tabular digits: every clock of one shape is as wide as any other, so each shape is measured
+    // once; what is kept must be what this text measures.
+    for (const char *clock : {"11:11", "9:59", "0:00", "59:59", "1:00:00", "+0:07", "+12:34", "+1:00:01"}) {
+        SCOPED_TRACE(clock);
+        const QString text = QString::fromLatin1(clock);
+        EXPECT_EQ(IslandLayout::measure(text).clock, IslandLayout::textWidth(text, IslandLayout::clockFont()));
+    }
     EXPECT_EQ(IslandLayout::measure(QStringLiteral("11:11")).clock, measured.clock);
     EXPECT_TRUE(IslandLayout::clockFont().bold());
 }

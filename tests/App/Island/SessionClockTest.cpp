@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace quillmark;
 using SessionClock::Tone;
 
@@ -42,5 +44,17 @@ TEST(SessionClockTest, ToneAndLabel)
         SCOPED_TRACE(c.remaining);
         EXPECT_EQ(SessionClock::tone(c.remaining, c.drifting), c.tone);
         EXPECT_EQ(SessionClock::accessibleLabel(c.remaining), QString::fromUtf8(c.label));
+    }
+}
+
+TEST(SessionClockTest, AccessibleValueInTheClocksWholeMinutes)
+{
+    struct Case { double remaining; const char *value; };
+    for (const Case &c : {Case{1453, "24 minutes"}, Case{1440, "24 minutes"}, Case{1439.4, "23 minutes"},
+                          Case{59.6, "1 minute"}, Case{59.4, "less than a minute"}, Case{0, "less than a minute"},
+                          Case{3900, "1 hour 5 minutes"}, Case{-200, "3 minutes"},
+                          Case{std::numeric_limits<double>::infinity(), "less than a minute"}}) {
+        SCOPED_TRACE(c.remaining);
+        EXPECT_EQ(SessionClock::accessibleValue(c.remaining), QString::fromUtf8(c.value));
     }
 }

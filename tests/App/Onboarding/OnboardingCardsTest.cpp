@@ -9,29 +9,24 @@ using namespace quillmark;
 
 TEST(OnboardingCardsTest, TrackingNeverReadsOnWhileItCannotSeeTheDesktop)
 {
-    const TrackingCardLook off = trackingCardLook(false, {}, false);
+    const TrackingCardLook off = trackingCardLook(false, {});
     EXPECT_EQ(off.symbol, "waveform.path.ecg");
     EXPECT_EQ(off.title, "Activity tracking");
     EXPECT_TRUE(off.explanation.endsWith("Continue turns it on; you can change it later in Settings."));
     EXPECT_EQ(off.symbolColor, QColor(Palette::green));
 
-    const TrackingCardLook on = trackingCardLook(true, {}, true);
+    const TrackingCardLook on = trackingCardLook(true, {});
     EXPECT_EQ(on.symbol, "checkmark.circle.fill");
     EXPECT_EQ(on.title, "Activity tracking is on");
     EXPECT_EQ(on.symbolColor, QColor(Palette::green)); // green in both states
 
     for (const bool enabled : {true, false}) {
         SCOPED_TRACE(enabled);
-        const TrackingCardLook blind = trackingCardLook(enabled, QStringLiteral("No X display."), false);
+        // tracking's own reason, which names what this desktop lacks
+        const TrackingCardLook blind = trackingCardLook(enabled, QStringLiteral("No idle time."));
         EXPECT_EQ(blind.title, "Activity tracking can\u2019t see this desktop");
-        EXPECT_EQ(blind.explanation, "No X display.");
+        EXPECT_EQ(blind.explanation, "No idle time.");
         EXPECT_EQ(blind.symbolColor, QColor(Palette::driftText));
-        // one sentence in a Wayland session: the session is the reason, whatever the source said
-        const TrackingCardLook wayland = trackingCardLook(enabled, QStringLiteral("No X display."), true);
-        EXPECT_EQ(wayland.title, blind.title);
-        EXPECT_EQ(wayland.explanation,
-                  "A Wayland session does not tell Quillmark which app is in front, so nothing is recorded until "
-                  "you log in to an X11 (Xorg) session; your choice here is kept.");
     }
 }
 

@@ -41,11 +41,6 @@ public:
             qputenv(name, root.filePath(QString::fromLatin1(folder)).toLocal8Bit());
         }
         QDir().mkpath(root.filePath(QStringLiteral("share/applications")));
-        // an X11 session unless the test says otherwise (setWaylandSession)
-        for (const char *name : {"XDG_SESSION_TYPE", "WAYLAND_DISPLAY"})
-            m_saved.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
-        qputenv("XDG_SESSION_TYPE", "x11");
-        qunsetenv("WAYLAND_DISPLAY");
     }
     ~OnboardingRig()
     {
@@ -68,9 +63,6 @@ public:
             file.write("[Desktop Entry]\nType=Application\nName=" + name
                        + "\nExec=/bin/true %u\nMimeType=x-scheme-handler/https;\n");
     }
-
-    /** Until the rig goes, the session reads as a Wayland one. */
-    static void setWaylandSession() { qputenv("XDG_SESSION_TYPE", "wayland"); }
 
     PermissionsModel &permissions()
     {

@@ -1,13 +1,23 @@
 #include "App/Settings/SettingsDataActionsModel.h"
 
 #include "tests/App/Settings/SettingsRig.h"
+#include "tests/App/Support/Waits.h"
 
 #include <QSignalSpy>
 
 namespace quillmark {
 namespace {
 
-using SettingsDataActionsModelTest = test::SettingsRig;
+class SettingsDataActionsModelTest : public test::SettingsRig
+{
+protected:
+    /** Presses Delete and waits for the erase on its worker to end. */
+    static void deleteAndWait(SettingsDataActionsModel &actions)
+    {
+        actions.deleteEverything();
+        ASSERT_TRUE(testsupport::waitFor([&] { return !actions.deleting(); }));
+    }
+};
 
 TEST_F(SettingsDataActionsModelTest, ADeleteErasesStopsTrackingAndRefreshesTwiceInARow)
 {
@@ -26,6 +36,12 @@ TEST_F(SettingsDataActionsModelTest, ADeleteErasesStopsTrackingAndRefreshesTwice
         SCOPED_TRACE(attempt);
         actions.deleteEverything();
         EXPECT_FALSE(actions.confirming());
+        // the erase runs on a worker; meanwhile the line says so and tracking records nothing
+        EXPECT_TRUE(actions.deleting());
+        EXPECT_EQ(actions.result(), QStringLiteral("Deleting\u2026"));
+        EXPECT_FALSE(engine->isRunning());
+        actions.deleteEverything(); // a second press while it runs starts nothing
+        ASSERT_TRUE(testsupport::waitFor([&] { return !actions.deleting(); }));
         EXPECT_EQ(actions.result(), QStringLiteral("Deleted. Tracking is off until you turn it back on."));
         EXPECT_FALSE(actions.resultFailed());
         EXPECT_EQ(count("session"), 0);
@@ -48,7 +64,7 @@ TEST_F(SettingsDataActionsModelTest, AFailedEraseChangesNothing)
                                   "BEGIN SELECT RAISE(ABORT, 'goals are kept'); END"));
     });
     SettingsDataActionsModel actions(settings, [this] { return coordinator.get(); });
-    actions.deleteEverything();
+    deleteAndWait(actions);
 
     // a sentence for the user; what SQLite said goes to the log
     EXPECT_EQ(actions.result(), QStringLiteral("Couldn't delete your data."));
@@ -68,7 +84,7 @@ TEST_F(SettingsDataActionsModelTest, AFailedCompactionStillRunsTheSuccessSteps)
     EXPECT_TRUE(reader.scalar(QStringLiteral("SELECT count(*) FROM session")).isValid());
 
     SettingsDataActionsModel actions(settings, [this] { return coordinator.get(); });
-    actions.deleteEverything();
+    deleteAndWait(actions);
 
     const QString result = actions.result();
     EXPECT_TRUE(result.startsWith(QStringLiteral("Deleted, but Quillmark couldn't compact its data file. Another "
@@ -84,10 +100,24 @@ TEST_F(SettingsDataActionsModelTest, AFailedCompactionStillRunsTheSuccessSteps)
 
     reader.execute(QStringLiteral("COMMIT"));
     QSignalSpy results(&actions, &SettingsDataActionsModel::resultChanged);
-    actions.deleteEverything();
+    deleteAndWait(actions);
     EXPECT_EQ(actions.result(), QStringLiteral("Deleted. Tracking is off until you turn it back on."));
     EXPECT_FALSE(actions.resultFailed());
-    EXPECT_EQ(results.count(), 1);
+    EXPECT_EQ(results.count(), 2) << "Deleting…, then Deleted";
+}
+
+TEST_F(SettingsDataActionsModelTest, ViewsAreReadAgainWhenTheWindowClosedDuringTheErase)
+{
+    ASSERT_TRUE(coordinator->model().session());
+    {
+        SettingsDataActionsModel actions(settings, [this] { return coordinator.get(); });
+        actions.deleteEverything();
+    }
+    QSignalSpy ended(&coordinator->eraser(), &EverythingEraser::finished);
+    ASSERT_TRUE(ended.wait(testsupport::generousWaitMs));
+    EXPECT_EQ(count("session"), 0);
+    EXPECT_FALSE(coordinator->model().session());
+    EXPECT_FALSE(settings.trackingEnabled());
 }
 
 TEST_F(SettingsDataActionsModelTest, WithoutACoordinatorThereIsNothingToDelete)

@@ -10,6 +10,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimeZone>
+#include <QTimer>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,32 @@ namespace {
 const focuskit::Calendar utc{QTimeZone::utc(), Qt::Monday};
 constexpr double day = 86400;
 constexpr double now = 1'717'243'200; // noon, 1 June 2024
+
+/** `perDay` minutes of editor use on each of the `days` days before today's. */
+void fillDays(focuskit::AppDatabase &database, int days, int perDay)
+{
+    database.write([&](focuskit::Connection &db) {
+        for (int d = days; d >= 1; --d)
+            for (int i = 0; i < perDay; ++i) {
+                const double start = now - d * day + i * 60;
+                db.execute(QStringLiteral("INSERT INTO activity_interval (started_at, ended_at, state, bundle_id) "
+                                          "VALUES (?, ?, 'active', 'org.example.Editor')"),
+                           {start, start + 60});
+            }
+    });
+}
+
+/** Each day's rollup rows as "day bucket seconds". */
+QStringList categoryRows(focuskit::AppDatabase &database)
+{
+    return database.read([](focuskit::Connection &db) {
+        QStringList rows;
+        for (const focuskit::Row &row : db.rows(QStringLiteral(
+                 "SELECT day || ' ' || bucket || ' ' || seconds AS line FROM category_day_rollup ORDER BY day, bucket")))
+            rows.append(row.text(QStringLiteral("line")));
+        return rows;
+    });
+}
 
 } // namespace
 
@@ -35,15 +64,7 @@ TEST(DailyMaintenanceTest, OldActivityGoesInSlicesAndTheLogIsEmptiedAfter)
     const focuskit::DatabaseLocation location = focuskit::DatabaseLocation::temporary(QStringLiteral("maintenance"));
     focuskit::AppDatabase database(location, [] { return now; });
     const int days = 3 * DailyMaintenance::daysPerSlice;
-    database.write([&](focuskit::Connection &db) {
-        for (int d = days + 5; d >= 1; --d)
-            for (int i = 0; i < 200; ++i) {
-                const double start = now - d * day + i * 60;
-                db.execute(QStringLiteral("INSERT INTO activity_interval (started_at, ended_at, state, bundle_id) "
-                                          "VALUES (?, ?, 'active', 'org.example.Editor')"),
-                           {start, start + 60});
-            }
-    });
+    fillDays(database, days + 5, 200);
 
     DailyMaintenance maintenance(database, utc);
     std::optional<focuskit::RetentionPruner::Report> report;
@@ -58,4 +79,36 @@ TEST(DailyMaintenanceTest, OldActivityGoesInSlicesAndTheLogIsEmptiedAfter)
     EXPECT_EQ(report->daysPruned.size(), size_t(days)); // the 5 days before now stay
     EXPECT_EQ(report->intervalsDeleted, qint64(days) * 200);
     EXPECT_EQ(QFileInfo(*location.path() + QStringLiteral("-wal")).size(), 0);
+}
+
+// A file never maintained has every past day to roll up: they go a month of days per write, with
+// the event loop turning in between, and end as the same rows as the maintenance in one write.
+TEST(DailyMaintenanceTest, TheFirstRunRollsUpEveryPastDayInSlices)
+{
+    testsupport::testApplication();
+    const int days = 2 * DailyMaintenance::rollupDaysPerSlice + 5;
+    focuskit::AppDatabase oneWrite(focuskit::DatabaseLocation::inMemory(), [] { return now; });
+    fillDays(oneWrite, days, 30);
+    oneWrite.runMaintenance(now, 0, utc);
+    focuskit::AppDatabase sliced(focuskit::DatabaseLocation::inMemory(), [] { return now; });
+    fillDays(sliced, days, 30);
+
+    DailyMaintenance maintenance(sliced, utc);
+    maintenance.onFailed = [](const std::exception &error) { ADD_FAILURE() << error.what(); };
+    QSignalSpy finished(&maintenance, &DailyMaintenance::finished);
+    std::set<qint64> daysSeen; // rolled-up days as the event loop saw them between writes
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        daysSeen.insert(sliced.read([](focuskit::Connection &db) {
+            return db.scalar(QStringLiteral("SELECT count(DISTINCT day) FROM category_day_rollup")).toLongLong();
+        }));
+    });
+    probe.start(0);
+    maintenance.start(now, 0);
+    ASSERT_TRUE(finished.wait(30000));
+
+    EXPECT_TRUE(daysSeen.contains(DailyMaintenance::rollupDaysPerSlice)) << "the first slice alone";
+    EXPECT_EQ(categoryRows(sliced).size(), days);
+    EXPECT_EQ(categoryRows(sliced), categoryRows(oneWrite));
+    EXPECT_EQ(sliced.maintenanceDays(now, utc), QStringList()) << "the run was recorded";
 }

@@ -202,6 +202,35 @@ TEST_F(FocusCoordinatorTest, DaysKeyedInAnotherTimeZoneAreKeyedAgainSoTodayAgree
     EXPECT_EQ(settings.dayKeysZone(), QStringLiteral("Europe/Helsinki"));
 }
 
+TEST_F(FocusCoordinatorTest, AZoneChangeWhileRunningMovesTodayTheCargoAndTheDashboardTogether)
+{
+    // ended at 23:30 UTC on 5 March, which is 01:30 on the 6th in Helsinki
+    clock = tenAm + 13 * 3600;
+    const focuskit::Session session = storeRunningSession(1800, false);
+    storeActivity(editor, clock, clock + 1800);
+    database.endSession(session.id, clock + 1800, SessionEndReason::endedEarly, calendar, 5);
+    clock += 3600 + 600; // 00:10 UTC on the 6th
+
+    QByteArray systemZone = "UTC";
+    FocusCoordinator::Services followed = services();
+    followed.systemZoneId = [&systemZone] { return systemZone; };
+    FocusCoordinator coordinator(engine, followed);
+    coordinator.openCompactDashboardWindow();
+    DailyShipModel &cargo = coordinator.islandCargo();
+    cargo.reload(std::nullopt);
+    ASSERT_EQ(coordinator.model().today().sessions, 0);
+    ASSERT_TRUE(cargo.shipSessions().empty()) << "yesterday's, in UTC";
+
+    systemZone = "Europe/Helsinki";
+    coordinator.tick();
+    EXPECT_EQ(coordinator.model().today().sessions, 1) << "today in Helsinki holds the session";
+    EXPECT_EQ(cargo.shipSessions().size(), 1u);
+    EXPECT_EQ(coordinator.compactDashboardModel()->calendar().timeZone, QTimeZone("Europe/Helsinki"));
+    EXPECT_EQ(database.dayTotals(QStringLiteral("2024-03-06")).sessions, 1);
+    EXPECT_EQ(database.dayTotals(QStringLiteral("2024-03-05")).sessions, 0);
+    EXPECT_EQ(settings.dayKeysZone(), QStringLiteral("Europe/Helsinki"));
+}
+
 TEST_F(FocusCoordinatorTest, PermissionsSayWhenTheEngineCannotSeeTheDesktop)
 {
     source.reason = QStringLiteral("Wayland session.");
@@ -332,10 +361,12 @@ TEST_F(FocusCoordinatorTest, AVisibleDashboardIsReusedAndAClosedOneReplaced)
     windows.opened.front()->close();
     settle();
     EXPECT_TRUE(coordinator().windows().empty());
+    // a closed window and its model are let go at once, not kept until the next open
+    EXPECT_EQ(windows.opened.front(), nullptr);
+    EXPECT_EQ(coordinator().dashboardModel(), nullptr);
     coordinator().openDashboardWindow();
-    EXPECT_NE(coordinator().dashboardModel(), first);
+    EXPECT_NE(coordinator().dashboardModel(), nullptr);
     EXPECT_EQ(coordinator().windows().size(), 1u);
-    EXPECT_EQ(windows.opened.front(), nullptr); // the closed window was let go
 }
 
 TEST_F(FocusCoordinatorTest, OnlyVisibleDashboardsFollowTheRunningSession)

@@ -6,23 +6,25 @@
 
 using namespace quillmark;
 
-TEST(ShellExtensionOfferTest, StateFollowsTheShellTheFilesAndTheReports)
+TEST(ShellExtensionOfferTest, StateFollowsTheShellTheFilesTheReportsAndWhatTrackingMissed)
 {
     using State = ShellExtensionState;
     struct Case {
         std::optional<int> version;
         bool installed;
         bool reporting;
+        bool missed;
         State expected;
     };
-    for (const Case &c : {Case{std::nullopt, true, true, State::notNeeded}, // not GNOME on Wayland
-                          Case{42, false, false, State::unsupported},
-                          Case{43, false, false, State::available},
-                          Case{48, false, false, State::available}, // the module format
-                          Case{43, true, false, State::installed},  // waits for the next login
-                          Case{44, true, true, State::running}}) {
-        SCOPED_TRACE(c.version.value_or(0));
-        EXPECT_EQ(shellExtensionState(c.version, c.installed, c.reporting), c.expected);
+    for (const Case &c : {Case{std::nullopt, true, true, true, State::notNeeded}, // not GNOME on Wayland
+                          Case{43, false, false, false, State::notNeeded}, // no unnamed app in front yet
+                          Case{42, false, false, true, State::unsupported},
+                          Case{43, false, false, true, State::available},
+                          Case{48, false, false, true, State::available}, // the module format
+                          Case{43, true, false, false, State::installed},  // waits for the next login
+                          Case{44, true, true, false, State::running}}) {
+        SCOPED_TRACE(testing::Message() << c.version.value_or(0) << (c.missed ? " missed" : ""));
+        EXPECT_EQ(shellExtensionState(c.version, c.installed, c.reporting, c.missed), c.expected);
     }
 }
 

@@ -280,9 +280,9 @@ TEST_F(WorkspaceActivitySourceTest, UnavailableWhenTheFrontWindowOrTheIdleTimeCa
     const std::optional<QString> noIdle = source.unavailableReason();
     ASSERT_TRUE(noIdle);
     EXPECT_TRUE(noIdle->contains(QStringLiteral("step away"))) << noIdle->toStdString();
-    input.setAvailable(true);
+    // The front-window source words its own reason: it knows what this desktop lacks.
     frontmost.setAvailable(false);
-    EXPECT_TRUE(source.unavailableReason());
+    EXPECT_EQ(source.unavailableReason(), frontmost.unavailableReason());
 }
 
 // What the switch leaves on file, through the tracking engine's real interval writer: one interval for

@@ -62,7 +62,9 @@ protected:
         m_model = std::make_unique<FocusModel>(FocusModel::Dependencies{
             *m_database, *m_settings, [](const QString &) { return std::nullopt; }});
         m_cargo = std::make_unique<DailyShipModel>(*m_database);
-        m_host = std::make_unique<QuickIslandHost>(*m_engine, nullptr, m_motion, QString());
+        const DesktopSession session = DesktopSession::read();
+        ASSERT_TRUE(session.isWayland());
+        m_host = std::make_unique<QuickIslandHost>(*m_engine, session.kind(), nullptr, m_motion, QString());
         m_host->setPlannerSources(*m_settings, {});
         IslandHost::Actions actions;
         actions.onToggle = [this] { ++toggles; };

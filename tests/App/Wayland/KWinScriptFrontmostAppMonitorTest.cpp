@@ -1,5 +1,6 @@
 #include "App/Platform/KWinScriptFrontmostAppMonitor.h"
 
+#include "tests/App/Support/AppIdentityPrinter.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestBus.h"
@@ -19,14 +20,6 @@ using namespace quillmark::testsupport;
 namespace {
 
 const QString applicationsDir = QStringLiteral(TEST_DATA_DIR "/kde/applications");
-
-std::string describe(const std::optional<AppIdentity> &app)
-{
-    if (!app)
-        return "<none>";
-    return app->bundleId.value_or("-").toStdString() + " | " + app->name.value_or("-").toStdString() + " | "
-        + (app->pid ? std::to_string(*app->pid) : "-");
-}
 
 /** A headless Plasma session: KWin with XWayland on a private session bus. */
 class KWinScriptFrontmostAppMonitorTest : public ::testing::Test
@@ -89,7 +82,7 @@ TEST_F(KWinScriptFrontmostAppMonitorTest, NamesNativeAndXWaylandWindowsAsTheX11P
     };
     for (const Case &c : cases) {
         const std::optional<AppIdentity> front = bringForward(monitor, c.app);
-        EXPECT_EQ(front, c.expected) << describe(front);
+        EXPECT_EQ(front, c.expected);
     }
 }
 
@@ -119,4 +112,21 @@ TEST_F(KWinScriptFrontmostAppMonitorTest, AnswersOnlyKWinAndUnloadsItsScript)
         QStringLiteral("isScriptLoaded")) << QString::fromLatin1(KWinScriptFrontmostAppMonitor::scriptName));
     ASSERT_TRUE(loaded.isValid()) << loaded.error().message().toStdString();
     EXPECT_FALSE(loaded.value());
+}
+
+// KWin forgets its scripts when it ends; a KWin that starts again gets the script again.
+TEST_F(KWinScriptFrontmostAppMonitorTest, LoadsItsScriptIntoAKWinThatStartsAgain)
+{
+    KWinScriptFrontmostAppMonitor monitor(m_bus.connection(QStringLiteral("quillmark")), {applicationsDir});
+    ASSERT_TRUE(monitor.isAvailable());
+    m_kwin.stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !monitor.isAvailable(); }, 10000));
+
+    ASSERT_TRUE(m_kwin.start(m_bus)) << m_kwin.errorString().toStdString();
+    ChildProcess qtApp;
+    ASSERT_TRUE(startApp(qtApp, QStringLiteral(QUILLMARK_TEST_QT_WINDOW), {QStringLiteral("org.example.QtWriter")},
+                         {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland")}}));
+    const std::optional<AppIdentity> front = bringForward(monitor, qtApp);
+    EXPECT_EQ(front, (AppIdentity{QStringLiteral("org.example.QtWriter"), QStringLiteral("Qt Writer"), qtApp.pid()}));
+    EXPECT_TRUE(monitor.isAvailable());
 }

@@ -68,11 +68,13 @@ bool KWinSession::start(TestBus &sessionBus)
     // Debian gives kwin_wayland a file capability (cap_sys_resource); where that capability is not
     // in the bounding set, as in containers, the kernel refuses to run it. A copy has none.
     const QString kwin = m_dir.filePath(QStringLiteral("kwin_wayland"));
+    QFile::remove(kwin); // from an earlier start
     if (!QFile::copy(QStringLiteral("/usr/bin/kwin_wayland"), kwin))
         return fail(QStringLiteral("cannot copy /usr/bin/kwin_wayland (is kwin-wayland installed?)"));
 
     // KWin starts this once XWayland runs, with DISPLAY set to it.
     const QString displayFile = m_dir.filePath(QStringLiteral("display"));
+    QFile::remove(displayFile); // an earlier KWin's XWayland
     const QString reporter = m_dir.filePath(QStringLiteral("report-display"));
     QFile script(reporter);
     if (!script.open(QIODevice::WriteOnly)

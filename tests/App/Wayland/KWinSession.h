@@ -35,7 +35,8 @@ public:
     KWinSession(const KWinSession &) = delete;
     KWinSession &operator=(const KWinSession &) = delete;
 
-    /** Starts KWin and waits until it serves the bus and XWayland runs. */
+    /** Starts KWin and waits until it serves the bus and XWayland runs; after stop(), a new KWin
+        on the same socket, as when KWin starts again. */
     bool start(TestBus &sessionBus);
     void stop();
 

@@ -108,19 +108,18 @@ TEST_F(IntervalWriterTest, WritesOneIntervalPerChangeOfIdentity)
         {app(140, "chromium", "Chromium", std::nullopt, true),
          {"1 100..120 active org.gnome.gedit Text Editor - -", "2 120..130 active chromium Chromium example.com /a browser",
           "3 130..140 active chromium Chromium example.com /b browser", "4 140..open active chromium Chromium - - browser"}},
-        // Dated before the open interval's start (idle is dated at the last input): zero length.
+        // Dated before the open interval's start (idle is dated at the last input): the open
+        // interval takes it on, never a row of no length.
         {ActivitySnapshot(ActivityState::idle, 135),
          {"1 100..120 active org.gnome.gedit Text Editor - -", "2 120..130 active chromium Chromium example.com /a browser",
-          "3 130..140 active chromium Chromium example.com /b browser", "4 140..140 active chromium Chromium - - browser",
-          "5 140..open idle - - - -"}},
+          "3 130..140 active chromium Chromium example.com /b browser", "4 140..open idle - - - -"}},
         {ActivitySnapshot(ActivityState::idle, 150),
          {"1 100..120 active org.gnome.gedit Text Editor - -", "2 120..130 active chromium Chromium example.com /a browser",
-          "3 130..140 active chromium Chromium example.com /b browser", "4 140..140 active chromium Chromium - - browser",
-          "5 140..open idle - - - -"}},
+          "3 130..140 active chromium Chromium example.com /b browser", "4 140..open idle - - - -"}},
         {ActivitySnapshot(ActivityState::locked, 200),
          {"1 100..120 active org.gnome.gedit Text Editor - -", "2 120..130 active chromium Chromium example.com /a browser",
-          "3 130..140 active chromium Chromium example.com /b browser", "4 140..140 active chromium Chromium - - browser",
-          "5 140..200 idle - - - -", "6 200..open locked - - - -"}},
+          "3 130..140 active chromium Chromium example.com /b browser", "4 140..200 idle - - - -",
+          "5 200..open locked - - - -"}},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.expected.back());
@@ -223,6 +222,11 @@ TEST_F(IntervalWriterTest, AClockStepCutsTheOpenIntervalAtTheOldTimeAndGoesOnFro
                                         "2 -2570..-2550 active org.gnome.gedit Text Editor - -",
                                         "3 -2550..-2520 active kitty kitty - -",
                                         "4 83880..83885 active kitty kitty - -", "5 83885..open idle - - - -"}));
+
+    // a change stamped before the step and handled after it is what has been in front since the step
+    writer.restamp(83890, 83890 + 86400);
+    writer.apply(app(83889, "org.gnome.gedit", "Text Editor"));
+    EXPECT_EQ(describe(database.intervals()).back(), "6 170290..open active org.gnome.gedit Text Editor - -");
 }
 
 TEST(IntervalWriterFile, AClockStepWhileAnotherProgramHoldsTheFileIsWrittenInOrderAfterwards)

@@ -222,6 +222,98 @@ TEST_F(GoalListViewTest, TheKeyboardAloneEditsAGoalAndAddsAnAppToItsWorkList)
     EXPECT_TRUE(QTest::qWaitFor([&] { return focusName(goals.get()) == "editButton"; }));
 }
 
+TEST_F(GoalListViewTest, TheKeyboardAloneCreatesAGoalWithATargetThenAddsAWebsite)
+{
+    const auto goals = open();
+    activate(*goals);
+    const auto focusName = [](QQuickWindow *in) {
+        return in->activeFocusItem() ? in->activeFocusItem()->objectName() : QString();
+    };
+    const auto tabTo = [&](QQuickWindow *in, const QString &name) {
+        for (int i = 0; i < 40 && focusName(in) != name; ++i)
+            QTest::keyClick(in, Qt::Key_Tab);
+        return focusName(in) == name;
+    };
+    const auto type = [](QQuickWindow *in, const char *text) {
+        for (const char key : QByteArray(text))
+            QTest::keyClick(in, key);
+    };
+    // Space opens a combo box's menu, Down moves to the next entry, Return takes it
+    const auto chooseNext = [](QQuickWindow *in) {
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Down, Qt::Key_Return})
+            QTest::keyClick(in, key);
+    };
+
+    ASSERT_TRUE(tabTo(goals.get(), "createFirstGoalButton"));
+    QTest::keyClick(goals.get(), Qt::Key_Return);
+    QQuickWindow *editor = dialog(*goals);
+    ASSERT_TRUE(editor);
+    activate(*editor);
+    GoalEditorModel &draft = *window.editor();
+    EXPECT_EQ(focusName(editor), "nameField");
+    type(editor, "Read");
+
+    const QString colour = draft.colors()[2];
+    ASSERT_TRUE(tabTo(editor, "swatch-" + colour));
+    QTest::keyClick(editor, Qt::Key_Space);
+    const QString symbol = draft.symbols()[5];
+    ASSERT_TRUE(tabTo(editor, "symbol-" + symbol));
+    QTest::keyClick(editor, Qt::Key_Space);
+    EXPECT_EQ(draft.symbol(), symbol);
+    QTest::keyClick(editor, Qt::Key_Space); // the chosen symbol again clears it
+    EXPECT_EQ(draft.symbol(), QString());
+    EXPECT_FALSE(editor->activeFocusItem()->property("checked").toBool());
+    QTest::keyClick(editor, Qt::Key_Space);
+
+    ASSERT_TRUE(tabTo(editor, "targetSwitch"));
+    QTest::keyClick(editor, Qt::Key_Space);
+    ASSERT_TRUE(draft.hasTarget());
+    const int duration = draft.durationIndex();
+    ASSERT_TRUE(tabTo(editor, "durationPicker"));
+    chooseNext(editor);
+    EXPECT_EQ(draft.durationIndex(), duration + 1);
+    ASSERT_TRUE(tabTo(editor, "periodPicker"));
+    chooseNext(editor);
+    EXPECT_TRUE(draft.weekly());
+    EXPECT_EQ(window.editor(), &draft) << "Return in a combo box's menu chooses; it does not save";
+
+    // Return from the name field presses Create
+    ASSERT_TRUE(tabTo(editor, "nameField"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(window.editor(), nullptr);
+    ASSERT_EQ(focus.goals().size(), 1u);
+    const focuskit::Goal stored = focus.goals()[0];
+    EXPECT_EQ(stored.name, "Read");
+    EXPECT_EQ(stored.colorHex, colour);
+    EXPECT_EQ(stored.symbol, symbol);
+    EXPECT_TRUE(stored.targetAmount.has_value());
+    EXPECT_EQ(stored.targetPeriod, focuskit::TargetPeriod::weekly);
+
+    // edited again: a website with a path, added by Return from its field
+    activate(*goals);
+    ASSERT_TRUE(tabTo(goals.get(), "editButton"));
+    QTest::keyClick(goals.get(), Qt::Key_Space);
+    editor = dialog(*goals);
+    ASSERT_TRUE(editor);
+    activate(*editor);
+    ASSERT_TRUE(tabTo(editor, "addTargetButton"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QQuickWindow *sheet = dialog(*goals);
+    ASSERT_TRUE(sheet && sheet != editor);
+    activate(*sheet);
+    ASSERT_TRUE(tabTo(sheet, "websiteKindButton"));
+    QTest::keyClick(sheet, Qt::Key_Space);
+    ASSERT_TRUE(tabTo(sheet, "hostField"));
+    type(sheet, "docs.example.com");
+    ASSERT_TRUE(tabTo(sheet, "pathField"));
+    type(sheet, "guide");
+    QTest::keyClick(sheet, Qt::Key_Return);
+    EXPECT_EQ(window.editor()->adding(), nullptr);
+    ASSERT_EQ(focus.targets().at(stored.id).size(), 1u);
+    EXPECT_EQ(focus.targets().at(stored.id)[0].host, "docs.example.com");
+    EXPECT_EQ(focus.targets().at(stored.id)[0].pathPrefix, "/guide");
+}
+
 TEST_F(GoalListViewTest, StoredGoalEditorAndAddSheetOnBothTabs)
 {
     focuskit::Goal goal = focus.newGoalDraft();

@@ -14,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -141,6 +142,44 @@ TEST_F(FocusIslandViewTest, CollapsedSessionShowsTheClockAndTheRim)
         for (double y = 4; y < 20 && !clockDrawn; y += 0.5)
             clockDrawn = at(image, {x, y}) == Palette::textPrimary;
     EXPECT_TRUE(clockDrawn);
+}
+
+// With a screen reader connected, the clock's seconds change no accessible text (each change is an
+// event sent to the screen reader); a new whole minute does.
+TEST_F(FocusIslandViewTest, TheClocksSecondsChangeNoAccessibleText)
+{
+    motion.setReduce(true);
+    storeRunningSession(300, true);
+    clock += 10;
+    model.refresh();
+    render();
+    QAccessible::setActive(true);
+    auto *label = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("clock"));
+    ASSERT_TRUE(label);
+    QAccessibleInterface *element = QAccessible::queryAccessibleInterface(label);
+    ASSERT_TRUE(element);
+    EXPECT_EQ(element->text(QAccessible::Name), QStringLiteral("Time remaining"));
+    EXPECT_EQ(element->text(QAccessible::Description), QStringLiteral("4 minutes"));
+    // Qt's attached object, whose every change of name or description sends an event
+    QObject *attached = nullptr;
+    for (QObject *child : label->children())
+        if (child->inherits("QQuickAccessibleAttached"))
+            attached = child;
+    ASSERT_TRUE(attached);
+    QSignalSpy names(attached, SIGNAL(nameChanged()));
+    QSignalSpy descriptions(attached, SIGNAL(descriptionChanged()));
+
+    for (int second = 0; second < 45; ++second) {
+        clock += 1;
+        viewModel->advanceClock();
+    }
+    EXPECT_EQ(label->property("text").toString(), QStringLiteral("4:05"));
+    EXPECT_EQ(names.count() + descriptions.count(), 0);
+    clock += 10;
+    viewModel->advanceClock();
+    EXPECT_EQ(names.count(), 0);
+    EXPECT_EQ(descriptions.count(), 1);
+    EXPECT_EQ(element->text(QAccessible::Description), QStringLiteral("3 minutes"));
 }
 
 TEST_F(FocusIslandViewTest, DriftTurnsPipRed)

@@ -49,7 +49,7 @@ protected:
         m_model = std::make_unique<FocusModel>(FocusModel::Dependencies{
             *m_database, *m_settings, [](const QString &) { return std::nullopt; }});
         m_cargo = std::make_unique<DailyShipModel>(*m_database);
-        m_host = std::make_unique<QuickIslandHost>(*m_engine, nullptr, m_motion, QString());
+        m_host = std::make_unique<QuickIslandHost>(*m_engine, DesktopSession::Kind::x11, nullptr, m_motion, QString());
         m_host->setPlannerSources(*m_settings, {});
         IslandHost::Actions actions;
         actions.onToggle = [this] { ++toggles; };

@@ -1,7 +1,5 @@
-#include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Storage/SessionMapping.h"
 #include "tests/App/Main/X11/QuillmarkProgram.h"
-#include "tests/App/Support/ScopedEnvironment.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -49,27 +47,6 @@ protected:
         return launch({}, clock);
     }
 
-    /** A hard-stop session that starts now, as a previous run left it. */
-    void storeRunningSession()
-    {
-        ScopedEnvironment environment;
-        environment.set("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toLocal8Bit());
-        AppDatabase database(DatabaseLocation::production());
-        Goal goal;
-        goal.id = QStringLiteral("G");
-        goal.name = QStringLiteral("Write");
-        goal.colorHex = QStringLiteral("#4CD676");
-        Session session;
-        session.id = QStringLiteral("S");
-        session.goalId = goal.id;
-        session.startedAt = database.now();
-        session.plannedSeconds = plannedSeconds;
-        session.hardStop = true;
-        database.startSession(session, goal,
-                              {WorkTarget{QStringLiteral("T"), goal.id, TargetKind::app, QStringLiteral("org.example.Writer"),
-                                          std::nullopt, std::nullopt, session.startedAt}});
-    }
-
     std::optional<Session> storedSession() const
     {
         try {
@@ -97,7 +74,7 @@ TEST_P(ClockStepTest, ASessionLastsItsRealTimeAndEveryIntervalMatchesRealTime)
 
     QElapsedTimer sinceStart;
     sinceStart.start();
-    storeRunningSession();
+    storeRunningSession(plannedSeconds);
     QProcess &quillmark = launchOnSetClock();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !intervals().empty(); }, waitMs)) << quillmark.readAllStandardError().toStdString();
     QElapsedTimer tracked;

@@ -3,6 +3,7 @@
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/LoggedInDesktop.h"
 #include "tests/App/Support/TestApplication.h"
+#include "tests/App/Support/TestWindow.h"
 
 #include <QDBusVariant>
 #include <QProcess>
@@ -118,6 +119,26 @@ protected:
         return {};
     }
 
+    /** Presses `key` until the element named `name` has the keyboard, at most `limit` times. */
+    bool pressUntilFocused(qint64 pid, const char *key, const QString &name, int limit = 80)
+    {
+        for (int press = 0; press < limit; ++press) {
+            if (focusedName(pid) == name)
+                return true;
+            const QString before = focusedName(pid);
+            if (!m_desktop.display.xdotool({QStringLiteral("key"), QString::fromLatin1(key)}))
+                return false;
+            QTest::qWaitFor([&] { return focusedName(pid) != before; }, waitMs);
+        }
+        return focusedName(pid) == name;
+    }
+
+    /** The id of the active window as xdotool gives it; empty when none is. */
+    QString activeWindow() const
+    {
+        return m_desktop.display.xdotool({QStringLiteral("getactivewindow")}).value_or(QString()).trimmed();
+    }
+
     QTemporaryDir m_home;
     LoggedInDesktop m_desktop;
     ChildProcess m_launcher;
@@ -168,4 +189,56 @@ TEST_F(IslandAccessibilityTest, TheExpandedIslandIsReadAndWalkedByTabOverTheBus)
     for (const char *expected : {"Choose apps", "Insights", "Settings", "Quit"})
         EXPECT_TRUE(reached.contains(QString::fromUtf8(expected))) << reached.join(u'|').toStdString();
     EXPECT_LT(reached.indexOf(QStringLiteral("Insights")), reached.indexOf(QStringLiteral("Settings")));
+}
+
+// A window of ours and the expanded island give the keyboard back where it was when they close:
+// to the control of ours that had it, or to the other program's window, with nothing of ours
+// holding it then.
+TEST_F(IslandAccessibilityTest, WindowsAndTheIslandGiveTheKeyboardBackWhereItWas)
+{
+    TestWindow editor;
+    ASSERT_TRUE(editor.open(QStringLiteral("Editor")));
+    ASSERT_TRUE(m_desktop.display.activate(editor.windowIdText()));
+
+    ChildProcess quillmark;
+    ASSERT_TRUE(launch(quillmark)) << quillmark.errorString().toStdString();
+    const qint64 pid = quillmark.pid();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !readTree(pid).empty(); }, waitMs)) << "not on the accessibility bus";
+    ASSERT_EQ(activeWindow(), editor.windowIdText()) << "the program took the keyboard as it started";
+
+    // from the other program into the island, and on by Insights to the full dashboard
+    ChildProcess again;
+    ASSERT_TRUE(launch(again));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !focusedName(pid).isEmpty(); }, waitMs));
+    ASSERT_TRUE(pressUntilFocused(pid, "Tab", QStringLiteral("Insights"))) << focusedName(pid).toStdString();
+    ASSERT_TRUE(m_desktop.display.xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+    const QString fullDashboard = QStringLiteral("Full dashboard");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !focusedName(pid).isEmpty() && focusedName(pid) != QStringLiteral("Insights"); },
+                                waitMs))
+        << "the dashboard did not take the keyboard";
+    ASSERT_TRUE(pressUntilFocused(pid, "Tab", fullDashboard)) << focusedName(pid).toStdString();
+    const QString compact = activeWindow();
+    ASSERT_TRUE(m_desktop.display.xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !activeWindow().isEmpty() && activeWindow() != compact; }, waitMs))
+        << "the full dashboard did not open";
+
+    // its window closes: back on the control that opened it
+    ASSERT_TRUE(m_desktop.display.xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == compact && focusedName(pid) == fullDashboard; }, waitMs))
+        << "focused: \"" << focusedName(pid).toStdString() << '"';
+
+    // the island opened over it and closed by Escape: back on that control again
+    ChildProcess third;
+    ASSERT_TRUE(launch(third));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focusedName(pid) == QStringLiteral("Open or close session planner"); }, waitMs))
+        << "focused: \"" << focusedName(pid).toStdString() << '"';
+    ASSERT_TRUE(m_desktop.display.xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == compact && focusedName(pid) == fullDashboard; }, waitMs))
+        << "focused: \"" << focusedName(pid).toStdString() << '"';
+
+    // the last window of ours closes: the other program has the keyboard, nothing of ours has it
+    ASSERT_TRUE(m_desktop.display.xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == editor.windowIdText(); }, waitMs))
+        << "active: " << activeWindow().toStdString();
+    EXPECT_TRUE(focusedName(pid).isEmpty()) << focusedName(pid).toStdString();
 }

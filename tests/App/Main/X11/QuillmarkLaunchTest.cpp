@@ -188,10 +188,16 @@ TEST_F(QuillmarkLaunchTest, TypingGoesOnInAnotherWindowAcrossAnAutomaticEnd)
         type();
         return !windowsTitled(report, 0).isEmpty();
     }, 20000)) << quillmark.readAllStandardError().toStdString();
-    QTest::qWait(500); // what the window manager does with a new window takes a moment
-    type();
-    type();
+    // What the window manager does with a new window takes a moment: the report must not take the
+    // front at any point of it, while the user types on.
+    const auto otherInFront = [&] {
+        const std::optional<QString> active = m_desktop.display.xdotool({QStringLiteral("getactivewindow")});
+        return active.value_or(QString()).trimmed() == m_other.windowIdText();
+    };
+    EXPECT_TRUE(holdsFor([&] {
+        type();
+        return otherInFront();
+    }, 500));
     EXPECT_TRUE(m_other.waitForKeys(typed)) << "every key reached the window the user typed in";
-    const std::optional<QString> active = m_desktop.display.xdotool({QStringLiteral("getactivewindow")});
-    EXPECT_EQ(active.value_or(QString()).trimmed(), m_other.windowIdText());
+    EXPECT_TRUE(otherInFront());
 }

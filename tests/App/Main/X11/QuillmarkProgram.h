@@ -1,9 +1,11 @@
 #pragma once
 
+#include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Storage/ActivityIntervalMapping.h"
 #include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/DatabaseQueue.h"
 #include "tests/App/Support/LoggedInDesktop.h"
+#include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestWindow.h"
 
@@ -55,8 +57,10 @@ protected:
         settings.setValue(QStringLiteral("trackingEnabled"), tracking);
     }
 
-    /** Starts quillmark with `arguments`, and `extra` added to the environment. */
-    QProcess &launch(const QStringList &arguments = {}, const QProcessEnvironment &extra = {})
+    /** Starts quillmark with `arguments`, and `extra` added to the environment; through `wrapper`
+        (a program and its arguments, quillmark's path and arguments following) when given. */
+    QProcess &launch(const QStringList &arguments = {}, const QProcessEnvironment &extra = {},
+                     const QStringList &wrapper = {})
     {
         auto *process = new QProcess;
         m_processes.push_back(process);
@@ -69,7 +73,10 @@ protected:
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::SeparateChannels);
-        process->start(QStringLiteral(QUILLMARK_PROGRAM), arguments);
+        if (wrapper.isEmpty())
+            process->start(QStringLiteral(QUILLMARK_PROGRAM), arguments);
+        else
+            process->start(wrapper.front(), wrapper.mid(1) + QStringList{QStringLiteral(QUILLMARK_PROGRAM)} + arguments);
         EXPECT_TRUE(process->waitForStarted());
         return *process;
     }
@@ -102,6 +109,36 @@ protected:
     }
 
     QString databasePath() const { return m_home.filePath(QStringLiteral("data/Quillmark/quillmark.sqlite")); }
+
+    /** The program's database as a previous run left it, opened here (the program not running). */
+    std::unique_ptr<focuskit::AppDatabase> openStoredDatabase()
+    {
+        ScopedEnvironment environment;
+        environment.set("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toLocal8Bit());
+        return std::make_unique<focuskit::AppDatabase>(focuskit::DatabaseLocation::production());
+    }
+
+    /** A hard-stop session "S" of goal "G" that starts now (or at `startedAt`), as a previous run
+        left it running; returns its start. */
+    double storeRunningSession(qint64 plannedSeconds, std::optional<double> startedAt = std::nullopt)
+    {
+        focuskit::Goal goal;
+        goal.id = QStringLiteral("G");
+        goal.name = QStringLiteral("Write");
+        goal.colorHex = QStringLiteral("#4CD676");
+        const std::unique_ptr<focuskit::AppDatabase> database = openStoredDatabase();
+        focuskit::Session session;
+        session.id = QStringLiteral("S");
+        session.goalId = goal.id;
+        session.startedAt = startedAt.value_or(database->now());
+        session.plannedSeconds = plannedSeconds;
+        session.hardStop = true;
+        database->startSession(session, goal,
+                               {focuskit::WorkTarget{QStringLiteral("T"), goal.id, focuskit::TargetKind::app,
+                                                     QStringLiteral("org.example.Writer"), std::nullopt, std::nullopt,
+                                                     session.startedAt}});
+        return session.startedAt;
+    }
 
     std::vector<focuskit::ActivityInterval> intervals() const
     {

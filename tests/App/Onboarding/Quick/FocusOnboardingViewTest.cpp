@@ -274,6 +274,78 @@ TEST_F(FocusOnboardingViewTest, WalksTheStepsWithTheKeyboardAndTheMouse)
     EXPECT_EQ(stored[1].host, "docs.example.org");
 }
 
+TEST_F(FocusOnboardingViewTest, TheKeyboardAloneGoesThroughEveryStep)
+{
+    rig.installBrowser(QStringLiteral("chromium"), "Chromium");
+    rig.accessibility.reachable = {QStringLiteral("chromium")};
+    open();
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const auto focusName = [this] { return window->activeFocusItem() ? window->activeFocusItem()->objectName() : QString(); };
+    const auto tabTo = [&](const char *name) {
+        for (int i = 0; i < 40 && focusName() != QLatin1String(name); ++i)
+            QTest::keyClick(window, Qt::Key_Tab);
+        return focusName() == QLatin1String(name);
+    };
+    const auto press = [&](const char *name, Qt::Key key) {
+        if (!tabTo(name))
+            return false;
+        QTest::keyClick(window, key);
+        render();
+        return true;
+    };
+
+    // welcome: Pip opens the practice planner with the keyboard in its field; Return starts it
+    ASSERT_TRUE(press("pip", Qt::Key_Space));
+    EXPECT_EQ(focusName(), "goalField");
+    for (const char letter : QByteArray("Essay"))
+        QTest::keyClick(window, letter);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(flow->step(), Step::welcome);
+    ASSERT_TRUE(press("continue", Qt::Key_Return));
+    ASSERT_EQ(flow->step(), Step::tracking);
+
+    // tracking, then a browser connected by Space and the prompt's yes
+    ASSERT_TRUE(press("continue", Qt::Key_Return));
+    ASSERT_EQ(flow->step(), Step::browsers);
+    EXPECT_TRUE(rig.permissions().trackingEnabled());
+    ASSERT_TRUE(press("connect", Qt::Key_Space));
+    ASSERT_EQ(rig.prompt.waiting(), 1);
+    rig.prompt.answer(true);
+    render();
+    EXPECT_EQ(text("status"), "Connected \u00B7 websites can be identified");
+    ASSERT_TRUE(press("continue", Qt::Key_Return));
+    ASSERT_EQ(flow->step(), Step::extras);
+
+    // extras: the login switch by Space
+    ASSERT_TRUE(press("launchAtLogin", Qt::Key_Space));
+    EXPECT_TRUE(rig.permissions().launchAtLogin());
+    ASSERT_TRUE(press("continue", Qt::Key_Return));
+    ASSERT_EQ(flow->step(), Step::firstGoal);
+
+    // the picker takes the keyboard; its app list by Tab, the arrows and Space; Escape keeps it
+    ASSERT_TRUE(press("choose", Qt::Key_Space));
+    ASSERT_TRUE(flow->picking());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !flow->picker()->loading(); }));
+    ASSERT_TRUE(window->activeFocusItem());
+    EXPECT_TRUE(item(QStringLiteral("workPicker"))->isAncestorOf(window->activeFocusItem()));
+    for (int i = 0; i < 20 && !item(QStringLiteral("appList"))->isAncestorOf(window->activeFocusItem()); ++i)
+        QTest::keyClick(window, Qt::Key_Tab);
+    ASSERT_TRUE(item(QStringLiteral("appList"))->isAncestorOf(window->activeFocusItem()));
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(flow->goalApps()->count(), 1);
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(flow->picking());
+    EXPECT_EQ(focusName(), "choose") << "the closed picker gives the keyboard back";
+
+    // Save & finish: the first Return saves, the second finishes
+    ASSERT_TRUE(press("continue", Qt::Key_Return));
+    EXPECT_TRUE(item(QStringLiteral("savedNote")));
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(rig.database.defaultWorkList().size(), 1u);
+}
+
 TEST_F(FocusOnboardingViewTest, ReturnPressesMakeItMineOnceThePracticePlannerIsClosed)
 {
     open();
@@ -332,13 +404,12 @@ TEST_F(FocusOnboardingViewTest, AFailedSaveSaysSoUnderTheStepAndSetUpLaterStillE
 TEST_F(FocusOnboardingViewTest, TheTrackingCardSaysWhenItCannotSeeTheDesktop)
 {
     rig.settings.store().setValue("trackingEnabled", true);
-    rig.unavailableReason = QStringLiteral("No X display.");
-    test::OnboardingRig::setWaylandSession();
+    rig.unavailableReason = QStringLiteral("KWin did not run Quillmark\u2019s window script.");
     open();
     flow->handleContinue();
     render();
     EXPECT_EQ(text("trackingTitle"), "Activity tracking can\u2019t see this desktop");
-    EXPECT_TRUE(text("trackingExplanation").startsWith("A Wayland session does not tell Quillmark which app"));
+    EXPECT_EQ(text("trackingExplanation"), rig.unavailableReason);
     EXPECT_EQ(item("trackingNote"), nullptr) << "one sentence, not a second paragraph";
     QQuickItem *symbol = item("trackingSymbol");
     ASSERT_TRUE(symbol);

@@ -186,18 +186,12 @@ TEST_F(IslandPlannerViewTest, NoScrollBarShowsWhileTheIslandOpens)
     };
     // the island grows to the planner's height in a few steps, as its opening does
     const double full = item("planner")->implicitHeight();
-    bool shownOnce = false;
     for (double height = 150; height < full; height += (full - 150) / 6) {
         item("planner")->setHeight(height);
-        QTest::qWait(30);
-        shownOnce = shownOnce || barShows();
+        EXPECT_TRUE(testsupport::holdsFor([&] { return !barShows(); }, 30)) << "while at " << height;
     }
     item("planner")->setHeight(full);
-    for (int frame = 0; frame < 30; ++frame) {
-        QTest::qWait(20);
-        shownOnce = shownOnce || barShows();
-    }
-    EXPECT_FALSE(shownOnce);
+    EXPECT_TRUE(testsupport::holdsFor([&] { return !barShows(); }, 600)) << "nor once it came to its height";
 }
 
 TEST_F(IslandPlannerViewTest, AnEmptyPlannerAndAnInvalidCustomDurationDisableStart)

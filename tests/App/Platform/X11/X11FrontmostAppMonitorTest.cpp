@@ -263,16 +263,3 @@ TEST_F(X11FrontmostAppMonitorTest, AppsInstalledLaterAreFound)
     ASSERT_TRUE(activate(gamma));
     EXPECT_EQ(nextChange(spy), "gamma | Gamma");
 }
-
-TEST(X11FrontmostAppMonitorWaylandTest, WaylandSessionIsUnavailable)
-{
-    testApplication();
-    TestDisplay display;
-    ASSERT_TRUE(display.start(TestDisplay::WindowManager::none)) << display.errorString().toStdString();
-    ScopedEnvironment environment;
-    environment.set("WAYLAND_DISPLAY", "wayland-0");
-
-    X11FrontmostAppMonitor monitor;
-    EXPECT_FALSE(monitor.isAvailable());
-    EXPECT_FALSE(monitor.current());
-}

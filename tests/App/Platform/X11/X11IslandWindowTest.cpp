@@ -59,7 +59,7 @@ protected:
         m_environment.set("XDG_DATA_HOME", m_dataHome.path().toLocal8Bit());
         m_environment.set("XDG_DATA_DIRS", m_dataHome.path().toLocal8Bit());
         m_islandWindow = std::make_unique<PressRecorder>(Qt::black);
-        m_island = std::make_unique<X11IslandWindow>(m_islandWindow.get());
+        m_island = std::make_unique<X11IslandWindow>(m_islandWindow.get(), DesktopSession::Kind::x11);
         m_island->setFrame(frame);
         m_island->setInputRect(island);
         m_island->show();
@@ -374,9 +374,8 @@ TEST_F(X11IslandWindowTest, ARunningSessionRaisesTheIslandWhenAnotherWindowIsAct
 TEST_F(X11IslandWindowTest, UnderXWaylandLosingTheKeyboardDismisses)
 {
     // Raw presses come only over X windows there, so the island also goes when it loses the keys.
-    m_environment.set("XDG_SESSION_TYPE", "wayland");
     PressRecorder islandWindow(Qt::black);
-    X11IslandWindow island(&islandWindow);
+    X11IslandWindow island(&islandWindow, DesktopSession::Kind::wayland);
     island.setFrame(frame);
     island.setInputRect(::island);
     island.show();

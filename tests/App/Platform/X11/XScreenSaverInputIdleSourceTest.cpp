@@ -1,6 +1,5 @@
 #include "App/Platform/XScreenSaverInputIdleSource.h"
 
-#include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestDisplay.h"
 #include "tests/App/Support/TestWindow.h"
@@ -36,12 +35,7 @@ TEST(XScreenSaverInputIdleSourceTest, IdleGrowsUntilInputArrives)
 TEST(XScreenSaverInputIdleSourceTest, UnavailableSourceNeverLooksIdle)
 {
     testApplication();
-    TestDisplay display;
-    ASSERT_TRUE(display.start(TestDisplay::WindowManager::none)) << display.errorString().toStdString();
-    ScopedEnvironment environment;
-    environment.set("WAYLAND_DISPLAY", "wayland-0");
-
-    XScreenSaverInputIdleSource idle;
+    XScreenSaverInputIdleSource idle(QByteArrayLiteral(":65000")); // no server there
     EXPECT_FALSE(idle.isAvailable());
     EXPECT_EQ(idle.idleSeconds(), 0.0);
 }

@@ -7,6 +7,7 @@
 #include "App/Main/QuickWindowFactory.h"
 #include "tests/App/Settings/SettingsRig.h"
 #include "tests/App/Support/TestQuick.h"
+#include "tests/App/Support/Waits.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -240,6 +241,7 @@ TEST_F(SettingsViewTest, CancelChangesNothingAndConfirmingShowsTheOutcome)
         return confirm && confirm->isVisible() && confirm->opacity() == 1;
     }, 5000));
     click(*window, QStringLiteral("confirmDelete"));
+    ASSERT_TRUE(testsupport::waitFor([&] { return !actions->deleting(); })) << "the erase runs on a worker";
     EXPECT_EQ(count("session"), 0);
     EXPECT_EQ(text(*window, QStringLiteral("deleteResult")),
               QStringLiteral("Deleted. Tracking is off until you turn it back on."));
@@ -333,6 +335,87 @@ TEST_F(SettingsViewTest, TabbingToARowBelowTheFoldScrollsItIntoView)
         scrolled = scrolled || flickable->property("contentY").toDouble() > 0;
     }
     EXPECT_TRUE(scrolled) << "the General pane is taller than the window";
+}
+
+TEST_F(SettingsViewTest, EverySettingChangesByKeyboardAlone)
+{
+    settings.setGraceSeconds(7);
+    auto window = open(true);
+    ASSERT_TRUE(window);
+    QQuickWindow &settingsWindow = window->window();
+    settingsWindow.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&settingsWindow));
+    const auto keyboardIn = [&](const QString &name) {
+        for (QQuickItem *at = settingsWindow.activeFocusItem(); at; at = at->parentItem()) {
+            if (at->objectName() == name)
+                return true;
+        }
+        return false;
+    };
+    // Tab (round the sidebar and the pane) until the keyboard is on or in the named item
+    const auto tabTo = [&](const char *name) {
+        for (int press = 0; press < 60 && !keyboardIn(QLatin1String(name)); ++press)
+            QTest::keyClick(&settingsWindow, Qt::Key_Tab);
+        return keyboardIn(QLatin1String(name));
+    };
+    const auto press = [&](Qt::Key key) {
+        QTest::keyClick(&settingsWindow, key);
+        QCoreApplication::processEvents();
+    };
+    const auto checked = [&](const char *name) { return item(*window, QLatin1String(name))->property("checked").toBool(); };
+
+    // General: Space flips a switch; Space or Return checks a radio row, and the check moves
+    const bool automaticStop = settings.automaticStop();
+    ASSERT_TRUE(tabTo("automaticStopRow"));
+    press(Qt::Key_Space);
+    EXPECT_EQ(settings.automaticStop(), !automaticStop);
+    ASSERT_TRUE(tabTo("launchAtLoginRow"));
+    press(Qt::Key_Space);
+    EXPECT_TRUE(launchAtLogin.isEnabled());
+    ASSERT_TRUE(tabTo("grace-30"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(settings.graceSeconds(), 30);
+    ASSERT_TRUE(tabTo("grace-12"));
+    press(Qt::Key_Space);
+    EXPECT_EQ(settings.graceSeconds(), 12);
+    EXPECT_TRUE(checked("grace-12"));
+    EXPECT_FALSE(checked("grace-30"));
+
+    // Privacy: tracking, then the retention picker opened by Space, moved by the arrows
+    ASSERT_TRUE(tabTo("section-privacy"));
+    press(Qt::Key_Space);
+    EXPECT_TRUE(checked("section-privacy"));
+    EXPECT_FALSE(checked("section-general"));
+    ASSERT_TRUE(tabTo("trackingRow"));
+    press(Qt::Key_Space);
+    EXPECT_FALSE(coordinator->permissions().trackingEnabled());
+    const int retention = settings.retentionDays();
+    ASSERT_TRUE(tabTo("retentionPicker"));
+    press(Qt::Key_Space);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_NE(settings.retentionDays(), retention);
+    EXPECT_TRUE(keyboardIn(QStringLiteral("retentionPicker"))) << "the closed menu gives the keyboard back";
+
+    // Appearance and Notifications
+    ASSERT_TRUE(tabTo("section-appearance"));
+    press(Qt::Key_Space);
+    ASSERT_TRUE(tabTo("style-1"));
+    press(Qt::Key_Space);
+    EXPECT_EQ(settings.widgetStyle(), 1);
+    ASSERT_TRUE(tabTo("section-notifications"));
+    press(Qt::Key_Return);
+    const bool notifications = settings.notificationsEnabled();
+    ASSERT_TRUE(tabTo("notificationsRow"));
+    press(Qt::Key_Space);
+    EXPECT_EQ(settings.notificationsEnabled(), !notifications);
+
+    // About: Return presses "Check for Updates…"
+    ASSERT_TRUE(tabTo("section-about"));
+    press(Qt::Key_Space);
+    ASSERT_TRUE(tabTo("checkForUpdates"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(updateChecks, 1);
 }
 
 TEST_F(SettingsViewTest, EveryPaneOpensAtItsTop)

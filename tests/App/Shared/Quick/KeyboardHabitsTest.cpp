@@ -93,3 +93,24 @@ TEST(KeyboardHabitsTest, TabScrollsTheFocusIntoView)
 }
 
 } // namespace
+
+// The active window that closes lets go of the keyboard, so no screen reader hears a control of a
+// closed window as focused; shown again, the keyboard is back on that control.
+TEST(KeyboardHabitsTest, AClosedWindowHoldsNoFocusAndGetsItBackWhenShownAgain)
+{
+    std::unique_ptr<QObject> object = openWindow(R"(Button { objectName: "done"; text: "Done" })");
+    auto *window = qobject_cast<QQuickWindow *>(object.get());
+    ASSERT_TRUE(window);
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QQuickItem *done = item(*window, "done");
+    done->forceActiveFocus(Qt::TabFocusReason);
+
+    window->close();
+    EXPECT_FALSE(done->hasActiveFocus());
+
+    window->show();
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done->hasActiveFocus(); }));
+}

@@ -235,14 +235,14 @@ protected:
     }
 
     /** Loads this page in the front tab by typing its address into the address bar, until seen()
-        holds; typing is repeated when a busy browser dropped keys and never loaded the page. */
+        holds; typing is repeated when a busy browser dropped keys and never loaded the page. The
+        browser takes the keys in the order the server queued them, so the address is typed into
+        the bar that ctrl+l focused, without waiting in between. */
     [[nodiscard]] static bool loadInFrontTab(const QString &path, const std::function<bool()> &seen)
     {
         for (int attempt = 0; attempt < 3; ++attempt) {
-            if (!desktop().display().xdotool({"key", "ctrl+l"}))
-                return false;
-            QTest::qWait(300);
-            if (!desktop().display().xdotool({"type", "--delay", "20", pages().url(path)})
+            if (!desktop().display().xdotool({"key", "ctrl+l"})
+                || !desktop().display().xdotool({"type", "--delay", "20", pages().url(path)})
                 || !desktop().display().xdotool({"key", "Return"}))
                 return false;
             if (QTest::qWaitFor(seen, 10000))

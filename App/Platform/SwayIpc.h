@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+namespace quillmark {
+
+/**
+ * Sway's IPC (the socket named by SWAYSOCK), for what the Wayland protocols leave out: the process
+ * of the window with the focus, and an XWayland window's WM_CLASS.
+ */
+namespace SwayIpc {
+
+struct FocusedWindow {
+    std::optional<qint64> pid;
+    /** A native window's app id; empty for an XWayland window. */
+    QString appId;
+    /** An XWayland window's WM_CLASS; empty for a native window. */
+    QString wmClassInstance;
+    QString wmClassClass;
+
+    bool operator==(const FocusedWindow &) const = default;
+};
+
+/** The window with the focus in a get_tree reply; none when no window has it (an empty
+    workspace). */
+[[nodiscard]] std::optional<FocusedWindow> focusedWindow(const QJsonObject &tree);
+
+/** Asks Sway at socketPath for its tree, waiting timeoutMs at most, and gives the window with the
+    focus; none when Sway did not answer in time or no window has the focus. Blocks. */
+[[nodiscard]] std::optional<FocusedWindow> readFocusedWindow(const QString &socketPath, int timeoutMs);
+
+} // namespace SwayIpc
+
+} // namespace quillmark

@@ -1,0 +1,136 @@
+#include "App/Platform/AtSpiFrontmostAppMonitor.h"
+
+#include "App/Platform/AccessibilityBus.h"
+#include "App/Platform/GnomeFrontmostAppMonitor.h"
+#include "App/Platform/InstalledApps.h"
+#include "tests/App/Support/ChildProcess.h"
+#include "tests/App/Support/TestApplication.h"
+#include "tests/App/Support/TestBus.h"
+#include "tests/App/Support/TestDisplay.h"
+#include "tests/App/Support/TestWindow.h"
+#include "tests/Support/QtPrinters.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+using namespace quillmark;
+using namespace quillmark::testsupport;
+
+namespace {
+
+constexpr int waitMs = 15000;
+
+/** Xvfb and openbox, a private session bus with the accessibility bus launcher, and Qt Quick
+    applications that speak AT-SPI. */
+class AtSpiFrontmostAppMonitorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testApplication();
+        ASSERT_TRUE(m_display.start()) << m_display.errorString().toStdString();
+        ASSERT_TRUE(m_bus.start()) << m_bus.errorString().toStdString();
+        ASSERT_TRUE(startLauncher());
+        ASSERT_TRUE(m_silent.open(QStringLiteral("Silent")));
+    }
+
+    [[nodiscard]] QProcessEnvironment environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        environment.remove(QStringLiteral("NO_AT_BRIDGE"));
+        return environment;
+    }
+
+    bool startLauncher()
+    {
+        return m_launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
+                                {QStringLiteral("--launch-immediately")}, environment())
+            && m_bus.waitForService(QString::fromLatin1(AccessibilityBus::launcherService));
+    }
+
+    /** Starts a Qt Quick application, brings its window forward and waits until the monitor
+        names that process. */
+    bool bringForward(ChildProcess &app, const FrontmostAppMonitor &monitor)
+    {
+        if (!app.start(QStringLiteral(QUILLMARK_TEST_QUICK_WINDOW), {QStringLiteral("Quick")}, environment(),
+                       ChildProcess::Output::forward))
+            return false;
+        // The window may be active before the application joined the accessibility bus, and
+        // activation is announced only when it changes: step aside to a silent window and back until
+        // the monitor hears it. A search fails while another window comes or goes under it.
+        return QTest::qWaitFor([&] {
+            const std::optional<QString> window = m_display.xdotool(
+                {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(app.pid())});
+            if (!window || window->trimmed().isEmpty() || !m_display.activate(m_silent.windowIdText())
+                || !m_display.activate(window->split(u'\n').constFirst()))
+                return false;
+            return QTest::qWaitFor([&] { return monitor.current() && monitor.current()->pid == app.pid(); }, 2000);
+        }, waitMs);
+    }
+
+    TestDisplay m_display;
+    TestBus m_bus;
+    ChildProcess m_launcher;
+    // An X window that speaks no AT-SPI.
+    TestWindow m_silent;
+    QTemporaryDir m_applications;
+};
+
+} // namespace
+
+// An application reads from the registry who listens when it starts; a registry that started again
+// knows nobody, and a launcher that started again runs a new bus. After either, the windows of
+// applications started since are heard.
+TEST_F(AtSpiFrontmostAppMonitorTest, HearsNewApplicationsAfterTheRegistryOrTheBusStartsAgain)
+{
+    AccessibilityBus bus(m_bus.connection(QStringLiteral("quillmark")));
+    InstalledApps resolver({m_applications.path()});
+    AtSpiFrontmostAppMonitor monitor(bus, resolver);
+    ASSERT_TRUE(monitor.isAvailable());
+    ChildProcess first;
+    ASSERT_TRUE(bringForward(first, monitor));
+
+    std::optional<QDBusConnection> accessibility = bus.connection();
+    ASSERT_TRUE(accessibility);
+    const QString registry = QStringLiteral("org.a11y.atspi.Registry");
+    const QDBusReply<uint> registryPid = accessibility->interface()->servicePid(registry);
+    ASSERT_TRUE(registryPid.isValid()) << registryPid.error().message().toStdString();
+    ASSERT_EQ(::kill(pid_t(registryPid.value()), SIGTERM), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QDBusReply<uint> pid = accessibility->interface()->servicePid(registry);
+        return pid.isValid() && pid.value() != registryPid.value();
+    }, waitMs)) << "the registry our registration starts";
+    ChildProcess afterRegistry;
+    EXPECT_TRUE(bringForward(afterRegistry, monitor));
+
+    m_launcher.stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !monitor.isAvailable(); }, waitMs));
+    ASSERT_TRUE(startLauncher());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return monitor.isAvailable(); }, waitMs)) << "joined the new bus";
+    ChildProcess afterBus;
+    EXPECT_TRUE(bringForward(afterBus, monitor));
+}
+
+// GNOME's monitor offers its Shell extension only once focus went to a window that announces
+// nothing (a terminal, a game): before, every app in front was named.
+TEST_F(AtSpiFrontmostAppMonitorTest, GnomeMissesAnAppOnlyOnceOneThatAnnouncesNothingIsInFront)
+{
+    GnomeFrontmostAppMonitor monitor(m_bus.connection(QStringLiteral("quillmark")));
+    ASSERT_TRUE(monitor.isAvailable());
+    ChildProcess app;
+    ASSERT_TRUE(bringForward(app, monitor));
+    EXPECT_FALSE(monitor.hasMissedAnApp());
+
+    ASSERT_TRUE(m_display.activate(m_silent.windowIdText()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return monitor.hasMissedAnApp(); }, waitMs));
+    EXPECT_FALSE(monitor.current());
+}
