@@ -101,7 +101,7 @@ int main(int argc, char *argv[])
 
     AppDelegate delegate(argc, argv, CommandLine{});
     // One window after the other, each given a moment to draw, then all of them left to settle.
-    const auto coordinator = [] { return sharedFocusCoordinator(); };
+    const auto coordinator = [&delegate] { return delegate.focusCoordinator(); };
     const std::vector<std::pair<const char *, std::function<void()>>> windows{
         {"insights dashboard", [&] { coordinator()->openDashboardWindow(); }},
         {"compact dashboard", [&] { coordinator()->openCompactDashboardWindow(); }},

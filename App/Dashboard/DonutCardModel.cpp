@@ -25,7 +25,7 @@ void DonutCardModel::show(const focuskit::DashboardSnapshot &snapshot)
         const QColor color = DonutRules::sliceColor(slice);
         rows.append({slice.bucket, shownName(slice.label), color, DonutRules::sliceSymbol(slice),
                      formatCompactDuration(double(slice.seconds)),
-                     QString::number(DonutRules::sharePercent(slice.seconds, snapshot.trackedSeconds)) + u'%'});
+                     QString(QString::number(DonutRules::sharePercent(slice.seconds, snapshot.trackedSeconds)) + u'%')});
         texts.chartSlices.append(QVariantMap{{QStringLiteral("seconds"), double(slice.seconds)},
                                              {QStringLiteral("color"), color}});
     }

@@ -10,6 +10,7 @@
 #include "App/Main/QuickWindowFactory.h"
 #include "App/Main/StartupModel.h"
 #include "App/Shell/Settings.h"
+#include "App/Shell/SharedFocusCoordinator.h"
 #include "App/Shell/UpdateChecker.h"
 #include "App/Tracking/FocusStack.h"
 #include "App/Tracking/TrackingEngine.h"
@@ -65,7 +66,7 @@ AppDelegate::~AppDelegate()
     // poller reads through the services. Each goes before what it uses.
     m_auxWindows.clear();
     m_startupWindow.reset();
-    FocusCoordinator::releaseShared();
+    m_coordinator.reset();
     m_focusStack.reset();
 }
 
@@ -95,13 +96,14 @@ int AppDelegate::run()
     options.session = m_services->session();
     options.makeTabPoller = [services = m_services.get()] { return services->makeTabPoller(); };
     m_focusStack = std::make_unique<SharedFocusStack>(options);
-    FocusCoordinator::setSharedSetup({sharedTrackingEngine, focusStackError,
-                                      [services = m_services.get()] { return services->coordinatorServices(); }});
+    m_coordinator = std::make_unique<SharedFocusCoordinator>(SharedFocusCoordinator::Setup{
+        sharedTrackingEngine, focusStackError,
+        [services = m_services.get()] { return services->coordinatorServices(); }});
 
     auto *termination = new TerminationSignals(m_application.get());
-    QObject::connect(termination, &TerminationSignals::received, m_application.get(), [](int, double secondsAgo) {
+    QObject::connect(termination, &TerminationSignals::received, m_application.get(), [this](int, double secondsAgo) {
         // The open interval ends when the signal came, not when the event loop gets round to it.
-        if (FocusCoordinator *coordinator = sharedFocusCoordinator())
+        if (FocusCoordinator *coordinator = focusCoordinator())
             coordinator->engine().stop(coordinator->engine().database().now() - secondsAgo);
     });
 
@@ -120,7 +122,7 @@ void AppDelegate::launch()
 
 void AppDelegate::setUpFocusInterface()
 {
-    FocusCoordinator *coordinator = FocusCoordinator::makeShared();
+    FocusCoordinator *coordinator = m_coordinator->make();
     if (!coordinator) {
         handleStartFailure();
         return;
@@ -129,8 +131,8 @@ void AppDelegate::setUpFocusInterface()
     m_startupWindow.reset(); // the wait is over
     coordinator->onOpenSettings = [this] { openSettingsWindow(); };
     coordinator->onInstallUpdate = [updater = m_updater.get()] { updater->checkNow(); };
-    m_updater->onUpdateFound = [](const std::optional<QString> &version) {
-        if (FocusCoordinator *shared = sharedFocusCoordinator())
+    m_updater->onUpdateFound = [this](const std::optional<QString> &version) {
+        if (FocusCoordinator *shared = focusCoordinator())
             shared->model().setPendingUpdateVersion(version);
     };
     if (m_settings->trackingEnabled() && !coordinator->engine().isRunning())
@@ -151,7 +153,7 @@ void AppDelegate::handleStartFailure()
         }
     }
     m_busySince.invalidate();
-    const QString reason = focusCoordinatorError().value_or(QStringLiteral("unknown"));
+    const QString reason = m_coordinator->error().value_or(QStringLiteral("unknown"));
     qWarning().noquote() << QStringLiteral("[Quillmark] focus UI unavailable: ") + reason;
     startupWindow().showFailure(reason);
 }
@@ -177,9 +179,9 @@ StartupModel &AppDelegate::startupWindow()
             QCoreApplication::exit(1);
             return *m_startup;
         }
-        QObject::connect(m_startupWindow.get(), &WindowHandle::closed, m_application.get(), [] {
+        QObject::connect(m_startupWindow.get(), &WindowHandle::closed, m_application.get(), [this] {
             // closed by the user; after a successful start the window is let go without closing
-            if (!sharedFocusCoordinator())
+            if (!focusCoordinator())
                 QCoreApplication::exit(1);
         }, Qt::QueuedConnection);
     }
@@ -188,7 +190,7 @@ StartupModel &AppDelegate::startupWindow()
 
 void AppDelegate::openOnboardingWindow()
 {
-    FocusCoordinator *coordinator = FocusCoordinator::makeShared();
+    FocusCoordinator *coordinator = m_coordinator->make();
     if (!coordinator)
         return; // the launch reports it
     auto window = std::make_shared<QPointer<QuickWindowHandle>>();
@@ -213,13 +215,18 @@ void AppDelegate::openSettingsWindow()
         *m_settings,
         *m_model,
         m_services->launchAtLogin(),
-        sharedFocusCoordinator,
+        [this] { return focusCoordinator(); },
         [updater = m_updater.get()] { updater->checkNow(); },
         AppServices::siteDomain(),
         QCoreApplication::applicationVersion(),
         QStringLiteral(QUILLMARK_BUILD_NUMBER),
         m_services->workPickerSources(),
     }));
+}
+
+FocusCoordinator *AppDelegate::focusCoordinator() const
+{
+    return m_coordinator ? m_coordinator->get() : nullptr;
 }
 
 void AppDelegate::keepAuxiliaryWindow(std::unique_ptr<QuickWindowHandle> window)
@@ -242,7 +249,7 @@ void AppDelegate::activate()
             return;
         }
     }
-    if (FocusCoordinator *coordinator = sharedFocusCoordinator())
+    if (FocusCoordinator *coordinator = focusCoordinator())
         coordinator->openIslandFromKeyboard();
 }
 

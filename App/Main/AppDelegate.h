@@ -18,8 +18,10 @@ namespace quillmark {
 
 class AppModel;
 class AppServices;
+class FocusCoordinator;
 class SessionBusInstance;
 class Settings;
+class SharedFocusCoordinator;
 class SharedFocusStack;
 class StartupModel;
 class UpdateChecker;
@@ -54,6 +56,8 @@ public:
     int run();
 
     [[nodiscard]] ActivationPolicy activationPolicy() const { return m_policy; }
+    /** The focus interface's coordinator once it is built; never builds it. */
+    [[nodiscard]] FocusCoordinator *focusCoordinator() const;
     /** A new onboarding window; none when the focus interface cannot be built. */
     void openOnboardingWindow();
     /** A new settings window (each request opens one more). */
@@ -82,6 +86,7 @@ private:
     std::unique_ptr<UpdateChecker> m_updater;
     // after the services: its tab poller reads through them, so it goes first
     std::unique_ptr<SharedFocusStack> m_focusStack;
+    std::unique_ptr<SharedFocusCoordinator> m_coordinator;
     std::unique_ptr<SessionBusInstance> m_instance;
     std::vector<std::unique_ptr<QuickWindowHandle>> m_auxWindows;
     QList<QPointer<QuickWindowHandle>> m_onboardingWindows;

@@ -10,8 +10,7 @@
 #include "App/Platform/PortalMotionPreference.h"
 #include "App/Platform/X11RunningApplications.h"
 #include "App/Platform/NetworkAccessTransport.h"
-#include "App/Shared/ActivityTargetIconItem.h"
-#include "App/Shared/AppIconItem.h"
+#include "App/Shared/IconSources.h"
 #include "App/Shared/AppCatalog.h"
 #include "App/Shared/WebsiteIconLoader.h"
 #include "App/Main/QuickWindowFactory.h"
@@ -43,7 +42,7 @@ std::optional<int> gnomeShellMajorVersion(const DesktopSession &session)
 AppServices::AppServices(Settings &settings, QQmlEngine &engine)
     : m_settings(settings)
     , m_session(DesktopSession::read())
-    , m_windows(std::make_unique<QuickWindowFactory>(engine))
+    , m_windows(std::make_unique<QuickWindowFactory>(engine, focuskit::systemNow))
     , m_running(std::make_unique<X11RunningApplications>())
     , m_catalog(std::make_unique<AppCatalog>(*m_running))
     , m_transport(std::make_unique<NetworkAccessTransport>())
@@ -59,8 +58,7 @@ AppServices::AppServices(Settings &settings, QQmlEngine &engine)
     , m_motion(std::make_unique<PortalMotionPreference>())
     , m_engine(engine)
 {
-    ActivityTargetIconItem::setIconSources(m_catalog.get(), m_iconLoader.get());
-    AppIconItem::setCatalog(m_catalog.get());
+    IconSources::attach(engine, m_catalog.get(), m_iconLoader.get());
     m_windows->setGoalServices(GoalEditorModel::Services{
         [catalog = m_catalog.get()](const QString &bundleId) { return catalog->displayName(bundleId); },
         [catalog = m_catalog.get()] { return catalog->installedApps(); },
@@ -71,8 +69,7 @@ AppServices::AppServices(Settings &settings, QQmlEngine &engine)
 
 AppServices::~AppServices()
 {
-    ActivityTargetIconItem::setIconSources(nullptr, nullptr);
-    AppIconItem::setCatalog(nullptr);
+    IconSources::detach(m_engine);
 }
 
 FocusCoordinator::Services AppServices::coordinatorServices()

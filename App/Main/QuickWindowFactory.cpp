@@ -16,7 +16,6 @@
 #include "App/Shell/ViewActions.h"
 #include "App/Tracking/PermissionsModel.h"
 
-#include <QDateTime>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlComponent>
@@ -69,8 +68,9 @@ QuickWindowFactory::Look QuickWindowFactory::settingsLook(int widgetStyle)
     return {QStringLiteral("Settings"), {760, 560}, widgetStyleForStoredValue(widgetStyle) == WidgetStyle::dark};
 }
 
-QuickWindowFactory::QuickWindowFactory(QQmlEngine &engine)
+QuickWindowFactory::QuickWindowFactory(QQmlEngine &engine, focuskit::Clock now)
     : m_engine(engine)
+    , m_now(std::move(now))
 {
 }
 
@@ -124,7 +124,7 @@ std::unique_ptr<WindowHandle> QuickWindowFactory::openSessionReport(const focusk
                                                                     Action onClose, WindowFocus focus)
 {
     // "now" only ends the axis of a session that has no end yet
-    auto *model = new SessionReportModel(session, goal, outcome, double(QDateTime::currentMSecsSinceEpoch()) / 1000);
+    auto *model = new SessionReportModel(session, goal, outcome, m_now());
     model->setSaved(saved);
     QObject::connect(model, &SessionReportModel::closeRequested, model, std::move(onClose));
     auto window = open(sessionReportLook, sessionReportPage, {{QStringLiteral("model"), QVariant::fromValue(model)}},

@@ -5,6 +5,7 @@
 #include "App/Settings/SettingsViewModel.h"
 #include "App/Main/QuickWindowHandle.h"
 #include "App/Shell/WindowFactory.h"
+#include "FocusKit/Storage/Clock.h"
 
 #include <QColor>
 #include <QSize>
@@ -47,7 +48,8 @@ public:
     static const Look startupLook;
     static const Look consentPromptLook;
 
-    explicit QuickWindowFactory(QQmlEngine &engine);
+    /** `now` ends the time axis of a running session's report. */
+    QuickWindowFactory(QQmlEngine &engine, focuskit::Clock now);
 
     /** Where the goals window finds app names and the installed apps; without them apps show by
         ID and the picker lists none. */
@@ -95,6 +97,7 @@ private:
                                             ViewActions *actions, WindowFocus focus = WindowFocus::take);
 
     QQmlEngine &m_engine;
+    focuskit::Clock m_now;
     GoalEditorModel::Services m_goalServices;
     WorkPickerSources m_workPickerSources;
     MotionPreference *m_motion = nullptr; // AppServices owns it; pages hold it by a guarded property

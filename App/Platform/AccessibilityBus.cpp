@@ -9,7 +9,7 @@ namespace quillmark {
 
 namespace {
 
-const QString launcherService = QString::fromLatin1(AccessibilityBus::launcherService);
+const QString launcherServiceName = QString::fromLatin1(AccessibilityBus::launcherService);
 const QString launcherPath = QStringLiteral("/org/a11y/bus");
 const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString statusInterface = QStringLiteral("org.a11y.Status");
@@ -31,7 +31,7 @@ AccessibilityBus::~AccessibilityBus()
 
 std::optional<bool> AccessibilityBus::isEnabled() const
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(launcherService, launcherPath, propertiesInterface,
+    QDBusMessage call = QDBusMessage::createMethodCall(launcherServiceName, launcherPath, propertiesInterface,
                                                        QStringLiteral("Get"));
     call << statusInterface << enabledProperty;
     const QDBusMessage reply = m_session.call(call, QDBus::Block, m_timeoutMs);
@@ -45,7 +45,7 @@ std::optional<bool> AccessibilityBus::isEnabled() const
 
 bool AccessibilityBus::enable()
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(launcherService, launcherPath, propertiesInterface,
+    QDBusMessage call = QDBusMessage::createMethodCall(launcherServiceName, launcherPath, propertiesInterface,
                                                        QStringLiteral("Set"));
     call << statusInterface << enabledProperty << QVariant::fromValue(QDBusVariant(true));
     const QDBusMessage reply = m_session.call(call, QDBus::Block, m_timeoutMs);
@@ -54,7 +54,7 @@ bool AccessibilityBus::enable()
 
 std::optional<QString> AccessibilityBus::address() const
 {
-    const QDBusMessage call = QDBusMessage::createMethodCall(launcherService, launcherPath, launcherService,
+    const QDBusMessage call = QDBusMessage::createMethodCall(launcherServiceName, launcherPath, launcherServiceName,
                                                              QStringLiteral("GetAddress"));
     const QDBusMessage reply = m_session.call(call, QDBus::Block, m_timeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())

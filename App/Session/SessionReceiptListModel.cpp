@@ -81,8 +81,8 @@ QVariant SessionReceiptListModel::data(const QModelIndex &index, int role) const
     case NameRole:
         return entryName(segment);
     case TimesTextRole:
-        return DateText::hoursMinutesSeconds(segment.startedAt, m_zone) + QStringLiteral(" – ")
-            + DateText::hoursMinutesSeconds(segment.endedAt, m_zone);
+        return QString(DateText::hoursMinutesSeconds(segment.startedAt, m_zone) + QStringLiteral(" – ")
+                       + DateText::hoursMinutesSeconds(segment.endedAt, m_zone));
     case BadgeTextRole:
         return badgeText(segment.kind);
     case BadgeColorRole:

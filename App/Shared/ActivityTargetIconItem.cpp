@@ -2,6 +2,7 @@
 
 #include "App/Shared/ActivityTargetIcon.h"
 #include "App/Shared/AppCatalog.h"
+#include "App/Shared/IconSources.h"
 #include "App/Shared/WebsiteHost.h"
 #include "App/Shared/WebsiteIconLoader.h"
 
@@ -11,21 +12,10 @@
 
 namespace quillmark {
 
-namespace {
-AppCatalog *s_catalog = nullptr;
-WebsiteIconLoader *s_loader = nullptr;
-} // namespace
-
 ActivityTargetIconItem::ActivityTargetIconItem(QQuickItem *parent)
     : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
-}
-
-void ActivityTargetIconItem::setIconSources(AppCatalog *catalog, WebsiteIconLoader *loader)
-{
-    s_catalog = catalog;
-    s_loader = loader;
 }
 
 void ActivityTargetIconItem::setBundleId(const QString &bundleId)
@@ -58,18 +48,20 @@ void ActivityTargetIconItem::setIsIdle(bool idle)
 
 bool ActivityTargetIconItem::hasAppIcon() const
 {
-    return !m_bundleId.isEmpty() && s_catalog && s_catalog->icon(m_bundleId).has_value();
+    AppCatalog *catalog = IconSources::catalogFor(*this);
+    return !m_bundleId.isEmpty() && catalog && catalog->icon(m_bundleId).has_value();
 }
 
 void ActivityTargetIconItem::loadWebsiteImage()
 {
     m_websiteImage = QImage();
     m_websiteKey = websiteIconHost(m_host.isEmpty() ? std::nullopt : std::optional<QString>(m_host));
-    if (!m_websiteKey || !s_loader)
+    WebsiteIconLoader *loader = IconSources::loaderFor(*this);
+    if (!m_websiteKey || !loader)
         return;
     const QString key = *m_websiteKey;
     // `this` as context: an answer after the icon is gone is dropped, the load goes on for others
-    s_loader->icon(key, this, [this, key](const std::optional<QImage> &image) {
+    loader->icon(key, this, [this, key](const std::optional<QImage> &image) {
         if (m_websiteKey != key)
             return;
         m_websiteImage = image.value_or(QImage());
@@ -81,8 +73,9 @@ void ActivityTargetIconItem::paint(QPainter *painter)
 {
     const double side = std::min(width(), height());
     std::optional<QIcon> appIcon;
-    if (!m_websiteKey && !m_isIdle && !m_bundleId.isEmpty() && s_catalog)
-        appIcon = s_catalog->icon(m_bundleId);
+    AppCatalog *catalog = IconSources::catalogFor(*this);
+    if (!m_websiteKey && !m_isIdle && !m_bundleId.isEmpty() && catalog)
+        appIcon = catalog->icon(m_bundleId);
     const ActivityTargetIcon::Look look = ActivityTargetIcon::look(m_websiteKey.has_value(), !m_websiteImage.isNull(),
                                                                    m_isIdle, appIcon.has_value());
     QImage image;

@@ -29,10 +29,6 @@ class ActivityTargetIconItem : public QQuickPaintedItem
 public:
     explicit ActivityTargetIconItem(QQuickItem *parent = nullptr);
 
-    /** Where icons come from: the process's catalog and loader, set once by the composition root
-        (both outlive every icon). Without them, icons show their symbols. */
-    static void setIconSources(AppCatalog *catalog, WebsiteIconLoader *loader);
-
     [[nodiscard]] QString bundleId() const { return m_bundleId; }
     void setBundleId(const QString &bundleId);
     [[nodiscard]] QString host() const { return m_host; }

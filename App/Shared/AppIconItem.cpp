@@ -1,25 +1,17 @@
 #include "App/Shared/AppIconItem.h"
 
 #include "App/Shared/AppCatalog.h"
+#include "App/Shared/IconSources.h"
 
 #include <QPainter>
 #include <QQuickWindow>
 
 namespace quillmark {
 
-namespace {
-AppCatalog *s_catalog = nullptr;
-} // namespace
-
 AppIconItem::AppIconItem(QQuickItem *parent)
     : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
-}
-
-void AppIconItem::setCatalog(AppCatalog *catalog)
-{
-    s_catalog = catalog;
 }
 
 void AppIconItem::setBundleId(const QString &bundleId)
@@ -33,14 +25,16 @@ void AppIconItem::setBundleId(const QString &bundleId)
 
 bool AppIconItem::hasIcon() const
 {
-    return s_catalog && !m_bundleId.isEmpty() && s_catalog->icon(m_bundleId).has_value();
+    AppCatalog *catalog = IconSources::catalogFor(*this);
+    return catalog && !m_bundleId.isEmpty() && catalog->icon(m_bundleId).has_value();
 }
 
 void AppIconItem::paint(QPainter *painter)
 {
-    if (!s_catalog || m_bundleId.isEmpty())
+    AppCatalog *catalog = IconSources::catalogFor(*this);
+    if (!catalog || m_bundleId.isEmpty())
         return;
-    const std::optional<QIcon> icon = s_catalog->icon(m_bundleId);
+    const std::optional<QIcon> icon = catalog->icon(m_bundleId);
     if (!icon)
         return;
     // Stretched, not fitted: the row gives the icon a square, and a theme icon may come in another shape.

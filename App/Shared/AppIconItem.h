@@ -5,12 +5,11 @@
 
 namespace quillmark {
 
-class AppCatalog;
-
 /**
  * An installed app's own icon, stretched to the item, with no tile behind it (AppIcon); draws
  * nothing when the catalog has no icon for the ID, which `hasIcon` tells, so a view can show its
- * own stand-in instead. Hidden from accessibility.
+ * own stand-in instead. The catalog is its engine's IconSources; without one no app has an icon.
+ * Hidden from accessibility.
  */
 class AppIconItem : public QQuickPaintedItem
 {
@@ -21,10 +20,6 @@ class AppIconItem : public QQuickPaintedItem
 
 public:
     explicit AppIconItem(QQuickItem *parent = nullptr);
-
-    /** The process's catalog, set once by the composition root (it outlives every icon). Without
-        it no app has an icon. */
-    static void setCatalog(AppCatalog *catalog);
 
     [[nodiscard]] QString bundleId() const { return m_bundleId; }
     void setBundleId(const QString &bundleId);

@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -25,22 +24,6 @@ namespace quillmark {
 namespace {
 
 Q_LOGGING_CATEGORY(lcCoordinator, "quillmark.shell.coordinator")
-
-// The shared coordinator is a plain pointer, never a static object: it is released by the
-// composition root while the application object and the focus stack still exist, or else left
-// alone, but never destroyed by a static destructor after main() returned.
-struct Shared {
-    FocusCoordinator::SharedSetup setup;
-    FocusCoordinator *coordinator = nullptr;
-    std::optional<QString> error;
-    bool building = false;
-};
-
-Shared &sharedState()
-{
-    static Shared *state = new Shared;
-    return *state;
-}
 
 std::optional<QString> idOf(const std::optional<focuskit::Session> &session)
 {
@@ -111,52 +94,6 @@ FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QO
 }
 
 FocusCoordinator::~FocusCoordinator() = default;
-
-void FocusCoordinator::setSharedSetup(SharedSetup setup)
-{
-    sharedState().setup = std::move(setup);
-}
-
-FocusCoordinator *FocusCoordinator::makeShared()
-{
-    Shared &state = sharedState();
-    if (state.coordinator)
-        return state.coordinator;
-    // Something the build runs (a model's first load, the island's installation) asked for the
-    // coordinator: it does not exist yet, and building a second one would install a second island.
-    if (state.building)
-        return nullptr;
-    Q_ASSERT(state.setup.engine && state.setup.engineError && state.setup.services);
-
-    TrackingEngine *engine = state.setup.engine();
-    if (!engine) {
-        state.error = state.setup.engineError();
-        return nullptr;
-    }
-    state.building = true;
-    const auto built = qScopeGuard([&state] { state.building = false; });
-    auto coordinator = std::make_unique<FocusCoordinator>(*engine, state.setup.services());
-    coordinator->installIsland();
-    coordinator->startTicker();
-    state.coordinator = coordinator.release();
-    state.error.reset();
-    return state.coordinator;
-}
-
-FocusCoordinator *sharedFocusCoordinator()
-{
-    return sharedState().coordinator;
-}
-
-std::optional<QString> focusCoordinatorError()
-{
-    return sharedState().error;
-}
-
-void FocusCoordinator::releaseShared()
-{
-    delete std::exchange(sharedState().coordinator, nullptr);
-}
 
 double FocusCoordinator::now() const
 {

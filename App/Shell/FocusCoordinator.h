@@ -8,7 +8,6 @@
 #include "App/Shell/FocusModel.h"
 #include "App/Shell/IslandHost.h"
 #include "App/Shell/WindowFactory.h"
-#include "App/Tracking/FocusStack.h"
 #include "App/Tracking/PermissionsModel.h"
 #include "FocusKit/Focus/SessionOutcome.h"
 #include "FocusKit/Records/Session.h"
@@ -43,8 +42,8 @@ class TrackingEngine;
  * it while everything is being erased). Windows open only through the
  * WindowFactory and the island is driven only through the IslandHost.
  *
- * One coordinator per process, made by makeShared(). The composition root releases it with
- * releaseShared() before the application object and the focus stack go. Main thread only.
+ * The application has one, made by SharedFocusCoordinator, which the composition root destroys
+ * before the application object and the focus stack go. Main thread only.
  */
 class FocusCoordinator : public QObject
 {
@@ -67,31 +66,12 @@ public:
         std::function<QByteArray()> systemZoneId = [] { return QTimeZone::systemTimeZoneId(); };
     };
 
-    /** How makeShared() builds the process's coordinator. */
-    struct SharedSetup {
-        /** The focus stack's engine, building the stack when needed; null on failure. */
-        std::function<TrackingEngine *()> engine = sharedTrackingEngine;
-        /** Why the last attempt to build the stack failed. */
-        std::function<std::optional<QString>()> engineError = focusStackError;
-        /** The services the coordinator runs with, asked for once the engine exists. */
-        std::function<Services()> services;
-    };
-
     static constexpr int tickMilliseconds = 1000;
 
     /** Builds the focus model over the engine's database (it loads at once) and the permissions
-        model. Installs nothing and starts no ticker: see makeShared(). */
+        model. Installs nothing and starts no ticker: see SharedFocusCoordinator. */
     FocusCoordinator(TrackingEngine &engine, Services services, QObject *parent = nullptr);
     ~FocusCoordinator() override;
-
-    /** Sets how makeShared() builds; the composition root calls it once, before makeShared(). */
-    static void setSharedSetup(SharedSetup setup);
-    /** The shared coordinator, built on first success: focus model, coordinator, island, ticker.
-        Null when the focus stack cannot be built (focusCoordinatorError() says why; the next call
-        tries again), and null when called again while the coordinator is being built. */
-    static FocusCoordinator *makeShared();
-    /** Destroys the shared coordinator (its windows, models and ticker with it). */
-    static void releaseShared();
 
     [[nodiscard]] FocusModel &model() { return *m_model; }
     [[nodiscard]] PermissionsModel &permissions() { return *m_permissions; }
@@ -206,11 +186,6 @@ private:
     std::shared_ptr<WindowHandle> m_dashboardWindow;
     std::shared_ptr<WindowHandle> m_compactDashboardWindow;
 };
-
-/** The shared coordinator when it exists (the settings panes reach it here); never builds one. */
-[[nodiscard]] FocusCoordinator *sharedFocusCoordinator();
-/** Why the last FocusCoordinator::makeShared() failed; none after a success. */
-[[nodiscard]] std::optional<QString> focusCoordinatorError();
 
 /** "Time's up" with "<title> · <focused> focused", when notifications are on. */
 void postTimeUpNotification(NotificationSink &sink, const Settings &settings, const QString &title,

@@ -102,6 +102,9 @@ quillmark_add_test_folder(App/Shared LABEL unit LIBS QuillmarkAppFakes Quillmark
 # Shell: settings, the focus, cargo and dashboard models, the coordinator with fake windows and
 # island (unit)
 quillmark_add_test_folder(App/Shell LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
+# GCC 12 sees the test's local clock handed to the engine but not the scope guard that takes it back
+# before the clock goes out of scope: a false -Wdangling-pointer.
+set_source_files_properties(App/Shell/FocusCoordinatorTest.cpp PROPERTIES COMPILE_OPTIONS -Wno-dangling-pointer)
 # Main: the command line (unit)
 quillmark_add_test_folder(App/Main LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
 

@@ -9,7 +9,6 @@
 #include "tests/Screens/QmlWindow.h"
 
 #include <QQuickItem>
-#include <QTest>
 
 namespace quillmark::screens {
 
@@ -77,8 +76,7 @@ std::unique_ptr<QuickWindowHandle> openDashboardSwitched(ScreenContext &context)
     window.resize(960, 1500); // down to the focus patterns
     for (QQuickItem *page : window.contentItem()->childItems())
         page->setSize(window.size());
-    window.show();
-    QTest::qWaitForWindowExposed(&window);
+    showExposed(window);
     auto *model = window.findChild<DashboardModel *>();
     // a user's back and forth: each switch is laid out before the next
     for (Range range : {Range::quarter, Range::month, Range::quarter}) {
@@ -109,8 +107,7 @@ std::unique_ptr<QuickWindowHandle> openCompactDashboardMenu(ScreenContext &conte
 {
     auto handle = dashboardAt(context, Range::month, true);
     QQuickWindow &window = handle->window();
-    window.show();
-    QTest::qWaitForWindowExposed(&window);
+    showExposed(window);
     if (auto *button = window.contentItem()->findChild<QQuickItem *>(QStringLiteral("rangeMenuButton")))
         QMetaObject::invokeMethod(button, "clicked");
     return handle;

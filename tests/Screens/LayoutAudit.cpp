@@ -97,7 +97,10 @@ struct Drawn
 
 Drawn place(const QQuickItem *item)
 {
-    Drawn drawn{item, drawnRect(item), drawnRect(item)};
+    Drawn drawn;
+    drawn.item = item;
+    drawn.visible = drawnRect(item);
+    drawn.inCard = drawn.visible;
     const QQuickItem *child = item;
     for (const QQuickItem *above = item->parentItem(); above; child = above, above = above->parentItem()) {
         if (!drawn.layer && above->inherits("QQuickPopupItem"))

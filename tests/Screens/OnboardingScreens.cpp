@@ -22,7 +22,7 @@ class OnboardingParts : public QObject
 {
 public:
     explicit OnboardingParts(ScreenContext &context)
-        : windows(context.engine)
+        : windows(context.engine, [&database = context.database] { return database.now(); })
     {
         windows.setMotionPreference(&rig.motion);
         windows.setWorkPickerSources(context.workPickerSources());

@@ -86,7 +86,7 @@ struct Setup {
     std::vector<WorkTarget> defaults;
     /** None: the context's apps. */
     std::optional<QList<InstalledApp>> apps = installed;
-    std::function<void(PlannerParts &, PlannerModel &)> arrange;
+    std::function<void(PlannerParts &, PlannerModel &)> arrange = {};
 };
 
 std::unique_ptr<QuickWindowHandle> plannerWindow(ScreenContext &screen, Setup setup)

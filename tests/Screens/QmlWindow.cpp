@@ -28,10 +28,16 @@ std::unique_ptr<QQuickWindow> createQmlWindow(QQmlEngine &engine, const QString 
     return std::unique_ptr<QQuickWindow>(window);
 }
 
-void scrollToEnd(QQuickWindow &window, const char *scroller)
+void showExposed(QQuickWindow &window)
 {
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window))
+        throw std::runtime_error(("the window " + window.title() + " was never exposed").toStdString());
+}
+
+void scrollToEnd(QQuickWindow &window, const char *scroller)
+{
+    showExposed(window);
     (void)window.grabWindow(); // a frame lays out what changed, so the height read below is current
     QObject *found = window.contentItem()->findChild<QQuickItem *>(QString::fromLatin1(scroller));
     // a ScrollView scrolls through the Flickable it holds as its content item
@@ -45,8 +51,7 @@ void scrollToEnd(QQuickWindow &window, const char *scroller)
 
 void openPopupOf(QQuickWindow &window, const char *comboBox)
 {
-    window.show();
-    QTest::qWaitForWindowExposed(&window);
+    showExposed(window);
     (void)window.grabWindow();
     // by the item tree: a Loader's item is not always its QObject child
     const std::function<QQuickItem *(QQuickItem *)> find = [&](QQuickItem *item) -> QQuickItem * {

@@ -16,6 +16,10 @@ namespace quillmark::screens {
 std::unique_ptr<QQuickWindow> createQmlWindow(QQmlEngine &engine, const QString &url,
                                               const QVariantMap &initialProperties);
 
+/** Shows the window and waits until it is exposed, so that a grab shows it; throws
+    std::runtime_error when it never is. */
+void showExposed(QQuickWindow &window);
+
 /** Shows the window and scrolls the Flickable or ScrollView named scroller to its end. */
 void scrollToEnd(QQuickWindow &window, const char *scroller);
 

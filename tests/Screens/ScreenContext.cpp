@@ -1,8 +1,7 @@
 #include "tests/Screens/ScreenContext.h"
 
 #include "App/Platform/LaunchAtLogin.h"
-#include "App/Shared/ActivityTargetIconItem.h"
-#include "App/Shared/AppIconItem.h"
+#include "App/Shared/IconSources.h"
 #include "App/Shared/AppCatalog.h"
 #include "App/Shared/WebsiteIconLoader.h"
 #include "App/Shell/AppModel.h"
@@ -30,13 +29,16 @@
 #include "tests/Screens/FixtureHttpsTransport.h"
 
 #include <QDir>
+#include <QPointer>
+#include <QQmlEngine>
 
 namespace quillmark::screens {
 
 struct ScreenContext::Parts
 {
     Parts(QQmlEngine &engine, focuskit::AppDatabase &database, const OutsideNames &names)
-        : windows(engine)
+        : qml(&engine)
+        , windows(engine, [&database = database] { return database.now(); })
         , settings(QDir(home.path()).filePath(QStringLiteral("Quillmark.ini")))
         , consents(settings.store())
         , automation(consents, accessibility, prompt)
@@ -45,8 +47,7 @@ struct ScreenContext::Parts
         , iconLoader(transport, [] { return 0.0; })
         , database(database)
     {
-        ActivityTargetIconItem::setIconSources(&catalog, &iconLoader);
-        AppIconItem::setCatalog(&catalog);
+        IconSources::attach(engine, &catalog, &iconLoader);
         windows.setGoalServices(goalServices());
         // a still picture: no window is caught half way through an animation
         motion.setReduce(true);
@@ -54,8 +55,8 @@ struct ScreenContext::Parts
     }
     ~Parts()
     {
-        ActivityTargetIconItem::setIconSources(nullptr, nullptr);
-        AppIconItem::setCatalog(nullptr);
+        if (qml) // a scene kept to the process's end outlives the engine, and the engine its sources
+            IconSources::detach(*qml);
     }
 
     /** The demo's apps and the outside names' own, only one with an icon of ours, so apps look the
@@ -87,6 +88,7 @@ struct ScreenContext::Parts
                 [this] { return catalog.installedApps(); }};
     }
 
+    QPointer<QQmlEngine> qml;
     QTemporaryDir home;
     FakeMotionPreference motion;
     QuickWindowFactory windows;

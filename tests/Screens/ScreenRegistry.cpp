@@ -16,9 +16,9 @@
 #include "tests/Screens/GoalScreens.h"
 #include "tests/Screens/OnboardingScreens.h"
 #include "tests/Screens/PlannerScreens.h"
+#include "tests/Screens/QmlWindow.h"
 
 #include <QQuickItem>
-#include <QTest>
 
 namespace quillmark::screens {
 
@@ -46,8 +46,7 @@ std::unique_ptr<QuickWindowHandle> openLatestReport(ScreenContext &context, bool
             if (auto *model = window->findChild<SessionReportModel *>()) // the handle owns it
                 model->receipt()->setExpanded(true);
             // scrolled to the end, where the receipt's rows are: the list has its size once shown
-            window->window().show();
-            QTest::qWaitForWindowExposed(&window->window());
+            showExposed(window->window());
             if (auto *list = window->window().findChild<QObject *>(QStringLiteral("reportList")))
                 QMetaObject::invokeMethod(list, "positionViewAtEnd");
         }

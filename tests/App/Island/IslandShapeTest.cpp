@@ -141,8 +141,9 @@ TEST_P(IslandRimPaintTest, KeptPictureEqualsAFreshPaint)
         const QImage bottom = canvas(collapsed.size(), GetParam(),
                                      [&](QPainter &p) { picture.paint(p, collapsed, look(1, false, 16.0)); });
         EXPECT_EQ(colourAt(bottom, {90, 25.5}), Palette::accent);
-        if (GetParam() == 2)
+        if (GetParam() == 2) {
             EXPECT_EQ(colourAt(bottom, {90, 24.6}), Palette::accent);
+        }
     }
 }
 

@@ -186,14 +186,16 @@ TEST_F(HostileNamesTest, EveryWindowShowsOutsideNamesAsOneLineOfLiteralTextAndFe
             if (!content.contains(u"<b>"_qs))
                 continue;
             SCOPED_TRACE(content.left(100).toStdString());
-            if (text->property("textFormat").isValid())
+            if (text->property("textFormat").isValid()) {
                 EXPECT_EQ(text->property("textFormat").toInt(), plainText);
+            }
             // a row shows one line that cannot reorder what follows; a field shows the name to edit
             if (text->inherits("QQuickText")) {
                 EXPECT_FALSE(holdsDisguise(content));
                 // the long name is cut where the item ends, never drawn past it
-                if (content.contains(QString(500, u'W')))
+                if (content.contains(QString(500, u'W'))) {
                     EXPECT_TRUE(text->property("truncated").toBool()) << text->width();
+                }
                 EXPECT_FALSE(drawnPastItsBounds(text, window));
             }
             for (const QString &kind : kinds) {

@@ -54,8 +54,9 @@ TEST(SettingsChoicesTest, RetentionIndexOfStoredDays)
         EXPECT_EQ(retentionIndex(c.days), c.index);
         const std::vector<RetentionOption> choices = retentionChoices(c.days);
         ASSERT_EQ(choices.size(), c.extra ? 5u : 4u);
-        if (c.extra)
+        if (c.extra) {
             EXPECT_EQ(choices.back(), (RetentionOption{QString::fromUtf8(c.extra), c.days}));
+        }
     }
     EXPECT_EQ(retentionOptions().at(3), (RetentionOption{"Forever", 0}));
     EXPECT_EQ(retentionOptions().at(2), (RetentionOption{"1 year", 365}));

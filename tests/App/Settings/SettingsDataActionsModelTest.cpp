@@ -81,7 +81,7 @@ TEST_F(SettingsDataActionsModelTest, AFailedCompactionStillRunsTheSuccessSteps)
     focuskit::Connection reader =
         focuskit::Connection::openFile(*focuskit::DatabaseLocation::temporary(QStringLiteral("delete")).path());
     reader.execute(QStringLiteral("BEGIN"));
-    reader.scalar(QStringLiteral("SELECT count(*) FROM session"));
+    EXPECT_TRUE(reader.scalar(QStringLiteral("SELECT count(*) FROM session")).isValid());
 
     SettingsDataActionsModel actions(settings, [this] { return coordinator.get(); });
     deleteAndWait(actions);

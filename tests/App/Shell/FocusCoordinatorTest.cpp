@@ -1,4 +1,5 @@
 #include "App/Shell/FocusCoordinator.h"
+#include "App/Shell/SharedFocusCoordinator.h"
 
 #include "App/Platform/LaunchAtLogin.h"
 #include "App/Shell/ErrorLine.h"
@@ -21,6 +22,7 @@
 #include "tests/App/Support/ScopedEnvironment.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -568,35 +570,37 @@ TEST_F(FocusCoordinatorTest, IslandActionsReachTheCoordinatorWhileItExists)
     EXPECT_EQ(settingsOpened, 1);
 }
 
-TEST_F(FocusCoordinatorTest, MakeSharedBuildsOnceAndRefusesReentry)
+TEST_F(FocusCoordinatorTest, TheSharedOneIsBuiltOnceAndRefusesReentry)
 {
     TrackingEngine *available = nullptr;
     FocusCoordinator *reentered = reinterpret_cast<FocusCoordinator *>(1);
-    FocusCoordinator::setSharedSetup({
+    std::optional<SharedFocusCoordinator> owner;
+    owner.emplace(SharedFocusCoordinator::Setup{
         [&] { return available; },
         [] { return std::optional<QString>(QStringLiteral("database locked")); },
         [&] {
-            reentered = FocusCoordinator::makeShared();
+            reentered = owner->make();
             return services();
         },
     });
 
-    EXPECT_EQ(FocusCoordinator::makeShared(), nullptr);
-    EXPECT_EQ(focusCoordinatorError(), QStringLiteral("database locked"));
+    EXPECT_EQ(owner->make(), nullptr);
+    EXPECT_EQ(owner->error(), QStringLiteral("database locked"));
 
     available = &engine;
-    FocusCoordinator *shared = FocusCoordinator::makeShared();
+    FocusCoordinator *shared = owner->make();
     ASSERT_NE(shared, nullptr);
     EXPECT_EQ(reentered, nullptr);
-    EXPECT_EQ(focusCoordinatorError(), std::nullopt);
-    EXPECT_EQ(FocusCoordinator::makeShared(), shared);
-    EXPECT_EQ(sharedFocusCoordinator(), shared);
+    EXPECT_EQ(owner->error(), std::nullopt);
+    EXPECT_EQ(owner->make(), shared);
+    EXPECT_EQ(owner->get(), shared);
     EXPECT_EQ(island.calls.count(QStringLiteral("install")), 1);
     EXPECT_TRUE(shared->ticker().isActive());
     EXPECT_EQ(shared->ticker().interval(), 1000);
 
-    FocusCoordinator::releaseShared();
-    EXPECT_EQ(sharedFocusCoordinator(), nullptr);
+    const QPointer<FocusCoordinator> built = shared;
+    owner.reset();
+    EXPECT_TRUE(built.isNull());
 }
 
 // Busy, full and missing files

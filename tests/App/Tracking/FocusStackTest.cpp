@@ -64,7 +64,9 @@ TEST_F(FocusStackTest, TheStackLivesAsLongAsItsOwner)
     EXPECT_EQ(focusStackError(), std::nullopt);
     {
         SharedFocusStack shared;
-        setFocusStackOptions({focuskit::DatabaseLocation::development()});
+        FocusStackOptions options;
+        options.location = focuskit::DatabaseLocation::development();
+        setFocusStackOptions(options);
         ASSERT_NE(sharedTrackingEngine(), nullptr) << focusStackError().value_or(QString()).toStdString();
         EXPECT_TRUE(QFile::exists(m_home.filePath(QStringLiteral("Quillmark/quillmark-dev.sqlite"))));
     }

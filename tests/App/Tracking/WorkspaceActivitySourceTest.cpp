@@ -33,14 +33,14 @@ AppIdentity app(const char *bundleId, const char *name, qint64 pid = 100)
 /** "at state bundle site browser", short enough to read a sequence of snapshots at a glance. */
 std::string describe(const ActivitySnapshot &s)
 {
-    std::string text = std::to_string(qint64(s.at())) + " " + focuskit::toString(s.state()).toStdString();
+    QString text = QString::number(qint64(s.at())) + u' ' + focuskit::toString(s.state());
     if (s.bundleID())
-        text += " " + s.bundleID()->toStdString();
+        text += u' ' + *s.bundleID();
     if (s.site())
-        text += " " + s.site()->host.toStdString() + s.site()->path.value_or(QString()).toStdString();
+        text += u' ' + s.site()->host + s.site()->path.value_or(QString());
     if (s.isBrowser())
-        text += " browser";
-    return text;
+        text += QStringLiteral(" browser");
+    return text.toStdString();
 }
 
 struct WorkspaceActivitySourceTest : ::testing::Test

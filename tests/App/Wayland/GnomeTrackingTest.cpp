@@ -2,6 +2,7 @@
 #include "FocusKit/Storage/ActivityIntervalMapping.h"
 #include "FocusKit/Storage/DatabaseQueue.h"
 #include "tests/App/Support/ChildProcess.h"
+#include "tests/App/Support/RecordedIntervals.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Wayland/GnomeSession.h"
 
@@ -21,17 +22,6 @@ using namespace quillmark::testsupport;
 namespace {
 
 constexpr int waitMs = 20000;
-
-/** "state bundle name", or "state" for an interval without app. */
-std::string describe(const ActivityInterval &i)
-{
-    std::string text = toString(i.state).toStdString();
-    if (i.bundleId)
-        text += " " + i.bundleId->toStdString();
-    if (i.appName)
-        text += " " + i.appName->toStdString();
-    return text;
-}
 
 // The real focus stack in a driver process inside a headless GNOME Shell session, beside real GTK
 // apps on Wayland, a Qt app and xterm on XWayland.
@@ -66,35 +56,13 @@ protected:
         return m_driver.readLine(waitMs) == QStringLiteral("tracking");
     }
 
-    std::vector<ActivityInterval> intervals() const
+    RecordedIntervals recorded() const
     {
-        const QString path = m_session.homePath(QStringLiteral("data/Quillmark/quillmark.sqlite"));
-        if (!QFile::exists(path))
-            return {};
-        DatabaseQueue database = DatabaseQueue::openFile(path);
-        return database.read([](Connection &db) {
-            return Records::fetchAll<ActivityInterval>(db, QStringLiteral("SELECT * FROM activity_interval ORDER BY id"));
-        });
+        return RecordedIntervals(m_session.homePath(QStringLiteral("data/Quillmark/quillmark.sqlite")));
     }
-
-    std::vector<std::string> described() const
-    {
-        std::vector<std::string> lines;
-        for (const ActivityInterval &i : intervals())
-            lines.push_back(describe(i));
-        return lines;
-    }
-
-    /** Waits until the newest interval is open and reads `expected`. */
-    bool waitForOpen(const std::string &expected) const
-    {
-        return QTest::qWaitFor(
-            [&] {
-                const auto all = intervals();
-                return !all.empty() && !all.back().endedAt && describe(all.back()) == expected;
-            },
-            waitMs);
-    }
+    std::vector<ActivityInterval> intervals() const { return recorded().all(); }
+    std::vector<std::string> described() const { return recorded().described(); }
+    bool waitForOpen(const std::string &expected) const { return recorded().waitForOpen(expected, waitMs); }
 
     bool focusAndWait(qint64 pid, const std::string &expected)
     {
@@ -163,7 +131,7 @@ TEST_F(GnomeTrackingTest, ShellExtensionNamesEveryWindowAndOnlyTheShellMayReport
     EXPECT_EQ(refused.errorName(), QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"));
 
     ASSERT_TRUE(focusAndWait(xtermPid, "active debian-xterm XTerm")) << ::testing::PrintToString(described());
-    EXPECT_EQ(describe(intervals().back()), "active debian-xterm XTerm"); // the forged report left no trace
+    EXPECT_EQ(RecordedIntervals::describe(intervals().back()), "active debian-xterm XTerm"); // the forged report left no trace
 }
 
 // Idle time from Mutter's idle monitor: no input for the threshold records idle from the last

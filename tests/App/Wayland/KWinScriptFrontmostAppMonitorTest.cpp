@@ -48,7 +48,8 @@ protected:
     std::optional<AppIdentity> bringForward(KWinScriptFrontmostAppMonitor &monitor, const ChildProcess &app)
     {
         EXPECT_TRUE(m_kwin.activateWindowOf(app.pid()));
-        QTest::qWaitFor([&] { return monitor.current() && monitor.current()->pid == app.pid(); }, 10000);
+        const bool named = QTest::qWaitFor([&] { return monitor.current() && monitor.current()->pid == app.pid(); }, 10000);
+        EXPECT_TRUE(named) << "the monitor never named the activated window";
         return monitor.current();
     }
 

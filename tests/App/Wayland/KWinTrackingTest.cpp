@@ -3,7 +3,7 @@
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestBus.h"
 #include "tests/App/Wayland/KWinSession.h"
-#include "tests/App/Wayland/RecordedIntervals.h"
+#include "tests/App/Support/RecordedIntervals.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -4,7 +4,7 @@
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestBus.h"
-#include "tests/App/Wayland/RecordedIntervals.h"
+#include "tests/App/Support/RecordedIntervals.h"
 #include "tests/App/Wayland/SwaySession.h"
 
 #include <QTemporaryDir>

@@ -55,7 +55,8 @@ protected:
                                             const QString &criteria, qint64 pid)
     {
         EXPECT_TRUE(m_sway.focus(criteria)) << criteria.toStdString();
-        QTest::qWaitFor([&] { return monitor.current() && monitor.current()->pid == pid; }, waitMs);
+        const bool named = QTest::qWaitFor([&] { return monitor.current() && monitor.current()->pid == pid; }, waitMs);
+        EXPECT_TRUE(named) << "the monitor never named the focused window";
         return monitor.current();
     }
 
@@ -81,8 +82,7 @@ protected:
     std::optional<QJsonObject> node(const std::function<bool(const QJsonObject &)> &matches) const
     {
         std::optional<QJsonObject> found;
-        QTest::qWaitFor([&] { return (found = findNode(matches)).has_value(); }, waitMs);
-        return found;
+        return QTest::qWaitFor([&] { return (found = findNode(matches)).has_value(); }, waitMs) ? found : std::nullopt;
     }
 
     /** The process of the window with this app id, or this WM_CLASS class under XWayland. */

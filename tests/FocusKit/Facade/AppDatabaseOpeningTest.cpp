@@ -261,7 +261,7 @@ TEST_F(AppDatabaseOpeningTest, AFullDiskSaysSoAndLeavesNothingHalfWritten)
     // The file may not grow past its current pages: as far as SQLite can tell, the disk is full.
     database.write([](Connection &db) {
         const qint64 pages = db.scalar(QStringLiteral("PRAGMA page_count")).toLongLong();
-        db.scalar(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
+        EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA max_page_count = %1").arg(pages)).toLongLong(), pages);
     });
 
     try {

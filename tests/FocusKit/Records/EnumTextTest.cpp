@@ -18,7 +18,7 @@ using namespace focuskit;
 
 namespace {
 
-struct EnumSpec
+struct EnumerationTexts
 {
     const char *name;
     QStringList expectedTexts; // every case in order, as stored
@@ -27,7 +27,7 @@ struct EnumSpec
 };
 
 template<typename E>
-EnumSpec spec(const char *name, QStringList expected)
+EnumerationTexts textsOf(const char *name, QStringList expected)
 {
     QStringList stored;
     for (E value : allCases<E>())
@@ -39,19 +39,19 @@ EnumSpec spec(const char *name, QStringList expected)
             }};
 }
 
-const std::vector<EnumSpec> &enumerations()
+const std::vector<EnumerationTexts> &enumerations()
 {
-    static const std::vector<EnumSpec> table = {
-        spec<ActivityState>("ActivityState", {"active", "idle", "locked", "asleep"}),
-        spec<ClassificationSource>("ClassificationSource", {"bundled", "user"}),
-        spec<GoalState>("GoalState", {"active", "setAside", "archived"}),
-        spec<RunEndReason>("RunEndReason", {"drift", "idle", "sessionEnd", "pause"}),
-        spec<RunKind>("RunKind", {"focused", "drift", "idle"}),
-        spec<SessionEndReason>("SessionEndReason", {"completed", "endedEarly", "abandoned"}),
-        spec<SessionSource>("SessionSource", {"manual", "suggested"}),
-        spec<TargetKind>("TargetKind", {"app", "site"}),
-        spec<TargetPeriod>("TargetPeriod", {"daily", "weekly"}),
-        spec<TargetUnit>("TargetUnit", {"seconds", "count"}),
+    static const std::vector<EnumerationTexts> table = {
+        textsOf<ActivityState>("ActivityState", {"active", "idle", "locked", "asleep"}),
+        textsOf<ClassificationSource>("ClassificationSource", {"bundled", "user"}),
+        textsOf<GoalState>("GoalState", {"active", "setAside", "archived"}),
+        textsOf<RunEndReason>("RunEndReason", {"drift", "idle", "sessionEnd", "pause"}),
+        textsOf<RunKind>("RunKind", {"focused", "drift", "idle"}),
+        textsOf<SessionEndReason>("SessionEndReason", {"completed", "endedEarly", "abandoned"}),
+        textsOf<SessionSource>("SessionSource", {"manual", "suggested"}),
+        textsOf<TargetKind>("TargetKind", {"app", "site"}),
+        textsOf<TargetPeriod>("TargetPeriod", {"daily", "weekly"}),
+        textsOf<TargetUnit>("TargetUnit", {"seconds", "count"}),
     };
     return table;
 }
@@ -72,28 +72,28 @@ QString snakeCase(const QString &name)
 
 TEST(EnumText, EveryEnumerationListsItsCaseNamesInOrder)
 {
-    for (const EnumSpec &spec : enumerations()) {
-        SCOPED_TRACE(spec.name);
-        EXPECT_EQ(spec.storedTexts, spec.expectedTexts);
+    for (const EnumerationTexts &enumeration : enumerations()) {
+        SCOPED_TRACE(enumeration.name);
+        EXPECT_EQ(enumeration.storedTexts, enumeration.expectedTexts);
     }
 }
 
 TEST(EnumText, ParsingIsExactAndCaseSensitive)
 {
-    for (const EnumSpec &spec : enumerations()) {
-        SCOPED_TRACE(spec.name);
-        for (const QString &text : spec.storedTexts) {
+    for (const EnumerationTexts &enumeration : enumerations()) {
+        SCOPED_TRACE(enumeration.name);
+        for (const QString &text : enumeration.storedTexts) {
             SCOPED_TRACE(text.toStdString());
-            EXPECT_EQ(spec.parseBack(text), text); // round trip through the case
+            EXPECT_EQ(enumeration.parseBack(text), text); // round trip through the case
             QString capitalised = text;
             capitalised[0] = capitalised[0].toUpper();
-            EXPECT_EQ(spec.parseBack(capitalised), std::nullopt);
-            EXPECT_EQ(spec.parseBack(text.toUpper()), std::nullopt);
-            EXPECT_EQ(spec.parseBack(QLatin1Char(' ') + text), std::nullopt); // no trimming
+            EXPECT_EQ(enumeration.parseBack(capitalised), std::nullopt);
+            EXPECT_EQ(enumeration.parseBack(text.toUpper()), std::nullopt);
+            EXPECT_EQ(enumeration.parseBack(QLatin1Char(' ') + text), std::nullopt); // no trimming
             if (snakeCase(text) != text) {
-                EXPECT_EQ(spec.parseBack(snakeCase(text)), std::nullopt);
+                EXPECT_EQ(enumeration.parseBack(snakeCase(text)), std::nullopt);
             }
         }
-        EXPECT_EQ(spec.parseBack(QString()), std::nullopt);
+        EXPECT_EQ(enumeration.parseBack(QString()), std::nullopt);
     }
 }

@@ -72,7 +72,8 @@ TEST(HostNameTest, WritesEveryHostInOneForm)
         SCOPED_TRACE(c.host.left(80).toStdString());
         const std::optional<QString> written = HostName::canonical(c.host);
         EXPECT_EQ(written, c.expected);
-        if (written)
+        if (written) {
             EXPECT_EQ(HostName::canonical(*written), written) << "the form is not its own form";
+        }
     }
 }

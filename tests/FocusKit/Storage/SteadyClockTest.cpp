@@ -36,8 +36,9 @@ TEST_F(SteadyClockTest, FollowsElapsedTimeWhateverTheWallClockDoesUntilRebased)
 
         EXPECT_DOUBLE_EQ(clock.now(), tenAm + 40);
         ASSERT_EQ(clock.step().has_value(), c.step.has_value());
-        if (c.step)
+        if (c.step) {
             EXPECT_DOUBLE_EQ(*clock.step(), *c.step);
+        }
 
         const SteadyClock::Rebase rebase = clock.rebase();
         EXPECT_DOUBLE_EQ(rebase.before, tenAm + 40);

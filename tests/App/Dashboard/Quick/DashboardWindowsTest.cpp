@@ -34,7 +34,7 @@ protected:
         return item && item->isVisible() && item->height() > 0;
     }
 
-    QuickWindowFactory factory{testsupport::testQmlEngine()};
+    QuickWindowFactory factory{testsupport::testQmlEngine(), focuskit::systemNow};
 };
 
 } // namespace

@@ -33,7 +33,7 @@ protected:
         IslandDesktop::SetUp();
         m_engine = std::make_unique<QQmlEngine>();
         prepareQmlEngine(*m_engine);
-        m_factory = std::make_unique<QuickWindowFactory>(*m_engine);
+        m_factory = std::make_unique<QuickWindowFactory>(*m_engine, focuskit::systemNow);
         m_insightsModel = std::make_unique<DashboardModel>(m_database);
         m_compactModel = std::make_unique<DashboardModel>(m_database);
         m_insights = m_factory->openDashboard(*m_insightsModel, {});

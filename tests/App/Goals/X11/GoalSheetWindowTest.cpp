@@ -101,14 +101,14 @@ protected:
     QQuickWindow *waitForNewWindow(const QList<QWindow *> &others)
     {
         QQuickWindow *found = nullptr;
-        QTest::qWaitFor([&] {
+        const bool appeared = QTest::qWaitFor([&] {
             for (QWindow *candidate : QGuiApplication::topLevelWindows()) {
                 if (!others.contains(candidate) && candidate->isExposed())
                     found = qobject_cast<QQuickWindow *>(candidate);
             }
             return found != nullptr;
         }, waitMs);
-        return found;
+        return appeared ? found : nullptr;
     }
 
     /// The window manager's close button, as a pager asks for it.

@@ -52,7 +52,7 @@ protected:
     Settings settings{folder.filePath(QStringLiteral("Quillmark.ini"))};
     LaunchAtLogin launchAtLogin{QStringLiteral("/usr/bin/quillmark"), {folder.filePath(QStringLiteral("autostart"))}};
     focuskit::AppDatabase database{focuskit::DatabaseLocation::inMemory(), [] { return 1'750'000'000.0; }};
-    QuickWindowFactory factory{testsupport::testQmlEngine()};
+    QuickWindowFactory factory{testsupport::testQmlEngine(), focuskit::systemNow};
 
 private:
     std::unique_ptr<FocusModel> m_focus;

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <functional>
 
 using namespace quillmark;
@@ -128,7 +130,8 @@ protected:
             const QString before = focusedName(pid);
             if (!m_desktop.display.xdotool({QStringLiteral("key"), QString::fromLatin1(key)}))
                 return false;
-            QTest::qWaitFor([&] { return focusedName(pid) != before; }, waitMs);
+            // a move between two elements of one name shows no change: press on either way
+            std::ignore = QTest::qWaitFor([&] { return focusedName(pid) != before; }, waitMs);
         }
         return focusedName(pid) == name;
     }

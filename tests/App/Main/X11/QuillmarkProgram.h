@@ -85,14 +85,14 @@ protected:
     QStringList windowsTitled(const QString &title, int timeoutMs = waitMs)
     {
         QStringList ids;
-        QTest::qWaitFor([&] {
+        const bool shown = QTest::qWaitFor([&] {
             const std::optional<QString> found = m_desktop.display.xdotool(
                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                  QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')});
             ids = found ? found->split(u'\n', Qt::SkipEmptyParts) : QStringList();
             return !ids.isEmpty();
         }, timeoutMs);
-        return ids;
+        return shown ? ids : QStringList();
     }
 
     /** Whether no shown window is titled exactly `title` within timeoutMs. */

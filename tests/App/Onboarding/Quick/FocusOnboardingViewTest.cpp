@@ -115,7 +115,7 @@ protected:
     }
 
     test::OnboardingRig rig;
-    QuickWindowFactory factory{testsupport::testQmlEngine()};
+    QuickWindowFactory factory{testsupport::testQmlEngine(), focuskit::systemNow};
     std::unique_ptr<QuickWindowHandle> handle;
     QQuickWindow *window = nullptr;
     OnboardingFlowModel *flow = nullptr;

@@ -29,7 +29,7 @@ protected:
         m_rig = std::make_unique<test::OnboardingRig>();
         m_engine = std::make_unique<QQmlEngine>();
         prepareQmlEngine(*m_engine);
-        m_factory = std::make_unique<QuickWindowFactory>(*m_engine);
+        m_factory = std::make_unique<QuickWindowFactory>(*m_engine, focuskit::systemNow);
     }
 
     void TearDown() override

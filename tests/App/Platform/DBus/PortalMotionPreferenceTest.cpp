@@ -3,13 +3,12 @@
 #include "tests/App/Support/DBusMock.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestBus.h"
-#include "tests/App/Support/Waits.h"
 
 #include <gtest/gtest.h>
 
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QSignalSpy>
-#include <QTest>
 
 using namespace quillmark;
 using namespace quillmark::testsupport;
@@ -20,8 +19,6 @@ const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString mockInterface = QString::fromLatin1(DBusMock::mockInterface);
 constexpr int waitMs = 10000;
-// How long to watch for a change that must not come.
-constexpr int quietMs = 500;
 
 // A portal on a private session bus whose Settings.Read answers from a table the test fills
 // (double-wrapped, as xdg-desktop-portal's Read does) and fails for unknown keys.
@@ -74,6 +71,19 @@ protected:
         return std::make_unique<PortalMotionPreference>(m_bus.connection("session"));
     }
 
+    /** Waits until the preference has taken the portal's answers to the reads it sent at start:
+        a read sent after them on the same connection is answered after them, and its watcher
+        fires after theirs. */
+    [[nodiscard]] bool startReadsAnswered()
+    {
+        QDBusMessage barrier = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.portal.Desktop"), portalPath, settingsInterface, QStringLiteral("Read"));
+        barrier << QStringLiteral("org.example.none") << QStringLiteral("none");
+        QDBusPendingCallWatcher watcher(m_bus.connection("session").asyncCall(barrier, waitMs));
+        QSignalSpy answered(&watcher, &QDBusPendingCallWatcher::finished);
+        return answered.wait(waitMs);
+    }
+
     TestBus m_bus;
     DBusMock m_portal;
 };
@@ -93,13 +103,10 @@ TEST_F(PortalMotionPreferenceTest, ReadsTheDesktopsSettingAtStart)
         SCOPED_TRACE(c.name);
         set(c.group, c.key, c.value);
         const auto preference = makePreference();
-        if (c.reduce) {
-            QSignalSpy changed(preference.get(), &MotionPreference::reduceChanged);
-            EXPECT_TRUE(changed.wait(waitMs));
-        } else {
-            EXPECT_TRUE(holdsFor([&] { return preference->reduce() == c.reduce; }, quietMs));
-        }
+        QSignalSpy changed(preference.get(), &MotionPreference::reduceChanged);
+        ASSERT_TRUE(startReadsAnswered());
         EXPECT_EQ(preference->reduce(), c.reduce);
+        EXPECT_EQ(changed.size(), c.reduce ? 1 : 0);
         set(c.group, c.key, c.reset);
     }
 }
@@ -108,7 +115,8 @@ TEST_F(PortalMotionPreferenceTest, FollowsChangesAndIgnoresOtherKeys)
 {
     const auto preference = makePreference();
     QSignalSpy changed(preference.get(), &MotionPreference::reduceChanged);
-    EXPECT_TRUE(holdsFor([&] { return !preference->reduce(); }, quietMs));
+    ASSERT_TRUE(startReadsAnswered());
+    EXPECT_FALSE(preference->reduce());
 
     emitChange("org.gnome.desktop.interface", "gtk-theme", false);
     emitChange("org.gnome.desktop.interface", "enable-animations", false);
@@ -125,5 +133,8 @@ TEST_F(PortalMotionPreferenceTest, WithoutAPortalMotionIsNotReduced)
 {
     m_portal.stop();
     const auto preference = makePreference();
-    EXPECT_TRUE(holdsFor([&] { return !preference->reduce(); }, quietMs));
+    QSignalSpy changed(preference.get(), &MotionPreference::reduceChanged);
+    ASSERT_TRUE(startReadsAnswered());
+    EXPECT_FALSE(preference->reduce());
+    EXPECT_EQ(changed.size(), 0);
 }

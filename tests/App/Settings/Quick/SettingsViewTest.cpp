@@ -130,7 +130,7 @@ protected:
         return nullptr;
     }
 
-    QuickWindowFactory factory{testsupport::testQmlEngine()};
+    QuickWindowFactory factory{testsupport::testQmlEngine(), focuskit::systemNow};
     AppModel app;
     int updateChecks = 0;
     WorkPickerSources pickerSources{

@@ -1,6 +1,7 @@
 #include "App/Shared/ActivityTargetIcon.h"
 
 #include "App/Shared/ActivityTargetIconItem.h"
+#include "App/Shared/IconSources.h"
 #include "App/Shared/Palette.h"
 #include "App/Shared/WebsiteIconLoader.h"
 #include "tests/App/Fakes/FakeHttpsTransport.h"
@@ -73,10 +74,10 @@ TEST(ActivityTargetIconTest, DrawsTheTileAndItsFaceInset)
 
 TEST(ActivityTargetIconTest, ANewHostDropsTheOldImageAndIgnoresItsLateAnswer)
 {
-    testsupport::testQmlEngine();
+    QQmlEngine &engine = testsupport::testQmlEngine();
     FakeHttpsTransport transport;
     WebsiteIconLoader loader(transport, [] { return 0.0; });
-    ActivityTargetIconItem::setIconSources(nullptr, &loader);
+    IconSources::attach(engine, nullptr, &loader);
     QImage green(16, 16, QImage::Format_ARGB32);
     green.fill(Qt::green);
     QByteArray png;
@@ -98,5 +99,5 @@ TEST(ActivityTargetIconTest, ANewHostDropsTheOldImageAndIgnoresItsLateAnswer)
     EXPECT_NE(centre(), QColor(Qt::green));
     transport.answer(png);
     EXPECT_EQ(centre(), QColor(Qt::green));
-    ActivityTargetIconItem::setIconSources(nullptr, nullptr);
+    IconSources::detach(engine);
 }

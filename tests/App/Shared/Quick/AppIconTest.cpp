@@ -1,6 +1,7 @@
 #include "App/Shared/AppIconItem.h"
 
 #include "App/Shared/AppCatalog.h"
+#include "App/Shared/IconSources.h"
 #include "tests/App/Fakes/FakeRunningApplications.h"
 #include "tests/App/Support/TestQuick.h"
 #include "tests/Support/QtPrinters.h"
@@ -17,7 +18,7 @@ using namespace quillmark;
 
 TEST(AppIconTest, AnInstalledIconFillsTheItemAndAMissingOneDrawsNothing)
 {
-    testsupport::testQmlEngine();
+    QQmlEngine &engine = testsupport::testQmlEngine();
     QTemporaryDir home;
     const QString folder = home.filePath(QStringLiteral("applications"));
     QDir().mkpath(folder);
@@ -30,7 +31,7 @@ TEST(AppIconTest, AnInstalledIconFillsTheItemAndAMissingOneDrawsNothing)
     entry.close();
     FakeRunningApplications running;
     AppCatalog catalog(running, {folder});
-    AppIconItem::setCatalog(&catalog);
+    IconSources::attach(engine, &catalog, nullptr);
 
     auto window = testsupport::createQml(QStringLiteral(
         "import QtQuick\nimport Quillmark\n"
@@ -47,5 +48,5 @@ TEST(AppIconTest, AnInstalledIconFillsTheItemAndAMissingOneDrawsNothing)
     for (const QPointF point : {QPointF(1, 1), QPointF(10, 10), QPointF(18, 18)})
         EXPECT_EQ(image.pixelColor((point * ratio).toPoint()), QColor(Qt::red)) << point.x();
     EXPECT_EQ(image.pixelColor((QPointF(50, 10) * ratio).toPoint()), QColor(Qt::white));
-    AppIconItem::setCatalog(nullptr);
+    IconSources::detach(engine);
 }

@@ -52,8 +52,9 @@ TEST(DesktopServicesTest, AWaylandSessionNeverFallsBackToXAndSaysWhatIsMissing)
         EXPECT_FALSE(services.input().isAvailable());
         EXPECT_TRUE(services.frontmost().unavailableReason().contains(QLatin1String(c.reasonNames)))
             << services.frontmost().unavailableReason().toStdString();
-        if (c.desktop != Desktop::other)
+        if (c.desktop != Desktop::other) {
             EXPECT_FALSE(services.frontmost().unavailableReason().contains(QLatin1String("X11")))
                 << "a desktop Quillmark covers is not sent to X11";
+        }
     }
 }

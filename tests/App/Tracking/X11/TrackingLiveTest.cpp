@@ -3,6 +3,7 @@
 #include "FocusKit/Storage/HeartbeatStore.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/LoggedInDesktop.h"
+#include "tests/App/Support/RecordedIntervals.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestWindow.h"
 #include "tests/App/Support/Waits.h"
@@ -30,17 +31,6 @@ const QString sessionPath = QStringLiteral("/org/freedesktop/login1/session/c1")
 const QString alphaId = QStringLiteral("org.example.AlphaEditor");
 const QString betaId = QStringLiteral("org.example.BetaNotes");
 constexpr int waitMs = 15000;
-
-/** "state bundle name", or "state" for an interval without app. */
-std::string describe(const ActivityInterval &i)
-{
-    std::string text = toString(i.state).toStdString();
-    if (i.bundleId)
-        text += " " + i.bundleId->toStdString();
-    if (i.appName)
-        text += " " + i.appName->toStdString();
-    return text;
-}
 
 // The real focus stack in a driver process, on a private X display (openbox) and private system and
 // session buses where python3-dbusmock plays logind with one session "c1" of ours. The data and
@@ -84,15 +74,7 @@ protected:
         return m_home.filePath(QStringLiteral("data/Quillmark/quillmark.sqlite"));
     }
 
-    std::vector<ActivityInterval> intervals() const
-    {
-        if (!QFile::exists(databasePath()))
-            return {};
-        DatabaseQueue database = DatabaseQueue::openFile(databasePath());
-        return database.read([](Connection &db) {
-            return Records::fetchAll<ActivityInterval>(db, QStringLiteral("SELECT * FROM activity_interval ORDER BY id"));
-        });
-    }
+    std::vector<ActivityInterval> intervals() const { return RecordedIntervals(databasePath()).all(); }
 
     std::optional<double> lastBeat() const
     {
@@ -100,23 +82,10 @@ protected:
         return database.read([](Connection &db) { return HeartbeatStore::lastBeat(db); });
     }
 
-    std::vector<std::string> describedIntervals() const
+    std::vector<std::string> describedIntervals() const { return RecordedIntervals(databasePath()).described(); }
+    bool waitForOpen(const std::string &expected) const
     {
-        std::vector<std::string> lines;
-        for (const ActivityInterval &i : intervals())
-            lines.push_back(describe(i));
-        return lines;
-    }
-
-    /** Waits until the newest interval is open and reads `expected`. */
-    bool waitForOpen(const std::string &expected)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                const auto all = intervals();
-                return !all.empty() && !all.back().endedAt && describe(all.back()) == expected;
-            },
-            waitMs);
+        return RecordedIntervals(databasePath()).waitForOpen(expected, waitMs);
     }
 
     bool activate(const TestWindow &window) const
@@ -173,7 +142,7 @@ TEST_F(TrackingLiveTest, SwitchingWindowsRecordsDesktopIdsAndNames)
         }
         // openbox may clear _NET_ACTIVE_WINDOW for a moment between two windows: no app then.
         if (all[i].bundleId)
-            apps.push_back(describe(all[i]));
+            apps.push_back(RecordedIntervals::describe(all[i]));
     }
     EXPECT_EQ(apps, (std::vector<std::string>{"active org.example.AlphaEditor Alpha Editor",
                                               "active org.example.BetaNotes Beta Notes",
@@ -220,7 +189,7 @@ TEST_F(TrackingLiveTest, AppsWithoutDesktopEntriesAreToldApart)
     std::vector<std::string> apps;
     for (const ActivityInterval &i : intervals()) {
         if (i.bundleId) // openbox may clear _NET_ACTIVE_WINDOW for a moment between two windows
-            apps.push_back(describe(i));
+            apps.push_back(RecordedIntervals::describe(i));
     }
     EXPECT_EQ(apps, expected);
 }
@@ -288,7 +257,7 @@ TEST_F(TrackingLiveTest, KilledTrackerIsClosedAtItsLastHeartbeat)
     const auto all = intervals();
     ASSERT_EQ(all.size(), 2u) << ::testing::PrintToString(describedIntervals());
     EXPECT_EQ(all[0].endedAt, beat);
-    EXPECT_EQ(describe(all[1]), "active org.example.AlphaEditor Alpha Editor");
+    EXPECT_EQ(RecordedIntervals::describe(all[1]), "active org.example.AlphaEditor Alpha Editor");
     EXPECT_GT(all[1].startedAt, *beat);
 }
 

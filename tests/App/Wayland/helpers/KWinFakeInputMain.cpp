@@ -7,8 +7,6 @@
 //   move X Y          moves the pointer to X,Y (logical pixels)
 //   press, release    presses or releases the left button
 #include "org-kde-kwin-fake-input-client-protocol.h"
-// The interface's definition, compiled as C++ after the header's extern declaration.
-#include "org-kde-kwin-fake-input-protocol.c"
 
 #include <wayland-client.h>
 

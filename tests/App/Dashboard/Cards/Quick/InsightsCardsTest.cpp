@@ -72,7 +72,7 @@ protected:
     }
 
     DashboardModel model{database, calendar};
-    QuickWindowFactory factory{testsupport::testQmlEngine()};
+    QuickWindowFactory factory{testsupport::testQmlEngine(), focuskit::systemNow};
     std::unique_ptr<WindowHandle> m_handle;
     QQuickWindow *window = nullptr;
 };

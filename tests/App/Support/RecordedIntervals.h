@@ -23,12 +23,12 @@ public:
     /** "state bundle name", or "state" for an interval without app. */
     static std::string describe(const focuskit::ActivityInterval &i)
     {
-        std::string text = toString(i.state).toStdString();
+        QString text = toString(i.state);
         if (i.bundleId)
-            text += " " + i.bundleId->toStdString();
+            text += u' ' + *i.bundleId;
         if (i.appName)
-            text += " " + i.appName->toStdString();
-        return text;
+            text += u' ' + *i.appName;
+        return text.toStdString();
     }
 
     [[nodiscard]] std::vector<focuskit::ActivityInterval> all() const
