@@ -393,7 +393,7 @@ TEST_F(FocusOnboardingViewTest, AFailedSaveSaysSoUnderTheStepAndSetUpLaterStillE
     render();
     EXPECT_EQ(item("savedNote"), nullptr) << "nothing was saved yet";
     click("continue");
-    EXPECT_EQ(text("saveError"), OnboardingFlowModel::saveErrorText);
+    EXPECT_EQ(text("saveError"), OnboardingFlowModel::saveErrorText());
     EXPECT_EQ(item("savedNote"), nullptr) << "the note would claim the list was saved";
     EXPECT_EQ(flow->step(), Step::firstGoal);
     click("skip"); // "Set up later"
