@@ -32,7 +32,7 @@ Control {
 
             PlainLabel {
                 text: qsTr("Settings")
-                font: Theme.bold(Theme.title2Style)
+                font: Theme.title
                 color: root.model.textColor
                 leftPadding: 8
                 rightPadding: 8

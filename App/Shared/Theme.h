@@ -47,46 +47,61 @@ class Theme : public QObject
     Q_PROPERTY(qreal focusRingWidth MEMBER m_focusRingWidth CONSTANT FINAL)
     Q_PROPERTY(qreal focusHaloWidth MEMBER m_focusHaloWidth CONSTANT FINAL)
 
+    Q_PROPERTY(QFont largeTitle READ largeTitle CONSTANT FINAL)
+    Q_PROPERTY(QFont heroTitle READ heroTitle CONSTANT FINAL)
+    Q_PROPERTY(QFont windowTitle READ windowTitle CONSTANT FINAL)
+    Q_PROPERTY(QFont reportTitle READ reportTitle CONSTANT FINAL)
+    Q_PROPERTY(QFont panelTitle READ panelTitle CONSTANT FINAL)
     Q_PROPERTY(QFont title READ title CONSTANT FINAL)
+    Q_PROPERTY(QFont dialogTitle READ dialogTitle CONSTANT FINAL)
     Q_PROPERTY(QFont headline READ headline CONSTANT FINAL)
     Q_PROPERTY(QFont body READ body CONSTANT FINAL)
     Q_PROPERTY(QFont callout READ callout CONSTANT FINAL)
     Q_PROPERTY(QFont caption READ caption CONSTANT FINAL)
+    Q_PROPERTY(QFont footnote READ footnote CONSTANT FINAL)
     Q_PROPERTY(QFont eyebrow READ eyebrow CONSTANT FINAL)
     Q_PROPERTY(QFont displayNumber READ displayNumber CONSTANT FINAL)
+    Q_PROPERTY(QFont largeNumber READ largeNumber CONSTANT FINAL)
+    Q_PROPERTY(QFont ringNumber READ ringNumber CONSTANT FINAL)
+    Q_PROPERTY(QFont figureNumber READ figureNumber CONSTANT FINAL)
     Q_PROPERTY(QFont statNumber READ statNumber CONSTANT FINAL)
     Q_PROPERTY(QFont metricNumber READ metricNumber CONSTANT FINAL)
-    Q_PROPERTY(QFont largeTitleStyle READ largeTitleStyle CONSTANT FINAL)
-    Q_PROPERTY(QFont title2Style READ title2Style CONSTANT FINAL)
-    Q_PROPERTY(QFont bodyStyle READ bodyStyle CONSTANT FINAL)
-    Q_PROPERTY(QFont calloutStyle READ calloutStyle CONSTANT FINAL)
-    Q_PROPERTY(QFont captionStyle READ captionStyle CONSTANT FINAL)
+    Q_PROPERTY(QFont coins READ coins CONSTANT FINAL)
+    Q_PROPERTY(QFont coinsNarrow READ coinsNarrow CONSTANT FINAL)
 
     Q_PROPERTY(QStringList goalPalette READ goalPaletteTexts CONSTANT FINAL)
 
 public:
     explicit Theme(QObject *parent = nullptr);
 
+    [[nodiscard]] QFont largeTitle() const { return Typography::largeTitle(); }
+    [[nodiscard]] QFont heroTitle() const { return Typography::heroTitle(); }
+    [[nodiscard]] QFont windowTitle() const { return Typography::windowTitle(); }
+    [[nodiscard]] QFont reportTitle() const { return Typography::reportTitle(); }
+    [[nodiscard]] QFont panelTitle() const { return Typography::panelTitle(); }
     [[nodiscard]] QFont title() const { return Typography::title(); }
+    [[nodiscard]] QFont dialogTitle() const { return Typography::dialogTitle(); }
     [[nodiscard]] QFont headline() const { return Typography::headline(); }
     [[nodiscard]] QFont body() const { return Typography::body(); }
     [[nodiscard]] QFont callout() const { return Typography::callout(); }
     [[nodiscard]] QFont caption() const { return Typography::caption(); }
+    [[nodiscard]] QFont footnote() const { return Typography::footnote(); }
     [[nodiscard]] QFont eyebrow() const { return Typography::eyebrow(); }
     [[nodiscard]] QFont displayNumber() const { return Typography::displayNumber(); }
+    [[nodiscard]] QFont largeNumber() const { return Typography::largeNumber(); }
+    [[nodiscard]] QFont ringNumber() const { return Typography::ringNumber(); }
+    [[nodiscard]] QFont figureNumber() const { return Typography::figureNumber(); }
     [[nodiscard]] QFont statNumber() const { return Typography::statNumber(); }
     [[nodiscard]] QFont metricNumber() const { return Typography::metricNumber(); }
-    [[nodiscard]] QFont largeTitleStyle() const { return Typography::largeTitleStyle(); }
-    [[nodiscard]] QFont title2Style() const { return Typography::title2Style(); }
-    [[nodiscard]] QFont bodyStyle() const { return Typography::bodyStyle(); }
-    [[nodiscard]] QFont calloutStyle() const { return Typography::calloutStyle(); }
-    [[nodiscard]] QFont captionStyle() const { return Typography::captionStyle(); }
-    /** `Theme.bold(Theme.largeTitleStyle)`: the font at bold or semibold weight. */
+    [[nodiscard]] QFont coins() const { return Typography::coins(); }
+    [[nodiscard]] QFont coinsNarrow() const { return Typography::coinsNarrow(); }
+    /** `Theme.semibold(Theme.caption)`: the font at bold, semibold or medium weight. */
     Q_INVOKABLE [[nodiscard]] QFont bold(const QFont &font) const { return Typography::withWeight(font, QFont::Bold); }
     Q_INVOKABLE [[nodiscard]] QFont semibold(const QFont &font) const
     {
         return Typography::withWeight(font, QFont::DemiBold);
     }
+    Q_INVOKABLE [[nodiscard]] QFont medium(const QFont &font) const { return Typography::withWeight(font, QFont::Medium); }
     [[nodiscard]] static QStringList goalPaletteTexts();
 
     /** A goal's stored colour text as a colour (colorFromHex). */
