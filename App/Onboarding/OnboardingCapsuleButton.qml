@@ -6,8 +6,7 @@ import Quillmark
 AbstractButton {
     id: root
 
-    font.pixelSize: 11
-    font.weight: Font.DemiBold
+    font: Theme.semibold(Theme.caption)
     leftPadding: 12
     rightPadding: 12
     topPadding: 6

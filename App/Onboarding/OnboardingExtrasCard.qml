@@ -41,8 +41,7 @@ Rectangle {
             PlainLabel {
                 Layout.fillWidth: true
                 text: root.title
-                font.pixelSize: 12
-                font.weight: Font.DemiBold
+                font: Theme.semibold(Theme.callout)
                 color: Theme.textPrimary
                 wrapMode: Text.Wrap
             }
@@ -50,7 +49,7 @@ Rectangle {
                 objectName: root.objectName + "Subtitle"
                 Layout.fillWidth: true
                 text: root.subtitle
-                font.pixelSize: 11
+                font: Theme.caption
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap
             }
