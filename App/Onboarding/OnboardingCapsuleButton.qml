@@ -16,7 +16,7 @@ AbstractButton {
     contentItem: PlainLabel {
         text: root.text
         font: root.font
-        color: "#0B1F12"
+        color: Theme.greenInk
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

@@ -25,7 +25,7 @@ Rectangle {
             Layout.preferredWidth: 28
             Layout.preferredHeight: 28
             radius: 9
-            color: Qt.rgba(0x4C / 255, 0xD6 / 255, 0x76 / 255, 0.12)
+            color: Qt.rgba(Theme.green.r, Theme.green.g, Theme.green.b, 0.12)
             SymbolIcon {
                 anchors.centerIn: parent
                 width: 14

@@ -149,7 +149,7 @@ Column {
                 anchors.fill: parent
                 cornerRadius: 15
                 ear: 8
-                color: "black"
+                color: Theme.islandFill
             }
             Column {
                 id: islandColumn
@@ -320,7 +320,7 @@ Column {
                                     }
                                     background: Rectangle {
                                         radius: 6
-                                        color: chip.selected ? Qt.rgba(0x4C / 255, 0xD6 / 255, 0x76 / 255, 0.17)
+                                        color: chip.selected ? Qt.rgba(Theme.green.r, Theme.green.g, Theme.green.b, 0.17)
                                                              : Theme.surface
                                     }
                                     FocusRing {

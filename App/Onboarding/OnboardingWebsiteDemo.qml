@@ -33,7 +33,7 @@ ColumnLayout {
             anchors.fill: parent
             cornerRadius: 12
             ear: 7
-            color: "black"
+            color: Theme.islandFill
         }
         Row {
             x: 13

@@ -42,6 +42,8 @@ class Theme : public QObject
     Q_PROPERTY(QColor wallEarlierTop MEMBER m_wallEarlierTop CONSTANT FINAL)
     Q_PROPERTY(QColor wallEarlierLeft MEMBER m_wallEarlierLeft CONSTANT FINAL)
     Q_PROPERTY(QColor wallEarlierRight MEMBER m_wallEarlierRight CONSTANT FINAL)
+    Q_PROPERTY(QColor cargoGold MEMBER m_cargoGold CONSTANT FINAL)
+    Q_PROPERTY(QColor cargoGround MEMBER m_cargoGround CONSTANT FINAL)
     Q_PROPERTY(QColor focusRing MEMBER m_focusRing CONSTANT FINAL)
     Q_PROPERTY(QColor focusHalo MEMBER m_focusHalo CONSTANT FINAL)
     Q_PROPERTY(qreal focusRingWidth MEMBER m_focusRingWidth CONSTANT FINAL)
@@ -135,6 +137,8 @@ private:
     const QColor m_wallEarlierTop = Palette::wallEarlierTop;
     const QColor m_wallEarlierLeft = Palette::wallEarlierLeft;
     const QColor m_wallEarlierRight = Palette::wallEarlierRight;
+    const QColor m_cargoGold = Palette::cargoGold;
+    const QColor m_cargoGround = Palette::cargoGround;
     const QColor m_focusRing = Palette::focusRing;
     const QColor m_focusHalo = Palette::focusHalo;
     const qreal m_focusRingWidth = 2;

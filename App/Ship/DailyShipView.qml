@@ -25,13 +25,13 @@ Rectangle {
     readonly property color accent: Theme.accent
     readonly property color grey: Theme.textSecondary
     readonly property color light: Theme.textPrimary
-    readonly property color gold: "#E9BE67" // the gold of the lit cargo windows
+    readonly property color gold: Theme.cargoGold
     readonly property color popupGround: Theme.surface
 
     implicitWidth: wide ? 560 : 380
     implicitHeight: content.implicitHeight + 2 * padding
     radius: 14
-    color: "#121C1D"
+    color: Theme.cargoGround
     border.color: Qt.rgba(accent.r, accent.g, accent.b, 0.1)
     border.width: 1
 
