@@ -17,9 +17,9 @@ Rectangle {
 
     ColumnLayout {
         id: column
-        x: 14
-        y: 14
-        width: parent.width - 28
+        x: Theme.panelPadding
+        y: Theme.panelPadding
+        width: parent.width - 2 * Theme.panelPadding
         spacing: 0
 
         Collapsible {

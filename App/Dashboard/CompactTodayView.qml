@@ -11,7 +11,7 @@ Rectangle {
     required property CompactTodayModel model
 
     implicitHeight: column.implicitHeight + 28
-    radius: 14
+    radius: Theme.cardRadius
     color: Theme.surface
     border.width: 1
     border.color: Qt.rgba(Theme.stroke.r, Theme.stroke.g, Theme.stroke.b, 0.8)
@@ -44,9 +44,9 @@ Rectangle {
 
     ColumnLayout {
         id: column
-        x: 14
-        y: 14
-        width: parent.width - 28
+        x: Theme.panelPadding
+        y: Theme.panelPadding
+        width: parent.width - 2 * Theme.panelPadding
         spacing: 10
 
         RowLayout {

@@ -119,9 +119,9 @@ Item {
         }
         ColumnLayout {
             id: column
-            x: 28
+            x: Theme.pageMargin
             y: 20
-            width: page.width - 56
+            width: page.width - 2 * Theme.pageMargin
             spacing: 12
         }
     }

@@ -10,7 +10,7 @@ ColumnLayout {
     required property PermissionsModel permissions
     required property bool reduceMotion
 
-    spacing: 16
+    spacing: Theme.blockSpacing
 
     OnboardingWebsiteDemo {
         Layout.fillWidth: true
@@ -34,7 +34,7 @@ ColumnLayout {
         objectName: "browserCard"
         Layout.fillWidth: true
         implicitHeight: card.implicitHeight
-        radius: 14
+        radius: Theme.cardRadius
         color: Theme.surface
         ColumnLayout {
             id: card

@@ -12,7 +12,7 @@ Rectangle {
     default property alias trailing: trailingSlot.data
 
     implicitHeight: row.implicitHeight + 32
-    radius: 14
+    radius: Theme.cardRadius
     color: Theme.surface
 
     RowLayout {

@@ -12,7 +12,7 @@ ColumnLayout {
 
     required property OnboardingFlowModel flow
 
-    spacing: 16
+    spacing: Theme.blockSpacing
 
     ColumnLayout {
         Layout.fillWidth: true

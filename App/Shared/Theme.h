@@ -11,8 +11,8 @@
 
 namespace quillmark {
 
-/** The palette, the type scale and the goal colours for QML, by the names C++ uses
-    (`Theme.textSecondary`, `Theme.headline`). Stateless. */
+/** The palette, the type scale, the goal colours and the shared layout measures for QML, by the
+    names C++ uses (`Theme.textSecondary`, `Theme.headline`, `Theme.cardPadding`). Stateless. */
 class Theme : public QObject
 {
     Q_OBJECT
@@ -48,6 +48,13 @@ class Theme : public QObject
     Q_PROPERTY(QColor focusHalo MEMBER m_focusHalo CONSTANT FINAL)
     Q_PROPERTY(qreal focusRingWidth MEMBER m_focusRingWidth CONSTANT FINAL)
     Q_PROPERTY(qreal focusHaloWidth MEMBER m_focusHaloWidth CONSTANT FINAL)
+
+    Q_PROPERTY(qreal pageMargin MEMBER m_pageMargin CONSTANT FINAL)
+    Q_PROPERTY(qreal cardRadius MEMBER m_cardRadius CONSTANT FINAL)
+    Q_PROPERTY(qreal cardPadding MEMBER m_cardPadding CONSTANT FINAL)
+    Q_PROPERTY(qreal cardGap MEMBER m_cardGap CONSTANT FINAL)
+    Q_PROPERTY(qreal blockSpacing MEMBER m_blockSpacing CONSTANT FINAL)
+    Q_PROPERTY(qreal panelPadding MEMBER m_panelPadding CONSTANT FINAL)
 
     Q_PROPERTY(QFont largeTitle READ largeTitle CONSTANT FINAL)
     Q_PROPERTY(QFont heroTitle READ heroTitle CONSTANT FINAL)
@@ -143,6 +150,14 @@ private:
     const QColor m_focusHalo = Palette::focusHalo;
     const qreal m_focusRingWidth = 2;
     const qreal m_focusHaloWidth = 1;
+
+    // Layout, in logical pixels.
+    const qreal m_pageMargin = 28;   // a window's content from its edges
+    const qreal m_cardRadius = 14;   // the rounded panels of dashboards and onboarding
+    const qreal m_cardPadding = 20;  // inside a dashboard card
+    const qreal m_cardGap = 20;      // between cards stacked on a page
+    const qreal m_blockSpacing = 16; // between the blocks of a card or step, and cards side by side
+    const qreal m_panelPadding = 14; // inside the compact dashboard's panels
 };
 
 } // namespace quillmark

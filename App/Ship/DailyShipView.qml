@@ -30,7 +30,7 @@ Rectangle {
 
     implicitWidth: wide ? 560 : 380
     implicitHeight: content.implicitHeight + 2 * padding
-    radius: 14
+    radius: Theme.cardRadius
     color: Theme.cargoGround
     border.color: Qt.rgba(accent.r, accent.g, accent.b, 0.1)
     border.width: 1
