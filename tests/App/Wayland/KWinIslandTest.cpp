@@ -1,4 +1,7 @@
+#include "App/Planner/PlannerModel.h"
+#include "App/Platform/DesktopSession.h"
 #include "tests/App/Support/ChildProcess.h"
+#include "tests/App/Support/RestingRect.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestBus.h"
 #include "tests/App/Wayland/KWinSession.h"
@@ -6,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 
 #include <memory>
@@ -63,10 +68,40 @@ protected:
 
 } // namespace
 
-// Under KWin 5.27 while a native window is active the expanded island gets no keys (KWin keeps the
-// keyboard there); the README says so. What works is held here.
 TEST_F(KWinIslandTest, SitsAtTheTopCentreAndLetsClicksBesideItThrough)
 {
     m_island->expectAtTopCentreLettingClicksThrough([this](QPoint at) { return m_kwin.click(at); },
                                                     [this](QPoint at) { return belowPressedAt(at); });
+}
+
+// Under KWin 5.27, while a native window is active, the expanded island gets no keys (KWin keeps
+// the keyboard there); the planner opens as a window KWin frames and gives the keyboard.
+TEST_F(KWinIslandTest, ThePlannerWindowTakesTheKeyboardTheIslandCannotHave)
+{
+    ASSERT_FALSE(DesktopSession::read().islandTakesKeyboard());
+    const std::unique_ptr<QuickWindowHandle> window = m_island->openPlannerWindow();
+    ASSERT_TRUE(window);
+    const QString framedAndActive = QString::number(QCoreApplication::applicationPid()) + QStringLiteral(" false");
+    EXPECT_TRUE(waitFor([&] {
+        return m_kwin.runScript(QStringLiteral("var c = workspace.activeClient;"
+                                               "result = c ? c.pid + ' ' + c.noBorder : '';"))
+            == framedAndActive;
+    }));
+
+    QQuickItem *page = window->window().contentItem();
+    QQuickItem *chip = page->findChild<QQuickItem *>(QStringLiteral("customChip"));
+    ASSERT_TRUE(chip);
+    ASSERT_TRUE(m_kwin.click(restingRect(chip).center().toPoint()));
+    QQuickItem *input = page->findChild<QQuickItem *>(QStringLiteral("customMinutesField"));
+    ASSERT_TRUE(waitFor([&] { return input->isVisible(); }));
+    auto *field = input->property("field").value<QQuickItem *>();
+    ASSERT_TRUE(m_kwin.click(restingRect(field).center().toPoint()));
+    ASSERT_TRUE(waitFor([&] { return field->hasActiveFocus(); }));
+    auto *planner = page->findChild<QQuickItem *>(QStringLiteral("planner"))->property("planner").value<PlannerModel *>();
+    ASSERT_TRUE(planner);
+    const QString before = planner->customMinutes();
+    constexpr int key4 = 5, key5 = 6; // evdev codes
+    ASSERT_TRUE(m_kwin.pressKey(key4) && m_kwin.pressKey(key5));
+    EXPECT_TRUE(waitFor([&] { return planner->customMinutes() == before + QStringLiteral("45"); }))
+        << planner->customMinutes().toStdString();
 }

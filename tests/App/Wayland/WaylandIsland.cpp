@@ -1,5 +1,6 @@
 #include "tests/App/Wayland/WaylandIsland.h"
 
+#include "App/Main/QuickWindowFactory.h"
 #include "App/Planner/PlannerModel.h"
 #include "App/Platform/DesktopSession.h"
 #include "App/Shared/QmlEngineSetup.h"
@@ -30,6 +31,7 @@ WaylandIsland::WaylandIsland()
 WaylandIsland::~WaylandIsland()
 {
     m_host.reset();
+    m_windows.reset();
     m_cargo.reset();
     m_model.reset();
     m_engine.reset();
@@ -101,6 +103,13 @@ PlannerModel *WaylandIsland::planner()
     QQuickItem *slot = waitForItem("plannerSlot");
     QQuickItem *view = slot ? slot->property("item").value<QQuickItem *>() : nullptr;
     return view ? view->property("planner").value<PlannerModel *>() : nullptr;
+}
+
+std::unique_ptr<QuickWindowHandle> WaylandIsland::openPlannerWindow()
+{
+    m_windows = std::make_unique<QuickWindowFactory>(*m_engine, focuskit::systemNow);
+    std::unique_ptr<WindowHandle> window = m_windows->openPlanner(*m_model, *m_settings, *m_cargo, {});
+    return std::unique_ptr<QuickWindowHandle>(static_cast<QuickWindowHandle *>(window.release()));
 }
 
 } // namespace quillmark::testsupport

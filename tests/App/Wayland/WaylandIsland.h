@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Island/QuickIslandHost.h"
+#include "App/Main/QuickWindowHandle.h"
 #include "App/Shell/DailyShipModel.h"
 #include "App/Shell/FocusModel.h"
 #include "App/Shell/Settings.h"
@@ -20,6 +21,7 @@ class QQuickItem;
 
 namespace quillmark {
 class PlannerModel;
+class QuickWindowFactory;
 }
 
 namespace quillmark::testsupport {
@@ -54,6 +56,9 @@ public:
                                                const std::function<bool(QPoint)> &belowPressedAt);
     /** The planner the expanded island shows; null when none shows. */
     PlannerModel *planner();
+    /** The planner in a window of its own, as the coordinator opens it where the island cannot
+        take the keyboard; null when it did not open. */
+    std::unique_ptr<QuickWindowHandle> openPlannerWindow();
 
     int toggles = 0;
     int dismissals = 0;
@@ -71,6 +76,7 @@ private:
     std::unique_ptr<DailyShipModel> m_cargo;
     FakeMotionPreference m_motion;
     std::unique_ptr<QuickIslandHost> m_host;
+    std::unique_ptr<QuickWindowFactory> m_windows;
 };
 
 } // namespace quillmark::testsupport
