@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QTest>
 
 namespace quillmark::testsupport {
@@ -51,7 +52,10 @@ bool GnomeSession::start(const Options &options)
         // as the installer writes it into the user's data folder
         ScopedEnvironment dataHome;
         dataHome.set("XDG_DATA_HOME", homePath(QStringLiteral("data")).toLocal8Bit());
-        if (const std::optional<QString> error = GnomeShellExtension::writeFiles(GnomeShellExtension::Format::legacy))
+        const std::optional<int> version = installedShellMajorVersion();
+        if (!version)
+            return fail(QStringLiteral("gnome-shell --version told no version"));
+        if (const std::optional<QString> error = GnomeShellExtension::writeFiles(*version))
             return fail(*error);
         extensions << QString::fromLatin1(GnomeShellExtension::uuid);
     }
@@ -98,6 +102,18 @@ bool GnomeSession::start(const Options &options)
     if (m_xDisplay.isEmpty())
         return fail(QStringLiteral("GNOME Shell has no X display: ") + display.value_or(QStringLiteral("error")));
     return true;
+}
+
+std::optional<int> GnomeSession::installedShellMajorVersion()
+{
+    QProcess shell;
+    shell.start(QStringLiteral("gnome-shell"), {QStringLiteral("--version")});
+    if (!shell.waitForFinished(evalTimeoutMs))
+        return std::nullopt;
+    const QString version = QString::fromLocal8Bit(shell.readAllStandardOutput()).trimmed().section(u' ', -1);
+    bool ok = false;
+    const int major = version.section(u'.', 0, 0).toInt(&ok);
+    return ok ? std::optional<int>(major) : std::nullopt;
 }
 
 QProcessEnvironment GnomeSession::clientEnvironment() const

@@ -25,7 +25,8 @@ class GnomeSession
 {
 public:
     struct Options {
-        /** Install Quillmark's focus extension (as the installer writes it) and enable it. */
+        /** Install Quillmark's focus extension (as the installer writes it for this Shell) and
+            enable it. */
         bool withFocusExtension = false;
     };
 
@@ -33,6 +34,10 @@ public:
     GnomeSession(const GnomeSession &) = delete;
     GnomeSession &operator=(const GnomeSession &) = delete;
     ~GnomeSession();
+
+    /** The major version of the installed gnome-shell, read before it runs ("GNOME Shell 43.9"
+        is 43). */
+    [[nodiscard]] static std::optional<int> installedShellMajorVersion();
 
     /** Starts the session and waits until the Shell answers Eval, has a keyboard and its X
         display is up. */

@@ -25,7 +25,7 @@ constexpr int waitMs = 5000;
 // The real island in a headless Plasma session: this process's QGuiApplication on XWayland (as
 // Quillmark's views run in a Wayland session), a native Wayland Qt app maximised beneath it, and
 // clicks and keys that go through KWin as a user's do.
-class KWinIslandTest : public ::testing::Test
+class KWinIslandTest : public ::testing::Test, protected InstalledIsland
 {
 protected:
     void SetUp() override

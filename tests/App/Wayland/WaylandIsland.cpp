@@ -3,7 +3,6 @@
 #include "App/Main/QuickWindowFactory.h"
 #include "App/Planner/PlannerModel.h"
 #include "App/Platform/DesktopSession.h"
-#include "App/Shared/QmlEngineSetup.h"
 
 #include "tests/App/Support/QmlWarnings.h"
 #include "tests/App/Support/RestingRect.h"
@@ -24,43 +23,24 @@ WaylandIsland::WaylandIsland()
     : m_application(std::make_unique<QGuiApplication>(m_argc, m_argv))
 {
     recordQmlWarnings();
-    // the clicks and keys are the point here, not the island's animations
     m_motion.setReduce(true);
 }
 
 WaylandIsland::~WaylandIsland()
 {
-    m_host.reset();
     m_windows.reset();
-    m_cargo.reset();
-    m_model.reset();
-    m_engine.reset();
+    removeIsland();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QStringList warnings = takeQmlWarnings();
     EXPECT_TRUE(warnings.isEmpty()) << "QML warnings:\n" << warnings.join(u'\n').toStdString();
 }
 
-bool WaylandIsland::install()
+::testing::AssertionResult WaylandIsland::install()
 {
-    m_engine = std::make_unique<QQmlEngine>();
-    prepareQmlEngine(*m_engine);
-    m_database = std::make_unique<focuskit::AppDatabase>(focuskit::DatabaseLocation::inMemory());
-    m_settings = std::make_unique<Settings>(m_folder.filePath(QStringLiteral("Quillmark.ini")));
-    m_model = std::make_unique<FocusModel>(
-        FocusModel::Dependencies{*m_database, *m_settings, [](const QString &) { return std::nullopt; }});
-    m_cargo = std::make_unique<DailyShipModel>(*m_database);
     const DesktopSession session = DesktopSession::read();
-    if (!session.isWayland()) {
-        ADD_FAILURE() << "the island does not see a Wayland session";
-        return false;
-    }
-    m_host = std::make_unique<QuickIslandHost>(*m_engine, session.kind(), nullptr, m_motion, QString());
-    m_host->setPlannerSources(*m_settings, {});
-    IslandHost::Actions actions;
-    actions.onToggle = [this] { ++toggles; };
-    actions.onDismiss = [this] { ++dismissals; };
-    m_host->install(*m_model, *m_cargo, actions);
-    return m_host->view() && QTest::qWaitForWindowExposed(m_host->view());
+    if (!session.isWayland())
+        return ::testing::AssertionFailure() << "the island does not see a Wayland session";
+    return installIsland(session.kind());
 }
 
 void WaylandIsland::setExpanded(bool expanded)
