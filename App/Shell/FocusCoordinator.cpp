@@ -72,6 +72,7 @@ FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QO
     , m_permissions(std::make_unique<PermissionsModel>(withTrackingReason(services.permissions, engine)))
     , m_maintenance(engine.database(), services.calendar)
     , m_eraser(engine.database())
+    , m_plannerInWindow(services.plannerInWindow)
 {
     m_maintenance.onDone = [this](const focuskit::RetentionPruner::Report &report) { maintenanceDone(report); };
     m_maintenance.onFailed = [this](const std::exception &failure) { maintenanceFailed(failure); };
@@ -309,13 +310,14 @@ IslandHost::Actions FocusCoordinator::islandActions()
     IslandHost::Actions actions;
     actions.onEscape = collapse;
     actions.onDismiss = collapse;
-    actions.onToggle = weakly([](FocusCoordinator &self) { self.setIslandExpanded(!self.m_model->islandExpanded()); });
-    actions.onEndSession = weakly([](FocusCoordinator &self) { self.endSession(focuskit::SessionEndReason::endedEarly, WindowFocus::take); });
-    actions.onStartSession = weakly([](FocusCoordinator &self) {
-        if (self.m_settings.trackingEnabled() && !self.m_engine.isRunning())
-            self.m_engine.start();
-        self.setIslandExpanded(false);
+    actions.onToggle = weakly([](FocusCoordinator &self) {
+        if (self.opensPlannerWindow())
+            self.openPlannerWindow();
+        else
+            self.setIslandExpanded(!self.m_model->islandExpanded());
     });
+    actions.onEndSession = weakly([](FocusCoordinator &self) { self.endSession(focuskit::SessionEndReason::endedEarly, WindowFocus::take); });
+    actions.onStartSession = weakly([](FocusCoordinator &self) { self.sessionStartedFromPlanner(); });
     actions.onOpenDashboard = weakly([](FocusCoordinator &self) { self.openCompactDashboardWindow(); });
     actions.onOpenCargoSession = weakly([](FocusCoordinator &self, const focuskit::Session &session) {
         self.setIslandExpanded(false);
@@ -371,8 +373,26 @@ void FocusCoordinator::setIslandExpanded(bool expanded)
 
 void FocusCoordinator::openIslandFromKeyboard()
 {
+    if (opensPlannerWindow()) {
+        openPlannerWindow();
+        return;
+    }
     setIslandExpanded(true);
     m_island.focusFirstControl();
+}
+
+bool FocusCoordinator::opensPlannerWindow() const
+{
+    return m_plannerInWindow && !m_model->session() && !m_model->islandExpanded();
+}
+
+void FocusCoordinator::sessionStartedFromPlanner()
+{
+    if (m_settings.trackingEnabled() && !m_engine.isRunning())
+        m_engine.start();
+    setIslandExpanded(false);
+    if (m_plannerWindow)
+        m_plannerWindow->close();
 }
 
 } // namespace quillmark

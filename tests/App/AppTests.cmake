@@ -34,6 +34,7 @@ add_library(QuillmarkAppTestSupport STATIC
     App/Support/TestBus.h App/Support/TestBus.cpp
     App/Support/TestDisplay.h App/Support/TestDisplay.cpp
     App/Support/TestWindow.h App/Support/TestWindow.cpp
+    App/Support/RestingRect.h
     App/Support/Waits.h
 )
 target_include_directories(QuillmarkAppTestSupport PUBLIC ${PROJECT_SOURCE_DIR})

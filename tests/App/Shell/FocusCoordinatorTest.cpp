@@ -54,7 +54,9 @@ protected:
     {
         PermissionsModel::Dependencies permissions = desktop.dependencies();
         permissions.trackingUnavailableReason = {}; // the coordinator asks its engine's source
-        return {settings, windows, island, notifications, permissions, {}, calendar};
+        FocusCoordinator::Services services{settings, windows, island, notifications, permissions, {}, calendar};
+        services.plannerInWindow = plannerInWindow;
+        return services;
     }
 
     FocusCoordinator &coordinator()
@@ -80,6 +82,7 @@ protected:
     }
 
     testsupport::ScopedEnvironment environment;
+    bool plannerInWindow = false;
     SilentActivitySource source;
     TrackingEngine engine;
     DesktopPermissions desktop{settings.store(), folder.filePath(QStringLiteral("autostart"))};
@@ -545,6 +548,31 @@ TEST_F(FocusCoordinatorTest, IslandActionsReachTheCoordinatorWhileItExists)
     actions.onOpenSettings(); // the coordinator is gone: nothing happens
     actions.onToggle();
     EXPECT_EQ(settingsOpened, 1);
+}
+
+TEST_F(FocusCoordinatorTest, WhereTheIslandGetsNoKeysThePlannerOpensAsAWindow)
+{
+    plannerInWindow = true;
+    settings.setTrackingEnabled(true);
+    coordinator();
+    island.actions.onToggle();
+    EXPECT_FALSE(coordinator().model().islandExpanded());
+    ASSERT_EQ(windows.openedOf(Kind::planner).size(), 1u);
+    const QPointer<FakeWindow> planner = windows.openedOf(Kind::planner).front();
+    coordinator().openIslandFromKeyboard(); // the open one comes forward
+    EXPECT_EQ(windows.openedOf(Kind::planner).size(), 1u);
+    EXPECT_EQ(planner->raises, 1);
+
+    // The planner started a session: tracking on and the window closed; the island now opens on it.
+    storeRunningSession(1500, false);
+    coordinator().model().refresh();
+    planner->plannerActions.onStart();
+    EXPECT_TRUE(engine.isRunning());
+    EXPECT_FALSE(planner->isVisible());
+    const std::size_t opened = windows.opened.size();
+    island.actions.onToggle();
+    EXPECT_TRUE(coordinator().model().islandExpanded());
+    EXPECT_EQ(windows.opened.size(), opened);
 }
 
 TEST_F(FocusCoordinatorTest, TheSharedOneIsBuiltOnceAndRefusesReentry)

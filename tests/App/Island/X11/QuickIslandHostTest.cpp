@@ -2,6 +2,7 @@
 #include "App/Planner/PlannerModel.h"
 #include "tests/App/Support/InstalledIsland.h"
 #include "tests/App/Support/IslandDesktop.h"
+#include "tests/App/Support/RestingRect.h"
 #include "tests/App/Support/Waits.h"
 
 #include <gtest/gtest.h>
@@ -42,20 +43,6 @@ protected:
         removeIsland();
         IslandDesktop::TearDown();
     }
-
-    /** Where `item` is on the screen once it came to rest: under load an animation can outlast any
-        fixed wait, so a click goes where its target stopped. */
-    static QRectF restingRect(QQuickItem *item)
-    {
-        const auto onScreen = [item] { return QRectF(item->mapToGlobal(QPointF(0, 0)), item->size()); };
-        QRectF last;
-        (void)waitFor([&] {
-            last = onScreen();
-            return holdsFor([&] { return onScreen() == last; }, 150);
-        });
-        return last;
-    }
-
 };
 
 } // namespace
