@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Quillmark
@@ -23,10 +22,14 @@ Loader {
     anchors.fill: parent
     z: 1000
     active: shown
+    // the ring reaches nothing outside itself (a loaded component cannot be bound on Qt 6.4):
+    // it is handed the radius
     sourceComponent: Item {
+        id: ring
+        property real radius
         Rectangle {
             anchors.fill: parent
-            radius: root.radius
+            radius: ring.radius
             color: "transparent"
             border.width: Theme.focusHaloWidth
             border.color: Theme.focusHalo
@@ -34,7 +37,7 @@ Loader {
         Rectangle {
             anchors.fill: parent
             anchors.margins: Theme.focusHaloWidth
-            radius: Math.max(root.radius - anchors.margins, 0)
+            radius: Math.max(ring.radius - anchors.margins, 0)
             color: "transparent"
             border.width: Theme.focusRingWidth
             border.color: Theme.focusRing
@@ -42,10 +45,15 @@ Loader {
         Rectangle {
             anchors.fill: parent
             anchors.margins: Theme.focusHaloWidth + Theme.focusRingWidth
-            radius: Math.max(root.radius - anchors.margins, 0)
+            radius: Math.max(ring.radius - anchors.margins, 0)
             color: "transparent"
             border.width: Theme.focusHaloWidth
             border.color: Theme.focusHalo
         }
+    }
+    Binding {
+        target: root.item
+        property: "radius"
+        value: root.radius
     }
 }
