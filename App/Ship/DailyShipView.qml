@@ -94,29 +94,27 @@ Rectangle {
                 id: dateButton
                 objectName: "dateButton"
                 visible: root.wide
-                implicitWidth: Math.max(68, dateRow.implicitWidth)
+                implicitWidth: Math.max(68, implicitContentWidth)
+                // centres the row, rounded as an anchored centre is
+                leftPadding: Math.round((width - implicitContentWidth) / 2)
                 implicitHeight: 24
                 Accessibility.name: qsTr("Choose cargo date, %1").arg(cargo.spokenDate)
                 onClicked: calendarPopup.open()
-                contentItem: Item {
-                    Row {
-                        id: dateRow
-                        anchors.centerIn: parent
-                        spacing: 5
-                        PlainLabel {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: cargo.dateLabel
-                            font.pixelSize: 10
-                            font.weight: Font.Medium
-                            color: root.grey
-                        }
-                        SymbolIcon {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 7
-                            height: 7
-                            name: "chevron.down"
-                            color: root.grey
-                        }
+                contentItem: Row {
+                    spacing: 5
+                    PlainLabel {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: cargo.dateLabel
+                        font.pixelSize: 10
+                        font.weight: Font.Medium
+                        color: root.grey
+                    }
+                    SymbolIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 7
+                        height: 7
+                        name: "chevron.down"
+                        color: root.grey
                     }
                 }
                 background: null
@@ -136,11 +134,11 @@ Rectangle {
                     background: Rectangle { color: root.popupGround; radius: 10; border.color: Theme.stroke }
                     // the keyboard starts on the shown day
                     onOpened: {
+                        const calendar = contentItem as CargoCalendar;
                         calendar.movedDay = 0;
                         calendar.focusKeyDay();
                     }
                     contentItem: CargoCalendar {
-                        id: calendar
                         cargo: cargo
                         shownYear: cargo.shownYear
                         shownMonth: cargo.shownMonth
