@@ -95,26 +95,29 @@ Rectangle {
                 objectName: "dateButton"
                 visible: root.wide
                 implicitWidth: Math.max(68, implicitContentWidth)
-                // centres the row, rounded as an anchored centre is
-                leftPadding: Math.round((width - implicitContentWidth) / 2)
                 implicitHeight: 24
                 Accessibility.name: qsTr("Choose cargo date, %1").arg(cargo.spokenDate)
                 onClicked: calendarPopup.open()
-                contentItem: Row {
-                    spacing: 5
-                    PlainLabel {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: cargo.dateLabel
-                        font.pixelSize: 10
-                        font.weight: Font.Medium
-                        color: root.grey
-                    }
-                    SymbolIcon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 7
-                        height: 7
-                        name: "chevron.down"
-                        color: root.grey
+                // no id inside: an id would stop the button's default content from being deferred
+                contentItem: Item {
+                    implicitWidth: children[0].implicitWidth
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 5
+                        PlainLabel {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: cargo.dateLabel
+                            font.pixelSize: 10
+                            font.weight: Font.Medium
+                            color: root.grey
+                        }
+                        SymbolIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 7
+                            height: 7
+                            name: "chevron.down"
+                            color: root.grey
+                        }
                     }
                 }
                 background: null
