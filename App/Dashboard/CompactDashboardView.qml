@@ -121,7 +121,7 @@ Rectangle {
                     }
                 }
             }
-            DashboardIconButton {
+            SymbolButton {
                 objectName: "refreshButton"
                 symbol: "arrow.clockwise"
                 symbolSize: 12

@@ -71,17 +71,19 @@ ColumnLayout {
             font.weight: Font.DemiBold
             color: root.textColor
         }
-        CargoIconButton {
+        SymbolButton {
             symbol: "chevron.left"
             color: root.greyColor
-            label: qsTr("Previous month")
+            compact: true
+            help: qsTr("Previous month")
             onClicked: root.stepMonth(-1)
         }
-        CargoIconButton {
+        SymbolButton {
             objectName: "nextMonth"
             symbol: "chevron.right"
             color: root.greyColor
-            label: qsTr("Next month")
+            compact: true
+            help: qsTr("Next month")
             enabled: root.cargo.today, root.cargo.hasMonthAfter(root.year, root.month + 1) // qmllint disable type
             opacity: enabled ? 1 : 0.3
             onClicked: root.stepMonth(1)

@@ -71,12 +71,13 @@ Rectangle {
                 }
             }
             Item { Layout.fillWidth: true }
-            CargoIconButton {
+            SymbolButton {
                 id: previousDayButton
                 objectName: "previousDay"
                 symbol: "chevron.left"
                 color: root.grey
-                label: qsTr("Previous day")
+                compact: true
+                help: qsTr("Previous day")
                 onClicked: cargo.previousDay()
             }
             PlainLabel {
@@ -157,11 +158,12 @@ Rectangle {
                     focusesFirst: false
                 }
             }
-            CargoIconButton {
+            SymbolButton {
                 objectName: "nextDay"
                 symbol: "chevron.right"
                 color: root.grey
-                label: qsTr("Next day")
+                compact: true
+                help: qsTr("Next day")
                 enabled: !cargo.showsToday
                 opacity: cargo.showsToday ? 0.3 : 1
                 onClicked: {
