@@ -118,7 +118,7 @@ Rectangle {
                     }
                 }
             }
-            DashboardIconButton {
+            SymbolButton {
                 objectName: "refreshButton"
                 symbol: "arrow.clockwise"
                 symbolSize: 12

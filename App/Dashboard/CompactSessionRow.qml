@@ -78,7 +78,8 @@ AbstractButton {
             TimelineStrip {
                 Layout.fillWidth: true
                 implicitHeight: 3
-                segments: root.segments
+                // segments pass through QML as they are; the linter cannot see their C++ type
+                segments: root.segments // qmllint disable type
                 Accessible.ignored: true
             }
         }

@@ -99,13 +99,13 @@ RowLayout {
             }
         }
     }
-    DashboardIconButton {
+    SymbolButton {
         objectName: "refreshButton"
         symbol: "arrow.clockwise"
         help: qsTr("Refresh Insights")
         onClicked: root.presenter.reload()
     }
-    DashboardIconButton {
+    SymbolButton {
         objectName: "compactButton"
         symbol: "rectangle.compress.vertical"
         help: qsTr("Open compact dashboard")

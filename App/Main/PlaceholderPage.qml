@@ -45,7 +45,8 @@ Item {
         PlainLabel {
             width: parent.width
             visible: root.actions.names.length > 0
-            text: qsTr("Calls: %1").arg(root.actions.names.join(", "))
+            // a string list is a JavaScript array in QML; Qt 6.4's linter knows none of its methods
+            text: qsTr("Calls: %1").arg(root.actions.names.join(", ")) // qmllint disable type
             font: Theme.callout
             color: root.secondaryTextColor
             wrapMode: Text.Wrap

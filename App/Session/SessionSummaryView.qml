@@ -33,6 +33,10 @@ Rectangle {
         model: root.model.receipt
         ScrollBar.vertical: ScrollBar {}
 
+        // A view makes its header and footer in a context of their own, which Qt 6.4 refuses for
+        // bound components, so this file cannot bind them; they reach `root` and the list through
+        // their context, which always holds both.
+        // qmllint disable unqualified
         header: Column {
             width: list.width
             topPadding: 24
@@ -121,6 +125,7 @@ Rectangle {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 
     Rectangle {

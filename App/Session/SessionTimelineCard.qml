@@ -57,7 +57,8 @@ Rectangle {
             id: track
             Layout.fillWidth: true
             implicitHeight: 32
-            segments: root.model.segments
+            // segments pass through QML as they are; the linter cannot see their C++ type
+            segments: root.model.segments // qmllint disable type
             Component.onCompleted: root.model.bars.trackWidth = Qt.binding(() => track.width)
 
             Repeater {

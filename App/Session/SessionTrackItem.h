@@ -5,7 +5,7 @@
 namespace quillmark {
 
 /** Hosts paintSessionTrack: the track fills the item. */
-class SessionTrackItem : public SegmentsItem
+class SessionTrackItem : public quillmark::SegmentsItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SessionTrack)

@@ -16,7 +16,8 @@ Row {
 
     ActivityIconStripModel {
         id: strip
-        segments: root.segments
+        // segments pass through QML as they are; the linter cannot see their C++ type
+        segments: root.segments // qmllint disable type
         limit: root.limit
     }
 

@@ -7,6 +7,8 @@ import Quillmark
 MenuItem {
     id: root
 
+    readonly property real checkSize: 10
+
     implicitWidth: leftPadding + implicitContentWidth + rightPadding
     implicitHeight: topPadding + implicitContentHeight + bottomPadding
     leftPadding: 10
@@ -15,24 +17,20 @@ MenuItem {
     bottomPadding: 6
     indicator: null
     arrow: null
-    contentItem: Item {
-        implicitWidth: label.implicitWidth + (root.checkable ? 8 + check.width : 0)
-        implicitHeight: label.implicitHeight
-        Text {
-            id: label
-            anchors.verticalCenter: parent.verticalCenter
-            text: root.text
-            textFormat: Text.PlainText
-            font: Theme.caption
-            color: root.enabled ? Theme.textPrimary : Theme.textTertiary
-        }
+    // the check mark sits in the label's right padding
+    contentItem: Text {
+        rightPadding: root.checkable ? 8 + root.checkSize : 0
+        verticalAlignment: Text.AlignVCenter
+        text: root.text
+        textFormat: Text.PlainText
+        font: Theme.caption
+        color: root.enabled ? Theme.textPrimary : Theme.textTertiary
         SymbolIcon {
-            id: check
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             visible: root.checked
-            width: 10
-            height: 10
+            width: root.checkSize
+            height: root.checkSize
             name: "checkmark"
             color: Theme.accent
         }

@@ -21,7 +21,9 @@ AbstractButton {
     Accessibility.expanded: root.expanded
     onClicked: root.expanded = !root.expanded
 
-    contentItem: Item {
+    // the label's alias needs this content made with the control: an immediate assignment is
+    // the intent, not the slip the deferral warning assumes
+    contentItem: Item { // qmllint disable deferred-property-id
         SymbolIcon {
             id: chevron
             anchors.verticalCenter: parent.verticalCenter

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Quillmark
 
 // The one look of keyboard focus, for every focusable control of every window: a ring in the
@@ -14,16 +15,21 @@ Loader {
 
     property real radius: 0
     readonly property Item control: parent
-    property bool shown: control !== null
-                                  && (control.visualFocus !== undefined ? control.visualFocus : control.activeFocus)
+    // only a control tells whether its focus came from the keyboard
+    readonly property T.Control focusControl: control as T.Control
+    property bool shown: focusControl !== null ? focusControl.visualFocus : control !== null && control.activeFocus
 
     anchors.fill: parent
     z: 1000
     active: shown
+    // the ring reaches nothing outside itself (a loaded component cannot be bound on Qt 6.4):
+    // it is handed the radius
     sourceComponent: Item {
+        id: ring
+        property real radius
         Rectangle {
             anchors.fill: parent
-            radius: root.radius
+            radius: ring.radius
             color: "transparent"
             border.width: Theme.focusHaloWidth
             border.color: Theme.focusHalo
@@ -31,7 +37,7 @@ Loader {
         Rectangle {
             anchors.fill: parent
             anchors.margins: Theme.focusHaloWidth
-            radius: Math.max(root.radius - anchors.margins, 0)
+            radius: Math.max(ring.radius - anchors.margins, 0)
             color: "transparent"
             border.width: Theme.focusRingWidth
             border.color: Theme.focusRing
@@ -39,10 +45,15 @@ Loader {
         Rectangle {
             anchors.fill: parent
             anchors.margins: Theme.focusHaloWidth + Theme.focusRingWidth
-            radius: Math.max(root.radius - anchors.margins, 0)
+            radius: Math.max(ring.radius - anchors.margins, 0)
             color: "transparent"
             border.width: Theme.focusHaloWidth
             border.color: Theme.focusHalo
         }
+    }
+    Binding {
+        target: root.item
+        property: "radius"
+        value: root.radius
     }
 }

@@ -5,7 +5,7 @@
 namespace quillmark {
 
 /** Hosts paintTimelineStrip: the strip fills the item, its height is the item's. */
-class TimelineStripItem : public SegmentsItem
+class TimelineStripItem : public quillmark::SegmentsItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(TimelineStrip)

@@ -1,6 +1,8 @@
 // No "pragma ComponentBehavior: Bound" here: MonthGrid writes a "pressed" context property into
 // each day's context on every press, which a bound delegate's internal context refuses with a
-// warning per day.
+// warning per day. So the delegates below reach `root` through their context, which always holds
+// it, and the linter's advice to bind them is switched off for them alone. The model's dates are
+// read only so that a binding follows them; Qt 6.4's linter does not know the date type.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -68,22 +70,25 @@ ColumnLayout {
             font: Theme.semibold(Theme.callout)
             color: root.textColor
         }
-        CargoIconButton {
+        SymbolButton {
             symbol: "chevron.left"
             color: root.greyColor
-            label: qsTr("Previous month")
+            compact: true
+            help: qsTr("Previous month")
             onClicked: root.stepMonth(-1)
         }
-        CargoIconButton {
+        SymbolButton {
             objectName: "nextMonth"
             symbol: "chevron.right"
             color: root.greyColor
-            label: qsTr("Next month")
-            enabled: root.cargo.today, root.cargo.hasMonthAfter(root.year, root.month + 1)
+            compact: true
+            help: qsTr("Next month")
+            enabled: root.cargo.today, root.cargo.hasMonthAfter(root.year, root.month + 1) // qmllint disable type
             opacity: enabled ? 1 : 0.3
             onClicked: root.stepMonth(1)
         }
     }
+    // qmllint disable unqualified
     DayOfWeekRow {
         Layout.fillWidth: true
         delegate: PlainLabel {
@@ -144,6 +149,7 @@ ColumnLayout {
                 root.picked();
         }
     }
+    // qmllint enable unqualified
     PlainLabel {
         Layout.fillWidth: true
         text: qsTr("Sessions belong to the day they started.")

@@ -69,12 +69,13 @@ Rectangle {
                 }
             }
             Item { Layout.fillWidth: true }
-            CargoIconButton {
+            SymbolButton {
                 id: previousDayButton
                 objectName: "previousDay"
                 symbol: "chevron.left"
                 color: root.grey
-                label: qsTr("Previous day")
+                compact: true
+                help: qsTr("Previous day")
                 onClicked: cargo.previousDay()
             }
             PlainLabel {
@@ -91,13 +92,14 @@ Rectangle {
                 id: dateButton
                 objectName: "dateButton"
                 visible: root.wide
-                implicitWidth: Math.max(68, dateRow.implicitWidth)
+                implicitWidth: Math.max(68, implicitContentWidth)
                 implicitHeight: 24
                 Accessibility.name: qsTr("Choose cargo date, %1").arg(cargo.spokenDate)
                 onClicked: calendarPopup.open()
+                // no id inside: an id would stop the button's default content from being deferred
                 contentItem: Item {
+                    implicitWidth: children[0].implicitWidth
                     Row {
-                        id: dateRow
                         anchors.centerIn: parent
                         spacing: 5
                         PlainLabel {
@@ -132,11 +134,11 @@ Rectangle {
                     background: Rectangle { color: root.popupGround; radius: 10; border.color: Theme.stroke }
                     // the keyboard starts on the shown day
                     onOpened: {
+                        const calendar = contentItem as CargoCalendar;
                         calendar.movedDay = 0;
                         calendar.focusKeyDay();
                     }
                     contentItem: CargoCalendar {
-                        id: calendar
                         cargo: cargo
                         shownYear: cargo.shownYear
                         shownMonth: cargo.shownMonth
@@ -152,11 +154,12 @@ Rectangle {
                     focusesFirst: false
                 }
             }
-            CargoIconButton {
+            SymbolButton {
                 objectName: "nextDay"
                 symbol: "chevron.right"
                 color: root.grey
-                label: qsTr("Next day")
+                compact: true
+                help: qsTr("Next day")
                 enabled: !cargo.showsToday
                 opacity: cargo.showsToday ? 0.3 : 1
                 onClicked: {

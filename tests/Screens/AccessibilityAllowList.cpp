@@ -32,7 +32,7 @@ constexpr AccessibilityAllowance allowances[] = {
      "under the modal picker"},
     {"cargo-calendar", "focus not shown: AbstractButton#shipped", "under the open calendar"},
     {"cargo-today-list", "focus not shown: AbstractButton#runningIndicator", "under the open day list"},
-    {"compact-dashboard-menu", "focus not shown: CargoIconButton#previousDay", "under the open range menu"},
+    {"compact-dashboard-menu", "focus not shown: SymbolButton#previousDay", "under the open range menu"},
 };
 
 } // namespace

@@ -114,7 +114,8 @@ ColumnLayout {
             TimelineStrip {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 4
-                segments: root.segments
+                // segments pass through QML as they are; the linter cannot see their C++ type
+                segments: root.segments // qmllint disable type
             }
             ColumnLayout {
                 Layout.preferredWidth: 92

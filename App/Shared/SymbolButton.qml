@@ -2,18 +2,21 @@ import QtQuick
 import QtQuick.Controls
 import Quillmark
 
-// A symbol button of the dashboards' headers, 28 × 30; the whole frame takes the click.
+// A symbol button without a bezel (the dashboards' headers, the cargo card's day and month
+// steps): 28 × 30, or a 24 × 24 square when `compact`; the whole frame takes the click. `help` is
+// its tool tip and, unless `accessibleName` says otherwise, what a screen reader hears.
 AbstractButton {
     id: root
 
     required property string symbol
     required property string help
     property string accessibleName: help
-    property real symbolSize: 13
+    property bool compact: false
+    property real symbolSize: compact ? 9 : 13
     property color color: Theme.textSecondary
 
-    implicitWidth: 28
-    implicitHeight: 30
+    implicitWidth: compact ? 24 : 28
+    implicitHeight: compact ? 24 : 30
     focusPolicy: Qt.TabFocus
     Accessibility.name: accessibleName
     PlainToolTip {
@@ -22,7 +25,7 @@ AbstractButton {
     }
     background: null
     FocusRing {
-        radius: 6
+        radius: root.compact ? 5 : 6
     }
     contentItem: Item {
         SymbolIcon {
