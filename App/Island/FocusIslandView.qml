@@ -144,7 +144,7 @@ Item {
             y: progressRow.y + progressRow.height
             x: (parent.width - 480) / 2
             width: 480
-            height: Math.min(island.height - y, 576)
+            height: Math.min(island.height - y, root.viewModel.maxExpandedHeight)
             visible: opacity > 0
             // Enters from 5 px above, fading in, and leaves the same way.
             opacity: root.viewModel.expanded ? 1 : 0
