@@ -1,8 +1,8 @@
 #include "App/Island/IslandLayout.h"
 
 #include "App/Island/IslandShape.h"
-#include "App/Island/Pip.h"
 #include "App/Shared/DurationFormat.h"
+#include "App/Shared/Pip.h"
 #include "App/Shared/Typography.h"
 
 #include <QFont>
