@@ -28,7 +28,7 @@ class AddWorkTargetModel : public QObject
     Q_PROPERTY(QString pathPrefix READ pathPrefix WRITE setPathPrefix NOTIFY inputChanged FINAL)
     Q_PROPERTY(bool canAdd READ canAdd NOTIFY inputChanged FINAL)
     Q_PROPERTY(QString websiteProblem READ websiteProblem NOTIFY inputChanged FINAL)
-    Q_PROPERTY(AppPickerListModel *apps READ apps CONSTANT FINAL)
+    Q_PROPERTY(quillmark::AppPickerListModel *apps READ apps CONSTANT FINAL)
 
 public:
     AddWorkTargetModel(FocusModel &focus, focuskit::Goal goal, AppPickerListModel::AppLister listApps,

@@ -42,9 +42,9 @@ class GoalEditorModel : public QObject
     Q_PROPERTY(bool weekly READ weekly WRITE setWeekly NOTIFY draftChanged FINAL)
     Q_PROPERTY(bool canSave READ canSave NOTIFY draftChanged FINAL)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged FINAL)
-    Q_PROPERTY(WorkTargetListModel *workList READ workList CONSTANT FINAL)
-    Q_PROPERTY(WorkListSuggestionsModel *suggestions READ suggestions CONSTANT FINAL)
-    Q_PROPERTY(AddWorkTargetModel *adding READ adding NOTIFY addingChanged FINAL)
+    Q_PROPERTY(quillmark::WorkTargetListModel *workList READ workList CONSTANT FINAL)
+    Q_PROPERTY(quillmark::WorkListSuggestionsModel *suggestions READ suggestions CONSTANT FINAL)
+    Q_PROPERTY(quillmark::AddWorkTargetModel *adding READ adding NOTIFY addingChanged FINAL)
 
 public:
     struct Services {

@@ -21,10 +21,10 @@ class GoalsWindowModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The goals window creates its model")
-    Q_PROPERTY(GoalListModel *goals READ goals CONSTANT FINAL)
+    Q_PROPERTY(quillmark::GoalListModel *goals READ goals CONSTANT FINAL)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY isEmptyChanged FINAL)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged FINAL)
-    Q_PROPERTY(GoalEditorModel *editor READ editor NOTIFY editorChanged FINAL)
+    Q_PROPERTY(quillmark::GoalEditorModel *editor READ editor NOTIFY editorChanged FINAL)
 
 public:
     GoalsWindowModel(FocusModel &focus, GoalEditorModel::Services services, QObject *parent = nullptr);

@@ -61,9 +61,9 @@ class IslandWorkPickerModel : public QObject
     Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY selectedOnlyChanged FINAL)
     Q_PROPERTY(QString emptyMessage READ emptyMessage NOTIFY selectedOnlyChanged FINAL)
     Q_PROPERTY(QString exampleDomain READ exampleDomainText CONSTANT FINAL)
-    Q_PROPERTY(PlannerAppListModel *apps READ apps CONSTANT FINAL)
-    Q_PROPERTY(PlannerRuleListModel *appRules READ appRules CONSTANT FINAL)
-    Q_PROPERTY(PlannerRuleListModel *siteRules READ siteRules CONSTANT FINAL)
+    Q_PROPERTY(quillmark::PlannerAppListModel *apps READ apps CONSTANT FINAL)
+    Q_PROPERTY(quillmark::PlannerRuleListModel *appRules READ appRules CONSTANT FINAL)
+    Q_PROPERTY(quillmark::PlannerRuleListModel *siteRules READ siteRules CONSTANT FINAL)
 
 public:
     /** The example domain of the website field's placeholder and of its message. */

@@ -29,7 +29,7 @@ class PlannerContext : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The island host makes the planner's context")
-    Q_PROPERTY(DailyShipModel *cargo READ cargo CONSTANT FINAL)
+    Q_PROPERTY(quillmark::DailyShipModel *cargo READ cargo CONSTANT FINAL)
 
 public:
     struct Dependencies {

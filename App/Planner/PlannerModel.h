@@ -47,8 +47,8 @@ class PlannerModel : public QObject
     Q_PROPERTY(QString durationError READ durationError NOTIFY durationChanged FINAL)
     Q_PROPERTY(QVariantList presets READ presets CONSTANT FINAL)
 
-    Q_PROPERTY(WorkRuleList *rules READ rules CONSTANT FINAL)
-    Q_PROPERTY(PlannerRuleListModel *ruleRows READ ruleRows CONSTANT FINAL)
+    Q_PROPERTY(quillmark::WorkRuleList *rules READ rules CONSTANT FINAL)
+    Q_PROPERTY(quillmark::PlannerRuleListModel *ruleRows READ ruleRows CONSTANT FINAL)
     Q_PROPERTY(QString workDetail READ workDetail NOTIFY workChanged FINAL)
     Q_PROPERTY(bool diverges READ diverges NOTIFY workChanged FINAL)
     Q_PROPERTY(bool savedToDefaults READ savedToDefaults NOTIFY workChanged FINAL)
@@ -57,7 +57,7 @@ class PlannerModel : public QObject
 
     Q_PROPERTY(QString pickerTab READ pickerTabText NOTIFY pickerChanged FINAL)
     Q_PROPERTY(bool picking READ picking NOTIFY pickerChanged FINAL)
-    Q_PROPERTY(IslandWorkPickerModel *picker READ picker NOTIFY pickerChanged FINAL)
+    Q_PROPERTY(quillmark::IslandWorkPickerModel *picker READ picker NOTIFY pickerChanged FINAL)
 
     Q_PROPERTY(bool canStart READ canStart NOTIFY canStartChanged FINAL)
     Q_PROPERTY(QString startTooltip READ startTooltip NOTIFY canStartChanged FINAL)

@@ -41,9 +41,9 @@ class SessionReportModel : public QObject
     Q_PROPERTY(QString totalText READ totalText CONSTANT FINAL)
     Q_PROPERTY(QStringList tickLabels READ tickLabels CONSTANT FINAL)
     Q_PROPERTY(QList<focuskit::Segment> segments READ segments CONSTANT FINAL)
-    Q_PROPERTY(SessionBarListModel *bars READ bars CONSTANT FINAL)
-    Q_PROPERTY(SessionAppListModel *apps READ apps CONSTANT FINAL)
-    Q_PROPERTY(SessionReceiptListModel *receipt READ receipt CONSTANT FINAL)
+    Q_PROPERTY(quillmark::SessionBarListModel *bars READ bars CONSTANT FINAL)
+    Q_PROPERTY(quillmark::SessionAppListModel *apps READ apps CONSTANT FINAL)
+    Q_PROPERTY(quillmark::SessionReceiptListModel *receipt READ receipt CONSTANT FINAL)
     Q_PROPERTY(bool saved READ saved NOTIFY savedChanged FINAL)
     Q_PROPERTY(QString savedText READ savedText NOTIFY savedChanged FINAL)
 

@@ -35,12 +35,12 @@ class SettingsWorkAppsModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The settings window creates it")
-    Q_PROPERTY(PlannerRuleListModel *ruleRows READ ruleRows CONSTANT FINAL)
+    Q_PROPERTY(quillmark::PlannerRuleListModel *ruleRows READ ruleRows CONSTANT FINAL)
     Q_PROPERTY(QString loadError READ loadError NOTIFY loadErrorChanged FINAL)
     Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged FINAL)
     Q_PROPERTY(bool canEdit READ canEdit NOTIFY loadErrorChanged FINAL)
     Q_PROPERTY(bool picking READ picking NOTIFY pickerChanged FINAL)
-    Q_PROPERTY(IslandWorkPickerModel *picker READ picker NOTIFY pickerChanged FINAL)
+    Q_PROPERTY(quillmark::IslandWorkPickerModel *picker READ picker NOTIFY pickerChanged FINAL)
 
 public:
     static const QString loadFailedText;

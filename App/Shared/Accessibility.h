@@ -34,7 +34,7 @@ class Accessibility : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Accessibility is only attached to items")
-    QML_ATTACHED(Accessibility)
+    QML_ATTACHED(quillmark::Accessibility)
 
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged FINAL)
     Q_PROPERTY(bool checked READ checked WRITE setChecked NOTIFY checkedChanged FINAL)

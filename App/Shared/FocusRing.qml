@@ -1,4 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Templates as T
 import Quillmark
 
 // The one look of keyboard focus, for every focusable control of every window: a ring in the
@@ -14,8 +16,9 @@ Loader {
 
     property real radius: 0
     readonly property Item control: parent
-    property bool shown: control !== null
-                                  && (control.visualFocus !== undefined ? control.visualFocus : control.activeFocus)
+    // only a control tells whether its focus came from the keyboard
+    readonly property T.Control focusControl: control as T.Control
+    property bool shown: focusControl !== null ? focusControl.visualFocus : control !== null && control.activeFocus
 
     anchors.fill: parent
     z: 1000
