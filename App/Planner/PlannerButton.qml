@@ -27,10 +27,11 @@ AbstractButton {
     opacity: PlannerStyle.buttonOpacity(enabled)
     font: PlannerStyle.strongCallout
 
-    // no ids in here: the control builds its content item late, and an id would stop that
+    // No ids in here: the control builds its content item late, and an id would stop that. The
+    // row's own size, not childrenRect, which follows its centred place and loops.
     contentItem: Item {
-        implicitWidth: childrenRect.width
-        implicitHeight: childrenRect.height
+        implicitWidth: children[0].implicitWidth
+        implicitHeight: children[0].implicitHeight
 
         Row {
             anchors.centerIn: parent
