@@ -82,7 +82,7 @@ FocusCoordinator::Services AppServices::coordinatorServices()
         island->setPlannerSources(m_settings, workPickerSources());
         m_island = std::move(island);
     }
-    return FocusCoordinator::Services{
+    FocusCoordinator::Services services{
         m_settings,
         *m_windows,
         *m_island,
@@ -92,6 +92,8 @@ FocusCoordinator::Services AppServices::coordinatorServices()
                                        [session = m_session] { return gnomeShellMajorVersion(session); }},
         [catalog = m_catalog.get()](const QString &bundleId) { return catalog->displayName(bundleId); },
     };
+    services.plannerInWindow = !m_session.islandTakesKeyboard();
+    return services;
 }
 
 WorkPickerSources AppServices::workPickerSources() const

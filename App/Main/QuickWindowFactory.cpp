@@ -4,6 +4,7 @@
 #include "App/Goals/GoalsWindowModel.h"
 #include "App/Main/StartupModel.h"
 #include "App/Onboarding/OnboardingFlowModel.h"
+#include "App/Planner/PlannerContext.h"
 #include "App/Platform/MotionPreference.h"
 #include "App/Session/SessionReportModel.h"
 #include "App/Shared/KeyboardFocus.h"
@@ -34,6 +35,7 @@ const QString dashboardPage = QStringLiteral("qrc:/qt/qml/Quillmark/Dashboard/Da
 const QString compactDashboardPage = QStringLiteral("qrc:/qt/qml/Quillmark/Dashboard/CompactDashboardView.qml");
 const QString sessionReportPage = QStringLiteral("qrc:/qt/qml/Quillmark/Session/SessionSummaryView.qml");
 const QString goalsPage = QStringLiteral("qrc:/qt/qml/Quillmark/Goals/GoalListView.qml");
+const QString plannerPage = QStringLiteral("qrc:/qt/qml/Quillmark/Planner/PlannerWindowPage.qml");
 const QString startupPage = QStringLiteral("qrc:/qt/qml/Quillmark/Main/StartupPage.qml");
 const QString consentPromptPage = QStringLiteral("qrc:/qt/qml/Quillmark/Main/ConsentPromptPage.qml");
 const QString settingsPage = QStringLiteral("qrc:/qt/qml/Quillmark/Settings/SettingsView.qml");
@@ -54,18 +56,19 @@ QVariantMap colours(bool dark)
 
 } // namespace
 
-const QuickWindowFactory::Look QuickWindowFactory::dashboardLook{QStringLiteral("Insights"), {960, 760}};
-const QuickWindowFactory::Look QuickWindowFactory::compactDashboardLook{QStringLiteral("Insights at a glance"), {660, 730}};
-const QuickWindowFactory::Look QuickWindowFactory::sessionReportLook{QStringLiteral("Session report"), {620, 700}};
-const QuickWindowFactory::Look QuickWindowFactory::goalsLook{QStringLiteral("Goals"), {520, 520}};
-const QuickWindowFactory::Look QuickWindowFactory::onboardingLook{QStringLiteral("Welcome to Quillmark"), {620, 630}};
+const QuickWindowFactory::Look QuickWindowFactory::dashboardLook{"Insights", {960, 760}};
+const QuickWindowFactory::Look QuickWindowFactory::compactDashboardLook{"Insights at a glance", {660, 730}};
+const QuickWindowFactory::Look QuickWindowFactory::sessionReportLook{"Session report", {620, 700}};
+const QuickWindowFactory::Look QuickWindowFactory::goalsLook{"Goals", {520, 520}};
+const QuickWindowFactory::Look QuickWindowFactory::plannerLook{"Plan a session", {480, 640}};
+const QuickWindowFactory::Look QuickWindowFactory::onboardingLook{"Welcome to Quillmark", {620, 630}};
 // Light, as the controls it holds (the busy indicator, "Try again") are drawn.
-const QuickWindowFactory::Look QuickWindowFactory::startupLook{QStringLiteral("Quillmark"), {520, 300}, false};
-const QuickWindowFactory::Look QuickWindowFactory::consentPromptLook{QStringLiteral("Quillmark"), {460, 230}};
+const QuickWindowFactory::Look QuickWindowFactory::startupLook{"Quillmark", {520, 300}, false};
+const QuickWindowFactory::Look QuickWindowFactory::consentPromptLook{"Quillmark", {460, 230}};
 
 QuickWindowFactory::Look QuickWindowFactory::settingsLook(int widgetStyle)
 {
-    return {QStringLiteral("Settings"), {760, 560}, widgetStyleForStoredValue(widgetStyle) == WidgetStyle::dark};
+    return {"Settings", {760, 560}, widgetStyleForStoredValue(widgetStyle) == WidgetStyle::dark};
 }
 
 QuickWindowFactory::QuickWindowFactory(QQmlEngine &engine, focuskit::Clock now)
@@ -147,6 +150,23 @@ std::unique_ptr<WindowHandle> QuickWindowFactory::openGoals(FocusModel &model)
         goals->setParent(window.get());
     else
         delete goals;
+    return window;
+}
+
+std::unique_ptr<WindowHandle> QuickWindowFactory::openPlanner(FocusModel &model, Settings &settings,
+                                                             DailyShipModel &cargo, PlannerActions actions)
+{
+    auto *context = new PlannerContext(PlannerContext::Dependencies{
+        model, settings, &cargo, m_workPickerSources, std::move(actions.onStart),
+        std::move(actions.onOpenCargoSession), std::move(actions.onExploreCargoDay)});
+    QVariantMap properties{{QStringLiteral("context"), QVariant::fromValue(context)}};
+    if (m_motion)
+        properties.insert(QStringLiteral("motion"), QVariant::fromValue(m_motion));
+    auto window = open(plannerLook, plannerPage, properties, nullptr);
+    if (window)
+        context->setParent(window.get());
+    else
+        delete context;
     return window;
 }
 
@@ -254,7 +274,7 @@ std::unique_ptr<QuickWindowHandle> QuickWindowFactory::open(const Look &look, co
     if (!chosen || !chosen->activeFocusOnTab())
         KeyboardFocus::focusFirstIn(page, Qt::ActiveWindowFocusReason);
 
-    window->setTitle(look.title);
+    window->setTitle(QCoreApplication::translate("QuickWindowFactory", look.title));
     window->setColor(colours(look.dark).value(QStringLiteral("backgroundColor")).value<QColor>());
     window->setFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                      | Qt::WindowCloseButtonHint);

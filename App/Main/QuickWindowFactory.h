@@ -33,9 +33,10 @@ class ViewActions;
 class QuickWindowFactory : public WindowFactory
 {
 public:
-    /** What a window is: its title, content size (logical pixels) and whether it is dark. */
+    /** What a window is: its title (the English source, translated when the window opens), content
+        size (logical pixels) and whether it is dark. */
     struct Look {
-        QString title;
+        const char *title;
         QSize size;
         bool dark = true;
     };
@@ -43,6 +44,7 @@ public:
     static const Look compactDashboardLook;
     static const Look sessionReportLook;
     static const Look goalsLook;
+    static const Look plannerLook;
     static const Look onboardingLook;
     static Look settingsLook(int widgetStyle);
     static const Look startupLook;
@@ -66,6 +68,9 @@ public:
                                                     const focuskit::SessionOutcome &outcome, bool saved,
                                                     Action onClose, WindowFocus focus) override;
     std::unique_ptr<WindowHandle> openGoals(FocusModel &model) override;
+    /** "Plan a session", 480 × 640, dark, over the work picker's sources. */
+    std::unique_ptr<WindowHandle> openPlanner(FocusModel &model, Settings &settings, DailyShipModel &cargo,
+                                              PlannerActions actions) override;
 
     /** The first-run window ("Welcome to Quillmark", 620 × 630, dark) over a flow of its own, so
         each opening starts at the welcome step. onFinish runs once, when the user finishes. */

@@ -1,19 +1,17 @@
 #include "App/Platform/AtSpiFrontmostAppMonitor.h"
 
 #include "App/Platform/AccessibilityBus.h"
-#include "App/Platform/AtSpiCalls.h"
 #include "App/Platform/InstalledApps.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QDBusPendingCallWatcher>
-#include <QDBusConnectionInterface>
 #include <QDBusPendingReply>
-#include <QDBusReply>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <utility>
 
 Q_LOGGING_CATEGORY(lcAtSpiFront, "quillmark.platform.frontapp")
@@ -30,6 +28,8 @@ const QString registryService = QStringLiteral("org.a11y.atspi.Registry");
 constexpr qsizetype maxKnownSenders = 256;
 // Looking for the window in front at start asks every application; this bounds the wait.
 constexpr int findActiveDeadlineMs = 1500;
+// A join that keeps failing is tried again at most this far apart.
+constexpr int maxJoinRetryMs = 60000;
 // AtspiStateType ATSPI_STATE_ACTIVE: the window has the keyboard focus.
 constexpr uint activeState = 1u << 1;
 
@@ -63,14 +63,20 @@ QString programClass(const QString &program)
 } // namespace
 
 AtSpiFrontmostAppMonitor::AtSpiFrontmostAppMonitor(AccessibilityBus &bus, InstalledApps &resolver,
-                                                   int settleMs, QObject *parent)
+                                                   int settleMs, int retryMs, QObject *parent)
     : FrontmostAppMonitor(parent)
     , m_bus(bus)
     , m_resolver(resolver)
+    , m_retryMs(retryMs)
+    , m_nextRetryMs(retryMs)
 {
     m_noneTimer.setSingleShot(true);
     m_noneTimer.setInterval(settleMs);
     connect(&m_noneTimer, &QTimer::timeout, this, &AtSpiFrontmostAppMonitor::settleNone);
+    m_retry.setSingleShot(true);
+    connect(&m_retry, &QTimer::timeout, this, [this] { rejoin(false); });
+    // One join at a time, in the order they were asked for.
+    m_worker.setMaxThreadCount(1);
 
     // A launcher that starts again runs a new bus: join that one.
     auto *launcher = new QDBusServiceWatcher(QString::fromLatin1(AccessibilityBus::launcherService), m_bus.sessionBus(),
@@ -80,65 +86,161 @@ AtSpiFrontmostAppMonitor::AtSpiFrontmostAppMonitor(AccessibilityBus &bus, Instal
                 if (newOwner.isEmpty()) {
                     qCWarning(lcAtSpiFront) << "the accessibility bus launcher left; window activation is not heard";
                     m_available = false;
+                    m_joining = false;
+                    ++m_join;
+                    m_retry.stop();
                     return;
                 }
                 qCInfo(lcAtSpiFront) << "the accessibility bus launcher started again; joining its bus";
-                listen(m_bus.freshConnection());
+                m_nextRetryMs = m_retryMs;
+                rejoin(true);
             });
-    listen(m_bus.connection());
+    // Tracking starts from what the user has in front, so the first join is waited for.
+    const quint64 activations = m_activation;
+    if (adopt(connectToBus(m_bus, false)))
+        registered(registerEvents(*m_connection, m_bus.timeoutMs()), activations);
+    else
+        failed();
 }
 
-void AtSpiFrontmostAppMonitor::listen(const std::optional<QDBusConnection> &connection)
+AtSpiFrontmostAppMonitor::BusJoin AtSpiFrontmostAppMonitor::connectToBus(AccessibilityBus &bus, bool fresh)
 {
-    m_available = false;
-    if (!connection) {
-        qCWarning(lcAtSpiFront) << "no accessibility bus; window activation cannot be heard";
-        return;
-    }
-    if (!m_connection || m_listenedGeneration != m_bus.generation()) {
-        m_connection = connection;
-        m_listenedGeneration = m_bus.generation();
-        // Names on an earlier bus mean nothing on this one.
-        m_senders.clear();
-        m_activeService.clear();
-        m_activePath.clear();
-        // Matched before registering, so no activation sent in between is missed.
-        m_connection->connect({}, {}, windowEvents, QStringLiteral("Activate"), this,
-                              SLOT(handleActivate(QDBusMessage)));
-        m_connection->connect({}, {}, windowEvents, QStringLiteral("Deactivate"), this,
-                              SLOT(handleDeactivate(QDBusMessage)));
-        m_connection->connect({}, {}, objectEvents, QStringLiteral("StateChanged"), {QStringLiteral("active")}, {},
-                              this, SLOT(handleStateChanged(QDBusMessage)));
-        delete m_registryWatcher;
-        m_registryWatcher = new QDBusServiceWatcher(registryService, *m_connection,
-                                                    QDBusServiceWatcher::WatchForOwnerChange, this);
-        connect(m_registryWatcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
-                [this](const QString &, const QString &, const QString &newOwner) { registryOwnerChanged(newOwner); });
-    }
-    if (!registerEvents())
-        return;
-    m_available = true;
-    findActiveWindow();
+    std::optional<QDBusConnection> connection = fresh ? bus.freshConnection() : bus.connection();
+    return {std::move(connection), bus.generation()};
 }
 
-bool AtSpiFrontmostAppMonitor::registerEvents()
+AtSpiFrontmostAppMonitor::Registration AtSpiFrontmostAppMonitor::registerEvents(QDBusConnection connection,
+                                                                               int timeoutMs)
 {
+    Registration registration;
     for (const QString &event : registeredEvents()) {
-        const QDBusMessage reply = m_connection->call(registryCall(QStringLiteral("RegisterEvent"), event),
-                                                      QDBus::Block, m_bus.timeoutMs());
+        const QDBusMessage reply =
+            connection.call(registryCall(QStringLiteral("RegisterEvent"), event), QDBus::Block, timeoutMs);
         if (reply.type() != QDBusMessage::ReplyMessage) {
-            qCWarning(lcAtSpiFront) << "the accessibility registry refused" << event << reply.errorMessage();
-            return false;
+            registration.refusal = event + QStringLiteral(": ") + reply.errorMessage();
+            return registration;
         }
     }
-    const QDBusReply<QString> owner = m_connection->interface()->serviceOwner(registryService);
-    m_registryOwner = owner.isValid() ? owner.value() : QString();
-    m_registryStarting = false;
+    QDBusMessage ownerCall = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetNameOwner"));
+    ownerCall << registryService;
+    const QDBusMessage owner = connection.call(ownerCall, QDBus::Block, timeoutMs);
+    if (owner.type() == QDBusMessage::ReplyMessage && !owner.arguments().isEmpty())
+        registration.registryOwner = owner.arguments().constFirst().toString();
+
+    // Activation is announced only when it changes: the window in front before we listened is
+    // found by asking each application for its windows' state.
+    AtSpiCalls calls(connection, timeoutMs, findActiveDeadlineMs);
+    const AtSpiObject desktop{registryService, rootPath};
+    for (const AtSpiObject &app : calls.children(desktop).value_or(QList<AtSpiObject>())) {
+        for (const AtSpiObject &window : calls.children(app).value_or(QList<AtSpiObject>())) {
+            if (calls.states(window).value_or(0) & activeState) {
+                registration.activeWindow = window;
+                return registration;
+            }
+        }
+    }
+    return registration;
+}
+
+void AtSpiFrontmostAppMonitor::rejoin(bool fresh)
+{
+    m_available = false;
+    m_retry.stop();
+    m_joining = true;
+    const quint64 join = ++m_join;
+    AccessibilityBus *bus = &m_bus;
+    // Asking the launcher and connecting wait on other processes: never on the main thread.
+    m_worker.start([this, bus, fresh, join] {
+        const BusJoin joined = connectToBus(*bus, fresh);
+        QMetaObject::invokeMethod(this, [this, joined, join] { joinedBus(joined, join); }, Qt::QueuedConnection);
+    });
+}
+
+void AtSpiFrontmostAppMonitor::joinedBus(const BusJoin &joined, quint64 join)
+{
+    if (join != m_join)
+        return;
+    if (!adopt(joined)) {
+        failed();
+        return;
+    }
+    const QDBusConnection connection = *m_connection;
+    const int timeoutMs = m_bus.timeoutMs();
+    const quint64 activations = m_activation;
+    m_worker.start([this, connection, timeoutMs, join, activations] {
+        const Registration registration = registerEvents(connection, timeoutMs);
+        QMetaObject::invokeMethod(
+            this,
+            [this, registration, join, activations] {
+                if (join == m_join)
+                    registered(registration, activations);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+bool AtSpiFrontmostAppMonitor::adopt(const BusJoin &joined)
+{
+    if (!joined.connection) {
+        if (m_nextRetryMs == m_retryMs) // said once, not at each try
+            qCWarning(lcAtSpiFront) << "no accessibility bus; window activation cannot be heard";
+        return false;
+    }
+    if (m_connection && m_listenedGeneration == joined.generation)
+        return true; // the same bus: its matches hold
+    m_connection = joined.connection;
+    m_listenedGeneration = joined.generation;
+    // Names on an earlier bus mean nothing on this one.
+    m_senders.clear();
+    m_activeService.clear();
+    m_activePath.clear();
+    // Matched before registering, so no activation sent in between is missed.
+    m_connection->connect({}, {}, windowEvents, QStringLiteral("Activate"), this, SLOT(handleActivate(QDBusMessage)));
+    m_connection->connect({}, {}, windowEvents, QStringLiteral("Deactivate"), this,
+                          SLOT(handleDeactivate(QDBusMessage)));
+    m_connection->connect({}, {}, objectEvents, QStringLiteral("StateChanged"), {QStringLiteral("active")}, {}, this,
+                          SLOT(handleStateChanged(QDBusMessage)));
+    delete m_registryWatcher;
+    m_registryWatcher =
+        new QDBusServiceWatcher(registryService, *m_connection, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(m_registryWatcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString &, const QString &, const QString &newOwner) { registryOwnerChanged(newOwner); });
     return true;
+}
+
+void AtSpiFrontmostAppMonitor::registered(const Registration &registration, quint64 activationsBefore)
+{
+    m_joining = false;
+    if (!registration.refusal.isEmpty()) {
+        if (m_nextRetryMs == m_retryMs) // said once, not at each try
+            qCWarning(lcAtSpiFront) << "the accessibility registry refused" << registration.refusal;
+        failed();
+        return;
+    }
+    m_nextRetryMs = m_retryMs;
+    m_registryOwner = registration.registryOwner;
+    m_registryStarting = false;
+    m_available = true;
+    // An activation heard while the applications were asked is newer than what they told.
+    if (registration.activeWindow && m_activation == activationsBefore)
+        activated(registration.activeWindow->service, registration.activeWindow->path);
+}
+
+void AtSpiFrontmostAppMonitor::failed()
+{
+    m_joining = false;
+    qCDebug(lcAtSpiFront) << "joining the accessibility bus again in" << m_nextRetryMs << "ms";
+    m_retry.start(m_nextRetryMs);
+    // A registry or launcher that stays slow is asked less and less often.
+    m_nextRetryMs = std::min(m_nextRetryMs * 2, maxJoinRetryMs);
 }
 
 void AtSpiFrontmostAppMonitor::registryOwnerChanged(const QString &newOwner)
 {
+    if (m_joining || m_retry.isActive())
+        return; // the next join registers with the registry there is when it gets there
     if (!newOwner.isEmpty()) {
         if (newOwner == m_registryOwner)
             return; // the one we registered with (our own registration started it)
@@ -164,22 +266,6 @@ AtSpiFrontmostAppMonitor::~AtSpiFrontmostAppMonitor()
     // Toolkits stop sending once nobody is registered; do not wait for the answers.
     for (const QString &event : registeredEvents())
         m_connection->send(registryCall(QStringLiteral("DeregisterEvent"), event));
-}
-
-void AtSpiFrontmostAppMonitor::findActiveWindow()
-{
-    // Activation is announced only when it changes: the window in front before we listened is
-    // found by asking each application for its windows' state.
-    AtSpiCalls calls(*m_connection, m_bus.timeoutMs(), findActiveDeadlineMs);
-    const AtSpiObject desktop{QStringLiteral("org.a11y.atspi.Registry"), rootPath};
-    for (const AtSpiObject &app : calls.children(desktop).value_or(QList<AtSpiObject>())) {
-        for (const AtSpiObject &window : calls.children(app).value_or(QList<AtSpiObject>())) {
-            if (calls.states(window).value_or(0) & activeState) {
-                activated(window.service, window.path);
-                return;
-            }
-        }
-    }
 }
 
 void AtSpiFrontmostAppMonitor::handleActivate(const QDBusMessage &message)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "App/Platform/AtSpiCalls.h"
 #include "App/Platform/FrontmostAppMonitor.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QHash>
 #include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <optional>
@@ -39,7 +41,10 @@ class InstalledApps;
  *
  * It recovers from restarts: a registry that starts again has forgotten who listens, so the events
  * are registered with it again; a bus launcher that starts again runs a new bus, which is joined
- * as at construction.
+ * as at construction, but on a worker thread: the main thread goes on while the launcher, the bus
+ * or the registry is slow. A join that fails (a registry that does not answer) is tried again
+ * after retryMs, then at growing intervals. Destruction waits for a join under way, which each
+ * call's timeout bounds.
  */
 class AtSpiFrontmostAppMonitor : public FrontmostAppMonitor
 {
@@ -47,10 +52,11 @@ class AtSpiFrontmostAppMonitor : public FrontmostAppMonitor
 
 public:
     static constexpr int noneSettleMs = 250;
+    static constexpr int joinRetryMs = 5000;
 
     /** bus and resolver must outlive the monitor. Registers for the events at once. */
     AtSpiFrontmostAppMonitor(AccessibilityBus &bus, InstalledApps &resolver, int settleMs = noneSettleMs,
-                             QObject *parent = nullptr);
+                             int retryMs = joinRetryMs, QObject *parent = nullptr);
     ~AtSpiFrontmostAppMonitor() override;
 
     /** The accessibility bus answered and the registry took the registration. */
@@ -69,12 +75,28 @@ private:
         QString name;
     };
 
-    // Hears window activation on connection (the accessibility bus as it is now); unavailable
-    // when there is none or its registry refuses.
-    void listen(const std::optional<QDBusConnection> &connection);
-    [[nodiscard]] bool registerEvents();
+    // What joining the bus learnt; found off the main thread, except at construction.
+    struct BusJoin {
+        std::optional<QDBusConnection> connection;
+        quint64 generation = 0;
+    };
+    struct Registration {
+        QString refusal; // why the registry did not take it; empty when it did
+        QString registryOwner;
+        std::optional<AtSpiObject> activeWindow;
+    };
+    [[nodiscard]] static BusJoin connectToBus(AccessibilityBus &bus, bool fresh);
+    [[nodiscard]] static Registration registerEvents(QDBusConnection connection, int timeoutMs);
+
+    // Joins the bus the launcher tells now, on the worker thread.
+    void rejoin(bool fresh);
+    void joinedBus(const BusJoin &joined, quint64 join);
+    // Matches window activation on the joined bus; false when there is none.
+    [[nodiscard]] bool adopt(const BusJoin &joined);
+    // activationsBefore: m_activation when the registration was sent.
+    void registered(const Registration &registration, quint64 activationsBefore);
+    void failed();
     void registryOwnerChanged(const QString &newOwner);
-    void findActiveWindow();
     void activated(const QString &service, const QString &path);
     void deactivated(const QString &service, const QString &path);
     void lookUp(const QString &service, quint64 activation);
@@ -91,6 +113,12 @@ private:
     QString m_registryOwner;
     // The registry went and our registration is on its way to the one it starts.
     bool m_registryStarting = false;
+    // The join under way or the last one; what an earlier one learnt comes too late.
+    quint64 m_join = 0;
+    bool m_joining = false;
+    int m_retryMs;
+    int m_nextRetryMs;
+    QTimer m_retry;
     bool m_available = false;
     std::optional<AppIdentity> m_current;
     // The window that announced itself active last, as the events tell it (the app behind it may
@@ -100,6 +128,8 @@ private:
     quint64 m_activation = 0;
     QHash<QString, Sender> m_senders;
     QTimer m_noneTimer;
+    // Last, so it is destroyed first: it waits for a join under way, which posts to this object.
+    QThreadPool m_worker;
 };
 
 } // namespace quillmark

@@ -47,4 +47,9 @@ DesktopSession::Desktop DesktopSession::desktop() const
     return Desktop::other;
 }
 
+bool DesktopSession::islandTakesKeyboard() const
+{
+    return !isWayland() || desktop() == Desktop::gnome;
+}
+
 } // namespace quillmark

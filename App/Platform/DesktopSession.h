@@ -40,6 +40,11 @@ struct DesktopSession {
     [[nodiscard]] Kind kind() const;
     [[nodiscard]] bool isWayland() const { return kind() == Kind::wayland; }
     [[nodiscard]] Desktop desktop() const;
+    /** Whether the island, a window no window manager manages, can take the keyboard from the
+        app in front, so that its planner's fields get typed keys. In a Wayland session it is an
+        XWayland window, and only Mutter hands it the keyboard from a native Wayland window; KWin
+        5.27 and Sway keep the keyboard where it is, and other compositors are not known to. */
+    [[nodiscard]] bool islandTakesKeyboard() const;
 
     bool operator==(const DesktopSession &) const = default;
 };

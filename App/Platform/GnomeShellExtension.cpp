@@ -12,6 +12,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace quillmark::GnomeShellExtension {
 
 namespace {
@@ -64,16 +66,28 @@ QString installFolder()
     return QDir(dataHome).filePath(QStringLiteral("gnome-shell/extensions/") + QString::fromLatin1(uuid));
 }
 
-bool isInstalled()
+bool isInstalled(int shellMajorVersion)
 {
-    return QFile::exists(QDir(installFolder()).filePath(QStringLiteral("metadata.json")));
+    QFile file(QDir(installFolder()).filePath(QStringLiteral("metadata.json")));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QJsonArray versions = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("shell-version")).toArray();
+    return versions.contains(QString::number(shellMajorVersion));
 }
 
-QByteArray metadata(Format format)
+QByteArray metadata(int shellMajorVersion)
 {
-    const QJsonArray versions = format == Format::legacy ? QJsonArray{QStringLiteral("43"), QStringLiteral("44")}
-                                                         : QJsonArray{QStringLiteral("45"), QStringLiteral("46"),
-                                                                      QStringLiteral("47"), QStringLiteral("48")};
+    const std::optional<Format> format = formatFor(shellMajorVersion);
+    if (!format)
+        return {};
+    // GNOME loads an extension only when its metadata lists the running major version. The
+    // module variant uses only what every Shell since 45 has, so it also lists the Shell it is
+    // installed for when that one is newer than the ones it was tried with.
+    const int first = *format == Format::legacy ? 43 : 45;
+    const int last = *format == Format::legacy ? 44 : std::max(48, shellMajorVersion);
+    QJsonArray versions;
+    for (int version = first; version <= last; ++version)
+        versions.append(QString::number(version));
     const QJsonObject object{
         {QStringLiteral("uuid"), QString::fromLatin1(uuid)},
         {QStringLiteral("name"), QStringLiteral("Quillmark focus reporter")},
@@ -86,23 +100,31 @@ QByteArray metadata(Format format)
     return QJsonDocument(object).toJson();
 }
 
-QByteArray script(Format format)
+QByteArray script(int shellMajorVersion)
 {
-    QByteArray frame = resource(format == Format::legacy ? QStringLiteral("legacy.js") : QStringLiteral("module.js"));
+    const std::optional<Format> format = formatFor(shellMajorVersion);
+    if (!format)
+        return {};
+    QByteArray frame = resource(*format == Format::legacy ? QStringLiteral("legacy.js") : QStringLiteral("module.js"));
     return frame.replace("/* REPORTER */\n", resource(QStringLiteral("reporter.js")));
 }
 
-std::optional<QString> writeFiles(Format format)
+std::optional<QString> writeFiles(int shellMajorVersion)
 {
+    if (!formatFor(shellMajorVersion)) {
+        return QCoreApplication::translate("GnomeShellExtension",
+                                           "Quillmark\u2019s GNOME Shell extension needs GNOME 43 or later.");
+    }
     const QString folder = installFolder();
     if (!QDir().mkpath(folder)) {
         return QCoreApplication::translate("GnomeShellExtension", "Could not create %1.")
             .arg(QDir::toNativeSeparators(folder));
     }
-    if (std::optional<QString> error = writeFile(QDir(folder).filePath(QStringLiteral("extension.js")), script(format)))
+    if (std::optional<QString> error =
+            writeFile(QDir(folder).filePath(QStringLiteral("extension.js")), script(shellMajorVersion)))
         return error;
     // metadata.json last: its presence says the extension is installed
-    return writeFile(QDir(folder).filePath(QStringLiteral("metadata.json")), metadata(format));
+    return writeFile(QDir(folder).filePath(QStringLiteral("metadata.json")), metadata(shellMajorVersion));
 }
 
 void enable(QObject *context, std::function<void(std::optional<QString> error)> done)

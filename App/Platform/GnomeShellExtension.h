@@ -14,7 +14,8 @@ namespace quillmark {
  * Quillmark's GNOME Shell extension, which reports the focused window of every application
  * (ShellExtensionFrontmostAppMonitor): its files, and putting them into the user's extensions
  * folder. It is written for GNOME 43 and 44's extension format and, for GNOME 45 and later,
- * assembled into an ES module from the same reporter.
+ * assembled into an ES module from the same reporter. The files are made for the running Shell's
+ * major version: its format, and a metadata.json that lists that version.
  */
 namespace GnomeShellExtension {
 
@@ -32,15 +33,18 @@ enum class Format { legacy, module };
 /** $XDG_DATA_HOME/gnome-shell/extensions/<uuid>. */
 [[nodiscard]] QString installFolder();
 
-/** Its metadata.json is in installFolder(). */
-[[nodiscard]] bool isInstalled();
+/** The files in installFolder() are those a Shell of this major version loads: their metadata.json
+    lists it. Files written for another GNOME (before an upgrade) are not. */
+[[nodiscard]] bool isInstalled(int shellMajorVersion);
 
-[[nodiscard]] QByteArray metadata(Format format);
-[[nodiscard]] QByteArray script(Format format);
+/** The extension's files for a Shell of this major version; empty when formatFor() has none. */
+[[nodiscard]] QByteArray metadata(int shellMajorVersion);
+[[nodiscard]] QByteArray script(int shellMajorVersion);
 
-/** Writes metadata.json and extension.js into installFolder(), replacing an earlier version;
-    the error in words for the user when a file could not be written. */
-[[nodiscard]] std::optional<QString> writeFiles(Format format);
+/** Writes metadata.json and extension.js for a Shell of this major version into installFolder(),
+    replacing an earlier version; the error in words for the user when formatFor() has none or a
+    file could not be written. */
+[[nodiscard]] std::optional<QString> writeFiles(int shellMajorVersion);
 
 /** Adds the extension to GNOME's enabled extensions (gnome-extensions enable), without waiting;
     done receives none, or the error in words for the user. A running GNOME Shell loads a newly

@@ -48,9 +48,10 @@ public:
     /** Remembers the active window and takes the keyboard. */
     virtual void takeFocus() = 0;
     /** Gives the keyboard back to the window active before takeFocus, or else to the window
-        under the pointer, if the island still holds it: a click on another window that
-        dismissed the island leaves the keyboard with that window. Does nothing unless takeFocus
-        took it. May act a moment later, after the window manager handled that click. */
+        under the pointer (under XWayland, to the one in front), if the island still holds it: a
+        click on another window that dismissed the island leaves the keyboard with that window.
+        Does nothing unless takeFocus took it. May act a moment later, after the window manager
+        handled that click. */
     virtual void returnFocus() = 0;
 
     /** While on, a press of any mouse button outside the input rect, in any window, this

@@ -2,6 +2,7 @@
 
 #include "App/Platform/LogindSession.h"
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
@@ -129,7 +130,8 @@ void LogindSessionStateMonitor::takeSleepDelay()
         return;
     const QDBusMessage reply =
         call(m_system, login1Service, login1Path, managerInterface, QStringLiteral("Inhibit"),
-             {QStringLiteral("sleep"), QStringLiteral("Quillmark"), QStringLiteral("Recording the time until sleep"),
+             {QStringLiteral("sleep"), QStringLiteral("Quillmark"),
+              QCoreApplication::translate("LogindSessionStateMonitor", "Recording the time until sleep"),
               QStringLiteral("delay")});
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         qCInfo(lcSession) << "cannot hold sleep back:" << reply.errorMessage();

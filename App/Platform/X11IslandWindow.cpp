@@ -57,6 +57,7 @@ bool offeredToFocusedItems(QWindow &window, const QKeyEvent &key)
 X11IslandWindow::X11IslandWindow(QWindow *window, DesktopSession::Kind session, QObject *parent)
     : IslandWindow(parent)
     , m_window(window)
+    , m_onXWayland(session == DesktopSession::Kind::wayland)
 {
     m_window->setFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint
                        | Qt::NoDropShadowWindowHint);
@@ -127,7 +128,8 @@ std::optional<NotchGeometry::ScreenReading> X11IslandWindow::screen() const
 
 void X11IslandWindow::setFrame(const QRect &frame)
 {
-    m_window->setGeometry(frame);
+    m_frame = frame;
+    applyGeometry();
     // The shape is in device pixels, which follow the screen the frame lands on.
     applyShape();
 }
@@ -135,13 +137,42 @@ void X11IslandWindow::setFrame(const QRect &frame)
 void X11IslandWindow::setInputRect(const QRectF &rect)
 {
     m_inputRect = rect;
+    applyGeometry();
     applyShape();
 }
 
 void X11IslandWindow::setOutline(const QPainterPath &outline)
 {
     m_outline = outline;
+    applyGeometry();
     applyShape();
+}
+
+QRect X11IslandWindow::coveredRect(const QRectF &inputRect, const QPainterPath &outline, QSize frameSize)
+{
+    const QRect covered = inputRect.united(outline.boundingRect()).toAlignedRect() & QRect(QPoint(), frameSize);
+    return covered.isEmpty() ? QRect(0, 0, 1, 1) : covered;
+}
+
+void X11IslandWindow::applyGeometry()
+{
+    if (!m_onXWayland) {
+        if (m_window->geometry() != m_frame)
+            m_window->setGeometry(m_frame);
+        return;
+    }
+    const QRect covered = coveredRect(m_inputRect, m_outline, m_frame.size());
+    if (m_window->geometry() != covered.translated(m_frame.topLeft()))
+        m_window->setGeometry(covered.translated(m_frame.topLeft()));
+    if (covered.topLeft() == m_offset)
+        return;
+    m_offset = covered.topLeft();
+    // The view's root item, found by name so this layer needs no Qt Quick: the window is a
+    // QQuickWindow whenever it shows the island.
+    if (auto *content = m_window->property("contentItem").value<QObject *>()) {
+        content->setProperty("x", -m_offset.x());
+        content->setProperty("y", -m_offset.y());
+    }
 }
 
 QRect X11IslandWindow::deviceRect(const QRectF &rect, double ratio)
@@ -167,7 +198,7 @@ void X11IslandWindow::applyShape()
         return;
     // Qt's own connection, so the requests follow the window's creation in order.
     const xcb_window_t window = xcb_window_t(m_window->winId());
-    const QRect rect = deviceRect(m_inputRect, m_window->devicePixelRatio());
+    const QRect rect = deviceRect(m_inputRect.translated(-m_offset), m_window->devicePixelRatio());
     const xcb_rectangle_t rectangle{int16_t(rect.x()), int16_t(rect.y()), uint16_t(rect.width()),
                                     uint16_t(rect.height())};
     const uint32_t count = rect.isEmpty() ? 0 : 1;
@@ -181,7 +212,7 @@ void X11IslandWindow::applyShape()
                              count, &rectangle);
     } else {
         std::vector<xcb_rectangle_t> bands;
-        for (const QRect &band : deviceRegion(m_outline, m_window->devicePixelRatio()))
+        for (const QRect &band : deviceRegion(m_outline.translated(-m_offset), m_window->devicePixelRatio()))
             bands.push_back({int16_t(band.x()), int16_t(band.y()), uint16_t(band.width()), uint16_t(band.height())});
         xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED, window, 0, 0,
                              uint32_t(bands.size()), bands.data());
@@ -275,6 +306,11 @@ void X11IslandWindow::giveFocusBack()
         xcb_send_event(c, 0, m_events.rootWindow(),
                        XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                        reinterpret_cast<const char *>(&message));
+    } else if (m_onXWayland) {
+        // A native Wayland window in front has no X name. The compositor gives the keyboard to
+        // the window in front when the window that holds it goes (Mutter does, for ours too).
+        m_window->hide();
+        m_window->show();
     } else {
         xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_CURRENT_TIME);
     }
@@ -386,7 +422,7 @@ void X11IslandWindow::handleRawPress()
     if (!where || !pointer)
         return;
     const QPoint inWindow(pointer->root_x + where->dst_x, pointer->root_y + where->dst_y);
-    const QRect island = m_hasShape ? deviceRect(m_inputRect, m_window->devicePixelRatio())
+    const QRect island = m_hasShape ? deviceRect(m_inputRect.translated(-m_offset), m_window->devicePixelRatio())
                                     : QRect(QPoint(0, 0), m_window->size() * m_window->devicePixelRatio());
     if (!island.contains(inWindow))
         Q_EMIT pressedOutside();

@@ -26,6 +26,11 @@ namespace quillmark {
  * of our own, so nothing is grabbed and the press reaches its window. Without SHAPE or XInput2
  * the window stays usable: it takes clicks over its whole frame, and only our own windows'
  * presses (and, under XWayland, losing the keyboard) dismiss the island.
+ *
+ * XWayland hands a compositor the whole window, whatever its shape (GNOME 43 and KWin 5.27 pass
+ * no click beside the island through), so in a Wayland session the window covers only the island
+ * and its outline within the frame, and the view's content moves by as much as the window's
+ * corner did: the island shows where the frame puts it.
  */
 class X11IslandWindow : public IslandWindow
 {
@@ -57,6 +62,10 @@ public:
     [[nodiscard]] static QRect deviceRect(const QRectF &rect, double ratio);
     /** The outline in window device pixels: the pixels whose centres it holds. */
     [[nodiscard]] static QRegion deviceRegion(const QPainterPath &outline, double ratio);
+    /** The part of a frame of frameSize that the window covers in a Wayland session (frame
+        coordinates, whole logical pixels): the input rect and the outline, within the frame;
+        the frame's top left pixel when both are empty, as a window cannot be empty. */
+    [[nodiscard]] static QRect coveredRect(const QRectF &inputRect, const QPainterPath &outline, QSize frameSize);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -65,6 +74,7 @@ private:
     void activate();
     void giveFocusBack();
     void watchScreens();
+    void applyGeometry();
     void applyShape();
     void processEvents();
     void handleRawPress();
@@ -76,6 +86,10 @@ private:
     [[nodiscard]] bool holdsInputFocus() const;
 
     QPointer<QWindow> m_window;
+    bool m_onXWayland = false;
+    QRect m_frame;
+    // where the window's corner is in the frame (non-zero only in a Wayland session)
+    QPoint m_offset;
     XcbConnection m_events;
     QSocketNotifier *m_notifier = nullptr;
     QRectF m_inputRect;

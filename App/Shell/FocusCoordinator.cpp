@@ -49,9 +49,9 @@ void postTimeUpNotification(NotificationSink &sink, const Settings &settings, co
 {
     if (!settings.notificationsEnabled())
         return;
-    const QString body = title + QStringLiteral(" \u00B7 ") + formatCompactDuration(double(std::max<qint64>(focusedSeconds, 0)))
-        + QStringLiteral(" focused");
-    sink.post(QStringLiteral("Time's up"), body);
+    const QString focused = formatCompactDuration(double(std::max<qint64>(focusedSeconds, 0)));
+    sink.post(QCoreApplication::translate("FocusCoordinator", "Time's up"),
+              QCoreApplication::translate("FocusCoordinator", "%1 \u00B7 %2 focused").arg(title, focused));
 }
 
 // Creation and the shared instance
@@ -72,6 +72,7 @@ FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QO
     , m_permissions(std::make_unique<PermissionsModel>(withTrackingReason(services.permissions, engine)))
     , m_maintenance(engine.database(), services.calendar)
     , m_eraser(engine.database())
+    , m_plannerInWindow(services.plannerInWindow)
 {
     m_maintenance.onDone = [this](const focuskit::RetentionPruner::Report &report) { maintenanceDone(report); };
     m_maintenance.onFailed = [this](const std::exception &failure) { maintenanceFailed(failure); };
@@ -272,10 +273,12 @@ void FocusCoordinator::checkDataFile()
     // Once a process: the island keeps saying it while the file is gone.
     if (gone && !std::exchange(m_fileGoneReported, true)) {
         qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] the data file is no longer at its path");
-        m_notifications.post(QStringLiteral("Quillmark\u2019s data file is gone"), StorageFailure::dataFileGoneNotice());
+        m_notifications.post(QCoreApplication::translate("FocusCoordinator", "Quillmark\u2019s data file is gone"),
+                             StorageFailure::dataFileGoneNotice());
     }
     if (const std::optional<QString> &log = m_model->database().setAsideLog(); log && !std::exchange(m_setAsideReported, true))
-        m_notifications.post(QStringLiteral("Quillmark kept a log file apart"), StorageFailure::setAsideLogNotice(*log));
+        m_notifications.post(QCoreApplication::translate("FocusCoordinator", "Quillmark kept a log file apart"),
+                             StorageFailure::setAsideLogNotice(*log));
 }
 
 void FocusCoordinator::reportDamageOnce(const focuskit::DatabaseError &error)
@@ -284,7 +287,8 @@ void FocusCoordinator::reportDamageOnce(const focuskit::DatabaseError &error)
     // process is enough: the next launch finds the damage again.
     if (std::exchange(m_damageReported, true))
         return;
-    m_notifications.post(QStringLiteral("Quillmark\u2019s database is damaged"), QString::fromUtf8(error.what()));
+    m_notifications.post(QCoreApplication::translate("FocusCoordinator", "Quillmark\u2019s database is damaged"),
+                         QString::fromUtf8(error.what()));
 }
 
 void FocusCoordinator::setTrackingEnabled(bool on)
@@ -306,13 +310,14 @@ IslandHost::Actions FocusCoordinator::islandActions()
     IslandHost::Actions actions;
     actions.onEscape = collapse;
     actions.onDismiss = collapse;
-    actions.onToggle = weakly([](FocusCoordinator &self) { self.setIslandExpanded(!self.m_model->islandExpanded()); });
-    actions.onEndSession = weakly([](FocusCoordinator &self) { self.endSession(focuskit::SessionEndReason::endedEarly, WindowFocus::take); });
-    actions.onStartSession = weakly([](FocusCoordinator &self) {
-        if (self.m_settings.trackingEnabled() && !self.m_engine.isRunning())
-            self.m_engine.start();
-        self.setIslandExpanded(false);
+    actions.onToggle = weakly([](FocusCoordinator &self) {
+        if (self.opensPlannerWindow())
+            self.openPlannerWindow();
+        else
+            self.setIslandExpanded(!self.m_model->islandExpanded());
     });
+    actions.onEndSession = weakly([](FocusCoordinator &self) { self.endSession(focuskit::SessionEndReason::endedEarly, WindowFocus::take); });
+    actions.onStartSession = weakly([](FocusCoordinator &self) { self.sessionStartedFromPlanner(); });
     actions.onOpenDashboard = weakly([](FocusCoordinator &self) { self.openCompactDashboardWindow(); });
     actions.onOpenCargoSession = weakly([](FocusCoordinator &self, const focuskit::Session &session) {
         self.setIslandExpanded(false);
@@ -368,8 +373,26 @@ void FocusCoordinator::setIslandExpanded(bool expanded)
 
 void FocusCoordinator::openIslandFromKeyboard()
 {
+    if (opensPlannerWindow()) {
+        openPlannerWindow();
+        return;
+    }
     setIslandExpanded(true);
     m_island.focusFirstControl();
+}
+
+bool FocusCoordinator::opensPlannerWindow() const
+{
+    return m_plannerInWindow && !m_model->session() && !m_model->islandExpanded();
+}
+
+void FocusCoordinator::sessionStartedFromPlanner()
+{
+    if (m_settings.trackingEnabled() && !m_engine.isRunning())
+        m_engine.start();
+    setIslandExpanded(false);
+    if (m_plannerWindow)
+        m_plannerWindow->close();
 }
 
 } // namespace quillmark

@@ -64,6 +64,9 @@ public:
         /** The system's time zone now (Qt reads /etc/localtime again once it was replaced; a TZ
             of the process stays); empty: the calendar's zone is kept. */
         std::function<QByteArray()> systemZoneId = [] { return QTimeZone::systemTimeZoneId(); };
+        /** The island cannot take the keyboard (DesktopSession::islandTakesKeyboard): opening it
+            without a session opens the planner as a window of its own instead. */
+        bool plannerInWindow = false;
     };
 
     static constexpr int tickMilliseconds = 1000;
@@ -123,7 +126,8 @@ public:
     void setTrackingEnabled(bool on);
     /** Expands or collapses the island; asking for the current state does nothing. */
     void setIslandExpanded(bool expanded);
-    /** Expands the island, as opening Quillmark again does, with the keyboard on its first control. */
+    /** Expands the island, as opening Quillmark again does, with the keyboard on its first control;
+        or opens the planner window where that takes the island's place. */
     void openIslandFromKeyboard();
 
     /** Ends the running session: with `completed` at its planned end (or now, when earlier) and
@@ -138,6 +142,8 @@ public:
     void showSessionOutcome(const focuskit::Session &session, const focuskit::SessionOutcome &outcome,
                             WindowFocus focus);
     void openGoalsWindow();
+    /** The planner in a window of its own; raises the one already open. */
+    void openPlannerWindow();
     /** Reads the open dashboards and the island's cargo again (after the data was erased). */
     void reloadViews();
 
@@ -148,6 +154,12 @@ private:
     [[nodiscard]] Action weakly(std::function<void(FocusCoordinator &)> step);
     [[nodiscard]] WindowFactory::SessionAction weakly(std::function<void(FocusCoordinator &, const focuskit::Session &)> step);
     [[nodiscard]] IslandHost::Actions islandActions();
+    /** Where opening the island shows the planner window instead (no session runs and the island
+        cannot take the keyboard). */
+    [[nodiscard]] bool opensPlannerWindow() const;
+    /** After the planner started a session: tracking on as the settings say, the island and the
+        planner window closed. */
+    void sessionStartedFromPlanner();
     /** Keeps the window in windows() until it closes. */
     std::shared_ptr<WindowHandle> trackWindow(std::unique_ptr<WindowHandle> window);
     [[nodiscard]] static bool isVisible(const std::shared_ptr<WindowHandle> &window);
@@ -178,6 +190,7 @@ private:
     ClockChangeNotifier m_clockChanges;
     bool m_trackingBeforeErase = false;
     bool m_islandInstalled = false;
+    bool m_plannerInWindow = false;
     bool m_damageReported = false;
     bool m_fileGoneReported = false;
     bool m_setAsideReported = false;
@@ -185,6 +198,7 @@ private:
     std::vector<std::shared_ptr<WindowHandle>> m_windows;
     std::shared_ptr<WindowHandle> m_dashboardWindow;
     std::shared_ptr<WindowHandle> m_compactDashboardWindow;
+    std::shared_ptr<WindowHandle> m_plannerWindow;
 };
 
 /** "Time's up" with "<title> · <focused> focused", when notifications are on. */

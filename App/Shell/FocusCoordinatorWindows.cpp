@@ -82,6 +82,8 @@ std::shared_ptr<WindowHandle> FocusCoordinator::trackWindow(std::unique_ptr<Wind
             m_compactDashboardWindow.reset();
             m_compactDashboardModel.reset();
         }
+        if (m_plannerWindow.get() == closing)
+            m_plannerWindow.reset();
     }, Qt::QueuedConnection);
     return tracked;
 }
@@ -167,6 +169,32 @@ void FocusCoordinator::showSessionOutcome(const focuskit::Session &session, cons
 void FocusCoordinator::openGoalsWindow()
 {
     trackWindow(m_windowFactory.openGoals(*m_model));
+}
+
+void FocusCoordinator::openPlannerWindow()
+{
+    if (isVisible(m_plannerWindow)) {
+        m_plannerWindow->raise();
+        return;
+    }
+    const auto closing = [](FocusCoordinator &self) {
+        if (self.m_plannerWindow)
+            self.m_plannerWindow->close();
+    };
+    WindowFactory::PlannerActions actions;
+    actions.onStart = weakly([](FocusCoordinator &self) { self.sessionStartedFromPlanner(); });
+    actions.onOpenCargoSession = weakly([closing](FocusCoordinator &self, const focuskit::Session &session) {
+        closing(self);
+        self.openSessionWindow(session);
+    });
+    actions.onExploreCargoDay = [self = QPointer<FocusCoordinator>(this), closing](QDate day) {
+        if (!self)
+            return;
+        closing(*self);
+        self->openCompactDashboardWindow(day);
+    };
+    islandCargo().reload(m_model->session());
+    m_plannerWindow = trackWindow(m_windowFactory.openPlanner(*m_model, m_settings, islandCargo(), std::move(actions)));
 }
 
 void FocusCoordinator::reloadViews()

@@ -5,14 +5,18 @@
 #include "FocusKit/Records/Goal.h"
 #include "FocusKit/Records/Session.h"
 
+#include <QDate>
+
 #include <functional>
 #include <memory>
 #include <optional>
 
 namespace quillmark {
 
+class DailyShipModel;
 class DashboardModel;
 class FocusModel;
+class Settings;
 
 /**
  * Opens the coordinator's windows: each one is created with its view, its model and the callbacks
@@ -41,6 +45,13 @@ public:
         Action onOpenDetailed;
     };
 
+    /** What the planner window's start button and cargo do. */
+    struct PlannerActions {
+        Action onStart; // called after the planner started a session
+        SessionAction onOpenCargoSession;
+        std::function<void(QDate)> onExploreCargoDay;
+    };
+
     virtual ~WindowFactory() = default;
 
     virtual std::unique_ptr<WindowHandle> openDashboard(DashboardModel &model, DashboardActions actions) = 0;
@@ -54,6 +65,10 @@ public:
                                                             Action onClose, WindowFocus focus) = 0;
     /** The goals window ("Goals", 520 × 520), editing nothing at first. */
     virtual std::unique_ptr<WindowHandle> openGoals(FocusModel &model) = 0;
+    /** The session planner in a window of its own ("Plan a session"), where the island cannot
+        take the keyboard; the models and settings outlive the window. */
+    virtual std::unique_ptr<WindowHandle> openPlanner(FocusModel &model, Settings &settings, DailyShipModel &cargo,
+                                                      PlannerActions actions) = 0;
 };
 
 } // namespace quillmark

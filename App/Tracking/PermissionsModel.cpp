@@ -46,7 +46,7 @@ void PermissionsModel::refresh()
     storeTrackingBlindSpots(blindSpots);
     const std::optional<int> shellVersion =
         m_deps.gnomeShellMajorVersion ? m_deps.gnomeShellMajorVersion() : std::nullopt;
-    const bool installed = shellVersion && GnomeShellExtension::isInstalled();
+    const bool installed = shellVersion && GnomeShellExtension::isInstalled(*shellVersion);
     const bool missed = m_deps.trackingMissedAnApp && m_deps.trackingMissedAnApp();
     // Reporting: installed, and tracking has nothing it cannot see.
     storeShellExtension(
@@ -197,11 +197,9 @@ void PermissionsModel::installShellExtension()
 {
     const std::optional<int> shellVersion =
         m_deps.gnomeShellMajorVersion ? m_deps.gnomeShellMajorVersion() : std::nullopt;
-    const std::optional<GnomeShellExtension::Format> format =
-        shellVersion ? GnomeShellExtension::formatFor(*shellVersion) : std::nullopt;
-    if (!format)
+    if (!shellVersion || !GnomeShellExtension::formatFor(*shellVersion))
         return;
-    if (const std::optional<QString> error = GnomeShellExtension::writeFiles(*format)) {
+    if (const std::optional<QString> error = GnomeShellExtension::writeFiles(*shellVersion)) {
         storeShellExtension(m_shellExtension, *error);
         return;
     }

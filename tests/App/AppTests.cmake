@@ -26,6 +26,7 @@ add_library(QuillmarkAppTestSupport STATIC
     App/Support/CapturedLog.h App/Support/CapturedLog.cpp
     App/Support/ChildProcess.h App/Support/ChildProcess.cpp
     App/Support/DBusMock.h App/Support/DBusMock.cpp
+    App/Support/GuiApplicationEnvironment.h
     App/Support/QmlWarnings.h App/Support/QmlWarnings.cpp
     App/Support/LoopbackHttpsServer.h App/Support/LoopbackHttpsServer.cpp
     App/Support/ScopedEnvironment.h App/Support/ScopedEnvironment.cpp
@@ -33,6 +34,7 @@ add_library(QuillmarkAppTestSupport STATIC
     App/Support/TestBus.h App/Support/TestBus.cpp
     App/Support/TestDisplay.h App/Support/TestDisplay.cpp
     App/Support/TestWindow.h App/Support/TestWindow.cpp
+    App/Support/RestingRect.h
     App/Support/Waits.h
 )
 target_include_directories(QuillmarkAppTestSupport PUBLIC ${PROJECT_SOURCE_DIR})

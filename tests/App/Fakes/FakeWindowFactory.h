@@ -14,7 +14,7 @@ namespace quillmark {
 class FakeWindow : public WindowHandle
 {
 public:
-    enum class Kind { dashboard, compactDashboard, sessionReport, goals };
+    enum class Kind { dashboard, compactDashboard, sessionReport, goals, planner };
 
     explicit FakeWindow(Kind kind)
         : kind(kind)
@@ -45,6 +45,7 @@ public:
     bool saved = true;
     WindowFocus reportFocus = WindowFocus::take;
     WindowFactory::Action onClose;
+    WindowFactory::PlannerActions plannerActions;
 };
 
 /** Opens FakeWindows and remembers every one of them (they stay readable after they closed, as
@@ -84,6 +85,14 @@ public:
     {
         auto window = make(FakeWindow::Kind::goals);
         window->focus = &model;
+        return window;
+    }
+    std::unique_ptr<WindowHandle> openPlanner(FocusModel &model, Settings &, DailyShipModel &,
+                                              PlannerActions actions) override
+    {
+        auto window = make(FakeWindow::Kind::planner);
+        window->focus = &model;
+        window->plannerActions = std::move(actions);
         return window;
     }
 

@@ -54,3 +54,23 @@ TEST(DesktopSessionTest, TheDesktopIsAnyOfXdgCurrentDesktop)
         EXPECT_EQ(session.desktop(), c.desktop);
     }
 }
+
+TEST(DesktopSessionTest, OnlyX11AndGnomeGiveTheIslandTheKeyboard)
+{
+    struct Case {
+        const char *what;
+        DesktopSession session;
+        bool takesKeyboard;
+    };
+    const Case cases[] = {
+        {"X11, any desktop", {"x11", "", {QStringLiteral("KDE")}, "x11", false}, true},
+        {"GNOME on Wayland", {"wayland", "wayland-0", {QStringLiteral("ubuntu"), QStringLiteral("GNOME")}, "", true}, true},
+        {"Plasma on Wayland", {"wayland", "wayland-0", {QStringLiteral("KDE")}, "", true}, false},
+        {"Sway", {"wayland", "wayland-1", {QStringLiteral("sway")}, "", true}, false},
+        {"a compositor that names no desktop", {"", "", {}, "", true}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.session.islandTakesKeyboard(), c.takesKeyboard);
+    }
+}

@@ -1,24 +1,18 @@
 #include "App/Shell/FocusCoordinator.h"
 #include "App/Shell/SharedFocusCoordinator.h"
 
-#include "App/Platform/LaunchAtLogin.h"
 #include "App/Shell/ErrorLine.h"
 #include "App/Session/SessionReportModel.h"
 #include "App/Shared/StorageFailure.h"
 #include "App/Shell/SessionDisplayTitle.h"
-#include "App/Tracking/AutomationPermission.h"
-#include "App/Tracking/BrowserConsentStore.h"
 #include "App/Tracking/TrackingEngine.h"
 #include "FocusKit/Storage/DatabaseError.h"
-#include "FocusKit/Tracking/ActivitySource.h"
-#include "tests/App/Fakes/FakeAccessibilityConsentPrompt.h"
-#include "tests/App/Fakes/FakeBrowserAccessibility.h"
 #include "tests/App/Fakes/FakeIslandHost.h"
-#include "tests/App/Fakes/FakeNotificationPermission.h"
 #include "tests/App/Fakes/FakeNotificationSink.h"
-#include "tests/App/Fakes/FakeRunningApplications.h"
+#include "tests/App/Fakes/SilentActivitySource.h"
 #include "tests/App/Fakes/FakeWindowFactory.h"
 #include "tests/App/Shell/ShellRig.h"
+#include "tests/App/Support/DesktopPermissions.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 
 #include <QFile>
@@ -43,17 +37,6 @@ namespace {
 
 constexpr double day = 86400;
 
-/** Reports nothing: the engine only has to start and stop. */
-class SilentActivitySource : public focuskit::ActivitySource
-{
-public:
-    void start() override {}
-    void stop() override {}
-    std::optional<QString> unavailableReason() const override { return reason; }
-
-    std::optional<QString> reason;
-};
-
 class FocusCoordinatorTest : public ShellRig
 {
 protected:
@@ -69,9 +52,11 @@ protected:
 
     FocusCoordinator::Services services()
     {
-        return {settings, windows, island, notifications,
-                PermissionsModel::Dependencies{settings.store(), running, automation, notificationPermission, launchAtLogin},
-                {}, calendar};
+        PermissionsModel::Dependencies permissions = desktop.dependencies();
+        permissions.trackingUnavailableReason = {}; // the coordinator asks its engine's source
+        FocusCoordinator::Services services{settings, windows, island, notifications, permissions, {}, calendar};
+        services.plannerInWindow = plannerInWindow;
+        return services;
     }
 
     FocusCoordinator &coordinator()
@@ -97,15 +82,10 @@ protected:
     }
 
     testsupport::ScopedEnvironment environment;
+    bool plannerInWindow = false;
     SilentActivitySource source;
     TrackingEngine engine;
-    FakeRunningApplications running;
-    BrowserConsentStore consents{settings.store()};
-    FakeBrowserAccessibility accessibility;
-    FakeAccessibilityConsentPrompt prompt;
-    AutomationPermission automation{consents, accessibility, prompt};
-    FakeNotificationPermission notificationPermission;
-    LaunchAtLogin launchAtLogin{QStringLiteral("/usr/bin/quillmark"), {folder.filePath(QStringLiteral("autostart"))}};
+    DesktopPermissions desktop{settings.store(), folder.filePath(QStringLiteral("autostart"))};
     FakeWindowFactory windows;
     FakeIslandHost island;
     FakeNotificationSink notifications;
@@ -568,6 +548,31 @@ TEST_F(FocusCoordinatorTest, IslandActionsReachTheCoordinatorWhileItExists)
     actions.onOpenSettings(); // the coordinator is gone: nothing happens
     actions.onToggle();
     EXPECT_EQ(settingsOpened, 1);
+}
+
+TEST_F(FocusCoordinatorTest, WhereTheIslandGetsNoKeysThePlannerOpensAsAWindow)
+{
+    plannerInWindow = true;
+    settings.setTrackingEnabled(true);
+    coordinator();
+    island.actions.onToggle();
+    EXPECT_FALSE(coordinator().model().islandExpanded());
+    ASSERT_EQ(windows.openedOf(Kind::planner).size(), 1u);
+    const QPointer<FakeWindow> planner = windows.openedOf(Kind::planner).front();
+    coordinator().openIslandFromKeyboard(); // the open one comes forward
+    EXPECT_EQ(windows.openedOf(Kind::planner).size(), 1u);
+    EXPECT_EQ(planner->raises, 1);
+
+    // The planner started a session: tracking on and the window closed; the island now opens on it.
+    storeRunningSession(1500, false);
+    coordinator().model().refresh();
+    planner->plannerActions.onStart();
+    EXPECT_TRUE(engine.isRunning());
+    EXPECT_FALSE(planner->isVisible());
+    const std::size_t opened = windows.opened.size();
+    island.actions.onToggle();
+    EXPECT_TRUE(coordinator().model().islandExpanded());
+    EXPECT_EQ(windows.opened.size(), opened);
 }
 
 TEST_F(FocusCoordinatorTest, TheSharedOneIsBuiltOnceAndRefusesReentry)

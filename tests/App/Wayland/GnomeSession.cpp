@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QTest>
 
 namespace quillmark::testsupport {
@@ -51,7 +52,10 @@ bool GnomeSession::start(const Options &options)
         // as the installer writes it into the user's data folder
         ScopedEnvironment dataHome;
         dataHome.set("XDG_DATA_HOME", homePath(QStringLiteral("data")).toLocal8Bit());
-        if (const std::optional<QString> error = GnomeShellExtension::writeFiles(GnomeShellExtension::Format::legacy))
+        const std::optional<int> version = installedShellMajorVersion();
+        if (!version)
+            return fail(QStringLiteral("gnome-shell --version told no version"));
+        if (const std::optional<QString> error = GnomeShellExtension::writeFiles(*version))
             return fail(*error);
         extensions << QString::fromLatin1(GnomeShellExtension::uuid);
     }
@@ -82,12 +86,13 @@ bool GnomeSession::start(const Options &options)
         return fail(QStringLiteral("GNOME Shell did not come up:\n") + shellLog());
 
     // GNOME starts in the overview; a virtual keyboard gives the seat the keyboard GTK waits for
-    // before it announces window activation.
+    // before it announces window activation, and a virtual pointer clicks as a user does.
     const std::optional<QString> display = eval(QStringLiteral(
         "imports.ui.main.overview.hide();"
         "const Clutter = imports.gi.Clutter;"
-        "global._quillmarkKeyboard = Clutter.get_default_backend().get_default_seat()"
-        "    .create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);"
+        "const seat = Clutter.get_default_backend().get_default_seat();"
+        "global._quillmarkKeyboard = seat.create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);"
+        "global._quillmarkPointer = seat.create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);"
         "JSON.stringify([imports.gi.GLib.getenv('DISPLAY'), imports.gi.GLib.getenv('XAUTHORITY')])"));
     // a JSON text holding a JSON array of the two
     const QJsonArray x = QJsonDocument::fromJson(
@@ -97,6 +102,18 @@ bool GnomeSession::start(const Options &options)
     if (m_xDisplay.isEmpty())
         return fail(QStringLiteral("GNOME Shell has no X display: ") + display.value_or(QStringLiteral("error")));
     return true;
+}
+
+std::optional<int> GnomeSession::installedShellMajorVersion()
+{
+    QProcess shell;
+    shell.start(QStringLiteral("gnome-shell"), {QStringLiteral("--version")});
+    if (!shell.waitForFinished(evalTimeoutMs))
+        return std::nullopt;
+    const QString version = QString::fromLocal8Bit(shell.readAllStandardOutput()).trimmed().section(u' ', -1);
+    bool ok = false;
+    const int major = version.section(u'.', 0, 0).toInt(&ok);
+    return ok ? std::optional<int>(major) : std::nullopt;
 }
 
 QProcessEnvironment GnomeSession::clientEnvironment() const
@@ -159,13 +176,58 @@ std::optional<qint64> GnomeSession::focusedPid()
 
 bool GnomeSession::pressKey()
 {
-    return eval(QStringLiteral(
-               "const Clutter = imports.gi.Clutter;"
-               "const now = imports.gi.GLib.get_monotonic_time();"
-               "global._quillmarkKeyboard.notify_keyval(now, Clutter.KEY_Shift_L, Clutter.KeyState.PRESSED);"
-               "global._quillmarkKeyboard.notify_keyval(now + 1000, Clutter.KEY_Shift_L, Clutter.KeyState.RELEASED);"
-               "true"))
+    constexpr quint32 leftShift = 0xffe1;
+    return sendKeys({leftShift});
+}
+
+bool GnomeSession::typeText(const QString &text)
+{
+    QList<quint32> keysyms;
+    for (const QChar c : text) {
+        // the keysym of an ASCII letter or digit is its code
+        if (!c.isLetterOrNumber() || c.unicode() > 0x7f)
+            return false;
+        keysyms << c.unicode();
+    }
+    return sendKeys(keysyms);
+}
+
+bool GnomeSession::sendKeys(const QList<quint32> &keysyms)
+{
+    QString script = QStringLiteral("const Clutter = imports.gi.Clutter;"
+                                    "let now = imports.gi.GLib.get_monotonic_time();");
+    for (const quint32 keysym : keysyms) {
+        script += QStringLiteral("global._quillmarkKeyboard.notify_keyval(now += 1000, %1, Clutter.KeyState.PRESSED);"
+                                 "global._quillmarkKeyboard.notify_keyval(now += 1000, %1, Clutter.KeyState.RELEASED);")
+                      .arg(keysym);
+    }
+    return eval(script + QStringLiteral("true")) == QStringLiteral("true");
+}
+
+bool GnomeSession::click(QPoint global)
+{
+    return eval(QStringLiteral("const Clutter = imports.gi.Clutter;"
+                               "let now = imports.gi.GLib.get_monotonic_time();"
+                               "global._quillmarkPointer.notify_absolute_motion(now, %1, %2);"
+                               "global._quillmarkPointer.notify_button(now += 1000, Clutter.BUTTON_PRIMARY, Clutter.ButtonState.PRESSED);"
+                               "global._quillmarkPointer.notify_button(now += 1000, Clutter.BUTTON_PRIMARY, Clutter.ButtonState.RELEASED);"
+                               "true")
+                    .arg(global.x())
+                    .arg(global.y()))
         == QStringLiteral("true");
+}
+
+std::optional<QRect> GnomeSession::frameOf(qint64 pid)
+{
+    const std::optional<QString> frame = eval(QStringLiteral(
+        "(() => { const w = global.display.list_all_windows().find(w => w.get_pid() === %1);"
+        " if (!w) return ''; const r = w.get_frame_rect(); return [r.x, r.y, r.width, r.height].join(' '); })()").arg(pid));
+    // a JSON string of four numbers
+    const QStringList parts = QJsonDocument::fromJson("[" + frame.value_or(QString()).toUtf8() + "]").array().at(0)
+                                  .toString().split(u' ', Qt::SkipEmptyParts);
+    if (parts.size() != 4)
+        return std::nullopt;
+    return QRect(parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toInt());
 }
 
 bool GnomeSession::fail(const QString &error)

@@ -4,7 +4,9 @@
 #include "tests/App/Support/TestBus.h"
 
 #include <QDBusConnection>
+#include <QPoint>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -23,7 +25,8 @@ class GnomeSession
 {
 public:
     struct Options {
-        /** Install Quillmark's focus extension (as the installer writes it) and enable it. */
+        /** Install Quillmark's focus extension (as the installer writes it for this Shell) and
+            enable it. */
         bool withFocusExtension = false;
     };
 
@@ -31,6 +34,10 @@ public:
     GnomeSession(const GnomeSession &) = delete;
     GnomeSession &operator=(const GnomeSession &) = delete;
     ~GnomeSession();
+
+    /** The major version of the installed gnome-shell, read before it runs ("GNOME Shell 43.9"
+        is 43). */
+    [[nodiscard]] static std::optional<int> installedShellMajorVersion();
 
     /** Starts the session and waits until the Shell answers Eval, has a keyboard and its X
         display is up. */
@@ -52,9 +59,16 @@ public:
     std::optional<qint64> focusedPid();
     /** One key press and release of the session's virtual keyboard: input from the user. */
     bool pressKey();
+    /** Types text (ASCII letters and digits) on the session's virtual keyboard. */
+    bool typeText(const QString &text);
+    /** A left click of the session's virtual pointer at global (logical pixels). */
+    bool click(QPoint global);
+    /** Where the first window of process pid is on the screen; none when it has none. */
+    std::optional<QRect> frameOf(qint64 pid);
 
 private:
     bool fail(const QString &error);
+    bool sendKeys(const QList<quint32> &keysyms);
     bool writeSettings(const QStringList &extensions);
     bool writeControlExtension();
 

@@ -1,3 +1,4 @@
+#include "App/Platform/GnomeShellExtension.h"
 #include "App/Platform/ShellExtensionFrontmostAppMonitor.h"
 #include "FocusKit/Storage/ActivityIntervalMapping.h"
 #include "FocusKit/Storage/DatabaseQueue.h"
@@ -116,6 +117,9 @@ TEST_F(GnomeTrackingTest, ShellExtensionNamesEveryWindowAndOnlyTheShellMayReport
     const qint64 xtermPid = launch(xterm, QStringLiteral("xterm"), {});
     ASSERT_TRUE(demoPid && xtermPid);
     ASSERT_TRUE(startDriver());
+    // The installer reads the version from the running Shell, and writes what that Shell loaded.
+    EXPECT_EQ(GnomeShellExtension::runningShellMajorVersion(m_session.sessionBus(), waitMs),
+              GnomeSession::installedShellMajorVersion());
 
     // The extension answers the driver's request at once: xterm is in front (named by its entry, as
     // the X11 path names it).

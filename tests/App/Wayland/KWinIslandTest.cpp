@@ -1,29 +1,19 @@
-#include "App/Island/QuickIslandHost.h"
-#include "App/Shared/QmlEngineSetup.h"
-#include "App/Shell/DailyShipModel.h"
-#include "App/Shell/FocusModel.h"
-#include "App/Shell/Settings.h"
-#include "FocusKit/Facade/AppDatabase.h"
-
-#include "tests/App/Fakes/FakeMotionPreference.h"
+#include "App/Planner/PlannerModel.h"
+#include "App/Platform/DesktopSession.h"
 #include "tests/App/Support/ChildProcess.h"
-#include "tests/App/Support/QmlWarnings.h"
+#include "tests/App/Support/RestingRect.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestBus.h"
 #include "tests/App/Wayland/KWinSession.h"
+#include "tests/App/Wayland/WaylandIsland.h"
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-#include <QQmlEngine>
-#include <QQuickView>
-#include <QTemporaryDir>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(QuillmarkPlugin)
 
 using namespace quillmark;
 using namespace quillmark::testsupport;
@@ -35,7 +25,7 @@ constexpr int waitMs = 5000;
 // The real island in a headless Plasma session: this process's QGuiApplication on XWayland (as
 // Quillmark's views run in a Wayland session), a native Wayland Qt app maximised beneath it, and
 // clicks and keys that go through KWin as a user's do.
-class KWinIslandTest : public ::testing::Test
+class KWinIslandTest : public ::testing::Test, protected InstalledIsland
 {
 protected:
     void SetUp() override
@@ -43,8 +33,7 @@ protected:
         ASSERT_TRUE(m_bus.start()) << m_bus.errorString().toStdString();
         ASSERT_TRUE(m_kwin.start(m_bus)) << m_kwin.errorString().toStdString();
         m_environment.set("QT_QPA_PLATFORM", "xcb");
-        m_application = std::make_unique<QGuiApplication>(m_argc, m_argv);
-        recordQmlWarnings();
+        m_island = std::make_unique<WaylandIsland>();
 
         QProcessEnvironment environment = m_kwin.clientEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
@@ -54,36 +43,10 @@ protected:
                                   {QStringLiteral("org.example.Below"), QStringLiteral("--maximized")}, environment));
         ASSERT_EQ(m_below.readLine(), QStringLiteral("shown"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return m_kwin.activateWindowOf(m_below.pid()); }, waitMs));
-
-        m_engine = std::make_unique<QQmlEngine>();
-        prepareQmlEngine(*m_engine);
-        m_database = std::make_unique<focuskit::AppDatabase>(focuskit::DatabaseLocation::inMemory());
-        m_settings = std::make_unique<Settings>(m_folder.filePath(QStringLiteral("Quillmark.ini")));
-        m_model = std::make_unique<FocusModel>(FocusModel::Dependencies{
-            *m_database, *m_settings, [](const QString &) { return std::nullopt; }});
-        m_cargo = std::make_unique<DailyShipModel>(*m_database);
-        const DesktopSession session = DesktopSession::read();
-        ASSERT_TRUE(session.isWayland());
-        m_host = std::make_unique<QuickIslandHost>(*m_engine, session.kind(), nullptr, m_motion, QString());
-        m_host->setPlannerSources(*m_settings, {});
-        IslandHost::Actions actions;
-        actions.onToggle = [this] { ++toggles; };
-        m_host->install(*m_model, *m_cargo, actions);
-        ASSERT_TRUE(m_host->view());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_host->view()));
+        ASSERT_TRUE(m_island->install());
     }
 
-    void TearDown() override
-    {
-        m_host.reset();
-        m_cargo.reset();
-        m_model.reset();
-        m_engine.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const QStringList warnings = takeQmlWarnings();
-        EXPECT_TRUE(warnings.isEmpty()) << "QML warnings:\n" << warnings.join(u'\n').toStdString();
-        m_application.reset();
-    }
+    void TearDown() override { m_island.reset(); }
 
     /** Whether the app beneath reports a press at global within waitMs. */
     bool belowPressedAt(QPoint global)
@@ -100,36 +63,45 @@ protected:
     KWinSession m_kwin;
     ScopedEnvironment m_environment;
     ChildProcess m_below;
-    QTemporaryDir m_folder;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<focuskit::AppDatabase> m_database;
-    std::unique_ptr<Settings> m_settings;
-    std::unique_ptr<FocusModel> m_model;
-    std::unique_ptr<DailyShipModel> m_cargo;
-    FakeMotionPreference m_motion;
-    std::unique_ptr<QuickIslandHost> m_host;
-    int toggles = 0;
-
-private:
-    int m_argc = 1;
-    char m_name[16] = "quillmark-test";
-    char *m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QGuiApplication> m_application;
+    std::unique_ptr<WaylandIsland> m_island;
 };
 
 } // namespace
 
-// Under KWin 5.27 with XWayland 22 the island's transparent frame still takes the clicks over a
-// native window beneath it, and while a native window is active the expanded island gets no keys
-// (KWin keeps the keyboard there); the README says so. What works is held here.
-TEST_F(KWinIslandTest, SitsAtTheTopCentreAndAClickOnPipReachesIt)
+TEST_F(KWinIslandTest, SitsAtTheTopCentreAndLetsClicksBesideItThrough)
 {
-    // 1280 wide output: the frame of the 480 wide expanded island.
-    EXPECT_EQ(m_host->view()->geometry(), QRect(400, 0, 480, 602));
-    ASSERT_TRUE(m_kwin.click(QPoint(630, 12)));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return toggles == 1; }, waitMs));
-    // Beside the frame the app beneath gets the click.
-    ASSERT_TRUE(m_kwin.click(QPoint(100, 700)));
-    EXPECT_TRUE(belowPressedAt(QPoint(100, 700)));
-    EXPECT_EQ(toggles, 1);
+    m_island->expectAtTopCentreLettingClicksThrough([this](QPoint at) { return m_kwin.click(at); },
+                                                    [this](QPoint at) { return belowPressedAt(at); });
+}
+
+// Under KWin 5.27, while a native window is active, the expanded island gets no keys (KWin keeps
+// the keyboard there); the planner opens as a window KWin frames and gives the keyboard.
+TEST_F(KWinIslandTest, ThePlannerWindowTakesTheKeyboardTheIslandCannotHave)
+{
+    ASSERT_FALSE(DesktopSession::read().islandTakesKeyboard());
+    const std::unique_ptr<QuickWindowHandle> window = m_island->openPlannerWindow();
+    ASSERT_TRUE(window);
+    const QString framedAndActive = QString::number(QCoreApplication::applicationPid()) + QStringLiteral(" false");
+    EXPECT_TRUE(waitFor([&] {
+        return m_kwin.runScript(QStringLiteral("var c = workspace.activeClient;"
+                                               "result = c ? c.pid + ' ' + c.noBorder : '';"))
+            == framedAndActive;
+    }));
+
+    QQuickItem *page = window->window().contentItem();
+    QQuickItem *chip = page->findChild<QQuickItem *>(QStringLiteral("customChip"));
+    ASSERT_TRUE(chip);
+    ASSERT_TRUE(m_kwin.click(restingRect(chip).center().toPoint()));
+    QQuickItem *input = page->findChild<QQuickItem *>(QStringLiteral("customMinutesField"));
+    ASSERT_TRUE(waitFor([&] { return input->isVisible(); }));
+    auto *field = input->property("field").value<QQuickItem *>();
+    ASSERT_TRUE(m_kwin.click(restingRect(field).center().toPoint()));
+    ASSERT_TRUE(waitFor([&] { return field->hasActiveFocus(); }));
+    auto *planner = page->findChild<QQuickItem *>(QStringLiteral("planner"))->property("planner").value<PlannerModel *>();
+    ASSERT_TRUE(planner);
+    const QString before = planner->customMinutes();
+    constexpr int key4 = 5, key5 = 6; // evdev codes
+    ASSERT_TRUE(m_kwin.pressKey(key4) && m_kwin.pressKey(key5));
+    EXPECT_TRUE(waitFor([&] { return planner->customMinutes() == before + QStringLiteral("45"); }))
+        << planner->customMinutes().toStdString();
 }

@@ -3,6 +3,7 @@
 #include "App/Platform/AccessibilityBus.h"
 #include "App/Platform/GnomeFrontmostAppMonitor.h"
 #include "App/Platform/InstalledApps.h"
+#include "tests/App/Support/CapturedLog.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestBus.h"
@@ -12,12 +13,18 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <signal.h>
+
+#include <utility>
 
 using namespace quillmark;
 using namespace quillmark::testsupport;
@@ -25,6 +32,29 @@ using namespace quillmark::testsupport;
 namespace {
 
 constexpr int waitMs = 15000;
+
+/** A registry stopped with SIGSTOP; it runs again at resume() or at the latest when this goes. */
+class StalledRegistry
+{
+public:
+    StalledRegistry() = default;
+    explicit StalledRegistry(pid_t pid) : m_pid(pid) {}
+    StalledRegistry(const StalledRegistry &) = delete;
+    StalledRegistry &operator=(const StalledRegistry &) = delete;
+    StalledRegistry(StalledRegistry &&other) noexcept : m_pid(std::exchange(other.m_pid, 0)) {}
+    ~StalledRegistry() { resume(); }
+
+    [[nodiscard]] bool isStalled() const { return m_pid > 0; }
+    void resume()
+    {
+        if (m_pid > 0)
+            ::kill(m_pid, SIGCONT);
+        m_pid = 0;
+    }
+
+private:
+    pid_t m_pid = 0;
+};
 
 /** Xvfb and openbox, a private session bus with the accessibility bus launcher, and Qt Quick
     applications that speak AT-SPI. */
@@ -75,6 +105,48 @@ protected:
                 return false;
             return QTest::qWaitFor([&] { return monitor.current() && monitor.current()->pid == app.pid(); }, 2000);
         }, waitMs);
+    }
+
+    /** Starts another launcher in place of the running one and, before this thread hears of it (it
+        processes no event meanwhile), starts the new bus's registry and stops it (SIGSTOP): a
+        monitor joining that bus meets a registry that does not answer. Not stalled when that failed. */
+    StalledRegistry restartLauncherWithStalledRegistry()
+    {
+        m_launcher.stop();
+        if (!m_launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {QStringLiteral("--launch-immediately")},
+                              environment()))
+            return {};
+        QDBusConnection session = m_bus.connection(QStringLiteral("stall"));
+        const QString launcher = QString::fromLatin1(AccessibilityBus::launcherService);
+        QString address;
+        QElapsedTimer clock;
+        clock.start();
+        // Blocking calls only: the event loop would tell the monitor of the new launcher.
+        while (address.isEmpty() && clock.elapsed() < waitMs) {
+            const QDBusMessage reply = session.call(
+                QDBusMessage::createMethodCall(launcher, QStringLiteral("/org/a11y/bus"), launcher, QStringLiteral("GetAddress")),
+                QDBus::Block, 1000);
+            if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+                address = reply.arguments().constFirst().toString();
+            else
+                QThread::msleep(50);
+        }
+        if (address.isEmpty())
+            return {};
+        const QString name = QStringLiteral("stall-accessibility");
+        const auto disconnect = qScopeGuard([&name] { QDBusConnection::disconnectFromBus(name); });
+        QDBusConnection accessibility = QDBusConnection::connectToBus(address, name);
+        // A call for the registry starts it (D-Bus activation), and its answer says it runs.
+            QDBusMessage start = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.atspi.Registry"),
+                                                            QStringLiteral("/org/a11y/atspi/registry"),
+                                                            QStringLiteral("org.a11y.atspi.Registry"),
+                                                            QStringLiteral("GetRegisteredEvents"));
+        if (accessibility.call(start, QDBus::Block, waitMs).type() != QDBusMessage::ReplyMessage)
+            return {};
+        const QDBusReply<uint> registry = accessibility.interface()->servicePid(QStringLiteral("org.a11y.atspi.Registry"));
+        if (!registry.isValid() || ::kill(pid_t(registry.value()), SIGSTOP) != 0)
+            return {};
+        return StalledRegistry(pid_t(registry.value()));
     }
 
     TestDisplay m_display;
@@ -133,4 +205,51 @@ TEST_F(AtSpiFrontmostAppMonitorTest, GnomeMissesAnAppOnlyOnceOneThatAnnouncesNot
     ASSERT_TRUE(m_display.activate(m_silent.windowIdText()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return monitor.hasMissedAnApp(); }, waitMs));
     EXPECT_FALSE(monitor.current());
+}
+
+// A restarted bus is joined off the main thread: while the new bus's registry does not answer,
+// this thread goes on serving events and the join waits; once it answers, new windows are heard.
+TEST_F(AtSpiFrontmostAppMonitorTest, MainThreadGoesOnWhileARestartedBusIsJoined)
+{
+    AccessibilityBus bus(m_bus.connection(QStringLiteral("quillmark")), 4 * waitMs); // outlasts the stall
+    InstalledApps resolver({m_applications.path()});
+    AtSpiFrontmostAppMonitor monitor(bus, resolver);
+    ASSERT_TRUE(monitor.isAvailable());
+    CapturedLog log;
+
+    StalledRegistry registry = restartLauncherWithStalledRegistry();
+    ASSERT_TRUE(registry.isStalled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !log.linesStartingWith("the accessibility bus launcher started again").isEmpty(); }, waitMs));
+    bool served = false;
+    QTimer::singleShot(0, [&served] { served = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return served; }, waitMs));
+    EXPECT_FALSE(monitor.isAvailable()) << "joined a registry that did not answer";
+    EXPECT_TRUE(log.linesStartingWith("the accessibility registry refused").isEmpty()) << "the join did not wait";
+
+    registry.resume();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return monitor.isAvailable(); }, waitMs)) << "joined once the registry answered";
+    ChildProcess after;
+    EXPECT_TRUE(bringForward(after, monitor));
+}
+
+// A registry that does not answer within the timeout fails the join, which is tried again until
+// the registry answers: tracking resumes without another restart.
+TEST_F(AtSpiFrontmostAppMonitorTest, JoinsARestartedBusAgainUntilItsRegistryAnswers)
+{
+    AccessibilityBus bus(m_bus.connection(QStringLiteral("quillmark")));
+    InstalledApps resolver({m_applications.path()});
+    constexpr int retryMs = 200;
+    AtSpiFrontmostAppMonitor monitor(bus, resolver, AtSpiFrontmostAppMonitor::noneSettleMs, retryMs);
+    ASSERT_TRUE(monitor.isAvailable());
+    CapturedLog log;
+
+    StalledRegistry registry = restartLauncherWithStalledRegistry();
+    ASSERT_TRUE(registry.isStalled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !log.linesStartingWith("the accessibility registry refused").isEmpty(); }, waitMs));
+    EXPECT_FALSE(monitor.isAvailable());
+
+    registry.resume();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return monitor.isAvailable(); }, waitMs)) << "joined again once the registry answered";
+    ChildProcess after;
+    EXPECT_TRUE(bringForward(after, monitor));
 }

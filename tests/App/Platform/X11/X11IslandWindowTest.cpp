@@ -136,6 +136,21 @@ TEST_F(X11IslandWindowTest, DeviceRectIsRoundedOutward)
     EXPECT_TRUE(X11IslandWindow::deviceRect({}, 2).isEmpty());
 }
 
+TEST_F(X11IslandWindowTest, UnderXWaylandTheWindowCoversTheIslandAndItsOutlineOnly)
+{
+    QPainterPath ears; // the outline reaches past the input rect
+    ears.addRect(186, 0, 78, 32);
+    const QSize frame(480, 602);
+    struct Case { QRectF input; QPainterPath outline; QRect expected; };
+    for (const Case &c : {Case{{198, 0, 54, 32}, ears, {186, 0, 78, 32}},
+                          Case{{10.5, 0.25, 20.25, 10}, {}, {10, 0, 21, 11}}, // whole pixels, outward
+                          Case{{-5, 0, 500, 700}, {}, {0, 0, 480, 602}}, // never past the frame
+                          Case{{}, {}, {0, 0, 1, 1}}}) { // a window is never empty
+        SCOPED_TRACE(c.expected.x());
+        EXPECT_EQ(X11IslandWindow::coveredRect(c.input, c.outline, frame), c.expected);
+    }
+}
+
 TEST_F(X11IslandWindowTest, PlacesAnUnmanagedWindowOnEveryDesktop)
 {
     XcbConnection x;
