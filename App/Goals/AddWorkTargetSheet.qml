@@ -14,7 +14,8 @@ Rectangle {
     color: palette.window
 
     Shortcut {
-        sequence: StandardKey.Cancel
+        // Qt 6.4's linter cannot look up the enum of the StandardKey value type
+        sequence: StandardKey.Cancel // qmllint disable unqualified
         onActivated: root.model.cancel()
     }
     Shortcut {
@@ -52,6 +53,7 @@ Rectangle {
             }
         }
 
+        // Not Bound, as Qt 6.4's Loader refuses that: the linter cannot tell root in here.
         Loader {
             active: !root.model.website
             visible: active
@@ -61,7 +63,7 @@ Rectangle {
             Layout.fillHeight: true
             // made afresh each time the app half comes on screen, so the list is read again
             sourceComponent: AppPicker {
-                apps: root.model.apps
+                apps: root.model.apps // qmllint disable unqualified
             }
         }
 

@@ -86,6 +86,8 @@ Rectangle {
             clip: true
             model: root.model.goals
             ScrollBar.vertical: ScrollBar {}
+            // Not Bound, as Qt 6.4's Loader refuses that: the linter cannot tell root in here.
+            // qmllint disable unqualified
             delegate: GoalRow {
                 width: ListView.view.width
                 onEdit: {
@@ -93,9 +95,12 @@ Rectangle {
                     root.model.edit(index);
                 }
             }
+            // qmllint enable unqualified
         }
     }
 
+    // Not Bound, as Qt 6.4's Loader refuses that: the linter cannot tell root in here.
+    // qmllint disable unqualified
     Loader {
         active: root.model.editor !== null
         // the list was read again by a save, so the row's "Edit" may be a new one
@@ -123,4 +128,5 @@ Rectangle {
             }
         }
     }
+    // qmllint enable unqualified
 }

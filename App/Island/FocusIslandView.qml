@@ -6,6 +6,9 @@ import Quillmark
 // The island: a black strip hanging from the top of the screen with Pip, and while a session
 // runs its clock and progress rim; expanded, the planner or the running session below it.
 // The window around it is transparent and lets clicks through.
+// Not "pragma ComponentBehavior: Bound": Qt 6.4's Loader refuses to build a bound component. So the
+// linter cannot tell that the loaded items below are built in this file's context, where "root" is
+// this item, and its unqualified-access check is off inside those Loaders alone.
 Item {
     id: root
 
@@ -102,7 +105,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     active: root.viewModel.expanded
                     sourceComponent: IslandHeaderTrailing {
-                        viewModel: root.viewModel
+                        viewModel: root.viewModel // qmllint disable unqualified
                     }
                 }
                 Loader {
@@ -110,7 +113,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     active: !root.viewModel.expanded && root.viewModel.running
                     sourceComponent: IslandClockSide {
-                        viewModel: root.viewModel
+                        viewModel: root.viewModel // qmllint disable unqualified
                     }
                 }
             }
@@ -129,7 +132,7 @@ Item {
                 height: parent.height
                 active: root.viewModel.expanded
                 sourceComponent: IslandSessionProgress {
-                    viewModel: root.viewModel
+                    viewModel: root.viewModel // qmllint disable unqualified
                 }
             }
         }
@@ -141,7 +144,7 @@ Item {
             y: progressRow.y + progressRow.height
             x: (parent.width - 480) / 2
             width: 480
-            height: Math.min(island.height - y, 576)
+            height: Math.min(island.height - y, root.viewModel.maxExpandedHeight)
             visible: opacity > 0
             // Enters from 5 px above, fading in, and leaves the same way.
             opacity: root.viewModel.expanded ? 1 : 0
@@ -153,6 +156,7 @@ Item {
 
             // Built only while expanded or fading out: collapsed, none of it shows, and its clock
             // and figures would still be laid out every second.
+            // qmllint disable unqualified
             Loader {
                 anchors.fill: parent
                 active: root.viewModel.expanded || expandedContent.visible
@@ -233,6 +237,7 @@ Item {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
 
         IslandRimProgress {

@@ -1,8 +1,8 @@
 #include "App/Island/IslandLayout.h"
 
 #include "App/Island/IslandShape.h"
-#include "App/Island/Pip.h"
 #include "App/Shared/DurationFormat.h"
+#include "App/Shared/Pip.h"
 #include "App/Shared/Typography.h"
 
 #include <QFont>
@@ -82,7 +82,7 @@ QRectF panelFrame(const NotchGeometry::Metrics &metrics, const TextWidths &width
 {
     const State idle;
     const State widestCollapsed{.expanded = false, .running = true, .drifting = true};
-    const State tallestExpanded{.expanded = true, .expandedHeight = maxExpandedHeight, .running = true};
+    const State tallestExpanded{.expanded = true, .expandedHeight = FocusModel::maxIslandExpandedHeight, .running = true};
     TextWidths widest = widths;
     widest.clock = widths.widestClock;
     QRectF frame;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Platform/NotchGeometry.h"
+#include "App/Shell/FocusModel.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -34,8 +35,8 @@ struct Sides
 struct State
 {
     bool expanded = false;
-    /** Height of the expanded content (the view keeps it within 260..576). */
-    double expandedHeight = 576;
+    /** Height of the expanded content, from minExpandedHeight to the model's maximum. */
+    double expandedHeight = FocusModel::maxIslandExpandedHeight;
     bool running = false;
     bool drifting = false;
 
@@ -55,8 +56,8 @@ struct TextWidths
     bool operator==(const TextWidths &) const = default;
 };
 
-/** The tallest expanded content; the panel frame makes room for it. */
-constexpr double maxExpandedHeight = 576;
+/** The shortest expanded content; the tallest is FocusModel::maxIslandExpandedHeight, and the
+    panel frame makes room for that. */
 constexpr double minExpandedHeight = 260;
 /** The progress row under the strip while a session runs. */
 constexpr double runningExtra = 1.5;

@@ -22,7 +22,7 @@ AbstractButton {
     rightPadding: 12
     topPadding: 6
     bottomPadding: 6
-    implicitHeight: row.implicitHeight + 12
+    implicitHeight: implicitContentHeight + 12
     Accessible.description: qsTr("Install the update")
     onClicked: root.install()
 
@@ -37,8 +37,6 @@ AbstractButton {
         }
     }
     contentItem: RowLayout {
-        id: row
-
         spacing: 6
 
         SymbolIcon {

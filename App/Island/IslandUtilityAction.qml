@@ -20,8 +20,8 @@ AbstractButton {
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
     padding: 0
-    implicitWidth: content.implicitWidth + 12
-    implicitHeight: content.implicitHeight + 8
+    implicitWidth: implicitContentWidth + 12
+    implicitHeight: implicitContentHeight + 8
     opacity: enabled ? 1 : 0.55
     onClicked: root.triggered()
 
@@ -34,10 +34,13 @@ AbstractButton {
             NumberAnimation { duration: 120; easing.type: Easing.OutQuad }
         }
     }
+    // No ids in here: the control builds its content item late, and an id would stop that. The
+    // row's own size, not childrenRect, which follows its centred place and loops.
     contentItem: Item {
-        Row {
-            id: content
+        implicitWidth: children[0].implicitWidth
+        implicitHeight: children[0].implicitHeight
 
+        Row {
             anchors.centerIn: parent
             spacing: 4
 

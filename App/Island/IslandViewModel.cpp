@@ -233,7 +233,7 @@ void IslandViewModel::reportExpandedContentHeight(double implicitHeight)
 {
     // The natural height, not the rendered one: a view that fills the island would never shrink.
     m_model.setIslandExpandedHeight(std::clamp(implicitHeight, IslandLayout::minExpandedHeight,
-                                               IslandLayout::maxExpandedHeight));
+                                               FocusModel::maxIslandExpandedHeight));
 }
 
 void IslandViewModel::toggle() { call(m_actions.onToggle); }

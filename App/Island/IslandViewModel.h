@@ -47,6 +47,7 @@ class IslandViewModel : public QObject
     Q_PROPERTY(double islandHeight READ islandHeight NOTIFY layoutChanged FINAL)
     Q_PROPERTY(double leadingOffset READ leadingOffset NOTIFY layoutChanged FINAL)
     Q_PROPERTY(double cornerRadius READ cornerRadius NOTIFY expandedChanged FINAL)
+    Q_PROPERTY(double maxExpandedHeight READ maxExpandedHeight CONSTANT FINAL)
 
     Q_PROPERTY(QString clockText READ clockText NOTIFY clockTextChanged FINAL)
     Q_PROPERTY(QColor clockColor READ clockColor NOTIFY clockToneChanged FINAL)
@@ -98,6 +99,8 @@ public:
     [[nodiscard]] double leadingOffset() const { return m_leadingOffset; }
     /** The outline's bottom corners, as the window's shape has them. */
     [[nodiscard]] double cornerRadius() const { return IslandLayout::cornerRadius(state()); }
+    /** The tallest expanded content the island makes room for. */
+    [[nodiscard]] static double maxExpandedHeight() { return FocusModel::maxIslandExpandedHeight; }
 
     [[nodiscard]] QString clockText() const { return m_clockText; }
     [[nodiscard]] QColor clockColor() const;

@@ -83,6 +83,8 @@ Column {
                         { title: qsTr("Notes"), symbol: "note.text", drift: false },
                         { title: qsTr("Videos"), symbol: "play.rectangle", drift: true }
                     ]
+                    // Not Bound, as Qt 6.4's Loader refuses that: the linter cannot tell root in here.
+                    // qmllint disable unqualified
                     delegate: AbstractButton {
                         id: appButton
                         required property var modelData
@@ -124,6 +126,7 @@ Column {
                         }
                         onClicked: root.practice.drifting = modelData.drift
                     }
+                    // qmllint enable unqualified
                 }
             }
             PlainLabel {
@@ -256,6 +259,8 @@ Column {
                     active: root.practice.planning
                     visible: active
                     width: parent.width
+                    // Not Bound, as Qt 6.4's Loader refuses that: the linter cannot tell root in here.
+                    // qmllint disable unqualified
                     sourceComponent: ColumnLayout {
                         spacing: 11
                         Item {
@@ -362,6 +367,7 @@ Column {
                             Layout.preferredHeight: 17 - parent.spacing
                         }
                     }
+                    // qmllint enable unqualified
                 }
             }
         }

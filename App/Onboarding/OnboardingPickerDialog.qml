@@ -43,8 +43,9 @@ Popup {
         focus: true
         sourceComponent: IslandWorkPicker {
             objectName: "workPicker"
+            // Not Bound, as Qt 6.4's Loader refuses that: the linter cannot tell root in here.
             focus: true
-            picker: root.flow.picker
+            picker: root.flow.picker // qmllint disable unqualified
         }
     }
 }

@@ -136,6 +136,8 @@ FocusScope {
                         active: root.context.cargo !== null
                         visible: active
                         Layout.fillWidth: true
+                        // Not Bound, as Qt 6.4's Loader refuses that: the linter cannot tell root in here.
+                        // qmllint disable unqualified
                         sourceComponent: DailyShipView {
                             model: root.context.cargo
                             exploresDay: true
@@ -144,6 +146,7 @@ FocusScope {
                             onOpenSession: sessionId => root.context.openCargoSession(sessionId)
                             onExploreDay: day => root.context.exploreCargoDay(day)
                         }
+                        // qmllint enable unqualified
                     }
                     PlannerWorkSection {
                         Layout.fillWidth: true
@@ -207,9 +210,10 @@ FocusScope {
         anchors.fill: parent
         active: root.pickerShown
         focus: root.pickerShown
+        // Not Bound, as Qt 6.4's Loader refuses that: the linter cannot tell root in here.
         sourceComponent: IslandWorkPicker {
             focus: true
-            picker: root.planner.picker
+            picker: root.planner.picker // qmllint disable unqualified
         }
         // the keyboard goes to the picker's first control, shown as the opener's was
         onLoaded: {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quillmark
 
@@ -13,8 +14,9 @@ ListView {
 
     function removeBadge(index: int, ruleId: string, hadFocus: bool) {
         root.remove(ruleId);
+        // Qt 6.4's linter takes Qt.callLater for a property of type QJSValue, not the method it is
         if (hadFocus)
-            Qt.callLater(root.focusBadgeNear, index);
+            Qt.callLater(root.focusBadgeNear, index); // qmllint disable type
     }
     function focusBadgeNear(index: int) {
         if (root.count === 0) {

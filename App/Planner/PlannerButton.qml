@@ -27,13 +27,13 @@ AbstractButton {
     opacity: PlannerStyle.buttonOpacity(enabled)
     font: PlannerStyle.strongCallout
 
+    // No ids in here: the control builds its content item late, and an id would stop that. The
+    // row's own size, not childrenRect, which follows its centred place and loops.
     contentItem: Item {
-        implicitWidth: label.implicitWidth
-        implicitHeight: label.implicitHeight
+        implicitWidth: children[0].implicitWidth
+        implicitHeight: children[0].implicitHeight
 
         Row {
-            id: label
-
             anchors.centerIn: parent
             spacing: 6
 
@@ -48,11 +48,12 @@ AbstractButton {
                 active: root.symbol !== ""
                 visible: active
                 anchors.verticalCenter: parent.verticalCenter
+                // Not Bound, as Qt 6.4's Loader refuses that: the linter cannot tell root in here.
                 sourceComponent: SymbolIcon {
                     width: 12
                     height: 12
-                    name: root.symbol
-                    color: root.labelColor
+                    name: root.symbol // qmllint disable unqualified
+                    color: root.labelColor // qmllint disable unqualified
                 }
             }
             PlainLabel {

@@ -47,7 +47,8 @@ SettingsScaffold {
         width: parent.width
         active: root.withWorkApps
         visible: active
-        sourceComponent: SettingsWorkApps { look: root.look }
+        // Not Bound, as Qt 6.4's Loader refuses that: the linter cannot tell root in here.
+        sourceComponent: SettingsWorkApps { look: root.look } // qmllint disable unqualified
     }
     SettingsGraceGroup {
         width: parent.width

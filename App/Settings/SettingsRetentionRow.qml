@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -62,17 +63,18 @@ Column {
                 border.color: root.look.controlBorderColor
             }
             delegate: ItemDelegate {
+                id: option
                 required property string modelData
                 required property int index
                 width: ListView.view ? ListView.view.width : implicitWidth
                 text: modelData
                 contentItem: PlainLabel {
-                    text: parent.modelData
+                    text: option.modelData
                     font: Theme.body
                     color: root.look.textColor
                 }
                 background: Rectangle {
-                    color: parent.highlighted ? root.look.selectionColor : "transparent"
+                    color: option.highlighted ? root.look.selectionColor : "transparent"
                 }
                 highlighted: picker.highlightedIndex === index
             }

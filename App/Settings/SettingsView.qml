@@ -21,7 +21,9 @@ Control {
         flickable: paneArea.contentItem
     }
 
-    contentItem: Row {
+    Row {
+        anchors.fill: parent
+
         Column {
             id: sidebar
             objectName: "sidebar"
@@ -40,6 +42,8 @@ Control {
             }
             Repeater {
                 model: root.model.sections
+                // Not Bound, as Qt 6.4's Loader refuses that: the linter cannot tell root in here.
+                // qmllint disable unqualified
                 delegate: SettingsSidebarRow {
                     required property var modelData
                     width: sidebar.width - 2 * sidebar.padding
@@ -53,6 +57,7 @@ Control {
                         root.showings += 1;
                     }
                 }
+                // qmllint enable unqualified
             }
         }
         Rectangle {
@@ -66,7 +71,7 @@ Control {
             width: root.width - sidebar.width - 1
             height: parent.height
             contentWidth: availableWidth
-            contentHeight: (pane.item ? pane.item.implicitHeight : 0) + 2 * Theme.pageMargin
+            contentHeight: pane.implicitHeight + 2 * Theme.pageMargin
             ScrollBar.vertical.policy: ScrollBar.AsNeeded
 
             Loader {
@@ -96,6 +101,8 @@ Control {
         }
     }
 
+    // Not Bound, as Qt 6.4's Loader refuses that: the linter cannot tell root in here.
+    // qmllint disable unqualified
     Component {
         id: generalPane
         SettingsGeneral { look: root.model }
@@ -120,4 +127,5 @@ Control {
         id: aboutPane
         SettingsAbout { look: root.model }
     }
+    // qmllint enable unqualified
 }

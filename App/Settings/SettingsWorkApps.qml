@@ -82,7 +82,8 @@ SettingsGroup {
         }
     }
 
-    // Qt 6.4's Loader refuses a bound component, so this file has no delegates of its own.
+    // Not Bound, as Qt 6.4's Loader refuses that: the linter cannot tell root in here.
+    // qmllint disable unqualified
     Loader {
         active: root.workApps.picking
         sourceComponent: SettingsWorkPickerWindow {
@@ -92,4 +93,5 @@ SettingsGroup {
             onClosing: root.workApps.pickerClosed()
         }
     }
+    // qmllint enable unqualified
 }

@@ -23,7 +23,8 @@ Window {
     visible: true
 
     Shortcut {
-        sequence: StandardKey.Cancel
+        // Qt 6.4's linter cannot look up the enum of the StandardKey value type
+        sequence: StandardKey.Cancel // qmllint disable unqualified
         onActivated: root.picker.done()
     }
     IslandWorkPicker {

@@ -85,7 +85,9 @@ public:
         bool retrying = false;
     };
 
-    static constexpr double defaultIslandExpandedHeight = 576;
+    /** The tallest expanded island content, in logical px; the island opens at it until its
+        content reports its own height. */
+    static constexpr double maxIslandExpandedHeight = 576;
     static constexpr int minimumMinutes = 1;
     static constexpr int maximumMinutes = 720;
 
@@ -220,7 +222,7 @@ private:
     std::optional<focuskit::SessionOutcome> m_live;
     focuskit::RangeQuery::Totals m_today;
     bool m_islandExpanded = false;
-    double m_islandExpandedHeight = defaultIslandExpandedHeight;
+    double m_islandExpandedHeight = maxIslandExpandedHeight;
     IslandProgressStyle m_islandProgressStyle = IslandProgressStyle::line;
     std::optional<QString> m_lastError;
     bool m_lastErrorIsFromRefresh = false;

@@ -1,6 +1,5 @@
 #include "App/Island/IslandPanel.h"
 #include "App/Island/IslandViewModel.h"
-#include "App/Island/PipMascotItem.h"
 #include "App/Shared/Palette.h"
 #include "App/Shell/DailyShipModel.h"
 #include "App/Shell/FocusModel.h"
@@ -256,21 +255,6 @@ TEST_F(FocusIslandViewTest, TheExpandedContentFadesOutAsTheIslandCollapses)
     EXPECT_TRUE(QTest::qWaitFor([&] { return content->opacity() < 1.0; }, 2000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !content->isVisible(); }, 2000));
     EXPECT_EQ(content->opacity(), 0.0);
-}
-
-TEST(PipMascotItemTest, MoodByNameAndFrameWidthByHeight)
-{
-    testsupport::testQuickApplication();
-    PipMascotItem pip;
-    struct Case { const char *text; Pip::Mood mood; };
-    for (const Case &c : {Case{"drift", Pip::Mood::drift}, Case{"sleep", Pip::Mood::sleep},
-                          Case{"happy", Pip::Mood::happy}, Case{"Drift", Pip::Mood::happy}, Case{"", Pip::Mood::happy}}) {
-        SCOPED_TRACE(c.text);
-        pip.setMood(QString::fromLatin1(c.text));
-        EXPECT_EQ(pip.mood(), c.mood);
-    }
-    pip.setHeight(33);
-    EXPECT_DOUBLE_EQ(pip.frameWidth(), 31);
 }
 
 TEST_F(FocusIslandViewTest, ExpandedSessionShowsTheRunningViewAndEndsIt)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Island/Pip.h"
+#include "App/Shared/Pip.h"
 
 #include <QQuickPaintedItem>
 #include <QTimer>

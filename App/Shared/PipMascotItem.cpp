@@ -1,4 +1,4 @@
-#include "App/Island/PipMascotItem.h"
+#include "App/Shared/PipMascotItem.h"
 
 #include <QMetaEnum>
 

@@ -1,4 +1,4 @@
-#include "App/Island/Pip.h"
+#include "App/Shared/Pip.h"
 
 #include "App/Shared/Palette.h"
 

@@ -1,0 +1,26 @@
+#include "App/Shared/PipMascotItem.h"
+
+#include "tests/App/Support/TestQuick.h"
+
+#include <gtest/gtest.h>
+
+using namespace quillmark;
+
+namespace {
+
+TEST(PipMascotItemTest, MoodByNameAndFrameWidthByHeight)
+{
+    testsupport::testQuickApplication();
+    PipMascotItem pip;
+    struct Case { const char *text; Pip::Mood mood; };
+    for (const Case &c : {Case{"drift", Pip::Mood::drift}, Case{"sleep", Pip::Mood::sleep},
+                          Case{"happy", Pip::Mood::happy}, Case{"Drift", Pip::Mood::happy}, Case{"", Pip::Mood::happy}}) {
+        SCOPED_TRACE(c.text);
+        pip.setMood(QString::fromLatin1(c.text));
+        EXPECT_EQ(pip.mood(), c.mood);
+    }
+    pip.setHeight(33);
+    EXPECT_DOUBLE_EQ(pip.frameWidth(), 31);
+}
+
+} // namespace
