@@ -67,6 +67,9 @@ public:
     };
 
     static constexpr int tickMilliseconds = 1000;
+    /** The ticker's period while nothing it shows moves: no session, the island collapsed, no
+        dashboard open. It then only watches the day, the clock, the zone and the data file. */
+    static constexpr int quietTickMilliseconds = 60000;
 
     /** Builds the focus model over the engine's database (it loads at once) and the permissions
         model. Installs nothing and starts no ticker: see SharedFocusCoordinator. */
@@ -92,7 +95,8 @@ public:
 
     /** Creates the island once, with the island's actions. */
     void installIsland();
-    /** (Re)starts the one-second ticker. */
+    /** (Re)starts the ticker: every second while a session runs, the island is expanded, a
+        dashboard is open or a failed write waits for its retry; otherwise every minute. */
     void startTicker();
     /** One ticker step (see the class comment for the order). */
     void tick();
@@ -151,6 +155,8 @@ private:
     /** Keeps the window in windows() until it closes. */
     std::shared_ptr<WindowHandle> trackWindow(std::unique_ptr<WindowHandle> window);
     [[nodiscard]] static bool isVisible(const std::shared_ptr<WindowHandle> &window);
+    /** Sets the ticker's period for what is shown now (see startTicker). */
+    void followTickerPace();
     [[nodiscard]] std::optional<double> dayStart(QDate day) const;
     void maintenanceDone(const focuskit::RetentionPruner::Report &report);
     void maintenanceFailed(const std::exception &failure);
