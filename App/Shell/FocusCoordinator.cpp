@@ -120,7 +120,7 @@ void FocusCoordinator::startTicker()
 void FocusCoordinator::followTickerPace()
 {
     // Without a session nothing shown changes each second; a wake-up a second would only watch
-    // the day, the clock and the data file, which a minute serves as well.
+    // the day, the clock, the zone and the data file, which five seconds serve as well.
     const bool everySecond = m_model->hasSession() || m_model->islandExpanded() || m_model->pendingEnd()
         || m_model->lastErrorIsFromRefresh() || isVisible(m_dashboardWindow) || isVisible(m_compactDashboardWindow);
     const int interval = everySecond ? tickMilliseconds : quietTickMilliseconds;

@@ -68,8 +68,10 @@ public:
 
     static constexpr int tickMilliseconds = 1000;
     /** The ticker's period while nothing it shows moves: no session, the island collapsed, no
-        dashboard open. It then only watches the day, the clock, the zone and the data file. */
-    static constexpr int quietTickMilliseconds = 60000;
+        dashboard open. It then only watches the day, the clock, the zone and the data file, and a
+        step of the clock or a new zone is still taken within seconds (a clock set under a faked
+        time sends no kernel notice). */
+    static constexpr int quietTickMilliseconds = 5000;
 
     /** Builds the focus model over the engine's database (it loads at once) and the permissions
         model. Installs nothing and starts no ticker: see SharedFocusCoordinator. */
@@ -96,7 +98,7 @@ public:
     /** Creates the island once, with the island's actions. */
     void installIsland();
     /** (Re)starts the ticker: every second while a session runs, the island is expanded, a
-        dashboard is open or a failed write waits for its retry; otherwise every minute. */
+        dashboard is open or a failed write waits for its retry; otherwise every five seconds. */
     void startTicker();
     /** One ticker step (see the class comment for the order). */
     void tick();
