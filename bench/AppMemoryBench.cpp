@@ -28,6 +28,9 @@
 
 #include <cstdio>
 #include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <functional>
 #include <utility>
 #include <vector>
@@ -54,11 +57,23 @@ double procMiB(const char *file, const char *field)
 
 int cycles = 100;
 
+/** What malloc hands out now, of every arena, in MiB: the rest of the anonymous memory is
+    malloc's free space, the QML engine's own heap, stacks and images outside malloc. */
+double mallocInUseMiB()
+{
+#if defined(__GLIBC__)
+    return double(mallinfo2().uordblks) / (1024 * 1024);
+#else
+    return -1;
+#endif
+}
+
 void report(const char *when)
 {
-    std::printf("%-22s VmRSS %6.1f MiB  Pss %6.1f MiB  VmHWM %6.1f MiB  (anonymous %5.1f, files %5.1f)\n", when,
-                procMiB("status", "VmRSS"), procMiB("smaps_rollup", "Pss"), procMiB("status", "VmHWM"),
-                procMiB("status", "RssAnon"), procMiB("status", "RssFile"));
+    std::printf("%-22s VmRSS %6.1f MiB  Pss %6.1f MiB  VmHWM %6.1f MiB  (anonymous %5.1f, of it malloc in use %5.1f; "
+                "files %5.1f)\n",
+                when, procMiB("status", "VmRSS"), procMiB("smaps_rollup", "Pss"), procMiB("status", "VmHWM"),
+                procMiB("status", "RssAnon"), mallocInUseMiB(), procMiB("status", "RssFile"));
     std::fflush(stdout);
 }
 

@@ -13,20 +13,27 @@
 // figure, the same figure of the reference clock (bench/ReferenceClock.cpp, the least a Qt Quick
 // clock costs) sampled over the same seconds, and the ratio. The pointer moves a pixel every 10 s,
 // so the user is never idle.
-// `--switch-every S` brings the other test window forward every S seconds while sampling (the
-// tracker's work and the island's drift animations are then counted too); `--app PATH` runs
-// another build of the program; `--history-days N` (default 365).
+// Before sampling, every window is opened once through the accessibility bus and closed again
+// (bench/WindowTour.h), as a user's running program has done; `--no-tour` leaves them unopened.
+// `--switch-every S` brings the other test window forward every S seconds: each sample is then a
+// pair, the same seconds without switches and with them, and the cost of one switch above that
+// baseline is printed per pair and, over several samples, as its median and range.
+// `--browser chromium|firefox-esr` puts that browser in front instead of the work app, showing
+// the first of two local pages, and `--tab-every S` switches its tab every S seconds (default 5).
+// `--app PATH` runs another build of the program; `--history-days N` (default 365).
 //
 // "After an hour" is a database whose session started an hour ago, in a fresh process: a clock
 // moved forward in a running process would see the same database, and neither ages the process.
 // Not a Google Benchmark program; CI runs it once on a short sample and a short history.
 
 #include "bench/DashboardHistory.h"
+#include "bench/WindowTour.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestBus.h"
 #include "tests/App/Support/TestDisplay.h"
 #include "tests/App/Support/TestWindow.h"
+#include "tests/App/Tracking/Browser/BrowserDesktop.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,7 +42,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QDeadlineTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -57,6 +64,9 @@ struct Options
     int settleSeconds = 10;
     int historyDays = 365;
     double switchEvery = 0;
+    bool tour = true;
+    QString browser;
+    double tabEvery = 5;
     QString app = QStringLiteral(QUILLMARK_APP);
 };
 
@@ -173,32 +183,76 @@ double ratio(double value, double reference)
     return reference > 0 ? value / reference : 0;
 }
 
-/** Measures the application and the reference clock over the same `seconds` and prints the
-    application's figures, the threads that woke most, and the reference's figures with the ratio. */
-void sample(qint64 pid, qint64 referencePid, int seconds, double switchEvery, const std::vector<TestWindow *> &windows,
-            const TestDisplay &display)
+/** What the user does while a sample runs: a small pointer move every 10 s (two minutes without
+    input is idle), the other test window brought forward every switchEvery seconds and the front
+    browser's next tab every tabEvery seconds (0: never). */
+struct Activity
+{
+    double switchEvery = 0;
+    double tabEvery = 0;
+};
+
+/** The application's and the reference clock's figures over the same seconds. */
+struct Sample
+{
+    Figures app;
+    Figures reference;
+    double elapsed = 0;
+    int switches = 0;
+    int tabSwitches = 0;
+};
+
+Sample measure(qint64 pid, qint64 referencePid, int seconds, Activity activity,
+               const std::vector<QString> &windows, const TestDisplay &display)
 {
     const std::map<qint64, ThreadReading> before = readThreads(pid);
     const std::map<qint64, ThreadReading> referenceBefore = readThreads(referencePid);
     QElapsedTimer clock;
     clock.start();
-    int switches = 0;
-    // A small pointer move now and then keeps the user active: two minutes without input is idle.
-    const double step = switchEvery > 0 ? switchEvery : 10;
-    for (int moves = 0; clock.elapsed() < seconds * 1000; ++moves) {
-        QThread::msleep(ulong(std::min(step * 1000, double(seconds * 1000 - clock.elapsed()))));
-        display.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"),
-                         QString::number(moves % 2 ? -1 : 1), QStringLiteral("0")});
-        if (switchEvery > 0 && clock.elapsed() < seconds * 1000)
-            display.activate(windows[size_t(++switches % 2)]->windowIdText());
+    Sample sample;
+    constexpr double never = 1e9;
+    double nextMove = 10;
+    double nextSwitch = activity.switchEvery > 0 ? activity.switchEvery : never;
+    double nextTab = activity.tabEvery > 0 ? activity.tabEvery : never;
+    for (int moves = 0;;) {
+        const double next = std::min({nextMove, nextSwitch, nextTab, double(seconds)});
+        quillmark::bench::pass(int(std::max(0.0, next * 1000 - double(clock.elapsed()))));
+        if (next >= seconds)
+            break;
+        if (next == nextMove) {
+            display.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"),
+                             QString::number(++moves % 2 ? -1 : 1), QStringLiteral("0")});
+            nextMove += 10;
+        }
+        if (next == nextSwitch) {
+            display.activate(windows[size_t(++sample.switches % 2)]);
+            nextSwitch += activity.switchEvery;
+        }
+        if (next == nextTab) {
+            display.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+Next")});
+            ++sample.tabSwitches;
+            nextTab += activity.tabEvery;
+        }
     }
-    const double elapsed = clock.nsecsElapsed() / 1e9;
-    const Figures app = difference(pid, before, readThreads(pid));
-    const Figures reference = difference(referencePid, referenceBefore, readThreads(referencePid));
+    sample.elapsed = clock.nsecsElapsed() / 1e9;
+    sample.app = difference(pid, before, readThreads(pid));
+    sample.reference = difference(referencePid, referenceBefore, readThreads(referencePid));
+    return sample;
+}
 
+/** The application's figures, the threads that woke, and the reference's figures with the ratio. */
+void print(const Sample &sample)
+{
+    const double elapsed = sample.elapsed;
+    const Figures &app = sample.app;
+    QString events;
+    if (sample.switches)
+        events += QStringLiteral(", %1 window switches").arg(sample.switches);
+    if (sample.tabSwitches)
+        events += QStringLiteral(", %1 tab switches").arg(sample.tabSwitches);
     std::printf("  %.0f s%s: CPU %.2f ms/s (main thread %.2f ms/s); wake-ups %.1f/s (main thread %.1f/s)\n", elapsed,
-                switches ? qPrintable(QStringLiteral(", %1 switches").arg(switches)) : "", app.cpuMs / elapsed,
-                app.mainCpuMs / elapsed, double(app.wakeups) / elapsed, double(app.mainWakeups) / elapsed);
+                qPrintable(events), app.cpuMs / elapsed, app.mainCpuMs / elapsed, double(app.wakeups) / elapsed,
+                double(app.mainWakeups) / elapsed);
     for (const Figures::Thread &thread : app.threads) {
         if (thread.wakeups == 0 && thread.cpuMs < 0.01 * elapsed)
             continue;
@@ -206,11 +260,46 @@ void sample(qint64 pid, qint64 referencePid, int seconds, double switchEvery, co
                     qPrintable(thread.main ? thread.name + QStringLiteral(" (main)") : thread.name),
                     thread.cpuMs / elapsed, double(thread.wakeups) / elapsed, static_cast<long long>(thread.preempted));
     }
+    const Figures &reference = sample.reference;
     std::printf("    reference clock: CPU %.2f ms/s, wake-ups %.1f/s; application / reference: CPU %.2f, "
                 "wake-ups %.2f\n",
                 reference.cpuMs / elapsed, double(reference.wakeups) / elapsed, ratio(app.cpuMs, reference.cpuMs),
                 ratio(double(app.wakeups), double(reference.wakeups)));
     std::fflush(stdout);
+}
+
+/** What one window switch cost above the same seconds without switches. */
+struct SwitchCost
+{
+    double cpuMs = 0;
+    double wakeups = 0;
+    double referenceWakeups = 0;
+};
+
+SwitchCost switchCost(const Sample &quiet, const Sample &switching)
+{
+    const auto above = [&](double busy, double calm) {
+        return (busy / switching.elapsed - calm / quiet.elapsed) * switching.elapsed / std::max(1, switching.switches);
+    };
+    return {above(switching.app.cpuMs, quiet.app.cpuMs),
+            above(double(switching.app.wakeups), double(quiet.app.wakeups)),
+            above(double(switching.reference.wakeups), double(quiet.reference.wakeups))};
+}
+
+void printSpread(std::vector<SwitchCost> costs)
+{
+    if (costs.size() < 2)
+        return;
+    const auto spread = [&](double SwitchCost::*field) {
+        std::sort(costs.begin(), costs.end(), [&](const SwitchCost &a, const SwitchCost &b) { return a.*field < b.*field; });
+        return QStringLiteral("median %1, range %2 to %3")
+            .arg(costs[costs.size() / 2].*field, 0, 'f', 2)
+            .arg(costs.front().*field, 0, 'f', 2)
+            .arg(costs.back().*field, 0, 'f', 2);
+    };
+    std::printf("  per window switch over %zu pairs: CPU ms %s; wake-ups %s (reference clock %s)\n", costs.size(),
+                qPrintable(spread(&SwitchCost::cpuMs)), qPrintable(spread(&SwitchCost::wakeups)),
+                qPrintable(spread(&SwitchCost::referenceWakeups)));
 }
 
 void printMemory(qint64 pid, qint64 referencePid)
@@ -231,6 +320,46 @@ QString desktopEntryCommand(const QString &entryPath)
     return entry.value(QStringLiteral("Desktop Entry/Exec")).toString().section(u' ', 0, 0);
 }
 
+QByteArray loadAverage()
+{
+    return readProc(QStringLiteral("/proc/loadavg")).split(' ').mid(0, 3).join(' ');
+}
+
+/** Starts the browser on the first of two local pages and brings its window to the front; the
+    window's id, or empty when it did not come up. */
+QString startBrowser(const QString &id, const TestDisplay &display, quillmark::test::PageServer &pages,
+                     quillmark::test::Browser &browser, const QString &home)
+{
+    using quillmark::test::Browser;
+    // the user said yes in Quillmark, which switched accessibility on
+    quillmark::AccessibilityBus accessibility;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+    if (!accessibility.enable() || !pages.start()
+        || !browser.start(environment, home,
+                          id == QLatin1String("chromium") ? Browser::Family::chromium : Browser::Family::gecko,
+                          {pages.url(QStringLiteral("/bench/first")), pages.url(QStringLiteral("/bench/second"))})) {
+        std::fprintf(stderr, "app-session: %s did not start\n", qPrintable(id));
+        return {};
+    }
+    const QDeadlineTimer deadline(90000);
+    while (!deadline.hasExpired()) {
+        const QStringList ids = display.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                 QStringLiteral("--pid"), QString::number(browser.pid())})
+                                    .value_or(QString())
+                                    .split(u'\n', Qt::SkipEmptyParts);
+        if (!ids.isEmpty() && display.activate(ids.constLast())) {
+            quillmark::bench::pass(5000); // the browser's start settles
+            return ids.constLast();
+        }
+        quillmark::bench::pass(500);
+    }
+    std::fprintf(stderr, "app-session: no window of %s came up\n", qPrintable(id));
+    return {};
+}
+
 /** Waits until the island's window is mapped. */
 bool waitForIsland(const TestDisplay &display, int timeoutMs)
 {
@@ -240,7 +369,7 @@ bool waitForIsland(const TestDisplay &display, int timeoutMs)
         if (display.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                              QStringLiteral("^Quillmark$")}))
             return true;
-        QThread::msleep(200);
+        quillmark::bench::pass(200);
     }
     return false;
 }
@@ -248,10 +377,16 @@ bool waitForIsland(const TestDisplay &display, int timeoutMs)
 Options parse(int argc, char **argv)
 {
     Options options;
-    for (int i = 1; i + 1 < argc; ++i) {
+    for (int i = 1; i < argc; ++i) {
         const QByteArray name = argv[i];
-        const QByteArray value = argv[i + 1];
-        if (name == "--ages") {
+        const QByteArray value = i + 1 < argc ? QByteArray(argv[i + 1]) : QByteArray();
+        if (name == "--no-tour") {
+            options.tour = false;
+        } else if (name == "--browser") {
+            options.browser = QString::fromLocal8Bit(value);
+        } else if (name == "--tab-every") {
+            options.tabEvery = value.toDouble();
+        } else if (name == "--ages") {
             options.ages.clear();
             for (const QByteArray &age : value.split(','))
                 options.ages.push_back(age.toInt());
@@ -319,13 +454,34 @@ int main(int argc, char *argv[])
     // The pointer rests away from the island, which hangs from the top of the screen.
     display.xdotool({QStringLiteral("mousemove"), QStringLiteral("100"), QStringLiteral("500")});
 
+    // With a browser, it is the window in front, on the first of two pages.
+    quillmark::test::PageServer pages;
+    quillmark::test::Browser browser;
+    QTemporaryDir browserHome;
+    QString front = work.windowIdText();
+    if (!options.browser.isEmpty()) {
+        const QString browserWindow = startBrowser(options.browser, display, pages, browser, browserHome.path());
+        if (browserWindow.isEmpty())
+            return 1;
+        front = browserWindow;
+    }
+    const Activity activity{0, options.browser.isEmpty() ? 0 : options.tabEvery};
+
     // What a launcher starts: the desktop entry's command, found beside the built program.
     const QString program = QFileInfo(options.app).dir().filePath(desktopEntryCommand(QUILLMARK_DESKTOP_ENTRY));
-    std::printf("%s; history %d days, %d s samples after %d s, %s; load average %s\n", qPrintable(program),
-                options.historyDays, options.seconds, options.settleSeconds,
-                options.switchEvery > 0 ? qPrintable(QStringLiteral("a switch every %1 s").arg(options.switchEvery))
-                                        : "no switches while sampling",
-                readProc(QStringLiteral("/proc/loadavg")).split(' ').mid(0, 3).join(' ').constData());
+    QStringList doing;
+    doing.append(options.browser.isEmpty() ? QStringLiteral("a work app in front")
+                                           : QStringLiteral("%1 in front, its tab switched every %2 s")
+                                                 .arg(options.browser)
+                                                 .arg(options.tabEvery));
+    if (options.switchEvery > 0)
+        doing.append(QStringLiteral("samples in pairs without and with a window switch every %1 s")
+                         .arg(options.switchEvery));
+    if (options.tour)
+        doing.append(QStringLiteral("every window opened and closed first"));
+    std::printf("%s; history %d days, %d s samples after %d s; %s; load average %s\n", qPrintable(program),
+                options.historyDays, options.seconds, options.settleSeconds, qPrintable(doing.join(QStringLiteral("; "))),
+                loadAverage().constData());
     for (const int age : options.ages) {
         QTemporaryDir home;
         environment.set("HOME", home.path().toLocal8Bit());
@@ -350,7 +506,7 @@ int main(int argc, char *argv[])
         // Installed as a user installs it, so the program finds its own entry.
         QDir().mkpath(home.filePath(QStringLiteral("data/applications")));
         QFile::copy(QStringLiteral(QUILLMARK_DESKTOP_ENTRY), home.filePath(QStringLiteral("data/applications/quillmark.desktop")));
-        display.activate(work.windowIdText());
+        display.activate(front);
 
         ChildProcess reference;
         ChildProcess app;
@@ -362,10 +518,35 @@ int main(int argc, char *argv[])
                          qPrintable(app.errorString()));
             return 1;
         }
-        QThread::sleep(ulong(options.settleSeconds));
+        if (options.tour) {
+            quillmark::bench::WindowTour tour(display, program, app.pid());
+            if (!tour.run()) {
+                std::fprintf(stderr, "app-session: the window tour failed: %s\n", qPrintable(tour.errorString()));
+                return 1;
+            }
+            std::printf("windows opened and closed: %s\n", qPrintable(tour.closed().join(QStringLiteral(", "))));
+            display.activate(front);
+        }
+        quillmark::bench::pass(options.settleSeconds * 1000);
         std::printf("session %d min old:\n", age);
-        for (int s = 0; s < options.samples; ++s)
-            sample(app.pid(), reference.pid(), options.seconds, options.switchEvery, {&work, &drift}, display);
+        std::vector<SwitchCost> costs;
+        const std::vector<QString> windows{work.windowIdText(), drift.windowIdText()};
+        for (int s = 0; s < options.samples; ++s) {
+            const Sample quiet = measure(app.pid(), reference.pid(), options.seconds, activity, windows, display);
+            print(quiet);
+            if (options.switchEvery > 0) {
+                const Sample switching = measure(app.pid(), reference.pid(), options.seconds,
+                                                 {options.switchEvery, activity.tabEvery}, windows, display);
+                print(switching);
+                const SwitchCost cost = switchCost(quiet, switching);
+                std::printf("    one window switch above the same seconds without: CPU %.2f ms, %.1f wake-ups "
+                            "(reference clock %.1f); load average %s\n",
+                            cost.cpuMs, cost.wakeups, cost.referenceWakeups, loadAverage().constData());
+                costs.push_back(cost);
+                display.activate(front);
+            }
+        }
+        printSpread(costs);
         printMemory(app.pid(), reference.pid());
         app.stop();
     }

@@ -1,6 +1,9 @@
 #include "App/Main/QuickWindowHandle.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -12,21 +15,26 @@ namespace quillmark {
 
 namespace {
 
-/** Returns the heap pages a closed window's view freed. glibc keeps freed memory inside its heap
-    for reuse, so without this a closed window's 10-15 MiB stayed resident. Once the window's
-    deferred deletions have run; off the UI thread, since trimming walks the whole heap. */
-void giveFreedMemoryBack()
+/** Returns what a closed window's view held: the engine's compiled types that no window uses any
+    more, and the heap pages freed. glibc keeps freed memory inside its heap for reuse, so without
+    this a closed window's 10-15 MiB stayed resident. Once the window's deferred deletions have
+    run; the trim off the UI thread, since it walks the whole heap. */
+void giveFreedMemoryBack(QPointer<QQmlEngine> engine)
 {
-#if defined(__GLIBC__)
     static bool pending = false;
     if (pending || !QCoreApplication::instance())
         return;
     pending = true;
-    QTimer::singleShot(1000, QCoreApplication::instance(), [] {
+    QTimer::singleShot(1000, QCoreApplication::instance(), [engine] {
         pending = false;
+        if (engine) {
+            engine->collectGarbage();
+            engine->trimComponentCache();
+        }
+#if defined(__GLIBC__)
         QThreadPool::globalInstance()->start([] { malloc_trim(0); });
-    });
 #endif
+    });
 }
 
 } // namespace
@@ -40,8 +48,10 @@ QuickWindowHandle::QuickWindowHandle(std::unique_ptr<QQuickWindow> window, QObje
 
 QuickWindowHandle::~QuickWindowHandle()
 {
+    const QList<QQuickItem *> pages = m_window->contentItem()->childItems();
+    QPointer<QQmlEngine> engine = pages.isEmpty() ? nullptr : qmlEngine(pages.constFirst());
     m_window.reset();
-    giveFreedMemoryBack();
+    giveFreedMemoryBack(engine);
 }
 
 bool QuickWindowHandle::isVisible() const

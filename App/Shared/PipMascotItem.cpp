@@ -27,6 +27,7 @@ void PipMascotItem::setMood(const QString &text)
         return;
     m_mood = mood;
     update();
+    followBlinkTimer();
     Q_EMIT moodChanged();
 }
 
@@ -37,20 +38,26 @@ void PipMascotItem::paint(QPainter *painter)
 
 void PipMascotItem::itemChange(ItemChange change, const ItemChangeData &value)
 {
-    // Blink only while shown.
-    if (change == ItemVisibleHasChanged || change == ItemSceneChange) {
-        if (isVisible() && window())
-            m_blinkTimer.start();
-        else
-            m_blinkTimer.stop();
-    }
+    if (change == ItemVisibleHasChanged || change == ItemSceneChange)
+        followBlinkTimer();
     QQuickPaintedItem::itemChange(change, value);
+}
+
+void PipMascotItem::followBlinkTimer()
+{
+    // A blink shows only on a happy Pip that is shown; otherwise its timer would wake the
+    // application twice every 4.2 s to draw the same face.
+    const bool blinks = isVisible() && window() && m_mood == Pip::Mood::happy;
+    if (blinks == m_blinkTimer.isActive())
+        return;
+    if (blinks)
+        m_blinkTimer.start();
+    else
+        m_blinkTimer.stop();
 }
 
 void PipMascotItem::blink()
 {
-    if (m_mood == Pip::Mood::sleep)
-        return;
     setBlinking(true);
     QTimer::singleShot(blinkLengthMs, this, [this] { setBlinking(false); });
 }

@@ -8,7 +8,8 @@
 namespace quillmark {
 
 /**
- * Hosts Pip and Pip's blink: every 4.2 s while shown, a happy Pip closes its eyes for 0.12 s;
+ * Hosts Pip and Pip's blink: every 4.2 s while shown, a happy Pip closes its eyes for 0.12 s (in
+ * the other moods the blink changes nothing, and its timer is stopped);
  * each face is drawn once (PipPicture) and copied at later paints. mood is "happy", "drift" or
  * "sleep" (anything else reads as happy); the item's height is Pip's size, and frameWidth the
  * width Pip takes at it.
@@ -31,6 +32,8 @@ public:
     [[nodiscard]] QString moodText() const;
     void setMood(const QString &mood);
     [[nodiscard]] bool blinking() const { return m_blinking; }
+    /** Whether the blink's timer runs: only while a happy Pip is shown. */
+    [[nodiscard]] bool blinkScheduled() const { return m_blinkTimer.isActive(); }
     [[nodiscard]] double frameWidth() const { return pipFrameWidth(height()); }
 
     void paint(QPainter *painter) override;
@@ -44,6 +47,7 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
+    void followBlinkTimer();
     void blink();
     void setBlinking(bool blinking);
 

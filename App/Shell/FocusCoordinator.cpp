@@ -92,6 +92,8 @@ FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QO
     followTimeZone();
     m_ticker.setInterval(tickMilliseconds);
     connect(&m_ticker, &QTimer::timeout, this, &FocusCoordinator::tick);
+    for (const auto change : {&FocusModel::sessionChanged, &FocusModel::islandExpandedChanged, &FocusModel::lastErrorChanged})
+        connect(m_model.get(), change, this, &FocusCoordinator::followTickerPace);
 }
 
 FocusCoordinator::~FocusCoordinator() = default;
@@ -113,6 +115,19 @@ DailyShipModel &FocusCoordinator::islandCargo()
 void FocusCoordinator::startTicker()
 {
     m_ticker.start();
+    followTickerPace();
+}
+
+void FocusCoordinator::followTickerPace()
+{
+    // Without a session nothing shown changes each second; a wake-up a second would only watch
+    // the day, the clock, the zone and the data file, which five seconds serve as well.
+    const bool everySecond = m_model->hasSession() || m_model->islandExpanded() || m_model->pendingEnd()
+        || m_model->lastErrorIsFromRefresh() || isVisible(m_dashboardWindow) || isVisible(m_compactDashboardWindow);
+    const int interval = everySecond ? tickMilliseconds : quietTickMilliseconds;
+    // setInterval restarts a running timer: only on a change, or every call would delay the tick
+    if (m_ticker.isActive() && m_ticker.interval() != interval)
+        m_ticker.setInterval(interval);
 }
 
 void FocusCoordinator::tick()
@@ -141,6 +156,7 @@ void FocusCoordinator::tick()
     refreshDashboardIfVisible(m_compactDashboardWindow, m_compactDashboardModel.get());
     if (m_model->islandExpanded())
         islandCargo().refreshIfNeeded(m_model->session(), now());
+    followTickerPace();
 }
 
 void FocusCoordinator::followClockStep()

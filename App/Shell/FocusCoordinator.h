@@ -70,6 +70,11 @@ public:
     };
 
     static constexpr int tickMilliseconds = 1000;
+    /** The ticker's period while nothing it shows moves: no session, the island collapsed, no
+        dashboard open. It then only watches the day, the clock, the zone and the data file, and a
+        step of the clock or a new zone is still taken within seconds (a clock set under a faked
+        time sends no kernel notice). */
+    static constexpr int quietTickMilliseconds = 5000;
 
     /** Builds the focus model over the engine's database (it loads at once) and the permissions
         model. Installs nothing and starts no ticker: see SharedFocusCoordinator. */
@@ -95,7 +100,8 @@ public:
 
     /** Creates the island once, with the island's actions. */
     void installIsland();
-    /** (Re)starts the one-second ticker. */
+    /** (Re)starts the ticker: every second while a session runs, the island is expanded, a
+        dashboard is open or a failed write waits for its retry; otherwise every five seconds. */
     void startTicker();
     /** One ticker step (see the class comment for the order). */
     void tick();
@@ -163,6 +169,8 @@ private:
     /** Keeps the window in windows() until it closes. */
     std::shared_ptr<WindowHandle> trackWindow(std::unique_ptr<WindowHandle> window);
     [[nodiscard]] static bool isVisible(const std::shared_ptr<WindowHandle> &window);
+    /** Sets the ticker's period for what is shown now (see startTicker). */
+    void followTickerPace();
     [[nodiscard]] std::optional<double> dayStart(QDate day) const;
     void maintenanceDone(const focuskit::RetentionPruner::Report &report);
     void maintenanceFailed(const std::exception &failure);

@@ -107,6 +107,7 @@ void FocusCoordinator::openDashboardWindow()
         weakly([](FocusCoordinator &self, const focuskit::Session &session) { self.openSessionWindow(session); }),
     };
     m_dashboardWindow = trackWindow(m_windowFactory.openDashboard(*m_dashboardModel, std::move(actions)));
+    followTickerPace();
 }
 
 void FocusCoordinator::openCompactDashboardWindow(std::optional<QDate> day)
@@ -138,6 +139,7 @@ void FocusCoordinator::openCompactDashboardWindow(std::optional<QDate> day)
     };
     m_compactDashboardWindow =
         trackWindow(m_windowFactory.openCompactDashboard(*m_compactDashboardModel, std::move(actions)));
+    followTickerPace();
 }
 
 void FocusCoordinator::openSessionWindow(const focuskit::Session &session)

@@ -1,5 +1,6 @@
 #include "App/Tracking/IdleMonitor.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quillmark {
@@ -19,7 +20,7 @@ IdleMonitor::IdleMonitor(IdleSecondsReader idleSeconds, focuskit::Clock now, dou
 
 void IdleMonitor::start()
 {
-    m_timer.start();
+    m_timer.start(int(std::lround(m_pollIntervalSeconds * 1000)));
 }
 
 void IdleMonitor::stop()
@@ -30,6 +31,13 @@ void IdleMonitor::stop()
 void IdleMonitor::poll()
 {
     const std::optional<double> seconds = m_idleSeconds();
+    // While the user is active, idleness cannot begin before the threshold is reached: the next
+    // poll waits until then. Idle, the return of input is unforeseeable: every interval.
+    const double nextSeconds = seconds && *seconds < m_thresholdSeconds
+        ? std::max(m_pollIntervalSeconds, m_thresholdSeconds - *seconds)
+        : m_pollIntervalSeconds;
+    if (m_timer.isActive())
+        m_timer.setInterval(int(std::lround(nextSeconds * 1000)));
     if (!seconds)
         return;
     const bool idleNow = *seconds >= m_thresholdSeconds;

@@ -12,8 +12,10 @@ namespace quillmark {
 
 /**
  * Detects idleness by polling the seconds since the user's last input. Lives on the main thread.
- * The first poll comes one interval after `start`, not at once. An event is sent only when the
- * monitor's own idle state changes, and that state changes even when no handler is set.
+ * The first poll comes one interval after `start`, not at once; while the user is active the next
+ * poll comes when the threshold would be reached without further input, never sooner than one
+ * interval. An event is sent only when the monitor's own idle state changes, and that state changes
+ * even when no handler is set.
  */
 class IdleMonitor : public QObject
 {
@@ -46,6 +48,8 @@ public:
     [[nodiscard]] bool isIdle() const { return m_isIdle; }
     [[nodiscard]] double thresholdSeconds() const { return m_thresholdSeconds; }
     [[nodiscard]] double pollIntervalSeconds() const { return m_pollIntervalSeconds; }
+    /** Seconds from the last poll to the next. */
+    [[nodiscard]] double nextPollSeconds() const { return m_timer.interval() / 1000.0; }
     /** True when the last input is younger than the threshold right now. An unreadable idle time
         counts as recent input, so a broken idle source never holds the user in the idle state. */
     [[nodiscard]] bool hadRecentInput() const;

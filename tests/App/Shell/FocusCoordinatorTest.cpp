@@ -265,6 +265,30 @@ TEST_F(FocusCoordinatorTest, TheIslandsCargoFollowsOnlyWhileExpanded)
     EXPECT_EQ(coordinator().islandCargo().refreshedAt(), clock - 1);
 }
 
+TEST_F(FocusCoordinatorTest, TheTickerRunsEverySecondOnlyWhileSomethingShownMovesWithIt)
+{
+    coordinator().startTicker();
+    const auto interval = [this] { return coordinator().ticker().interval(); };
+    EXPECT_EQ(interval(), FocusCoordinator::quietTickMilliseconds); // nothing runs, nothing open
+
+    coordinator().setIslandExpanded(true);
+    EXPECT_EQ(interval(), FocusCoordinator::tickMilliseconds);
+    coordinator().setIslandExpanded(false);
+    EXPECT_EQ(interval(), FocusCoordinator::quietTickMilliseconds);
+
+    coordinator().openDashboardWindow();
+    EXPECT_EQ(interval(), FocusCoordinator::tickMilliseconds);
+    windows.opened.front()->close();
+    settle();
+    coordinator().tick();
+    EXPECT_EQ(interval(), FocusCoordinator::quietTickMilliseconds);
+
+    storeRunningSession(60, true);
+    coordinator().model().refresh();
+    EXPECT_EQ(interval(), FocusCoordinator::tickMilliseconds);
+    EXPECT_TRUE(coordinator().ticker().isActive());
+}
+
 TEST_F(FocusCoordinatorTest, TheStoredStartIsCaughtUpByTheNextTick)
 {
     coordinator();
@@ -601,7 +625,7 @@ TEST_F(FocusCoordinatorTest, TheSharedOneIsBuiltOnceAndRefusesReentry)
     EXPECT_EQ(owner->get(), shared);
     EXPECT_EQ(island.calls.count(QStringLiteral("install")), 1);
     EXPECT_TRUE(shared->ticker().isActive());
-    EXPECT_EQ(shared->ticker().interval(), 1000);
+    EXPECT_EQ(shared->ticker().interval(), FocusCoordinator::quietTickMilliseconds); // no session
 
     const QPointer<FocusCoordinator> built = shared;
     owner.reset();

@@ -78,7 +78,8 @@ TEST_F(IdleMonitorTest, RecentInputIsInputUnderTheThreshold)
 TEST(IdleMonitorTimerTest, PollsOnItsTimerOnlyWhileStarted)
 {
     int reads = 0;
-    IdleMonitor monitor([&]() -> std::optional<double> { ++reads; return 0.0; }, [] { return 0.0; }, 120, 0.01);
+    // idle: polled every interval, for the return of input
+    IdleMonitor monitor([&]() -> std::optional<double> { ++reads; return 130.0; }, [] { return 0.0; }, 120, 0.01);
     EXPECT_EQ(monitor.pollIntervalSeconds(), 0.01);
     monitor.start();
     EXPECT_EQ(reads, 0); // the first poll comes one interval later
@@ -93,4 +94,20 @@ TEST(IdleMonitorTimerTest, PollsOnItsTimerOnlyWhileStarted)
     const int readsAtStop = reads;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(reads, readsAtStop);
+}
+
+TEST_F(IdleMonitorTest, WhileActiveTheNextPollComesWhenTheThresholdWouldBeReached)
+{
+    struct Case { std::optional<double> idleSeconds; double expectedNextSeconds; };
+    monitor.start();
+    for (const Case &c : {Case{0.0, 120}, Case{30.0, 90}, Case{117.0, 5}, // never sooner than the interval
+                          Case{120.0, 5}, Case{600.0, 5}, // idle: input may come back at any moment
+                          Case{std::nullopt, 5}}) {
+        SCOPED_TRACE(c.idleSeconds.value_or(-1));
+        idleSeconds = c.idleSeconds;
+        monitor.poll();
+        EXPECT_EQ(monitor.nextPollSeconds(), c.expectedNextSeconds);
+    }
+    monitor.start();
+    EXPECT_EQ(monitor.nextPollSeconds(), 5); // a start polls one interval later
 }

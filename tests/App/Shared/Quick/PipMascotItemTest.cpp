@@ -2,6 +2,8 @@
 
 #include "tests/App/Support/TestQuick.h"
 
+#include <QQuickWindow>
+
 #include <gtest/gtest.h>
 
 using namespace quillmark;
@@ -21,6 +23,25 @@ TEST(PipMascotItemTest, MoodByNameAndFrameWidthByHeight)
     }
     pip.setHeight(33);
     EXPECT_DOUBLE_EQ(pip.frameWidth(), 31);
+}
+
+TEST(PipMascotItemTest, BlinksOnlyWhileAHappyPipIsShown)
+{
+    testsupport::testQuickApplication();
+    QQuickWindow window;
+    PipMascotItem pip;
+    EXPECT_FALSE(pip.blinkScheduled()); // in no window
+    pip.setParentItem(window.contentItem());
+    EXPECT_TRUE(pip.blinkScheduled());
+    struct Case { const char *mood; bool blinks; };
+    for (const Case &c : {Case{"drift", false}, Case{"sleep", false}, Case{"happy", true}}) {
+        SCOPED_TRACE(c.mood);
+        pip.setMood(QString::fromLatin1(c.mood));
+        EXPECT_EQ(pip.blinkScheduled(), c.blinks);
+    }
+    pip.setVisible(false);
+    EXPECT_FALSE(pip.blinkScheduled());
+    pip.setParentItem(nullptr);
 }
 
 } // namespace

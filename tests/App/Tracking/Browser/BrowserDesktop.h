@@ -133,8 +133,14 @@ public:
 
     bool start(BrowserDesktop &desktop, Family family, const QStringList &urls)
     {
-        const QString profile = desktop.homePath(family == Family::chromium ? QStringLiteral("chromium-profile")
-                                                                            : QStringLiteral("firefox-profile"));
+        return start(desktop.environment(), desktop.homePath(QString()), family, urls);
+    }
+
+    /** Starts the browser in environment with its profile in a new folder of home. */
+    bool start(const QProcessEnvironment &environment, const QString &home, Family family, const QStringList &urls)
+    {
+        const QString profile = QDir(home).filePath(family == Family::chromium ? QStringLiteral("chromium-profile")
+                                                                               : QStringLiteral("firefox-profile"));
         QStringList arguments;
         QString program;
         if (family == Family::chromium) {
@@ -152,7 +158,7 @@ public:
                 return false;
             arguments = {"--no-remote", "--new-instance", "--profile", profile};
         }
-        return m_process.start(program, arguments + urls, desktop.environment());
+        return m_process.start(program, arguments + urls, environment);
     }
 
     [[nodiscard]] qint64 pid() const { return m_process.pid(); }
