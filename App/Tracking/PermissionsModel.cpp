@@ -44,13 +44,7 @@ void PermissionsModel::refresh()
     storeTrackingUnavailableReason(reason.value_or(QString()));
     const QString blindSpots = m_deps.trackingBlindSpots ? m_deps.trackingBlindSpots() : QString();
     storeTrackingBlindSpots(blindSpots);
-    const std::optional<int> shellVersion =
-        m_deps.gnomeShellMajorVersion ? m_deps.gnomeShellMajorVersion() : std::nullopt;
-    const bool installed = shellVersion && GnomeShellExtension::isInstalled(*shellVersion);
-    const bool missed = m_deps.trackingMissedAnApp && m_deps.trackingMissedAnApp();
-    // Reporting: installed, and tracking has nothing it cannot see.
-    storeShellExtension(
-        ::quillmark::shellExtensionState(shellVersion, installed, installed && blindSpots.isEmpty(), missed), {});
+    refreshShellExtension();
     QList<BrowserPermission> browsers;
     for (const InstalledBrowsers::Entry &entry : InstalledBrowsers::list(m_deps.running)) {
         if (entry.isRunning)
@@ -60,6 +54,30 @@ void PermissionsModel::refresh()
     }
     storeBrowsers(browsers);
     refreshNotificationStatus();
+}
+
+void PermissionsModel::refreshShellExtension()
+{
+    const auto store = [this](const QString &error) {
+        const bool installed = m_shellMajorVersion && GnomeShellExtension::isInstalled(*m_shellMajorVersion);
+        const bool missed = m_deps.trackingMissedAnApp && m_deps.trackingMissedAnApp();
+        // Reporting: installed, and tracking has nothing it cannot see.
+        storeShellExtension(::quillmark::shellExtensionState(m_shellMajorVersion, installed,
+                                                             installed && m_trackingBlindSpots.isEmpty(), missed),
+                            error);
+    };
+    store({});
+    if (!m_deps.readGnomeShellMajorVersion)
+        return;
+    // The Shell may be slow or hung: the rest of the page does not wait for it.
+    const quint64 request = ++m_shellVersionRequests;
+    m_deps.readGnomeShellMajorVersion(this, [this, request, store](std::optional<int> version) {
+        if (request != m_shellVersionRequests)
+            return;
+        m_shellMajorVersion = version;
+        // An install error shown since the refresh stays.
+        store(m_shellExtensionError);
+    });
 }
 
 void PermissionsModel::refreshNotificationStatus()
@@ -195,8 +213,7 @@ void PermissionsModel::storeTrackingUnavailableReason(const QString &reason)
 
 void PermissionsModel::installShellExtension()
 {
-    const std::optional<int> shellVersion =
-        m_deps.gnomeShellMajorVersion ? m_deps.gnomeShellMajorVersion() : std::nullopt;
+    const std::optional<int> shellVersion = m_shellMajorVersion;
     if (!shellVersion || !GnomeShellExtension::formatFor(*shellVersion))
         return;
     if (const std::optional<QString> error = GnomeShellExtension::writeFiles(*shellVersion)) {
