@@ -45,15 +45,35 @@ void PermissionsModel::refresh()
     const QString blindSpots = m_deps.trackingBlindSpots ? m_deps.trackingBlindSpots() : QString();
     storeTrackingBlindSpots(blindSpots);
     refreshShellExtension();
-    QList<BrowserPermission> browsers;
+    refreshBrowsers();
+    refreshNotificationStatus();
+}
+
+void PermissionsModel::refreshBrowsers()
+{
+    // The list shows once every status has come, and only the newest refresh's.
+    const quint64 request = ++m_browserRequests;
+    auto browsers = std::make_shared<QList<BrowserPermission>>();
     for (const InstalledBrowsers::Entry &entry : InstalledBrowsers::list(m_deps.running)) {
         if (entry.isRunning)
             m_launchFailed.remove(entry.bundleID); // started some other way
-        browsers.append(BrowserPermission{entry, m_deps.automation.status(entry.bundleID),
-                                          m_launchFailed.contains(entry.bundleID)});
+        browsers->append(BrowserPermission{entry, AutomationPermission::Status::unknown,
+                                           m_launchFailed.contains(entry.bundleID)});
     }
-    storeBrowsers(browsers);
-    refreshNotificationStatus();
+    if (browsers->isEmpty()) {
+        storeBrowsers({});
+        return;
+    }
+    auto left = std::make_shared<qsizetype>(browsers->size());
+    QPointer<PermissionsModel> self(this);
+    for (qsizetype i = 0; i < browsers->size(); ++i) {
+        m_deps.automation.readStatus(browsers->at(i).entry.bundleID,
+                                     [self, request, browsers, left, i](AutomationPermission::Status status) {
+                                         (*browsers)[i].status = status;
+                                         if (--*left == 0 && self && request == self->m_browserRequests)
+                                             self->storeBrowsers(*browsers);
+                                     });
+    }
 }
 
 void PermissionsModel::refreshShellExtension()
@@ -135,12 +155,15 @@ void PermissionsModel::waitForLaunch(const BrowserPermission &browser, int check
     QTimer::singleShot(m_launchCheckMs, this, [self, browser, checksLeft, done]() {
         if (!self)
             return;
-        const bool answering =
-            self->m_deps.automation.status(browser.entry.bundleID) != AutomationPermission::Status::targetNotRunning;
-        if (answering || checksLeft <= 1)
-            self->ask(browser, done);
-        else
-            self->waitForLaunch(browser, checksLeft - 1, done);
+        self->m_deps.automation.readStatus(browser.entry.bundleID, [self, browser, checksLeft,
+                                                                    done](AutomationPermission::Status status) {
+            if (!self)
+                return;
+            if (status != AutomationPermission::Status::targetNotRunning || checksLeft <= 1)
+                self->ask(browser, done);
+            else
+                self->waitForLaunch(browser, checksLeft - 1, done);
+        });
     });
 }
 

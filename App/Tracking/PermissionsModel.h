@@ -97,7 +97,8 @@ public:
     /** Called by setTrackingEnabled with the value just set, even when it did not change. */
     std::function<void(bool)> onTrackingChanged;
 
-    /** Re-reads every field; the notification status and GNOME Shell's version arrive later. */
+    /** Re-reads every field; the browsers' statuses, the notification status and GNOME Shell's
+        version arrive later. */
     Q_INVOKABLE void refresh();
     /** Re-reads the notification status without blocking. */
     Q_INVOKABLE void refreshNotificationStatus();
@@ -138,6 +139,7 @@ Q_SIGNALS:
 private:
     void storeTrackingEnabled(bool on);
     void storeBrowsers(const QList<BrowserPermission> &browsers);
+    void refreshBrowsers();
     void storeNotifications(NotificationPermission::Status status);
     void storeLaunchAtLogin(bool on);
     void storeTrackingUnavailableReason(const QString &reason);
@@ -151,6 +153,7 @@ private:
     int m_launchCheckMs;
     bool m_trackingEnabled = false;
     QList<BrowserPermission> m_browsers;
+    quint64 m_browserRequests = 0;
     QSet<QString> m_launchFailed; // bundle IDs
     NotificationPermission::Status m_notifications = NotificationPermission::Status::notDetermined;
     bool m_launchAtLogin = false;
