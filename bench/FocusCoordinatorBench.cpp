@@ -6,23 +6,17 @@
 //   not stale. Each tick is one second later than the one before. Target: under 2 ms.
 //   Tick/90/0: the same without a running session: what the tick costs besides the live outcome.
 
-#include "App/Platform/LaunchAtLogin.h"
 #include "App/Shell/FocusCoordinator.h"
 #include "App/Shell/Settings.h"
-#include "App/Tracking/AutomationPermission.h"
-#include "App/Tracking/BrowserConsentStore.h"
 #include "App/Tracking/TrackingEngine.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Rollups/CalendarDay.h"
-#include "FocusKit/Tracking/ActivitySource.h"
 #include "bench/ActivityHistory.h"
-#include "tests/App/Fakes/FakeAccessibilityConsentPrompt.h"
-#include "tests/App/Fakes/FakeBrowserAccessibility.h"
 #include "tests/App/Fakes/FakeIslandHost.h"
-#include "tests/App/Fakes/FakeNotificationPermission.h"
 #include "tests/App/Fakes/FakeNotificationSink.h"
-#include "tests/App/Fakes/FakeRunningApplications.h"
 #include "tests/App/Fakes/FakeWindowFactory.h"
+#include "tests/App/Fakes/SilentActivitySource.h"
+#include "tests/App/Support/DesktopPermissions.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -35,13 +29,6 @@ using namespace quillmark;
 using namespace focuskit::benchmarks;
 
 namespace {
-
-class SilentActivitySource : public focuskit::ActivitySource
-{
-public:
-    void start() override {}
-    void stop() override {}
-};
 
 void Tick(benchmark::State &state)
 {
@@ -64,20 +51,11 @@ void Tick(benchmark::State &state)
     settings.setLastMaintenanceDay(focuskit::CalendarDay::key(now, calendar)); // ran earlier today
     SilentActivitySource source;
     TrackingEngine engine(database, source, now);
-    FakeRunningApplications running;
-    BrowserConsentStore consents(settings.store());
-    FakeBrowserAccessibility accessibility;
-    FakeAccessibilityConsentPrompt prompt;
-    AutomationPermission automation(consents, accessibility, prompt);
-    FakeNotificationPermission notificationPermission;
-    LaunchAtLogin launchAtLogin(QStringLiteral("/usr/bin/quillmark"), {home.filePath(QStringLiteral("autostart"))});
+    test::DesktopPermissions desktop(settings.store(), home.filePath(QStringLiteral("autostart")));
     FakeWindowFactory windows;
     FakeIslandHost island;
     FakeNotificationSink notifications;
-    FocusCoordinator coordinator(
-        engine, {settings, windows, island, notifications,
-                 PermissionsModel::Dependencies{settings.store(), running, automation, notificationPermission, launchAtLogin},
-                 {}, calendar});
+    FocusCoordinator coordinator(engine, {settings, windows, island, notifications, desktop.dependencies(), {}, calendar});
     coordinator.installIsland();
     coordinator.openDashboardWindow();
     if (coordinator.model().hasSession() != bool(state.range(1)) || !coordinator.dashboardModel()->snapshot()) {

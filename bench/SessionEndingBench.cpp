@@ -17,10 +17,9 @@
 #include "FocusKit/Rollups/SessionEnding.h"
 #include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/DatabaseQueue.h"
-#include "FocusKit/Storage/Migrator.h"
-#include "FocusKit/Storage/Schema.h"
 #include "FocusKit/Tracking/IntervalWriter.h"
 #include "bench/ActivityHistory.h"
+#include "tests/Support/MigratedDatabase.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -43,9 +42,7 @@ public:
     {
         QDir(m_dir.path()).mkpath(QStringLiteral("Quillmark"));
         queue = std::make_unique<DatabaseQueue>(Connection::openFile(path()));
-        Migrator migrator;
-        Schema::registerMigrations(migrator);
-        migrator.migrate(*queue);
+        focuskit::testing::migrate(*queue);
         queue->write([&](Connection &db) { m_history.addDays(db, days, sessions, keepAll); });
     }
 

@@ -3,9 +3,20 @@
 #include "App/Shared/CountText.h"
 #include "App/Shared/DurationFormat.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace quillmark::BehaviourText {
+
+namespace {
+
+QString translated(const char *text, int count = -1)
+{
+    return QCoreApplication::translate("BehaviourText", text, nullptr, count);
+}
+
+} // namespace
 
 qint64 minutes(double seconds)
 {
@@ -14,7 +25,7 @@ qint64 minutes(double seconds)
 
 QString subtitle(focuskit::DashboardSnapshot::Range range)
 {
-    return QStringLiteral("Last %1 days · completed sessions").arg(focuskit::DashboardSnapshot::days(range));
+    return translated("Last %n days · completed sessions", focuskit::DashboardSnapshot::days(range));
 }
 
 QString holdValue(const focuskit::Distribution &hold)
@@ -24,33 +35,33 @@ QString holdValue(const focuskit::Distribution &hold)
 
 QString holdDetail(const focuskit::Distribution &hold)
 {
-    return QStringLiteral("half your runs end between %1 and %2 · %3")
+    return translated("half your runs end between %1 and %2 · %3")
         .arg(minutes(hold.p25))
         .arg(minutes(hold.p75))
-        .arg(formatCount(hold.count, QStringLiteral("run"), QStringLiteral("runs")));
+        .arg(countText("BehaviourText", "%n run", "%n runs", hold.count));
 }
 
 QString survivalText(const focuskit::DashboardSnapshot::Behaviour &behaviour)
 {
     if (!behaviour.hold || !behaviour.medianBreakMinute)
         return {};
-    return QStringLiteral("By minute %1 of a session, half of them have already broken once.")
+    return translated("By minute %1 of a session, half of them have already broken once.")
         .arg(*behaviour.medianBreakMinute);
 }
 
 QString averageVisitText(const focuskit::WhatBreaksYou::Thief &thief)
 {
-    return formatCompactDuration(thief.averageSeconds) + QStringLiteral(" average visit");
+    return translated("%1 average visit").arg(formatCompactDuration(thief.averageSeconds));
 }
 
 QString breaksText(const focuskit::WhatBreaksYou::Thief &thief, int totalBreaks)
 {
-    return QStringLiteral("%1 of %2").arg(thief.breaks).arg(totalBreaks);
+    return translated("%1 of %2").arg(thief.breaks).arg(totalBreaks);
 }
 
 QString breaksHelp(const focuskit::WhatBreaksYou::Thief &thief, int totalBreaks)
 {
-    return QStringLiteral("Ended ") + breaksText(thief, totalBreaks) + QStringLiteral(" interrupted focus runs");
+    return translated("Ended %1 interrupted focus runs").arg(breaksText(thief, totalBreaks));
 }
 
 } // namespace quillmark::BehaviourText

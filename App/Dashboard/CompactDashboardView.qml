@@ -49,17 +49,14 @@ Rectangle {
                 spacing: 2
                 PlainLabel {
                     text: qsTr("Insights")
-                    font.family: Theme.title.family
-                    font.pixelSize: 17
-                    font.weight: Font.DemiBold
+                    font: Theme.semibold(Theme.title)
                     color: Theme.textPrimary
                 }
                 PlainLabel {
                     Layout.fillWidth: true
                     text: qsTr("Quillmark · your focus, at a glance")
                     elide: Text.ElideRight
-                    font.family: Theme.caption.family
-                    font.pixelSize: 10
+                    font: Theme.footnote
                     color: Theme.textSecondary
                 }
             }
@@ -133,7 +130,7 @@ Rectangle {
                 objectName: "sessionButton"
                 text: root.presenter.sessionButtonText
                 symbol: root.presenter.sessionButtonSymbol
-                fontSize: 11
+                font: Theme.semibold(Theme.caption)
                 radius: 8
                 leftPadding: 13
                 rightPadding: 13
@@ -169,7 +166,6 @@ Rectangle {
                     visible: root.presenter.showsError
                     text: qsTr("Couldn’t refresh your activity. Try refreshing again.")
                     error: root.presenter.lastError
-                    fontSize: 11
                 }
                 DailyShipView {
                     objectName: "cargo"
@@ -230,8 +226,7 @@ Rectangle {
                 Layout.fillWidth: true
                 text: qsTr("A little focus goes a long way.")
                 elide: Text.ElideRight
-                font.family: Theme.caption.family
-                font.pixelSize: 10
+                font: Theme.footnote
                 color: Theme.textSecondary
             }
             AbstractButton {
@@ -248,9 +243,7 @@ Rectangle {
                     opacity: fullDashboard.pressed ? 0.6 : 1
                     PlainLabel {
                         text: fullDashboard.text
-                        font.family: Theme.caption.family
-                        font.pixelSize: 10
-                        font.weight: Font.Medium
+                        font: Theme.medium(Theme.footnote)
                         color: Theme.textSecondary
                     }
                     SymbolIcon {

@@ -17,9 +17,9 @@ Rectangle {
 
     ColumnLayout {
         id: column
-        x: 14
-        y: 14
-        width: parent.width - 28
+        x: Theme.panelPadding
+        y: Theme.panelPadding
+        width: parent.width - 2 * Theme.panelPadding
         spacing: 0
 
         Collapsible {
@@ -35,16 +35,13 @@ Rectangle {
                 PlainLabel {
                     Layout.fillWidth: true
                     text: qsTr("Your goals")
-                    font.family: Theme.body.family
-                    font.pixelSize: 12
-                    font.weight: Font.DemiBold
+                    font: Theme.semibold(Theme.callout)
                     color: Theme.textPrimary
                 }
                 PlainLabel {
                     objectName: "goalCount"
                     text: root.presenter.goalCountText
-                    font.family: Theme.caption.family
-                    font.pixelSize: 10
+                    font: Theme.footnote
                     color: Theme.textSecondary
                 }
             }
@@ -62,8 +59,7 @@ Rectangle {
                 Layout.fillWidth: true
                 text: qsTr("Save a goal to make your next session easier to start.")
                 wrapMode: Text.Wrap
-                font.family: Theme.callout.family
-                font.pixelSize: 11
+                font: Theme.caption
                 color: Theme.textSecondary
             }
             Repeater {
@@ -75,8 +71,7 @@ Rectangle {
             PlainTextButton {
                 objectName: "manageGoals"
                 text: qsTr("Manage all goals")
-                font.pixelSize: 11
-                font.weight: Font.Medium
+                font: Theme.medium(Theme.caption)
                 color: Theme.accent
                 onClicked: root.presenter.openGoals()
             }

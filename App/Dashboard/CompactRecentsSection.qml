@@ -16,15 +16,13 @@ ColumnLayout {
         PlainLabel {
             Layout.fillWidth: true
             text: qsTr("Recent sessions")
-            font.family: Theme.body.family
-            font.pixelSize: 12
-            font.weight: Font.DemiBold
+            font: Theme.semibold(Theme.callout)
             color: Theme.textPrimary
         }
         PlainTextButton {
             objectName: "viewAllSessions"
             text: qsTr("View all")
-            font.pixelSize: 10
+            font: Theme.footnote
             color: Theme.textSecondary
             onClicked: root.presenter.openDetailed()
         }
@@ -47,15 +45,12 @@ ColumnLayout {
             spacing: 3
             PlainLabel {
                 text: qsTr("A little time for what matters.")
-                font.family: Theme.body.family
-                font.pixelSize: 12
-                font.weight: Font.Medium
+                font: Theme.medium(Theme.callout)
                 color: Theme.textPrimary
             }
             PlainLabel {
                 text: qsTr("Your finished sessions will appear here.")
-                font.family: Theme.caption.family
-                font.pixelSize: 10
+                font: Theme.footnote
                 color: Theme.textSecondary
             }
         }

@@ -54,9 +54,7 @@ AbstractButton {
                 text: root.title
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                font.family: Theme.callout.family
-                font.pixelSize: 11
-                font.weight: Font.Medium
+                font: Theme.medium(Theme.caption)
                 color: Theme.textPrimary
             }
             PlainLabel {
@@ -64,7 +62,7 @@ AbstractButton {
                 text: root.startText
                 elide: Text.ElideRight
                 font.family: Theme.eyebrow.family
-                font.pixelSize: 9
+                font.pixelSize: Theme.eyebrow.pixelSize
                 color: Theme.textSecondary
             }
         }
@@ -92,7 +90,7 @@ AbstractButton {
                 Layout.alignment: Qt.AlignRight
                 text: root.focusedText
                 font.family: Theme.metricNumber.family
-                font.pixelSize: 12
+                font.pixelSize: Theme.callout.pixelSize
                 font.weight: Font.DemiBold
                 color: Theme.textPrimary
             }
@@ -100,7 +98,7 @@ AbstractButton {
                 Layout.alignment: Qt.AlignRight
                 text: qsTr("focused")
                 font.family: Theme.eyebrow.family
-                font.pixelSize: 9
+                font.pixelSize: Theme.eyebrow.pixelSize
                 color: Theme.textSecondary
             }
         }

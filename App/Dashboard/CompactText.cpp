@@ -5,6 +5,8 @@
 #include "App/Shared/Palette.h"
 #include "App/Shared/ShownName.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,12 +33,12 @@ double focusedShare(const focuskit::RangeQuery::Totals &today)
 
 QString loggedText(const focuskit::RangeQuery::Totals &today)
 {
-    return formatCompactDuration(double(today.logged)) + QStringLiteral(" logged");
+    return QCoreApplication::translate("CompactText", "%1 logged").arg(formatCompactDuration(double(today.logged)));
 }
 
 QString driftText(const focuskit::RangeQuery::Totals &today)
 {
-    return formatCompactDuration(double(today.drift)) + QStringLiteral(" drift");
+    return QCoreApplication::translate("CompactText", "%1 drift").arg(formatCompactDuration(double(today.drift)));
 }
 
 QString sessionTitle(const focuskit::DashboardSnapshot::Recent &recent)
@@ -45,7 +47,7 @@ QString sessionTitle(const focuskit::DashboardSnapshot::Recent &recent)
         return shownName(*recent.session.title);
     if (recent.goal)
         return shownName(recent.goal->name);
-    return QStringLiteral("Focus session");
+    return QCoreApplication::translate("CompactText", "Focus session");
 }
 
 QString startText(double startedAt, const QTimeZone &zone, const QLocale &locale)

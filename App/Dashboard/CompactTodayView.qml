@@ -11,7 +11,7 @@ Rectangle {
     required property CompactTodayModel model
 
     implicitHeight: column.implicitHeight + 28
-    radius: 14
+    radius: Theme.cardRadius
     color: Theme.surface
     border.width: 1
     border.color: Qt.rgba(Theme.stroke.r, Theme.stroke.g, Theme.stroke.b, 0.8)
@@ -25,17 +25,14 @@ Rectangle {
         spacing: 6
         PlainLabel {
             text: figure.value
-            font.family: Theme.statNumber.family
-            font.pixelSize: 22
-            font.weight: Font.Medium
+            font: Theme.figureNumber
             color: Theme.textPrimary
         }
         PlainLabel {
             Layout.fillWidth: true
             text: figure.label
             elide: Text.ElideRight
-            font.family: Theme.caption.family
-            font.pixelSize: 10
+            font: Theme.footnote
             color: Theme.textSecondary
         }
     }
@@ -47,9 +44,9 @@ Rectangle {
 
     ColumnLayout {
         id: column
-        x: 14
-        y: 14
-        width: parent.width - 28
+        x: Theme.panelPadding
+        y: Theme.panelPadding
+        width: parent.width - 2 * Theme.panelPadding
         spacing: 10
 
         RowLayout {
@@ -58,9 +55,7 @@ Rectangle {
                 objectName: "todayTitle"
                 Layout.alignment: Qt.AlignBaseline
                 text: qsTr("Today")
-                font.family: Theme.title.family
-                font.pixelSize: 20
-                font.weight: Font.DemiBold
+                font: Theme.panelTitle
                 color: Theme.textPrimary
             }
             Item { Layout.fillWidth: true }
@@ -68,8 +63,7 @@ Rectangle {
                 objectName: "todayDate"
                 Layout.alignment: Qt.AlignBaseline
                 text: root.model.dateText
-                font.family: Theme.caption.family
-                font.pixelSize: 10
+                font: Theme.footnote
                 color: Theme.textSecondary
             }
         }
@@ -84,7 +78,7 @@ Rectangle {
                     objectName: "focusedTime"
                     text: root.model.focusedText
                     font.family: Theme.displayNumber.family
-                    font.pixelSize: 30
+                    font.pixelSize: Theme.largeNumber.pixelSize
                     font.weight: Font.DemiBold
                     font.letterSpacing: -1
                     color: Theme.accent
@@ -92,8 +86,7 @@ Rectangle {
                 PlainLabel {
                     Layout.fillWidth: true
                     text: qsTr("Focused time")
-                    font.family: Theme.caption.family
-                    font.pixelSize: 10
+                    font: Theme.footnote
                     color: Theme.textSecondary
                 }
             }
@@ -140,7 +133,7 @@ Rectangle {
                 PlainLabel {
                     text: root.model.loggedText
                     font.family: Theme.eyebrow.family
-                    font.pixelSize: 9
+                    font.pixelSize: Theme.eyebrow.pixelSize
                     color: Theme.textSecondary
                 }
             }
@@ -153,7 +146,7 @@ Rectangle {
             PlainLabel {
                 text: root.model.driftText
                 font.family: Theme.eyebrow.family
-                font.pixelSize: 9
+                font.pixelSize: Theme.eyebrow.pixelSize
                 color: Theme.textSecondary
             }
             Item { Layout.fillWidth: true }
@@ -175,7 +168,7 @@ Rectangle {
                 PlainLabel {
                     text: qsTr("Session in progress")
                     font.family: Theme.eyebrow.family
-                    font.pixelSize: 9
+                    font.pixelSize: Theme.eyebrow.pixelSize
                     color: Theme.accent
                 }
             }

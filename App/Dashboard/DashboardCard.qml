@@ -16,19 +16,19 @@ Rectangle {
 
     Layout.fillWidth: true
     Layout.fillHeight: fillsHeight
-    implicitWidth: column.implicitWidth + 40
-    implicitHeight: column.implicitHeight + 40
-    radius: 14
+    implicitWidth: column.implicitWidth + 2 * Theme.cardPadding
+    implicitHeight: column.implicitHeight + 2 * Theme.cardPadding
+    radius: Theme.cardRadius
     color: Theme.surface
     border.width: 1
     border.color: Qt.rgba(Theme.stroke.r, Theme.stroke.g, Theme.stroke.b, 0.45)
 
     ColumnLayout {
         id: column
-        x: 20
-        y: 20
-        width: parent.width - 40
-        spacing: 16
+        x: Theme.cardPadding
+        y: Theme.cardPadding
+        width: parent.width - 2 * Theme.cardPadding
+        spacing: Theme.blockSpacing
 
         RowLayout {
             Layout.fillWidth: true
@@ -70,7 +70,7 @@ Rectangle {
         ColumnLayout {
             id: body
             Layout.fillWidth: true
-            spacing: 16
+            spacing: Theme.blockSpacing
         }
     }
 }

@@ -9,7 +9,7 @@ ColumnLayout {
 
     required property DashboardPresenter presenter
 
-    spacing: 20
+    spacing: Theme.cardGap
 
     TodayStrip {
         objectName: "todayStrip"
@@ -22,7 +22,7 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         Layout.fillHeight: false
-        spacing: 16
+        spacing: Theme.blockSpacing
         ScoreCard {
             objectName: "scoreCard"
             Layout.preferredWidth: 1
@@ -42,7 +42,7 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         Layout.fillHeight: false
-        spacing: 16
+        spacing: Theme.blockSpacing
         GoalsGlance {
             objectName: "goalsGlance"
             Layout.preferredWidth: 1

@@ -9,7 +9,6 @@ RowLayout {
 
     required property string text
     required property string error
-    property real fontSize: 10.5
 
     spacing: 5
     Accessible.role: Accessible.StaticText
@@ -24,16 +23,15 @@ RowLayout {
         id: hover
     }
     SymbolIcon {
-        Layout.preferredWidth: Math.round(root.fontSize) + 1
-        Layout.preferredHeight: Math.round(root.fontSize) + 1
+        Layout.preferredWidth: Theme.caption.pixelSize + 1
+        Layout.preferredHeight: Theme.caption.pixelSize + 1
         name: "exclamationmark.circle"
         color: Theme.driftText
     }
     PlainLabel {
         objectName: "errorText"
         text: root.text
-        font.family: Theme.caption.family
-        font.pixelSize: Math.round(root.fontSize)
+        font: Theme.caption
         color: Theme.driftText
     }
 }

@@ -27,9 +27,7 @@ RowLayout {
         PlainLabel {
             objectName: "headerTitle"
             text: qsTr("Insights")
-            font.family: Theme.title.family
-            font.pixelSize: 23
-            font.weight: Font.DemiBold
+            font: Theme.windowTitle
             color: Theme.textPrimary
         }
         // The green dot sits in the line's padding: a hidden item in a row layout kept its space

@@ -3,12 +3,16 @@
 #include "App/Shared/DateText.h"
 #include "App/Shared/ShownName.h"
 
+#include <QCoreApplication>
+
 namespace quillmark::DashboardHeaderText {
 
 QString subtitle(const std::optional<focuskit::DashboardSnapshot> &snapshot, double now, const QTimeZone &zone)
 {
     if (showsRunning(snapshot))
-        return QStringLiteral("In session · ") + shownName(snapshot->running->title.value_or(QStringLiteral("Focus")));
+        return QCoreApplication::translate("DashboardHeaderText", "In session · %1")
+            .arg(shownName(
+                snapshot->running->title.value_or(QCoreApplication::translate("DashboardHeaderText", "Focus"))));
     return DateText::weekdayDayMonth(snapshot ? snapshot->generatedAt : now, zone);
 }
 
@@ -19,7 +23,8 @@ bool showsRunning(const std::optional<focuskit::DashboardSnapshot> &snapshot)
 
 QString sessionButtonText(const std::optional<focuskit::DashboardSnapshot> &snapshot)
 {
-    return showsRunning(snapshot) ? QStringLiteral("View session") : QStringLiteral("Start a session");
+    return showsRunning(snapshot) ? QCoreApplication::translate("DashboardHeaderText", "View session")
+                                  : QCoreApplication::translate("DashboardHeaderText", "Start a session");
 }
 
 QString sessionButtonSymbol(const std::optional<focuskit::DashboardSnapshot> &snapshot)
@@ -29,7 +34,8 @@ QString sessionButtonSymbol(const std::optional<focuskit::DashboardSnapshot> &sn
 
 QString rangeName(focuskit::DashboardSnapshot::Range range)
 {
-    return QStringLiteral("Last %1 days").arg(focuskit::DashboardSnapshot::days(range));
+    return QCoreApplication::translate("DashboardHeaderText", "Last %n days", nullptr,
+                                       focuskit::DashboardSnapshot::days(range));
 }
 
 } // namespace quillmark::DashboardHeaderText

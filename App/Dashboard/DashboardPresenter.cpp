@@ -10,6 +10,7 @@
 #include "FocusKit/Facade/AppDatabase.h"
 #include "App/Shared/StorageFailure.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -135,7 +136,7 @@ void DashboardPresenter::present(const std::optional<focuskit::DashboardSnapshot
         m_unlogged.setCandidates(snapshot->suggestions);
         m_activities.setActivities(snapshot->activities, snapshot->range);
         m_compactActivities.setActivities(snapshot->activities, snapshot->range);
-        shown.goalCountText = QStringLiteral("%1 active").arg(snapshot->goals.size());
+        shown.goalCountText = QCoreApplication::translate("DashboardPresenter", "%1 active").arg(snapshot->goals.size());
         shown.hasSuggestions = !snapshot->suggestions.empty();
     }
     shown.subtitle = DashboardHeaderText::subtitle(snapshot, m_model.database().now(), zone);

@@ -10,8 +10,8 @@ AbstractButton {
     required property string symbol
     property color ink: Theme.onAccent
     property real radius: 9
-    property real fontSize: 11.5
 
+    font: Theme.semibold(Theme.callout)
     focusPolicy: Qt.TabFocus
     leftPadding: 12
     rightPadding: 12
@@ -30,16 +30,14 @@ AbstractButton {
     contentItem: RowLayout {
         spacing: 6
         SymbolIcon {
-            Layout.preferredWidth: Math.round(root.fontSize)
-            Layout.preferredHeight: Math.round(root.fontSize)
+            Layout.preferredWidth: root.font.pixelSize
+            Layout.preferredHeight: root.font.pixelSize
             name: root.symbol
             color: root.ink
         }
         PlainLabel {
             text: root.text
-            font.family: Theme.body.family
-            font.pixelSize: Math.round(root.fontSize)
-            font.weight: Font.DemiBold
+            font: root.font
             color: root.ink
         }
     }

@@ -27,8 +27,8 @@ Rectangle {
 
         DashboardHeader {
             Layout.fillWidth: true
-            Layout.leftMargin: 28
-            Layout.rightMargin: 28
+            Layout.leftMargin: Theme.pageMargin
+            Layout.rightMargin: Theme.pageMargin
             Layout.topMargin: 24
             Layout.bottomMargin: 20
             presenter: root.presenter
@@ -46,7 +46,7 @@ Rectangle {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             contentWidth: width
-            contentHeight: column.implicitHeight + 56
+            contentHeight: column.implicitHeight + 2 * Theme.pageMargin
             ScrollBar.vertical: ScrollBar {}
             KeyScroller {
                 flickable: scroller
@@ -54,10 +54,10 @@ Rectangle {
 
             ColumnLayout {
                 id: column
-                x: 28
-                y: 28
-                width: scroller.width - 56
-                spacing: 20
+                x: Theme.pageMargin
+                y: Theme.pageMargin
+                width: scroller.width - 2 * Theme.pageMargin
+                spacing: Theme.cardGap
 
                 DashboardErrorLine {
                     objectName: "errorLine"

@@ -2,6 +2,8 @@
 
 #include "App/Shared/Palette.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -58,12 +60,14 @@ QString toggleText(int total, bool showingAll)
 {
     if (total <= collapsedRows)
         return {};
-    return showingAll ? QStringLiteral("Show less") : QStringLiteral("All %1 categories").arg(total);
+    return showingAll ? QCoreApplication::translate("DonutRules", "Show less")
+                      : QCoreApplication::translate("DonutRules", "All %n categories", nullptr, total);
 }
 
 QString subtitle(focuskit::DashboardSnapshot::Range range)
 {
-    return QStringLiteral("All tracked activity · last %1 days").arg(focuskit::DashboardSnapshot::days(range));
+    return QCoreApplication::translate("DonutRules", "All tracked activity · last %n days", nullptr,
+                                       focuskit::DashboardSnapshot::days(range));
 }
 
 } // namespace quillmark::DonutRules

@@ -2,9 +2,20 @@
 
 #include "App/Shared/DurationFormat.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace quillmark::GoalProgressText {
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("GoalProgressText", text);
+}
+
+} // namespace
 
 using focuskit::TargetUnit;
 
@@ -19,15 +30,15 @@ QString progressText(const focuskit::DashboardSnapshot::GoalProgress &progress)
 {
     const focuskit::Goal &goal = progress.goal;
     if (goal.targetUnit == TargetUnit::count) {
-        const QString label = goal.targetLabel.value_or(QStringLiteral("done"));
+        const QString label = goal.targetLabel.value_or(translated("done"));
         if (goal.targetAmount)
-            return QStringLiteral("%1 of %2 %3").arg(progress.countProgress).arg(*goal.targetAmount).arg(label);
-        return QStringLiteral("%1 %2").arg(progress.countProgress).arg(label);
+            return translated("%1 of %2 %3").arg(progress.countProgress).arg(*goal.targetAmount).arg(label);
+        return translated("%1 %2").arg(progress.countProgress).arg(label);
     }
     const QString focused = formatCompactDuration(double(progress.focusedSeconds));
     if (goal.targetAmount)
-        return focused + QStringLiteral(" of ") + formatCompactDuration(double(*goal.targetAmount));
-    return focused + QStringLiteral(" focused");
+        return translated("%1 of %2").arg(focused, formatCompactDuration(double(*goal.targetAmount)));
+    return translated("%1 focused").arg(focused);
 }
 
 double fill(const focuskit::DashboardSnapshot::GoalProgress &progress, qint64 amount)

@@ -65,7 +65,7 @@ QString AddWorkTargetModel::websiteProblem() const
         return {};
     const WebsiteEntry entry = readWebsiteEntry(m_host);
     if (entry.host && isListed(*entry.host))
-        return alreadyListedMessage;
+        return alreadyListedMessage();
     return websiteEntryProblemText(entry.problem);
 }
 

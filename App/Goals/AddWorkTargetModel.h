@@ -3,6 +3,7 @@
 #include "App/Goals/AppPickerListModel.h"
 #include "FocusKit/Records/Goal.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -49,7 +50,10 @@ public:
         or the website can be added. */
     [[nodiscard]] QString websiteProblem() const;
 
-    static inline const QString alreadyListedMessage = QStringLiteral("This website is already in the list.");
+    static QString alreadyListedMessage()
+    {
+        return QCoreApplication::translate("AddWorkTargetModel", "This website is already in the list.");
+    }
 
     Q_INVOKABLE void add();
     Q_INVOKABLE void cancel();

@@ -43,7 +43,7 @@ GoalEditorModel::GoalEditorModel(FocusModel &focus, focuskit::Goal draft, bool i
 
 QString GoalEditorModel::confirmText() const
 {
-    return m_isNew ? QStringLiteral("Create") : QStringLiteral("Save");
+    return m_isNew ? tr("Create") : tr("Save");
 }
 
 QStringList GoalEditorModel::colors() const

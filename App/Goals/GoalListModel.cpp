@@ -37,7 +37,7 @@ QVariant GoalListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case NameRole: {
         const QString name = shownName(goal.name);
-        return name.isEmpty() ? QStringLiteral("Untitled") : name;
+        return name.isEmpty() ? tr("Untitled") : name;
     }
     case ColorHexRole:
         return goal.colorHex;

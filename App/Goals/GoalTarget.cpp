@@ -2,19 +2,30 @@
 
 #include "App/Shared/DurationFormat.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace quillmark::GoalTarget {
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("GoalTarget", text);
+}
+
+} // namespace
 
 std::optional<QString> label(const focuskit::Goal &goal)
 {
     if (!goal.targetAmount || !goal.targetPeriod)
         return std::nullopt;
     const QString amount = goal.targetUnit == focuskit::TargetUnit::count
-        ? QString::number(*goal.targetAmount) + QLatin1Char(' ') + goal.targetLabel.value_or(QStringLiteral("times"))
+        ? QString::number(*goal.targetAmount) + QLatin1Char(' ') + goal.targetLabel.value_or(translated("times"))
         : formatCompactDuration(double(*goal.targetAmount));
-    const QString period = *goal.targetPeriod == focuskit::TargetPeriod::daily ? QStringLiteral("a day")
-                                                                               : QStringLiteral("a week");
+    const QString period = *goal.targetPeriod == focuskit::TargetPeriod::daily ? translated("a day")
+                                                                               : translated("a week");
     return amount + QLatin1Char(' ') + period;
 }
 

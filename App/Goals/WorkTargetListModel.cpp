@@ -44,7 +44,7 @@ QVariant WorkTargetListModel::data(const QModelIndex &index, int role) const
     const focuskit::WorkTarget &target = m_targets[size_t(index.row())];
     switch (role) {
     case NameRole:
-        return WorkTargetText::displayName(target, m_appName).value_or(QStringLiteral("Unknown"));
+        return WorkTargetText::displayName(target, m_appName).value_or(tr("Unknown"));
     case MonogramRole:
         return WorkTargetText::monogram(WorkTargetText::displayName(target, m_appName));
     case CaptionRole:

@@ -42,7 +42,7 @@ Item {
             PlainLabel {
                 anchors.centerIn: parent
                 text: root.monogram
-                font.pixelSize: 10
+                font.pixelSize: Theme.footnote.pixelSize
                 font.bold: true
                 color: palette.placeholderText
             }

@@ -2,9 +2,19 @@
 
 #include "App/Shared/ShownName.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace quillmark::WorkTargetText {
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("WorkTargetText", text);
+}
+
+} // namespace
 
 std::optional<QString> displayName(const focuskit::WorkTarget &target, const AppNameLookup &appName)
 {
@@ -46,7 +56,7 @@ QString namesLine(std::span<const focuskit::WorkTarget> targets, const AppNameLo
 
 QString kindCaption(focuskit::TargetKind kind)
 {
-    return kind == focuskit::TargetKind::site ? QStringLiteral("Website") : QStringLiteral("App");
+    return kind == focuskit::TargetKind::site ? translated("Website") : translated("App");
 }
 
 } // namespace quillmark::WorkTargetText

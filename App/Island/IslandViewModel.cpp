@@ -203,7 +203,7 @@ QString IslandViewModel::sessionTitle() const
         return shownName(*session->title);
     if (const auto goal = m_model.goalOfSession(*session))
         return shownName(goal->name);
-    return QStringLiteral("Focus session");
+    return tr("Focus session");
 }
 
 QString IslandViewModel::stopLine() const
@@ -226,7 +226,7 @@ bool IslandViewModel::showsUpdateBanner() const
 
 QString IslandViewModel::contactHelp() const
 {
-    return QStringLiteral("Open the contact page at ") + m_contactDomain;
+    return tr("Open the contact page at %1").arg(m_contactDomain);
 }
 
 void IslandViewModel::reportExpandedContentHeight(double implicitHeight)

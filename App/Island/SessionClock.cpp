@@ -2,12 +2,19 @@
 
 #include "App/Shared/DurationFormat.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
 namespace quillmark::SessionClock {
 
 namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("SessionClock", text);
+}
 
 double planForProgress(qint64 plannedSeconds)
 {
@@ -42,7 +49,7 @@ int progressPercent(double startedAt, qint64 plannedSeconds, double now)
 
 QString progressAccessibleValue(int percent)
 {
-    return QStringLiteral("%1 percent").arg(percent);
+    return translated("%1 percent").arg(percent);
 }
 
 Tone tone(double remainingSeconds, bool drifting)
@@ -54,7 +61,7 @@ Tone tone(double remainingSeconds, bool drifting)
 
 QString accessibleLabel(double remainingSeconds)
 {
-    return remainingSeconds < 0 ? QStringLiteral("Session overtime") : QStringLiteral("Time remaining");
+    return remainingSeconds < 0 ? translated("Session overtime") : translated("Time remaining");
 }
 
 QString accessibleValue(double remainingSeconds)
@@ -62,7 +69,7 @@ QString accessibleValue(double remainingSeconds)
     // The minutes the clock shows, which rounds to whole seconds first.
     const double minutes = std::floor(std::round(std::abs(remainingSeconds)) / 60);
     if (!std::isfinite(minutes) || minutes < 1)
-        return QStringLiteral("less than a minute");
+        return translated("less than a minute");
     return spokenDuration(formatCompactDuration(minutes * 60));
 }
 

@@ -1,5 +1,7 @@
 #include "App/Main/CommandLine.h"
 
+#include <QCoreApplication>
+
 namespace quillmark {
 
 CommandLine CommandLine::parse(const QStringList &arguments)
@@ -15,8 +17,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         } else {
             result.action = Action::invalid;
             result.error = argument.startsWith(QLatin1Char('-'))
-                ? QStringLiteral("unknown option: %1").arg(argument)
-                : QStringLiteral("unexpected argument: %1").arg(argument);
+                ? QCoreApplication::translate("CommandLine", "unknown option: %1").arg(argument)
+                : QCoreApplication::translate("CommandLine", "unexpected argument: %1").arg(argument);
             return result;
         }
     }
@@ -25,10 +27,11 @@ CommandLine CommandLine::parse(const QStringList &arguments)
 
 QString CommandLine::usage()
 {
-    return QStringLiteral("Usage: quillmark [--dev]\n"
-                          "  --dev       use the development database (quillmark-dev.sqlite)\n"
-                          "  --version   print the version and exit\n"
-                          "  -h, --help  print this help and exit\n");
+    return QCoreApplication::translate("CommandLine",
+                                       "Usage: quillmark [--dev]\n"
+                                       "  --dev       use the development database (quillmark-dev.sqlite)\n"
+                                       "  --version   print the version and exit\n"
+                                       "  -h, --help  print this help and exit\n");
 }
 
 } // namespace quillmark

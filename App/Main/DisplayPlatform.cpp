@@ -3,8 +3,18 @@
 #include "App/Platform/XcbConnection.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 namespace quillmark {
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("DisplayPlatform", text);
+}
+
+} // namespace
 
 std::optional<QString> prepareDisplayPlatform()
 {
@@ -21,9 +31,9 @@ std::optional<QString> prepareDisplayPlatform()
 
     const QByteArray display = qgetenv("DISPLAY");
     if (display.isEmpty())
-        return QStringLiteral("quillmark: no X display (DISPLAY is not set); start it inside a desktop session");
+        return translated("quillmark: no X display (DISPLAY is not set); start it inside a desktop session");
     if (!XcbConnection(display).isOpen())
-        return QStringLiteral("quillmark: cannot open the X display %1").arg(QString::fromLocal8Bit(display));
+        return translated("quillmark: cannot open the X display %1").arg(QString::fromLocal8Bit(display));
     return std::nullopt;
 }
 

@@ -54,18 +54,18 @@ QVariantMap colours(bool dark)
 
 } // namespace
 
-const QuickWindowFactory::Look QuickWindowFactory::dashboardLook{QStringLiteral("Insights"), {960, 760}};
-const QuickWindowFactory::Look QuickWindowFactory::compactDashboardLook{QStringLiteral("Insights at a glance"), {660, 730}};
-const QuickWindowFactory::Look QuickWindowFactory::sessionReportLook{QStringLiteral("Session report"), {620, 700}};
-const QuickWindowFactory::Look QuickWindowFactory::goalsLook{QStringLiteral("Goals"), {520, 520}};
-const QuickWindowFactory::Look QuickWindowFactory::onboardingLook{QStringLiteral("Welcome to Quillmark"), {620, 630}};
+const QuickWindowFactory::Look QuickWindowFactory::dashboardLook{"Insights", {960, 760}};
+const QuickWindowFactory::Look QuickWindowFactory::compactDashboardLook{"Insights at a glance", {660, 730}};
+const QuickWindowFactory::Look QuickWindowFactory::sessionReportLook{"Session report", {620, 700}};
+const QuickWindowFactory::Look QuickWindowFactory::goalsLook{"Goals", {520, 520}};
+const QuickWindowFactory::Look QuickWindowFactory::onboardingLook{"Welcome to Quillmark", {620, 630}};
 // Light, as the controls it holds (the busy indicator, "Try again") are drawn.
-const QuickWindowFactory::Look QuickWindowFactory::startupLook{QStringLiteral("Quillmark"), {520, 300}, false};
-const QuickWindowFactory::Look QuickWindowFactory::consentPromptLook{QStringLiteral("Quillmark"), {460, 230}};
+const QuickWindowFactory::Look QuickWindowFactory::startupLook{"Quillmark", {520, 300}, false};
+const QuickWindowFactory::Look QuickWindowFactory::consentPromptLook{"Quillmark", {460, 230}};
 
 QuickWindowFactory::Look QuickWindowFactory::settingsLook(int widgetStyle)
 {
-    return {QStringLiteral("Settings"), {760, 560}, widgetStyleForStoredValue(widgetStyle) == WidgetStyle::dark};
+    return {"Settings", {760, 560}, widgetStyleForStoredValue(widgetStyle) == WidgetStyle::dark};
 }
 
 QuickWindowFactory::QuickWindowFactory(QQmlEngine &engine, focuskit::Clock now)
@@ -254,7 +254,7 @@ std::unique_ptr<QuickWindowHandle> QuickWindowFactory::open(const Look &look, co
     if (!chosen || !chosen->activeFocusOnTab())
         KeyboardFocus::focusFirstIn(page, Qt::ActiveWindowFocusReason);
 
-    window->setTitle(look.title);
+    window->setTitle(QCoreApplication::translate("QuickWindowFactory", look.title));
     window->setColor(colours(look.dark).value(QStringLiteral("backgroundColor")).value<QColor>());
     window->setFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                      | Qt::WindowCloseButtonHint);

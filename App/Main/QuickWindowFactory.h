@@ -33,9 +33,10 @@ class ViewActions;
 class QuickWindowFactory : public WindowFactory
 {
 public:
-    /** What a window is: its title, content size (logical pixels) and whether it is dark. */
+    /** What a window is: its title (the English source, translated when the window opens), content
+        size (logical pixels) and whether it is dark. */
     struct Look {
-        QString title;
+        const char *title;
         QSize size;
         bool dark = true;
     };

@@ -119,9 +119,9 @@ Item {
         }
         ColumnLayout {
             id: column
-            x: 28
+            x: Theme.pageMargin
             y: 20
-            width: page.width - 56
+            width: page.width - 2 * Theme.pageMargin
             spacing: 12
         }
     }
@@ -130,7 +130,7 @@ Item {
         Layout.fillWidth: true
         visible: root.flow.saveError.length > 0
         text: root.flow.saveError
-        font.pixelSize: 11
+        font: Theme.caption
         color: Theme.driftText
         wrapMode: Text.Wrap
     }
@@ -221,15 +221,14 @@ Item {
             padding: 22
             bottomPadding: 0
             text: skipAlert.title
-            font.pixelSize: 15
-            font.weight: Font.DemiBold
+            font: Theme.dialogTitle
             color: Theme.textPrimary
             wrapMode: Text.Wrap
         }
         contentItem: PlainLabel {
             text: qsTr("Without activity tracking, Quillmark cannot tell focused work from drift. Sessions still count time, but focus totals stay at zero, your daily cargo stays empty, and insights have nothing to show.")
                   + "\n\n" + qsTr("You can turn it on later in Settings → Privacy.")
-            font.pixelSize: 12
+            font: Theme.callout
             lineHeight: 1.15
             color: Theme.textSecondary
             wrapMode: Text.Wrap

@@ -10,7 +10,7 @@ AbstractButton {
     property bool prominent: false
     property bool destructive: false
 
-    font.pixelSize: 12
+    font.pixelSize: Theme.callout.pixelSize
     font.weight: prominent ? Font.DemiBold : Font.Normal
     leftPadding: 14
     rightPadding: 14

@@ -49,8 +49,7 @@ Item {
             PlainLabel {
                 Layout.fillWidth: true
                 text: root.browser.entry.name
-                font.pixelSize: 12
-                font.weight: Font.DemiBold
+                font: Theme.semibold(Theme.callout)
                 color: root.textColor
                 elide: Text.ElideRight
             }
@@ -58,7 +57,7 @@ Item {
                 objectName: "status"
                 Layout.fillWidth: true
                 text: root.look.statusText
-                font.pixelSize: 11
+                font: Theme.caption
                 color: root.look.connected ? root.connectedColor : root.secondaryTextColor
                 wrapMode: Text.Wrap
             }

@@ -10,7 +10,7 @@ ColumnLayout {
     required property PermissionsModel permissions
     required property bool reduceMotion
 
-    spacing: 16
+    spacing: Theme.blockSpacing
 
     OnboardingWebsiteDemo {
         Layout.fillWidth: true
@@ -19,14 +19,14 @@ ColumnLayout {
     PlainLabel {
         Layout.fillWidth: true
         text: qsTr("Example only. You choose which websites count as work.")
-        font.pixelSize: 10
+        font: Theme.footnote
         color: Theme.textSecondary
         wrapMode: Text.Wrap
     }
     PlainLabel {
         Layout.fillWidth: true
         text: qsTr("Connect asks before Quillmark reads that browser’s active tab through the desktop’s accessibility service.")
-        font.pixelSize: 11
+        font: Theme.caption
         color: Theme.textSecondary
         wrapMode: Text.Wrap
     }
@@ -34,7 +34,7 @@ ColumnLayout {
         objectName: "browserCard"
         Layout.fillWidth: true
         implicitHeight: card.implicitHeight
-        radius: 14
+        radius: Theme.cardRadius
         color: Theme.surface
         ColumnLayout {
             id: card
@@ -46,7 +46,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.margins: 16
                 text: qsTr("No browsers found on this computer. You can set this up later in Settings.")
-                font.pixelSize: 11
+                font: Theme.caption
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap
             }
@@ -98,7 +98,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: !root.permissions.trackingEnabled
         text: qsTr("Browser access will only be used when you enable activity tracking.")
-        font.pixelSize: 10
+        font: Theme.footnote
         color: Theme.textSecondary
         wrapMode: Text.Wrap
     }

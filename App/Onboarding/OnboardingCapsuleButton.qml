@@ -6,8 +6,7 @@ import Quillmark
 AbstractButton {
     id: root
 
-    font.pixelSize: 11
-    font.weight: Font.DemiBold
+    font: Theme.semibold(Theme.caption)
     leftPadding: 12
     rightPadding: 12
     topPadding: 6
@@ -17,7 +16,7 @@ AbstractButton {
     contentItem: PlainLabel {
         text: root.text
         font: root.font
-        color: "#0B1F12"
+        color: Theme.greenInk
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

@@ -12,7 +12,7 @@ Rectangle {
     default property alias trailing: trailingSlot.data
 
     implicitHeight: row.implicitHeight + 32
-    radius: 14
+    radius: Theme.cardRadius
     color: Theme.surface
 
     RowLayout {
@@ -25,7 +25,7 @@ Rectangle {
             Layout.preferredWidth: 28
             Layout.preferredHeight: 28
             radius: 9
-            color: Qt.rgba(0x4C / 255, 0xD6 / 255, 0x76 / 255, 0.12)
+            color: Qt.rgba(Theme.green.r, Theme.green.g, Theme.green.b, 0.12)
             SymbolIcon {
                 anchors.centerIn: parent
                 width: 14
@@ -41,8 +41,7 @@ Rectangle {
             PlainLabel {
                 Layout.fillWidth: true
                 text: root.title
-                font.pixelSize: 12
-                font.weight: Font.DemiBold
+                font: Theme.semibold(Theme.callout)
                 color: Theme.textPrimary
                 wrapMode: Text.Wrap
             }
@@ -50,7 +49,7 @@ Rectangle {
                 objectName: root.objectName + "Subtitle"
                 Layout.fillWidth: true
                 text: root.subtitle
-                font.pixelSize: 11
+                font: Theme.caption
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap
             }

@@ -20,7 +20,7 @@ ColumnLayout {
         spacing: 10
         PlainLabel {
             text: qsTr("A QUIET FINISH")
-            font.pixelSize: 9
+            font.pixelSize: Theme.eyebrow.pixelSize
             font.weight: Font.Medium
             font.letterSpacing: 0.5
             color: Theme.textSecondary
@@ -44,13 +44,12 @@ ColumnLayout {
                     spacing: 3
                     PlainLabel {
                         text: qsTr("Your session is complete")
-                        font.pixelSize: 12
-                        font.weight: Font.DemiBold
+                        font: Theme.semibold(Theme.callout)
                         color: Theme.textPrimary
                     }
                     PlainLabel {
                         text: qsTr("A little progress. Take a breath.")
-                        font.pixelSize: 11
+                        font: Theme.caption
                         color: Theme.textSecondary
                     }
                 }
@@ -59,7 +58,7 @@ ColumnLayout {
                 }
                 PlainLabel {
                     text: qsTr("Preview")
-                    font.pixelSize: 9
+                    font.pixelSize: Theme.eyebrow.pixelSize
                     color: Theme.textSecondary
                 }
             }

@@ -27,7 +27,7 @@ Item {
         x: 25
         width: Math.max(0, root.width - x)
         text: root.text
-        font.pixelSize: 11
+        font: Theme.caption
         color: Theme.textSecondary
         wrapMode: Text.Wrap
     }

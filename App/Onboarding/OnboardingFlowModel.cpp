@@ -24,8 +24,10 @@ QString text(const char *source)
 
 } // namespace
 
-const QString OnboardingFlowModel::saveErrorText =
-    QStringLiteral("Your work apps couldn\u2019t be saved. Please try again, or choose Set up later.");
+QString OnboardingFlowModel::saveErrorText()
+{
+    return text("Your work apps couldn\u2019t be saved. Please try again, or choose Set up later.");
+}
 
 OnboardingFlowModel::OnboardingFlowModel(Dependencies dependencies, QObject *parent)
     : QObject(parent)
@@ -213,7 +215,7 @@ void OnboardingFlowModel::finish()
     try {
         m_deps.focus.database().replaceDefaultWorkList(m_goalApps->rules());
     } catch (const std::exception &error) {
-        setSaveError(StorageFailure::report(saveErrorText, error));
+        setSaveError(StorageFailure::report(saveErrorText(), error));
         return;
     }
     m_workAppsSaved = true; // told with finishedChanged, which end() emits

@@ -67,7 +67,7 @@ public:
         std::function<void()> onFinish;
     };
 
-    static const QString saveErrorText;
+    static QString saveErrorText();
 
     /** Both models must outlive this one. Refreshes the permissions at once. */
     explicit OnboardingFlowModel(Dependencies dependencies, QObject *parent = nullptr);

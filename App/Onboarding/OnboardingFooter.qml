@@ -22,8 +22,8 @@ Rectangle {
     RowLayout {
         id: row
         anchors.fill: parent
-        anchors.leftMargin: 28
-        anchors.rightMargin: 28
+        anchors.leftMargin: Theme.pageMargin
+        anchors.rightMargin: Theme.pageMargin
         anchors.topMargin: 16
         anchors.bottomMargin: 16
         spacing: 16
@@ -46,7 +46,7 @@ Rectangle {
                 PlainLabel {
                     anchors.verticalCenter: parent.verticalCenter
                     text: back.text
-                    font.pixelSize: 11
+                    font: Theme.caption
                     color: Theme.textSecondary
                     Accessible.ignored: true
                 }
@@ -62,7 +62,7 @@ Rectangle {
             objectName: "caption"
             visible: !root.flow.canGoBack
             text: qsTr("A little setup. A clearer head.")
-            font.pixelSize: 10
+            font: Theme.footnote
             color: Theme.textSecondary
         }
         Item {
@@ -89,8 +89,7 @@ Rectangle {
                 PlainLabel {
                     anchors.verticalCenter: parent.verticalCenter
                     text: proceed.text
-                    font.pixelSize: 12
-                    font.weight: Font.DemiBold
+                    font: Theme.semibold(Theme.callout)
                     color: proceed.enabled ? Theme.onAccent : Theme.textSecondary
                     Accessible.ignored: true
                 }

@@ -12,7 +12,7 @@ ColumnLayout {
 
     required property OnboardingFlowModel flow
 
-    spacing: 16
+    spacing: Theme.blockSpacing
 
     ColumnLayout {
         Layout.fillWidth: true
@@ -21,8 +21,7 @@ ColumnLayout {
             Layout.fillWidth: true
             PlainLabel {
                 text: qsTr("Which apps are work for you").toUpperCase()
-                font.pixelSize: 9
-                font.weight: Font.Bold
+                font: Theme.eyebrow
                 color: Theme.textSecondary
             }
             Item {
@@ -32,8 +31,7 @@ ColumnLayout {
                 objectName: "choose"
                 text: qsTr("Choose apps & sites")
                 color: Theme.green
-                font.pixelSize: 11
-                font.weight: Font.DemiBold
+                font: Theme.semibold(Theme.caption)
                 onClicked: root.flow.openPicker()
             }
         }
@@ -42,7 +40,7 @@ ColumnLayout {
             Layout.fillWidth: true
             visible: root.flow.goalApps.count === 0
             text: qsTr("Choose the tools you work in. Time in these counts as focus; everything else is drift. Every session starts from this list, and you can change it for one session or for good.")
-            font.pixelSize: 11
+            font: Theme.caption
             color: Theme.textSecondary
             wrapMode: Text.Wrap
         }
@@ -88,7 +86,7 @@ ColumnLayout {
         PlainLabel {
             Layout.fillWidth: true
             text: qsTr("Saved as your work apps. Change them any time in Settings.")
-            font.pixelSize: 10
+            font: Theme.footnote
             color: Theme.textSecondary
             wrapMode: Text.Wrap
         }

@@ -16,8 +16,8 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.leftMargin: 28
-        anchors.rightMargin: 28
+        anchors.leftMargin: Theme.pageMargin
+        anchors.rightMargin: Theme.pageMargin
         anchors.bottomMargin: 16
         spacing: 17
 
@@ -31,8 +31,7 @@ Rectangle {
             }
             PlainLabel {
                 text: "Quillmark"
-                font.pixelSize: 12
-                font.weight: Font.DemiBold
+                font: Theme.semibold(Theme.callout)
                 color: Theme.textPrimary
             }
             Item {
@@ -41,7 +40,7 @@ Rectangle {
             PlainLabel {
                 objectName: "counter"
                 text: root.flow.stepCounter
-                font.pixelSize: 10
+                font: Theme.footnote
                 color: Theme.textSecondary
             }
         }
@@ -51,7 +50,7 @@ Rectangle {
             PlainLabel {
                 objectName: "title"
                 text: root.flow.stepTitle
-                font.pixelSize: 24
+                font.pixelSize: Theme.heroTitle.pixelSize
                 font.weight: Font.DemiBold
                 font.letterSpacing: -0.6
                 color: Theme.textPrimary
@@ -61,7 +60,7 @@ Rectangle {
             PlainLabel {
                 objectName: "tagline"
                 text: root.flow.stepTagline
-                font.pixelSize: 12
+                font: Theme.callout
                 color: Theme.textSecondary
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap

@@ -58,7 +58,7 @@ Column {
                 x: 22
                 horizontalAlignment: Text.AlignHCenter
                 text: root.practice.deskTitle
-                font.pixelSize: 20
+                font.pixelSize: Theme.panelTitle.pixelSize
                 font.weight: Font.Medium
                 font.letterSpacing: -0.4
                 color: Theme.textPrimary
@@ -68,7 +68,7 @@ Column {
             PlainLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: root.practice.deskSubtitle
-                font.pixelSize: 10
+                font: Theme.footnote
                 color: Theme.textSecondary
             }
             Item {
@@ -108,8 +108,7 @@ Column {
                             PlainLabel {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: appButton.text
-                                font.pixelSize: 11
-                                font.weight: Font.Medium
+                                font: Theme.medium(Theme.caption)
                                 color: Theme.textPrimary
                                 Accessible.ignored: true
                             }
@@ -130,7 +129,7 @@ Column {
             PlainLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("Try switching apps. Then click Pip to make a plan.")
-                font.pixelSize: 9
+                font.pixelSize: Theme.eyebrow.pixelSize
                 color: Theme.textSecondary
             }
         }
@@ -150,7 +149,7 @@ Column {
                 anchors.fill: parent
                 cornerRadius: 15
                 ear: 8
-                color: "black"
+                color: Theme.islandFill
             }
             Column {
                 id: islandColumn
@@ -178,8 +177,7 @@ Column {
                                 anchors.verticalCenter: parent.verticalCenter
                                 visible: root.practice.showsDriftTag
                                 text: qsTr("drift")
-                                font.pixelSize: 9
-                                font.weight: Font.Medium
+                                font: Theme.medium(Theme.eyebrow)
                                 color: Theme.driftText
                             }
                         }
@@ -198,7 +196,7 @@ Column {
                         visible: !root.practice.planning
                         text: root.practice.clockText
                         font.family: "monospace"
-                        font.pixelSize: 11
+                        font.pixelSize: Theme.caption.pixelSize
                         font.weight: Font.DemiBold
                         color: root.practice.drifting ? Theme.driftText : Theme.textPrimary
                         Behavior on color {
@@ -266,8 +264,7 @@ Column {
                         PlainLabel {
                             Layout.leftMargin: 23
                             text: qsTr("What are we making?")
-                            font.pixelSize: 13
-                            font.weight: Font.DemiBold
+                            font: Theme.semibold(Theme.body)
                             color: Theme.textPrimary
                         }
                         TextField {
@@ -279,7 +276,7 @@ Column {
                             text: root.practice.goal
                             placeholderText: qsTr("Finish the first draft")
                             placeholderTextColor: Theme.textTertiary
-                            font.pixelSize: 11
+                            font: Theme.caption
                             color: Theme.textPrimary
                             padding: 9
                             // the planner opens with the keyboard here, from Pip's button or a click
@@ -317,13 +314,13 @@ Column {
                                     contentItem: PlainLabel {
                                         text: chip.text
                                         horizontalAlignment: Text.AlignHCenter
-                                        font.pixelSize: 10
+                                        font: Theme.footnote
                                         color: chip.selected ? Theme.green : Theme.textSecondary
                                         Accessible.ignored: true
                                     }
                                     background: Rectangle {
                                         radius: 6
-                                        color: chip.selected ? Qt.rgba(0x4C / 255, 0xD6 / 255, 0x76 / 255, 0.17)
+                                        color: chip.selected ? Qt.rgba(Theme.green.r, Theme.green.g, Theme.green.b, 0.17)
                                                              : Theme.surface
                                     }
                                     FocusRing {
@@ -347,8 +344,7 @@ Column {
                             contentItem: PlainLabel {
                                 text: startButton.text
                                 horizontalAlignment: Text.AlignHCenter
-                                font.pixelSize: 11
-                                font.weight: Font.DemiBold
+                                font: Theme.semibold(Theme.caption)
                                 color: Theme.onAccent
                                 Accessible.ignored: true
                             }
@@ -383,7 +379,7 @@ Column {
         PlainLabel {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Practice preview · this won’t create a real session")
-            font.pixelSize: 9
+            font.pixelSize: Theme.eyebrow.pixelSize
             color: Theme.textSecondary
         }
     }

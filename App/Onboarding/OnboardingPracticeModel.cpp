@@ -102,7 +102,7 @@ QString OnboardingPracticeModel::deskTitle() const
 {
     const QString typed = m_goal;
     // only an empty goal falls back: a goal of spaces shows as typed
-    return typed.isEmpty() ? QStringLiteral("A little time, just for this.") : typed;
+    return typed.isEmpty() ? text("A little time, just for this.") : typed;
 }
 
 QString OnboardingPracticeModel::deskSubtitle() const

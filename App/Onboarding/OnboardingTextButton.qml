@@ -8,7 +8,7 @@ AbstractButton {
 
     property color color: Theme.textSecondary
 
-    font.pixelSize: 11
+    font: Theme.caption
     activeFocusOnTab: true
     hoverEnabled: true
 

@@ -42,8 +42,7 @@ ColumnLayout {
                     objectName: "trackingTitle"
                     Layout.fillWidth: true
                     text: root.card.title
-                    font.pixelSize: 13
-                    font.weight: Font.DemiBold
+                    font: Theme.semibold(Theme.body)
                     color: Theme.textPrimary
                     wrapMode: Text.Wrap
                 }
@@ -51,7 +50,7 @@ ColumnLayout {
                     objectName: "trackingExplanation"
                     Layout.fillWidth: true
                     text: root.card.explanation
-                    font.pixelSize: 11
+                    font: Theme.caption
                     color: Theme.textSecondary
                     wrapMode: Text.Wrap
                 }
@@ -63,7 +62,7 @@ ColumnLayout {
         spacing: 10
         PlainLabel {
             text: qsTr("WHAT AN ACTIVITY RECORD LOOKS LIKE")
-            font.pixelSize: 9
+            font.pixelSize: Theme.eyebrow.pixelSize
             font.weight: Font.Medium
             font.letterSpacing: 0.5
             color: Theme.textSecondary
@@ -88,8 +87,7 @@ ColumnLayout {
                 }
                 PlainLabel {
                     text: qsTr("Notes")
-                    font.pixelSize: 12
-                    font.weight: Font.Medium
+                    font: Theme.medium(Theme.callout)
                     color: Theme.textPrimary
                 }
                 Item {
@@ -98,12 +96,12 @@ ColumnLayout {
                 PlainLabel {
                     text: "10:00–10:12"
                     font.family: "monospace"
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.caption.pixelSize
                     color: Theme.textPrimary
                 }
                 PlainLabel {
                     text: qsTr("Example")
-                    font.pixelSize: 9
+                    font.pixelSize: Theme.eyebrow.pixelSize
                     color: Theme.textSecondary
                 }
             }

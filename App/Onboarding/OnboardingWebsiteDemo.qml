@@ -33,7 +33,7 @@ ColumnLayout {
             anchors.fill: parent
             cornerRadius: 12
             ear: 7
-            color: "black"
+            color: Theme.islandFill
         }
         Row {
             x: 13
@@ -48,8 +48,7 @@ ColumnLayout {
                 objectName: "demoDriftTag"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("drift")
-                font.pixelSize: 9
-                font.weight: Font.Medium
+                font: Theme.medium(Theme.eyebrow)
                 color: Theme.driftText
                 opacity: root.demo.drifting ? 1 : 0
                 Behavior on opacity {
@@ -112,13 +111,12 @@ ColumnLayout {
                         Layout.fillWidth: true
                         PlainLabel {
                             text: card.modelData.domain
-                            font.pixelSize: 12
-                            font.weight: Font.Medium
+                            font: Theme.medium(Theme.callout)
                             color: Theme.textPrimary
                         }
                         PlainLabel {
                             text: card.modelData.caption
-                            font.pixelSize: 10
+                            font: Theme.footnote
                             color: Theme.textSecondary
                         }
                     }

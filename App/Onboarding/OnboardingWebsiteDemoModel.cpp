@@ -1,5 +1,7 @@
 #include "App/Onboarding/OnboardingWebsiteDemoModel.h"
 
+#include <QCoreApplication>
+
 namespace quillmark {
 
 OnboardingWebsiteDemoModel::OnboardingWebsiteDemoModel(QObject *parent)
@@ -21,8 +23,9 @@ void OnboardingWebsiteDemoModel::setReduceMotion(bool reduce)
 
 QString OnboardingWebsiteDemoModel::accessibleText()
 {
-    return QStringLiteral("Example. Time on ") + workDomain() + QStringLiteral(" counts as work; time on ")
-        + driftDomain() + QStringLiteral(" counts as drift.");
+    return QCoreApplication::translate("OnboardingWebsiteDemoModel",
+                                       "Example. Time on %1 counts as work; time on %2 counts as drift.")
+        .arg(workDomain(), driftDomain());
 }
 
 void OnboardingWebsiteDemoModel::beat()

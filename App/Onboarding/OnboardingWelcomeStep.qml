@@ -39,15 +39,14 @@ ColumnLayout {
                 PlainLabel {
                     text: card.modelData.number
                     font.family: "monospace"
-                    font.pixelSize: 9
+                    font.pixelSize: Theme.eyebrow.pixelSize
                     font.weight: Font.Medium
                     color: Theme.green
                 }
                 PlainLabel {
                     width: parent.width
                     text: card.modelData.title
-                    font.pixelSize: 12
-                    font.weight: Font.DemiBold
+                    font: Theme.semibold(Theme.callout)
                     color: Theme.textPrimary
                     wrapMode: Text.Wrap
                 }
@@ -56,7 +55,7 @@ ColumnLayout {
                 PlainLabel {
                     width: parent.width
                     text: card.modelData.text
-                    font.pixelSize: 10
+                    font: Theme.footnote
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 8
                     color: Theme.textSecondary

@@ -109,18 +109,17 @@ QString IslandWorkPickerModel::footerText() const
 
 QString IslandWorkPickerModel::listTitle() const
 {
-    return m_selectedOnly ? QStringLiteral("Selected apps") : QStringLiteral("Installed apps");
+    return m_selectedOnly ? tr("Selected apps") : tr("Installed apps");
 }
 
 QString IslandWorkPickerModel::emptyTitle() const
 {
-    return m_selectedOnly ? QStringLiteral("No selected apps") : QStringLiteral("No matching apps");
+    return m_selectedOnly ? tr("No selected apps") : tr("No matching apps");
 }
 
 QString IslandWorkPickerModel::emptyMessage() const
 {
-    return m_selectedOnly ? QStringLiteral("Turn off the filter to choose an app.")
-                          : QStringLiteral("Try a different app name.");
+    return m_selectedOnly ? tr("Turn off the filter to choose an app.") : tr("Try a different app name.");
 }
 
 void IslandWorkPickerModel::loadApps(QObject *windowObject)
@@ -186,7 +185,7 @@ void IslandWorkPickerModel::addWebsite()
 {
     const std::optional<QString> host = websiteHostFromInput(m_site);
     if (!host) {
-        setSiteError(invalidSiteMessage);
+        setSiteError(invalidSiteMessage());
         return;
     }
     std::vector<focuskit::WorkTarget> rules = m_rules.rules();
@@ -194,7 +193,7 @@ void IslandWorkPickerModel::addWebsite()
         return rule.kind == focuskit::TargetKind::site && rule.host == host && !rule.pathPrefix;
     });
     if (selected) {
-        setSiteError(duplicateSiteMessage);
+        setSiteError(duplicateSiteMessage());
         return;
     }
     rules.push_back({focuskit::Uuid::newText(), QString(), focuskit::TargetKind::site, std::nullopt, *host,

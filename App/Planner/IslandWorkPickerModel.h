@@ -68,9 +68,8 @@ class IslandWorkPickerModel : public QObject
 public:
     /** The example domain of the website field's placeholder and of its message. */
     static inline const QString exampleDomain = QStringLiteral("example.com");
-    static inline const QString invalidSiteMessage =
-        QStringLiteral("Enter a website such as ") + exampleDomain + QLatin1Char('.');
-    static inline const QString duplicateSiteMessage = QStringLiteral("This website is already selected.");
+    static QString invalidSiteMessage() { return tr("Enter a website such as %1.").arg(exampleDomain); }
+    static QString duplicateSiteMessage() { return tr("This website is already selected."); }
 
     /** rules is the caller's list and outlives the picker; onDone is called by done(). */
     IslandWorkPickerModel(WorkRuleList &rules, WorkPickerTab tab, WorkPickerSources sources,

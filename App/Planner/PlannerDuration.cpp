@@ -1,5 +1,6 @@
 #include "App/Planner/PlannerDuration.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QRegularExpression>
 
@@ -55,7 +56,7 @@ QString customError(const QString &text)
 {
     if (isValid(parseCustomMinutes(text)))
         return {};
-    return digitsStart(text.trimmed()) ? rangeMessage : wholeMinutesMessage;
+    return digitsStart(text.trimmed()) ? rangeMessage() : wholeMinutesMessage();
 }
 
 QString endsAtText(double now, qint64 minutes, const QLocale &locale)
@@ -66,7 +67,7 @@ QString endsAtText(double now, qint64 minutes, const QLocale &locale)
     static const QRegularExpression seconds(QStringLiteral("[^Hhm]*s+"));
     QString format = locale.timeFormat(QLocale::ShortFormat);
     format.remove(seconds);
-    return QStringLiteral("Ends at ") + locale.toString(at.time(), format);
+    return QCoreApplication::translate("PlannerDuration", "Ends at %1").arg(locale.toString(at.time(), format));
 }
 
 } // namespace quillmark::PlannerDuration

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QString>
 
@@ -14,8 +15,14 @@ inline constexpr std::array<int, 4> presets{25, 45, 60, 90};
 inline constexpr int minimumMinutes = 1;
 inline constexpr int maximumMinutes = 720;
 
-inline const QString rangeMessage = QStringLiteral("Choose a duration from 1 to 720 minutes.");
-inline const QString wholeMinutesMessage = QStringLiteral("Enter whole minutes from 1 to 720, such as 45.");
+inline QString rangeMessage()
+{
+    return QCoreApplication::translate("PlannerDuration", "Choose a duration from 1 to 720 minutes.");
+}
+inline QString wholeMinutesMessage()
+{
+    return QCoreApplication::translate("PlannerDuration", "Enter whole minutes from 1 to 720, such as 45.");
+}
 
 /**
  * The custom field's text as minutes: blanks at both ends are ignored, then one optional "+" or "-"
@@ -27,8 +34,8 @@ inline const QString wholeMinutesMessage = QStringLiteral("Enter whole minutes f
 /** 1 to 720 minutes. */
 [[nodiscard]] bool isValid(qint64 minutes);
 
-/** What the custom field says under its text: nothing for 1 to 720 minutes, `rangeMessage` for
-    another whole number, `wholeMinutesMessage` for any other text. */
+/** What the custom field says under its text: nothing for 1 to 720 minutes, `rangeMessage()` for
+    another whole number, `wholeMinutesMessage()` for any other text. */
 [[nodiscard]] QString customError(const QString &text);
 
 /** "Ends at " and the time `minutes` after `now` (seconds since 1970) in the locale's short time

@@ -104,7 +104,7 @@ QString PlannerModel::durationError() const
 {
     if (validDuration())
         return {};
-    return m_customDuration ? PlannerDuration::customError(m_customMinutes) : PlannerDuration::rangeMessage;
+    return m_customDuration ? PlannerDuration::customError(m_customMinutes) : PlannerDuration::rangeMessage();
 }
 
 QVariantList PlannerModel::presets()
@@ -140,7 +140,7 @@ bool PlannerModel::diverges() const
 
 QString PlannerModel::savePrompt() const
 {
-    return hasDefaults() ? QStringLiteral("Keep these for next time?") : QStringLiteral("Use these every time?");
+    return hasDefaults() ? tr("Keep these for next time?") : tr("Use these every time?");
 }
 
 QString PlannerModel::pickerTabText() const
@@ -155,12 +155,12 @@ bool PlannerModel::canStart() const
 
 QString PlannerModel::startTooltip() const
 {
-    return m_canStart ? QStringLiteral("Start this focus session") : cannotStartTooltip;
+    return m_canStart ? tr("Start this focus session") : cannotStartTooltip();
 }
 
 QString PlannerModel::startLabel() const
 {
-    return m_starting ? QStringLiteral("Starting…") : QStringLiteral("Start session");
+    return m_starting ? tr("Starting…") : tr("Start session");
 }
 
 void PlannerModel::loadDefaultWorkList()
@@ -220,7 +220,7 @@ void PlannerModel::saveDefaults()
     try {
         m_focus.database().replaceDefaultWorkList(rules);
     } catch (const std::exception &error) {
-        setStartError(StorageFailure::report(saveFailedError, error));
+        setStartError(StorageFailure::report(saveFailedError(), error));
         return;
     }
     m_savedDefaults = rules;
@@ -252,7 +252,7 @@ void PlannerModel::runStart()
         focus.startSession(QString(), int(duration()), m_settings.automaticStop(), std::nullopt, m_rules->rules());
     if (self) {
         if (!session)
-            setStartError(focus.lastError().value_or(startFallbackError));
+            setStartError(focus.lastError().value_or(startFallbackError()));
         setStarting(false);
     }
     if (session && onStart)

@@ -75,10 +75,9 @@ public:
         std::function<void()> onStart;
     };
 
-    static inline const QString startFallbackError = QStringLiteral("Could not start the session. Please try again.");
-    static inline const QString saveFailedError = QStringLiteral("Those couldn’t be saved as your work apps.");
-    static inline const QString cannotStartTooltip =
-        QStringLiteral("Choose at least one app or website, and a valid duration.");
+    static QString startFallbackError() { return tr("Could not start the session. Please try again."); }
+    static QString saveFailedError() { return tr("Those couldn’t be saved as your work apps."); }
+    static QString cannotStartTooltip() { return tr("Choose at least one app or website, and a valid duration."); }
 
     explicit PlannerModel(Dependencies dependencies, QObject *parent = nullptr);
     ~PlannerModel() override;

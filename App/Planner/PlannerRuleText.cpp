@@ -3,7 +3,18 @@
 #include "App/Shared/CountText.h"
 #include "App/Shared/ShownName.h"
 
+#include <QCoreApplication>
+
 namespace quillmark::PlannerRuleText {
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("PlannerRuleText", text);
+}
+
+} // namespace
 
 QString label(const focuskit::WorkTarget &rule, const AppNameLookup &appName)
 {
@@ -14,23 +25,23 @@ QString label(const focuskit::WorkTarget &rule, const AppNameLookup &appName)
         }
         return shownName(*rule.bundleId);
     }
-    return shownName(rule.host.value_or(QStringLiteral("Website")) + rule.pathPrefix.value_or(QString()));
+    return shownName(rule.host.value_or(translated("Website")) + rule.pathPrefix.value_or(QString()));
 }
 
 QString removeLabel(const QString &label)
 {
-    return QStringLiteral("Remove %1").arg(label);
+    return translated("Remove %1").arg(label);
 }
 
 QString selectedCount(qsizetype count)
 {
-    return QString::number(count) + QStringLiteral(" selected");
+    return translated("%1 selected").arg(count);
 }
 
 QString kindCounts(qsizetype apps, qsizetype sites)
 {
-    return formatCount(apps, QStringLiteral("app"), QStringLiteral("apps")) + QStringLiteral(" · ")
-         + formatCount(sites, QStringLiteral("website"), QStringLiteral("websites"));
+    return countText("PlannerRuleText", "%n app", "%n apps", apps) + QStringLiteral(" · ")
+         + countText("PlannerRuleText", "%n website", "%n websites", sites);
 }
 
 } // namespace quillmark::PlannerRuleText

@@ -2,6 +2,7 @@
 
 #include "App/Platform/LogindSession.h"
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -130,7 +131,8 @@ void LogindSessionStateMonitor::takeSleepDelay()
         return;
     QDBusMessage message = QDBusMessage::createMethodCall(login1Service, login1Path, managerInterface,
                                                           QStringLiteral("Inhibit"));
-    message << QStringLiteral("sleep") << QStringLiteral("Quillmark") << QStringLiteral("Recording the time until sleep")
+    message << QStringLiteral("sleep") << QStringLiteral("Quillmark")
+            << QCoreApplication::translate("LogindSessionStateMonitor", "Recording the time until sleep")
             << QStringLiteral("delay");
     message.setAutoStartService(false);
     // Asked without waiting: it is asked again at each wake, when the user is back at the screen.

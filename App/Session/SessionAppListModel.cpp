@@ -82,7 +82,7 @@ void SessionAppListModel::setShowingAll(bool showingAll)
 
 QString SessionAppListModel::countText() const
 {
-    return QString::number(m_rows.size()) + QStringLiteral(" used");
+    return tr("%1 used").arg(m_rows.size());
 }
 
 QString SessionAppListModel::toggleText() const

@@ -1,10 +1,12 @@
 #include "App/Session/SessionAppRows.h"
 
 #include "App/Session/SessionTimeline.h"
+#include "App/Shared/CountText.h"
 #include "App/Shared/DurationFormat.h"
 #include "App/Shared/ShownName.h"
 #include "FocusKit/Focus/Visit.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -25,14 +27,15 @@ QString identityKey(const focuskit::Segment &segment)
 
 QString SessionAppRow::detailText() const
 {
-    return QStringLiteral("%1 %2 · %3 focused · %4 drift")
-        .arg(QString::number(visits), visits == 1 ? QStringLiteral("visit") : QStringLiteral("visits"),
-             formatCompactDuration(focused), formatCompactDuration(drift));
+    return QCoreApplication::translate("SessionAppRows", "%1 · %2 focused · %3 drift")
+        .arg(countText("SessionAppRows", "%n visit", "%n visits", visits), formatCompactDuration(focused),
+             formatCompactDuration(drift));
 }
 
 QString SessionAppRow::hoverText() const
 {
-    return QStringLiteral("%1: %2 focused, %3 drift").arg(label, formatMinutesSeconds(focused), formatMinutesSeconds(drift));
+    return QCoreApplication::translate("SessionAppRows", "%1: %2 focused, %3 drift")
+        .arg(label, formatMinutesSeconds(focused), formatMinutesSeconds(drift));
 }
 
 std::vector<SessionAppRow> SessionAppRows::build(std::span<const focuskit::Segment> segments)
@@ -47,7 +50,7 @@ std::vector<SessionAppRow> SessionAppRows::build(std::span<const focuskit::Segme
         if (found == indexByKey.cend()) {
             found = indexByKey.insert(key, rows.size());
             rows.push_back({key, segment.bundleId, segment.host,
-                            shownLabel(segment).value_or(QStringLiteral("Unknown app"))});
+                            shownLabel(segment).value_or(QCoreApplication::translate("SessionAppRows", "Unknown app"))});
         }
         SessionAppRow &row = rows[*found];
         const double seconds = SessionTimeline::countedSeconds(segment);
@@ -74,8 +77,9 @@ std::optional<QString> SessionAppRows::toggleText(qsizetype rowCount, bool showi
 {
     if (rowCount <= collapsedCount)
         return std::nullopt;
-    return showingAll ? QStringLiteral("Show less")
-                      : QStringLiteral("Show all %1 apps & websites").arg(QString::number(rowCount));
+    if (showingAll)
+        return QCoreApplication::translate("SessionAppRows", "Show less");
+    return QCoreApplication::translate("SessionAppRows", "Show all %n apps & websites", nullptr, int(rowCount));
 }
 
 } // namespace quillmark

@@ -90,7 +90,7 @@ ColumnLayout {
                         PlainLabel {
                             Layout.fillWidth: true
                             text: row.detailText
-                            font.pixelSize: 9
+                            font.pixelSize: Theme.eyebrow.pixelSize
                             color: Theme.textSecondary
                             elide: Text.ElideRight
                         }

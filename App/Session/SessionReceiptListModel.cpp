@@ -8,6 +8,8 @@
 #include "App/Shared/ShownName.h"
 #include "FocusKit/Focus/Visit.h"
 
+#include <QCoreApplication>
+
 namespace quillmark {
 
 namespace {
@@ -15,23 +17,28 @@ namespace {
 // The badge's capsule is the kind's colour this faint.
 constexpr double badgeFillOpacity = 0.09;
 
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("SessionReceiptListModel", text);
+}
+
 QString entryName(const focuskit::Segment &segment)
 {
-    return shownLabel(segment).value_or(segment.kind == focuskit::RunKind::idle ? QStringLiteral("Away from the keyboard")
-                                                                                   : QStringLiteral("Unknown app"));
+    return shownLabel(segment).value_or(segment.kind == focuskit::RunKind::idle ? translated("Away from the keyboard")
+                                                                                   : translated("Unknown app"));
 }
 
 QString badgeText(focuskit::RunKind kind)
 {
     switch (kind) {
     case focuskit::RunKind::focused:
-        return QStringLiteral("Focused");
+        return translated("Focused");
     case focuskit::RunKind::drift:
-        return QStringLiteral("Drift");
+        return translated("Drift");
     case focuskit::RunKind::idle:
         break;
     }
-    return QStringLiteral("Away");
+    return translated("Away");
 }
 
 QColor badgeColor(focuskit::RunKind kind)
@@ -153,7 +160,7 @@ void SessionReceiptListModel::setExpanded(bool expanded)
 
 QString SessionReceiptListModel::countText() const
 {
-    return formatCount(qint64(m_segments.size()), QStringLiteral("entry"), QStringLiteral("entries"));
+    return quillmark::countText("SessionReceiptListModel", "%n entry", "%n entries", qint64(m_segments.size()));
 }
 
 } // namespace quillmark

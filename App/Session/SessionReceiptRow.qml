@@ -63,7 +63,7 @@ Item {
                 PlainLabel {
                     text: root.timesText
                     font.family: Theme.metricNumber.family
-                    font.pixelSize: 9
+                    font.pixelSize: Theme.eyebrow.pixelSize
                     color: Theme.textSecondary
                 }
             }
@@ -77,8 +77,7 @@ Item {
                     id: badge
                     anchors.centerIn: parent
                     text: root.badgeText
-                    font.pixelSize: 9
-                    font.weight: Font.Medium
+                    font: Theme.medium(Theme.eyebrow)
                     color: root.badgeColor
                 }
             }

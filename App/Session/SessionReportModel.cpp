@@ -5,6 +5,8 @@
 #include "App/Shared/DurationFormat.h"
 #include "App/Shared/ShownName.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,19 +18,20 @@ QString reportTitle(const focuskit::Session &session, const std::optional<focusk
 {
     if (session.title)
         return shownName(*session.title);
-    return goal ? shownName(goal->name) : QStringLiteral("Session");
+    return goal ? shownName(goal->name) : QCoreApplication::translate("SessionReportModel", "Session");
 }
 
 QString reportWindowTitle(const focuskit::Session &session, const std::optional<focuskit::Goal> &goal)
 {
-    const QString report = QStringLiteral("Session report");
+    const QString report = QCoreApplication::translate("SessionReportModel", "Session report");
     const QString name = session.title ? *session.title : goal ? goal->name : QString();
     return name.trimmed().isEmpty() ? report : name.simplified() + QStringLiteral(" \u00B7 ") + report;
 }
 
 QString endingText(const std::optional<focuskit::SessionEndReason> &reason)
 {
-    return reason == focuskit::SessionEndReason::endedEarly ? QStringLiteral("Ended early") : QStringLiteral("Finished");
+    return QCoreApplication::translate("SessionReportModel",
+                                       reason == focuskit::SessionEndReason::endedEarly ? "Ended early" : "Finished");
 }
 
 } // namespace
@@ -59,10 +62,10 @@ SessionReportModel::SessionReportModel(const focuskit::Session &session, const s
         // halves away from zero, as every percentage the app shows
         const QString percent = QString::number(std::llround(quality * 100));
         m_qualityText = percent + QStringLiteral("%");
-        m_qualityAccessibleName = percent + QStringLiteral(" percent focused");
+        m_qualityAccessibleName = tr("%1 percent focused").arg(percent);
     } else {
         m_qualityText = QStringLiteral("—");
-        m_qualityAccessibleName = QStringLiteral("No activity recorded");
+        m_qualityAccessibleName = tr("No activity recorded");
     }
 }
 
@@ -91,8 +94,7 @@ void SessionReportModel::setSaved(bool saved)
 
 QString SessionReportModel::savedText() const
 {
-    return m_saved ? QStringLiteral("Session saved")
-                   : QStringLiteral("Not saved: Quillmark's data file was moved or deleted while it ran.");
+    return m_saved ? tr("Session saved") : tr("Not saved: Quillmark's data file was moved or deleted while it ran.");
 }
 
 void SessionReportModel::done()

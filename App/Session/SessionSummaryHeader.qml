@@ -36,8 +36,7 @@ RowLayout {
         PlainLabel {
             Layout.fillWidth: true
             text: root.model.title
-            font.pixelSize: 22
-            font.weight: Font.DemiBold
+            font: Theme.reportTitle
             color: Theme.textPrimary
             wrapMode: Text.Wrap
             // a title of any length leaves the report below it in view
@@ -74,16 +73,14 @@ RowLayout {
             PlainLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: root.model.qualityText
-                font.family: Theme.statNumber.family
-                font.pixelSize: 23
-                font.weight: Font.DemiBold
+                font: Theme.ringNumber
                 color: Theme.textPrimary
                 Accessible.ignored: true
             }
             PlainLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("focused")
-                font.pixelSize: 9
+                font.pixelSize: Theme.eyebrow.pixelSize
                 color: Theme.textSecondary
                 Accessible.ignored: true
             }

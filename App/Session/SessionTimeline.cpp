@@ -4,11 +4,18 @@
 #include "App/Shared/DurationFormat.h"
 #include "App/Shared/ShownName.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace quillmark::SessionTimeline {
 
 namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("SessionTimeline", text);
+}
 
 constexpr double iconMinimumWidth = 28;
 constexpr double labelMinimumWidthExclusive = 92;
@@ -71,13 +78,13 @@ QString barLabel(const focuskit::Segment &segment)
 {
     if (const std::optional<QString> label = shownLabel(segment))
         return *label;
-    return segment.kind == focuskit::RunKind::idle ? QStringLiteral("away") : QStringLiteral("Unknown");
+    return segment.kind == focuskit::RunKind::idle ? translated("away") : translated("Unknown");
 }
 
 QString barHoverText(const focuskit::Segment &segment)
 {
     QString name = shownLabel(segment).value_or(
-        segment.kind == focuskit::RunKind::idle ? QStringLiteral("Away from the keyboard") : QStringLiteral("Unknown"));
+        segment.kind == focuskit::RunKind::idle ? translated("Away from the keyboard") : translated("Unknown"));
     return name + QStringLiteral(" · ") + formatMinutesSeconds(segment.duration());
 }
 

@@ -47,7 +47,7 @@ Rectangle {
                     required property string modelData
                     x: root.model.tickLabelX(index, axis.width, implicitWidth)
                     text: modelData
-                    font.pixelSize: 9
+                    font.pixelSize: Theme.eyebrow.pixelSize
                     color: Theme.textSecondary
                 }
             }
@@ -101,8 +101,7 @@ Rectangle {
                             width: bar.width - 33
                             anchors.verticalCenter: parent.verticalCenter
                             text: bar.label
-                            font.pixelSize: 9
-                            font.weight: Font.DemiBold
+                            font: Theme.semibold(Theme.eyebrow)
                             color: bar.labelColor
                             elide: Text.ElideRight
                         }
@@ -137,7 +136,7 @@ Rectangle {
                     }
                     PlainLabel {
                         text: legendItem.modelData.label
-                        font.pixelSize: 10
+                        font: Theme.footnote
                         color: Theme.textSecondary
                     }
                     HoverHandler { id: legendHover }

@@ -39,7 +39,7 @@ RadioButton {
             PlainLabel {
                 width: parent.width
                 text: root.title
-                font: Theme.bodyStyle
+                font: Theme.body
                 color: root.look.textColor
                 wrapMode: Text.Wrap
                 Accessible.ignored: true
@@ -47,7 +47,7 @@ RadioButton {
             PlainLabel {
                 width: parent.width
                 text: root.subtitle
-                font: Theme.captionStyle
+                font: Theme.footnote
                 color: root.look.secondaryTextColor
                 wrapMode: Text.Wrap
                 Accessible.ignored: true

@@ -29,7 +29,7 @@ Item {
             PlainLabel {
                 width: parent.width
                 text: root.title
-                font: Theme.bodyStyle
+                font: Theme.body
                 color: root.look.textColor
                 opacity: root.enabled ? 1 : 0.55
                 wrapMode: Text.Wrap
@@ -38,7 +38,7 @@ Item {
                 width: parent.width
                 visible: root.subtitle.length > 0
                 text: root.subtitle
-                font: Theme.captionStyle
+                font: Theme.footnote
                 color: root.look.secondaryTextColor
                 wrapMode: Text.Wrap
             }

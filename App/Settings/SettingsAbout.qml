@@ -22,14 +22,14 @@ SettingsScaffold {
             height: implicitHeight + 28
             PlainLabel {
                 text: qsTr("Version")
-                font: Theme.bodyStyle
+                font: Theme.body
                 color: root.look.textColor
             }
             Item { Layout.fillWidth: true }
             PlainLabel {
                 objectName: "versionText"
                 text: root.look.versionText
-                font: Theme.bodyStyle
+                font: Theme.body
                 color: root.look.secondaryTextColor
             }
         }
@@ -59,7 +59,7 @@ SettingsScaffold {
                     height: implicitHeight + 28
                     PlainLabel {
                         text: link.modelData.title
-                        font: Theme.bodyStyle
+                        font: Theme.body
                         color: root.look.textColor
                     }
                     Item { Layout.fillWidth: true }
@@ -67,7 +67,7 @@ SettingsScaffold {
                         id: linkButton
                         objectName: "link-" + link.index
                         text: qsTr("Open")
-                        font: Theme.bodyStyle
+                        font: Theme.body
                         color: root.look.accentTextColor
                         Accessibility.name: qsTr("Open %1").arg(link.modelData.title)
                         PlainToolTip {
@@ -104,7 +104,7 @@ SettingsScaffold {
                 }
                 PlainLabel {
                     text: qsTr("Check for Updates…")
-                    font: Theme.bodyStyle
+                    font: Theme.body
                     color: root.look.textColor
                     Accessible.ignored: true
                 }
@@ -126,7 +126,7 @@ SettingsScaffold {
             rightPadding: 14
             bottomPadding: 12
             text: root.look.app.updateCheckMessage
-            font: Theme.captionStyle
+            font: Theme.footnote
             color: root.look.secondaryTextColor
             wrapMode: Text.Wrap
         }

@@ -45,7 +45,7 @@ SettingsScaffold {
             width: parent.width
             padding: 14
             text: qsTr("The island sits at the top of the screen and only appears while a session is running, or as a small button to start one. It has nothing to configure yet.")
-            font: Theme.captionStyle
+            font: Theme.footnote
             color: root.look.secondaryTextColor
             wrapMode: Text.Wrap
         }

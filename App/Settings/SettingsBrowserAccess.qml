@@ -21,7 +21,7 @@ Column {
         visible: root.permissions.browsers.length === 0
         leftPadding: 14
         text: qsTr("No browsers found on this computer.")
-        font: Theme.calloutStyle
+        font: Theme.callout
         color: root.look.secondaryTextColor
     }
     Repeater {
@@ -44,7 +44,7 @@ Column {
         leftPadding: 14
         rightPadding: 14
         text: qsTr("Without this a browser still counts, but as one block rather than per site.")
-        font: Theme.captionStyle
+        font: Theme.footnote
         color: root.look.secondaryTextColor
         wrapMode: Text.Wrap
     }

@@ -13,7 +13,7 @@ Button {
     rightPadding: 12
     topPadding: 5
     bottomPadding: 5
-    font: Theme.bodyStyle
+    font: Theme.body
     contentItem: PlainLabel {
         text: root.text
         font: root.font

@@ -3,23 +3,30 @@
 #include "App/Shared/CountText.h"
 #include "FocusKit/Focus/FocusGrace.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace quillmark::SettingsChoices {
 
 namespace {
 
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("SettingsChoices", text);
+}
+
 QString graceSubtitle(double preset)
 {
     if (preset == 0)
-        return QStringLiteral("No grace at all. The island reacts the moment you leave.");
+        return translated("No grace at all. The island reacts the moment you leave.");
     if (preset == 5)
-        return QStringLiteral("The default. Long enough to dismiss a notification.");
+        return translated("The default. Long enough to dismiss a notification.");
     if (preset == 12)
-        return QStringLiteral("A short reply or a quick look at a message.");
+        return translated("A short reply or a quick look at a message.");
     if (preset == 30)
-        return QStringLiteral("Forgiving. Half a minute away still counts as focus.");
-    return QStringLiteral("Very forgiving. A minute away still counts as focus.");
+        return translated("Forgiving. Half a minute away still counts as focus.");
+    return translated("Very forgiving. A minute away still counts as focus.");
 }
 
 QString siteOrigin(const QString &host)
@@ -41,8 +48,8 @@ std::vector<GraceRow> graceRows()
 {
     std::vector<GraceRow> rows;
     for (double preset : focuskit::FocusGrace::presets()) {
-        const QString title = preset == 0 ? QStringLiteral("Count every switch")
-                                          : QStringLiteral("%1 seconds").arg(qint64(preset));
+        const QString title = preset == 0 ? translated("Count every switch")
+                                          : countText("SettingsChoices", "%n second", "%n seconds", qint64(preset));
         rows.push_back({preset, title, graceSubtitle(preset)});
     }
     return rows;
@@ -56,10 +63,10 @@ bool isGraceSelected(double stored, double preset)
 const std::vector<RetentionOption> &retentionOptions()
 {
     static const std::vector<RetentionOption> options{
-        {QStringLiteral("30 days"), 30},
-        {QStringLiteral("90 days"), 90},
-        {QStringLiteral("1 year"), 365},
-        {QStringLiteral("Forever"), 0},
+        {countText("SettingsChoices", "%n day", "%n days", 30), 30},
+        {countText("SettingsChoices", "%n day", "%n days", 90), 90},
+        {countText("SettingsChoices", "%n year", "%n years", 1), 365},
+        {translated("Forever"), 0},
     };
     return options;
 }
@@ -70,7 +77,7 @@ std::vector<RetentionOption> retentionChoices(int stored)
     if (stored > 0 && std::none_of(choices.begin(), choices.end(), [stored](const RetentionOption &option) {
             return option.days == stored;
         }))
-        choices.push_back({formatCount(stored, QStringLiteral("day"), QStringLiteral("days")), stored});
+        choices.push_back({countText("SettingsChoices", "%n day", "%n days", stored), stored});
     return choices;
 }
 
@@ -97,11 +104,11 @@ std::vector<Link> links(const QString &siteHost)
         return {};
     const auto at = [&](const char *path) { return QUrl(origin + QLatin1String(path)); };
     return {
-        {QStringLiteral("Website"), at("")},
-        {QStringLiteral("What's New"), at("/updates")},
-        {QStringLiteral("Privacy Policy"), at("/privacy")},
-        {QStringLiteral("Terms of Service"), at("/terms")},
-        {QStringLiteral("Contact"), at("/contact")},
+        {translated("Website"), at("")},
+        {translated("What's New"), at("/updates")},
+        {translated("Privacy Policy"), at("/privacy")},
+        {translated("Terms of Service"), at("/terms")},
+        {translated("Contact"), at("/contact")},
     };
 }
 

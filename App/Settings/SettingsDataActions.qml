@@ -21,13 +21,13 @@ Column {
             spacing: 2
             PlainLabel {
                 text: qsTr("Delete everything")
-                font: Theme.bodyStyle
+                font: Theme.body
                 color: root.look.textColor
             }
             PlainLabel {
                 width: parent.width
                 text: qsTr("Every session, goal and activity record on this computer.")
-                font: Theme.captionStyle
+                font: Theme.footnote
                 color: root.look.secondaryTextColor
                 wrapMode: Text.Wrap
             }
@@ -45,7 +45,7 @@ Column {
         width: root.width - 28
         visible: text.length > 0
         text: root.actions.result
-        font: Theme.captionStyle
+        font: Theme.footnote
         color: root.actions.resultFailed ? root.look.errorColor : root.look.accentTextColor
         wrapMode: Text.Wrap
     }
@@ -79,14 +79,14 @@ Column {
             PlainLabel {
                 width: parent.width
                 text: qsTr("Delete all Quillmark data?")
-                font: Theme.semibold(Theme.bodyStyle)
+                font: Theme.semibold(Theme.body)
                 color: root.look.textColor
                 wrapMode: Text.Wrap
             }
             PlainLabel {
                 width: parent.width
                 text: qsTr("This cannot be undone.")
-                font: Theme.calloutStyle
+                font: Theme.callout
                 color: root.look.secondaryTextColor
                 wrapMode: Text.Wrap
             }

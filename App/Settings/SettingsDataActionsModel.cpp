@@ -9,10 +9,20 @@
 
 namespace quillmark {
 
-const QString SettingsDataActionsModel::nothingToDeleteText = QStringLiteral("Nothing to delete yet.");
-const QString SettingsDataActionsModel::deletingText = QStringLiteral("Deleting\u2026");
-const QString SettingsDataActionsModel::deletedText =
-    QStringLiteral("Deleted. Tracking is off until you turn it back on.");
+QString SettingsDataActionsModel::nothingToDeleteText()
+{
+    return tr("Nothing to delete yet.");
+}
+
+QString SettingsDataActionsModel::deletingText()
+{
+    return tr("Deleting\u2026");
+}
+
+QString SettingsDataActionsModel::deletedText()
+{
+    return tr("Deleted. Tracking is off until you turn it back on.");
+}
 
 SettingsDataActionsModel::SettingsDataActionsModel(Settings &settings, CoordinatorLookup coordinator, QObject *parent)
     : QObject(parent)
@@ -36,13 +46,13 @@ void SettingsDataActionsModel::deleteEverything()
         return;
     FocusCoordinator *coordinator = m_coordinator ? m_coordinator() : nullptr;
     if (!coordinator) {
-        setResult(nothingToDeleteText);
+        setResult(nothingToDeleteText());
         return;
     }
     if (coordinator->eraser().isRunning()) // started from another settings window
         return;
     setDeleting(true);
-    setResult(deletingText);
+    setResult(deletingText());
     // Connected after the coordinator's own handler, which has read the views again by then.
     const EverythingEraser *eraser = &coordinator->eraser();
     connect(eraser, &EverythingEraser::finished, this, [this, eraser] { eraseEnded(eraser->failure()); },
@@ -56,11 +66,11 @@ void SettingsDataActionsModel::eraseEnded(const std::exception_ptr &failure)
     try {
         if (failure)
             std::rethrow_exception(failure);
-        setResult(deletedText);
+        setResult(deletedText());
     } catch (const focuskit::CompactionError &error) {
-        setResult(StorageFailure::report(QStringLiteral("Deleted, but Quillmark couldn't compact its data file."), error)
-                      + QStringLiteral(" Erased records may remain in it until the next delete. Tracking is off until "
-                                       "you turn it back on."),
+        setResult(StorageFailure::report(tr("Deleted, but Quillmark couldn't compact its data file."), error) + u' '
+                      + tr("Erased records may remain in it until the next delete. Tracking is off until you turn it "
+                           "back on."),
                   true);
     } catch (const std::exception &error) {
         setResult(StorageFailure::report(StorageAction::deleteEverything, error), true);

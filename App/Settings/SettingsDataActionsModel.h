@@ -32,9 +32,9 @@ class SettingsDataActionsModel : public QObject
 public:
     using CoordinatorLookup = std::function<FocusCoordinator *()>;
 
-    static const QString nothingToDeleteText;
-    static const QString deletedText;
-    static const QString deletingText;
+    static QString nothingToDeleteText();
+    static QString deletedText();
+    static QString deletingText();
 
     SettingsDataActionsModel(Settings &settings, CoordinatorLookup coordinator, QObject *parent = nullptr);
 

@@ -26,7 +26,7 @@ SettingsGroup {
         rightPadding: 14
         bottomPadding: 12
         text: qsTr("Applies to sessions from here on. Sessions already finished keep the score they were given.")
-        font: Theme.captionStyle
+        font: Theme.footnote
         color: root.look.secondaryTextColor
         wrapMode: Text.Wrap
     }

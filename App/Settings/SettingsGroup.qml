@@ -14,7 +14,7 @@ Column {
     PlainLabel {
         objectName: "groupTitle"
         text: root.title.toUpperCase()
-        font: Theme.captionStyle
+        font: Theme.footnote
         color: root.look.secondaryTextColor
     }
     Rectangle {

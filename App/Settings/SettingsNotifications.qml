@@ -31,7 +31,7 @@ SettingsScaffold {
             padding: 14
             // one line at the pane's width, not two with a lone word on the second
             text: qsTr("A quiet note at the time you usually drift, once there is enough history to tell.")
-            font: Theme.captionStyle
+            font: Theme.footnote
             color: root.look.secondaryTextColor
             wrapMode: Text.Wrap
         }

@@ -18,7 +18,7 @@ Column {
         width: root.width - 28
         PlainLabel {
             text: qsTr("Raw activity")
-            font: Theme.bodyStyle
+            font: Theme.body
             color: root.look.textColor
         }
         Item { Layout.fillWidth: true }
@@ -27,13 +27,13 @@ Column {
             objectName: "retentionPicker"
             Layout.preferredWidth: 130
             Accessibility.name: qsTr("Keep raw activity for")
-            font: Theme.bodyStyle
+            font: Theme.body
             model: root.look.retentionTexts
             currentIndex: root.look.retentionIndex
             contentItem: PlainLabel {
                 leftPadding: 10
                 text: picker.displayText
-                font: Theme.bodyStyle
+                font: Theme.body
                 color: root.look.textColor
                 verticalAlignment: Text.AlignVCenter
             }
@@ -68,7 +68,7 @@ Column {
                 text: modelData
                 contentItem: PlainLabel {
                     text: parent.modelData
-                    font: Theme.bodyStyle
+                    font: Theme.body
                     color: root.look.textColor
                 }
                 background: Rectangle {
@@ -85,7 +85,7 @@ Column {
     PlainLabel {
         width: root.width - 28
         text: qsTr("Sessions and your totals are always kept. This is the minute-by-minute record behind them.")
-        font: Theme.captionStyle
+        font: Theme.footnote
         color: root.look.secondaryTextColor
         wrapMode: Text.Wrap
     }

@@ -37,13 +37,13 @@ Column {
             PlainLabel {
                 objectName: "paneTitle"
                 text: root.title
-                font: Theme.bold(Theme.largeTitleStyle)
+                font: Theme.largeTitle
                 color: root.look.textColor
             }
             PlainLabel {
                 objectName: "paneSubtitle"
                 text: root.subtitle
-                font: Theme.calloutStyle
+                font: Theme.callout
                 color: root.look.secondaryTextColor
             }
         }

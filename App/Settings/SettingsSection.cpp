@@ -1,5 +1,7 @@
 #include "App/Settings/SettingsSection.h"
 
+#include <QCoreApplication>
+
 namespace quillmark {
 
 QString settingsSectionRaw(SettingsSection section)
@@ -32,15 +34,15 @@ QString settingsSectionTitle(SettingsSection section)
 {
     switch (section) {
     case SettingsSection::general:
-        return QStringLiteral("General");
+        return QCoreApplication::translate("SettingsSection", "General");
     case SettingsSection::privacy:
-        return QStringLiteral("Privacy");
+        return QCoreApplication::translate("SettingsSection", "Privacy");
     case SettingsSection::appearance:
-        return QStringLiteral("Appearance");
+        return QCoreApplication::translate("SettingsSection", "Appearance");
     case SettingsSection::notifications:
-        return QStringLiteral("Notifications");
+        return QCoreApplication::translate("SettingsSection", "Notifications");
     case SettingsSection::about:
-        return QStringLiteral("About");
+        return QCoreApplication::translate("SettingsSection", "About");
     }
     return {};
 }

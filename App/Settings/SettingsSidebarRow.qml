@@ -44,7 +44,7 @@ TabButton {
         PlainLabel {
             Layout.fillWidth: true
             text: root.title
-            font: Theme.bodyStyle
+            font: Theme.body
             color: root.selected ? root.look.textColor : root.look.secondaryTextColor
             Accessible.ignored: true
         }

@@ -39,7 +39,7 @@ Item {
                 width: parent.width
                 visible: root.permissions.trackingUnavailableReason.length === 0 && text.length > 0
                 text: root.permissions.trackingBlindSpots
-                font: Theme.captionStyle
+                font: Theme.footnote
                 color: root.look.secondaryTextColor
                 wrapMode: Text.Wrap
             }
@@ -48,7 +48,7 @@ Item {
                 width: parent.width
                 visible: text.length > 0
                 text: root.permissions.shellExtensionText
-                font: Theme.captionStyle
+                font: Theme.footnote
                 color: root.look.secondaryTextColor
                 wrapMode: Text.Wrap
             }
@@ -57,7 +57,7 @@ Item {
                 width: parent.width
                 visible: text.length > 0
                 text: root.permissions.shellExtensionError
-                font: Theme.captionStyle
+                font: Theme.footnote
                 color: root.look.errorColor
                 wrapMode: Text.Wrap
             }

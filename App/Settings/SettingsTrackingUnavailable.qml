@@ -39,7 +39,7 @@ Item {
                 objectName: "trackingUnavailableTitle"
                 width: parent.width
                 text: root.card.title
-                font: Theme.semibold(Theme.captionStyle)
+                font: Theme.semibold(Theme.footnote)
                 color: root.look.textColor
                 wrapMode: Text.Wrap
             }
@@ -47,7 +47,7 @@ Item {
                 objectName: "trackingUnavailableReason"
                 width: parent.width
                 text: root.card.explanation
-                font: Theme.captionStyle
+                font: Theme.footnote
                 color: root.look.secondaryTextColor
                 wrapMode: Text.Wrap
             }

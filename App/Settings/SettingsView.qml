@@ -32,7 +32,7 @@ Control {
 
             PlainLabel {
                 text: qsTr("Settings")
-                font: Theme.bold(Theme.title2Style)
+                font: Theme.title
                 color: root.model.textColor
                 leftPadding: 8
                 rightPadding: 8
@@ -66,15 +66,15 @@ Control {
             width: root.width - sidebar.width - 1
             height: parent.height
             contentWidth: availableWidth
-            contentHeight: (pane.item ? pane.item.implicitHeight : 0) + 56
+            contentHeight: (pane.item ? pane.item.implicitHeight : 0) + 2 * Theme.pageMargin
             ScrollBar.vertical.policy: ScrollBar.AsNeeded
 
             Loader {
                 id: pane
                 objectName: "pane"
-                x: 28
-                y: 28
-                width: paneArea.availableWidth - 56
+                x: Theme.pageMargin
+                y: Theme.pageMargin
+                width: paneArea.availableWidth - 2 * Theme.pageMargin
                 // every pane opens at its top, wherever the last one was scrolled to
                 onLoaded: paneArea.contentItem.contentY = 0
                 sourceComponent: {

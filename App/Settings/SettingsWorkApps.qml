@@ -23,7 +23,7 @@ SettingsGroup {
         PlainLabel {
             width: parent.width - 28
             text: qsTr("Every session starts from this list. Time in these counts as focus; everything else is drift.")
-            font: Theme.captionStyle
+            font: Theme.footnote
             color: root.look.secondaryTextColor
             wrapMode: Text.Wrap
         }
@@ -32,7 +32,7 @@ SettingsGroup {
             width: parent.width - 28
             visible: root.workApps.loadError.length > 0
             text: root.workApps.loadError
-            font: Theme.captionStyle
+            font: Theme.footnote
             color: root.look.errorColor
             wrapMode: Text.Wrap
         }
@@ -41,7 +41,7 @@ SettingsGroup {
             width: parent.width - 28
             visible: root.workApps.loadError.length === 0 && root.workApps.ruleRows.count === 0
             text: qsTr("Nothing chosen yet. Sessions will ask each time until you pick something.")
-            font: Theme.captionStyle
+            font: Theme.footnote
             color: root.look.secondaryTextColor
             wrapMode: Text.Wrap
         }
@@ -57,7 +57,7 @@ SettingsGroup {
             width: parent.width - 28
             visible: root.workApps.saveError.length > 0
             text: root.workApps.saveError
-            font: Theme.captionStyle
+            font: Theme.footnote
             color: root.look.errorColor
             wrapMode: Text.Wrap
         }

@@ -10,8 +10,15 @@
 
 namespace quillmark {
 
-const QString SettingsWorkAppsModel::loadFailedText = QStringLiteral("Your work apps couldn\u2019t be loaded.");
-const QString SettingsWorkAppsModel::saveFailedText = QStringLiteral("Your work apps couldn\u2019t be saved.");
+QString SettingsWorkAppsModel::loadFailedText()
+{
+    return tr("Your work apps couldn\u2019t be loaded.");
+}
+
+QString SettingsWorkAppsModel::saveFailedText()
+{
+    return tr("Your work apps couldn\u2019t be saved.");
+}
 
 SettingsWorkAppsModel::SettingsWorkAppsModel(focuskit::AppDatabase &database, WorkPickerSources sources,
                                              QObject *parent)
@@ -41,7 +48,7 @@ void SettingsWorkAppsModel::load()
             Q_EMIT loadErrorChanged();
         m_rules->setRules(stored);
     } catch (const std::exception &error) {
-        const QString why = StorageFailure::report(loadFailedText, error);
+        const QString why = StorageFailure::report(loadFailedText(), error);
         const bool changed = m_loaded || m_loadError != why;
         m_loaded = false;
         m_loadError = why;
@@ -90,7 +97,7 @@ void SettingsWorkAppsModel::writeIfChanged()
         m_stored = m_rules->rules();
         setSaveError(QString());
     } catch (const std::exception &error) {
-        setSaveError(StorageFailure::report(saveFailedText, error));
+        setSaveError(StorageFailure::report(saveFailedText(), error));
     }
 }
 

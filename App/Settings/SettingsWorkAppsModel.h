@@ -43,8 +43,8 @@ class SettingsWorkAppsModel : public QObject
     Q_PROPERTY(IslandWorkPickerModel *picker READ picker NOTIFY pickerChanged FINAL)
 
 public:
-    static const QString loadFailedText;
-    static const QString saveFailedText;
+    static QString loadFailedText();
+    static QString saveFailedText();
 
     SettingsWorkAppsModel(focuskit::AppDatabase &database, WorkPickerSources sources, QObject *parent = nullptr);
 

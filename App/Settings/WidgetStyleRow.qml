@@ -53,7 +53,7 @@ RadioButton {
             PlainLabel {
                 width: parent.width
                 text: root.title
-                font: Theme.semibold(Theme.bodyStyle)
+                font: Theme.semibold(Theme.body)
                 color: root.look.textColor
                 Accessible.ignored: true
             }
@@ -61,7 +61,7 @@ RadioButton {
                 objectName: "styleSubtitle"
                 width: parent.width
                 text: root.subtitle
-                font: Theme.captionStyle
+                font: Theme.footnote
                 color: root.look.secondaryTextColor
                 wrapMode: Text.Wrap
                 Accessible.ignored: true

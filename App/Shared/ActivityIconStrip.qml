@@ -42,7 +42,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         visible: strip.overflowText.length > 0
         text: strip.overflowText
-        font.pixelSize: 9
+        font.pixelSize: Theme.eyebrow.pixelSize
         color: Theme.textSecondary
         HoverHandler { id: overflowHover }
         PlainToolTip {

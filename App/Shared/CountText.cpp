@@ -1,10 +1,18 @@
 #include "App/Shared/CountText.h"
 
+#include <QCoreApplication>
+
 namespace quillmark {
 
-QString formatCount(qint64 count, const QString &singular, const QString &plural)
+QString countText(const char *context, const char *singular, const char *plural, qint64 count)
 {
-    return QString::number(count) + QLatin1Char(' ') + (count == 1 ? singular : plural);
+    const int n = int(count);
+    const QString translated = QCoreApplication::translate(context, plural, nullptr, n);
+    // translate() hands the source text back, its %n filled in, when no translation has it
+    const QString number = QString::number(n);
+    if (n == 1 && translated == QString::fromUtf8(plural).replace(QStringLiteral("%n"), number))
+        return QString::fromUtf8(singular).replace(QStringLiteral("%n"), number);
+    return translated;
 }
 
 } // namespace quillmark

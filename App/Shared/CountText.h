@@ -4,8 +4,12 @@
 
 namespace quillmark {
 
-/** A count and its noun: "1 run", "0 runs", "12 runs". English only: one takes the singular,
-    every other count (0 included) the plural. */
-[[nodiscard]] QString formatCount(qint64 count, const QString &singular, const QString &plural);
+/**
+ * A text with a count in it, "%n" standing for the count: "1 run", "0 runs", "12 runs". `plural`
+ * is the text a translation gives the numerus forms of (QCoreApplication::translate in `context`
+ * with the count). Where no translation has it, English's two forms: `singular` for one, `plural`
+ * for every other count, 0 included.
+ */
+[[nodiscard]] QString countText(const char *context, const char *singular, const char *plural, qint64 count);
 
 } // namespace quillmark

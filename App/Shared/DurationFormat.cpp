@@ -1,5 +1,7 @@
 #include "App/Shared/DurationFormat.h"
 
+#include "App/Shared/CountText.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -75,8 +77,9 @@ QString spokenDuration(const QString &shown)
     for (const QString &part : shown.split(u' ')) {
         const int amount = part.chopped(1).toInt();
         const QChar unit = part.back();
-        const char *one = unit == u'h' ? "hour" : unit == u'm' ? "minute" : "second";
-        words += QString::number(amount) + u' ' + QLatin1String(one) + (amount == 1 ? QString() : QStringLiteral("s"));
+        words += unit == u'h'   ? countText("DurationFormat", "%n hour", "%n hours", amount)
+                 : unit == u'm' ? countText("DurationFormat", "%n minute", "%n minutes", amount)
+                                : countText("DurationFormat", "%n second", "%n seconds", amount);
     }
     return words.join(u' ');
 }

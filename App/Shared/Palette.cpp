@@ -105,7 +105,7 @@ QColor runKindColor(focuskit::RunKind kind)
 
 QColor inkColor(focuskit::RunKind kind)
 {
-    return kind == focuskit::RunKind::focused ? QColor(11, 31, 18) : QColor(255, 255, 255);
+    return kind == focuskit::RunKind::focused ? Palette::greenInk : QColor(255, 255, 255);
 }
 
 namespace {

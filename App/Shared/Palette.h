@@ -16,7 +16,7 @@ inline constexpr QColor green{76, 214, 118};           // #4CD676
 inline constexpr QColor greenDeep{59, 149, 85};        // #3B9555
 inline constexpr QColor accent = green;
 inline constexpr QColor onAccent{17, 24, 39};          // #111827
-inline constexpr QColor greenInk{11, 31, 18};          // #0B1F12, the insights header's session button
+inline constexpr QColor greenInk{11, 31, 18};          // #0B1F12, text on a green fill
 inline constexpr QColor focused = green;
 inline constexpr QColor drift{224, 85, 74};            // #E0554A
 inline constexpr QColor driftText{240, 138, 130};      // #F08A82
@@ -36,6 +36,8 @@ inline constexpr QColor wallTodayRight{255, 255, 255};
 inline constexpr QColor wallEarlierTop{58, 107, 71};   // #3A6B47
 inline constexpr QColor wallEarlierLeft{46, 79, 56};   // #2E4F38
 inline constexpr QColor wallEarlierRight{59, 66, 80};  // #3B4250
+inline constexpr QColor cargoGold{233, 190, 103};      // #E9BE67, the lit cargo windows and the day's coins
+inline constexpr QColor cargoGround{18, 28, 29};       // #121C1D, the daily cargo panel
 // Keyboard focus: the ring between two halo lines, so one of them stands out on dark and light
 // windows and on a green fill.
 inline constexpr QColor focusRing = green;

@@ -5,11 +5,17 @@
 #include "FocusKit/Facade/SessionPlanError.h"
 #include "FocusKit/Storage/DatabaseError.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 
 namespace quillmark::StorageFailure {
 
 namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("StorageFailure", text);
+}
 
 Q_LOGGING_CATEGORY(lcStorage, "quillmark.storage")
 
@@ -56,29 +62,29 @@ QString failedText(StorageAction action)
 {
     switch (action) {
     case StorageAction::openData:
-        return QStringLiteral("Quillmark couldn't open its data file.");
+        return translated("Quillmark couldn't open its data file.");
     case StorageAction::readData:
-        return QStringLiteral("Couldn't read Quillmark's data.");
+        return translated("Couldn't read Quillmark's data.");
     case StorageAction::startSession:
-        return QStringLiteral("Couldn't start the session.");
+        return translated("Couldn't start the session.");
     case StorageAction::endSession:
-        return QStringLiteral("Couldn't end the session.");
+        return translated("Couldn't end the session.");
     case StorageAction::saveGoal:
-        return QStringLiteral("Couldn't save the goal.");
+        return translated("Couldn't save the goal.");
     case StorageAction::deleteGoal:
-        return QStringLiteral("Couldn't delete the goal.");
+        return translated("Couldn't delete the goal.");
     case StorageAction::addWorkTarget:
-        return QStringLiteral("Couldn't add it to the work list.");
+        return translated("Couldn't add it to the work list.");
     case StorageAction::removeWorkTarget:
-        return QStringLiteral("Couldn't remove it from the work list.");
+        return translated("Couldn't remove it from the work list.");
     case StorageAction::deleteEverything:
-        return QStringLiteral("Couldn't delete your data.");
+        return translated("Couldn't delete your data.");
     case StorageAction::loadDashboard:
-        return QStringLiteral("Couldn't load your insights.");
+        return translated("Couldn't load your insights.");
     case StorageAction::loadDay:
-        return QStringLiteral("Couldn't load the day's sessions.");
+        return translated("Couldn't load the day's sessions.");
     case StorageAction::logSuggestion:
-        return QStringLiteral("Couldn't log the session.");
+        return translated("Couldn't log the session.");
     }
     Q_UNREACHABLE();
 }
@@ -87,15 +93,15 @@ QString causeText(Cause cause)
 {
     switch (cause) {
     case Cause::busy:
-        return QStringLiteral("Another program may be using Quillmark's data file.");
+        return translated("Another program may be using Quillmark's data file.");
     case Cause::diskFull:
-        return QStringLiteral("The disk is full. Free some space and try again.");
+        return translated("The disk is full. Free some space and try again.");
     case Cause::readOnly:
-        return QStringLiteral("Quillmark's data file can't be written. Check that it and its folder belong to you.");
+        return translated("Quillmark's data file can't be written. Check that it and its folder belong to you.");
     case Cause::fileGone:
-        return QStringLiteral("Quillmark's data file was moved or deleted. Quit Quillmark and start it again.");
+        return translated("Quillmark's data file was moved or deleted. Quit Quillmark and start it again.");
     case Cause::damaged:
-        return QStringLiteral("Quillmark's data file is damaged. The README explains how to recover it.");
+        return translated("Quillmark's data file is damaged. The README explains how to recover it.");
     case Cause::other:
         return {};
     }
@@ -127,21 +133,21 @@ QString report(StorageAction action, const std::exception &error)
 QString dataFileGoneNotice()
 {
     // SQLite goes on writing into the file it opened, which the next start will not find there.
-    return QStringLiteral("Quillmark's data file was moved or deleted, so what Quillmark records now is not "
-                          "saved. Quit Quillmark and start it again.");
+    return translated("Quillmark's data file was moved or deleted, so what Quillmark records now is not saved. "
+                      "Quit Quillmark and start it again.");
 }
 
 QString setAsideLogNotice(const QString &path)
 {
-    return QStringLiteral("Beside its data file, Quillmark found a log of changes made to another file, and kept it "
-                          "apart as %1 instead of mixing it in. Your data file is as it was.")
+    return translated("Beside its data file, Quillmark found a log of changes made to another file, and kept it "
+                      "apart as %1 instead of mixing it in. Your data file is as it was.")
         .arg(path);
 }
 
 QString diskFullNotice()
 {
-    return QStringLiteral("The disk is full, so Quillmark keeps what it records in memory until there is room. "
-                          "Free some space before you log out or quit, or that time is lost.");
+    return translated("The disk is full, so Quillmark keeps what it records in memory until there is room. "
+                      "Free some space before you log out or quit, or that time is lost.");
 }
 
 } // namespace quillmark::StorageFailure

@@ -11,8 +11,8 @@
 
 namespace quillmark {
 
-/** The palette, the type scale and the goal colours for QML, by the names C++ uses
-    (`Theme.textSecondary`, `Theme.headline`). Stateless. */
+/** The palette, the type scale, the goal colours and the shared layout measures for QML, by the
+    names C++ uses (`Theme.textSecondary`, `Theme.headline`, `Theme.cardPadding`). Stateless. */
 class Theme : public QObject
 {
     Q_OBJECT
@@ -42,51 +42,75 @@ class Theme : public QObject
     Q_PROPERTY(QColor wallEarlierTop MEMBER m_wallEarlierTop CONSTANT FINAL)
     Q_PROPERTY(QColor wallEarlierLeft MEMBER m_wallEarlierLeft CONSTANT FINAL)
     Q_PROPERTY(QColor wallEarlierRight MEMBER m_wallEarlierRight CONSTANT FINAL)
+    Q_PROPERTY(QColor cargoGold MEMBER m_cargoGold CONSTANT FINAL)
+    Q_PROPERTY(QColor cargoGround MEMBER m_cargoGround CONSTANT FINAL)
     Q_PROPERTY(QColor focusRing MEMBER m_focusRing CONSTANT FINAL)
     Q_PROPERTY(QColor focusHalo MEMBER m_focusHalo CONSTANT FINAL)
     Q_PROPERTY(qreal focusRingWidth MEMBER m_focusRingWidth CONSTANT FINAL)
     Q_PROPERTY(qreal focusHaloWidth MEMBER m_focusHaloWidth CONSTANT FINAL)
 
+    Q_PROPERTY(qreal pageMargin MEMBER m_pageMargin CONSTANT FINAL)
+    Q_PROPERTY(qreal cardRadius MEMBER m_cardRadius CONSTANT FINAL)
+    Q_PROPERTY(qreal cardPadding MEMBER m_cardPadding CONSTANT FINAL)
+    Q_PROPERTY(qreal cardGap MEMBER m_cardGap CONSTANT FINAL)
+    Q_PROPERTY(qreal blockSpacing MEMBER m_blockSpacing CONSTANT FINAL)
+    Q_PROPERTY(qreal panelPadding MEMBER m_panelPadding CONSTANT FINAL)
+
+    Q_PROPERTY(QFont largeTitle READ largeTitle CONSTANT FINAL)
+    Q_PROPERTY(QFont heroTitle READ heroTitle CONSTANT FINAL)
+    Q_PROPERTY(QFont windowTitle READ windowTitle CONSTANT FINAL)
+    Q_PROPERTY(QFont reportTitle READ reportTitle CONSTANT FINAL)
+    Q_PROPERTY(QFont panelTitle READ panelTitle CONSTANT FINAL)
     Q_PROPERTY(QFont title READ title CONSTANT FINAL)
+    Q_PROPERTY(QFont dialogTitle READ dialogTitle CONSTANT FINAL)
     Q_PROPERTY(QFont headline READ headline CONSTANT FINAL)
     Q_PROPERTY(QFont body READ body CONSTANT FINAL)
     Q_PROPERTY(QFont callout READ callout CONSTANT FINAL)
     Q_PROPERTY(QFont caption READ caption CONSTANT FINAL)
+    Q_PROPERTY(QFont footnote READ footnote CONSTANT FINAL)
     Q_PROPERTY(QFont eyebrow READ eyebrow CONSTANT FINAL)
     Q_PROPERTY(QFont displayNumber READ displayNumber CONSTANT FINAL)
+    Q_PROPERTY(QFont largeNumber READ largeNumber CONSTANT FINAL)
+    Q_PROPERTY(QFont ringNumber READ ringNumber CONSTANT FINAL)
+    Q_PROPERTY(QFont figureNumber READ figureNumber CONSTANT FINAL)
     Q_PROPERTY(QFont statNumber READ statNumber CONSTANT FINAL)
     Q_PROPERTY(QFont metricNumber READ metricNumber CONSTANT FINAL)
-    Q_PROPERTY(QFont largeTitleStyle READ largeTitleStyle CONSTANT FINAL)
-    Q_PROPERTY(QFont title2Style READ title2Style CONSTANT FINAL)
-    Q_PROPERTY(QFont bodyStyle READ bodyStyle CONSTANT FINAL)
-    Q_PROPERTY(QFont calloutStyle READ calloutStyle CONSTANT FINAL)
-    Q_PROPERTY(QFont captionStyle READ captionStyle CONSTANT FINAL)
+    Q_PROPERTY(QFont coins READ coins CONSTANT FINAL)
+    Q_PROPERTY(QFont coinsNarrow READ coinsNarrow CONSTANT FINAL)
 
     Q_PROPERTY(QStringList goalPalette READ goalPaletteTexts CONSTANT FINAL)
 
 public:
     explicit Theme(QObject *parent = nullptr);
 
+    [[nodiscard]] QFont largeTitle() const { return Typography::largeTitle(); }
+    [[nodiscard]] QFont heroTitle() const { return Typography::heroTitle(); }
+    [[nodiscard]] QFont windowTitle() const { return Typography::windowTitle(); }
+    [[nodiscard]] QFont reportTitle() const { return Typography::reportTitle(); }
+    [[nodiscard]] QFont panelTitle() const { return Typography::panelTitle(); }
     [[nodiscard]] QFont title() const { return Typography::title(); }
+    [[nodiscard]] QFont dialogTitle() const { return Typography::dialogTitle(); }
     [[nodiscard]] QFont headline() const { return Typography::headline(); }
     [[nodiscard]] QFont body() const { return Typography::body(); }
     [[nodiscard]] QFont callout() const { return Typography::callout(); }
     [[nodiscard]] QFont caption() const { return Typography::caption(); }
+    [[nodiscard]] QFont footnote() const { return Typography::footnote(); }
     [[nodiscard]] QFont eyebrow() const { return Typography::eyebrow(); }
     [[nodiscard]] QFont displayNumber() const { return Typography::displayNumber(); }
+    [[nodiscard]] QFont largeNumber() const { return Typography::largeNumber(); }
+    [[nodiscard]] QFont ringNumber() const { return Typography::ringNumber(); }
+    [[nodiscard]] QFont figureNumber() const { return Typography::figureNumber(); }
     [[nodiscard]] QFont statNumber() const { return Typography::statNumber(); }
     [[nodiscard]] QFont metricNumber() const { return Typography::metricNumber(); }
-    [[nodiscard]] QFont largeTitleStyle() const { return Typography::largeTitleStyle(); }
-    [[nodiscard]] QFont title2Style() const { return Typography::title2Style(); }
-    [[nodiscard]] QFont bodyStyle() const { return Typography::bodyStyle(); }
-    [[nodiscard]] QFont calloutStyle() const { return Typography::calloutStyle(); }
-    [[nodiscard]] QFont captionStyle() const { return Typography::captionStyle(); }
-    /** `Theme.bold(Theme.largeTitleStyle)`: the font at bold or semibold weight. */
+    [[nodiscard]] QFont coins() const { return Typography::coins(); }
+    [[nodiscard]] QFont coinsNarrow() const { return Typography::coinsNarrow(); }
+    /** `Theme.semibold(Theme.caption)`: the font at bold, semibold or medium weight. */
     Q_INVOKABLE [[nodiscard]] QFont bold(const QFont &font) const { return Typography::withWeight(font, QFont::Bold); }
     Q_INVOKABLE [[nodiscard]] QFont semibold(const QFont &font) const
     {
         return Typography::withWeight(font, QFont::DemiBold);
     }
+    Q_INVOKABLE [[nodiscard]] QFont medium(const QFont &font) const { return Typography::withWeight(font, QFont::Medium); }
     [[nodiscard]] static QStringList goalPaletteTexts();
 
     /** A goal's stored colour text as a colour (colorFromHex). */
@@ -120,10 +144,20 @@ private:
     const QColor m_wallEarlierTop = Palette::wallEarlierTop;
     const QColor m_wallEarlierLeft = Palette::wallEarlierLeft;
     const QColor m_wallEarlierRight = Palette::wallEarlierRight;
+    const QColor m_cargoGold = Palette::cargoGold;
+    const QColor m_cargoGround = Palette::cargoGround;
     const QColor m_focusRing = Palette::focusRing;
     const QColor m_focusHalo = Palette::focusHalo;
     const qreal m_focusRingWidth = 2;
     const qreal m_focusHaloWidth = 1;
+
+    // Layout, in logical pixels.
+    const qreal m_pageMargin = 28;   // a window's content from its edges
+    const qreal m_cardRadius = 14;   // the rounded panels of dashboards and onboarding
+    const qreal m_cardPadding = 20;  // inside a dashboard card
+    const qreal m_cardGap = 20;      // between cards stacked on a page
+    const qreal m_blockSpacing = 16; // between the blocks of a card or step, and cards side by side
+    const qreal m_panelPadding = 14; // inside the compact dashboard's panels
 };
 
 } // namespace quillmark

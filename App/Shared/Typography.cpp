@@ -49,21 +49,29 @@ QString tabularDigitsFamily()
     return family;
 }
 
+const QFont &largeTitle() { static const QFont font = makeFont(26, QFont::Bold, false); return font; }
+const QFont &heroTitle() { static const QFont font = makeFont(24, QFont::DemiBold, false); return font; }
+const QFont &windowTitle() { static const QFont font = makeFont(23, QFont::DemiBold, false); return font; }
+const QFont &reportTitle() { static const QFont font = makeFont(22, QFont::DemiBold, false); return font; }
+const QFont &panelTitle() { static const QFont font = makeFont(20, QFont::DemiBold, false); return font; }
 const QFont &title() { static const QFont font = makeFont(17, QFont::Bold, false); return font; }
+const QFont &dialogTitle() { static const QFont font = makeFont(15, QFont::DemiBold, false); return font; }
 const QFont &headline() { static const QFont font = makeFont(14, QFont::DemiBold, false); return font; }
+
 const QFont &body() { static const QFont font = makeFont(12.5, QFont::Normal, false); return font; }
 const QFont &callout() { static const QFont font = makeFont(11.5, QFont::Normal, false); return font; }
 const QFont &caption() { static const QFont font = makeFont(10.5, QFont::Normal, false); return font; }
+const QFont &footnote() { static const QFont font = makeFont(10, QFont::Normal, false); return font; }
 const QFont &eyebrow() { static const QFont font = makeFont(9, QFont::Bold, false); return font; }
+
 const QFont &displayNumber() { static const QFont font = makeFont(34, QFont::Bold, true); return font; }
+const QFont &largeNumber() { static const QFont font = makeFont(30, QFont::DemiBold, true); return font; }
+const QFont &ringNumber() { static const QFont font = makeFont(23, QFont::DemiBold, true); return font; }
+const QFont &figureNumber() { static const QFont font = makeFont(22, QFont::Medium, true); return font; }
 const QFont &statNumber() { static const QFont font = makeFont(20, QFont::DemiBold, true); return font; }
 const QFont &metricNumber() { static const QFont font = makeFont(13, QFont::DemiBold, true); return font; }
-
-const QFont &largeTitleStyle() { static const QFont font = makeFont(26, QFont::Normal, false); return font; }
-const QFont &title2Style() { static const QFont font = makeFont(17, QFont::Normal, false); return font; }
-const QFont &bodyStyle() { static const QFont font = makeFont(13, QFont::Normal, false); return font; }
-const QFont &calloutStyle() { static const QFont font = makeFont(12, QFont::Normal, false); return font; }
-const QFont &captionStyle() { static const QFont font = makeFont(10, QFont::Normal, false); return font; }
+const QFont &coins() { static const QFont font = makeFont(27, QFont::DemiBold, false); return font; }
+const QFont &coinsNarrow() { static const QFont font = makeFont(22, QFont::DemiBold, false); return font; }
 
 QFont withWeight(const QFont &font, QFont::Weight weight)
 {

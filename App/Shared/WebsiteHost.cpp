@@ -3,6 +3,7 @@
 #include "FocusKit/Records/HostName.h"
 #include "FocusKit/Tracking/SiteParser.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -89,17 +90,17 @@ QString websiteEntryProblemText(WebsiteEntryProblem problem)
     case WebsiteEntryProblem::empty:
         return {};
     case WebsiteEntryProblem::scheme:
-        return QStringLiteral("Only web addresses (http or https) can be added.");
+        return QCoreApplication::translate("WebsiteHost", "Only web addresses (http or https) can be added.");
     case WebsiteEntryProblem::userInfo:
-        return QStringLiteral("Leave out the part up to the @ sign.");
+        return QCoreApplication::translate("WebsiteHost", "Leave out the part up to the @ sign.");
     case WebsiteEntryProblem::port:
-        return QStringLiteral("Leave out the port number.");
+        return QCoreApplication::translate("WebsiteHost", "Leave out the port number.");
     case WebsiteEntryProblem::spaces:
-        return QStringLiteral("A website name has no spaces or line breaks.");
+        return QCoreApplication::translate("WebsiteHost", "A website name has no spaces or line breaks.");
     case WebsiteEntryProblem::tooLong:
-        return QStringLiteral("That name is too long for a website.");
+        return QCoreApplication::translate("WebsiteHost", "That name is too long for a website.");
     case WebsiteEntryProblem::notAHost:
-        return QStringLiteral("Enter a website such as example.com.");
+        return QCoreApplication::translate("WebsiteHost", "Enter a website such as example.com.");
     }
     return {};
 }

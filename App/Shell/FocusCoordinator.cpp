@@ -49,9 +49,9 @@ void postTimeUpNotification(NotificationSink &sink, const Settings &settings, co
 {
     if (!settings.notificationsEnabled())
         return;
-    const QString body = title + QStringLiteral(" \u00B7 ") + formatCompactDuration(double(std::max<qint64>(focusedSeconds, 0)))
-        + QStringLiteral(" focused");
-    sink.post(QStringLiteral("Time's up"), body);
+    const QString focused = formatCompactDuration(double(std::max<qint64>(focusedSeconds, 0)));
+    sink.post(QCoreApplication::translate("FocusCoordinator", "Time's up"),
+              QCoreApplication::translate("FocusCoordinator", "%1 \u00B7 %2 focused").arg(title, focused));
 }
 
 // Creation and the shared instance
@@ -272,10 +272,12 @@ void FocusCoordinator::checkDataFile()
     // Once a process: the island keeps saying it while the file is gone.
     if (gone && !std::exchange(m_fileGoneReported, true)) {
         qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] the data file is no longer at its path");
-        m_notifications.post(QStringLiteral("Quillmark\u2019s data file is gone"), StorageFailure::dataFileGoneNotice());
+        m_notifications.post(QCoreApplication::translate("FocusCoordinator", "Quillmark\u2019s data file is gone"),
+                             StorageFailure::dataFileGoneNotice());
     }
     if (const std::optional<QString> &log = m_model->database().setAsideLog(); log && !std::exchange(m_setAsideReported, true))
-        m_notifications.post(QStringLiteral("Quillmark kept a log file apart"), StorageFailure::setAsideLogNotice(*log));
+        m_notifications.post(QCoreApplication::translate("FocusCoordinator", "Quillmark kept a log file apart"),
+                             StorageFailure::setAsideLogNotice(*log));
 }
 
 void FocusCoordinator::reportDamageOnce(const focuskit::DatabaseError &error)
@@ -284,7 +286,8 @@ void FocusCoordinator::reportDamageOnce(const focuskit::DatabaseError &error)
     // process is enough: the next launch finds the damage again.
     if (std::exchange(m_damageReported, true))
         return;
-    m_notifications.post(QStringLiteral("Quillmark\u2019s database is damaged"), QString::fromUtf8(error.what()));
+    m_notifications.post(QCoreApplication::translate("FocusCoordinator", "Quillmark\u2019s database is damaged"),
+                         QString::fromUtf8(error.what()));
 }
 
 void FocusCoordinator::setTrackingEnabled(bool on)

@@ -7,6 +7,7 @@
 #include "FocusKit/Focus/WorkListSignature.h"
 #include "FocusKit/Storage/Uuid.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLoggingCategory>
 
@@ -244,18 +245,18 @@ QString FocusModel::targetSummary(const std::vector<focuskit::WorkTarget> &targe
         } else if (target.host) {
             labels.append(*target.host);
         } else {
-            labels.append(QStringLiteral("Website"));
+            labels.append(QCoreApplication::translate("FocusModel", "Website"));
         }
     }
     switch (labels.size()) {
     case 0:
-        return QStringLiteral("Focus session");
+        return QCoreApplication::translate("FocusModel", "Focus session");
     case 1:
         return labels.front();
     case 2:
-        return labels[0] + QStringLiteral(" & ") + labels[1];
+        return QCoreApplication::translate("FocusModel", "%1 & %2").arg(labels[0], labels[1]);
     default:
-        return labels[0] + QStringLiteral(" & %1 more").arg(labels.size() - 1);
+        return QCoreApplication::translate("FocusModel", "%1 & %n more", nullptr, int(labels.size() - 1)).arg(labels[0]);
     }
 }
 
@@ -352,7 +353,9 @@ FocusModel::endSession(focuskit::SessionEndReason reason, std::optional<double> 
         QString sentence = repeated ? StorageFailure::sentence(StorageFailure::failedText(StorageAction::endSession), cause)
                                     : StorageFailure::report(StorageAction::endSession, error);
         if (passing)
-            sentence += QStringLiteral(" Quillmark keeps trying, and the session ends at the time you asked.");
+            sentence += u' '
+                + QCoreApplication::translate("FocusModel",
+                                              "Quillmark keeps trying, and the session ends at the time you asked.");
         setLastError(sentence);
         Q_EMIT writeFinished(StorageAction::endSession, sentence);
         return std::nullopt;

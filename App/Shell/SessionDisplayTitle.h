@@ -3,6 +3,7 @@
 #include "App/Shared/ShownName.h"
 #include "FocusKit/Records/Session.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace quillmark {
@@ -14,7 +15,7 @@ namespace quillmark {
 [[nodiscard]] inline QString sessionDisplayTitle(const focuskit::Session &session)
 {
     const QString title = shownName(session.title.value_or(QString()));
-    return title.isEmpty() ? QStringLiteral("Focus session") : title;
+    return title.isEmpty() ? QCoreApplication::translate("SessionDisplayTitle", "Focus session") : title;
 }
 
 } // namespace quillmark

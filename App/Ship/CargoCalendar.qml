@@ -65,8 +65,7 @@ ColumnLayout {
         PlainLabel {
             Layout.fillWidth: true
             text: grid.title
-            font.pixelSize: 12
-            font.weight: Font.DemiBold
+            font: Theme.semibold(Theme.callout)
             color: root.textColor
         }
         CargoIconButton {
@@ -91,7 +90,7 @@ ColumnLayout {
             required property string shortName
             text: shortName
             horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: 9
+            font.pixelSize: Theme.eyebrow.pixelSize
             color: root.greyColor
         }
     }
@@ -115,7 +114,7 @@ ColumnLayout {
             // room for the focus ring around the figures rather than over them
             topPadding: 5
             bottomPadding: 5
-            font.pixelSize: 11
+            font.pixelSize: Theme.caption.pixelSize
             font.weight: chosen ? Font.Bold : Font.Normal
             color: chosen ? root.accentColor : root.textColor
             opacity: later ? 0.3 : (month === grid.month ? 1 : 0.45)
@@ -148,7 +147,7 @@ ColumnLayout {
     PlainLabel {
         Layout.fillWidth: true
         text: qsTr("Sessions belong to the day they started.")
-        font.pixelSize: 10
+        font: Theme.footnote
         color: root.greyColor
         wrapMode: Text.Wrap
     }

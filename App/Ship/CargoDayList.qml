@@ -19,13 +19,12 @@ ColumnLayout {
 
     PlainLabel {
         text: root.cargo.dayListTitle
-        font.pixelSize: 13
-        font.weight: Font.DemiBold
+        font: Theme.semibold(Theme.body)
         color: root.textColor
     }
     PlainLabel {
         text: root.cargo.dayListSummary
-        font.pixelSize: 10
+        font: Theme.footnote
         color: root.goldColor
     }
     ListView {
@@ -76,20 +75,20 @@ ColumnLayout {
                     PlainLabel {
                         Layout.fillWidth: true
                         text: row.title
-                        font.pixelSize: 11
+                        font: Theme.caption
                         color: root.textColor
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
                     PlainLabel {
                         text: row.startTime
-                        font.pixelSize: 9
+                        font.pixelSize: Theme.eyebrow.pixelSize
                         color: root.greyColor
                     }
                 }
                 PlainLabel {
                     text: row.coins
-                    font.pixelSize: 11
+                    font: Theme.caption
                     color: root.goldColor
                 }
             }

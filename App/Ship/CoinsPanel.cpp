@@ -1,5 +1,7 @@
 #include "App/Ship/CoinsPanel.h"
 
+#include "App/Shared/CountText.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -8,8 +10,7 @@ namespace quillmark::CoinsPanel {
 
 QString shippedText(qsizetype count)
 {
-    return count == 1 ? QCoreApplication::translate("DailyShipView", "1 cube shipped")
-                      : QCoreApplication::translate("DailyShipView", "%1 cubes shipped").arg(count);
+    return countText("DailyShipView", "%n cube shipped", "%n cubes shipped", count);
 }
 
 std::optional<QString> overflowNote(qsizetype count, int capacity)

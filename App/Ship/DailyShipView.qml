@@ -25,13 +25,13 @@ Rectangle {
     readonly property color accent: Theme.accent
     readonly property color grey: Theme.textSecondary
     readonly property color light: Theme.textPrimary
-    readonly property color gold: "#E9BE67" // the gold of the lit cargo windows
+    readonly property color gold: Theme.cargoGold
     readonly property color popupGround: Theme.surface
 
     implicitWidth: wide ? 560 : 380
     implicitHeight: content.implicitHeight + 2 * padding
-    radius: 14
-    color: "#121C1D"
+    radius: Theme.cardRadius
+    color: Theme.cargoGround
     border.color: Qt.rgba(accent.r, accent.g, accent.b, 0.1)
     border.width: 1
 
@@ -53,16 +53,14 @@ Rectangle {
 
             PlainLabel {
                 text: qsTr("Daily cargo")
-                font.pixelSize: 12
-                font.weight: Font.DemiBold
+                font: Theme.semibold(Theme.callout)
                 color: root.light
             }
             PlainTextButton {
                 objectName: "showToday"
                 visible: !cargo.showsToday
                 text: qsTr("Today")
-                font.pixelSize: 9
-                font.weight: Font.Medium
+                font: Theme.medium(Theme.eyebrow)
                 color: root.accent
                 // it hides as today shows: pressed from the keyboard, the keyboard goes on to the next day control
                 onClicked: {
@@ -84,8 +82,7 @@ Rectangle {
                 Layout.minimumWidth: 52
                 horizontalAlignment: Text.AlignHCenter
                 text: cargo.dateLabel
-                font.pixelSize: 10
-                font.weight: Font.Medium
+                font: Theme.medium(Theme.footnote)
                 color: root.grey
                 // the label as shown, then the day in full
                 Accessible.description: cargo.spokenDate
@@ -106,8 +103,7 @@ Rectangle {
                         PlainLabel {
                             anchors.verticalCenter: parent.verticalCenter
                             text: cargo.dateLabel
-                            font.pixelSize: 10
-                            font.weight: Font.Medium
+                            font: Theme.medium(Theme.footnote)
                             color: root.grey
                         }
                         SymbolIcon {
@@ -189,14 +185,14 @@ Rectangle {
                 PlainLabel {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("Couldn’t load this day’s cargo.")
-                    font.pixelSize: 11
+                    font: Theme.caption
                     color: root.grey
                 }
                 PlainTextButton {
                     objectName: "tryAgain"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("Try again")
-                    font.pixelSize: 11
+                    font: Theme.caption
                     color: root.accent
                     onClicked: cargo.retry()
                 }
@@ -233,8 +229,7 @@ Rectangle {
                     PlainLabel {
                         objectName: "dayCoins"
                         text: cargo.dayCoins
-                        font.pixelSize: root.wide ? 27 : 22
-                        font.weight: Font.DemiBold
+                        font: root.wide ? Theme.coins : Theme.coinsNarrow
                         color: root.gold
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: Math.round(font.pixelSize * 0.65)
@@ -244,8 +239,7 @@ Rectangle {
                         id: coinsWord
                         anchors.baseline: parent.children[0].baseline
                         text: qsTr("coins")
-                        font.pixelSize: 10
-                        font.weight: Font.Medium
+                        font: Theme.medium(Theme.footnote)
                         color: root.gold
                     }
                 }
@@ -253,7 +247,7 @@ Rectangle {
                     id: coinsCaption
                     objectName: "coinsCaption"
                     text: qsTr("1 coin = 1 focused minute")
-                    font.pixelSize: 9
+                    font.pixelSize: Theme.eyebrow.pixelSize
                     color: root.grey
                 }
                 AbstractButton {
@@ -276,8 +270,7 @@ Rectangle {
                         PlainLabel {
                             anchors.verticalCenter: parent.verticalCenter
                             text: cargo.shippedText
-                            font.pixelSize: 10
-                            font.weight: Font.Medium
+                            font: Theme.medium(Theme.footnote)
                             color: root.light
                             opacity: shippedButton.enabled ? 1 : 0.5
                         }
@@ -325,7 +318,7 @@ Rectangle {
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
                     text: cargo.overflowNote
-                    font.pixelSize: 9
+                    font.pixelSize: Theme.eyebrow.pixelSize
                     color: root.grey
                 }
             }
@@ -341,7 +334,7 @@ Rectangle {
                 objectName: "footer"
                 Layout.fillWidth: true
                 text: cargo.footerText
-                font.pixelSize: 9
+                font.pixelSize: Theme.eyebrow.pixelSize
                 color: root.grey
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -377,7 +370,7 @@ Rectangle {
                     PlainLabel {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Loading")
-                        font.pixelSize: 9
+                        font.pixelSize: Theme.eyebrow.pixelSize
                         color: root.accent
                     }
                 }

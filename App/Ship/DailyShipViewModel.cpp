@@ -101,7 +101,7 @@ void DailyShipViewModel::recompute()
         state.canExplore = !sessions.empty();
         state.overflowNote = CoinsPanel::overflowNote(qsizetype(sessions.size()), capacity).value_or(QString());
         state.dayListTitle = DateText::dateBySkeleton(state.shownDate, u"EEEEMMMdy"_qs, locale);
-        state.dayListSummary = tr("%1 coins · %2 sessions").arg(state.dayCoins).arg(sessions.size());
+        state.dayListSummary = tr("%1 coins · %n sessions", nullptr, int(sessions.size())).arg(state.dayCoins);
         state.dayListHeight = CoinsPanel::dayListHeight(qsizetype(sessions.size()));
 
         std::optional<QString> hoveredSummary;

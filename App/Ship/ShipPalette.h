@@ -1,5 +1,7 @@
 #pragma once
 
+#include "App/Shared/Palette.h"
+
 #include <QColor>
 
 namespace quillmark {
@@ -30,7 +32,7 @@ struct ShipPalette
     QColor cargoWindow; // unlit part of a cube window
 
     static const ShipPalette standard;
-    static constexpr QColor gold{0xE9, 0xBE, 0x67};
+    static constexpr QColor gold = Palette::cargoGold;
 
     bool operator==(const ShipPalette &) const = default;
 };

@@ -26,6 +26,7 @@ add_library(QuillmarkAppTestSupport STATIC
     App/Support/CapturedLog.h App/Support/CapturedLog.cpp
     App/Support/ChildProcess.h App/Support/ChildProcess.cpp
     App/Support/DBusMock.h App/Support/DBusMock.cpp
+    App/Support/GuiApplicationEnvironment.h
     App/Support/QmlWarnings.h App/Support/QmlWarnings.cpp
     App/Support/LoopbackHttpsServer.h App/Support/LoopbackHttpsServer.cpp
     App/Support/ScopedEnvironment.h App/Support/ScopedEnvironment.cpp

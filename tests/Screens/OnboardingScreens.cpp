@@ -62,7 +62,7 @@ Screen onboarding(const char *name, std::function<void(test::OnboardingRig &, co
                 auto *flow = page ? page->property("flow").value<OnboardingFlowModel *>() : nullptr;
                 if (flow && drive)
                     drive(*flow, rig);
-                rig.notifications.answer(rig.notificationStatus);
+                rig.desktop.notifications.answer(rig.notificationStatus);
                 QCoreApplication::processEvents();
                 if (!press.isEmpty()) {
                     if (QObject *button = window->window().contentItem()->findChild<QObject *>(press))
@@ -98,11 +98,11 @@ void mixedBrowsers(test::OnboardingRig &rig, const OutsideNames &names)
     rig.installBrowser(QStringLiteral("chromium"), "Chromium");
     rig.installBrowser(QStringLiteral("google-chrome"), "Google Chrome");
     rig.installBrowser(QStringLiteral("brave-browser"), "Brave");
-    rig.consents.setConsent(QStringLiteral("firefox-esr"), BrowserConsentStore::Consent::granted);
-    rig.consents.setConsent(QStringLiteral("google-chrome"), BrowserConsentStore::Consent::declined);
-    rig.consents.setConsent(QStringLiteral("brave-browser"), BrowserConsentStore::Consent::granted);
-    rig.accessibility.enabled = true;
-    rig.accessibility.reachable = {QStringLiteral("firefox-esr")};
+    rig.desktop.consents.setConsent(QStringLiteral("firefox-esr"), BrowserConsentStore::Consent::granted);
+    rig.desktop.consents.setConsent(QStringLiteral("google-chrome"), BrowserConsentStore::Consent::declined);
+    rig.desktop.consents.setConsent(QStringLiteral("brave-browser"), BrowserConsentStore::Consent::granted);
+    rig.desktop.accessibility.enabled = true;
+    rig.desktop.accessibility.reachable = {QStringLiteral("firefox-esr")};
 }
 
 } // namespace
@@ -125,7 +125,7 @@ std::vector<Screen> onboardingScreens()
         onboarding("onboarding-tracking-on", trackingOn, tracking),
         onboarding("onboarding-tracking-unavailable",
                    [](test::OnboardingRig &rig, const OutsideNames &) {
-                       rig.unavailableReason = QStringLiteral("This Wayland desktop does not tell Quillmark which "
+                       rig.desktop.unavailableReason = QStringLiteral("This Wayland desktop does not tell Quillmark which "
                                                               "app is in front, so nothing is recorded until you log "
                                                               "in to an X11 (Xorg) session.");
                    },
@@ -145,7 +145,7 @@ std::vector<Screen> onboardingScreens()
         onboarding("onboarding-extras-denied",
                    [](test::OnboardingRig &rig, const OutsideNames &) {
                        rig.notificationStatus = NotificationStatus::denied;
-                       rig.launchAtLogin.setLaunchAtLogin(true);
+                       rig.desktop.launchAtLogin.setLaunchAtLogin(true);
                    },
                    extras),
         onboarding("onboarding-first-goal", {}, firstGoal),

@@ -1,5 +1,7 @@
 #include "App/Dashboard/Cards/CardList.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace quillmark::CardList {
@@ -22,7 +24,7 @@ QString toggleText(qsizetype total, bool showingAll, const QString &collapsedPat
 {
     if (!hasToggle(total))
         return {};
-    return showingAll ? QStringLiteral("Show less") : collapsedPattern.arg(total);
+    return showingAll ? QCoreApplication::translate("CardList", "Show less") : collapsedPattern.arg(total);
 }
 
 QString focusedPercentText(const focuskit::Session &session)
@@ -30,7 +32,7 @@ QString focusedPercentText(const focuskit::Session &session)
     const std::optional<double> quality = session.focusQuality();
     if (!quality)
         return {};
-    return QString::number(std::llround(*quality * 100)) + QStringLiteral("% focused");
+    return QCoreApplication::translate("CardList", "%1% focused").arg(std::llround(*quality * 100));
 }
 
 qint64 focusedSeconds(const focuskit::Session &session)

@@ -1,15 +1,23 @@
 #include "App/Dashboard/Cards/InsightsActivity.h"
 
+#include "App/Shared/CountText.h"
 #include "App/Shared/DurationFormat.h"
 #include "App/Shared/Palette.h"
 #include "App/Shared/ShownName.h"
 #include "FocusKit/Focus/TextOrder.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
 namespace quillmark::InsightsActivity {
 
 namespace {
+
+QString translated(const char *text, int count = -1)
+{
+    return QCoreApplication::translate("InsightsActivity", text, nullptr, count);
+}
 
 bool passesFilter(const Activity &activity, Filter filter)
 {
@@ -30,11 +38,11 @@ QString filterText(Filter filter)
 {
     switch (filter) {
     case Filter::all:
-        return QStringLiteral("All");
+        return translated("All");
     case Filter::apps:
-        return QStringLiteral("Apps");
+        return translated("Apps");
     case Filter::sites:
-        return QStringLiteral("Websites");
+        return translated("Websites");
     }
     return {};
 }
@@ -125,29 +133,29 @@ QColor driftColor(qint64 driftSeconds)
 
 QString captionText(const Activity &activity)
 {
-    return (activity.host ? QStringLiteral("Website") : QStringLiteral("App")) + QStringLiteral(" · ")
-         + QString::number(activity.sessions) + (activity.sessions == 1 ? QStringLiteral(" session") : QStringLiteral(" sessions"));
+    const QString kind = activity.host ? translated("Website") : translated("App");
+    return kind + QStringLiteral(" · ") + countText("InsightsActivity", "%n session", "%n sessions", activity.sessions);
 }
 
 QString toolTipText(const Activity &activity)
 {
-    return shownName(activity.label) + QStringLiteral(" · ") + formatMinutesSeconds(double(activity.focusedSeconds))
-         + QStringLiteral(" focused · ") + formatMinutesSeconds(double(activity.driftSeconds)) + QStringLiteral(" drift");
+    return translated("%1 · %2 focused · %3 drift")
+        .arg(shownName(activity.label), formatMinutesSeconds(double(activity.focusedSeconds)),
+             formatMinutesSeconds(double(activity.driftSeconds)));
 }
 
 QString subtitle(focuskit::DashboardSnapshot::Range range)
 {
-    return QStringLiteral("Finished sessions · last ") + QString::number(focuskit::DashboardSnapshot::days(range))
-         + QStringLiteral(" days");
+    return translated("Finished sessions · last %n days", focuskit::DashboardSnapshot::days(range));
 }
 
 EmptyState emptyState(bool hasActivities)
 {
     if (!hasActivities)
-        return {QStringLiteral("square.grid.2x2"), QStringLiteral("Your work will take shape here."),
-                QStringLiteral("Finish a session to see where your time went.")};
-    return {QStringLiteral("magnifyingglass"), QStringLiteral("No matching apps or websites."),
-            QStringLiteral("Try another search or switch the filter.")};
+        return {QStringLiteral("square.grid.2x2"), translated("Your work will take shape here."),
+                translated("Finish a session to see where your time went.")};
+    return {QStringLiteral("magnifyingglass"), translated("No matching apps or websites."),
+            translated("Try another search or switch the filter.")};
 }
 
 } // namespace quillmark::InsightsActivity

@@ -128,17 +128,17 @@ void InsightsActivityListModel::setSortByDrift(bool sortByDrift)
 
 QString InsightsActivityListModel::sortText() const
 {
-    return m_sortByDrift ? QStringLiteral("Most drift") : QStringLiteral("Most used");
+    return m_sortByDrift ? tr("Most drift") : tr("Most used");
 }
 
 QString InsightsActivityListModel::usedText() const
 {
-    return QString::number(m_activities.size()) + QStringLiteral(" used");
+    return tr("%1 used").arg(m_activities.size());
 }
 
 QString InsightsActivityListModel::shownText() const
 {
-    return QString::number(m_visible.size()) + QStringLiteral(" shown · away time excluded");
+    return tr("%1 shown · away time excluded").arg(m_visible.size());
 }
 
 double InsightsActivityListModel::listHeight() const

@@ -6,6 +6,8 @@
 #include "App/Shared/Palette.h"
 #include "App/Shared/ShownName.h"
 
+#include <QCoreApplication>
+
 namespace quillmark {
 
 QString recentTitle(const focuskit::DashboardSnapshot::Recent &recent)
@@ -14,7 +16,7 @@ QString recentTitle(const focuskit::DashboardSnapshot::Recent &recent)
         return shownName(*recent.session.title);
     if (recent.goal)
         return shownName(recent.goal->name);
-    return QStringLiteral("Session");
+    return QCoreApplication::translate("RecentListModel", "Session");
 }
 
 RecentListModel::RecentListModel(QTimeZone zone, QObject *parent)
@@ -115,7 +117,7 @@ void RecentListModel::setShowingAll(bool showingAll)
 
 QString RecentListModel::toggleText() const
 {
-    return CardList::toggleText(qsizetype(m_recents.size()), m_showingAll, QStringLiteral("Show all %1 recent sessions"));
+    return CardList::toggleText(qsizetype(m_recents.size()), m_showingAll, tr("Show all %1 recent sessions"));
 }
 
 } // namespace quillmark

@@ -2,6 +2,8 @@
 
 #include "App/Shared/Palette.h"
 
+#include <QCoreApplication>
+
 namespace quillmark::ScoreCard {
 
 namespace {
@@ -10,6 +12,11 @@ namespace {
 bool isNegative(double change)
 {
     return change < 0;
+}
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("ScoreCard", text);
 }
 
 } // namespace
@@ -24,8 +31,9 @@ QString changeText(std::optional<double> change, focuskit::DashboardSnapshot::Ra
     if (!change)
         return {};
     const double shown = *change == 0 ? 0.0 : *change;
-    return (isNegative(shown) ? QString() : QStringLiteral("+")) + QString::asprintf("%.1f", shown)
-         + QStringLiteral(" past ") + focuskit::toString(range);
+    return QCoreApplication::translate("ScoreCard", "%1 past %2")
+        .arg((isNegative(shown) ? QString() : QStringLiteral("+")) + QString::asprintf("%.1f", shown),
+             focuskit::toString(range));
 }
 
 QColor changeColor(std::optional<double> change)
@@ -37,10 +45,10 @@ std::vector<Term> breakdownTerms(const focuskit::PerformanceScore::Breakdown &br
 {
     // Captions short enough for a quarter of the card, so all four stay on one line.
     return {
-        {QStringLiteral("Hours"), QString::asprintf("%.1f", breakdown.focusedHours), QStringLiteral("focused today")},
-        {QStringLiteral("×  Quality"), QString::asprintf("%.2f", breakdown.quality), QStringLiteral("focused ÷ logged")},
-        {QStringLiteral("×  Depth"), QString::asprintf("%.2f", breakdown.depth), QStringLiteral("longest stretch")},
-        {QStringLiteral("=  Points"), QString::asprintf("%.2f", breakdown.points), QStringLiteral("today's share")},
+        {translated("Hours"), QString::asprintf("%.1f", breakdown.focusedHours), translated("focused today")},
+        {translated("×  Quality"), QString::asprintf("%.2f", breakdown.quality), translated("focused ÷ logged")},
+        {translated("×  Depth"), QString::asprintf("%.2f", breakdown.depth), translated("longest stretch")},
+        {translated("=  Points"), QString::asprintf("%.2f", breakdown.points), translated("today's share")},
     };
 }
 

@@ -4,10 +4,21 @@
 #include "App/Shared/DurationFormat.h"
 #include "App/Shared/Palette.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
 namespace quillmark::TodayStrip {
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("TodayStrip", text);
+}
+
+} // namespace
 
 QString qualityText(const focuskit::RangeQuery::Totals &totals)
 {
@@ -20,19 +31,19 @@ QString interruptionsText(qint64 interruptions)
 {
     if (interruptions == 0)
         return {};
-    return formatCount(interruptions, QStringLiteral("interruption"), QStringLiteral("interruptions"));
+    return countText("TodayStrip", "%n interruption", "%n interruptions", interruptions);
 }
 
 std::vector<Tile> tiles(const focuskit::RangeQuery::Totals &totals)
 {
     return {
-        {QStringLiteral("Focused"), formatCompactDuration(double(totals.focused)), Palette::green, {}},
-        {QStringLiteral("Logged"), formatCompactDuration(double(totals.logged)), Palette::textPrimary,
-         QStringLiteral("excludes away time")},
-        {QStringLiteral("Focus quality"), qualityText(totals), Palette::textPrimary, QStringLiteral("of logged time")},
-        {QStringLiteral("Sessions"), QString::number(totals.sessions), Palette::textPrimary,
+        {translated("Focused"), formatCompactDuration(double(totals.focused)), Palette::green, {}},
+        {translated("Logged"), formatCompactDuration(double(totals.logged)), Palette::textPrimary,
+         translated("excludes away time")},
+        {translated("Focus quality"), qualityText(totals), Palette::textPrimary, translated("of logged time")},
+        {translated("Sessions"), QString::number(totals.sessions), Palette::textPrimary,
          interruptionsText(totals.interruptions)},
-        {QStringLiteral("Drift"), formatCompactDuration(double(totals.drift)),
+        {translated("Drift"), formatCompactDuration(double(totals.drift)),
          totals.drift >= 1 ? Palette::driftText : Palette::textPrimary, {}},
     };
 }
@@ -55,7 +66,7 @@ QColor barTrackColor(const focuskit::RangeQuery::Totals &totals)
 
 QString subtitle(bool running)
 {
-    return running ? QStringLiteral("Plus the session in progress, once it ends") : QString();
+    return running ? translated("Plus the session in progress, once it ends") : QString();
 }
 
 } // namespace quillmark::TodayStrip

@@ -109,7 +109,7 @@ DashboardCard {
                             font.family: Theme.caption.family
                             font.pixelSize: Theme.caption.pixelSize
                             font.weight: Font.DemiBold
-                            color: "#0B1F12"
+                            color: Theme.greenInk
                         }
                         MouseArea {
                             anchors.fill: parent

@@ -11,24 +11,33 @@
 
 namespace quillmark::UnloggedWork {
 
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("UnloggedWork", text);
+}
+
+} // namespace
+
 QString title(const focuskit::SuggestedSessions::Candidate &candidate)
 {
     QStringList labels;
     for (size_t i = 0; i < candidate.labels.size() && i < 2; ++i)
         labels << shownName(candidate.labels[i]);
-    return formatCompactDuration(double(candidate.matchedSeconds)) + QStringLiteral(" in ")
-         + labels.join(QStringLiteral(" and "));
+    return translated("%1 in %2")
+        .arg(formatCompactDuration(double(candidate.matchedSeconds)), labels.join(translated(" and ")));
 }
 
 QString timesText(const focuskit::SuggestedSessions::Candidate &candidate, const QTimeZone &zone)
 {
-    return DateText::weekdayDayMonthTime(candidate.startedAt, zone) + QStringLiteral(" to ")
-         + DateText::hoursMinutes(candidate.endedAt, zone);
+    return translated("%1 to %2")
+        .arg(DateText::weekdayDayMonthTime(candidate.startedAt, zone), DateText::hoursMinutes(candidate.endedAt, zone));
 }
 
 QString logItName(const focuskit::SuggestedSessions::Candidate &candidate, const QTimeZone &zone)
 {
-    return QCoreApplication::translate("UnloggedWork", "Log it, %1, %2").arg(title(candidate), timesText(candidate, zone));
+    return translated("Log it, %1, %2").arg(title(candidate), timesText(candidate, zone));
 }
 
 QString overflowText(qsizetype destinationCount)

@@ -1,9 +1,11 @@
 #include "App/Dashboard/Cards/WeekWall.h"
 
 #include "App/Dashboard/Cards/CardList.h"
+#include "App/Shared/CountText.h"
 #include "App/Shared/DurationFormat.h"
 #include "App/Shared/ShownName.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
@@ -14,6 +16,11 @@
 namespace quillmark::WeekWall {
 
 namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("WeekWall", text);
+}
 
 const QString separator = QStringLiteral(" · ");
 
@@ -45,17 +52,17 @@ QString summaryText(std::span<const focuskit::DashboardSnapshot::WallDay> days)
         }
     }
     QStringList parts{
-        QString::number(pieces) + (pieces == 1 ? QStringLiteral(" piece") : QStringLiteral(" pieces")),
-        formatCompactDuration(double(focused)) + QStringLiteral(" focused"),
+        countText("WeekWall", "%n piece", "%n pieces", pieces),
+        translated("%1 focused").arg(formatCompactDuration(double(focused))),
     };
     if (qualityCount > 0)
-        parts << QString::number(std::llround(qualitySum / double(qualityCount) * 100)) + QStringLiteral("% avg");
+        parts << translated("%1% avg").arg(std::llround(qualitySum / double(qualityCount) * 100));
     return parts.join(separator);
 }
 
 QString cubeHelpText(const focuskit::Session &session)
 {
-    return shownName(session.title.value_or(QStringLiteral("Session"))) + separator
+    return shownName(session.title.value_or(translated("Session"))) + separator
          + formatCompactDuration(double(CardList::focusedSeconds(session))) + separator
          + CardList::focusedPercentText(session);
 }
@@ -82,7 +89,7 @@ QString dayLabelText(const focuskit::DashboardSnapshot::WallDay &day)
     const QLocale locale;
     QString label = locale.toString(dateOf(day), QStringLiteral("ddd"));
     if (day.isToday)
-        label += QStringLiteral(" · today");
+        label += translated(" · today");
     return locale.toUpper(label);
 }
 

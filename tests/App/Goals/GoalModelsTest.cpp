@@ -293,7 +293,7 @@ TEST_F(GoalModelsTest, AddSheetOffersOnlyWhatTheListLacks)
         SCOPED_TRACE(typed);
         sheet.setHost(QString::fromUtf8(typed));
         EXPECT_FALSE(sheet.canAdd());
-        EXPECT_EQ(sheet.websiteProblem(), AddWorkTargetModel::alreadyListedMessage);
+        EXPECT_EQ(sheet.websiteProblem(), AddWorkTargetModel::alreadyListedMessage());
     }
     sheet.setPathPrefix("");
     EXPECT_TRUE(sheet.canAdd());

@@ -109,7 +109,7 @@ TEST(WebsiteRoundTripTest, EveryRecordedHostCanBeAddedAndMatchesWhatWasRecorded)
         sheet.setWebsite(true);
         sheet.setHost(QString::fromUtf8(visit.typed));
         EXPECT_FALSE(sheet.canAdd());
-        EXPECT_EQ(sheet.websiteProblem(), AddWorkTargetModel::alreadyListedMessage);
+        EXPECT_EQ(sheet.websiteProblem(), AddWorkTargetModel::alreadyListedMessage());
         sheet.cancel();
     }
 }

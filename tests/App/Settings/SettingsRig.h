@@ -1,28 +1,17 @@
 #pragma once
 
-#include "App/Platform/LaunchAtLogin.h"
 #include "App/Shell/FocusCoordinator.h"
 #include "App/Shell/Settings.h"
-#include "App/Tracking/AutomationPermission.h"
-#include "App/Tracking/BrowserConsentStore.h"
 #include "App/Tracking/TrackingEngine.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Storage/Connection.h"
-#include "tests/App/Fakes/FakeAccessibilityConsentPrompt.h"
-#include "tests/App/Fakes/FakeBrowserAccessibility.h"
 #include "tests/App/Fakes/FakeIslandHost.h"
-#include "tests/App/Fakes/FakeNotificationPermission.h"
 #include "tests/App/Fakes/FakeNotificationSink.h"
-#include "tests/App/Fakes/FakeRunningApplications.h"
 #include "tests/App/Fakes/FakeWindowFactory.h"
 #include "tests/App/Fakes/SilentActivitySource.h"
 #include "tests/App/Shell/ShellRig.h"
+#include "tests/App/Support/DesktopPermissions.h"
 #include "tests/App/Support/ScopedEnvironment.h"
-
-#include <QDir>
-#include <QFile>
-
-#include <optional>
 
 namespace quillmark::test {
 
@@ -63,11 +52,8 @@ protected:
         database->startSession(session, std::nullopt, {target});
 
         coordinator = std::make_unique<FocusCoordinator>(
-            *engine, FocusCoordinator::Services{settings, windows, island, notifications,
-                                                PermissionsModel::Dependencies{settings.store(), running, automation,
-                                                                               notificationPermission, launchAtLogin,
-                                                                               [this] { return unavailableReason; }},
-                                                {}, calendar});
+            *engine, FocusCoordinator::Services{settings, windows, island, notifications, desktop.dependencies(), {},
+                                                calendar});
         coordinator->permissions().setTrackingEnabled(true);
         clock += 60;
     }
@@ -75,12 +61,7 @@ protected:
     /** A browser as the desktop lists it: an application folder's entry that opens https links. */
     void installBrowser(const QString &id, const QByteArray &name)
     {
-        const QString applications = folder.filePath(QStringLiteral("share/applications"));
-        QDir().mkpath(applications);
-        QFile entry(applications + QLatin1Char('/') + id + QStringLiteral(".desktop"));
-        if (entry.open(QIODevice::WriteOnly))
-            entry.write("[Desktop Entry]\nType=Application\nName=" + name
-                        + "\nExec=/bin/true %u\nMimeType=x-scheme-handler/https;\n");
+        installBrowserEntry(folder.filePath(QStringLiteral("share/applications")), id, name);
     }
 
     qint64 count(const char *table)
@@ -98,18 +79,10 @@ protected:
     std::unique_ptr<focuskit::AppDatabase> database;
     SilentActivitySource source;
     std::unique_ptr<TrackingEngine> engine;
-    FakeRunningApplications running;
-    BrowserConsentStore consents{settings.store()};
-    FakeBrowserAccessibility accessibility;
-    FakeAccessibilityConsentPrompt prompt;
-    AutomationPermission automation{consents, accessibility, prompt};
-    FakeNotificationPermission notificationPermission;
-    LaunchAtLogin launchAtLogin{QStringLiteral("/usr/bin/quillmark"), {folder.filePath(QStringLiteral("autostart"))}};
+    DesktopPermissions desktop{settings.store(), folder.filePath(QStringLiteral("autostart"))};
     FakeWindowFactory windows;
     FakeIslandHost island;
     FakeNotificationSink notifications;
-    /** Why tracking cannot see the desktop, read at each refresh of the permissions; none: it can. */
-    std::optional<QString> unavailableReason;
     std::unique_ptr<FocusCoordinator> coordinator;
 };
 

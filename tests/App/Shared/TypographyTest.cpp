@@ -12,7 +12,8 @@ using testsupport::testGuiApplication;
 TEST(TypographyTest, NumberFontsHaveTabularDigits)
 {
     testGuiApplication();
-    for (const QFont *font : {&Typography::displayNumber(), &Typography::statNumber(), &Typography::metricNumber()}) {
+    for (const QFont *font : {&Typography::displayNumber(), &Typography::largeNumber(), &Typography::ringNumber(),
+                              &Typography::figureNumber(), &Typography::statNumber(), &Typography::metricNumber()}) {
         SCOPED_TRACE(font->toString().toStdString());
         EXPECT_TRUE(Typography::hasTabularDigits(*font));
     }
@@ -27,20 +28,27 @@ TEST(TypographyTest, SizesAreWholeLogicalPixels)
         QFont::Weight weight;
     };
     for (const Case &c : {
+             Case{Typography::largeTitle(), 26, QFont::Bold},
+             Case{Typography::heroTitle(), 24, QFont::DemiBold},
+             Case{Typography::windowTitle(), 23, QFont::DemiBold},
+             Case{Typography::reportTitle(), 22, QFont::DemiBold},
+             Case{Typography::panelTitle(), 20, QFont::DemiBold},
              Case{Typography::title(), 17, QFont::Bold},
+             Case{Typography::dialogTitle(), 15, QFont::DemiBold},
              Case{Typography::headline(), 14, QFont::DemiBold},
              Case{Typography::body(), 13, QFont::Normal},
              Case{Typography::callout(), 12, QFont::Normal},
              Case{Typography::caption(), 11, QFont::Normal},
+             Case{Typography::footnote(), 10, QFont::Normal},
              Case{Typography::eyebrow(), 9, QFont::Bold},
              Case{Typography::displayNumber(), 34, QFont::Bold},
+             Case{Typography::largeNumber(), 30, QFont::DemiBold},
+             Case{Typography::ringNumber(), 23, QFont::DemiBold},
+             Case{Typography::figureNumber(), 22, QFont::Medium},
              Case{Typography::statNumber(), 20, QFont::DemiBold},
              Case{Typography::metricNumber(), 13, QFont::DemiBold},
-             Case{Typography::largeTitleStyle(), 26, QFont::Normal},
-             Case{Typography::title2Style(), 17, QFont::Normal},
-             Case{Typography::bodyStyle(), 13, QFont::Normal},
-             Case{Typography::calloutStyle(), 12, QFont::Normal},
-             Case{Typography::captionStyle(), 10, QFont::Normal},
+             Case{Typography::coins(), 27, QFont::DemiBold},
+             Case{Typography::coinsNarrow(), 22, QFont::DemiBold},
          }) {
         SCOPED_TRACE(c.pixelSize);
         EXPECT_EQ(c.font.pixelSize(), c.pixelSize);

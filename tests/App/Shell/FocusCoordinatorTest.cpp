@@ -1,24 +1,18 @@
 #include "App/Shell/FocusCoordinator.h"
 #include "App/Shell/SharedFocusCoordinator.h"
 
-#include "App/Platform/LaunchAtLogin.h"
 #include "App/Shell/ErrorLine.h"
 #include "App/Session/SessionReportModel.h"
 #include "App/Shared/StorageFailure.h"
 #include "App/Shell/SessionDisplayTitle.h"
-#include "App/Tracking/AutomationPermission.h"
-#include "App/Tracking/BrowserConsentStore.h"
 #include "App/Tracking/TrackingEngine.h"
 #include "FocusKit/Storage/DatabaseError.h"
-#include "FocusKit/Tracking/ActivitySource.h"
-#include "tests/App/Fakes/FakeAccessibilityConsentPrompt.h"
-#include "tests/App/Fakes/FakeBrowserAccessibility.h"
 #include "tests/App/Fakes/FakeIslandHost.h"
-#include "tests/App/Fakes/FakeNotificationPermission.h"
 #include "tests/App/Fakes/FakeNotificationSink.h"
-#include "tests/App/Fakes/FakeRunningApplications.h"
+#include "tests/App/Fakes/SilentActivitySource.h"
 #include "tests/App/Fakes/FakeWindowFactory.h"
 #include "tests/App/Shell/ShellRig.h"
+#include "tests/App/Support/DesktopPermissions.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 
 #include <QFile>
@@ -43,17 +37,6 @@ namespace {
 
 constexpr double day = 86400;
 
-/** Reports nothing: the engine only has to start and stop. */
-class SilentActivitySource : public focuskit::ActivitySource
-{
-public:
-    void start() override {}
-    void stop() override {}
-    std::optional<QString> unavailableReason() const override { return reason; }
-
-    std::optional<QString> reason;
-};
-
 class FocusCoordinatorTest : public ShellRig
 {
 protected:
@@ -69,9 +52,9 @@ protected:
 
     FocusCoordinator::Services services()
     {
-        return {settings, windows, island, notifications,
-                PermissionsModel::Dependencies{settings.store(), running, automation, notificationPermission, launchAtLogin},
-                {}, calendar};
+        PermissionsModel::Dependencies permissions = desktop.dependencies();
+        permissions.trackingUnavailableReason = {}; // the coordinator asks its engine's source
+        return {settings, windows, island, notifications, permissions, {}, calendar};
     }
 
     FocusCoordinator &coordinator()
@@ -99,13 +82,7 @@ protected:
     testsupport::ScopedEnvironment environment;
     SilentActivitySource source;
     TrackingEngine engine;
-    FakeRunningApplications running;
-    BrowserConsentStore consents{settings.store()};
-    FakeBrowserAccessibility accessibility;
-    FakeAccessibilityConsentPrompt prompt;
-    AutomationPermission automation{consents, accessibility, prompt};
-    FakeNotificationPermission notificationPermission;
-    LaunchAtLogin launchAtLogin{QStringLiteral("/usr/bin/quillmark"), {folder.filePath(QStringLiteral("autostart"))}};
+    DesktopPermissions desktop{settings.store(), folder.filePath(QStringLiteral("autostart"))};
     FakeWindowFactory windows;
     FakeIslandHost island;
     FakeNotificationSink notifications;

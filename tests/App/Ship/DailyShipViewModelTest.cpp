@@ -1,7 +1,7 @@
 #include "App/Ship/DailyShipViewModel.h"
 
 #include "App/Shell/DailyShipModel.h"
-#include "tests/App/Ship/GuiApplication.h"
+#include "tests/App/Support/GuiApplicationEnvironment.h"
 #include "tests/App/Shell/ShellRig.h"
 
 #include <QAbstractItemModelTester>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tests/App/Island/PaintedImage.h"
-#include "tests/App/Ship/GuiApplication.h"
+#include "tests/App/Support/GuiApplicationEnvironment.h"
 
 #include <QColor>
 

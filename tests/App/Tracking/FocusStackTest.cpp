@@ -1,8 +1,8 @@
 #include "App/Tracking/FocusStack.h"
 
 #include "App/Tracking/TrackingEngine.h"
+#include "tests/App/Support/GuiApplicationEnvironment.h"
 #include "tests/App/Support/ScopedEnvironment.h"
-#include "tests/App/Tracking/TestApplication.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "App/Tracking/IdleMonitor.h"
 
-#include "tests/App/Tracking/TestApplication.h"
+#include "tests/App/Support/GuiApplicationEnvironment.h"
 
 #include <QElapsedTimer>
 

@@ -1,11 +1,6 @@
 #include "App/Tracking/PermissionsModel.h"
 
-#include "App/Platform/LaunchAtLogin.h"
-#include "App/Tracking/BrowserConsentStore.h"
-#include "tests/App/Fakes/FakeAccessibilityConsentPrompt.h"
-#include "tests/App/Fakes/FakeBrowserAccessibility.h"
-#include "tests/App/Fakes/FakeNotificationPermission.h"
-#include "tests/App/Fakes/FakeRunningApplications.h"
+#include "tests/App/Support/DesktopPermissions.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestApplication.h"
 
@@ -48,19 +43,13 @@ protected:
 
     void installBrowser(const QString &id, const QByteArray &name, const QByteArray &exec = "/bin/true %u")
     {
-        QFile file(root.filePath("share/applications/" + id + ".desktop"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + exec
-                   + "\nMimeType=x-scheme-handler/https;\n");
+        ASSERT_TRUE(test::installBrowserEntry(root.filePath("share/applications"), id, name, exec));
     }
 
     PermissionsModel &model()
     {
         if (!m_model) {
-            m_model = std::make_unique<PermissionsModel>(
-                PermissionsModel::Dependencies{settings, running, automation, notifications, launchAtLogin,
-                                               [this] { return unavailableReason; }},
-                1);
+            m_model = std::make_unique<PermissionsModel>(desktop.dependencies(), 1);
         }
         return *m_model;
     }
@@ -75,14 +64,7 @@ protected:
 
     QTemporaryDir root;
     QSettings settings{root.filePath("settings.ini"), QSettings::IniFormat};
-    FakeRunningApplications running;
-    BrowserConsentStore consents{settings};
-    FakeBrowserAccessibility accessibility;
-    FakeAccessibilityConsentPrompt prompt;
-    AutomationPermission automation{consents, accessibility, prompt};
-    FakeNotificationPermission notifications;
-    LaunchAtLogin launchAtLogin{"/usr/bin/quillmark", {root.filePath("config/autostart")}};
-    std::optional<QString> unavailableReason;
+    test::DesktopPermissions desktop{settings, root.filePath("config/autostart")};
 
 private:
     std::unique_ptr<PermissionsModel> m_model;
@@ -96,10 +78,10 @@ TEST_F(PermissionsModelTest, CreationReadsEveryField)
     settings.setValue("trackingEnabled", true);
     installBrowser("chromium", "Chromium");
     installBrowser("firefox-esr", "Firefox ESR");
-    consents.setConsent("firefox-esr", BrowserConsentStore::Consent::granted);
-    accessibility.enabled = true;
-    accessibility.reachable = {"firefox-esr"};
-    launchAtLogin.setLaunchAtLogin(true);
+    desktop.consents.setConsent("firefox-esr", BrowserConsentStore::Consent::granted);
+    desktop.accessibility.enabled = true;
+    desktop.accessibility.reachable = {"firefox-esr"};
+    desktop.launchAtLogin.setLaunchAtLogin(true);
 
     EXPECT_TRUE(model().trackingEnabled());
     EXPECT_TRUE(model().launchAtLogin());
@@ -107,10 +89,10 @@ TEST_F(PermissionsModelTest, CreationReadsEveryField)
     EXPECT_EQ(model().browsers()[0].entry.bundleID, "chromium");
     EXPECT_EQ(statuses(), (QList<Status>{Status::notDetermined, Status::granted}));
     EXPECT_EQ(model().browserValues().size(), 2);
-    EXPECT_TRUE(prompt.asked.isEmpty()); // reading never prompts
+    EXPECT_TRUE(desktop.prompt.asked.isEmpty()); // reading never prompts
 
     EXPECT_EQ(model().notifications(), NotificationStatus::notDetermined);
-    notifications.answer(NotificationStatus::authorized);
+    desktop.notifications.answer(NotificationStatus::authorized);
     EXPECT_EQ(model().notifications(), NotificationStatus::authorized);
 }
 
@@ -135,9 +117,9 @@ TEST_F(PermissionsModelTest, FieldsNotifyOnlyWhenTheirValueChanges)
     EXPECT_EQ(calls, (QList<bool>{true, true}));
     EXPECT_TRUE(settings.value("trackingEnabled").toBool());
 
-    notifications.answer(NotificationStatus::denied);
+    desktop.notifications.answer(NotificationStatus::denied);
     model().refresh();
-    notifications.answer(NotificationStatus::denied);
+    desktop.notifications.answer(NotificationStatus::denied);
     EXPECT_EQ(notified.count, 1);
     EXPECT_EQ(browsers.count, 0);
 
@@ -171,12 +153,12 @@ TEST_F(PermissionsModelTest, LaunchAtLoginShowsTheStateReadAfterTheChange)
 TEST_F(PermissionsModelTest, AskPromptsThenRefreshes)
 {
     installBrowser("chromium", "Chromium");
-    accessibility.reachable = {"chromium"};
+    desktop.accessibility.reachable = {"chromium"};
     bool done = false;
     model().ask(model().browsers()[0], [&] { done = true; });
-    ASSERT_EQ(prompt.asked.size(), 1);
-    EXPECT_EQ(prompt.asked[0].browserName, "Chromium");
-    prompt.answer(true);
+    ASSERT_EQ(desktop.prompt.asked.size(), 1);
+    EXPECT_EQ(desktop.prompt.asked[0].browserName, "Chromium");
+    desktop.prompt.answer(true);
     EXPECT_TRUE(done);
     EXPECT_EQ(statuses(), (QList<Status>{Status::granted}));
 }
@@ -184,30 +166,30 @@ TEST_F(PermissionsModelTest, AskPromptsThenRefreshes)
 TEST_F(PermissionsModelTest, OpenAndAskAsksAfterOneCheckWhenTheBrowserAnswers)
 {
     installBrowser("chromium", "Chromium");
-    consents.setConsent("chromium", BrowserConsentStore::Consent::granted);
-    accessibility.enabled = true;
-    accessibility.reachable = {"chromium"};
+    desktop.consents.setConsent("chromium", BrowserConsentStore::Consent::granted);
+    desktop.accessibility.enabled = true;
+    desktop.accessibility.reachable = {"chromium"};
     const BrowserPermission chromium = model().browsers()[0];
-    accessibility.hasApplicationCalls = 0;
+    desktop.accessibility.hasApplicationCalls = 0;
     bool done = false;
     model().openAndAsk(chromium, [&] { done = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
     // one check while waiting, one after the request, one in the refresh
-    EXPECT_EQ(accessibility.hasApplicationCalls, 3);
+    EXPECT_EQ(desktop.accessibility.hasApplicationCalls, 3);
     EXPECT_EQ(statuses(), (QList<Status>{Status::granted}));
 }
 
 TEST_F(PermissionsModelTest, OpenAndAskAsksAllTheSameAfterTheLastCheck)
 {
     installBrowser("chromium", "Chromium");
-    consents.setConsent("chromium", BrowserConsentStore::Consent::granted);
-    accessibility.enabled = true;
+    desktop.consents.setConsent("chromium", BrowserConsentStore::Consent::granted);
+    desktop.accessibility.enabled = true;
     const BrowserPermission chromium = model().browsers()[0];
-    accessibility.hasApplicationCalls = 0;
+    desktop.accessibility.hasApplicationCalls = 0;
     bool done = false;
     model().openAndAsk(chromium, [&] { done = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
-    EXPECT_EQ(accessibility.hasApplicationCalls, PermissionsModel::launchChecks + 2);
+    EXPECT_EQ(desktop.accessibility.hasApplicationCalls, PermissionsModel::launchChecks + 2);
     EXPECT_EQ(statuses(), (QList<Status>{Status::targetNotRunning}));
 }
 
@@ -218,16 +200,16 @@ TEST_F(PermissionsModelTest, AFailedLaunchIsShownUntilTheBrowserRuns)
     bool done = false;
     model().openAndAsk(model().browsers()[0], [&] { done = true; });
     EXPECT_TRUE(done);
-    EXPECT_TRUE(prompt.asked.isEmpty());
+    EXPECT_TRUE(desktop.prompt.asked.isEmpty());
     EXPECT_TRUE(model().browsers()[0].launchFailed);
     model().refresh();
     EXPECT_TRUE(model().browsers()[0].launchFailed);
 
     // the user started it some other way
-    running.windows = {AppIdentity{QStringLiteral("chromium"), QStringLiteral("Chromium"), std::nullopt}};
+    desktop.running.windows = {AppIdentity{QStringLiteral("chromium"), QStringLiteral("Chromium"), std::nullopt}};
     model().refresh();
     EXPECT_FALSE(model().browsers()[0].launchFailed);
-    running.windows.clear();
+    desktop.running.windows.clear();
     model().refresh();
     EXPECT_FALSE(model().browsers()[0].launchFailed);
 }
@@ -235,36 +217,36 @@ TEST_F(PermissionsModelTest, AFailedLaunchIsShownUntilTheBrowserRuns)
 TEST_F(PermissionsModelTest, DisconnectWithdrawsConsentUntilThePromptGivesItBack)
 {
     installBrowser("chromium", "Chromium");
-    consents.setConsent("chromium", BrowserConsentStore::Consent::granted);
-    accessibility.enabled = true;
-    accessibility.reachable = {"chromium"};
+    desktop.consents.setConsent("chromium", BrowserConsentStore::Consent::granted);
+    desktop.accessibility.enabled = true;
+    desktop.accessibility.reachable = {"chromium"};
     ASSERT_EQ(statuses(), (QList<Status>{Status::granted}));
     Emissions browsers(model(), &PermissionsModel::browsersChanged);
 
     model().disconnect(QStringLiteral("chromium"));
     EXPECT_EQ(statuses(), (QList<Status>{Status::denied}));
     EXPECT_EQ(browsers.count, 1);
-    EXPECT_FALSE(automation.isPermitted("chromium"));
+    EXPECT_FALSE(desktop.automation.isPermitted("chromium"));
     // stored: a new run of the store reads it back
     EXPECT_EQ(BrowserConsentStore(settings).consent("chromium"), BrowserConsentStore::Consent::declined);
     // accessibility is shared with other programs and stays on
-    EXPECT_EQ(accessibility.enabled, std::optional<bool>(true));
+    EXPECT_EQ(desktop.accessibility.enabled, std::optional<bool>(true));
 
     model().ask(QStringLiteral("chromium"));
-    ASSERT_EQ(prompt.asked.size(), 1);
-    prompt.answer(true);
+    ASSERT_EQ(desktop.prompt.asked.size(), 1);
+    desktop.prompt.answer(true);
     EXPECT_EQ(statuses(), (QList<Status>{Status::granted}));
 }
 
 TEST_F(PermissionsModelTest, TrackingUnavailableReasonIsReadAtEachRefresh)
 {
-    unavailableReason = QStringLiteral("No X display.");
+    desktop.unavailableReason = QStringLiteral("No X display.");
     EXPECT_EQ(model().trackingUnavailableReason(), "No X display.");
     Emissions changed(model(), &PermissionsModel::trackingUnavailableReasonChanged);
     model().refresh();
     EXPECT_EQ(changed.count, 0);
 
-    unavailableReason.reset();
+    desktop.unavailableReason.reset();
     EXPECT_EQ(model().trackingUnavailableReason(), "No X display."); // a snapshot until the refresh
     model().refresh();
     EXPECT_TRUE(model().trackingUnavailableReason().isEmpty());

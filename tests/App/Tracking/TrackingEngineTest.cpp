@@ -4,7 +4,7 @@
 #include "FocusKit/Tracking/ActivitySource.h"
 #include "FocusKit/Storage/HeartbeatStore.h"
 #include "FocusKit/Storage/SteadyClock.h"
-#include "tests/App/Tracking/TestApplication.h"
+#include "tests/App/Support/GuiApplicationEnvironment.h"
 #include "tests/FocusKit/Tracking/TrackingDatabase.h"
 
 #include <QElapsedTimer>

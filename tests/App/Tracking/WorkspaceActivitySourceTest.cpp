@@ -7,8 +7,8 @@
 #include "tests/App/Fakes/FakeInputIdleSource.h"
 #include "tests/App/Fakes/FakeSessionStateMonitor.h"
 #include "tests/App/Fakes/FakeTabPoller.h"
+#include "tests/App/Support/GuiApplicationEnvironment.h"
 #include "tests/App/Support/ScopedEnvironment.h"
-#include "tests/App/Tracking/TestApplication.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,12 +1,6 @@
 #include "App/Island/QuickIslandHost.h"
-#include "App/Shared/QmlEngineSetup.h"
-#include "App/Shell/DailyShipModel.h"
-#include "App/Shell/FocusModel.h"
-#include "App/Shell/Settings.h"
-#include "FocusKit/Facade/AppDatabase.h"
-
-#include "tests/App/Fakes/FakeMotionPreference.h"
 #include "tests/App/Support/ChildProcess.h"
+#include "tests/App/Support/InstalledIsland.h"
 #include "tests/App/Support/QmlWarnings.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestBus.h"
@@ -15,9 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
-#include <QQmlEngine>
 #include <QQuickView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -35,7 +27,7 @@ constexpr int waitMs = 5000;
 // The real island in a headless Plasma session: this process's QGuiApplication on XWayland (as
 // Quillmark's views run in a Wayland session), a native Wayland Qt app maximised beneath it, and
 // clicks and keys that go through KWin as a user's do.
-class KWinIslandTest : public ::testing::Test
+class KWinIslandTest : public ::testing::Test, protected InstalledIsland
 {
 protected:
     void SetUp() override
@@ -55,30 +47,14 @@ protected:
         ASSERT_EQ(m_below.readLine(), QStringLiteral("shown"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return m_kwin.activateWindowOf(m_below.pid()); }, waitMs));
 
-        m_engine = std::make_unique<QQmlEngine>();
-        prepareQmlEngine(*m_engine);
-        m_database = std::make_unique<focuskit::AppDatabase>(focuskit::DatabaseLocation::inMemory());
-        m_settings = std::make_unique<Settings>(m_folder.filePath(QStringLiteral("Quillmark.ini")));
-        m_model = std::make_unique<FocusModel>(FocusModel::Dependencies{
-            *m_database, *m_settings, [](const QString &) { return std::nullopt; }});
-        m_cargo = std::make_unique<DailyShipModel>(*m_database);
         const DesktopSession session = DesktopSession::read();
         ASSERT_TRUE(session.isWayland());
-        m_host = std::make_unique<QuickIslandHost>(*m_engine, session.kind(), nullptr, m_motion, QString());
-        m_host->setPlannerSources(*m_settings, {});
-        IslandHost::Actions actions;
-        actions.onToggle = [this] { ++toggles; };
-        m_host->install(*m_model, *m_cargo, actions);
-        ASSERT_TRUE(m_host->view());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_host->view()));
+        ASSERT_TRUE(installIsland(session.kind()));
     }
 
     void TearDown() override
     {
-        m_host.reset();
-        m_cargo.reset();
-        m_model.reset();
-        m_engine.reset();
+        removeIsland();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QStringList warnings = takeQmlWarnings();
         EXPECT_TRUE(warnings.isEmpty()) << "QML warnings:\n" << warnings.join(u'\n').toStdString();
@@ -100,15 +76,6 @@ protected:
     KWinSession m_kwin;
     ScopedEnvironment m_environment;
     ChildProcess m_below;
-    QTemporaryDir m_folder;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<focuskit::AppDatabase> m_database;
-    std::unique_ptr<Settings> m_settings;
-    std::unique_ptr<FocusModel> m_model;
-    std::unique_ptr<DailyShipModel> m_cargo;
-    FakeMotionPreference m_motion;
-    std::unique_ptr<QuickIslandHost> m_host;
-    int toggles = 0;
 
 private:
     int m_argc = 1;

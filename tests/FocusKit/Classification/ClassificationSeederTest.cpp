@@ -2,8 +2,7 @@
 
 #include "FocusKit/Storage/DatabaseError.h"
 #include "FocusKit/Storage/DatabaseQueue.h"
-#include "FocusKit/Storage/Migrator.h"
-#include "FocusKit/Storage/Schema.h"
+#include "tests/Support/MigratedDatabase.h"
 
 #include <QSet>
 
@@ -17,9 +16,7 @@ struct ClassificationSeederTest : ::testing::Test
     DatabaseQueue queue = DatabaseQueue::openInMemory();
     void SetUp() override
     {
-        Migrator migrator;
-        Schema::registerMigrations(migrator);
-        migrator.migrate(queue);
+        focuskit::testing::migrate(queue);
     }
     std::optional<std::pair<QString, QString>> rule(const QString &kind, const QString &match)
     {

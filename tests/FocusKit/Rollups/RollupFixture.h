@@ -7,10 +7,9 @@
 #include "FocusKit/Storage/DayRollupMapping.h"
 #include "FocusKit/Storage/FocusRunMapping.h"
 #include "FocusKit/Storage/GoalMapping.h"
-#include "FocusKit/Storage/Migrator.h"
-#include "FocusKit/Storage/Schema.h"
 #include "FocusKit/Storage/SessionMapping.h"
 #include "FocusKit/Storage/WorkTargetMapping.h"
+#include "tests/Support/MigratedDatabase.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -30,9 +29,7 @@ struct RollupFixture : ::testing::Test
 
     void SetUp() override
     {
-        Migrator migrator;
-        Schema::registerMigrations(migrator);
-        migrator.migrate(queue);
+        focuskit::testing::migrate(queue);
     }
 
     /** The instant of a local wall-clock time in Berlin. */

@@ -3,11 +3,8 @@
 #include "FocusKit/Records/Session.h"
 #include "FocusKit/Rollups/SessionEnding.h"
 #include "FocusKit/Storage/DatabaseQueue.h"
-#include "FocusKit/Storage/Migrator.h"
-#include "FocusKit/Storage/Schema.h"
+#include "tests/Support/MigratedDatabase.h"
 #include "tests/Support/QtPrinters.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -19,12 +16,8 @@ using namespace focuskit;
 // After every kind of write the cache must answer exactly what a fresh read answers.
 TEST(TargetRuleCache, AnswersWhatAFreshReadAnswersAfterEveryKindOfWrite)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("rules.sqlite"));
-    DatabaseQueue queue(Connection::openFile(path));
-    Migrator migrator;
-    Schema::registerMigrations(migrator);
-    migrator.migrate(queue);
+    focuskit::testing::MigratedFile file;
+    DatabaseQueue &queue = file.queue;
     queue.write([](Connection &db) {
         db.execute(QStringLiteral("INSERT INTO goal (id, name, color_hex, created_at) VALUES ('G', 'Thesis', '#123456', 0)"));
         db.execute(QStringLiteral("INSERT INTO work_target (id, goal_id, kind, bundle_id, added_at) "
@@ -92,7 +85,7 @@ TEST(TargetRuleCache, AnswersWhatAFreshReadAnswersAfterEveryKindOfWrite)
                  std::runtime_error);
     expectFresh();
     // Nor may a write by another program on the same file go unseen.
-    Connection other = Connection::openFile(path);
+    Connection other = Connection::openFile(file.path);
     other.execute(QStringLiteral("UPDATE session_target SET bundle_id = 'org.other' WHERE session_id = 'S'"));
     expectFresh();
 }

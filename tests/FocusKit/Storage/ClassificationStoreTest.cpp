@@ -1,8 +1,7 @@
 #include "FocusKit/Storage/ClassificationStore.h"
 
 #include "FocusKit/Storage/DatabaseQueue.h"
-#include "FocusKit/Storage/Migrator.h"
-#include "FocusKit/Storage/Schema.h"
+#include "tests/Support/MigratedDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +12,7 @@ using namespace focuskit;
 TEST(ClassificationStore, UpsertUpdatesByKindAndMatchAndInsertsTheRest)
 {
     DatabaseQueue queue = DatabaseQueue::openInMemory();
-    Migrator migrator;
-    Schema::registerMigrations(migrator);
-    migrator.migrate(queue);
+    focuskit::testing::migrate(queue);
 
     const Classification bundled{TargetKind::site, QStringLiteral("youtube.com"), QStringLiteral("media"),
                                  ClassificationSource::bundled};

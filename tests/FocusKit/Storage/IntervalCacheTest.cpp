@@ -3,11 +3,8 @@
 #include "FocusKit/Storage/ActivityIntervalMapping.h"
 #include "FocusKit/Storage/DatabaseQueue.h"
 #include "FocusKit/Storage/IntervalStore.h"
-#include "FocusKit/Storage/Migrator.h"
-#include "FocusKit/Storage/Schema.h"
+#include "tests/Support/MigratedDatabase.h"
 #include "tests/Support/QtPrinters.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -36,12 +33,8 @@ ActivityInterval interval(double start, std::optional<double> end, const char *b
 // After every kind of write the cache must answer exactly what a fresh read of the table answers.
 TEST(IntervalCache, AnswersWhatTheTableHoldsAfterEveryKindOfWrite)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("cache.sqlite"));
-    DatabaseQueue queue(Connection::openFile(path));
-    Migrator migrator;
-    Schema::registerMigrations(migrator);
-    migrator.migrate(queue);
+    focuskit::testing::MigratedFile file;
+    DatabaseQueue &queue = file.queue;
 
     const double t = 1'700'000'000;
     queue.write([&](Connection &db) {
@@ -125,7 +118,7 @@ TEST(IntervalCache, AnswersWhatTheTableHoldsAfterEveryKindOfWrite)
                  std::runtime_error);
     expectSameAsTable(t + 200);
     // Nor may a write by another program on the same file go unseen, whatever rows it touches.
-    Connection other = Connection::openFile(path);
+    Connection other = Connection::openFile(file.path);
     other.execute(QStringLiteral("UPDATE activity_interval SET bundle_id = 'org.other'"));
     expectSameAsTable(t + 210);
 }

@@ -2,12 +2,9 @@
 
 #include "FocusKit/Storage/DatabaseQueue.h"
 #include "FocusKit/Storage/FocusRunStore.h"
-#include "FocusKit/Storage/Migrator.h"
-#include "FocusKit/Storage/Schema.h"
 #include "FocusKit/Storage/SessionStore.h"
 #include "tests/FocusKit/Storage/StorageTestSupport.h"
-
-#include <QTemporaryDir>
+#include "tests/Support/MigratedDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -48,12 +45,8 @@ void storeSession(const QString &id, double start, Connection &db)
 // After every kind of write the cache must answer exactly what a fresh read of the table answers.
 TEST(RunCache, AnswersWhatTheTableHoldsAfterEveryKindOfWrite)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("cache.sqlite"));
-    DatabaseQueue queue(Connection::openFile(path));
-    Migrator migrator;
-    Schema::registerMigrations(migrator);
-    migrator.migrate(queue);
+    focuskit::testing::MigratedFile file;
+    DatabaseQueue &queue = file.queue;
     queue.write([&](Connection &db) {
         storeSession(QStringLiteral("old"), t - 9000, db);
         storeSession(QStringLiteral("a"), t - 3000, db);
@@ -109,7 +102,7 @@ TEST(RunCache, AnswersWhatTheTableHoldsAfterEveryKindOfWrite)
                  std::runtime_error);
     expectSameAsTable();
     // Nor may a write by another program on the same file go unseen.
-    Connection other = Connection::openFile(path);
+    Connection other = Connection::openFile(file.path);
     other.execute(QStringLiteral("UPDATE focus_run SET host = 'other.example'"));
     expectSameAsTable();
 }

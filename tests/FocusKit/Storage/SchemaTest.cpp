@@ -3,6 +3,7 @@
 #include "FocusKit/Storage/DatabaseError.h"
 #include "FocusKit/Storage/DatabaseQueue.h"
 #include "FocusKit/Storage/Migrator.h"
+#include "tests/Support/MigratedDatabase.h"
 
 #include <QTemporaryDir>
 
@@ -25,12 +26,7 @@ QStringList names(DatabaseQueue &queue, const char *type)
     });
 }
 
-void migrate(DatabaseQueue &queue)
-{
-    Migrator migrator;
-    Schema::registerMigrations(migrator);
-    migrator.migrate(queue);
-}
+using focuskit::testing::migrate;
 
 qint64 count(Connection &db, const QString &table)
 {

@@ -1,12 +1,6 @@
 #include "App/Island/QuickIslandHost.h"
 #include "App/Planner/PlannerModel.h"
-#include "App/Shared/QmlEngineSetup.h"
-#include "App/Shell/DailyShipModel.h"
-#include "App/Shell/FocusModel.h"
-#include "App/Shell/Settings.h"
-#include "FocusKit/Facade/AppDatabase.h"
-
-#include "tests/App/Fakes/FakeMotionPreference.h"
+#include "tests/App/Support/InstalledIsland.h"
 #include "tests/App/Support/IslandDesktop.h"
 #include "tests/App/Support/Waits.h"
 
@@ -14,9 +8,7 @@
 
 #include <QGuiApplication>
 #include <QQuickItem>
-#include <QQmlEngine>
 #include <QQuickView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -36,36 +28,18 @@ constexpr int waitMs = 5000;
 
 // The real island on a private display: its QML view in the unmanaged window, over a focus model
 // on an in-memory database, with the coordinator's actions counted.
-class QuickIslandHostTest : public IslandDesktop
+class QuickIslandHostTest : public IslandDesktop, protected InstalledIsland
 {
 protected:
     void SetUp() override
     {
         IslandDesktop::SetUp();
-        m_engine = std::make_unique<QQmlEngine>();
-        prepareQmlEngine(*m_engine);
-        m_database = std::make_unique<focuskit::AppDatabase>(focuskit::DatabaseLocation::inMemory());
-        m_settings = std::make_unique<Settings>(m_folder.filePath(QStringLiteral("Quillmark.ini")));
-        m_model = std::make_unique<FocusModel>(FocusModel::Dependencies{
-            *m_database, *m_settings, [](const QString &) { return std::nullopt; }});
-        m_cargo = std::make_unique<DailyShipModel>(*m_database);
-        m_host = std::make_unique<QuickIslandHost>(*m_engine, DesktopSession::Kind::x11, nullptr, m_motion, QString());
-        m_host->setPlannerSources(*m_settings, {});
-        IslandHost::Actions actions;
-        actions.onToggle = [this] { ++toggles; };
-        actions.onEscape = [this] { ++escapes; };
-        actions.onDismiss = [this] { ++dismissals; };
-        m_host->install(*m_model, *m_cargo, actions);
-        ASSERT_TRUE(m_host->view());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_host->view()));
+        ASSERT_TRUE(installIsland(DesktopSession::Kind::x11));
     }
 
     void TearDown() override
     {
-        m_host.reset();
-        m_cargo.reset();
-        m_model.reset();
-        m_engine.reset();
+        removeIsland();
         IslandDesktop::TearDown();
     }
 
@@ -82,17 +56,6 @@ protected:
         return last;
     }
 
-    QTemporaryDir m_folder;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<focuskit::AppDatabase> m_database;
-    std::unique_ptr<Settings> m_settings;
-    std::unique_ptr<FocusModel> m_model;
-    std::unique_ptr<DailyShipModel> m_cargo;
-    FakeMotionPreference m_motion;
-    std::unique_ptr<QuickIslandHost> m_host;
-    int toggles = 0;
-    int escapes = 0;
-    int dismissals = 0;
 };
 
 } // namespace

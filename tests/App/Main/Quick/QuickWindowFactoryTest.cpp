@@ -100,7 +100,7 @@ TEST_F(QuickWindowFactoryTest, EveryWindowOpensAtItsSizeAndTitle)
         {"dashboard", [&] { return factory.openDashboard(dashboard, {}); }, QuickWindowFactory::dashboardLook},
         {"compact", [&] { return factory.openCompactDashboard(dashboard, {}); }, QuickWindowFactory::compactDashboardLook},
         {"report", [&] { return factory.openSessionReport(session, std::nullopt, {}, true, [] {}, WindowFocus::take); },
-         {QStringLiteral("Chapter three · Session report"), QuickWindowFactory::sessionReportLook.size}},
+         {"Chapter three · Session report", QuickWindowFactory::sessionReportLook.size}},
         {"goals", [&] { return factory.openGoals(focus()); }, QuickWindowFactory::goalsLook},
         {"settings", [&] { return factory.openSettings(settingsWindow(app)); }, QuickWindowFactory::settingsLook(0)},
         {"startup", [&] { return factory.openStartup(startup); }, QuickWindowFactory::startupLook},

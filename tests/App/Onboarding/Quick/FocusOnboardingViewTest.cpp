@@ -126,7 +126,7 @@ protected:
 TEST_F(FocusOnboardingViewTest, WalksTheStepsWithTheKeyboardAndTheMouse)
 {
     rig.installBrowser(QStringLiteral("chromium"), "Chromium");
-    rig.accessibility.reachable = {QStringLiteral("chromium")};
+    rig.desktop.accessibility.reachable = {QStringLiteral("chromium")};
     open();
 
     // welcome: no back, "Make it mine" in green, one mark
@@ -180,14 +180,14 @@ TEST_F(FocusOnboardingViewTest, WalksTheStepsWithTheKeyboardAndTheMouse)
 
     // Connect, the prompt says yes; then Disconnect
     click("connect");
-    ASSERT_EQ(rig.prompt.waiting(), 1);
-    rig.prompt.answer(true);
+    ASSERT_EQ(rig.desktop.prompt.waiting(), 1);
+    rig.desktop.prompt.answer(true);
     render();
-    EXPECT_EQ(rig.accessibility.enableCalls, 1);
+    EXPECT_EQ(rig.desktop.accessibility.enableCalls, 1);
     EXPECT_EQ(text("status"), "Connected \u00B7 websites can be identified");
     click("disconnect");
     EXPECT_EQ(text("status"), "App tracking only \u00B7 websites not allowed");
-    EXPECT_EQ(rig.consents.consent(QStringLiteral("chromium")), BrowserConsentStore::Consent::declined);
+    EXPECT_EQ(rig.desktop.consents.consent(QStringLiteral("chromium")), BrowserConsentStore::Consent::declined);
 
     // back and forward keeps the goal
     click("back");
@@ -277,7 +277,7 @@ TEST_F(FocusOnboardingViewTest, WalksTheStepsWithTheKeyboardAndTheMouse)
 TEST_F(FocusOnboardingViewTest, TheKeyboardAloneGoesThroughEveryStep)
 {
     rig.installBrowser(QStringLiteral("chromium"), "Chromium");
-    rig.accessibility.reachable = {QStringLiteral("chromium")};
+    rig.desktop.accessibility.reachable = {QStringLiteral("chromium")};
     open();
     window->requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -310,8 +310,8 @@ TEST_F(FocusOnboardingViewTest, TheKeyboardAloneGoesThroughEveryStep)
     ASSERT_EQ(flow->step(), Step::browsers);
     EXPECT_TRUE(rig.permissions().trackingEnabled());
     ASSERT_TRUE(press("connect", Qt::Key_Space));
-    ASSERT_EQ(rig.prompt.waiting(), 1);
-    rig.prompt.answer(true);
+    ASSERT_EQ(rig.desktop.prompt.waiting(), 1);
+    rig.desktop.prompt.answer(true);
     render();
     EXPECT_EQ(text("status"), "Connected \u00B7 websites can be identified");
     ASSERT_TRUE(press("continue", Qt::Key_Return));
@@ -393,7 +393,7 @@ TEST_F(FocusOnboardingViewTest, AFailedSaveSaysSoUnderTheStepAndSetUpLaterStillE
     render();
     EXPECT_EQ(item("savedNote"), nullptr) << "nothing was saved yet";
     click("continue");
-    EXPECT_EQ(text("saveError"), OnboardingFlowModel::saveErrorText);
+    EXPECT_EQ(text("saveError"), OnboardingFlowModel::saveErrorText());
     EXPECT_EQ(item("savedNote"), nullptr) << "the note would claim the list was saved";
     EXPECT_EQ(flow->step(), Step::firstGoal);
     click("skip"); // "Set up later"
@@ -404,12 +404,12 @@ TEST_F(FocusOnboardingViewTest, AFailedSaveSaysSoUnderTheStepAndSetUpLaterStillE
 TEST_F(FocusOnboardingViewTest, TheTrackingCardSaysWhenItCannotSeeTheDesktop)
 {
     rig.settings.store().setValue("trackingEnabled", true);
-    rig.unavailableReason = QStringLiteral("KWin did not run Quillmark\u2019s window script.");
+    rig.desktop.unavailableReason = QStringLiteral("KWin did not run Quillmark\u2019s window script.");
     open();
     flow->handleContinue();
     render();
     EXPECT_EQ(text("trackingTitle"), "Activity tracking can\u2019t see this desktop");
-    EXPECT_EQ(text("trackingExplanation"), rig.unavailableReason);
+    EXPECT_EQ(text("trackingExplanation"), rig.desktop.unavailableReason);
     EXPECT_EQ(item("trackingNote"), nullptr) << "one sentence, not a second paragraph";
     QQuickItem *symbol = item("trackingSymbol");
     ASSERT_TRUE(symbol);
@@ -424,12 +424,12 @@ TEST_F(FocusOnboardingViewTest, ExtrasShowWhatTheNotificationServiceSays)
     render();
     EXPECT_EQ(text("notificationCardSubtitle"), "Get a notification when your time is up.");
     EXPECT_FALSE(item("checkAgain"));
-    rig.notifications.answer(NotificationPermission::Status::denied);
+    rig.desktop.notifications.answer(NotificationPermission::Status::denied);
     render();
     EXPECT_EQ(text("notificationCardSubtitle"), "No notification service is running on this desktop.");
     click("checkAgain");
-    EXPECT_EQ(rig.notifications.waiting(), 1); // read again
-    rig.notifications.answer(NotificationPermission::Status::authorized);
+    EXPECT_EQ(rig.desktop.notifications.waiting(), 1); // read again
+    rig.desktop.notifications.answer(NotificationPermission::Status::authorized);
     render();
     EXPECT_EQ(text("notificationCardSubtitle"), "Enabled. A notification when your session ends.");
     EXPECT_TRUE(item("notificationsOn"));

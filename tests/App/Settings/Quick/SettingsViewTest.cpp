@@ -26,7 +26,7 @@ protected:
     std::unique_ptr<QuickWindowHandle> open(bool withCoordinator)
     {
         FocusCoordinator *shared = withCoordinator ? coordinator.get() : nullptr;
-        auto window = factory.openSettings({settings, app, launchAtLogin, [shared] { return shared; },
+        auto window = factory.openSettings({settings, app, desktop.launchAtLogin, [shared] { return shared; },
                                             [this] { ++updateChecks; }, {}, QStringLiteral("2.1"),
                                             QStringLiteral("57"), pickerSources});
         EXPECT_TRUE(window);
@@ -176,7 +176,7 @@ TEST_F(SettingsViewTest, EverySectionShowsItsPaneLightAndDark)
 TEST_F(SettingsViewTest, PrivacyShowsTheRealPaneOnceTheCoordinatorExists)
 {
     FocusCoordinator *shared = nullptr;
-    auto window = factory.openSettings({settings, app, launchAtLogin, [&shared] { return shared; }, {}, {}, {}, {}, {}});
+    auto window = factory.openSettings({settings, app, desktop.launchAtLogin, [&shared] { return shared; }, {}, {}, {}, {}, {}});
     ASSERT_TRUE(window);
     testsupport::renderWindow(window->window());
     click(*window, QStringLiteral("section-privacy"));
@@ -261,7 +261,7 @@ TEST_F(SettingsViewTest, PrivacyListsTheBrowsersOrSaysThereAreNone)
 
     // showing the pane again reads the browsers again
     installBrowser(QStringLiteral("chromium"), "Chromium");
-    accessibility.reachable = {QStringLiteral("chromium")};
+    desktop.accessibility.reachable = {QStringLiteral("chromium")};
     click(*window, QStringLiteral("section-general"));
     click(*window, QStringLiteral("section-privacy"));
     EXPECT_FALSE(item(*window, QStringLiteral("noBrowsers")));
@@ -269,12 +269,12 @@ TEST_F(SettingsViewTest, PrivacyListsTheBrowsersOrSaysThereAreNone)
 
     // the answer to Connect shows in the row without leaving the pane
     click(*window, QStringLiteral("connect"));
-    ASSERT_EQ(prompt.waiting(), 1);
-    prompt.answer(true);
+    ASSERT_EQ(desktop.prompt.waiting(), 1);
+    desktop.prompt.answer(true);
     QCoreApplication::processEvents();
     EXPECT_EQ(text(*window, QStringLiteral("status")), QStringLiteral("Connected \u00B7 websites can be identified"));
     click(*window, QStringLiteral("disconnect"));
-    EXPECT_EQ(consents.consent(QStringLiteral("chromium")), BrowserConsentStore::Consent::declined);
+    EXPECT_EQ(desktop.consents.consent(QStringLiteral("chromium")), BrowserConsentStore::Consent::declined);
 }
 
 TEST_F(SettingsViewTest, PrivacySaysWhyTrackingCannotSeeTheDesktop)
@@ -284,7 +284,7 @@ TEST_F(SettingsViewTest, PrivacySaysWhyTrackingCannotSeeTheDesktop)
     click(*window, QStringLiteral("section-privacy"));
     EXPECT_FALSE(item(*window, QStringLiteral("trackingUnavailable")));
 
-    unavailableReason = QStringLiteral("There is no X display.");
+    desktop.unavailableReason = QStringLiteral("There is no X display.");
     click(*window, QStringLiteral("section-general"));
     click(*window, QStringLiteral("section-privacy"));
     EXPECT_EQ(text(*window, QStringLiteral("trackingUnavailableReason")), QStringLiteral("There is no X display."));
@@ -371,7 +371,7 @@ TEST_F(SettingsViewTest, EverySettingChangesByKeyboardAlone)
     EXPECT_EQ(settings.automaticStop(), !automaticStop);
     ASSERT_TRUE(tabTo("launchAtLoginRow"));
     press(Qt::Key_Space);
-    EXPECT_TRUE(launchAtLogin.isEnabled());
+    EXPECT_TRUE(desktop.launchAtLogin.isEnabled());
     ASSERT_TRUE(tabTo("grace-30"));
     press(Qt::Key_Return);
     EXPECT_EQ(settings.graceSeconds(), 30);
