@@ -257,7 +257,7 @@ TEST_F(PermissionsModelTest, TrackingUnavailableReasonIsReadAtEachRefresh)
 TEST_F(PermissionsModelTest, ShellExtensionFollowsOnlyTheNewestVersionAnswer)
 {
     QList<std::function<void(std::optional<int>)>> pending;
-    PermissionsModel::Dependencies dependencies{settings, running, automation, notifications, launchAtLogin};
+    PermissionsModel::Dependencies dependencies = desktop.dependencies();
     dependencies.readGnomeShellMajorVersion = [&](QObject *, std::function<void(std::optional<int>)> done) {
         pending.append(std::move(done));
     };
