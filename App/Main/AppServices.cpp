@@ -29,12 +29,16 @@ namespace quillmark {
 namespace {
 
 // Only a Wayland session needs the extension: under X11 every window is seen anyway.
-std::optional<int> gnomeShellMajorVersion(const DesktopSession &session)
+void readGnomeShellMajorVersion(const DesktopSession &session, QObject *context,
+                                std::function<void(std::optional<int>)> done)
 {
     constexpr int timeoutMs = 500;
-    if (!session.isWayland())
-        return std::nullopt;
-    return GnomeShellExtension::runningShellMajorVersion(QDBusConnection::sessionBus(), timeoutMs);
+    if (!session.isWayland()) {
+        done(std::nullopt);
+        return;
+    }
+    GnomeShellExtension::readRunningShellMajorVersion(QDBusConnection::sessionBus(), timeoutMs, context,
+                                                      std::move(done));
 }
 
 } // namespace
@@ -89,7 +93,9 @@ FocusCoordinator::Services AppServices::coordinatorServices()
         *m_notifications,
         PermissionsModel::Dependencies{m_settings.store(), *m_running, *m_automation, *m_notificationPermission,
                                        *m_launchAtLogin, {}, {},
-                                       [session = m_session] { return gnomeShellMajorVersion(session); }},
+                                       [session = m_session](QObject *context, std::function<void(std::optional<int>)> done) {
+                                           readGnomeShellMajorVersion(session, context, std::move(done));
+                                       }},
         [catalog = m_catalog.get()](const QString &bundleId) { return catalog->displayName(bundleId); },
     };
     services.plannerInWindow = !m_session.islandTakesKeyboard();

@@ -1,6 +1,7 @@
 #include "App/Platform/AccessibilityBus.h"
 
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QMutexLocker>
 #include <QUuid>
@@ -29,12 +30,10 @@ AccessibilityBus::~AccessibilityBus()
     QDBusConnection::disconnectFromBus(m_connectionName);
 }
 
-std::optional<bool> AccessibilityBus::isEnabled() const
+namespace {
+
+std::optional<bool> enabledFrom(const QDBusMessage &reply)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(launcherServiceName, launcherPath, propertiesInterface,
-                                                       QStringLiteral("Get"));
-    call << statusInterface << enabledProperty;
-    const QDBusMessage reply = m_session.call(call, QDBus::Block, m_timeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return std::nullopt;
     const QVariant value = reply.arguments().constFirst().value<QDBusVariant>().variant();
@@ -43,13 +42,52 @@ std::optional<bool> AccessibilityBus::isEnabled() const
     return value.toBool();
 }
 
+// Calls done with the reply on context's thread, unless context went first.
+void whenAnswered(const QDBusPendingCall &call, QObject *context, std::function<void(const QDBusMessage &)> done)
+{
+    auto *watcher = new QDBusPendingCallWatcher(call, context);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context, [watcher, done = std::move(done)] {
+        watcher->deleteLater();
+        done(watcher->reply());
+    });
+}
+
+} // namespace
+
+QDBusMessage AccessibilityBus::enabledCall(const QString &method) const
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(launcherServiceName, launcherPath, propertiesInterface, method);
+    call << statusInterface << enabledProperty;
+    return call;
+}
+
+std::optional<bool> AccessibilityBus::isEnabled() const
+{
+    return enabledFrom(m_session.call(enabledCall(QStringLiteral("Get")), QDBus::Block, m_timeoutMs));
+}
+
+void AccessibilityBus::readEnabled(QObject *context, std::function<void(std::optional<bool>)> done) const
+{
+    whenAnswered(m_session.asyncCall(enabledCall(QStringLiteral("Get")), m_timeoutMs), context,
+                 [done = std::move(done)](const QDBusMessage &reply) { done(enabledFrom(reply)); });
+}
+
+QDBusMessage AccessibilityBus::enableCall() const
+{
+    QDBusMessage call = enabledCall(QStringLiteral("Set"));
+    call << QVariant::fromValue(QDBusVariant(true));
+    return call;
+}
+
 bool AccessibilityBus::enable()
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(launcherServiceName, launcherPath, propertiesInterface,
-                                                       QStringLiteral("Set"));
-    call << statusInterface << enabledProperty << QVariant::fromValue(QDBusVariant(true));
-    const QDBusMessage reply = m_session.call(call, QDBus::Block, m_timeoutMs);
-    return reply.type() == QDBusMessage::ReplyMessage;
+    return m_session.call(enableCall(), QDBus::Block, m_timeoutMs).type() == QDBusMessage::ReplyMessage;
+}
+
+void AccessibilityBus::enable(QObject *context, std::function<void(bool)> done)
+{
+    whenAnswered(m_session.asyncCall(enableCall(), m_timeoutMs), context,
+                 [done = std::move(done)](const QDBusMessage &reply) { done(reply.type() == QDBusMessage::ReplyMessage); });
 }
 
 std::optional<QString> AccessibilityBus::address() const

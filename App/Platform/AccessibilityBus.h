@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QMutex>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace quillmark {
@@ -33,12 +35,22 @@ public:
     /** The launcher's well-known name on the session bus: a new owner runs a new bus. */
     static constexpr const char *launcherService = "org.a11y.Bus";
 
-    /** org.a11y.Status.IsEnabled; none when the session bus or the launcher does not answer. */
+    /** org.a11y.Status.IsEnabled; none when the session bus or the launcher does not answer.
+        Blocks: for a worker thread. */
     [[nodiscard]] std::optional<bool> isEnabled() const;
 
+    /** As isEnabled(), without waiting: done receives the answer on context's thread, and is not
+        called once context is gone. */
+    void readEnabled(QObject *context, std::function<void(std::optional<bool>)> done) const;
+
     /** Sets org.a11y.Status.IsEnabled to true; false when the launcher refused or did not answer.
-        There is deliberately no way to switch it off: other software may rely on it. */
+        Blocks: for a worker thread or a tool, never the main thread. */
     bool enable();
+
+    /** As enable(), without waiting; done receives false when the
+        launcher refused or did not answer, and is not called once context is gone. There is
+        deliberately no way to switch it off: other software may rely on it. */
+    void enable(QObject *context, std::function<void(bool)> done);
 
     /** A connection to the accessibility bus, made on first use and made again when the bus
         address changed or the connection dropped; none when the bus cannot be reached. */
@@ -53,6 +65,8 @@ public:
     [[nodiscard]] quint64 generation() const;
 
 private:
+    [[nodiscard]] QDBusMessage enabledCall(const QString &method) const;
+    [[nodiscard]] QDBusMessage enableCall() const;
     [[nodiscard]] std::optional<QString> address() const;
     // Connects to busAddress, dropping the connection to any other; call with m_mutex held.
     [[nodiscard]] std::optional<QDBusConnection> connectTo(const std::optional<QString> &busAddress);

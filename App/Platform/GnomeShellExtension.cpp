@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QDir>
 #include <QFile>
@@ -45,19 +47,28 @@ std::optional<Format> formatFor(int shellMajorVersion)
     return shellMajorVersion < 45 ? Format::legacy : Format::module;
 }
 
-std::optional<int> runningShellMajorVersion(QDBusConnection sessionBus, int timeoutMs)
+void readRunningShellMajorVersion(QDBusConnection sessionBus, int timeoutMs, QObject *context,
+                                  std::function<void(std::optional<int>)> done)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.gnome.Shell"), QStringLiteral("/org/gnome/Shell"),
                                                        QStringLiteral("org.freedesktop.DBus.Properties"),
                                                        QStringLiteral("Get"));
     call << QStringLiteral("org.gnome.Shell") << QStringLiteral("ShellVersion");
-    const QDBusMessage reply = sessionBus.call(call, QDBus::Block, timeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return std::nullopt;
-    const QString version = reply.arguments().constFirst().value<QDBusVariant>().variant().toString();
-    bool ok = false;
-    const int major = version.section(u'.', 0, 0).toInt(&ok);
-    return ok ? std::optional<int>(major) : std::nullopt;
+    call.setAutoStartService(false);
+    auto *watcher = new QDBusPendingCallWatcher(sessionBus.asyncCall(call, timeoutMs), context);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
+                     [watcher, done = std::move(done)] {
+                         watcher->deleteLater();
+                         const QDBusPendingReply<QDBusVariant> reply = *watcher;
+                         if (!reply.isValid()) {
+                             done(std::nullopt);
+                             return;
+                         }
+                         const QString version = reply.value().variant().toString();
+                         bool ok = false;
+                         const int major = version.section(u'.', 0, 0).toInt(&ok);
+                         done(ok ? std::optional<int>(major) : std::nullopt);
+                     });
 }
 
 QString installFolder()

@@ -26,9 +26,11 @@ enum class Format { legacy, module };
 /** The extension format a GNOME Shell of this major version loads; none before GNOME 43. */
 [[nodiscard]] std::optional<Format> formatFor(int shellMajorVersion);
 
-/** The major version of the running GNOME Shell (org.gnome.Shell's ShellVersion, "43.9" is 43);
-    none when no Shell answers within timeoutMs. */
-[[nodiscard]] std::optional<int> runningShellMajorVersion(QDBusConnection sessionBus, int timeoutMs);
+/** Asks the running GNOME Shell for its major version (org.gnome.Shell's ShellVersion, "43.9" is
+    43) without waiting; done receives it, or none when no Shell answers within timeoutMs. done is
+    not called once context is gone. */
+void readRunningShellMajorVersion(QDBusConnection sessionBus, int timeoutMs, QObject *context,
+                                  std::function<void(std::optional<int>)> done);
 
 /** $XDG_DATA_HOME/gnome-shell/extensions/<uuid>. */
 [[nodiscard]] QString installFolder();

@@ -8,7 +8,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusContext>
 #include <QDBusMessage>
-#include <QDBusReply>
+#include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
 #include <QEventLoop>
 #include <QFile>
@@ -36,17 +36,26 @@ const QString scriptResource = QStringLiteral(":/Platform/kwin-front-window.js")
 constexpr int callTimeoutMs = 1000;
 // The script reports the window in front as soon as it runs.
 constexpr int firstReportTimeoutMs = 1000;
+// Loading is two calls, or three for KWin 5, and then the first report.
+constexpr int firstLoadTimeoutMs = 3 * callTimeoutMs + firstReportTimeoutMs;
 // A KWin takes its bus name before it serves scripting: a new one is asked again for a while.
 constexpr int loadRetryMs = 250;
 constexpr int loadAttempts = 40;
 
-QDBusMessage callKWin(QDBusConnection &bus, const QString &path, const QString &interface, const QString &method,
-                      const QVariantList &arguments = {})
+QDBusMessage kwinCall(const QString &path, const QString &interface, const QString &method,
+                      const QVariantList &arguments)
 {
     QDBusMessage message = QDBusMessage::createMethodCall(kwinService, path, interface, method);
     message.setArguments(arguments);
+    // Asking must never start a KWin.
     message.setAutoStartService(false);
-    return bus.call(message, QDBus::Block, callTimeoutMs);
+    return message;
+}
+
+QDBusMessage unloadCall()
+{
+    return kwinCall(QStringLiteral("/Scripting"), scriptingInterface, QStringLiteral("unloadScript"),
+                    {QString::fromLatin1(KWinScriptFrontmostAppMonitor::scriptName)});
 }
 
 QString jsString(const QString &text)
@@ -114,15 +123,12 @@ KWinScriptFrontmostAppMonitor::KWinScriptFrontmostAppMonitor(QDBusConnection bus
     m_loadRetry = new QTimer(this);
     m_loadRetry->setSingleShot(true);
     m_loadRetry->setInterval(loadRetryMs);
-    connect(m_loadRetry, &QTimer::timeout, this, [this] {
-        follow(false);
-        if (!m_available && --m_loadAttemptsLeft > 0)
-            m_loadRetry->start();
-    });
+    connect(m_loadRetry, &QTimer::timeout, this, &KWinScriptFrontmostAppMonitor::retryLoad);
     // Watched before KWin is asked, so a KWin starting meanwhile is not missed.
     m_kwinWatcher = new QDBusServiceWatcher(kwinService, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(m_kwinWatcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
             [this](const QString &, const QString &, const QString &newOwner) {
+                ++m_kwinGeneration;
                 m_available = false;
                 m_loadRetry->stop();
                 if (newOwner.isEmpty()) {
@@ -137,40 +143,77 @@ KWinScriptFrontmostAppMonitor::KWinScriptFrontmostAppMonitor(QDBusConnection bus
         qCWarning(lcKWinFrontApp) << "KWin is not on the session bus; the front application is unknown";
         return;
     }
-    follow(true);
+    if (!serveCallback())
+        return;
+    // The source is chosen by whether this works, and tracking starts from what the user has in
+    // front, not from "nothing" for a moment: the first load waits for both.
+    struct FirstLoad {
+        std::optional<bool> loaded;
+        bool reported = false;
+        QEventLoop *wait = nullptr;
+    };
+    const auto first = std::make_shared<FirstLoad>();
+    QEventLoop wait;
+    first->wait = &wait;
+    m_firstReport = [first] {
+        first->reported = true;
+        if (first->loaded && first->wait)
+            first->wait->quit();
+    };
+    loadScript([this, first](bool ok) {
+        first->loaded = ok;
+        m_available = ok;
+        if (!first->wait)
+            return;
+        if (!ok || first->reported)
+            first->wait->quit();
+        else
+            QTimer::singleShot(firstReportTimeoutMs, first->wait, &QEventLoop::quit);
+    });
+    // A KWin replaced meanwhile never answers the calls made to the old one.
+    QTimer::singleShot(firstLoadTimeoutMs, &wait, &QEventLoop::quit);
+    if (!first->loaded || (*first->loaded && !first->reported))
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    first->wait = nullptr;
+    m_firstReport = nullptr;
 }
 
-void KWinScriptFrontmostAppMonitor::follow(bool waitForFirstReport)
+bool KWinScriptFrontmostAppMonitor::serveCallback()
 {
-    if (!m_callback) {
-        m_callback = std::make_unique<KWinActivationCallback>(
-            m_bus, [this](const QString &desktopFileName, const QString &resourceName, const QString &resourceClass,
-                          const QString &pid, const QString &x11Window) {
-                const std::optional<qint64> window = positiveNumber(x11Window);
-                activated({desktopFileName, resourceName, resourceClass, positiveNumber(pid),
-                           window ? std::optional<quint32>(quint32(*window)) : std::nullopt});
-            });
-        if (!m_bus.registerObject(callbackPath, m_callback.get(), QDBusConnection::ExportScriptableSlots)) {
-            qCWarning(lcKWinFrontApp) << "cannot serve" << callbackPath << "; the front application is unknown";
-            m_callback.reset();
-            return;
-        }
+    if (m_callback)
+        return true;
+    m_callback = std::make_unique<KWinActivationCallback>(
+        m_bus, [this](const QString &desktopFileName, const QString &resourceName, const QString &resourceClass,
+                      const QString &pid, const QString &x11Window) {
+            const std::optional<qint64> window = positiveNumber(x11Window);
+            activated({desktopFileName, resourceName, resourceClass, positiveNumber(pid),
+                       window ? std::optional<quint32>(quint32(*window)) : std::nullopt});
+        });
+    if (!m_bus.registerObject(callbackPath, m_callback.get(), QDBusConnection::ExportScriptableSlots)) {
+        qCWarning(lcKWinFrontApp) << "cannot serve" << callbackPath << "; the front application is unknown";
+        m_callback.reset();
+        return false;
     }
-    m_available = loadScript();
-    if (m_available && waitForFirstReport) {
-        // Tracking starts from what the user has in front, not from "nothing" for a moment.
-        QEventLoop firstReport;
-        QTimer::singleShot(firstReportTimeoutMs, &firstReport, &QEventLoop::quit);
-        m_firstReport = &firstReport;
-        firstReport.exec(QEventLoop::ExcludeUserInputEvents);
-        m_firstReport = nullptr;
-    }
+    return true;
+}
+
+void KWinScriptFrontmostAppMonitor::retryLoad()
+{
+    if (!serveCallback())
+        return;
+    loadScript([this](bool loaded) {
+        m_available = loaded;
+        if (!loaded && --m_loadAttemptsLeft > 0)
+            m_loadRetry->start();
+    });
 }
 
 KWinScriptFrontmostAppMonitor::~KWinScriptFrontmostAppMonitor()
 {
+    // Waited for (1 s at most), so the script is gone before Quillmark's connection is: a script
+    // left behind would call a name that is gone, or owned by someone else later.
     if (m_available)
-        unloadScript();
+        m_bus.call(unloadCall(), QDBus::Block, callTimeoutMs);
     if (m_callback)
         m_bus.unregisterObject(callbackPath);
 }
@@ -181,12 +224,13 @@ QString KWinScriptFrontmostAppMonitor::unavailableReason() const
               "records nothing for now.");
 }
 
-bool KWinScriptFrontmostAppMonitor::loadScript()
+void KWinScriptFrontmostAppMonitor::loadScript(std::function<void(bool loaded)> done)
 {
     QFile resource(scriptResource);
     if (!m_scriptDir.isValid() || !resource.open(QIODevice::ReadOnly)) {
         qCWarning(lcKWinFrontApp) << "cannot write the KWin script:" << m_scriptDir.errorString();
-        return false;
+        done(false);
+        return;
     }
     // KWin reads the file when the script runs, possibly later: it stays until the monitor goes.
     const QString path = m_scriptDir.filePath(QStringLiteral("front-window.js"));
@@ -197,40 +241,73 @@ bool KWinScriptFrontmostAppMonitor::loadScript()
     if (!script.open(QIODevice::WriteOnly) || script.write(header.toUtf8() + resource.readAll()) < 0
         || !script.flush()) {
         qCWarning(lcKWinFrontApp) << "cannot write the KWin script:" << script.errorString();
-        return false;
+        done(false);
+        return;
     }
     script.close();
 
-    // One left by a Quillmark that did not end cleanly calls a connection that is gone.
+    // One left by a Quillmark that did not end cleanly calls a connection that is gone. KWin
+    // handles one caller's calls in order, so it is unloaded before ours loads.
     unloadScript();
-    const QDBusReply<int> id = callKWin(m_bus, QStringLiteral("/Scripting"), scriptingInterface,
-                                        QStringLiteral("loadScript"), {path, QString::fromLatin1(scriptName)});
-    if (!id.isValid() || id.value() < 0) {
-        qCWarning(lcKWinFrontApp) << "KWin did not load the script:" << id.error().message();
-        return false;
-    }
+    callKWin(QStringLiteral("/Scripting"), scriptingInterface, QStringLiteral("loadScript"),
+             {path, QString::fromLatin1(scriptName)}, [this, done](const QDBusMessage &reply) {
+                 const QVariant id = reply.arguments().value(0);
+                 if (reply.type() != QDBusMessage::ReplyMessage || id.typeId() != QMetaType::Int || id.toInt() < 0) {
+                     qCWarning(lcKWinFrontApp) << "KWin did not load the script:" << reply.errorMessage();
+                     done(false);
+                     return;
+                 }
+                 runScript(id.toInt(), 0, done);
+             });
+}
+
+void KWinScriptFrontmostAppMonitor::runScript(int id, int pathIndex, std::function<void(bool loaded)> done)
+{
     // KWin 6 serves each script at /Scripting/Script<id>, KWin 5 at /<id>.
-    QDBusMessage run;
-    for (const QString &path : {QStringLiteral("/Scripting/Script%1").arg(id.value()), QStringLiteral("/%1").arg(id.value())}) {
-        run = callKWin(m_bus, path, QStringLiteral("org.kde.kwin.Script"), QStringLiteral("run"));
-        if (run.type() == QDBusMessage::ReplyMessage)
-            return true;
-    }
-    qCWarning(lcKWinFrontApp) << "KWin did not run the script:" << run.errorMessage();
-    unloadScript();
-    return false;
+    constexpr int pathCount = 2;
+    const QString paths[pathCount] = {QStringLiteral("/Scripting/Script%1").arg(id), QStringLiteral("/%1").arg(id)};
+    callKWin(paths[pathIndex], QStringLiteral("org.kde.kwin.Script"), QStringLiteral("run"), {},
+             [this, id, pathIndex, done](const QDBusMessage &reply) {
+                 if (reply.type() == QDBusMessage::ReplyMessage) {
+                     done(true);
+                     return;
+                 }
+                 if (pathIndex + 1 < pathCount) {
+                     runScript(id, pathIndex + 1, done);
+                     return;
+                 }
+                 qCWarning(lcKWinFrontApp) << "KWin did not run the script:" << reply.errorMessage();
+                 unloadScript();
+                 done(false);
+             });
+}
+
+void KWinScriptFrontmostAppMonitor::callKWin(const QString &path, const QString &interface, const QString &method,
+                                             const QVariantList &arguments,
+                                             std::function<void(const QDBusMessage &reply)> handler)
+{
+    const QDBusPendingCall call = m_bus.asyncCall(kwinCall(path, interface, method, arguments), callTimeoutMs);
+    if (!handler)
+        return;
+    auto *watcher = new QDBusPendingCallWatcher(call, this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, watcher, generation = m_kwinGeneration, handler = std::move(handler)] {
+                watcher->deleteLater();
+                // The KWin that answers is gone; the new one gets the script from its own load.
+                if (generation == m_kwinGeneration)
+                    handler(watcher->reply());
+            });
 }
 
 void KWinScriptFrontmostAppMonitor::unloadScript()
 {
-    callKWin(m_bus, QStringLiteral("/Scripting"), scriptingInterface, QStringLiteral("unloadScript"),
-             {QString::fromLatin1(scriptName)});
+    m_bus.asyncCall(unloadCall(), callTimeoutMs);
 }
 
 void KWinScriptFrontmostAppMonitor::activated(const Activation &activation)
 {
     if (m_firstReport)
-        m_firstReport->quit();
+        m_firstReport();
     // Quillmark's own windows are not activity: the application before them stays in front.
     if (activation.pid == QCoreApplication::applicationPid()) {
         m_noneTimer->stop();

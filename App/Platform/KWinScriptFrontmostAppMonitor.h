@@ -7,10 +7,11 @@
 #include <QDBusConnection>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
+class QDBusMessage;
 class QDBusServiceWatcher;
-class QEventLoop;
 class QTimer;
 
 namespace quillmark {
@@ -47,7 +48,8 @@ public:
 
     /** Loads and runs the script (a few calls to KWin, 1 s at most each) and waits (1 s at most)
         for its first report, so current() starts as the window in front; isAvailable() tells
-        whether that worked. */
+        whether that worked. Only this first load waits: the source is chosen by its outcome.
+        Loading into a KWin that starts later never blocks the thread. */
     explicit KWinScriptFrontmostAppMonitor(QDBusConnection bus = QDBusConnection::sessionBus(),
                                            const QStringList &applicationDirs = DesktopEntryIndex::applicationDirs(),
                                            int settleMs = noneSettleMs, QObject *parent = nullptr);
@@ -67,10 +69,14 @@ private:
         std::optional<quint32> x11Window;
     };
 
-    // Serves the callback and runs the script in the KWin on the bus now; waitForFirstReport blocks
-    // until the script told the window in front.
-    void follow(bool waitForFirstReport);
-    [[nodiscard]] bool loadScript();
+    [[nodiscard]] bool serveCallback();
+    // Runs the script in the KWin on the bus now; done receives whether it runs, unless a new KWin
+    // took the name meanwhile.
+    void loadScript(std::function<void(bool loaded)> done);
+    void runScript(int id, int pathIndex, std::function<void(bool loaded)> done);
+    void callKWin(const QString &path, const QString &interface, const QString &method,
+                  const QVariantList &arguments, std::function<void(const QDBusMessage &reply)> handler);
+    void retryLoad();
     void unloadScript();
     void activated(const Activation &activation);
     void settleNone();
@@ -83,6 +89,8 @@ private:
     // Loads the script into a KWin that just took its name, until it serves scripting.
     QTimer *m_loadRetry = nullptr;
     int m_loadAttemptsLeft = 0;
+    // Grows with each KWin that takes the name: answers from an earlier one are stale.
+    quint64 m_kwinGeneration = 0;
     bool m_available = false;
     InstalledApps m_apps;
     std::optional<AppIdentity> m_current;
@@ -91,8 +99,8 @@ private:
     std::unique_ptr<X11WindowFactsReader> m_x11Facts;
     // Running while "no window" waits to be reported.
     QTimer *m_noneTimer = nullptr;
-    // Running in the constructor until the script's first report.
-    QEventLoop *m_firstReport = nullptr;
+    // Set in the constructor while it waits for the script's first report.
+    std::function<void()> m_firstReport;
 };
 
 } // namespace quillmark

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QDBusServiceWatcher>
 #include <QDBusUnixFileDescriptor>
@@ -126,21 +127,34 @@ LogindSessionStateMonitor::~LogindSessionStateMonitor()
 
 void LogindSessionStateMonitor::takeSleepDelay()
 {
-    if (m_inhibitorFd >= 0)
+    if (m_inhibitorFd >= 0 || m_askingForDelay)
         return;
-    const QDBusMessage reply =
-        call(m_system, login1Service, login1Path, managerInterface, QStringLiteral("Inhibit"),
-             {QStringLiteral("sleep"), QStringLiteral("Quillmark"),
-              QCoreApplication::translate("LogindSessionStateMonitor", "Recording the time until sleep"),
-              QStringLiteral("delay")});
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        qCInfo(lcSession) << "cannot hold sleep back:" << reply.errorMessage();
-        return;
-    }
-    const auto descriptor = qdbus_cast<QDBusUnixFileDescriptor>(reply.arguments().constFirst());
-    // Our own copy, closed by us: closing it is what lets the machine sleep.
-    if (descriptor.isValid())
-        m_inhibitorFd = fcntl(descriptor.fileDescriptor(), F_DUPFD_CLOEXEC, 3);
+    QDBusMessage message = QDBusMessage::createMethodCall(login1Service, login1Path, managerInterface,
+                                                          QStringLiteral("Inhibit"));
+    message << QStringLiteral("sleep") << QStringLiteral("Quillmark")
+            << QCoreApplication::translate("LogindSessionStateMonitor", "Recording the time until sleep")
+            << QStringLiteral("delay");
+    message.setAutoStartService(false);
+    // Asked without waiting: it is asked again at each wake, when the user is back at the screen.
+    m_askingForDelay = true;
+    auto *watcher = new QDBusPendingCallWatcher(m_system.asyncCall(message, callTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        m_askingForDelay = false;
+        const QDBusMessage reply = watcher->reply();
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+            qCInfo(lcSession) << "cannot hold sleep back:" << reply.errorMessage();
+            return;
+        }
+        // Granted while the machine goes to sleep: holding it now would only hold that sleep up.
+        // The wake asks again.
+        if (m_sleeping)
+            return;
+        const auto descriptor = qdbus_cast<QDBusUnixFileDescriptor>(reply.arguments().constFirst());
+        // Our own copy, closed by us: closing it is what lets the machine sleep.
+        if (descriptor.isValid())
+            m_inhibitorFd = fcntl(descriptor.fileDescriptor(), F_DUPFD_CLOEXEC, 3);
+    });
 }
 
 void LogindSessionStateMonitor::releaseSleepDelay()
@@ -159,10 +173,12 @@ void LogindSessionStateMonitor::readLockedHint()
 void LogindSessionStateMonitor::onPrepareForSleep(bool starting)
 {
     if (starting) {
+        m_sleeping = true;
         Q_EMIT goingToSleep();
         // Receivers ran synchronously and have written what they must.
         releaseSleepDelay();
     } else {
+        m_sleeping = false;
         takeSleepDelay();
         Q_EMIT wokeUp();
     }

@@ -32,7 +32,8 @@ public:
     [[nodiscard]] bool isLocked() const override { return m_locked; }
     void releaseSleepDelay() override;
 
-    /** Whether the sleep delay inhibitor is held right now. */
+    /** Whether the sleep delay inhibitor is held right now; it is asked for without waiting, at
+        start and at each wake. */
     [[nodiscard]] bool holdsSleepDelay() const { return m_inhibitorFd >= 0; }
     /** Our logind session's object path; empty when logind did not tell. */
     [[nodiscard]] QString sessionPath() const { return m_sessionPath; }
@@ -53,6 +54,9 @@ private:
     QDBusConnection m_session;
     QString m_sessionPath;
     int m_inhibitorFd = -1;
+    bool m_askingForDelay = false;
+    // Between PrepareForSleep(true) and (false).
+    bool m_sleeping = false;
     bool m_lockedHint = false;
     bool m_locked = false;
     QList<ScreenSaverWatch *> m_screenSavers;

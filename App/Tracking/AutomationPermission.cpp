@@ -16,25 +16,28 @@ AutomationPermission::AutomationPermission(BrowserConsentStore &consents, Browse
 {
 }
 
-AutomationPermission::Status AutomationPermission::status(const QString &bundleId)
+void AutomationPermission::readStatus(const QString &bundleId, std::function<void(Status)> done)
 {
     switch (m_consents.consent(bundleId)) {
     case BrowserConsentStore::Consent::declined:
-        return Status::denied;
+        done(Status::denied);
+        return;
     case BrowserConsentStore::Consent::notAsked:
-        return Status::notDetermined;
+        done(Status::notDetermined);
+        return;
     case BrowserConsentStore::Consent::granted:
         break;
     }
-    const std::optional<bool> enabled = m_accessibility.isEnabled();
-    if (!enabled)
-        return Status::unknown;
-    if (!*enabled)
-        return Status::notDetermined;
-    const std::optional<bool> reachable = m_accessibility.hasApplication(bundleId);
-    if (!reachable)
-        return Status::unknown;
-    return *reachable ? Status::granted : Status::targetNotRunning;
+    m_accessibility.readBrowser(bundleId, this, [done = std::move(done)](BrowserAccessibility::BrowserReading reading) {
+        if (!reading.enabled)
+            done(Status::unknown);
+        else if (!*reading.enabled)
+            done(Status::notDetermined);
+        else if (!reading.reachable)
+            done(Status::unknown);
+        else
+            done(*reading.reachable ? Status::granted : Status::targetNotRunning);
+    });
 }
 
 bool AutomationPermission::isPermitted(const QString &bundleId)
@@ -70,21 +73,23 @@ void AutomationPermission::askNext()
     m_asking = true;
     const Pending &front = m_pending.front();
     if (m_consents.consent(front.bundleId) == BrowserConsentStore::Consent::granted) {
-        ensureAccessibilityOn();
-        finishFront();
+        ensureAccessibilityOn([this] { finishFront(); });
         return;
     }
-    AccessibilityConsentPrompt::Question question{front.bundleId, front.browserName,
-                                                  m_accessibility.isEnabled() != true};
-    QPointer<AutomationPermission> self(this);
-    m_prompt.ask(question, [self, bundleId = front.bundleId](bool granted) {
-        if (!self)
-            return;
-        self->m_consents.setConsent(bundleId, granted ? BrowserConsentStore::Consent::granted
-                                                      : BrowserConsentStore::Consent::declined);
-        if (granted)
-            self->ensureAccessibilityOn();
-        self->finishFront();
+    m_accessibility.readEnabled(this, [this](std::optional<bool> enabled) {
+        const Pending &front = m_pending.front();
+        AccessibilityConsentPrompt::Question question{front.bundleId, front.browserName, enabled != true};
+        QPointer<AutomationPermission> self(this);
+        m_prompt.ask(question, [self, bundleId = front.bundleId](bool granted) {
+            if (!self)
+                return;
+            self->m_consents.setConsent(bundleId, granted ? BrowserConsentStore::Consent::granted
+                                                          : BrowserConsentStore::Consent::declined);
+            if (granted)
+                self->ensureAccessibilityOn([self] { self->finishFront(); });
+            else
+                self->finishFront();
+        });
     });
 }
 
@@ -92,16 +97,22 @@ void AutomationPermission::finishFront()
 {
     Pending finished = std::move(m_pending.front());
     m_pending.pop_front();
-    const Status answer = status(finished.bundleId);
-    if (finished.done)
-        finished.done(answer);
-    askNext();
+    readStatus(finished.bundleId, [this, done = std::move(finished.done)](Status answer) {
+        if (done)
+            done(answer);
+        askNext();
+    });
 }
 
-void AutomationPermission::ensureAccessibilityOn()
+void AutomationPermission::ensureAccessibilityOn(std::function<void()> then)
 {
-    if (m_accessibility.isEnabled() != true)
-        m_accessibility.enable();
+    m_accessibility.readEnabled(this, [this, then = std::move(then)](std::optional<bool> enabled) {
+        if (enabled == true) {
+            then();
+            return;
+        }
+        m_accessibility.enable(this, [then](bool) { then(); });
+    });
 }
 
 } // namespace quillmark

@@ -39,8 +39,9 @@ public:
     AutomationPermission(BrowserConsentStore &consents, BrowserAccessibility &accessibility,
                          AccessibilityConsentPrompt &prompt, QObject *parent = nullptr);
 
-    /** Reads the status without prompting. */
-    [[nodiscard]] Status status(const QString &bundleId);
+    /** Reads the status without prompting and without waiting on the bus; done is called with it
+        later (at once when consent decides it), never once this object is gone. */
+    void readStatus(const QString &bundleId, std::function<void(Status)> done);
 
     /** Consent given and accessibility on: what the tab reader checks before every read (it
         finds the browser itself). Never prompts; callable from any thread. */
@@ -48,7 +49,8 @@ public:
 
     /**
      * Asks the user with Quillmark's prompt unless consent was given already, stores the answer
-     * and, on a yes, switches accessibility on; then calls done with the status read afresh. A
+     * and, on a yes, switches accessibility on; then calls done with the status read afresh
+     * (readStatus). A
      * browser the user declined before is asked again: Quillmark's prompt is the only place
      * where that answer can change. Requests made together are answered in the order they were
      * made, each after its own prompt.
@@ -71,7 +73,7 @@ private:
 
     void askNext();
     void finishFront();
-    void ensureAccessibilityOn();
+    void ensureAccessibilityOn(std::function<void()> then);
 
     BrowserConsentStore &m_consents;
     BrowserAccessibility &m_accessibility;

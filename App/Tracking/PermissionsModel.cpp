@@ -44,22 +44,60 @@ void PermissionsModel::refresh()
     storeTrackingUnavailableReason(reason.value_or(QString()));
     const QString blindSpots = m_deps.trackingBlindSpots ? m_deps.trackingBlindSpots() : QString();
     storeTrackingBlindSpots(blindSpots);
-    const std::optional<int> shellVersion =
-        m_deps.gnomeShellMajorVersion ? m_deps.gnomeShellMajorVersion() : std::nullopt;
-    const bool installed = shellVersion && GnomeShellExtension::isInstalled(*shellVersion);
-    const bool missed = m_deps.trackingMissedAnApp && m_deps.trackingMissedAnApp();
-    // Reporting: installed, and tracking has nothing it cannot see.
-    storeShellExtension(
-        ::quillmark::shellExtensionState(shellVersion, installed, installed && blindSpots.isEmpty(), missed), {});
-    QList<BrowserPermission> browsers;
+    refreshShellExtension();
+    refreshBrowsers();
+    refreshNotificationStatus();
+}
+
+void PermissionsModel::refreshBrowsers()
+{
+    // The list shows once every status has come, and only the newest refresh's.
+    const quint64 request = ++m_browserRequests;
+    auto browsers = std::make_shared<QList<BrowserPermission>>();
     for (const InstalledBrowsers::Entry &entry : InstalledBrowsers::list(m_deps.running)) {
         if (entry.isRunning)
             m_launchFailed.remove(entry.bundleID); // started some other way
-        browsers.append(BrowserPermission{entry, m_deps.automation.status(entry.bundleID),
-                                          m_launchFailed.contains(entry.bundleID)});
+        browsers->append(BrowserPermission{entry, AutomationPermission::Status::unknown,
+                                           m_launchFailed.contains(entry.bundleID)});
     }
-    storeBrowsers(browsers);
-    refreshNotificationStatus();
+    if (browsers->isEmpty()) {
+        storeBrowsers({});
+        return;
+    }
+    auto left = std::make_shared<qsizetype>(browsers->size());
+    QPointer<PermissionsModel> self(this);
+    for (qsizetype i = 0; i < browsers->size(); ++i) {
+        m_deps.automation.readStatus(browsers->at(i).entry.bundleID,
+                                     [self, request, browsers, left, i](AutomationPermission::Status status) {
+                                         (*browsers)[i].status = status;
+                                         if (--*left == 0 && self && request == self->m_browserRequests)
+                                             self->storeBrowsers(*browsers);
+                                     });
+    }
+}
+
+void PermissionsModel::refreshShellExtension()
+{
+    const auto store = [this](const QString &error) {
+        const bool installed = m_shellMajorVersion && GnomeShellExtension::isInstalled(*m_shellMajorVersion);
+        const bool missed = m_deps.trackingMissedAnApp && m_deps.trackingMissedAnApp();
+        // Reporting: installed, and tracking has nothing it cannot see.
+        storeShellExtension(::quillmark::shellExtensionState(m_shellMajorVersion, installed,
+                                                             installed && m_trackingBlindSpots.isEmpty(), missed),
+                            error);
+    };
+    store({});
+    if (!m_deps.readGnomeShellMajorVersion)
+        return;
+    // The Shell may be slow or hung: the rest of the page does not wait for it.
+    const quint64 request = ++m_shellVersionRequests;
+    m_deps.readGnomeShellMajorVersion(this, [this, request, store](std::optional<int> version) {
+        if (request != m_shellVersionRequests)
+            return;
+        m_shellMajorVersion = version;
+        // An install error shown since the refresh stays.
+        store(m_shellExtensionError);
+    });
 }
 
 void PermissionsModel::refreshNotificationStatus()
@@ -117,12 +155,15 @@ void PermissionsModel::waitForLaunch(const BrowserPermission &browser, int check
     QTimer::singleShot(m_launchCheckMs, this, [self, browser, checksLeft, done]() {
         if (!self)
             return;
-        const bool answering =
-            self->m_deps.automation.status(browser.entry.bundleID) != AutomationPermission::Status::targetNotRunning;
-        if (answering || checksLeft <= 1)
-            self->ask(browser, done);
-        else
-            self->waitForLaunch(browser, checksLeft - 1, done);
+        self->m_deps.automation.readStatus(browser.entry.bundleID, [self, browser, checksLeft,
+                                                                    done](AutomationPermission::Status status) {
+            if (!self)
+                return;
+            if (status != AutomationPermission::Status::targetNotRunning || checksLeft <= 1)
+                self->ask(browser, done);
+            else
+                self->waitForLaunch(browser, checksLeft - 1, done);
+        });
     });
 }
 
@@ -195,8 +236,7 @@ void PermissionsModel::storeTrackingUnavailableReason(const QString &reason)
 
 void PermissionsModel::installShellExtension()
 {
-    const std::optional<int> shellVersion =
-        m_deps.gnomeShellMajorVersion ? m_deps.gnomeShellMajorVersion() : std::nullopt;
+    const std::optional<int> shellVersion = m_shellMajorVersion;
     if (!shellVersion || !GnomeShellExtension::formatFor(*shellVersion))
         return;
     if (const std::optional<QString> error = GnomeShellExtension::writeFiles(*shellVersion)) {

@@ -59,9 +59,10 @@ public:
         /** What tracking cannot name on this desktop (the front-window source's blind spots);
             empty, or no function, when it sees every window. */
         std::function<QString()> trackingBlindSpots = {};
-        /** GNOME Shell's major version in a GNOME Wayland session, where Quillmark's Shell
-            extension is offered; none, or no function, elsewhere. */
-        std::function<std::optional<int>()> gnomeShellMajorVersion = {};
+        /** Asks for GNOME Shell's major version in a GNOME Wayland session, where Quillmark's Shell
+            extension is offered, and calls back with it when it comes (not once the context is
+            gone); with none, or no function, elsewhere. */
+        std::function<void(QObject *context, std::function<void(std::optional<int>)>)> readGnomeShellMajorVersion = {};
         /** Whether tracking has had an app in front that it could not name
             (ActivitySource::hasMissedAnApp); the Shell extension is offered only then. */
         std::function<bool()> trackingMissedAnApp = {};
@@ -96,7 +97,8 @@ public:
     /** Called by setTrackingEnabled with the value just set, even when it did not change. */
     std::function<void(bool)> onTrackingChanged;
 
-    /** Re-reads every field; the notification status arrives later. */
+    /** Re-reads every field; the browsers' statuses, the notification status and GNOME Shell's
+        version arrive later. */
     Q_INVOKABLE void refresh();
     /** Re-reads the notification status without blocking. */
     Q_INVOKABLE void refreshNotificationStatus();
@@ -137,11 +139,13 @@ Q_SIGNALS:
 private:
     void storeTrackingEnabled(bool on);
     void storeBrowsers(const QList<BrowserPermission> &browsers);
+    void refreshBrowsers();
     void storeNotifications(NotificationPermission::Status status);
     void storeLaunchAtLogin(bool on);
     void storeTrackingUnavailableReason(const QString &reason);
     void storeTrackingBlindSpots(const QString &blindSpots);
     void storeShellExtension(ShellExtensionState state, const QString &error);
+    void refreshShellExtension();
     void waitForLaunch(const BrowserPermission &browser, int checksLeft, std::function<void()> done);
     [[nodiscard]] std::optional<BrowserPermission> browserById(const QString &bundleId) const;
 
@@ -149,11 +153,15 @@ private:
     int m_launchCheckMs;
     bool m_trackingEnabled = false;
     QList<BrowserPermission> m_browsers;
+    quint64 m_browserRequests = 0;
     QSet<QString> m_launchFailed; // bundle IDs
     NotificationPermission::Status m_notifications = NotificationPermission::Status::notDetermined;
     bool m_launchAtLogin = false;
     QString m_trackingUnavailableReason;
     QString m_trackingBlindSpots;
+    // The last answer; an answer to an older request than the latest is ignored.
+    std::optional<int> m_shellMajorVersion;
+    quint64 m_shellVersionRequests = 0;
     ShellExtensionState m_shellExtension = ShellExtensionState::notNeeded;
     QString m_shellExtensionError;
 };

@@ -81,7 +81,7 @@ quillmark_add_test_folder(App/Platform/X11 LABEL x11 LIBS QuillmarkApp Quillmark
 target_compile_definitions(AppPlatformX11Tests PRIVATE
     QUILLMARK_TEST_QUICK_WINDOW="$<TARGET_FILE:quillmark-test-quick-window>")
 add_dependencies(AppPlatformX11Tests quillmark-test-quick-window)
-quillmark_add_test_folder(App/Platform/DBus LABEL dbus LIBS QuillmarkApp QuillmarkAppTestSupport)
+quillmark_add_test_folder(App/Platform/DBus LABEL dbus LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
 
 # Tracking: activity source, engine, browser catalogue and permissions with fake desktop services (unit)
 quillmark_add_test_folder(App/Tracking LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)

@@ -21,19 +21,23 @@ public:
     int settingsOpened = 0;
 
     std::optional<bool> isEnabled() override { return enabled; }
-    bool enable() override
+    void readEnabled(QObject *, std::function<void(std::optional<bool>)> done) override { done(enabled); }
+    void readBrowser(const QString &bundleId, QObject *, std::function<void(BrowserReading)> done) override
+    {
+        BrowserReading reading{enabled, std::nullopt};
+        if (enabled == true) {
+            ++hasApplicationCalls;
+            if (busAnswers)
+                reading.reachable = reachable.contains(bundleId);
+        }
+        done(reading);
+    }
+    void enable(QObject *, std::function<void(bool)> done) override
     {
         ++enableCalls;
         if (enableSucceeds && enabled)
             enabled = true;
-        return enableSucceeds;
-    }
-    std::optional<bool> hasApplication(const QString &bundleId) override
-    {
-        ++hasApplicationCalls;
-        if (!busAnswers)
-            return std::nullopt;
-        return reachable.contains(bundleId);
+        done(enableSucceeds);
     }
     void openSettings() override { ++settingsOpened; }
 };

@@ -1,5 +1,7 @@
 #include "tests/App/Support/DBusMock.h"
 
+#include <signal.h>
+
 namespace quillmark::testsupport {
 
 bool DBusMock::start(TestBus &bus, const QString &serviceName, const QStringList &arguments, Bus kind)
@@ -25,6 +27,16 @@ bool DBusMock::start(TestBus &bus, const QString &serviceName, const QStringList
     m_serviceName = serviceName;
     m_connection = bus.connection(QStringLiteral("quillmark-dbusmock-") + serviceName);
     return true;
+}
+
+bool DBusMock::freeze()
+{
+    return m_process.isRunning() && ::kill(pid_t(m_process.pid()), SIGSTOP) == 0;
+}
+
+bool DBusMock::thaw()
+{
+    return m_process.isRunning() && ::kill(pid_t(m_process.pid()), SIGCONT) == 0;
 }
 
 QDBusMessage DBusMock::call(const QString &path, const QString &interface, const QString &method,

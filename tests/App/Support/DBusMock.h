@@ -36,6 +36,11 @@ public:
     /** Stops the mock, which leaves the bus (a service quitting). */
     void stop() { m_process.stop(); }
 
+    /** Stops the mock's process with SIGSTOP: a hung service, which takes calls and answers none
+        until thaw(). */
+    bool freeze();
+    bool thaw();
+
     /** Calls a method of the mock and waits for the reply (an error message when it failed). */
     QDBusMessage call(const QString &path, const QString &interface, const QString &method,
                       const QVariantList &arguments = {});

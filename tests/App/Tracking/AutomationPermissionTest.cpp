@@ -24,6 +24,14 @@ protected:
     FakeBrowserAccessibility accessibility;
     FakeAccessibilityConsentPrompt prompt;
     AutomationPermission permission{consents, accessibility, prompt};
+
+    /** The status as readStatus gives it; the fake answers at once. */
+    std::optional<Status> statusOf(const QString &bundleId)
+    {
+        std::optional<Status> status;
+        permission.readStatus(bundleId, [&](Status s) { status = s; });
+        return status;
+    }
 };
 
 } // namespace
@@ -53,7 +61,7 @@ TEST_F(AutomationPermissionTest, StatusCombinesConsentSwitchAndReachability)
         accessibility.enabled = c.enabled;
         accessibility.busAnswers = c.busAnswers;
         accessibility.reachable = c.reachable ? QSet<QString>{QStringLiteral("firefox-esr")} : QSet<QString>{};
-        EXPECT_EQ(permission.status(QStringLiteral("firefox-esr")), c.expected);
+        EXPECT_EQ(statusOf(QStringLiteral("firefox-esr")), c.expected);
         // the reader's check needs consent and the switch, not a running browser
         EXPECT_EQ(permission.isPermitted(QStringLiteral("firefox-esr")),
                   c.consent == Consent::granted && c.enabled == true);

@@ -252,3 +252,24 @@ TEST_F(PermissionsModelTest, TrackingUnavailableReasonIsReadAtEachRefresh)
     EXPECT_TRUE(model().trackingUnavailableReason().isEmpty());
     EXPECT_EQ(changed.count, 1);
 }
+
+// The Shell's version arrives after refresh() returned; an answer to an older request is stale.
+TEST_F(PermissionsModelTest, ShellExtensionFollowsOnlyTheNewestVersionAnswer)
+{
+    QList<std::function<void(std::optional<int>)>> pending;
+    PermissionsModel::Dependencies dependencies = desktop.dependencies();
+    dependencies.readGnomeShellMajorVersion = [&](QObject *, std::function<void(std::optional<int>)> done) {
+        pending.append(std::move(done));
+    };
+    dependencies.trackingMissedAnApp = [] { return true; };
+    PermissionsModel permissions(dependencies, 1);
+    ASSERT_EQ(pending.size(), 1);
+    EXPECT_EQ(permissions.shellExtensionState(), ShellExtensionState::notNeeded);
+
+    permissions.refresh();
+    ASSERT_EQ(pending.size(), 2);
+    pending[1](44);
+    EXPECT_EQ(permissions.shellExtensionState(), ShellExtensionState::available);
+    pending[0](42); // a Shell too old for the extension, but asked before
+    EXPECT_EQ(permissions.shellExtensionState(), ShellExtensionState::available);
+}

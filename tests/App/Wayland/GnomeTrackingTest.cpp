@@ -118,8 +118,12 @@ TEST_F(GnomeTrackingTest, ShellExtensionNamesEveryWindowAndOnlyTheShellMayReport
     ASSERT_TRUE(demoPid && xtermPid);
     ASSERT_TRUE(startDriver());
     // The installer reads the version from the running Shell, and writes what that Shell loaded.
-    EXPECT_EQ(GnomeShellExtension::runningShellMajorVersion(m_session.sessionBus(), waitMs),
-              GnomeSession::installedShellMajorVersion());
+    std::optional<std::optional<int>> runningVersion;
+    QObject context;
+    GnomeShellExtension::readRunningShellMajorVersion(m_session.sessionBus(), waitMs, &context,
+                                                      [&](std::optional<int> major) { runningVersion = major; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runningVersion.has_value(); }, waitMs * 2));
+    EXPECT_EQ(*runningVersion, GnomeSession::installedShellMajorVersion());
 
     // The extension answers the driver's request at once: xterm is in front (named by its entry, as
     // the X11 path names it).

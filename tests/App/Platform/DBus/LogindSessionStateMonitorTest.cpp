@@ -98,7 +98,7 @@ TEST_F(LogindSessionStateMonitorTest, HoldsSleepBackUntilTheSleepIsRecorded)
 {
     auto monitor = makeMonitor();
     EXPECT_EQ(monitor->sessionPath(), sessionPath);
-    EXPECT_TRUE(monitor->holdsSleepDelay());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return monitor->holdsSleepDelay(); }, signalTimeoutMs));
     EXPECT_EQ(inhibitors(), QStringList{"sleep/Quillmark/delay"});
 
     QStringList heldWhileRecording;
@@ -116,7 +116,9 @@ TEST_F(LogindSessionStateMonitorTest, HoldsSleepBackUntilTheSleepIsRecorded)
 
     prepareForSleep(false);
     ASSERT_TRUE(wakes.wait(signalTimeoutMs));
-    EXPECT_EQ(inhibitors(), QStringList{"sleep/Quillmark/delay"}) << "not held again for the next sleep";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return monitor->holdsSleepDelay(); }, signalTimeoutMs))
+        << "not held again for the next sleep";
+    EXPECT_EQ(inhibitors(), QStringList{"sleep/Quillmark/delay"});
     EXPECT_EQ(sleeps.size(), 1);
 }
 

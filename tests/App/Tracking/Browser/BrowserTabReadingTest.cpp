@@ -175,9 +175,18 @@ protected:
     void consentTo(const QString &bundleId)
     {
         permission().request(bundleId, bundleId, {});
-        ASSERT_EQ(m_prompt.waiting(), 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_prompt.waiting() == 1; }, 10000));
         m_prompt.answer(true);
-        ASSERT_EQ(desktop().accessibility().isEnabled(), true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return desktop().accessibility().isEnabled() == true; }, 10000));
+    }
+
+    /** The status readStatus gives, once it came. */
+    std::optional<AutomationPermission::Status> statusOf(const QString &bundleId)
+    {
+        std::optional<AutomationPermission::Status> status;
+        permission().readStatus(bundleId, [&](AutomationPermission::Status s) { status = s; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return status.has_value(); }, 20000));
+        return status;
     }
 
     /** Starts the browser on these pages, waits until its first page can be read, and brings
@@ -306,7 +315,7 @@ TEST_F(BrowserTabReadingTest, ChromiumRecordsHostAndPathOfTheTabInFront)
     consentTo(QStringLiteral("chromium"));
     Browser chromium;
     startBrowser(chromium, Family::chromium, {"/chromium/first?token=secret#part", "/chromium/second?q=secret#x"});
-    EXPECT_EQ(permission().status(QStringLiteral("chromium")), AutomationPermission::Status::granted);
+    EXPECT_EQ(statusOf(QStringLiteral("chromium")), AutomationPermission::Status::granted);
 
     // no fallback reads: after the first read, the browser's events alone make changes seen
     TrackingStack stack(desktop().accessibility(), permission());
@@ -351,7 +360,7 @@ TEST_F(BrowserTabReadingTest, FirefoxReportsOnlyTheShowingTabOfSeveral)
     Browser firefox;
     startBrowser(firefox, Family::gecko,
                  {"/firefox/one?token=secret#a", "/firefox/two?token=secret#b", "/firefox/three?token=secret#c"});
-    EXPECT_EQ(permission().status(QStringLiteral("firefox-esr")), AutomationPermission::Status::granted);
+    EXPECT_EQ(statusOf(QStringLiteral("firefox-esr")), AutomationPermission::Status::granted);
 
     // a loaded Firefox may still be building its tree at the first read: the fallback reads until
     // its first event, as for a user
@@ -432,7 +441,7 @@ TEST_F(BrowserTabReadingTest, WithAccessibilityOffNothingIsReadOrRecorded)
     Browser chromium;
     ASSERT_TRUE(chromium.start(desktop(), Family::chromium, {pages().url(QStringLiteral("/chromium/off?token=secret"))}));
     bringToFront(chromium);
-    EXPECT_EQ(permission().status(QStringLiteral("chromium")), AutomationPermission::Status::notDetermined);
+    EXPECT_EQ(statusOf(QStringLiteral("chromium")), AutomationPermission::Status::notDetermined);
 
     TrackingStack stack(desktop().accessibility(), permission(), 200);
     ASSERT_TRUE(QTest::qWaitFor([&] { return stack.checks >= 3; }, 10000));

@@ -1,0 +1,79 @@
+#include "App/Platform/KWinScriptFrontmostAppMonitor.h"
+
+#include "tests/App/Support/TestApplication.h"
+#include "tests/App/Support/TestBus.h"
+#include "tests/App/Support/Waits.h"
+
+#include <QDBusConnectionInterface>
+
+#include <gtest/gtest.h>
+
+using namespace quillmark;
+using namespace quillmark::testsupport;
+
+namespace {
+
+/** One script KWin loaded. */
+class FakeKWinScript : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.kwin.Script")
+
+public:
+    int runs = 0;
+
+public Q_SLOTS:
+    Q_SCRIPTABLE void run() { ++runs; }
+};
+
+/** KWin's scripting interface, served on this test's own thread. */
+class FakeKWinScripting : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.kwin.Scripting")
+
+public:
+    explicit FakeKWinScripting(QDBusConnection bus)
+        : m_bus(std::move(bus))
+    {
+    }
+
+    FakeKWinScript script;
+
+public Q_SLOTS:
+    Q_SCRIPTABLE int loadScript(const QString &, const QString &)
+    {
+        constexpr int id = 7;
+        m_bus.registerObject(QStringLiteral("/Scripting/Script%1").arg(id), &script,
+                             QDBusConnection::ExportScriptableSlots);
+        return id;
+    }
+    Q_SCRIPTABLE bool unloadScript(const QString &) { return true; }
+
+private:
+    QDBusConnection m_bus;
+};
+
+// The KWin here answers only while the monitor leaves this thread free: loading the script into a
+// KWin that starts later must not wait on KWin (the real KWin restarting is covered in the wayland
+// label).
+TEST(KWinScriptFrontmostAppMonitorBusTest, LoadsIntoALaterKWinWithoutBlockingTheThread)
+{
+    testApplication();
+    TestBus bus;
+    ASSERT_TRUE(bus.start()) << bus.errorString().toStdString();
+    KWinScriptFrontmostAppMonitor monitor(bus.connection(QStringLiteral("quillmark")), {});
+    EXPECT_FALSE(monitor.isAvailable());
+
+    QDBusConnection kwin = bus.connection(QStringLiteral("kwin"));
+    FakeKWinScripting scripting(kwin);
+    ASSERT_TRUE(kwin.registerObject(QStringLiteral("/Scripting"), &scripting, QDBusConnection::ExportScriptableSlots));
+    ASSERT_TRUE(kwin.registerService(QStringLiteral("org.kde.KWin")));
+
+    ASSERT_TRUE(waitFor([&] { return monitor.isAvailable(); }));
+    EXPECT_EQ(scripting.script.runs, 1);
+}
+
+} // namespace
+
+#include "KWinScriptFrontmostAppMonitorBusTest.moc"
