@@ -25,21 +25,21 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        anchors.leftMargin: 24
-        anchors.rightMargin: 24
+        anchors.leftMargin: Theme.narrowPageMargin
+        anchors.rightMargin: Theme.narrowPageMargin
         color: Theme.surface
 
         Rectangle {
             visible: root.showsSeparator
-            x: 16 + 42
-            width: parent.width - x - 16
+            x: Theme.groupPadding + 42
+            width: parent.width - x - Theme.groupPadding
             height: 1
             color: Qt.rgba(Theme.stroke.r, Theme.stroke.g, Theme.stroke.b, 0.6)
         }
         RowLayout {
             anchors.fill: parent
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
+            anchors.leftMargin: Theme.groupPadding
+            anchors.rightMargin: Theme.groupPadding
             spacing: 12
 
             ActivityTargetIcon {

@@ -39,47 +39,48 @@ Rectangle {
         // qmllint disable unqualified
         header: Column {
             width: list.width
-            topPadding: 24
-            leftPadding: 24
-            rightPadding: 24
+            topPadding: Theme.narrowPageMargin
+            leftPadding: Theme.narrowPageMargin
+            rightPadding: Theme.narrowPageMargin
             spacing: 24
 
             SessionSummaryHeader {
-                width: parent.width - 48
+                width: parent.width - 2 * Theme.narrowPageMargin
                 model: root.model
             }
             SessionStatsRow {
-                width: parent.width - 48
+                width: parent.width - 2 * Theme.narrowPageMargin
                 model: root.model
             }
             SessionTimelineCard {
-                width: parent.width - 48
+                width: parent.width - 2 * Theme.narrowPageMargin
                 model: root.model
             }
             SessionAppsView {
-                width: parent.width - 48
+                width: parent.width - 2 * Theme.narrowPageMargin
                 apps: root.model.apps
             }
             // the receipt card's top: its label; the entries continue the card below
             Rectangle {
-                width: parent.width - 48
-                height: receiptLabel.height + 16 + (root.model.receipt.expanded ? 12 : 16)
-                radius: 12
+                width: parent.width - 2 * Theme.narrowPageMargin
+                height: receiptLabel.height + Theme.groupPadding + (root.model.receipt.expanded ? 12 : Theme.groupPadding)
+                radius: Theme.groupRadius
                 color: Theme.surface
 
                 Rectangle {
                     visible: root.model.receipt.expanded
                     anchors.bottom: parent.bottom
                     width: parent.width
-                    height: 12
+                    // squares the corners where the entries continue the card
+                    height: Theme.groupRadius
                     color: Theme.surface
                 }
                 Collapsible {
                     id: receiptLabel
                     objectName: "receiptToggle"
-                    x: 16
-                    y: 16
-                    width: parent.width - 32
+                    x: Theme.groupPadding
+                    y: Theme.groupPadding
+                    width: parent.width - 2 * Theme.groupPadding
                     text: qsTr("Activity log")
                     expanded: root.model.receipt.expanded
                     onExpandedChanged: root.model.receipt.expanded = expanded
@@ -109,18 +110,18 @@ Rectangle {
 
         footer: Item {
             width: list.width
-            height: (root.model.receipt.expanded ? 16 : 0) + 24
+            height: (root.model.receipt.expanded ? Theme.groupPadding : 0) + Theme.narrowPageMargin
             Item {
                 visible: root.model.receipt.expanded
-                x: 24
-                width: parent.width - 48
-                height: 16
+                x: Theme.narrowPageMargin
+                width: parent.width - 2 * Theme.narrowPageMargin
+                height: Theme.groupPadding
                 clip: true
                 Rectangle {
-                    y: -16
+                    y: -Theme.groupPadding
                     width: parent.width
-                    height: 32
-                    radius: 12
+                    height: 2 * Theme.groupPadding
+                    radius: Theme.groupRadius
                     color: Theme.surface
                 }
             }
@@ -135,7 +136,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: footer.top
         // the footer's own top padding
-        anchors.bottomMargin: 16
+        anchors.bottomMargin: Theme.dialogMargin
         height: 1
         color: Theme.stroke
     }
@@ -145,7 +146,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 16
+        anchors.margins: Theme.dialogMargin
         spacing: 6
 
         SymbolIcon {

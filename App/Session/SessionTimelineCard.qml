@@ -11,14 +11,14 @@ Rectangle {
 
     required property SessionReportModel model
 
-    implicitHeight: content.implicitHeight + 32
-    radius: 12
+    implicitHeight: content.implicitHeight + 2 * Theme.groupPadding
+    radius: Theme.groupRadius
     color: Theme.surface
 
     ColumnLayout {
         id: content
         anchors.fill: parent
-        anchors.margins: 16
+        anchors.margins: Theme.groupPadding
         spacing: 12
 
         RowLayout {

@@ -55,6 +55,10 @@ class Theme : public QObject
     Q_PROPERTY(qreal cardGap MEMBER m_cardGap CONSTANT FINAL)
     Q_PROPERTY(qreal blockSpacing MEMBER m_blockSpacing CONSTANT FINAL)
     Q_PROPERTY(qreal panelPadding MEMBER m_panelPadding CONSTANT FINAL)
+    Q_PROPERTY(qreal narrowPageMargin MEMBER m_narrowPageMargin CONSTANT FINAL)
+    Q_PROPERTY(qreal dialogMargin MEMBER m_dialogMargin CONSTANT FINAL)
+    Q_PROPERTY(qreal groupRadius MEMBER m_groupRadius CONSTANT FINAL)
+    Q_PROPERTY(qreal groupPadding MEMBER m_groupPadding CONSTANT FINAL)
 
     Q_PROPERTY(QFont largeTitle READ largeTitle CONSTANT FINAL)
     Q_PROPERTY(QFont heroTitle READ heroTitle CONSTANT FINAL)
@@ -152,12 +156,16 @@ private:
     const qreal m_focusHaloWidth = 1;
 
     // Layout, in logical pixels.
-    const qreal m_pageMargin = 28;   // a window's content from its edges
-    const qreal m_cardRadius = 14;   // the rounded panels of dashboards and onboarding
-    const qreal m_cardPadding = 20;  // inside a dashboard card
-    const qreal m_cardGap = 20;      // between cards stacked on a page
-    const qreal m_blockSpacing = 16; // between the blocks of a card or step, and cards side by side
-    const qreal m_panelPadding = 14; // inside the compact dashboard's panels
+    const qreal m_pageMargin = 28;       // a window's content from its edges
+    const qreal m_cardRadius = 14;       // the rounded panels of dashboards and onboarding
+    const qreal m_cardPadding = 20;      // inside a dashboard card
+    const qreal m_cardGap = 20;          // between cards stacked on a page
+    const qreal m_blockSpacing = 16;     // between the blocks of a card or step, and cards side by side
+    const qreal m_panelPadding = 14;     // inside the compact dashboard's panels
+    const qreal m_narrowPageMargin = 24; // the narrower windows' content from their edges (the report)
+    const qreal m_dialogMargin = 16;     // the goals window's and dialogs' content and button bars from the sides
+    const qreal m_groupRadius = 12;      // a group of content on a surface of its own in a window (the report's cards)
+    const qreal m_groupPadding = 16;     // inside such a group
 };
 
 } // namespace quillmark
