@@ -26,7 +26,7 @@ Rectangle {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 16
+        anchors.margins: Theme.dialogMargin
         spacing: 12
 
         RowLayout {
@@ -70,7 +70,7 @@ Rectangle {
         ColumnLayout {
             visible: root.model.website
             Layout.fillWidth: true
-            spacing: 8
+            spacing: Theme.controlSpacing
             TextField {
                 objectName: "hostField"
                 Layout.fillWidth: true

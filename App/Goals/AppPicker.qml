@@ -12,7 +12,7 @@ ColumnLayout {
 
     required property AppPickerListModel apps
 
-    spacing: 8
+    spacing: Theme.controlSpacing
     Component.onCompleted: apps.load()
 
     TextField {
@@ -29,7 +29,7 @@ ColumnLayout {
     Rectangle {
         Layout.fillWidth: true
         Layout.fillHeight: true
-        radius: 9
+        radius: Theme.largeControlRadius
         color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.04)
 
         ListView {

@@ -81,8 +81,8 @@ Rectangle {
         ErrorMessage {
             objectName: "editorErrorLine"
             Layout.fillWidth: true
-            Layout.leftMargin: 16
-            Layout.rightMargin: 16
+            Layout.leftMargin: Theme.dialogMargin
+            Layout.rightMargin: Theme.dialogMargin
             Layout.topMargin: 8
             Layout.bottomMargin: 8
             text: root.model.errorText
@@ -97,8 +97,8 @@ Rectangle {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 16
-            Layout.rightMargin: 16
+            Layout.leftMargin: Theme.dialogMargin
+            Layout.rightMargin: Theme.dialogMargin
             Layout.topMargin: 12
             Layout.bottomMargin: 12
 

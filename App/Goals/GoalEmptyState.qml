@@ -11,7 +11,7 @@ Item {
 
     ColumnLayout {
         anchors.centerIn: parent
-        width: Math.min(320, parent.width - 56)
+        width: Math.min(320, parent.width - 2 * Theme.pageMargin)
         spacing: 12
 
         SymbolIcon {

@@ -10,7 +10,7 @@ ColumnLayout {
 
     required property GoalEditorModel model
 
-    spacing: 8
+    spacing: Theme.controlSpacing
 
     SectionLabel { text: qsTr("Goal") }
     TextField {

@@ -22,8 +22,8 @@ Rectangle {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 16
-            Layout.rightMargin: 16
+            Layout.leftMargin: Theme.dialogMargin
+            Layout.rightMargin: Theme.dialogMargin
             Layout.topMargin: 12
             Layout.bottomMargin: 12
 
@@ -58,8 +58,8 @@ Rectangle {
         ErrorMessage {
             objectName: "errorLine"
             Layout.fillWidth: true
-            Layout.leftMargin: 16
-            Layout.rightMargin: 16
+            Layout.leftMargin: Theme.dialogMargin
+            Layout.rightMargin: Theme.dialogMargin
             Layout.bottomMargin: 8
             text: root.model.errorText
             background: root.palette.window

@@ -10,7 +10,7 @@ ColumnLayout {
 
     required property GoalEditorModel model
 
-    spacing: 8
+    spacing: Theme.controlSpacing
 
     // The style draws a combo box's text in a read-only text field, which a screen reader takes
     // for a second, unnamed field; a label says the choice as the combo box's own text.
@@ -40,7 +40,7 @@ ColumnLayout {
 
     RowLayout {
         visible: root.model.hasTarget
-        spacing: 8
+        spacing: Theme.controlSpacing
 
         // two equal segments, 140 pt in all
         Row {

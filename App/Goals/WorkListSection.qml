@@ -11,7 +11,7 @@ ColumnLayout {
 
     required property GoalEditorModel model
 
-    spacing: 8
+    spacing: Theme.controlSpacing
 
     RowLayout {
         Layout.fillWidth: true
@@ -52,7 +52,7 @@ ColumnLayout {
         visible: !root.model.workList.isEmpty
         Layout.fillWidth: true
         implicitHeight: rows.implicitHeight
-        radius: 9
+        radius: Theme.largeControlRadius
         color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.04)
 
         Column {

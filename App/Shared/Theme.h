@@ -59,6 +59,8 @@ class Theme : public QObject
     Q_PROPERTY(qreal dialogMargin MEMBER m_dialogMargin CONSTANT FINAL)
     Q_PROPERTY(qreal groupRadius MEMBER m_groupRadius CONSTANT FINAL)
     Q_PROPERTY(qreal groupPadding MEMBER m_groupPadding CONSTANT FINAL)
+    Q_PROPERTY(qreal largeControlRadius MEMBER m_largeControlRadius CONSTANT FINAL)
+    Q_PROPERTY(qreal controlSpacing MEMBER m_controlSpacing CONSTANT FINAL)
 
     Q_PROPERTY(QFont largeTitle READ largeTitle CONSTANT FINAL)
     Q_PROPERTY(QFont heroTitle READ heroTitle CONSTANT FINAL)
@@ -156,16 +158,18 @@ private:
     const qreal m_focusHaloWidth = 1;
 
     // Layout, in logical pixels.
-    const qreal m_pageMargin = 28;       // a window's content from its edges
-    const qreal m_cardRadius = 14;       // the rounded panels of dashboards and onboarding
-    const qreal m_cardPadding = 20;      // inside a dashboard card
-    const qreal m_cardGap = 20;          // between cards stacked on a page
-    const qreal m_blockSpacing = 16;     // between the blocks of a card or step, and cards side by side
-    const qreal m_panelPadding = 14;     // inside the compact dashboard's panels
-    const qreal m_narrowPageMargin = 24; // the narrower windows' content from their edges (the report)
-    const qreal m_dialogMargin = 16;     // the goals window's and dialogs' content and button bars from the sides
-    const qreal m_groupRadius = 12;      // a group of content on a surface of its own in a window (the report's cards)
-    const qreal m_groupPadding = 16;     // inside such a group
+    const qreal m_pageMargin = 28;        // a window's content from its edges
+    const qreal m_cardRadius = 14;        // the rounded panels of dashboards and onboarding
+    const qreal m_cardPadding = 20;       // inside a dashboard card
+    const qreal m_cardGap = 20;           // between cards stacked on a page
+    const qreal m_blockSpacing = 16;      // between the blocks of a card or step, and cards side by side
+    const qreal m_panelPadding = 14;      // inside the compact dashboard's panels
+    const qreal m_narrowPageMargin = 24;  // the narrower windows' content from their edges (the report)
+    const qreal m_dialogMargin = 16;      // the goals window's and dialogs' content and button bars from the sides
+    const qreal m_groupRadius = 12;       // a group of content on a surface of its own in a window (the report's cards)
+    const qreal m_groupPadding = 16;      // inside such a group
+    const qreal m_largeControlRadius = 9; // the full-size buttons, fields and rows (the planner's), and list boxes
+    const qreal m_controlSpacing = 8;     // between a section's heading and its controls, and between controls
 };
 
 } // namespace quillmark
