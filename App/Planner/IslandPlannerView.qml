@@ -46,7 +46,7 @@ FocusScope {
         id: content
 
         anchors.fill: parent
-        spacing: 16
+        spacing: Theme.blockSpacing
         focus: !root.pickerShown
         visible: opacity > 0
         opacity: root.picking ? 0 : 1
@@ -125,7 +125,7 @@ FocusScope {
                 objectName: "plannerBody"
                 // a bar that stays up takes its width from the body rather than covering it
                 width: scroller.width - (overflowHeld.overflowing ? bar.width + 4 : 0)
-                spacing: 16
+                spacing: Theme.blockSpacing
                 bottomPadding: 4
 
                 ColumnLayout {

@@ -11,7 +11,7 @@ ColumnLayout {
 
     required property IslandWorkPickerModel picker
 
-    spacing: 16
+    spacing: Theme.blockSpacing
     Keys.onReturnPressed: event => event.accepted = true
     Keys.onEnterPressed: event => event.accepted = true
     Component.onCompleted: picker.loadApps(Window.window)

@@ -66,11 +66,11 @@ CheckBox {
         }
     }
     background: Rectangle {
-        radius: 9
+        radius: Theme.largeControlRadius
         color: PlannerStyle.appRowBackground(root.selected, root.hovered)
     }
     FocusRing {
-        radius: 9
+        radius: Theme.largeControlRadius
         // the arrows move the focus between rows; a click never gives a row the focus
         shown: root.activeFocus
     }

@@ -74,12 +74,12 @@ AbstractButton {
         }
     }
     background: Rectangle {
-        radius: 9
+        radius: Theme.largeControlRadius
         color: PlannerStyle.buttonBackground(root.kind, root.selected, root.enabled, root.hovered, root.pressed)
         border.width: 1
         border.color: PlannerStyle.buttonBorder(root.kind, root.selected, root.enabled, root.hovered, root.pressed)
     }
     FocusRing {
-        radius: 9
+        radius: Theme.largeControlRadius
     }
 }

@@ -9,7 +9,7 @@ ColumnLayout {
 
     required property PlannerModel planner
 
-    spacing: 8
+    spacing: Theme.controlSpacing
 
     PlannerSectionTitle {
         Layout.fillWidth: true

@@ -30,7 +30,7 @@ ColumnLayout {
         Layout.fillWidth: true
         implicitHeight: 40
         implicitWidth: 160
-        radius: 9
+        radius: Theme.largeControlRadius
         color: PlannerStyle.inputBackground(hover.hovered, root.enabled)
         border.width: 1
         border.color: PlannerStyle.inputBorder(root.error !== "", field.activeFocus)

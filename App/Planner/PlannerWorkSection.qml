@@ -11,7 +11,7 @@ ColumnLayout {
 
     required property PlannerModel planner
 
-    spacing: 8
+    spacing: Theme.controlSpacing
 
     PlannerSectionTitle {
         Layout.fillWidth: true
@@ -36,7 +36,7 @@ ColumnLayout {
     }
     RowLayout {
         Layout.fillWidth: true
-        spacing: 8
+        spacing: Theme.controlSpacing
 
         PlannerButton {
             Layout.fillWidth: true

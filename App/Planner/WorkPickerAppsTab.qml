@@ -10,7 +10,7 @@ ColumnLayout {
 
     required property IslandWorkPickerModel picker
 
-    spacing: 8
+    spacing: Theme.controlSpacing
 
     PlannerInput {
         Layout.fillWidth: true

@@ -14,7 +14,7 @@ ColumnLayout {
 
     ColumnLayout {
         Layout.fillWidth: true
-        spacing: 8
+        spacing: Theme.controlSpacing
 
         PlannerSectionTitle {
             Layout.fillWidth: true
@@ -22,7 +22,7 @@ ColumnLayout {
         }
         RowLayout {
             Layout.fillWidth: true
-            spacing: 8
+            spacing: Theme.controlSpacing
 
             PlannerInput {
                 objectName: "websiteField"
