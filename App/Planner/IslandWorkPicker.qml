@@ -49,43 +49,32 @@ ColumnLayout {
             color: Theme.textSecondary
         }
     }
-    Rectangle {
+    PlannerSegmentBar {
         Layout.fillWidth: true
-        implicitHeight: tabs.implicitHeight + 8
-        radius: 14
-        color: Theme.background
 
-        RowLayout {
-            id: tabs
-
-            anchors.fill: parent
-            anchors.margins: 4
-            spacing: 4
-
-            // Equal shares of the bar: the same preferred width for both, so the layout does not
-            // hand the longer title more.
-            PlannerButton {
-                objectName: "appsTab"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                kind: "choice"
-                selected: root.picker.tab === "Apps"
-                Accessibility.selected: selected
-                text: "Apps"
-                detail: String(root.picker.appCount)
-                onClicked: root.picker.tab = "Apps"
-            }
-            PlannerButton {
-                objectName: "sitesTab"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                kind: "choice"
-                selected: root.picker.tab === "Websites"
-                Accessibility.selected: selected
-                text: "Websites"
-                detail: String(root.picker.siteCount)
-                onClicked: root.picker.tab = "Websites"
-            }
+        // Equal shares of the bar: the same preferred width for both, so the layout does not
+        // hand the longer title more.
+        PlannerButton {
+            objectName: "appsTab"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            kind: "choice"
+            selected: root.picker.tab === "Apps"
+            Accessibility.selected: selected
+            text: "Apps"
+            detail: String(root.picker.appCount)
+            onClicked: root.picker.tab = "Apps"
+        }
+        PlannerButton {
+            objectName: "sitesTab"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            kind: "choice"
+            selected: root.picker.tab === "Websites"
+            Accessibility.selected: selected
+            text: "Websites"
+            detail: String(root.picker.siteCount)
+            onClicked: root.picker.tab = "Websites"
         }
     }
     WorkPickerAppsTab {

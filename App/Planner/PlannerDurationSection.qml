@@ -16,44 +16,33 @@ ColumnLayout {
         title: "Duration"
         detail: root.planner.durationDetail
     }
-    Rectangle {
+    PlannerSegmentBar {
         Layout.fillWidth: true
-        implicitHeight: chips.implicitHeight + 8
-        radius: 14
-        color: Theme.background
 
-        RowLayout {
-            id: chips
+        Repeater {
+            model: root.planner.presets
 
-            anchors.fill: parent
-            anchors.margins: 4
-            spacing: 4
-
-            Repeater {
-                model: root.planner.presets
-
-                PlannerButton {
-                    required property int modelData
-
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    kind: "choice"
-                    selected: !root.planner.customDuration && root.planner.minutes === modelData
-                    Accessibility.selected: selected
-                    text: root.planner.presetLabel(modelData)
-                    onClicked: root.planner.selectPreset(modelData)
-                }
-            }
             PlannerButton {
-                objectName: "customChip"
+                required property int modelData
+
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 kind: "choice"
-                selected: root.planner.customDuration
+                selected: !root.planner.customDuration && root.planner.minutes === modelData
                 Accessibility.selected: selected
-                text: qsTr("Custom")
-                onClicked: root.planner.customDuration = true
+                text: root.planner.presetLabel(modelData)
+                onClicked: root.planner.selectPreset(modelData)
             }
+        }
+        PlannerButton {
+            objectName: "customChip"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            kind: "choice"
+            selected: root.planner.customDuration
+            Accessibility.selected: selected
+            text: qsTr("Custom")
+            onClicked: root.planner.customDuration = true
         }
     }
     PlannerInput {
