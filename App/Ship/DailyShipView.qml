@@ -26,7 +26,6 @@ Rectangle {
     readonly property color grey: Theme.textSecondary
     readonly property color light: Theme.textPrimary
     readonly property color gold: Theme.cargoGold
-    readonly property color popupGround: Theme.surface
 
     implicitWidth: wide ? 560 : 380
     implicitHeight: content.implicitHeight + 2 * padding
@@ -34,6 +33,9 @@ Rectangle {
     color: Theme.cargoGround
     border.color: Qt.rgba(accent.r, accent.g, accent.b, 0.1)
     border.width: 1
+
+    // the ground of the calendar and day-list popups
+    component PopupGround: Rectangle { color: Theme.surface; radius: 10; border.color: Theme.stroke }
 
     DailyShipViewModel {
         id: cargo
@@ -131,7 +133,7 @@ Rectangle {
                     width: 280
                     padding: 16
                     margins: 8
-                    background: Rectangle { color: root.popupGround; radius: 10; border.color: Theme.stroke }
+                    background: PopupGround {}
                     // the keyboard starts on the shown day
                     onOpened: {
                         const calendar = contentItem as CargoCalendar;
@@ -300,7 +302,7 @@ Rectangle {
                         width: 340
                         padding: 18
                         margins: 8
-                        background: Rectangle { color: root.popupGround; radius: 10; border.color: Theme.stroke }
+                        background: PopupGround {}
                         contentItem: CargoDayList {
                             cargo: cargo
                             textColor: root.light
