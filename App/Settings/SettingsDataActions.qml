@@ -93,7 +93,7 @@ Column {
             Item { width: 1; height: 8 }
             Row {
                 anchors.right: parent.right
-                spacing: 8
+                spacing: Theme.buttonSpacing
                 SettingsButton {
                     objectName: "cancelDelete"
                     look: root.look
