@@ -249,9 +249,7 @@ Item {
             visible: !root.viewModel.expanded && root.viewModel.running
             progress: root.viewModel.progress
             drifting: root.viewModel.drifting
-            cornerRadius: 20
             bottomInset: root.viewModel.outerPadding
-            lineWidth: 1.5
             Accessible.role: Accessible.ProgressBar
             Accessible.name: "Session progress"
             Accessibility.value: root.viewModel.progressAccessibleValue
