@@ -63,7 +63,7 @@ SettingsScaffold {
                         color: root.look.textColor
                     }
                     Item { Layout.fillWidth: true }
-                    PlainTextButton {
+                    TextLink {
                         id: linkButton
                         objectName: "link-" + link.index
                         text: qsTr("Open")

@@ -58,7 +58,7 @@ Rectangle {
                 font: Theme.semibold(Theme.callout)
                 color: root.light
             }
-            PlainTextButton {
+            TextLink {
                 objectName: "showToday"
                 visible: !cargo.showsToday
                 text: qsTr("Today")
@@ -193,7 +193,7 @@ Rectangle {
                     font: Theme.caption
                     color: root.grey
                 }
-                PlainTextButton {
+                TextLink {
                     objectName: "tryAgain"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("Try again")
