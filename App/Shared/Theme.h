@@ -57,8 +57,10 @@ class Theme : public QObject
     Q_PROPERTY(qreal panelPadding MEMBER m_panelPadding CONSTANT FINAL)
     Q_PROPERTY(qreal narrowPageMargin MEMBER m_narrowPageMargin CONSTANT FINAL)
     Q_PROPERTY(qreal dialogMargin MEMBER m_dialogMargin CONSTANT FINAL)
+    Q_PROPERTY(qreal buttonSpacing MEMBER m_buttonSpacing CONSTANT FINAL)
     Q_PROPERTY(qreal groupRadius MEMBER m_groupRadius CONSTANT FINAL)
     Q_PROPERTY(qreal groupPadding MEMBER m_groupPadding CONSTANT FINAL)
+    Q_PROPERTY(qreal controlRadius MEMBER m_controlRadius CONSTANT FINAL)
     Q_PROPERTY(qreal largeControlRadius MEMBER m_largeControlRadius CONSTANT FINAL)
     Q_PROPERTY(qreal controlSpacing MEMBER m_controlSpacing CONSTANT FINAL)
 
@@ -163,11 +165,13 @@ private:
     const qreal m_cardPadding = 20;       // inside a dashboard card
     const qreal m_cardGap = 20;           // between cards stacked on a page
     const qreal m_blockSpacing = 16;      // between the blocks of a card or step, and cards side by side
-    const qreal m_panelPadding = 14;      // inside the compact dashboard's panels
+    const qreal m_panelPadding = 14;      // inside the compact dashboard's panels and a settings group's rows
     const qreal m_narrowPageMargin = 24;  // the narrower windows' content from their edges (the report)
     const qreal m_dialogMargin = 16;      // the goals window's and dialogs' content and button bars from the sides
-    const qreal m_groupRadius = 12;       // a group of content on a surface of its own in a window (the report's cards)
-    const qreal m_groupPadding = 16;      // inside such a group
+    const qreal m_buttonSpacing = 8;      // between the buttons of a dialog's button row
+    const qreal m_groupRadius = 12;       // a settings group, a report card, and the cards and buttons that fill one
+    const qreal m_groupPadding = 16;      // inside a report card
+    const qreal m_controlRadius = 6;      // the corners of a small button, a field or a menu
     const qreal m_largeControlRadius = 9; // the full-size buttons, fields and rows (the planner's), and list boxes
     const qreal m_controlSpacing = 8;     // between a section's heading and its controls, and between controls
 };
