@@ -67,7 +67,7 @@ Item {
                     }
                     PlainLabel {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "drift"
+                        text: qsTr("drift")
                         font: root.viewModel.driftTagFont
                         color: Theme.driftText
                         visible: opacity > 0
@@ -78,7 +78,7 @@ Item {
                 AbstractButton {
                     objectName: "pipButton"
                     anchors.fill: pipGroup
-                    text: "Open or close session planner"
+                    text: qsTr("Open or close session planner")
                     focusPolicy: Qt.TabFocus
                     background: null
                     contentItem: null
@@ -251,7 +251,7 @@ Item {
             drifting: root.viewModel.drifting
             bottomInset: root.viewModel.outerPadding
             Accessible.role: Accessible.ProgressBar
-            Accessible.name: "Session progress"
+            Accessible.name: qsTr("Session progress")
             Accessibility.value: root.viewModel.progressAccessibleValue
         }
     }

@@ -23,7 +23,7 @@ Row {
         width: 24
         height: 24
         anchors.verticalCenter: parent.verticalCenter
-        text: "Close"
+        text: qsTr("Close")
         hoverEnabled: true
         focusPolicy: Qt.TabFocus
         padding: 0
@@ -44,7 +44,7 @@ Row {
         }
         PlainToolTip {
             visible: close.hovered
-            text: "Close (Esc)"
+            text: qsTr("Close (Esc)")
         }
     }
 }

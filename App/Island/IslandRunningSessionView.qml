@@ -43,11 +43,11 @@ ColumnLayout {
         visible: root.viewModel.hasLive
         Layout.fillWidth: true
 
-        IslandStatCell { label: "Focused"; value: root.viewModel.focusedText }
+        IslandStatCell { label: qsTr("Focused"); value: root.viewModel.focusedText }
         Item { Layout.fillWidth: true }
-        IslandStatCell { label: "Drift"; value: root.viewModel.driftText }
+        IslandStatCell { label: qsTr("Drift"); value: root.viewModel.driftText }
         Item { Layout.fillWidth: true }
-        IslandStatCell { label: "Interruptions"; value: root.viewModel.interruptionsText }
+        IslandStatCell { label: qsTr("Interruptions"); value: root.viewModel.interruptionsText }
     }
 
     Item { Layout.fillHeight: true }

@@ -9,7 +9,7 @@ Item {
 
     implicitHeight: 1.5
     Accessible.role: Accessible.ProgressBar
-    Accessible.name: "Session progress"
+    Accessible.name: qsTr("Session progress")
     Accessibility.value: root.viewModel.progressAccessibleValue
 
     Rectangle {

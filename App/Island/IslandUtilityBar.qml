@@ -24,15 +24,15 @@ ColumnLayout {
         Layout.fillWidth: true
 
         IslandUtilityAction {
-            title: "Insights"
+            title: qsTr("Insights")
             symbol: "chart.bar.xaxis"
-            help: "Open the dashboard"
+            help: qsTr("Open the dashboard")
             reduceMotion: root.reduceMotion
             onTriggered: root.viewModel.openDashboard()
         }
         Item { Layout.fillWidth: true }
         IslandUtilityAction {
-            title: "Contact"
+            title: qsTr("Contact")
             symbol: "envelope"
             help: root.viewModel.contactHelp
             // a build without the product's site has no page to open
@@ -41,16 +41,16 @@ ColumnLayout {
             onTriggered: root.viewModel.contact()
         }
         IslandUtilityAction {
-            title: "Settings"
+            title: qsTr("Settings")
             symbol: "gearshape"
-            help: "Open Quillmark settings"
+            help: qsTr("Open Quillmark settings")
             reduceMotion: root.reduceMotion
             onTriggered: root.viewModel.openSettings()
         }
         IslandUtilityAction {
-            title: "Quit"
+            title: qsTr("Quit")
             symbol: "power"
-            help: "Quit Quillmark"
+            help: qsTr("Quit Quillmark")
             reduceMotion: root.reduceMotion
             onTriggered: root.viewModel.quit()
         }

@@ -64,14 +64,14 @@ FocusScope {
             spacing: 6
 
             PlainLabel {
-                text: "Focus session"
+                text: qsTr("Focus session")
                 font: Theme.title
                 color: Theme.textPrimary
             }
             PlainLabel {
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                text: "Choose a goal and what counts as work."
+                text: qsTr("Choose a goal and what counts as work.")
                 font: Theme.body
                 color: Theme.textSecondary
             }

@@ -61,7 +61,7 @@ ColumnLayout {
             kind: "choice"
             selected: root.picker.tab === "Apps"
             Accessibility.selected: selected
-            text: "Apps"
+            text: qsTr("Apps")
             detail: String(root.picker.appCount)
             onClicked: root.picker.tab = "Apps"
         }
@@ -72,7 +72,7 @@ ColumnLayout {
             kind: "choice"
             selected: root.picker.tab === "Websites"
             Accessibility.selected: selected
-            text: "Websites"
+            text: qsTr("Websites")
             detail: String(root.picker.siteCount)
             onClicked: root.picker.tab = "Websites"
         }

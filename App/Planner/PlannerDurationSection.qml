@@ -13,7 +13,7 @@ ColumnLayout {
 
     PlannerSectionTitle {
         Layout.fillWidth: true
-        title: "Duration"
+        title: qsTr("Duration")
         detail: root.planner.durationDetail
     }
     PlannerSegmentBar {

@@ -15,14 +15,14 @@ ColumnLayout {
 
     PlannerSectionTitle {
         Layout.fillWidth: true
-        title: "Allowed apps & sites"
+        title: qsTr("Allowed apps & sites")
         detail: root.planner.workDetail
     }
     PlainLabel {
         visible: root.planner.rules.count === 0
         Layout.topMargin: 4
         Layout.bottomMargin: 4
-        text: "Add the apps and websites you’ll work in."
+        text: qsTr("Add the apps and websites you’ll work in.")
         font: Theme.body
         color: Theme.textSecondary
     }

@@ -61,7 +61,7 @@ ColumnLayout {
             }
             PlainLabel {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Loading apps…"
+                text: qsTr("Loading apps…")
                 font: Theme.caption
                 color: Theme.textSecondary
             }
