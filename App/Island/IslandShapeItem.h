@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QColor>
-#include <QQuickPaintedItem>
+#include "App/Shared/PaintedItem.h"
 
 namespace quillmark {
 
 /** The island's outline (IslandShape) filled in one colour, black unless told otherwise. */
-class IslandShapeItem : public QQuickPaintedItem
+class IslandShapeItem : public PaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(IslandShape)
