@@ -9,6 +9,7 @@
 // Targets: under 100 MiB with every window open, under 75 MiB once closed, no growth over cycles.
 
 #include "App/Main/AppDelegate.h"
+#include "App/Main/DisplayPlatform.h"
 #include "App/Shell/FocusCoordinator.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "tests/App/Support/DBusMock.h"
@@ -114,6 +115,11 @@ int main(int argc, char *argv[])
         settings.setValue(QStringLiteral("trackingEnabled"), true);
     }
 
+    // as main() does: frames through the X socket, so the windows' pictures count as our memory
+    if (const auto problem = prepareDisplayPlatform()) {
+        std::fprintf(stderr, "app-memory: %s\n", qPrintable(*problem));
+        return 1;
+    }
     AppDelegate delegate(argc, argv, CommandLine{});
     // One window after the other, each given a moment to draw, then all of them left to settle.
     const auto coordinator = [&delegate] { return delegate.focusCoordinator(); };
