@@ -1,11 +1,14 @@
 #pragma once
 
-#include <QColor>
+#include "App/Island/IslandShape.h"
 #include "App/Shared/PaintedItem.h"
+
+#include <QColor>
 
 namespace quillmark {
 
-/** The island's outline (IslandShape) filled in one colour, black unless told otherwise. */
+/** The island's outline (IslandShape) filled in one colour, black unless told otherwise, with the
+    island's own ear unless given a smaller one. */
 class IslandShapeItem : public PaintedItem
 {
     Q_OBJECT
@@ -33,7 +36,7 @@ Q_SIGNALS:
 
 private:
     double m_cornerRadius = 12;
-    double m_ear = 12;
+    double m_ear = IslandShape::ear;
     QColor m_color;
 };
 

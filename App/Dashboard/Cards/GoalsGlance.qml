@@ -8,31 +8,25 @@ import Quillmark
 DashboardCard {
     id: root
 
-    required property DashboardListModel goals
+    required property ListFold goals
 
     signal manage()
 
     title: qsTr("Goals")
     subtitle: qsTr("This period at a glance")
     fillsHeight: true
-    trailing: CardLink {
+    trailing: TextLink {
         objectName: "manageLink"
         text: qsTr("Manage")
-        bold: true
-        onActivated: root.manage()
-    }
-
-    CollapsedListState {
-        id: list
-        objectName: "goalsListState"
-        total: root.goals.count
-        collapsedPattern: qsTr("Show all %1 goals")
+        font: Theme.semibold(Theme.caption)
+        color: Theme.green
+        onClicked: root.manage()
     }
 
     PlainLabel {
         objectName: "goalsEmpty"
         Layout.fillWidth: true
-        visible: root.goals.count === 0
+        visible: root.goals.total === 0
         text: qsTr("No goals yet. A goal is something you are trying to do, plus the apps and sites that count.")
         wrapMode: Text.WordWrap
         font: Theme.caption
@@ -40,29 +34,23 @@ DashboardCard {
     }
     ColumnLayout {
         Layout.fillWidth: true
-        visible: root.goals.count > 0
+        visible: root.goals.total > 0
         spacing: 12
 
         Repeater {
             model: root.goals
             delegate: GoalProgressRow {
-                required property int index
                 Layout.fillWidth: true
-                visible: index < list.shownCount
             }
         }
     }
-    CardLink {
+    CardFoldLink {
         objectName: "goalsToggle"
-        visible: text.length > 0
-        text: list.toggleText
-        // "Show less" alone could be any card's
-        Accessibility.name: list.showingAll ? qsTr("Show less, goals") : text
-        Accessibility.expanded: list.showingAll
-        onActivated: list.toggle()
+        fold: root.goals
+        showLessName: qsTr("Show less, goals")
     }
     RowLayout {
-        visible: root.goals.count > 0
+        visible: root.goals.total > 0
         spacing: 16
 
         CardLegendKey {
