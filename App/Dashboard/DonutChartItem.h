@@ -9,7 +9,7 @@
 namespace quillmark {
 
 /** Hosts paintDonut. `slices` holds maps of "seconds" and "color", in drawing order. */
-class DonutChartItem : public PaintedItem
+class DonutChartItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(DonutChart)

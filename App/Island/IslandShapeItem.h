@@ -9,7 +9,7 @@ namespace quillmark {
 
 /** The island's outline (IslandShape) filled in one colour, black unless told otherwise, with the
     island's own ear unless given a smaller one. */
-class IslandShapeItem : public PaintedItem
+class IslandShapeItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(IslandShape)

@@ -5,7 +5,7 @@
 namespace quillmark {
 
 /** Hosts paintOnboardingDesk, filling the item. */
-class OnboardingDeskItem : public PaintedItem
+class OnboardingDeskItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(OnboardingDesk)

@@ -7,7 +7,7 @@ namespace quillmark {
 
 /** An example site's logo (paintOnboardingSiteMark), "figma" or "youtube"; anything else draws
     nothing. Hidden from accessibility: the card's texts say what it is. */
-class OnboardingSiteMarkItem : public PaintedItem
+class OnboardingSiteMarkItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(OnboardingSiteMarkView)

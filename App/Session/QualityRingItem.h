@@ -6,7 +6,7 @@
 namespace quillmark {
 
 /** Hosts paintQualityRing: the ring fills the item. */
-class QualityRingItem : public PaintedItem
+class QualityRingItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(QualityRing)

@@ -7,7 +7,7 @@
 namespace quillmark {
 
 /** Hosts paintGoalSwatch for a goal's stored colour text (colorFromHex) and symbol name. */
-class GoalSwatchItem : public PaintedItem
+class GoalSwatchItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(GoalSwatch)

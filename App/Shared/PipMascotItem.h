@@ -14,7 +14,7 @@ namespace quillmark {
  * "sleep" (anything else reads as happy); the item's height is Pip's size, and frameWidth the
  * width Pip takes at it.
  */
-class PipMascotItem : public PaintedItem
+class PipMascotItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_ELEMENT

@@ -9,7 +9,7 @@
 namespace quillmark {
 
 /** A painted item over a session's timeline segments; each subclass paints them its own way. */
-class SegmentsItem : public PaintedItem
+class SegmentsItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_ANONYMOUS

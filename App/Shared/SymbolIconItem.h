@@ -7,7 +7,7 @@
 namespace quillmark {
 
 /** A bundled symbol (Symbols) drawn in one colour, fitted into the item. */
-class SymbolIconItem : public PaintedItem
+class SymbolIconItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SymbolIcon)

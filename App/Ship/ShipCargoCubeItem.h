@@ -7,7 +7,7 @@
 namespace quillmark {
 
 /** Hosts one cargo cube, stretched to the item (22 × 24 on deck, 25 × 29 in the day list). */
-class ShipCargoCubeItem : public PaintedItem
+class ShipCargoCubeItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_ELEMENT

@@ -6,7 +6,7 @@ namespace quillmark {
 
 /** Hosts the bulwark and front waves over the cubes. It takes no mouse or hover events, so the
     pointer reaches the cubes behind the bulwark. */
-class ShipForegroundItem : public PaintedItem
+class ShipForegroundItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_ELEMENT

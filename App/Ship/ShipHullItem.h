@@ -5,7 +5,7 @@
 namespace quillmark {
 
 /** Hosts the hull: the 400 × 162 picture stretched to the item, painted at its on-screen size. */
-class ShipHullItem : public PaintedItem
+class ShipHullItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_ELEMENT

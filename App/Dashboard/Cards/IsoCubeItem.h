@@ -6,7 +6,7 @@
 namespace quillmark {
 
 /** Hosts paintIsoCube: the cube is as wide as the item (its height should be 1.08 × its width). */
-class IsoCubeItem : public PaintedItem
+class IsoCubeItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(IsoCube)

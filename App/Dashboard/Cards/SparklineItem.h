@@ -8,7 +8,7 @@
 namespace quillmark {
 
 /** Hosts paintSparkline over the whole item. */
-class SparklineItem : public PaintedItem
+class SparklineItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Sparkline)
