@@ -6,9 +6,12 @@
 // start-up, after each window and once they settled (`--settle-ms N`, default 2000, after the last,
 // a tenth of it after each); once every window is closed again; and after `--cycles N` (default
 // 100) of opening every window and closing them, which shows whether closing gives it all back.
+// Beside each figure, the reference clock's resident memory at the same moment and the ratio.
 // Targets: under 100 MiB with every window open, under 75 MiB once closed, no growth over cycles.
 
 #include "App/Main/AppDelegate.h"
+#include "App/Main/DisplayPlatform.h"
+#include "App/Main/MallocArenas.h"
 #include "App/Shell/FocusCoordinator.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "tests/App/Support/DBusMock.h"
@@ -42,10 +45,11 @@ using namespace quillmark::testsupport;
 
 namespace {
 
-/** A field of a /proc/self file ("VmRSS" of status, "Pss" of smaps_rollup), in MiB. */
-double procMiB(const char *file, const char *field)
+/** A field of a /proc file of this process or another ("VmRSS" of status, "Pss" of smaps_rollup),
+    in MiB. */
+double procMiB(const char *file, const char *field, const QString &process = QStringLiteral("self"))
 {
-    QFile status(QStringLiteral("/proc/self/") + QLatin1String(file));
+    QFile status(QStringLiteral("/proc/%1/%2").arg(process, QLatin1String(file)));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
@@ -68,12 +72,18 @@ double mallocInUseMiB()
 #endif
 }
 
+/** The same-run reference: the reference clock (bench/ReferenceClock.cpp) on the same display. */
+ChildProcess referenceClock;
+
 void report(const char *when)
 {
+    const double rss = procMiB("status", "VmRSS");
+    const double referenceRss = procMiB("status", "VmRSS", QString::number(referenceClock.pid()));
     std::printf("%-22s VmRSS %6.1f MiB  Pss %6.1f MiB  VmHWM %6.1f MiB  (anonymous %5.1f, of it malloc in use %5.1f; "
-                "files %5.1f)\n",
-                when, procMiB("status", "VmRSS"), procMiB("smaps_rollup", "Pss"), procMiB("status", "VmHWM"),
-                procMiB("status", "RssAnon"), mallocInUseMiB(), procMiB("status", "RssFile"));
+                "files %5.1f); reference clock VmRSS %.1f MiB, ratio %.2f\n",
+                when, rss, procMiB("smaps_rollup", "Pss"), procMiB("status", "VmHWM"), procMiB("status", "RssAnon"),
+                mallocInUseMiB(), procMiB("status", "RssFile"), referenceRss,
+                referenceRss > 0 ? rss / referenceRss : 0.0);
     std::fflush(stdout);
 }
 
@@ -81,6 +91,7 @@ void report(const char *when)
 
 int main(int argc, char *argv[])
 {
+    limitMallocArenas(); // as main() does, before any thread
     int settleMs = 2000;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--settle-ms") == 0)
@@ -114,6 +125,16 @@ int main(int argc, char *argv[])
         settings.setValue(QStringLiteral("trackingEnabled"), true);
     }
 
+    if (!referenceClock.start(QStringLiteral(QUILLMARK_REFERENCE_CLOCK), {}, QProcessEnvironment::systemEnvironment(),
+                              ChildProcess::Output::forward)) {
+        std::fprintf(stderr, "app-memory: no reference clock: %s\n", qPrintable(referenceClock.errorString()));
+        return 1;
+    }
+    // as main() does: frames through the X socket, so the windows' pictures count as our memory
+    if (const auto problem = prepareDisplayPlatform()) {
+        std::fprintf(stderr, "app-memory: %s\n", qPrintable(*problem));
+        return 1;
+    }
     AppDelegate delegate(argc, argv, CommandLine{});
     // One window after the other, each given a moment to draw, then all of them left to settle.
     const auto coordinator = [&delegate] { return delegate.focusCoordinator(); };

@@ -7,7 +7,7 @@
 namespace quillmark {
 
 DonutChartItem::DonutChartItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedItem(parent)
 {
     setAntialiasing(true);
 }

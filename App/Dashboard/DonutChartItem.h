@@ -2,14 +2,14 @@
 
 #include "App/Dashboard/DonutChart.h"
 
-#include <QQuickPaintedItem>
+#include "App/Shared/PaintedItem.h"
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace quillmark {
 
 /** Hosts paintDonut. `slices` holds maps of "seconds" and "color", in drawing order. */
-class DonutChartItem : public QQuickPaintedItem
+class DonutChartItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(DonutChart)

@@ -5,7 +5,7 @@
 namespace quillmark {
 
 IslandRimProgressItem::IslandRimProgressItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedItem(parent)
 {
     setAntialiasing(true);
 }

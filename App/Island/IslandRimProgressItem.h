@@ -2,14 +2,14 @@
 
 #include "App/Island/IslandRim.h"
 
-#include <QQuickPaintedItem>
+#include "App/Shared/PaintedItem.h"
 
 namespace quillmark {
 
 /** Hosts the island's rim over the whole item, keeping its track and mask between paints; takes no
     clicks. A new progress repaints only once it shows (rimProgressShowsChange): a running session
     sets it every second. A negative bottomInset draws the whole lower outline. */
-class IslandRimProgressItem : public QQuickPaintedItem
+class IslandRimProgressItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(IslandRimProgress)

@@ -8,7 +8,7 @@
 namespace quillmark {
 
 IslandShapeItem::IslandShapeItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedItem(parent)
     , m_color(Palette::islandFill)
 {
     setAntialiasing(true);

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "App/Island/IslandShape.h"
+#include "App/Shared/PaintedItem.h"
 
 #include <QColor>
-#include <QQuickPaintedItem>
 
 namespace quillmark {
 
 /** The island's outline (IslandShape) filled in one colour, black unless told otherwise, with the
     island's own ear unless given a smaller one. */
-class IslandShapeItem : public QQuickPaintedItem
+class IslandShapeItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(IslandShape)

@@ -8,6 +8,7 @@
 
 #include <QLoggingCategory>
 #include <QQuickItem>
+#include <QQmlEngine>
 #include <QQuickView>
 
 Q_LOGGING_CATEGORY(lcIsland, "quillmark.island")
@@ -41,6 +42,12 @@ void QuickIslandHost::install(FocusModel &model, DailyShipModel &cargo, Actions 
     if (m_view)
         return;
     m_view = std::make_unique<QQuickView>(&m_engine, nullptr);
+    // The view makes itself the engine's incubation controller, which then builds every window's
+    // asynchronous objects (a list's delegates beyond its visible rows) between the island's
+    // frames. Qt 6.4 leaves such objects alive when their window closes while they are being
+    // made, so every window opened and closed left about 30 KiB behind. Without a controller they
+    // are made at once.
+    m_engine.setIncubationController(nullptr);
     m_view->setColor(Qt::transparent);
     m_view->setResizeMode(QQuickView::SizeRootObjectToView);
     m_view->setTitle(QStringLiteral("Quillmark"));

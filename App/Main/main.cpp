@@ -1,6 +1,7 @@
 #include "App/Main/AppDelegate.h"
 #include "App/Main/CommandLine.h"
 #include "App/Main/DisplayPlatform.h"
+#include "App/Main/MallocArenas.h"
 
 #include <QStringList>
 #include <QtQml/QQmlExtensionPlugin>
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
 {
     using namespace quillmark;
 
+    limitMallocArenas();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));

@@ -5,7 +5,7 @@
 namespace quillmark {
 
 OnboardingDeskItem::OnboardingDeskItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedItem(parent)
 {
     setAntialiasing(true);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QQuickPaintedItem>
+#include "App/Shared/PaintedItem.h"
 
 namespace quillmark {
 
 /** Hosts paintOnboardingDesk, filling the item. */
-class OnboardingDeskItem : public QQuickPaintedItem
+class OnboardingDeskItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(OnboardingDesk)

@@ -5,7 +5,7 @@
 namespace quillmark {
 
 OnboardingSiteMarkItem::OnboardingSiteMarkItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedItem(parent)
 {
     setAntialiasing(true);
 }

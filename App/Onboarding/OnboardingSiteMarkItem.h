@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QQuickPaintedItem>
+#include "App/Shared/PaintedItem.h"
 #include <QString>
 
 namespace quillmark {
 
 /** An example site's logo (paintOnboardingSiteMark), "figma" or "youtube"; anything else draws
     nothing. Hidden from accessibility: the card's texts say what it is. */
-class OnboardingSiteMarkItem : public QQuickPaintedItem
+class OnboardingSiteMarkItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(OnboardingSiteMarkView)

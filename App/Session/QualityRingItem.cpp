@@ -5,7 +5,7 @@
 namespace quillmark {
 
 QualityRingItem::QualityRingItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedItem(parent)
 {
     setAntialiasing(true);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QQuickPaintedItem>
+#include "App/Shared/PaintedItem.h"
 #include <QtQml/qqmlregistration.h>
 
 namespace quillmark {
 
 /** Hosts paintQualityRing: the ring fills the item. */
-class QualityRingItem : public QQuickPaintedItem
+class QualityRingItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(QualityRing)

@@ -13,7 +13,7 @@
 namespace quillmark {
 
 ActivityTargetIconItem::ActivityTargetIconItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedItem(parent)
 {
     setAntialiasing(true);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QImage>
-#include <QQuickPaintedItem>
+#include "App/Shared/PaintedItem.h"
 #include <QString>
 
 #include <optional>
@@ -17,7 +17,7 @@ class WebsiteIconLoader;
  * and only the answer for the current host is kept; an answer for an earlier host is ignored, and
  * changing the host never cancels a load that other icons share. Hidden from accessibility.
  */
-class ActivityTargetIconItem : public QQuickPaintedItem
+class ActivityTargetIconItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(ActivityTargetIcon)

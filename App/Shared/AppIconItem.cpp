@@ -9,7 +9,7 @@
 namespace quillmark {
 
 AppIconItem::AppIconItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedItem(parent)
 {
     setAntialiasing(true);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QQuickPaintedItem>
+#include "App/Shared/PaintedItem.h"
 #include <QString>
 
 namespace quillmark {
@@ -11,7 +11,7 @@ namespace quillmark {
  * own stand-in instead. The catalog is its engine's IconSources; without one no app has an icon.
  * Hidden from accessibility.
  */
-class AppIconItem : public QQuickPaintedItem
+class AppIconItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(AppIcon)

@@ -3,7 +3,7 @@
 namespace quillmark {
 
 CapsuleBarItem::CapsuleBarItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedItem(parent)
 {
     setAntialiasing(true);
 }

@@ -2,7 +2,7 @@
 
 #include "App/Shared/CapsuleBar.h"
 
-#include <QQuickPaintedItem>
+#include "App/Shared/PaintedItem.h"
 #include <QtQml/qqmlregistration.h>
 
 namespace quillmark {
@@ -12,7 +12,7 @@ namespace quillmark {
  * markColor is not transparent and spans the item's height, while the bar takes barHeight (the
  * item's height when 0).
  */
-class CapsuleBarItem : public QQuickPaintedItem
+class CapsuleBarItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(CapsuleBar)

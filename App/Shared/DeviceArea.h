@@ -13,7 +13,7 @@ namespace quillmark {
  * kept as an image and drawn again pixel for pixel: paint into newImage() through a painter from
  * beginPainting(), which draws exactly as the original painter would, then draw() it.
  *
- * This holds at any device pixel ratio and for a scaling painter: a QQuickPaintedItem's painter
+ * This holds at any device pixel ratio and for a scaling painter: a PaintedItem's painter
  * is scaled by the window's ratio onto a device that reports 1, so an image of the item's logical
  * size would be blurred by that scale.
  */

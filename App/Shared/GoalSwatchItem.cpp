@@ -6,7 +6,7 @@
 namespace quillmark {
 
 GoalSwatchItem::GoalSwatchItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedItem(parent)
 {
     setAntialiasing(true);
 }

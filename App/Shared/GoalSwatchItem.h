@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QQuickPaintedItem>
+#include "App/Shared/PaintedItem.h"
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 namespace quillmark {
 
 /** Hosts paintGoalSwatch for a goal's stored colour text (colorFromHex) and symbol name. */
-class GoalSwatchItem : public QQuickPaintedItem
+class GoalSwatchItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(GoalSwatch)

@@ -5,7 +5,7 @@
 namespace quillmark {
 
 PipMascotItem::PipMascotItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedItem(parent)
 {
     setAntialiasing(true);
     m_blinkTimer.setInterval(blinkIntervalMs);
@@ -40,7 +40,7 @@ void PipMascotItem::itemChange(ItemChange change, const ItemChangeData &value)
 {
     if (change == ItemVisibleHasChanged || change == ItemSceneChange)
         followBlinkTimer();
-    QQuickPaintedItem::itemChange(change, value);
+    PaintedItem::itemChange(change, value);
 }
 
 void PipMascotItem::followBlinkTimer()

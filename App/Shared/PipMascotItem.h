@@ -2,7 +2,7 @@
 
 #include "App/Shared/Pip.h"
 
-#include <QQuickPaintedItem>
+#include "App/Shared/PaintedItem.h"
 #include <QTimer>
 
 namespace quillmark {
@@ -14,7 +14,7 @@ namespace quillmark {
  * "sleep" (anything else reads as happy); the item's height is Pip's size, and frameWidth the
  * width Pip takes at it.
  */
-class PipMascotItem : public QQuickPaintedItem
+class PipMascotItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_ELEMENT

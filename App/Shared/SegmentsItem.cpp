@@ -3,7 +3,7 @@
 namespace quillmark {
 
 SegmentsItem::SegmentsItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedItem(parent)
 {
     setAntialiasing(true);
 }

@@ -3,13 +3,13 @@
 #include "FocusKit/Focus/Segment.h"
 
 #include <QList>
-#include <QQuickPaintedItem>
+#include "App/Shared/PaintedItem.h"
 #include <QtQml/qqmlregistration.h>
 
 namespace quillmark {
 
 /** A painted item over a session's timeline segments; each subclass paints them its own way. */
-class SegmentsItem : public QQuickPaintedItem
+class SegmentsItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_ANONYMOUS

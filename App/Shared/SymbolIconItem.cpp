@@ -7,7 +7,7 @@
 namespace quillmark {
 
 SymbolIconItem::SymbolIconItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedItem(parent)
 {
     setAntialiasing(true);
 }

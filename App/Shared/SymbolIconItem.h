@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QColor>
-#include <QQuickPaintedItem>
+#include "App/Shared/PaintedItem.h"
 #include <QString>
 
 namespace quillmark {
 
 /** A bundled symbol (Symbols) drawn in one colour, fitted into the item. */
-class SymbolIconItem : public QQuickPaintedItem
+class SymbolIconItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SymbolIcon)

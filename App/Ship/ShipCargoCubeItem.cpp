@@ -10,7 +10,7 @@
 namespace quillmark {
 
 ShipCargoCubeItem::ShipCargoCubeItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedItem(parent)
 {
 }
 

@@ -2,12 +2,12 @@
 
 #include "App/Ship/ShipCargoCube.h"
 
-#include <QQuickPaintedItem>
+#include "App/Shared/PaintedItem.h"
 
 namespace quillmark {
 
 /** Hosts one cargo cube, stretched to the item (22 × 24 on deck, 25 × 29 in the day list). */
-class ShipCargoCubeItem : public QQuickPaintedItem
+class ShipCargoCubeItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_ELEMENT

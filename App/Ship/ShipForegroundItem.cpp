@@ -8,7 +8,7 @@
 namespace quillmark {
 
 ShipForegroundItem::ShipForegroundItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedItem(parent)
 {
     setAcceptedMouseButtons(Qt::NoButton);
     setAcceptHoverEvents(false);

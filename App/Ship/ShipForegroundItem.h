@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QQuickPaintedItem>
+#include "App/Shared/PaintedItem.h"
 
 namespace quillmark {
 
 /** Hosts the bulwark and front waves over the cubes. It takes no mouse or hover events, so the
     pointer reaches the cubes behind the bulwark. */
-class ShipForegroundItem : public QQuickPaintedItem
+class ShipForegroundItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_ELEMENT

@@ -8,7 +8,7 @@
 namespace quillmark {
 
 ShipHullItem::ShipHullItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedItem(parent)
 {
 }
 

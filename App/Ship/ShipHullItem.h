@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QQuickPaintedItem>
+#include "App/Shared/PaintedItem.h"
 
 namespace quillmark {
 
 /** Hosts the hull: the 400 × 162 picture stretched to the item, painted at its on-screen size. */
-class ShipHullItem : public QQuickPaintedItem
+class ShipHullItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_ELEMENT

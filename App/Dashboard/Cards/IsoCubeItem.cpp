@@ -5,7 +5,7 @@
 namespace quillmark {
 
 IsoCubeItem::IsoCubeItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedItem(parent)
 {
     setAntialiasing(true);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QQuickPaintedItem>
+#include "App/Shared/PaintedItem.h"
 #include <QtQml/qqmlregistration.h>
 
 namespace quillmark {
 
 /** Hosts paintIsoCube: the cube is as wide as the item (its height should be 1.08 × its width). */
-class IsoCubeItem : public QQuickPaintedItem
+class IsoCubeItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(IsoCube)

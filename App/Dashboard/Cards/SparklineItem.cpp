@@ -6,7 +6,7 @@
 namespace quillmark {
 
 SparklineItem::SparklineItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedItem(parent)
     , m_color(Palette::green)
 {
     setAntialiasing(true);

@@ -2,13 +2,13 @@
 
 #include <QColor>
 #include <QList>
-#include <QQuickPaintedItem>
+#include "App/Shared/PaintedItem.h"
 #include <QtQml/qqmlregistration.h>
 
 namespace quillmark {
 
 /** Hosts paintSparkline over the whole item. */
-class SparklineItem : public QQuickPaintedItem
+class SparklineItem : public quillmark::PaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Sparkline)

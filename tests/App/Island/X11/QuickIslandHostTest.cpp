@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlIncubator>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -169,4 +171,18 @@ TEST_F(QuickIslandHostTest, ThePlannerOverAStoredListOpensCleanlyWithItsRowsApar
     ASSERT_TRUE(heading);
     EXPECT_GE(sceneRect(field).top(), sceneRect(chip).bottom());
     EXPECT_GE(sceneRect(field).top(), sceneRect(heading).bottom());
+}
+
+TEST_F(QuickIslandHostTest, ObjectsAskedForAsynchronouslyAreMadeAtOnce)
+{
+    // The view would drive every window's asynchronous creations (a list's delegates beyond its
+    // visible rows) from the island's frames; a window closed while one was under way left its
+    // objects made for no one, about 30 KiB each time every window was opened and closed.
+    QQmlComponent component(m_engine.get());
+    component.setData("import QtQuick\nItem {}", QUrl());
+    QQmlIncubator incubator(QQmlIncubator::Asynchronous);
+    component.create(incubator);
+    EXPECT_TRUE(incubator.isReady()) << incubator.status();
+    std::unique_ptr<QObject> made(incubator.object());
+    EXPECT_TRUE(made);
 }
