@@ -1,5 +1,7 @@
 #include "App/Platform/AccessibilityBus.h"
 
+#include "App/Platform/DirectBusConnection.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
@@ -140,6 +142,20 @@ std::optional<QDBusConnection> AccessibilityBus::connectTo(const std::optional<Q
     m_connectedAddress = *busAddress;
     ++m_generation;
     return made;
+}
+
+std::unique_ptr<DirectBusConnection> AccessibilityBus::openDirectConnection()
+{
+    if (!connection())
+        return nullptr;
+    QString busAddress;
+    {
+        QMutexLocker lock(&m_mutex);
+        busAddress = m_connectedAddress;
+    }
+    if (busAddress.isEmpty())
+        return nullptr;
+    return DirectBusConnection::open(busAddress, m_timeoutMs);
 }
 
 quint64 AccessibilityBus::generation() const

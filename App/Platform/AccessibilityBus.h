@@ -6,9 +6,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace quillmark {
+
+class DirectBusConnection;
 
 /**
  * The desktop's accessibility bus (AT-SPI): whether it is switched on, switching it on, and a
@@ -59,6 +62,10 @@ public:
     /** As connection(), but asks the launcher for the address first: after the launcher started
         again, the new bus is reached even before the old connection noticed that it dropped. */
     [[nodiscard]] std::optional<QDBusConnection> freshConnection();
+
+    /** A connection of the caller's own to the bus that connection() reaches, for a worker
+        thread's calls (see DirectBusConnection); none when the bus cannot be reached. Blocks. */
+    [[nodiscard]] std::unique_ptr<DirectBusConnection> openDirectConnection();
 
     /** Grows by one each time connection() connects anew; what was learnt about the names on an
         earlier bus no longer holds. */
