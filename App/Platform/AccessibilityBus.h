@@ -39,7 +39,9 @@ public:
     static constexpr const char *launcherService = "org.a11y.Bus";
 
     /** org.a11y.Status.IsEnabled; none when the session bus or the launcher does not answer.
-        Blocks: for a worker thread. */
+        The answer is kept until the launcher says the switch changed or another launcher takes
+        over (told on the thread that made this bus), so a tab read does not ask every time.
+        Blocks when nothing is kept: for a worker thread. */
     [[nodiscard]] std::optional<bool> isEnabled() const;
 
     /** As isEnabled(), without waiting: done receives the answer on context's thread, and is not
@@ -72,6 +74,8 @@ public:
     [[nodiscard]] quint64 generation() const;
 
 private:
+    /** The switch may have changed: the next isEnabled() asks the launcher. */
+    void forgetEnabled();
     [[nodiscard]] QDBusMessage enabledCall(const QString &method) const;
     [[nodiscard]] QDBusMessage enableCall() const;
     [[nodiscard]] std::optional<QString> address() const;
@@ -83,7 +87,11 @@ private:
     QString m_connectionName;
     QString m_connectedAddress;
     quint64 m_generation = 0;
+    // the switch as last read, and how often it was said to change (both under m_mutex)
+    mutable std::optional<bool> m_enabled;
+    quint64 m_enabledChanges = 0;
     mutable QMutex m_mutex;
+    std::unique_ptr<QObject> m_statusWatch;
 };
 
 } // namespace quillmark
