@@ -68,7 +68,7 @@ Rectangle {
                     Layout.fillWidth: true
                 }
             }
-            PlainTextButton {
+            TextLink {
                 objectName: "manageGoals"
                 text: qsTr("Manage all goals")
                 font: Theme.medium(Theme.caption)

@@ -19,7 +19,7 @@ ColumnLayout {
             font: Theme.semibold(Theme.callout)
             color: Theme.textPrimary
         }
-        PlainTextButton {
+        TextLink {
             objectName: "viewAllSessions"
             text: qsTr("View all")
             font: Theme.footnote

@@ -35,7 +35,6 @@ Item {
         IslandShape {
             anchors.fill: parent
             cornerRadius: root.viewModel.cornerRadius
-            ear: 12
         }
 
         Item {
@@ -85,7 +84,7 @@ Item {
                     contentItem: null
                     onClicked: root.viewModel.toggle()
                     FocusRing {
-                        radius: 6
+                        radius: Theme.controlRadius
                     }
                 }
             }
@@ -124,11 +123,11 @@ Item {
 
             y: header.height
             width: parent.width
-            height: root.viewModel.running ? 1.5 : 0
+            height: root.viewModel.running ? root.viewModel.progressHeight : 0
 
             Loader {
-                x: 32
-                width: parent.width - 64
+                x: root.viewModel.expandedPadding
+                width: parent.width - 2 * root.viewModel.expandedPadding
                 height: parent.height
                 active: root.viewModel.expanded
                 sourceComponent: IslandSessionProgress {
@@ -142,8 +141,8 @@ Item {
 
             objectName: "expandedContent"
             y: progressRow.y + progressRow.height
-            x: (parent.width - 480) / 2
-            width: 480
+            x: (parent.width - width) / 2
+            width: root.viewModel.expandedWidth
             height: Math.min(island.height - y, root.viewModel.maxExpandedHeight)
             visible: opacity > 0
             // Enters from 5 px above, fading in, and leaves the same way.
@@ -162,20 +161,25 @@ Item {
                 active: root.viewModel.expanded || expandedContent.visible
                 focus: true
                 sourceComponent: Item {
+                    id: expandedFrame
+
+                    readonly property real topInset: 12
+                    readonly property real bottomInset: 20
                     // The natural height, not the rendered one, so the island can shrink again.
-                    readonly property real naturalHeight: stack.implicitHeight + 12 + 20
+                    readonly property real naturalHeight: stack.implicitHeight + topInset + bottomInset
                     onNaturalHeightChanged: root.viewModel.reportExpandedContentHeight(naturalHeight)
                     Component.onCompleted: root.viewModel.reportExpandedContentHeight(naturalHeight)
 
                     ColumnLayout {
                         id: stack
 
-                        x: 32
-                        y: 12
-                        width: parent.width - 64
+                        x: root.viewModel.expandedPadding
+                        y: expandedFrame.topInset
+                        width: parent.width - 2 * root.viewModel.expandedPadding
                         // The running view pushes "End session" to the bottom and the planner takes
                         // what is left (scrolling when that is too little); other content stays on top.
-                        height: root.viewModel.running || plannerSlot.active ? parent.height - 12 - 20 : implicitHeight
+                        height: root.viewModel.running || plannerSlot.active
+                                ? parent.height - expandedFrame.topInset - expandedFrame.bottomInset : implicitHeight
                         spacing: 12
 
                         ErrorMessage {
@@ -245,9 +249,7 @@ Item {
             visible: !root.viewModel.expanded && root.viewModel.running
             progress: root.viewModel.progress
             drifting: root.viewModel.drifting
-            cornerRadius: 20
             bottomInset: root.viewModel.outerPadding
-            lineWidth: 1.5
             Accessible.role: Accessible.ProgressBar
             Accessible.name: "Session progress"
             Accessibility.value: root.viewModel.progressAccessibleValue

@@ -40,7 +40,7 @@ Row {
             }
         }
         FocusRing {
-            radius: 6
+            radius: Theme.controlRadius
         }
         PlainToolTip {
             visible: close.hovered

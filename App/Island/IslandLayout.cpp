@@ -18,11 +18,7 @@ namespace quillmark::IslandLayout {
 
 namespace {
 
-constexpr double expandedPadding = 32;
 constexpr double collapsedPadding = 16;
-// The base width of each expanded side: the expanded island is 480 wide around any notch that
-// leaves room for two Pip sides.
-constexpr double expandedWidth = 480;
 
 double notchWidth(const NotchGeometry::Metrics &metrics)
 {

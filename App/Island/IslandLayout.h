@@ -61,6 +61,11 @@ struct TextWidths
 constexpr double minExpandedHeight = 260;
 /** The progress row under the strip while a session runs. */
 constexpr double runningExtra = 1.5;
+/** The expanded island's width around any notch that leaves room for two Pip sides; its
+    content keeps this width around a wider notch. */
+constexpr double expandedWidth = 480;
+/** The expanded island's outer padding, and its content's inset from either side. */
+constexpr double expandedPadding = 32;
 
 /** The radius of the island's bottom corners: rounder while expanded. */
 [[nodiscard]] double cornerRadius(const State &state);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "App/Island/IslandShape.h"
+
 #include <QColor>
 #include <QQuickPaintedItem>
 
 namespace quillmark {
 
-/** The island's outline (IslandShape) filled in one colour, black unless told otherwise. */
+/** The island's outline (IslandShape) filled in one colour, black unless told otherwise, with the
+    island's own ear unless given a smaller one. */
 class IslandShapeItem : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -33,7 +36,7 @@ Q_SIGNALS:
 
 private:
     double m_cornerRadius = 12;
-    double m_ear = 12;
+    double m_ear = IslandShape::ear;
     QColor m_color;
 };
 

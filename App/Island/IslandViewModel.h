@@ -48,6 +48,9 @@ class IslandViewModel : public QObject
     Q_PROPERTY(double leadingOffset READ leadingOffset NOTIFY layoutChanged FINAL)
     Q_PROPERTY(double cornerRadius READ cornerRadius NOTIFY expandedChanged FINAL)
     Q_PROPERTY(double maxExpandedHeight READ maxExpandedHeight CONSTANT FINAL)
+    Q_PROPERTY(double expandedWidth READ expandedWidth CONSTANT FINAL)
+    Q_PROPERTY(double expandedPadding READ expandedPadding CONSTANT FINAL)
+    Q_PROPERTY(double progressHeight READ progressHeight CONSTANT FINAL)
 
     Q_PROPERTY(QString clockText READ clockText NOTIFY clockTextChanged FINAL)
     Q_PROPERTY(QColor clockColor READ clockColor NOTIFY clockToneChanged FINAL)
@@ -101,6 +104,11 @@ public:
     [[nodiscard]] double cornerRadius() const { return IslandLayout::cornerRadius(state()); }
     /** The tallest expanded content the island makes room for. */
     [[nodiscard]] static double maxExpandedHeight() { return FocusModel::maxIslandExpandedHeight; }
+    /** The expanded content's width and its inset from either side (IslandLayout). */
+    [[nodiscard]] static double expandedWidth() { return IslandLayout::expandedWidth; }
+    [[nodiscard]] static double expandedPadding() { return IslandLayout::expandedPadding; }
+    /** The progress row's height while a session runs. */
+    [[nodiscard]] static double progressHeight() { return IslandLayout::runningExtra; }
 
     [[nodiscard]] QString clockText() const { return m_clockText; }
     [[nodiscard]] QColor clockColor() const;

@@ -28,13 +28,14 @@ FocusScope {
         spacing: 14
 
         SymbolIcon {
+            id: globe
             width: 26
             height: 26
             name: "globe"
             color: Theme.green
         }
         Column {
-            width: parent.width - 26 - parent.spacing
+            width: parent.width - globe.width - parent.spacing
             spacing: 10
 
             PlainLabel {
@@ -65,7 +66,7 @@ FocusScope {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 20
-        spacing: 8
+        spacing: Theme.buttonSpacing
         OnboardingAlertButton {
             objectName: "deny"
             text: qsTr("Don’t allow")

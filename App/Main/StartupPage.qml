@@ -77,7 +77,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 24
-        spacing: 8
+        spacing: Theme.buttonSpacing
         DialogButton {
             objectName: "quit"
             text: qsTr("Quit")

@@ -78,7 +78,7 @@ Item {
             visible: root.look.control === "disconnect"
             spacing: 6
             Layout.alignment: Qt.AlignVCenter
-            OnboardingTextButton {
+            TextLink {
                 id: disconnect
                 objectName: "disconnect"
                 anchors.verticalCenter: parent.verticalCenter

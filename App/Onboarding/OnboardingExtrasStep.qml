@@ -82,7 +82,7 @@ ColumnLayout {
                 name: "checkmark.circle.fill"
                 color: Theme.green
             }
-            OnboardingTextButton {
+            TextLink {
                 id: checkAgain
                 objectName: "checkAgain"
                 visible: root.notificationCard.control === "checkAgain"

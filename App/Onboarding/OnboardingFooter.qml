@@ -68,7 +68,7 @@ Rectangle {
         Item {
             Layout.fillWidth: true
         }
-        OnboardingTextButton {
+        TextLink {
             objectName: "skip"
             visible: root.flow.skipTitle.length > 0
             text: root.flow.skipTitle

@@ -27,7 +27,7 @@ ColumnLayout {
             Item {
                 Layout.fillWidth: true
             }
-            OnboardingTextButton {
+            TextLink {
                 objectName: "choose"
                 text: qsTr("Choose apps & sites")
                 color: Theme.green

@@ -146,7 +146,7 @@ ColumnLayout {
             text: root.permissions.shellExtensionError.length > 0 ? root.permissions.shellExtensionError
                                                                    : root.permissions.shellExtensionText
         }
-        OnboardingTextButton {
+        TextLink {
             objectName: "installShellExtension"
             Layout.leftMargin: 25
             visible: root.permissions.shellExtensionInstallable

@@ -123,13 +123,12 @@ ColumnLayout {
         }
 
         // Not a Button: its label would take the "&" of "apps & websites" for a mnemonic and hide it.
-        PlainTextButton {
+        TextLink {
             objectName: "appsToggle"
             visible: root.apps.toggleText !== ""
             anchors.horizontalCenter: parent.horizontalCenter
             topPadding: 8
             bottomPadding: 8
-            implicitHeight: implicitContentHeight + topPadding + bottomPadding
             text: root.apps.toggleText
             font: Theme.caption
             color: Theme.focused

@@ -14,7 +14,7 @@ RadioButton {
     required property bool isSelected
 
     width: parent ? parent.width : implicitWidth
-    padding: 14
+    padding: Theme.panelPadding
     text: title
     checked: isSelected
     Accessible.description: subtitle

@@ -14,13 +14,13 @@ Item {
     signal toggled(bool on)
 
     width: parent ? parent.width : implicitWidth
-    implicitWidth: layout.implicitWidth + 28
-    implicitHeight: layout.implicitHeight + 28
+    implicitWidth: layout.implicitWidth + 2 * Theme.panelPadding
+    implicitHeight: layout.implicitHeight + 2 * Theme.panelPadding
 
     RowLayout {
         id: layout
         anchors.fill: parent
-        anchors.margins: 14
+        anchors.margins: Theme.panelPadding
         spacing: 12
 
         Column {

@@ -17,9 +17,9 @@ SettingsScaffold {
         look: root.look
         title: qsTr("App")
         RowLayout {
-            width: parent.width - 28
-            x: 14
-            height: implicitHeight + 28
+            width: parent.width - 2 * Theme.panelPadding
+            x: Theme.panelPadding
+            height: implicitHeight + 2 * Theme.panelPadding
             PlainLabel {
                 text: qsTr("Version")
                 font: Theme.body
@@ -54,16 +54,16 @@ SettingsScaffold {
                     color: root.look.hairlineColor
                 }
                 RowLayout {
-                    width: parent.width - 28
-                    x: 14
-                    height: implicitHeight + 28
+                    width: parent.width - 2 * Theme.panelPadding
+                    x: Theme.panelPadding
+                    height: implicitHeight + 2 * Theme.panelPadding
                     PlainLabel {
                         text: link.modelData.title
                         font: Theme.body
                         color: root.look.textColor
                     }
                     Item { Layout.fillWidth: true }
-                    PlainTextButton {
+                    TextLink {
                         id: linkButton
                         objectName: "link-" + link.index
                         text: qsTr("Open")
@@ -87,12 +87,12 @@ SettingsScaffold {
         AbstractButton {
             objectName: "checkForUpdates"
             width: parent.width
-            padding: 14
+            padding: Theme.panelPadding
             focusPolicy: Qt.StrongFocus
             Accessibility.name: qsTr("Check for Updates…")
             background: null
             FocusRing {
-                radius: 12
+                radius: Theme.groupRadius
             }
             contentItem: RowLayout {
                 spacing: 8
@@ -122,8 +122,8 @@ SettingsScaffold {
             objectName: "updateCheckMessage"
             width: parent.width
             visible: text.length > 0
-            leftPadding: 14
-            rightPadding: 14
+            leftPadding: Theme.panelPadding
+            rightPadding: Theme.panelPadding
             bottomPadding: 12
             text: root.look.app.updateCheckMessage
             font: Theme.footnote

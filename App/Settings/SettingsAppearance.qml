@@ -43,7 +43,7 @@ SettingsScaffold {
         title: qsTr("The island")
         PlainLabel {
             width: parent.width
-            padding: 14
+            padding: Theme.panelPadding
             text: qsTr("The island sits at the top of the screen and only appears while a session is running, or as a small button to start one. It has nothing to configure yet.")
             font: Theme.footnote
             color: root.look.secondaryTextColor

@@ -11,15 +11,15 @@ Column {
 
     width: parent ? parent.width : implicitWidth
     // The rows pad themselves by 16, so they take the card's whole width and their texts line up
-    // with the texts around them (which pad by 14) instead of standing 30 in.
-    topPadding: 14
-    bottomPadding: 14
+    // with the texts around them (which pad by panelPadding) instead of standing 30 in.
+    topPadding: Theme.panelPadding
+    bottomPadding: Theme.panelPadding
     spacing: 10
 
     PlainLabel {
         objectName: "noBrowsers"
         visible: root.permissions.browsers.length === 0
-        leftPadding: 14
+        leftPadding: Theme.panelPadding
         text: qsTr("No browsers found on this computer.")
         font: Theme.callout
         color: root.look.secondaryTextColor
@@ -41,8 +41,8 @@ Column {
     }
     PlainLabel {
         width: root.width
-        leftPadding: 14
-        rightPadding: 14
+        leftPadding: Theme.panelPadding
+        rightPadding: Theme.panelPadding
         text: qsTr("Without this a browser still counts, but as one block rather than per site.")
         font: Theme.footnote
         color: root.look.secondaryTextColor

@@ -25,12 +25,12 @@ Button {
     background: Rectangle {
         implicitWidth: 72
         implicitHeight: 26
-        radius: 6
+        radius: Theme.controlRadius
         color: root.down ? root.look.controlBorderColor : root.look.controlColor
         border.width: 1
         border.color: root.look.controlBorderColor
     }
     FocusRing {
-        radius: 6
+        radius: Theme.controlRadius
     }
 }

@@ -11,11 +11,11 @@ Column {
     required property SettingsDataActionsModel actions
 
     width: parent ? parent.width : implicitWidth
-    padding: 14
+    padding: Theme.panelPadding
     spacing: 10
 
     RowLayout {
-        width: root.width - 28
+        width: root.width - 2 * Theme.panelPadding
         Column {
             Layout.fillWidth: true
             spacing: 2
@@ -42,7 +42,7 @@ Column {
     }
     PlainLabel {
         objectName: "deleteResult"
-        width: root.width - 28
+        width: root.width - 2 * Theme.panelPadding
         visible: text.length > 0
         text: root.actions.result
         font: Theme.footnote
@@ -93,7 +93,7 @@ Column {
             Item { width: 1; height: 8 }
             Row {
                 anchors.right: parent.right
-                spacing: 8
+                spacing: Theme.buttonSpacing
                 SettingsButton {
                     objectName: "cancelDelete"
                     look: root.look

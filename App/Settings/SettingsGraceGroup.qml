@@ -22,8 +22,8 @@ SettingsGroup {
     }
     PlainLabel {
         width: parent.width
-        leftPadding: 14
-        rightPadding: 14
+        leftPadding: Theme.panelPadding
+        rightPadding: Theme.panelPadding
         bottomPadding: 12
         text: qsTr("Applies to sessions from here on. Sessions already finished keep the score they were given.")
         font: Theme.footnote

@@ -20,7 +20,7 @@ Column {
     Rectangle {
         width: root.width
         height: card.implicitHeight
-        radius: 12
+        radius: Theme.groupRadius
         color: root.look.cardColor
 
         Column {

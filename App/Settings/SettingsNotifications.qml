@@ -28,7 +28,7 @@ SettingsScaffold {
         title: qsTr("Coming next")
         PlainLabel {
             width: parent.width
-            padding: 14
+            padding: Theme.panelPadding
             // one line at the pane's width, not two with a lone word on the second
             text: qsTr("A quiet note at the time you usually drift, once there is enough history to tell.")
             font: Theme.footnote

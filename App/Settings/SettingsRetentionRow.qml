@@ -12,11 +12,11 @@ Column {
     required property SettingsViewModel look
 
     width: parent ? parent.width : implicitWidth
-    padding: 14
+    padding: Theme.panelPadding
     spacing: 6
 
     RowLayout {
-        width: root.width - 28
+        width: root.width - 2 * Theme.panelPadding
         PlainLabel {
             text: qsTr("Raw activity")
             font: Theme.body
@@ -48,16 +48,16 @@ Column {
             }
             background: Rectangle {
                 implicitHeight: 26
-                radius: 6
+                radius: Theme.controlRadius
                 color: root.look.controlColor
                 border.width: 1
                 border.color: root.look.controlBorderColor
             }
             FocusRing {
-                radius: 6
+                radius: Theme.controlRadius
             }
             popup.background: Rectangle {
-                radius: 6
+                radius: Theme.controlRadius
                 color: root.look.windowColor
                 border.width: 1
                 border.color: root.look.controlBorderColor
@@ -85,7 +85,7 @@ Column {
         }
     }
     PlainLabel {
-        width: root.width - 28
+        width: root.width - 2 * Theme.panelPadding
         text: qsTr("Sessions and your totals are always kept. This is the minute-by-minute record behind them.")
         font: Theme.footnote
         color: root.look.secondaryTextColor

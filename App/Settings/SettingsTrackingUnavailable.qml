@@ -16,12 +16,12 @@ Item {
     objectName: "trackingUnavailable"
     visible: root.permissions.trackingUnavailableReason.length > 0
     width: parent ? parent.width : implicitWidth
-    implicitHeight: visible ? layout.implicitHeight + 14 : 0
+    implicitHeight: visible ? layout.implicitHeight + Theme.panelPadding : 0
 
     RowLayout {
         id: layout
-        x: 14
-        width: root.width - 28
+        x: Theme.panelPadding
+        width: root.width - 2 * Theme.panelPadding
         spacing: 10
 
         SymbolIcon {

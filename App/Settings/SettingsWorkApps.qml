@@ -17,11 +17,11 @@ SettingsGroup {
 
     Column {
         width: parent.width
-        padding: 14
+        padding: Theme.panelPadding
         spacing: 10
 
         PlainLabel {
-            width: parent.width - 28
+            width: parent.width - 2 * Theme.panelPadding
             text: qsTr("Every session starts from this list. Time in these counts as focus; everything else is drift.")
             font: Theme.footnote
             color: root.look.secondaryTextColor
@@ -29,7 +29,7 @@ SettingsGroup {
         }
         PlainLabel {
             objectName: "workAppsLoadError"
-            width: parent.width - 28
+            width: parent.width - 2 * Theme.panelPadding
             visible: root.workApps.loadError.length > 0
             text: root.workApps.loadError
             font: Theme.footnote
@@ -38,7 +38,7 @@ SettingsGroup {
         }
         PlainLabel {
             objectName: "workAppsEmpty"
-            width: parent.width - 28
+            width: parent.width - 2 * Theme.panelPadding
             visible: root.workApps.loadError.length === 0 && root.workApps.ruleRows.count === 0
             text: qsTr("Nothing chosen yet. Sessions will ask each time until you pick something.")
             font: Theme.footnote
@@ -46,7 +46,7 @@ SettingsGroup {
             wrapMode: Text.Wrap
         }
         SettingsWorkAppChips {
-            width: parent.width - 28
+            width: parent.width - 2 * Theme.panelPadding
             visible: root.workApps.loadError.length === 0 && root.workApps.ruleRows.count > 0
             look: root.look
             workApps: root.workApps
@@ -54,7 +54,7 @@ SettingsGroup {
         }
         PlainLabel {
             objectName: "workAppsSaveError"
-            width: parent.width - 28
+            width: parent.width - 2 * Theme.panelPadding
             visible: root.workApps.saveError.length > 0
             text: root.workApps.saveError
             font: Theme.footnote
@@ -62,7 +62,7 @@ SettingsGroup {
             wrapMode: Text.Wrap
         }
         RowLayout {
-            width: parent.width - 28
+            width: parent.width - 2 * Theme.panelPadding
             SettingsButton {
                 id: chooseApps
                 objectName: "chooseApps"

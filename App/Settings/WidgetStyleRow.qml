@@ -15,7 +15,7 @@ RadioButton {
     required property bool isSelected
 
     width: parent ? parent.width : implicitWidth
-    padding: 14
+    padding: Theme.panelPadding
     text: title
     checked: isSelected
     Accessible.description: subtitle
@@ -23,13 +23,13 @@ RadioButton {
     indicator: null
 
     background: Rectangle {
-        radius: 12
+        radius: Theme.groupRadius
         color: root.isSelected ? root.look.desktopAccentFill : root.look.cardColor
         border.width: root.isSelected ? 2 : 1
         border.color: root.isSelected ? root.look.desktopAccent : root.look.hairlineColor
     }
     FocusRing {
-        radius: 12
+        radius: Theme.groupRadius
     }
     contentItem: RowLayout {
         spacing: 14

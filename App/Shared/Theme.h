@@ -55,6 +55,9 @@ class Theme : public QObject
     Q_PROPERTY(qreal cardGap MEMBER m_cardGap CONSTANT FINAL)
     Q_PROPERTY(qreal blockSpacing MEMBER m_blockSpacing CONSTANT FINAL)
     Q_PROPERTY(qreal panelPadding MEMBER m_panelPadding CONSTANT FINAL)
+    Q_PROPERTY(qreal buttonSpacing MEMBER m_buttonSpacing CONSTANT FINAL)
+    Q_PROPERTY(qreal groupRadius MEMBER m_groupRadius CONSTANT FINAL)
+    Q_PROPERTY(qreal controlRadius MEMBER m_controlRadius CONSTANT FINAL)
 
     Q_PROPERTY(QFont largeTitle READ largeTitle CONSTANT FINAL)
     Q_PROPERTY(QFont heroTitle READ heroTitle CONSTANT FINAL)
@@ -157,7 +160,10 @@ private:
     const qreal m_cardPadding = 20;  // inside a dashboard card
     const qreal m_cardGap = 20;      // between cards stacked on a page
     const qreal m_blockSpacing = 16; // between the blocks of a card or step, and cards side by side
-    const qreal m_panelPadding = 14; // inside the compact dashboard's panels
+    const qreal m_panelPadding = 14; // inside the compact dashboard's panels and a settings group's rows
+    const qreal m_buttonSpacing = 8; // between the buttons of a dialog's button row
+    const qreal m_groupRadius = 12;  // a settings group and the cards and buttons that fill one
+    const qreal m_controlRadius = 6; // the corners of a small button, a field or a menu
 };
 
 } // namespace quillmark

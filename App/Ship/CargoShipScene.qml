@@ -16,7 +16,7 @@ Item {
     signal openRunning()
 
     readonly property rect picture: cargo.pictureRect(width, height)
-    readonly property real pictureScale: picture.width / 400
+    readonly property real pictureScale: picture.width / cargo.designWidth
 
     ShipHullItem {
         x: root.picture.x
@@ -40,8 +40,8 @@ Item {
 
             x: root.picture.x + slotX * root.pictureScale
             y: root.picture.y + (slotY - (hovered ? 2 : 0)) * root.pictureScale
-            width: 22 * root.pictureScale
-            height: 24 * root.pictureScale
+            width: root.cargo.cubeDesignSize.width * root.pictureScale
+            height: root.cargo.cubeDesignSize.height * root.pictureScale
             opacity: 0
 
             Component.onCompleted: opacity = 1
@@ -93,8 +93,8 @@ Item {
         visible: root.cargo.hasRunning
         x: root.picture.x + root.cargo.loadingX * root.pictureScale
         y: root.picture.y + root.cargo.loadingY * root.pictureScale
-        width: 22 * root.pictureScale
-        height: 24 * root.pictureScale
+        width: root.cargo.cubeDesignSize.width * root.pictureScale
+        height: root.cargo.cubeDesignSize.height * root.pictureScale
         loading: true
 
         activeFocusOnTab: root.opensRunning

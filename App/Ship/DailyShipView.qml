@@ -26,7 +26,6 @@ Rectangle {
     readonly property color grey: Theme.textSecondary
     readonly property color light: Theme.textPrimary
     readonly property color gold: Theme.cargoGold
-    readonly property color popupGround: Theme.surface
 
     implicitWidth: wide ? 560 : 380
     implicitHeight: content.implicitHeight + 2 * padding
@@ -34,6 +33,9 @@ Rectangle {
     color: Theme.cargoGround
     border.color: Qt.rgba(accent.r, accent.g, accent.b, 0.1)
     border.width: 1
+
+    // the ground of the calendar and day-list popups
+    component PopupGround: Rectangle { color: Theme.surface; radius: 10; border.color: Theme.stroke }
 
     DailyShipViewModel {
         id: cargo
@@ -56,7 +58,7 @@ Rectangle {
                 font: Theme.semibold(Theme.callout)
                 color: root.light
             }
-            PlainTextButton {
+            TextLink {
                 objectName: "showToday"
                 visible: !cargo.showsToday
                 text: qsTr("Today")
@@ -131,7 +133,7 @@ Rectangle {
                     width: 280
                     padding: 16
                     margins: 8
-                    background: Rectangle { color: root.popupGround; radius: 10; border.color: Theme.stroke }
+                    background: PopupGround {}
                     // the keyboard starts on the shown day
                     onOpened: {
                         const calendar = contentItem as CargoCalendar;
@@ -191,7 +193,7 @@ Rectangle {
                     font: Theme.caption
                     color: root.grey
                 }
-                PlainTextButton {
+                TextLink {
                     objectName: "tryAgain"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("Try again")
@@ -300,7 +302,7 @@ Rectangle {
                         width: 340
                         padding: 18
                         margins: 8
-                        background: Rectangle { color: root.popupGround; radius: 10; border.color: Theme.stroke }
+                        background: PopupGround {}
                         contentItem: CargoDayList {
                             cargo: cargo
                             textColor: root.light

@@ -9,6 +9,7 @@
 #include "App/Ship/CargoFooter.h"
 #include "App/Ship/CargoShipScene.h"
 #include "App/Ship/CoinsPanel.h"
+#include "App/Ship/ShipCargoCube.h"
 #include "App/Ship/ShipDrawing.h"
 #include "FocusKit/Rollups/CalendarDay.h"
 
@@ -237,6 +238,16 @@ QRectF DailyShipViewModel::pictureRect(double width, double height) const
 {
     const CargoShipScene::Fit fit = CargoShipScene::fit({width, height});
     return {fit.origin, QSizeF(ShipDrawing::designWidth, ShipDrawing::designHeight) * fit.scale};
+}
+
+double DailyShipViewModel::designWidth()
+{
+    return ShipDrawing::designWidth;
+}
+
+QSizeF DailyShipViewModel::cubeDesignSize()
+{
+    return cargoCubeDesignSize;
 }
 
 } // namespace quillmark

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QObject>
 #include <QRectF>
+#include <QSizeF>
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -50,6 +51,8 @@ class DailyShipViewModel : public QObject
     Q_PROPERTY(QString dayListSummary READ dayListSummary NOTIFY changed FINAL)
     Q_PROPERTY(int dayListHeight READ dayListHeight NOTIFY changed FINAL)
     Q_PROPERTY(quillmark::CargoSessionListModel *dayList READ dayList CONSTANT FINAL)
+    Q_PROPERTY(double designWidth READ designWidth CONSTANT FINAL)
+    Q_PROPERTY(QSizeF cubeDesignSize READ cubeDesignSize CONSTANT FINAL)
 
 public:
     explicit DailyShipViewModel(QObject *parent = nullptr);
@@ -111,6 +114,9 @@ public:
     [[nodiscard]] Q_INVOKABLE double exploreDayInstant() const;
     /** Where the 400 × 162 picture goes in a scene of `width` × `height`: scaled to fit, centred. */
     [[nodiscard]] Q_INVOKABLE QRectF pictureRect(double width, double height) const;
+    /** The picture's width and a cube's size in the picture's own units, which pictureRect scales. */
+    [[nodiscard]] static double designWidth();
+    [[nodiscard]] static QSizeF cubeDesignSize();
 
 Q_SIGNALS:
     void modelChanged();

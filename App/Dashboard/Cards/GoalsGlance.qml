@@ -15,11 +15,12 @@ DashboardCard {
     title: qsTr("Goals")
     subtitle: qsTr("This period at a glance")
     fillsHeight: true
-    trailing: CardLink {
+    trailing: TextLink {
         objectName: "manageLink"
         text: qsTr("Manage")
-        bold: true
-        onActivated: root.manage()
+        font: Theme.semibold(Theme.caption)
+        color: Theme.green
+        onClicked: root.manage()
     }
 
     CollapsedListState {
@@ -52,14 +53,15 @@ DashboardCard {
             }
         }
     }
-    CardLink {
+    TextLink {
         objectName: "goalsToggle"
         visible: text.length > 0
         text: list.toggleText
+        color: Theme.green
         // "Show less" alone could be any card's
         Accessibility.name: list.showingAll ? qsTr("Show less, goals") : text
         Accessibility.expanded: list.showingAll
-        onActivated: list.toggle()
+        onClicked: list.toggle()
     }
     RowLayout {
         visible: root.goals.count > 0

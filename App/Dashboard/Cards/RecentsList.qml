@@ -49,13 +49,14 @@ DashboardCard {
             }
         }
     }
-    CardLink {
+    TextLink {
         objectName: "recentsToggle"
         visible: text.length > 0
         text: root.recents.toggleText
+        color: Theme.green
         // "Show less" alone could be any card's
         Accessibility.name: root.recents.showingAll ? qsTr("Show less, recent sessions") : text
         Accessibility.expanded: root.recents.showingAll
-        onActivated: root.recents.showingAll = !root.recents.showingAll
+        onClicked: root.recents.showingAll = !root.recents.showingAll
     }
 }
