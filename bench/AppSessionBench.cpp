@@ -273,6 +273,8 @@ struct SwitchCost
 {
     double cpuMs = 0;
     double wakeups = 0;
+    // The reference clock does nothing on a switch: what it pays is what any Qt window pays.
+    double referenceCpuMs = 0;
     double referenceWakeups = 0;
 };
 
@@ -283,6 +285,7 @@ SwitchCost switchCost(const Sample &quiet, const Sample &switching)
     };
     return {above(switching.app.cpuMs, quiet.app.cpuMs),
             above(double(switching.app.wakeups), double(quiet.app.wakeups)),
+            above(switching.reference.cpuMs, quiet.reference.cpuMs),
             above(double(switching.reference.wakeups), double(quiet.reference.wakeups))};
 }
 
@@ -297,9 +300,9 @@ void printSpread(std::vector<SwitchCost> costs)
             .arg(costs.front().*field, 0, 'f', 2)
             .arg(costs.back().*field, 0, 'f', 2);
     };
-    std::printf("  per window switch over %zu pairs: CPU ms %s; wake-ups %s (reference clock %s)\n", costs.size(),
-                qPrintable(spread(&SwitchCost::cpuMs)), qPrintable(spread(&SwitchCost::wakeups)),
-                qPrintable(spread(&SwitchCost::referenceWakeups)));
+    std::printf("  per window switch over %zu pairs: CPU ms %s (reference clock %s); wake-ups %s (reference clock %s)\n",
+                costs.size(), qPrintable(spread(&SwitchCost::cpuMs)), qPrintable(spread(&SwitchCost::referenceCpuMs)),
+                qPrintable(spread(&SwitchCost::wakeups)), qPrintable(spread(&SwitchCost::referenceWakeups)));
 }
 
 void printMemory(qint64 pid, qint64 referencePid)
@@ -540,8 +543,9 @@ int main(int argc, char *argv[])
                 print(switching);
                 const SwitchCost cost = switchCost(quiet, switching);
                 std::printf("    one window switch above the same seconds without: CPU %.2f ms, %.1f wake-ups "
-                            "(reference clock %.1f); load average %s\n",
-                            cost.cpuMs, cost.wakeups, cost.referenceWakeups, loadAverage().constData());
+                            "(reference clock %.2f ms, %.1f); load average %s\n",
+                            cost.cpuMs, cost.wakeups, cost.referenceCpuMs, cost.referenceWakeups,
+                            loadAverage().constData());
                 costs.push_back(cost);
                 display.activate(front);
             }

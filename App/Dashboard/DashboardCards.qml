@@ -46,7 +46,7 @@ ColumnLayout {
         GoalsGlance {
             objectName: "goalsGlance"
             Layout.preferredWidth: 1
-            goals: root.presenter.goals
+            goals: root.presenter.shownGoals
             onManage: root.presenter.openGoals()
         }
         DonutCard {

@@ -1,5 +1,6 @@
 #include "App/Dashboard/DashboardPresenter.h"
 
+#include "App/Dashboard/Cards/CardList.h"
 #include "App/Dashboard/CompactText.h"
 #include "App/Dashboard/DashboardHeaderText.h"
 #include "App/Dashboard/GoalProgressText.h"
@@ -38,6 +39,7 @@ DashboardPresenter::DashboardPresenter(DashboardModel &model, Actions actions, Q
     : QObject(parent)
     , m_model(model)
     , m_actions(std::move(actions))
+    , m_shownGoals(&m_goals, [](int total) { return tr("Show all %n goals", nullptr, total); }, CardList::foldLimit)
     , m_recents(model.calendar().timeZone)
     , m_unlogged(model.calendar().timeZone)
 {

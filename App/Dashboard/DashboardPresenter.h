@@ -10,6 +10,7 @@
 #include "App/Dashboard/CompactTodayModel.h"
 #include "App/Dashboard/DashboardListModel.h"
 #include "App/Dashboard/DonutCardModel.h"
+#include "App/Shared/ListFold.h"
 #include "App/Shell/DailyShipModel.h"
 #include "FocusKit/Analytics/DashboardSnapshot.h"
 #include "FocusKit/Records/Session.h"
@@ -46,7 +47,7 @@ class DashboardPresenter : public QObject
     Q_PROPERTY(bool showsLoading READ showsLoading NOTIFY stateChanged FINAL)
     Q_PROPERTY(QString range READ range WRITE setRange NOTIFY rangeChanged FINAL)
     Q_PROPERTY(quillmark::DailyShipModel *cargo READ cargo CONSTANT FINAL)
-    Q_PROPERTY(quillmark::DashboardListModel *goals READ goals CONSTANT FINAL)
+    Q_PROPERTY(quillmark::ListFold *shownGoals READ shownGoals CONSTANT FINAL)
     Q_PROPERTY(quillmark::DashboardListModel *compactGoals READ compactGoals CONSTANT FINAL)
     Q_PROPERTY(QString goalCountText READ goalCountText NOTIFY shownChanged FINAL)
     Q_PROPERTY(quillmark::DashboardListModel *ranges READ ranges CONSTANT FINAL)
@@ -102,6 +103,8 @@ public:
     void setRange(const QString &range);
     [[nodiscard]] DailyShipModel *cargo() const;
     [[nodiscard]] DashboardListModel *goals() { return &m_goals; }
+    /** The goals card's rows: the first 4 of 5 or more until the user asks for all. */
+    [[nodiscard]] ListFold *shownGoals() { return &m_shownGoals; }
     [[nodiscard]] DashboardListModel *compactGoals() { return &m_compactGoals; }
     [[nodiscard]] TodayStripModel *todayStrip() { return &m_todayStrip; }
     [[nodiscard]] ScoreCardModel *score() { return &m_score; }
@@ -169,6 +172,7 @@ private:
     Actions m_actions;
     QPointer<QWindow> m_window;
     DashboardListModel m_goals{goalRoles};
+    ListFold m_shownGoals;
     DashboardListModel m_compactGoals{goalRoles};
     TodayStripModel m_todayStrip;
     ScoreCardModel m_score;

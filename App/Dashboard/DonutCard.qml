@@ -9,10 +9,6 @@ DashboardCard {
     id: root
 
     required property DonutCardModel model
-    property bool showingAll: false
-
-    readonly property int visibleRows: model.visibleRows(model.slices.count, showingAll)
-    readonly property string toggleText: model.toggleText(model.slices.count, showingAll)
 
     title: qsTr("Time by category")
     subtitle: model.subtitle
@@ -62,10 +58,9 @@ DashboardCard {
             spacing: 6
 
             Repeater {
-                model: root.model.slices
+                model: root.model.shownSlices
                 delegate: RowLayout {
                     id: slice
-                    required property int index
                     required property string bucket
                     required property string label
                     required property color color
@@ -73,7 +68,6 @@ DashboardCard {
                     required property string durationText
                     required property string shareText
 
-                    visible: index < root.visibleRows
                     Layout.fillWidth: true
                     spacing: 8
 
@@ -115,29 +109,11 @@ DashboardCard {
                     }
                 }
             }
-            PlainLabel {
-                id: toggle
+            CardFoldLink {
                 objectName: "donutToggle"
-                visible: root.toggleText.length > 0
-                text: root.toggleText
-                font.family: Theme.caption.family
-                font.pixelSize: Theme.caption.pixelSize
+                fold: root.model.shownSlices
+                showLessName: qsTr("Show less, categories")
                 color: Theme.accent
-                activeFocusOnTab: true
-                Accessible.role: Accessible.Button
-                // "Show less" alone could be any card's
-                Accessibility.name: root.showingAll ? qsTr("Show less, categories") : text
-                Accessibility.expanded: root.showingAll
-                Accessible.onPressAction: root.showingAll = !root.showingAll
-                Keys.onSpacePressed: root.showingAll = !root.showingAll
-                Keys.onReturnPressed: root.showingAll = !root.showingAll
-                FocusRing {
-                    anchors.margins: -3
-                    radius: 4
-                }
-                TapHandler {
-                    onTapped: root.showingAll = !root.showingAll
-                }
             }
         }
     }

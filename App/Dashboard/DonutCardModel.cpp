@@ -1,6 +1,5 @@
 #include "App/Dashboard/DonutCardModel.h"
 
-#include "App/Dashboard/DonutRules.h"
 #include "App/Shared/DurationFormat.h"
 #include "App/Shared/ShownName.h"
 
@@ -34,16 +33,6 @@ void DonutCardModel::show(const focuskit::DashboardSnapshot &snapshot)
         return;
     m_texts = std::move(texts);
     Q_EMIT changed();
-}
-
-int DonutCardModel::visibleRows(int total, bool showingAll) const
-{
-    return DonutRules::visibleRows(total, showingAll);
-}
-
-QString DonutCardModel::toggleText(int total, bool showingAll) const
-{
-    return DonutRules::toggleText(total, showingAll);
 }
 
 } // namespace quillmark

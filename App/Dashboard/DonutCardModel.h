@@ -1,6 +1,8 @@
 #pragma once
 
 #include "App/Dashboard/DashboardListModel.h"
+#include "App/Dashboard/DonutRules.h"
+#include "App/Shared/ListFold.h"
 #include "FocusKit/Analytics/DashboardSnapshot.h"
 
 #include <QObject>
@@ -12,8 +14,8 @@ namespace quillmark {
 
 /**
  * What the time by category card shows of a snapshot: the ordered buckets with their colour,
- * symbol, duration and share, the ring's slices and the tracked total. Whether the list shows all
- * buckets is the card's own state; it asks here how many rows that shows. Notifies only on a change.
+ * symbol, duration and share, the ring's slices and the tracked total; the list shows the first
+ * five buckets until the user asks for all, across snapshots. Notifies only on a change.
  */
 class DonutCardModel : public QObject
 {
@@ -24,7 +26,7 @@ class DonutCardModel : public QObject
     Q_PROPERTY(bool hasTime READ hasTime NOTIFY changed FINAL)
     Q_PROPERTY(QString trackedText READ trackedText NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList chartSlices READ chartSlices NOTIFY changed FINAL)
-    Q_PROPERTY(quillmark::DashboardListModel *slices READ slices CONSTANT FINAL)
+    Q_PROPERTY(quillmark::ListFold *shownSlices READ shownSlices CONSTANT FINAL)
 
 public:
     static const QList<QByteArray> sliceRoles;
@@ -40,11 +42,7 @@ public:
     /** The ring's slices in order, as DonutChart takes them. */
     [[nodiscard]] const QVariantList &chartSlices() const { return m_texts.chartSlices; }
     [[nodiscard]] DashboardListModel *slices() { return &m_slices; }
-
-    /** How many of `total` rows the list shows (QML passes slices.count, so a new list redraws). */
-    Q_INVOKABLE [[nodiscard]] int visibleRows(int total, bool showingAll) const;
-    /** The toggle's text for `total` rows; empty when there is none. */
-    Q_INVOKABLE [[nodiscard]] QString toggleText(int total, bool showingAll) const;
+    [[nodiscard]] ListFold *shownSlices() { return &m_shownSlices; }
 
 Q_SIGNALS:
     void changed();
@@ -61,6 +59,7 @@ private:
 
     Texts m_texts;
     DashboardListModel m_slices{sliceRoles};
+    ListFold m_shownSlices{&m_slices, DonutRules::showAllText};
 };
 
 } // namespace quillmark

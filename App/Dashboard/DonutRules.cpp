@@ -51,17 +51,9 @@ qint64 sharePercent(qint64 seconds, qint64 tracked)
     return std::llround(double(seconds) / double(std::max<qint64>(tracked, 1)) * 100);
 }
 
-int visibleRows(int total, bool showingAll)
+QString showAllText(int total)
 {
-    return showingAll ? total : std::min(total, collapsedRows);
-}
-
-QString toggleText(int total, bool showingAll)
-{
-    if (total <= collapsedRows)
-        return {};
-    return showingAll ? QCoreApplication::translate("DonutRules", "Show less")
-                      : QCoreApplication::translate("DonutRules", "All %n categories", nullptr, total);
+    return QCoreApplication::translate("DonutRules", "All %n categories", nullptr, total);
 }
 
 QString subtitle(focuskit::DashboardSnapshot::Range range)

@@ -96,7 +96,8 @@ void X11FrontmostAppMonitor::processEvents()
             switch (event->response_type & 0x7f) {
             case XCB_PROPERTY_NOTIFY: {
                 const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event.get());
-                if (notify->window == m_connection.rootWindow() && notify->atom == m_activeWindowAtom)
+                if (notify->window == m_connection.rootWindow() && notify->atom == m_activeWindowAtom
+                    && !isAnsweredByLastRead(event->full_sequence))
                     activeWindowChanged = true;
                 break;
             }
@@ -170,8 +171,10 @@ void X11FrontmostAppMonitor::settleNone()
 X11FrontmostAppMonitor::Reading X11FrontmostAppMonitor::readFront()
 {
     xcb_connection_t *c = m_connection.get();
-    const auto active = takeProperty(c, requestProperty(c, m_connection.rootWindow(), m_activeWindowAtom,
-                                                        XCB_ATOM_WINDOW, 1));
+    const xcb_get_property_cookie_t request =
+        requestProperty(c, m_connection.rootWindow(), m_activeWindowAtom, XCB_ATOM_WINDOW, 1);
+    m_lastActiveRead = request.sequence;
+    const auto active = takeProperty(c, request);
     const xcb_window_t window = propertyCardinal(active.get()).value_or(XCB_WINDOW_NONE);
     m_activeWindow = window;
     // Whether one of our own windows has the keyboard instead is asked when "no window" settles.
@@ -229,6 +232,15 @@ X11FrontmostAppMonitor::WindowReading X11FrontmostAppMonitor::readWindow(quint32
         }
     }
     return reading;
+}
+
+bool X11FrontmostAppMonitor::isAnsweredByLastRead(quint32 eventSequence) const
+{
+    // An event carries the sequence number of the last request the server had handled when the
+    // event was made: one made before our read was handled is in what that read returned.
+    // openbox changes _NET_ACTIVE_WINDOW two or three times per switch, and the later
+    // notifications often come while the first read is under way.
+    return m_lastActiveRead && qint32(eventSequence - *m_lastActiveRead) < 0;
 }
 
 bool X11FrontmostAppMonitor::ownsInputFocus() const

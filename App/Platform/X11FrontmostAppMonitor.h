@@ -63,6 +63,8 @@ private:
     [[nodiscard]] Reading readFront();
     [[nodiscard]] WindowReading readWindow(quint32 window);
     [[nodiscard]] bool ownsInputFocus() const;
+    // Whether an event of that sequence number came before the last read of the front window.
+    [[nodiscard]] bool isAnsweredByLastRead(quint32 eventSequence) const;
     // Drops what was read about a window; true when it is the active one.
     bool forgetWindow(quint32 window);
 
@@ -71,8 +73,9 @@ private:
     InstalledApps m_apps;
     std::unique_ptr<X11WindowFactsReader> m_facts;
     std::optional<AppIdentity> m_current;
-    // The window _NET_ACTIVE_WINDOW named last.
+    // The window _NET_ACTIVE_WINDOW named last, and the sequence number of that read.
     quint32 m_activeWindow = 0;
+    std::optional<quint32> m_lastActiveRead;
     // Every window that has been in front and still exists, watched for being mapped, unmapped or
     // destroyed: some window managers leave _NET_ACTIVE_WINDOW naming a window that is gone.
     QSet<quint32> m_watched;

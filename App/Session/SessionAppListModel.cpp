@@ -10,15 +10,9 @@ SessionAppListModel::SessionAppListModel(std::vector<SessionAppRow> rows, QObjec
 {
 }
 
-int SessionAppListModel::listedCount(bool showingAll) const
-{
-    const int count = int(m_rows.size());
-    return showingAll || count <= SessionAppRows::collapsedCount ? count : SessionAppRows::collapsedCount;
-}
-
 int SessionAppListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : listedCount(m_showingAll);
+    return parent.isValid() ? 0 : int(m_rows.size());
 }
 
 QVariant SessionAppListModel::data(const QModelIndex &index, int role) const
@@ -62,32 +56,9 @@ QHash<int, QByteArray> SessionAppListModel::roleNames() const
     };
 }
 
-void SessionAppListModel::setShowingAll(bool showingAll)
-{
-    if (showingAll == m_showingAll)
-        return;
-    const int before = listedCount(m_showingAll);
-    const int after = listedCount(showingAll);
-    if (after > before)
-        beginInsertRows({}, before, after - 1);
-    else if (after < before)
-        beginRemoveRows({}, after, before - 1);
-    m_showingAll = showingAll;
-    if (after > before)
-        endInsertRows();
-    else if (after < before)
-        endRemoveRows();
-    Q_EMIT showingAllChanged();
-}
-
 QString SessionAppListModel::countText() const
 {
     return tr("%1 used").arg(m_rows.size());
-}
-
-QString SessionAppListModel::toggleText() const
-{
-    return SessionAppRows::toggleText(qsizetype(m_rows.size()), m_showingAll).value_or(QString());
 }
 
 } // namespace quillmark

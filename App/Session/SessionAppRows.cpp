@@ -73,13 +73,9 @@ std::vector<SessionAppRow> SessionAppRows::build(std::span<const focuskit::Segme
     return sorted;
 }
 
-std::optional<QString> SessionAppRows::toggleText(qsizetype rowCount, bool showingAll)
+QString SessionAppRows::showAllText(int rowCount)
 {
-    if (rowCount <= collapsedCount)
-        return std::nullopt;
-    if (showingAll)
-        return QCoreApplication::translate("SessionAppRows", "Show less");
-    return QCoreApplication::translate("SessionAppRows", "Show all %n apps & websites", nullptr, int(rowCount));
+    return QCoreApplication::translate("SessionAppRows", "Show all %n apps & websites", nullptr, rowCount);
 }
 
 } // namespace quillmark

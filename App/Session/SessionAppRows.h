@@ -33,9 +33,6 @@ struct SessionAppRow {
 
 namespace SessionAppRows {
 
-/** The number of rows listed until the user asks for all. */
-inline constexpr int collapsedCount = 5;
-
 /**
  * The rows of a timeline: idle segments skipped, the rest grouped by identity key (a browser on a
  * site counts as the site), largest focused + drift first, equal sums by key in plain text order.
@@ -44,8 +41,8 @@ inline constexpr int collapsedCount = 5;
  */
 [[nodiscard]] std::vector<SessionAppRow> build(std::span<const focuskit::Segment> segments);
 
-/** The toggle below the rows: none under 6 rows, else "Show all 7 apps & websites" or "Show less". */
-[[nodiscard]] std::optional<QString> toggleText(qsizetype rowCount, bool showingAll);
+/** The toggle below the rows that lists them all: "Show all 7 apps & websites". */
+[[nodiscard]] QString showAllText(int rowCount);
 
 } // namespace SessionAppRows
 } // namespace quillmark

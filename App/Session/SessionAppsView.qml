@@ -44,7 +44,7 @@ ColumnLayout {
         Layout.fillWidth: true
 
         Repeater {
-            model: root.apps
+            model: root.apps.shown
             delegate: Column {
                 id: row
                 required property string label
@@ -125,14 +125,14 @@ ColumnLayout {
         // Not a Button: its label would take the "&" of "apps & websites" for a mnemonic and hide it.
         TextLink {
             objectName: "appsToggle"
-            visible: root.apps.toggleText !== ""
+            visible: root.apps.shown.foldable
             anchors.horizontalCenter: parent.horizontalCenter
             topPadding: 8
             bottomPadding: 8
-            text: root.apps.toggleText
+            text: root.apps.shown.toggleText
             font: Theme.caption
             color: Theme.focused
-            onClicked: root.apps.showingAll = !root.apps.showingAll
+            onClicked: root.apps.shown.toggle()
         }
     }
 }

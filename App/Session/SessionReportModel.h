@@ -22,7 +22,7 @@ namespace quillmark {
  * Everything the report of one session shows, computed once from the values it is given (the
  * report reads no storage): header texts, the quality ring, the stat tiles, the timeline's axis
  * and bars, the apps and websites, the receipt. `now` ends the axis of a session without an end.
- * The only state is in the app list (showingAll) and the receipt (expanded), both starting false.
+ * The only state is whether the app list shows all and the receipt is expanded, both starting false.
  */
 class SessionReportModel : public QObject
 {

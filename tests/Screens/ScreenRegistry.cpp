@@ -67,11 +67,10 @@ std::unique_ptr<QuickWindowHandle> openDashboardExpanded(ScreenContext &context)
     for (QQuickItem *page : window.contentItem()->childItems())
         page->setSize(window.size());
     if (auto *presenter = window.findChild<DashboardPresenter *>()) {
-        presenter->recents()->setShowingAll(true);
+        presenter->recents()->shown()->setShowingAll(true);
+        presenter->shownGoals()->setShowingAll(true);
         presenter->score()->setShowingCalculation(true);
     }
-    if (QObject *goals = window.findChild<QObject *>(QStringLiteral("goalsListState")))
-        goals->setProperty("showingAll", true);
     return handle;
 }
 

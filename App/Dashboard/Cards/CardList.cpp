@@ -6,27 +6,6 @@
 
 namespace quillmark::CardList {
 
-namespace {
-
-bool hasToggle(qsizetype total)
-{
-    return total >= collapseThreshold;
-}
-
-} // namespace
-
-qsizetype shownCount(qsizetype total, bool showingAll)
-{
-    return showingAll || total < collapseThreshold ? total : collapsedCount;
-}
-
-QString toggleText(qsizetype total, bool showingAll, const QString &collapsedPattern)
-{
-    if (!hasToggle(total))
-        return {};
-    return showingAll ? QCoreApplication::translate("CardList", "Show less") : collapsedPattern.arg(total);
-}
-
 QString focusedPercentText(const focuskit::Session &session)
 {
     const std::optional<double> quality = session.focusQuality();

@@ -8,7 +8,7 @@ import Quillmark
 DashboardCard {
     id: root
 
-    required property DashboardListModel goals
+    required property ListFold goals
 
     signal manage()
 
@@ -23,17 +23,10 @@ DashboardCard {
         onClicked: root.manage()
     }
 
-    CollapsedListState {
-        id: list
-        objectName: "goalsListState"
-        total: root.goals.count
-        collapsedPattern: qsTr("Show all %1 goals")
-    }
-
     PlainLabel {
         objectName: "goalsEmpty"
         Layout.fillWidth: true
-        visible: root.goals.count === 0
+        visible: root.goals.total === 0
         text: qsTr("No goals yet. A goal is something you are trying to do, plus the apps and sites that count.")
         wrapMode: Text.WordWrap
         font: Theme.caption
@@ -41,30 +34,23 @@ DashboardCard {
     }
     ColumnLayout {
         Layout.fillWidth: true
-        visible: root.goals.count > 0
+        visible: root.goals.total > 0
         spacing: 12
 
         Repeater {
             model: root.goals
             delegate: GoalProgressRow {
-                required property int index
                 Layout.fillWidth: true
-                visible: index < list.shownCount
             }
         }
     }
-    TextLink {
+    CardFoldLink {
         objectName: "goalsToggle"
-        visible: text.length > 0
-        text: list.toggleText
-        color: Theme.green
-        // "Show less" alone could be any card's
-        Accessibility.name: list.showingAll ? qsTr("Show less, goals") : text
-        Accessibility.expanded: list.showingAll
-        onClicked: list.toggle()
+        fold: root.goals
+        showLessName: qsTr("Show less, goals")
     }
     RowLayout {
-        visible: root.goals.count > 0
+        visible: root.goals.total > 0
         spacing: 16
 
         CardLegendKey {

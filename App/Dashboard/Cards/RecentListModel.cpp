@@ -22,12 +22,13 @@ QString recentTitle(const focuskit::DashboardSnapshot::Recent &recent)
 RecentListModel::RecentListModel(QTimeZone zone, QObject *parent)
     : QAbstractListModel(parent)
     , m_zone(std::move(zone))
+    , m_shown(this, [](int total) { return tr("Show all %n recent sessions", nullptr, total); }, CardList::foldLimit)
 {
 }
 
 int RecentListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(CardList::shownCount(qsizetype(m_recents.size()), m_showingAll));
+    return parent.isValid() ? 0 : int(m_recents.size());
 }
 
 QVariant RecentListModel::data(const QModelIndex &index, int role) const
@@ -82,42 +83,12 @@ void RecentListModel::setRecents(std::vector<focuskit::DashboardSnapshot::Recent
 {
     if (recents == m_recents)
         return;
-    const QString toggleBefore = toggleText();
     const bool wasEmpty = m_recents.empty();
     beginResetModel();
     m_recents = std::move(recents);
     endResetModel();
     if (m_recents.empty() != wasEmpty)
         Q_EMIT recentsChanged();
-    if (toggleText() != toggleBefore)
-        Q_EMIT toggleTextChanged();
-}
-
-void RecentListModel::setShowingAll(bool showingAll)
-{
-    if (showingAll == m_showingAll)
-        return;
-    const qsizetype total = qsizetype(m_recents.size());
-    const int before = int(CardList::shownCount(total, m_showingAll));
-    const int after = int(CardList::shownCount(total, showingAll));
-    const QString toggleBefore = toggleText();
-    if (after > before)
-        beginInsertRows({}, before, after - 1);
-    else if (after < before)
-        beginRemoveRows({}, after, before - 1);
-    m_showingAll = showingAll;
-    if (after > before)
-        endInsertRows();
-    else if (after < before)
-        endRemoveRows();
-    Q_EMIT showingAllChanged();
-    if (toggleText() != toggleBefore)
-        Q_EMIT toggleTextChanged();
-}
-
-QString RecentListModel::toggleText() const
-{
-    return CardList::toggleText(qsizetype(m_recents.size()), m_showingAll, tr("Show all %1 recent sessions"));
 }
 
 } // namespace quillmark

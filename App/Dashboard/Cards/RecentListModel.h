@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Shared/ListFold.h"
 #include "FocusKit/Analytics/DashboardSnapshot.h"
 
 #include <QAbstractListModel>
@@ -14,19 +15,17 @@ namespace quillmark {
 [[nodiscard]] QString recentTitle(const focuskit::DashboardSnapshot::Recent &recent);
 
 /**
- * The recent sessions card's rows: the first 4 of 5 or more until `showingAll`, which lives as long
- * as the model (the card's place) whatever the snapshots. Every row but the one of the full list's
- * last session has a divider below it.
+ * The recent sessions card's rows, every one; the card lists them through `shown`, the first 4 of 5
+ * or more until the user asks for all, which lasts as long as the model (the card's place) whatever
+ * the snapshots. Every row but the one of the full list's last session has a divider below it.
  */
 class RecentListModel : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The dashboard presenter creates the recent sessions list")
-    Q_PROPERTY(bool showingAll READ showingAll WRITE setShowingAll NOTIFY showingAllChanged FINAL)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY recentsChanged FINAL)
-    /** "Show all 5 recent sessions" / "Show less"; empty without a link. */
-    Q_PROPERTY(QString toggleText READ toggleText NOTIFY toggleTextChanged FINAL)
+    Q_PROPERTY(quillmark::ListFold *shown READ shown CONSTANT FINAL)
 
 public:
     enum Role {
@@ -51,24 +50,20 @@ public:
     /** Takes the snapshot's recents; equal lists leave the model untouched. */
     void setRecents(std::vector<focuskit::DashboardSnapshot::Recent> recents);
 
-    [[nodiscard]] bool showingAll() const { return m_showingAll; }
-    void setShowingAll(bool showingAll);
     [[nodiscard]] bool isEmpty() const { return m_recents.empty(); }
-    [[nodiscard]] QString toggleText() const;
+    [[nodiscard]] ListFold *shown() { return &m_shown; }
 
     /** A row was clicked: asks for that session's report. */
     Q_INVOKABLE void open(const QString &sessionId) { Q_EMIT openRequested(sessionId); }
 
 Q_SIGNALS:
-    void showingAllChanged();
     void recentsChanged();
-    void toggleTextChanged();
     void openRequested(const QString &sessionId);
 
 private:
     QTimeZone m_zone;
     std::vector<focuskit::DashboardSnapshot::Recent> m_recents;
-    bool m_showingAll = false;
+    ListFold m_shown;
 };
 
 } // namespace quillmark

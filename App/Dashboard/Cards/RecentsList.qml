@@ -39,7 +39,7 @@ DashboardCard {
                 }
                 return widest;
             }
-            model: root.recents
+            model: root.recents.shown
             delegate: RecentRow {
                 id: row
                 required property string sessionId
@@ -49,14 +49,9 @@ DashboardCard {
             }
         }
     }
-    TextLink {
+    CardFoldLink {
         objectName: "recentsToggle"
-        visible: text.length > 0
-        text: root.recents.toggleText
-        color: Theme.green
-        // "Show less" alone could be any card's
-        Accessibility.name: root.recents.showingAll ? qsTr("Show less, recent sessions") : text
-        Accessibility.expanded: root.recents.showingAll
-        onClicked: root.recents.showingAll = !root.recents.showingAll
+        fold: root.recents.shown
+        showLessName: qsTr("Show less, recent sessions")
     }
 }

@@ -54,19 +54,14 @@ TEST(DonutRulesTest, SymbolsAndColoursByBucket)
     }
 }
 
-TEST(DonutRulesTest, SharesRowsAndToggle)
+TEST(DonutRulesTest, SharesAndTexts)
 {
     EXPECT_EQ(DonutRules::sharePercent(1, 3), 33);
     EXPECT_EQ(DonutRules::sharePercent(1, 1000), 0);
     EXPECT_EQ(DonutRules::sharePercent(5, 1000), 1);
     EXPECT_EQ(DonutRules::sharePercent(0, 0), 0); // nothing tracked counts as 1 second
 
-    EXPECT_EQ(DonutRules::visibleRows(5, false), 5);
-    EXPECT_EQ(DonutRules::toggleText(5, false), QString());
-    EXPECT_EQ(DonutRules::visibleRows(6, false), 5);
-    EXPECT_EQ(DonutRules::toggleText(6, false), QStringLiteral("All 6 categories"));
-    EXPECT_EQ(DonutRules::visibleRows(6, true), 6);
-    EXPECT_EQ(DonutRules::toggleText(6, true), QStringLiteral("Show less"));
+    EXPECT_EQ(DonutRules::showAllText(6), QStringLiteral("All 6 categories"));
     EXPECT_EQ(DonutRules::subtitle(focuskit::DashboardSnapshot::Range::week),
               QStringLiteral("All tracked activity · last 7 days"));
 }

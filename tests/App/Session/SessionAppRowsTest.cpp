@@ -92,10 +92,7 @@ TEST(SessionAppRowsTest, Texts)
     EXPECT_EQ((SessionAppRow{"app:e", std::nullopt, std::nullopt, "Editor", 187, 45, 1}).hoverText(),
               "Editor: 3m 07s focused, 0m 45s drift");
     EXPECT_DOUBLE_EQ(row.focusedFraction(), 720.0 / 765.0);
-
-    EXPECT_EQ(SessionAppRows::toggleText(5, false), std::nullopt);
-    EXPECT_EQ(SessionAppRows::toggleText(6, false), QStringLiteral("Show all 6 apps & websites"));
-    EXPECT_EQ(SessionAppRows::toggleText(6, true), QStringLiteral("Show less"));
+    EXPECT_EQ(SessionAppRows::showAllText(6), QStringLiteral("Show all 6 apps & websites"));
 }
 
 } // namespace

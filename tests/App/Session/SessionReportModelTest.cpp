@@ -175,20 +175,18 @@ TEST_F(SessionReportModelTest, AppListShowsFiveUntilAskedForAll)
                                     std::nullopt, std::nullopt, std::nullopt});
     }
     const auto model = report();
-    SessionAppListModel &apps = *model->apps();
-    QAbstractItemModelTester tester(&apps, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    EXPECT_EQ(apps.countText(), "6 used");
-    EXPECT_EQ(apps.rowCount(), 5);
-    EXPECT_EQ(apps.toggleText(), "Show all 6 apps & websites");
-    apps.setShowingAll(true);
-    EXPECT_EQ(apps.rowCount(), 6);
-    EXPECT_EQ(apps.toggleText(), "Show less");
-    EXPECT_EQ(apps.data(apps.index(5), SessionAppListModel::LabelRole).toString(), "org.example.App5");
-    apps.setShowingAll(false);
-    EXPECT_EQ(apps.rowCount(), 5);
+    EXPECT_EQ(model->apps()->countText(), "6 used");
+    ListFold &shown = *model->apps()->shown();
+    QAbstractItemModelTester tester(&shown, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(shown.rowCount(), 5);
+    EXPECT_EQ(shown.toggleText(), "Show all 6 apps & websites");
+    shown.setShowingAll(true);
+    EXPECT_EQ(shown.rowCount(), 6);
+    EXPECT_EQ(shown.toggleText(), "Show less");
+    EXPECT_EQ(shown.data(shown.index(5), SessionAppListModel::LabelRole).toString(), "org.example.App5");
 
     outcome.timeline.resize(5);
-    EXPECT_EQ(report()->apps()->toggleText(), "");
+    EXPECT_EQ(report()->apps()->shown()->toggleText(), "");
 }
 
 TEST_F(SessionReportModelTest, BarsArePlacedAtTheTrackWidth)

@@ -25,8 +25,10 @@ QCoreApplication &testGuiApplication()
     if (QCoreApplication *existing = QCoreApplication::instance())
         return *existing;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication application(argc, argv);
-    return application;
+    // Never destroyed: at exit, Qt's global caches made after it (the icon cache of a theme lookup)
+    // are gone before a static application's destructor runs the clean-ups that clear them.
+    static auto *application = new QGuiApplication(argc, argv);
+    return *application;
 }
 
 } // namespace quillmark::testsupport

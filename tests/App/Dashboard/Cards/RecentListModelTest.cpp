@@ -1,5 +1,4 @@
 #include "App/Dashboard/Cards/CardList.h"
-#include "App/Dashboard/Cards/CollapsedListState.h"
 #include "App/Dashboard/Cards/RecentListModel.h"
 
 #include "tests/App/Dashboard/Cards/CardFixtures.h"
@@ -25,24 +24,12 @@ std::vector<Recent> recents(int count)
     return result;
 }
 
-std::vector<bool> dividers(const RecentListModel &model)
+std::vector<bool> dividers(const QAbstractItemModel &model)
 {
     std::vector<bool> result;
     for (int row = 0; row < model.rowCount(); ++row)
-        result.push_back(model.data(model.index(row), RecentListModel::ShowsDividerRole).toBool());
+        result.push_back(model.data(model.index(row, 0), RecentListModel::ShowsDividerRole).toBool());
     return result;
-}
-
-TEST(CardListTest, CollapseRule)
-{
-    struct Case { qsizetype total; bool showingAll; qsizetype shown; const char *toggle; };
-    for (const Case &c : {Case{0, false, 0, ""}, Case{4, false, 4, ""}, Case{4, true, 4, ""},
-                          Case{5, false, 4, "Show all 5 goals"}, Case{5, true, 5, "Show less"},
-                          Case{12, false, 4, "Show all 12 goals"}}) {
-        SCOPED_TRACE(testing::Message() << c.total << ' ' << c.showingAll);
-        EXPECT_EQ(CardList::shownCount(c.total, c.showingAll), c.shown);
-        EXPECT_EQ(CardList::toggleText(c.total, c.showingAll, QStringLiteral("Show all %1 goals")), QString::fromUtf8(c.toggle));
-    }
 }
 
 TEST(CardListTest, FocusedPercent)
@@ -53,26 +40,6 @@ TEST(CardListTest, FocusedPercent)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(CardList::focusedPercentText(session(QStringLiteral("s"), c.focused, c.drift)), QString::fromUtf8(c.text));
     }
-}
-
-TEST(CardListTest, GoalsGlanceStateWaitsForFiveGoals)
-{
-    CollapsedListState state;
-    state.setCollapsedPattern(QStringLiteral("Show all %1 goals"));
-    state.setTotal(5);
-    EXPECT_EQ(state.shownCount(), 4);
-    EXPECT_EQ(state.toggleText(), QStringLiteral("Show all 5 goals"));
-    state.toggle();
-    EXPECT_EQ(state.shownCount(), 5);
-    EXPECT_EQ(state.toggleText(), QStringLiteral("Show less"));
-    state.setTotal(3); // a snapshot with fewer goals: all show, no link, the flag kept
-    EXPECT_EQ(state.shownCount(), 3);
-    EXPECT_EQ(state.toggleText(), QString());
-    EXPECT_TRUE(state.showingAll());
-    state.setTotal(6);
-    EXPECT_EQ(state.shownCount(), 6);
-    state.toggle();
-    EXPECT_EQ(state.shownCount(), 4);
 }
 
 TEST(RecentListModelTest, TitlesGoalDotsAndTags)
@@ -111,27 +78,19 @@ TEST(RecentListModelTest, TitlesGoalDotsAndTags)
 TEST(RecentListModelTest, CollapsedRowsAndDividers)
 {
     RecentListModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ListFold &shown = *model.shown();
+    QAbstractItemModelTester tester(&shown, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.setRecents(recents(4));
-    EXPECT_EQ(dividers(model), (std::vector<bool>{true, true, true, false}));
-    EXPECT_EQ(model.toggleText(), QString());
+    EXPECT_EQ(dividers(shown), (std::vector<bool>{true, true, true, false}));
+    EXPECT_EQ(shown.toggleText(), QString());
 
     model.setRecents(recents(5));
     // collapsed, the fourth row keeps its divider above the link
-    EXPECT_EQ(dividers(model), (std::vector<bool>{true, true, true, true}));
-    EXPECT_EQ(model.toggleText(), QStringLiteral("Show all 5 recent sessions"));
-    model.setShowingAll(true);
-    EXPECT_EQ(dividers(model), (std::vector<bool>{true, true, true, true, false}));
-    EXPECT_EQ(model.toggleText(), QStringLiteral("Show less"));
-
-    // fewer than 5: every row, no link, and the flag waits for 5 to return
-    model.setRecents(recents(3));
-    EXPECT_EQ(model.rowCount(), 3);
-    EXPECT_EQ(model.toggleText(), QString());
-    model.setRecents(recents(6));
-    EXPECT_EQ(model.rowCount(), 6);
-    model.setShowingAll(false);
-    EXPECT_EQ(model.rowCount(), 4);
+    EXPECT_EQ(dividers(shown), (std::vector<bool>{true, true, true, true}));
+    EXPECT_EQ(shown.toggleText(), QStringLiteral("Show all 5 recent sessions"));
+    shown.setShowingAll(true);
+    EXPECT_EQ(dividers(shown), (std::vector<bool>{true, true, true, true, false}));
+    EXPECT_EQ(shown.toggleText(), QStringLiteral("Show less"));
 }
 
 TEST(RecentListModelTest, EqualRecentsLeaveTheRowsAlone)

@@ -101,20 +101,19 @@ TEST(DashboardCardsTest, TheCategoryListFoldsAtFiveAndKeepsItsStateAcrossSnapsho
     model.show(snapshot);
     auto window = cardWindow("DonutCard", &model);
     ASSERT_TRUE(window);
-    QObject *card = window->findChild<QObject *>(QStringLiteral("card"));
     auto *toggle = window->findChild<QQuickItem *>(QStringLiteral("donutToggle"));
-    ASSERT_TRUE(card && toggle);
+    ASSERT_TRUE(toggle);
     EXPECT_EQ(visibleRows(window.get(), "shareText"), 5);
     EXPECT_EQ(toggle->property("text").toString(), QStringLiteral("All 6 categories"));
 
-    card->setProperty("showingAll", true);
+    model.shownSlices()->setShowingAll(true);
     EXPECT_EQ(visibleRows(window.get(), "shareText"), 6);
     EXPECT_EQ(toggle->property("text").toString(), QStringLiteral("Show less"));
 
     snapshot.slices[0].seconds = 2000; // a new snapshot: the card stays open
     snapshot.trackedSeconds = 7000;
     model.show(snapshot);
-    EXPECT_TRUE(card->property("showingAll").toBool());
+    EXPECT_TRUE(model.shownSlices()->showingAll());
     EXPECT_EQ(visibleRows(window.get(), "shareText"), 6);
 
     snapshot.slices.pop_back(); // five: no toggle
