@@ -8,6 +8,7 @@
 
 #include "App/Platform/AccessibilityBus.h"
 #include "App/Platform/AtSpiCalls.h"
+#include "App/Platform/DirectBusConnection.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/TestDisplay.h"
 
@@ -104,10 +105,12 @@ private:
                     m_display.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                                        QLatin1Char('^') + QRegularExpression::escape(found->window) + QLatin1Char('$'),
                                        QStringLiteral("windowactivate"), QStringLiteral("--sync")});
-                quillmark::AtSpiCalls calls(*m_bus.connection(), 2000, 5000);
-                if (calls.call(found->object, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GrabFocus"))
-                        .value_or(false)
-                        .toBool()) {
+                const std::unique_ptr<quillmark::DirectBusConnection> bus = m_bus.openDirectConnection();
+                if (bus
+                    && quillmark::AtSpiCalls(*bus, 2000, 5000)
+                           .call(found->object, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GrabFocus"))
+                           .value_or(false)
+                           .toBool()) {
                     pass(300);
                     m_display.xdotool({QStringLiteral("key"), QStringLiteral("space")});
                     return true;
@@ -120,7 +123,7 @@ private:
 
     std::optional<Found> find(const QString &windowTitle, const QString &text)
     {
-        const std::optional<QDBusConnection> bus = m_bus.connection();
+        const std::unique_ptr<quillmark::DirectBusConnection> bus = m_bus.openDirectConnection();
         if (!bus)
             return std::nullopt;
         const bool prefix = text.endsWith(QChar(0x2026));

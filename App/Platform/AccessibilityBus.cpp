@@ -1,7 +1,10 @@
 #include "App/Platform/AccessibilityBus.h"
 
+#include "App/Platform/DirectBusConnection.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QMutexLocker>
 #include <QUuid>
@@ -16,12 +19,37 @@ const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Propert
 const QString statusInterface = QStringLiteral("org.a11y.Status");
 const QString enabledProperty = QStringLiteral("IsEnabled");
 
+/** Calls changed when the launcher says one of its properties changed, or another launcher
+    took over. */
+class LauncherStatusWatch : public QObject
+{
+    Q_OBJECT
+
+public:
+    LauncherStatusWatch(QDBusConnection session, std::function<void()> changed)
+        : m_changed(std::move(changed))
+        , m_owner(launcherServiceName, session, QDBusServiceWatcher::WatchForOwnerChange)
+    {
+        session.connect(launcherServiceName, launcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                        QStringLiteral("PropertiesChanged"), this, SLOT(propertiesChanged(QDBusMessage)));
+        connect(&m_owner, &QDBusServiceWatcher::serviceOwnerChanged, this, [this] { m_changed(); });
+    }
+
+public Q_SLOTS:
+    void propertiesChanged(const QDBusMessage &) { m_changed(); }
+
+private:
+    std::function<void()> m_changed;
+    QDBusServiceWatcher m_owner;
+};
+
 } // namespace
 
 AccessibilityBus::AccessibilityBus(QDBusConnection sessionBus, int timeoutMs)
     : m_session(std::move(sessionBus))
     , m_timeoutMs(timeoutMs)
     , m_connectionName(QStringLiteral("quillmark-a11y-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+    , m_statusWatch(std::make_unique<LauncherStatusWatch>(m_session, [this] { forgetEnabled(); }))
 {
 }
 
@@ -63,7 +91,27 @@ QDBusMessage AccessibilityBus::enabledCall(const QString &method) const
 
 std::optional<bool> AccessibilityBus::isEnabled() const
 {
-    return enabledFrom(m_session.call(enabledCall(QStringLiteral("Get")), QDBus::Block, m_timeoutMs));
+    quint64 changes = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_enabled)
+            return m_enabled;
+        changes = m_enabledChanges;
+    }
+    const std::optional<bool> enabled =
+        enabledFrom(m_session.call(enabledCall(QStringLiteral("Get")), QDBus::Block, m_timeoutMs));
+    QMutexLocker lock(&m_mutex);
+    // a change told while the answer was on its way may have made it old
+    if (enabled && changes == m_enabledChanges)
+        m_enabled = enabled;
+    return enabled;
+}
+
+void AccessibilityBus::forgetEnabled()
+{
+    QMutexLocker lock(&m_mutex);
+    ++m_enabledChanges;
+    m_enabled.reset();
 }
 
 void AccessibilityBus::readEnabled(QObject *context, std::function<void(std::optional<bool>)> done) const
@@ -81,7 +129,9 @@ QDBusMessage AccessibilityBus::enableCall() const
 
 bool AccessibilityBus::enable()
 {
-    return m_session.call(enableCall(), QDBus::Block, m_timeoutMs).type() == QDBusMessage::ReplyMessage;
+    const bool done = m_session.call(enableCall(), QDBus::Block, m_timeoutMs).type() == QDBusMessage::ReplyMessage;
+    forgetEnabled();
+    return done;
 }
 
 void AccessibilityBus::enable(QObject *context, std::function<void(bool)> done)
@@ -142,6 +192,20 @@ std::optional<QDBusConnection> AccessibilityBus::connectTo(const std::optional<Q
     return made;
 }
 
+std::unique_ptr<DirectBusConnection> AccessibilityBus::openDirectConnection()
+{
+    if (!connection())
+        return nullptr;
+    QString busAddress;
+    {
+        QMutexLocker lock(&m_mutex);
+        busAddress = m_connectedAddress;
+    }
+    if (busAddress.isEmpty())
+        return nullptr;
+    return DirectBusConnection::open(busAddress, m_timeoutMs);
+}
+
 quint64 AccessibilityBus::generation() const
 {
     QMutexLocker lock(&m_mutex);
@@ -149,3 +213,5 @@ quint64 AccessibilityBus::generation() const
 }
 
 } // namespace quillmark
+
+#include "AccessibilityBus.moc"

@@ -6,9 +6,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace quillmark {
+
+class DirectBusConnection;
 
 /**
  * The desktop's accessibility bus (AT-SPI): whether it is switched on, switching it on, and a
@@ -36,7 +39,9 @@ public:
     static constexpr const char *launcherService = "org.a11y.Bus";
 
     /** org.a11y.Status.IsEnabled; none when the session bus or the launcher does not answer.
-        Blocks: for a worker thread. */
+        The answer is kept until the launcher says the switch changed or another launcher takes
+        over (told on the thread that made this bus), so a tab read does not ask every time.
+        Blocks when nothing is kept: for a worker thread. */
     [[nodiscard]] std::optional<bool> isEnabled() const;
 
     /** As isEnabled(), without waiting: done receives the answer on context's thread, and is not
@@ -60,11 +65,17 @@ public:
         again, the new bus is reached even before the old connection noticed that it dropped. */
     [[nodiscard]] std::optional<QDBusConnection> freshConnection();
 
+    /** A connection of the caller's own to the bus that connection() reaches, for a worker
+        thread's calls (see DirectBusConnection); none when the bus cannot be reached. Blocks. */
+    [[nodiscard]] std::unique_ptr<DirectBusConnection> openDirectConnection();
+
     /** Grows by one each time connection() connects anew; what was learnt about the names on an
         earlier bus no longer holds. */
     [[nodiscard]] quint64 generation() const;
 
 private:
+    /** The switch may have changed: the next isEnabled() asks the launcher. */
+    void forgetEnabled();
     [[nodiscard]] QDBusMessage enabledCall(const QString &method) const;
     [[nodiscard]] QDBusMessage enableCall() const;
     [[nodiscard]] std::optional<QString> address() const;
@@ -76,7 +87,11 @@ private:
     QString m_connectionName;
     QString m_connectedAddress;
     quint64 m_generation = 0;
+    // the switch as last read, and how often it was said to change (both under m_mutex)
+    mutable std::optional<bool> m_enabled;
+    quint64 m_enabledChanges = 0;
     mutable QMutex m_mutex;
+    std::unique_ptr<QObject> m_statusWatch;
 };
 
 } // namespace quillmark

@@ -1,10 +1,8 @@
 #include "App/Platform/AtSpiCalls.h"
 
-#include <QDBusArgument>
-#include <QDBusError>
-#include <QDBusMessage>
-#include <QDBusMetaType>
-#include <QDBusObjectPath>
+#include "App/Platform/DirectBusConnection.h"
+
+#include <QStringList>
 
 namespace quillmark {
 
@@ -14,26 +12,25 @@ const QString accessibleInterface = QStringLiteral("org.a11y.atspi.Accessible");
 // a child the toolkit has not built yet (Chromium before its tree is switched on)
 const QString nullPath = QStringLiteral("/org/a11y/atspi/null");
 
-bool isFatal(QDBusError::ErrorType type)
+/** Errors that end the whole read: the application or the bus does not answer or is gone. */
+bool isFatal(const QString &error)
 {
-    switch (type) {
-    case QDBusError::NoReply:
-    case QDBusError::Timeout:
-    case QDBusError::TimedOut:
-    case QDBusError::Disconnected:
-    case QDBusError::NoServer:
-    case QDBusError::NoMemory:
-    case QDBusError::LimitsExceeded:
-        return true;
-    default:
-        return false;
-    }
+    static const QStringList fatal = {
+        QStringLiteral("org.freedesktop.DBus.Error.NoReply"),
+        QStringLiteral("org.freedesktop.DBus.Error.Timeout"),
+        QStringLiteral("org.freedesktop.DBus.Error.TimedOut"),
+        QStringLiteral("org.freedesktop.DBus.Error.Disconnected"),
+        QStringLiteral("org.freedesktop.DBus.Error.NoServer"),
+        QStringLiteral("org.freedesktop.DBus.Error.NoMemory"),
+        QStringLiteral("org.freedesktop.DBus.Error.LimitsExceeded"),
+    };
+    return fatal.contains(error);
 }
 
 } // namespace
 
-AtSpiCalls::AtSpiCalls(QDBusConnection bus, int timeoutMs, int deadlineMs)
-    : m_bus(std::move(bus))
+AtSpiCalls::AtSpiCalls(DirectBusConnection &bus, int timeoutMs, int deadlineMs)
+    : m_bus(bus)
     , m_timeoutMs(timeoutMs)
     , m_deadlineMs(deadlineMs)
 {
@@ -43,43 +40,65 @@ AtSpiCalls::AtSpiCalls(QDBusConnection bus, int timeoutMs, int deadlineMs)
 std::optional<QVariant> AtSpiCalls::call(const AtSpiObject &object, const QString &interface, const QString &method,
                                          const QVariantList &args)
 {
+    return callAll({Request{object, interface, method, args}}).front();
+}
+
+std::vector<std::optional<QVariant>> AtSpiCalls::callAll(const std::vector<Request> &requests)
+{
+    std::vector<std::optional<QVariant>> values(requests.size());
     if (m_failed)
-        return std::nullopt;
+        return values;
     const qint64 left = m_deadlineMs - m_clock.elapsed();
     if (left <= 0) {
         m_failed = true;
-        return std::nullopt;
+        return values;
     }
-    QDBusMessage message = QDBusMessage::createMethodCall(object.service, object.path, interface, method);
-    message.setArguments(args);
-    const QDBusMessage reply = m_bus.call(message, QDBus::Block, int(std::min<qint64>(m_timeoutMs, left)));
-    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-        return reply.arguments().constFirst();
-    if (reply.type() == QDBusMessage::ErrorMessage && isFatal(QDBusError(reply).type()))
-        m_failed = true;
-    return std::nullopt;
+    std::vector<DirectBusConnection::Call> calls;
+    calls.reserve(requests.size());
+    for (const Request &request : requests)
+        calls.push_back({request.object.service, request.object.path, request.interface, request.method, request.args});
+    const std::vector<DirectBusConnection::Reply> replies =
+        m_bus.callAll(calls, int(std::min<qint64>(m_timeoutMs, left)));
+    for (size_t at = 0; at < replies.size(); ++at) {
+        if (isFatal(replies[at].error))
+            m_failed = true;
+        values[at] = replies[at].value;
+    }
+    if (m_failed)
+        return std::vector<std::optional<QVariant>>(requests.size());
+    return values;
+}
+
+AtSpiCalls::Request AtSpiCalls::childrenRequest(const AtSpiObject &object)
+{
+    return {object, accessibleInterface, QStringLiteral("GetChildren"), {}};
+}
+
+AtSpiCalls::Request AtSpiCalls::statesRequest(const AtSpiObject &object)
+{
+    return {object, accessibleInterface, QStringLiteral("GetState"), {}};
 }
 
 std::optional<QList<AtSpiObject>> AtSpiCalls::children(const AtSpiObject &object, bool *unbuilt)
 {
-    const std::optional<QVariant> value = call(object, accessibleInterface, QStringLiteral("GetChildren"));
-    if (!value || !value->canConvert<QDBusArgument>())
+    return childrenFrom(callAll({childrenRequest(object)}).front(), unbuilt);
+}
+
+std::optional<QList<AtSpiObject>> AtSpiCalls::childrenFrom(const std::optional<QVariant> &reply, bool *unbuilt)
+{
+    if (!reply || reply->typeId() != QMetaType::QVariantList)
         return std::nullopt;
     QList<AtSpiObject> result;
-    const QDBusArgument argument = value->value<QDBusArgument>();
-    argument.beginArray();
-    while (!argument.atEnd()) {
-        QString service;
-        QDBusObjectPath path;
-        argument.beginStructure();
-        argument >> service >> path;
-        argument.endStructure();
-        if (!service.isEmpty() && path.path() != nullPath)
-            result.append(AtSpiObject{service, path.path()});
+    for (const QVariant &child : reply->toList()) {
+        // (service, path)
+        const QVariantList reference = child.toList();
+        const QString service = reference.value(0).toString();
+        const QString path = reference.value(1).toString();
+        if (!service.isEmpty() && !path.isEmpty() && path != nullPath)
+            result.append(AtSpiObject{service, path});
         else if (unbuilt)
             *unbuilt = true;
     }
-    argument.endArray();
     return result;
 }
 
@@ -93,13 +112,17 @@ std::optional<uint> AtSpiCalls::role(const AtSpiObject &object)
 
 std::optional<uint> AtSpiCalls::states(const AtSpiObject &object)
 {
-    const std::optional<QVariant> value = call(object, accessibleInterface, QStringLiteral("GetState"));
-    if (!value)
+    return statesFrom(callAll({statesRequest(object)}).front());
+}
+
+std::optional<uint> AtSpiCalls::statesFrom(const std::optional<QVariant> &reply)
+{
+    if (!reply)
         return std::nullopt;
-    const QList<uint> words = qdbus_cast<QList<uint>>(*value);
+    const QVariantList words = reply->toList();
     if (words.isEmpty())
         return std::nullopt;
-    return words.constFirst();
+    return words.constFirst().toUInt();
 }
 
 QMap<QString, QString> AtSpiCalls::attributes(const AtSpiObject &object)
@@ -107,7 +130,11 @@ QMap<QString, QString> AtSpiCalls::attributes(const AtSpiObject &object)
     const std::optional<QVariant> value = call(object, accessibleInterface, QStringLiteral("GetAttributes"));
     if (!value)
         return {};
-    return qdbus_cast<QMap<QString, QString>>(*value);
+    QMap<QString, QString> attributes;
+    const QVariantMap map = value->toMap();
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        attributes.insert(it.key(), it.value().toString());
+    return attributes;
 }
 
 std::optional<qint64> AtSpiCalls::pid(const QString &service)

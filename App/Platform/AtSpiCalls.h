@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDBusConnection>
 #include <QElapsedTimer>
 #include <QList>
 #include <QMap>
@@ -8,8 +7,11 @@
 #include <QVariant>
 
 #include <optional>
+#include <vector>
 
 namespace quillmark {
+
+class DirectBusConnection;
 
 /** An object on the accessibility bus: the application that serves it and its path there. */
 struct AtSpiObject {
@@ -28,13 +30,32 @@ struct AtSpiObject {
 class AtSpiCalls
 {
 public:
-    AtSpiCalls(QDBusConnection bus, int timeoutMs, int deadlineMs);
+    /** The calls go through bus, which must outlive this. */
+    AtSpiCalls(DirectBusConnection &bus, int timeoutMs, int deadlineMs);
 
     [[nodiscard]] bool failed() const { return m_failed; }
+
+    /** One call of several sent together. */
+    struct Request {
+        AtSpiObject object;
+        QString interface;
+        QString method;
+        QVariantList args;
+    };
 
     /** The first value of the reply; none when the call failed. */
     std::optional<QVariant> call(const AtSpiObject &object, const QString &interface, const QString &method,
                                  const QVariantList &args = {});
+    /** Sends these calls together and then waits for their replies, so they cost one round trip
+        instead of one each; in their order, as call() gives each (all none once the read failed). */
+    std::vector<std::optional<QVariant>> callAll(const std::vector<Request> &requests);
+
+    [[nodiscard]] static Request childrenRequest(const AtSpiObject &object);
+    [[nodiscard]] static Request statesRequest(const AtSpiObject &object);
+    /** What children() and states() make of the replies of those requests. */
+    [[nodiscard]] static std::optional<QList<AtSpiObject>> childrenFrom(const std::optional<QVariant> &reply,
+                                                                        bool *unbuilt = nullptr);
+    [[nodiscard]] static std::optional<uint> statesFrom(const std::optional<QVariant> &reply);
 
     /** None when the call failed; an empty list when the object has no children. Children the
         toolkit has not built yet are left out; unbuilt, when given, tells whether there were any. */
@@ -47,7 +68,7 @@ public:
     std::optional<qint64> pid(const QString &service);
 
 private:
-    QDBusConnection m_bus;
+    DirectBusConnection &m_bus;
     int m_timeoutMs;
     int m_deadlineMs;
     QElapsedTimer m_clock;

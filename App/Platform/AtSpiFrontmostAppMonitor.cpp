@@ -1,6 +1,7 @@
 #include "App/Platform/AtSpiFrontmostAppMonitor.h"
 
 #include "App/Platform/AccessibilityBus.h"
+#include "App/Platform/DirectBusConnection.h"
 #include "App/Platform/InstalledApps.h"
 
 #include <QCoreApplication>
@@ -98,7 +99,7 @@ AtSpiFrontmostAppMonitor::AtSpiFrontmostAppMonitor(AccessibilityBus &bus, Instal
     // Tracking starts from what the user has in front, so the first join is waited for.
     const quint64 activations = m_activation;
     if (adopt(connectToBus(m_bus, false)))
-        registered(registerEvents(*m_connection, m_bus.timeoutMs()), activations);
+        registered(registerEvents(*m_connection, m_bus), activations);
     else
         failed();
 }
@@ -110,8 +111,9 @@ AtSpiFrontmostAppMonitor::BusJoin AtSpiFrontmostAppMonitor::connectToBus(Accessi
 }
 
 AtSpiFrontmostAppMonitor::Registration AtSpiFrontmostAppMonitor::registerEvents(QDBusConnection connection,
-                                                                               int timeoutMs)
+                                                                               AccessibilityBus &bus)
 {
+    const int timeoutMs = bus.timeoutMs();
     Registration registration;
     for (const QString &event : registeredEvents()) {
         const QDBusMessage reply =
@@ -131,7 +133,10 @@ AtSpiFrontmostAppMonitor::Registration AtSpiFrontmostAppMonitor::registerEvents(
 
     // Activation is announced only when it changes: the window in front before we listened is
     // found by asking each application for its windows' state.
-    AtSpiCalls calls(connection, timeoutMs, findActiveDeadlineMs);
+    const std::unique_ptr<DirectBusConnection> direct = bus.openDirectConnection();
+    if (!direct)
+        return registration;
+    AtSpiCalls calls(*direct, timeoutMs, findActiveDeadlineMs);
     const AtSpiObject desktop{registryService, rootPath};
     for (const AtSpiObject &app : calls.children(desktop).value_or(QList<AtSpiObject>())) {
         for (const AtSpiObject &window : calls.children(app).value_or(QList<AtSpiObject>())) {
@@ -167,10 +172,10 @@ void AtSpiFrontmostAppMonitor::joinedBus(const BusJoin &joined, quint64 join)
         return;
     }
     const QDBusConnection connection = *m_connection;
-    const int timeoutMs = m_bus.timeoutMs();
+    AccessibilityBus *bus = &m_bus;
     const quint64 activations = m_activation;
-    m_worker.start([this, connection, timeoutMs, join, activations] {
-        const Registration registration = registerEvents(connection, timeoutMs);
+    m_worker.start([this, connection, bus, join, activations] {
+        const Registration registration = registerEvents(connection, *bus);
         QMetaObject::invokeMethod(
             this,
             [this, registration, join, activations] {

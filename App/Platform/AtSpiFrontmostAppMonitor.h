@@ -86,7 +86,9 @@ private:
         std::optional<AtSpiObject> activeWindow;
     };
     [[nodiscard]] static BusJoin connectToBus(AccessibilityBus &bus, bool fresh);
-    [[nodiscard]] static Registration registerEvents(QDBusConnection connection, int timeoutMs);
+    /** Registers on connection and finds the window in front through a connection of its own to
+        the same bus (bus must outlive the call). */
+    [[nodiscard]] static Registration registerEvents(QDBusConnection connection, AccessibilityBus &bus);
 
     // Joins the bus the launcher tells now, on the worker thread.
     void rejoin(bool fresh);

@@ -155,26 +155,30 @@ Finding walk(AtSpiCalls &calls, const AtSpiObject &start, int startDepth, const 
     return finding;
 }
 
-std::optional<QString> documentUrl(AtSpiCalls &calls, const AtSpiObject &parent, const AtSpiObject &document,
-                                   const QString &urlAttribute, bool *gone)
+std::optional<QString> documentUrl(AtSpiCalls &calls, const AtSpiObject &parent, std::optional<uint> parentStates,
+                                   const AtSpiObject &document, const QString &urlAttribute, bool *gone)
 {
     if (gone)
         *gone = false;
     // Firefox leaves the documents of the tabs behind showing; their parents are hidden
-    const std::optional<uint> parentStates = calls.states(parent);
     if (!parentStates || !isShowing(*parentStates))
         return std::nullopt;
+    const std::vector<std::optional<QVariant>> replies = calls.callAll({
+        AtSpiCalls::childrenRequest(parent),
+        AtSpiCalls::statesRequest(document),
+        {document, documentInterface, QStringLiteral("GetAttributeValue"), {urlAttribute}},
+    });
     // Chromium leaves a document it replaced showing, with its old parent: only the parent's own
     // list of children tells that it is gone
-    const std::optional<QList<AtSpiObject>> children = calls.children(parent);
+    const std::optional<QList<AtSpiObject>> children = AtSpiCalls::childrenFrom(replies[0]);
     if (gone)
         *gone = children && !children->contains(document);
     if (!children || !children->contains(document))
         return std::nullopt;
-    const std::optional<uint> states = calls.states(document);
-    if (!states || !isShowing(*states))
+    const std::optional<uint> states = AtSpiCalls::statesFrom(replies[1]);
+    if (!states || !isShowing(*states) || !replies[2] || replies[2]->toString().isEmpty())
         return std::nullopt;
-    return addressOf(calls, document, urlAttribute);
+    return replies[2]->toString();
 }
 
 bool isWindow(uint role)

@@ -38,10 +38,11 @@ inline constexpr int maxAddressBarChars = 8192;
 Finding walk(AtSpiCalls &calls, const AtSpiObject &start, int startDepth, const QString &urlAttribute,
              bool readAddressBar, int &budget);
 
-/** The address of this document, when parent is showing, the document still its child, showing,
-    and has an address; gone (when given) tells whether it is known to be no longer parent's child. */
-std::optional<QString> documentUrl(AtSpiCalls &calls, const AtSpiObject &parent, const AtSpiObject &document,
-                                   const QString &urlAttribute, bool *gone = nullptr);
+/** The address of this document, when parent is showing (by parentStates, which the caller read),
+    the document still its child, showing, and has an address; gone (when given) tells whether it
+    is known to be no longer parent's child. The three calls go out together. */
+std::optional<QString> documentUrl(AtSpiCalls &calls, const AtSpiObject &parent, std::optional<uint> parentStates,
+                                   const AtSpiObject &document, const QString &urlAttribute, bool *gone = nullptr);
 
 /** Whether an object of this role is a window (a frame). */
 bool isWindow(uint role);

@@ -6,6 +6,9 @@
 
 #include <QPointer>
 
+#include <atomic>
+#include <memory>
+
 namespace quillmark {
 
 BrowserURLReader::BrowserURLReader(std::unique_ptr<TabUrlSource> source, PermissionCheck isPermitted, QObject *parent)
@@ -41,9 +44,15 @@ void BrowserURLReader::watch(const AppIdentity &app, std::function<void()> chang
     if (!app.pid)
         return;
     QPointer<BrowserURLReader> self(this);
-    QMetaObject::invokeMethod(m_worker, [this, self, pid = *app.pid, changed = std::move(changed)]() {
-        m_source->watch(pid, [this, self, changed]() {
-            QMetaObject::invokeMethod(this, [self, changed]() {
+    // a tab switch brings its events at once (the title, the focus): those that come before the
+    // main thread took the first are told by that one call, so it wakes once for them
+    auto told = std::make_shared<std::atomic_bool>(false);
+    QMetaObject::invokeMethod(m_worker, [this, self, told, pid = *app.pid, changed = std::move(changed)]() {
+        m_source->watch(pid, [this, self, told, changed]() {
+            if (told->exchange(true))
+                return;
+            QMetaObject::invokeMethod(this, [self, told, changed]() {
+                told->store(false);
                 if (self)
                     changed();
             }, Qt::QueuedConnection);

@@ -50,7 +50,8 @@ public:
 
     /** From the next read of this browser window's process on, calls changed on this object's
         thread each time the browser says its page may have changed, until another browser is
-        watched (see TabUrlSource::watch). Returns at once. */
+        watched (see TabUrlSource::watch); changes told while a call is waiting to run are told
+        by that call. Returns at once. */
     void watch(const AppIdentity &app, std::function<void()> changed);
 
     /** Forgets the browsers given up, after every read already asked for. Returns at once. */

@@ -54,3 +54,24 @@ TEST(BrowserURLReaderTest, AnAppWithoutIdOrProcessIsNotRead)
     EXPECT_TRUE(QTest::qWaitFor([&] { return answers == 3; }, 10000));
     EXPECT_EQ(fake->reads(), 0);
 }
+
+TEST(BrowserURLReaderTest, EventsThatComeTogetherAreToldOnceAndNoneIsLost)
+{
+    testsupport::testApplication();
+    auto source = std::make_unique<FakeTabUrlSource>();
+    FakeTabUrlSource *fake = source.get();
+    BrowserURLReader reader(std::move(source), [](const QString &) { return true; });
+    int told = 0;
+    reader.watch(AppIdentity{QStringLiteral("firefox-esr"), QStringLiteral("Firefox"), 7}, [&] { ++told; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fake->watchedPid() == 7; }, 10000));
+
+    // a tab switch: the title and the focus before the main thread runs
+    ASSERT_TRUE(fake->sendEvent());
+    ASSERT_TRUE(fake->sendEvent());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return told == 1; }, 10000));
+    QTest::qWait(50);
+    EXPECT_EQ(told, 1);
+    // the next burst is told again
+    ASSERT_TRUE(fake->sendEvent());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return told == 2; }, 10000));
+}

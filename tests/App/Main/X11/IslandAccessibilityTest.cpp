@@ -1,5 +1,6 @@
 #include "App/Platform/AccessibilityBus.h"
 #include "App/Platform/AtSpiCalls.h"
+#include "App/Platform/DirectBusConnection.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/LoggedInDesktop.h"
 #include "tests/App/Support/TestApplication.h"
@@ -85,7 +86,7 @@ protected:
         the bus. */
     std::vector<Element> readTree(qint64 pid)
     {
-        std::optional<QDBusConnection> bus = m_accessibility->connection();
+        const std::unique_ptr<DirectBusConnection> bus = m_accessibility->openDirectConnection();
         if (!bus)
             return {};
         AtSpiCalls calls(*bus, 2000, 10000);
