@@ -3,6 +3,7 @@
 #include "tests/App/Fakes/FakeTabUrlSource.h"
 #include "tests/App/Support/TestApplication.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -69,7 +70,8 @@ TEST(BrowserURLReaderTest, EventsThatComeTogetherAreToldOnceAndNoneIsLost)
     ASSERT_TRUE(fake->sendEvent());
     ASSERT_TRUE(fake->sendEvent());
     ASSERT_TRUE(QTest::qWaitFor([&] { return told == 1; }, 10000));
-    QTest::qWait(50);
+    // a second telling of that switch would already be posted
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(told, 1);
     // the next burst is told again
     ASSERT_TRUE(fake->sendEvent());
