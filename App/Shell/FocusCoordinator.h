@@ -13,6 +13,7 @@
 #include "FocusKit/Records/Session.h"
 #include "FocusKit/Records/SessionEndReason.h"
 #include "FocusKit/Rollups/Calendar.h"
+#include "FocusKit/Rollups/DayWindow.h"
 
 #include <QDate>
 #include <QObject>
@@ -187,6 +188,7 @@ private:
     focuskit::Calendar m_calendar;
     std::function<QByteArray()> m_systemZoneId;
     QByteArray m_lastSystemZone; // as last seen, so only a change of it moves the calendar
+    std::optional<focuskit::DayWindow> m_maintainedDay; // the day lastMaintenanceDay names, in m_calendar
     // The models come before the windows, so the windows, which show them, are destroyed first.
     std::unique_ptr<FocusModel> m_model;
     std::unique_ptr<PermissionsModel> m_permissions;
