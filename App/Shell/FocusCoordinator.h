@@ -7,6 +7,7 @@
 #include "App/Shell/EverythingEraser.h"
 #include "App/Shell/FocusModel.h"
 #include "App/Shell/IslandHost.h"
+#include "App/Shell/SystemZoneWatch.h"
 #include "App/Shell/WindowFactory.h"
 #include "App/Tracking/PermissionsModel.h"
 #include "FocusKit/Focus/SessionOutcome.h"
@@ -17,7 +18,6 @@
 
 #include <QDate>
 #include <QObject>
-#include <QTimeZone>
 #include <QTimer>
 
 #include <functional>
@@ -62,9 +62,9 @@ public:
         PermissionsModel::Dependencies permissions;
         FocusModel::AppNameLookup appDisplayName;
         focuskit::Calendar calendar = focuskit::Calendar::current();
-        /** The system's time zone now (Qt reads /etc/localtime again once it was replaced; a TZ
-            of the process stays); empty: the calendar's zone is kept. */
-        std::function<QByteArray()> systemZoneId = [] { return QTimeZone::systemTimeZoneId(); };
+        /** The system's time zone now (read again once /etc/localtime was replaced; a TZ of the
+            process stays); empty: the calendar's zone is kept. Asked every tick. */
+        std::function<QByteArray()> systemZoneId = [watch = std::make_shared<SystemZoneWatch>()] { return watch->id(); };
         /** The island cannot take the keyboard (DesktopSession::islandTakesKeyboard): opening it
             without a session opens the planner as a window of its own instead. */
         bool plannerInWindow = false;
