@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <cmath>
@@ -77,6 +78,7 @@ FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QO
     m_maintenance.onDone = [this](const focuskit::RetentionPruner::Report &report) { maintenanceDone(report); };
     m_maintenance.onFailed = [this](const std::exception &failure) { maintenanceFailed(failure); };
     connect(&m_eraser, &EverythingEraser::finished, this, &FocusCoordinator::eraseEnded);
+    connect(&m_settings, &Settings::lastMaintenanceDayChanged, this, [this] { m_maintainedDay.reset(); });
     connect(&m_clockChanges, &ClockChangeNotifier::clockSet, this, [this] {
         if (!m_eraser.isRunning())
             followClockStep();
@@ -207,6 +209,7 @@ void FocusCoordinator::followSystemZone()
         return;
     qCInfo(lcCoordinator).noquote() << QStringLiteral("[Quillmark] the time zone is now ") + QString::fromUtf8(zone);
     m_calendar.timeZone = next;
+    m_maintainedDay.reset();
     m_model->setCalendar(m_calendar);
     m_maintenance.setCalendar(m_calendar);
     if (m_islandCargo)
@@ -222,11 +225,21 @@ void FocusCoordinator::followSystemZone()
 
 void FocusCoordinator::runDailyMaintenanceIfNeeded()
 {
-    const QString today = focuskit::CalendarDay::key(now(), m_calendar);
-    if (m_settings.lastMaintenanceDay() == today || m_maintenance.isRunning() || m_model->isDataFileGone())
+    // The day's key goes through the time zone: worked out again only once the clock leaves the
+    // day already maintained (or the record of it or the zone changed).
+    const double at = now();
+    if (m_maintainedDay && at >= m_maintainedDay->start && at < m_maintainedDay->end)
+        return;
+    const QString today = focuskit::CalendarDay::key(at, m_calendar);
+    if (m_settings.lastMaintenanceDay() == today) {
+        m_maintainedDay = focuskit::CalendarDay::window(today, m_calendar);
+        return;
+    }
+    if (m_maintenance.isRunning() || m_model->isDataFileGone())
         return;
     // recorded before the work, so a failing run waits for the next day instead of every tick
     m_settings.setLastMaintenanceDay(today);
+    m_maintainedDay = focuskit::CalendarDay::window(today, m_calendar);
     runDailyMaintenance();
 }
 

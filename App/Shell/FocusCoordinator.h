@@ -7,16 +7,17 @@
 #include "App/Shell/EverythingEraser.h"
 #include "App/Shell/FocusModel.h"
 #include "App/Shell/IslandHost.h"
+#include "App/Shell/SystemZoneWatch.h"
 #include "App/Shell/WindowFactory.h"
 #include "App/Tracking/PermissionsModel.h"
 #include "FocusKit/Focus/SessionOutcome.h"
 #include "FocusKit/Records/Session.h"
 #include "FocusKit/Records/SessionEndReason.h"
 #include "FocusKit/Rollups/Calendar.h"
+#include "FocusKit/Rollups/DayWindow.h"
 
 #include <QDate>
 #include <QObject>
-#include <QTimeZone>
 #include <QTimer>
 
 #include <functional>
@@ -61,9 +62,9 @@ public:
         PermissionsModel::Dependencies permissions;
         FocusModel::AppNameLookup appDisplayName;
         focuskit::Calendar calendar = focuskit::Calendar::current();
-        /** The system's time zone now (Qt reads /etc/localtime again once it was replaced; a TZ
-            of the process stays); empty: the calendar's zone is kept. */
-        std::function<QByteArray()> systemZoneId = [] { return QTimeZone::systemTimeZoneId(); };
+        /** The system's time zone now (read again once /etc/localtime was replaced; a TZ of the
+            process stays); empty: the calendar's zone is kept. Asked every tick. */
+        std::function<QByteArray()> systemZoneId = [watch = std::make_shared<SystemZoneWatch>()] { return watch->id(); };
         /** The island cannot take the keyboard (DesktopSession::islandTakesKeyboard): opening it
             without a session opens the planner as a window of its own instead. */
         bool plannerInWindow = false;
@@ -187,6 +188,7 @@ private:
     focuskit::Calendar m_calendar;
     std::function<QByteArray()> m_systemZoneId;
     QByteArray m_lastSystemZone; // as last seen, so only a change of it moves the calendar
+    std::optional<focuskit::DayWindow> m_maintainedDay; // the day lastMaintenanceDay names, in m_calendar
     // The models come before the windows, so the windows, which show them, are destroyed first.
     std::unique_ptr<FocusModel> m_model;
     std::unique_ptr<PermissionsModel> m_permissions;

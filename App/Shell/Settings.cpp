@@ -141,7 +141,13 @@ bool Settings::notificationsEnabled() const { return readBool(notificationsEnabl
 int Settings::widgetStyle() const { return readInt(widgetStyleKey, defaultWidgetStyle); }
 bool Settings::hideDuringScreenShare() const { return readBool(hideDuringScreenShareKey, defaultHideDuringScreenShare); }
 double Settings::graceSeconds() const { return readDouble(graceSecondsKey, defaultGraceSeconds); }
-double Settings::effectiveGraceSeconds() const { return focuskit::FocusGrace::sanitized(graceSeconds()); }
+double Settings::effectiveGraceSeconds() const
+{
+    // Read by the live outcome every second; only setGraceSeconds changes it.
+    if (!m_effectiveGraceSeconds)
+        m_effectiveGraceSeconds = focuskit::FocusGrace::sanitized(graceSeconds());
+    return *m_effectiveGraceSeconds;
+}
 bool Settings::automaticStop() const { return readBool(automaticStopKey, defaultAutomaticStop); }
 int Settings::retentionDays() const { return readInt(retentionDaysKey, defaultRetentionDays); }
 bool Settings::didOnboardFocus() const { return readBool(didOnboardFocusKey, false); }
@@ -180,6 +186,7 @@ void Settings::setHideDuringScreenShare(bool on)
 
 void Settings::setGraceSeconds(double seconds)
 {
+    m_effectiveGraceSeconds.reset();
     store(graceSecondsKey, seconds, [this] { return graceSeconds(); }, &Settings::graceSecondsChanged);
 }
 

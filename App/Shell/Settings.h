@@ -114,6 +114,7 @@ private:
     void store(const QString &key, const Value &value, Read read, void (Settings::*changed)());
 
     std::unique_ptr<QSettings> m_store;
+    mutable std::optional<double> m_effectiveGraceSeconds;
 };
 
 } // namespace quillmark

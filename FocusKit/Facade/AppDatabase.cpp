@@ -21,6 +21,7 @@
 #include "FocusKit/Storage/Transaction.h"
 #include "FocusKit/Storage/Uuid.h"
 
+#include <QFile>
 #include <QLoggingCategory>
 #include <QScopeGuard>
 
@@ -78,8 +79,10 @@ try : m_clock(std::move(clock))
     m_writer.write([](Connection &db) { ClassificationSeeder::seed(db); });
     m_writer.write([this](Connection &db) { DefaultWorkListSeed::seedIfNeeded(m_clock, db); });
     // After the writes above, the -wal and -shm that belong to the connection exist.
-    if (m_path)
+    if (m_path) {
         m_opened = LogOwnership::companionsOf(*m_path);
+        m_encodedPath = QFile::encodeName(*m_path);
+    }
 } catch (const DatabaseError &error) {
     // The user reads the message; the codes and the statement are for the log.
     qCWarning(lcStorage).noquote() << "Opening the database failed:" << error.detail();
@@ -95,7 +98,7 @@ bool AppDatabase::checkFileInPlace()
         return true;
     if (m_writer.isClosed())
         return false;
-    if (DatabaseFile::identityOf(*m_path) == m_opened.database)
+    if (DatabaseFile::identityOf(m_encodedPath) == m_opened.database)
         return true;
     letGoOfFile();
     return false;

@@ -23,6 +23,7 @@
 #include "FocusKit/Storage/LogOwnership.h"
 #include "FocusKit/Facade/FocusSnapshot.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -179,6 +180,7 @@ private:
 
     Clock m_clock;
     std::optional<QString> m_path;
+    QByteArray m_encodedPath; // m_path for the check of every second
     std::optional<QString> m_setAsideLog; // filled while m_writer opens
     DatabaseQueue m_writer;
     LogOwnership::Companions m_opened; // the file with its -wal and -shm; none in memory

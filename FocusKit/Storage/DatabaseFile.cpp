@@ -93,8 +93,13 @@ Connection open(const QString &path, std::optional<QString> *setAsideLog)
 
 std::optional<FileIdentity> identityOf(const QString &path)
 {
+    return identityOf(QFile::encodeName(path));
+}
+
+std::optional<FileIdentity> identityOf(const QByteArray &encodedPath)
+{
     struct statx status {};
-    if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), 0, STATX_INO | STATX_BTIME, &status) != 0)
+    if (::statx(AT_FDCWD, encodedPath.constData(), 0, STATX_INO | STATX_BTIME, &status) != 0)
         return std::nullopt;
     const qint64 bornNs = (status.stx_mask & STATX_BTIME)
         ? qint64(status.stx_btime.tv_sec) * 1000000000 + status.stx_btime.tv_nsec

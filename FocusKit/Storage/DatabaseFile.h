@@ -2,6 +2,7 @@
 
 #include "FocusKit/Storage/Connection.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -40,6 +41,9 @@ struct FileIdentity
 
 /** The identity of the file `path` names now; none when it names none (deleted or moved away). */
 [[nodiscard]] std::optional<FileIdentity> identityOf(const QString &path);
+/** The same for a path already in the file system's encoding (QFile::encodeName), for checks
+    repeated every second. */
+[[nodiscard]] std::optional<FileIdentity> identityOf(const QByteArray &encodedPath);
 
 /** "PRAGMA quick_check": throws DatabaseError with SQLITE_CORRUPT, naming the file and what to do,
     when it finds damage. Reads only; the file is never repaired or rewritten here. */

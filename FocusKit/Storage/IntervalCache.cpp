@@ -59,7 +59,9 @@ void IntervalCache::refresh(double from, Connection &db)
             m_from = from - m_keepSeconds;
             std::erase_if(m_entries, [&](const Entry &entry) { return entry.endedAt && *entry.endedAt <= m_from; });
         }
-        readNewer(db);
+        // Untouched since the last read: the open row and those after it are as they were read.
+        if (changed)
+            readNewer(db);
     }
     m_watch.settle(look);
 }

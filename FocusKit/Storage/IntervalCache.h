@@ -18,7 +18,7 @@ class Statement;
 
 /** The activity intervals from some instant on, kept in memory between reads of one connection:
     a read fetches only the rows newer than those it keeps (the open interval and what followed),
-    and everything again when a kept row changed (the connection's change log), another connection
+    nothing while the table is untouched, and everything again when a kept row changed (the connection's change log), another connection
     wrote to the file, or a read reaches further back than the kept rows. What it answers is exactly
     what `IntervalStore::overlapping` would read at that moment.
 

@@ -328,6 +328,24 @@ TEST_F(FocusCoordinatorTest, MaintenanceRunsOnceADayEvenWhenItFails)
     EXPECT_EQ(log.lines.size(), 2);
 }
 
+TEST_F(FocusCoordinatorTest, AZoneChangeThatMovesTodayRunsThatDaysMaintenance)
+{
+    QByteArray systemZone = "UTC";
+    FocusCoordinator::Services followed = services();
+    followed.systemZoneId = [&systemZone] { return systemZone; };
+    FocusCoordinator coordinator(engine, followed);
+    const auto tickThrough = [&] {
+        coordinator.tick();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !coordinator.maintenance().isRunning(); }, 30000));
+    };
+    tickThrough();
+    ASSERT_EQ(settings.lastMaintenanceDay(), QStringLiteral("2024-03-05"));
+
+    systemZone = "Pacific/Kiritimati"; // 10:00 UTC is midnight of the 6th there
+    tickThrough();
+    EXPECT_EQ(settings.lastMaintenanceDay(), QStringLiteral("2024-03-06"));
+}
+
 TEST_F(FocusCoordinatorTest, ADamagedDatabaseIsReportedOnce)
 {
     LogLines log;

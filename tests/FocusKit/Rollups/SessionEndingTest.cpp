@@ -1,12 +1,17 @@
 #include "FocusKit/Rollups/SessionEnding.h"
 
 #include "FocusKit/Rollups/PerformanceScore.h"
+#include "FocusKit/Rollups/TargetRuleCache.h"
 #include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Storage/IntervalCache.h"
+#include "FocusKit/Storage/IntervalStore.h"
 #include "FocusKit/Storage/ScoreDayMapping.h"
 #include "FocusKit/Storage/SessionTargetMapping.h"
 #include "FocusKit/Storage/TimeOrderError.h"
 
 #include "RollupFixture.h"
+
+#include <functional>
 
 using namespace focuskit;
 using focuskit::testing::RollupFixture;
@@ -196,4 +201,99 @@ TEST_F(SessionEndingTest, LiveOutcomeUsesSessionTargetsElseTheGoalsWorkList)
     Session future = neither;
     future.startedAt = now + 1;
     EXPECT_EQ(outcomeOf(future), SessionOutcome{});
+}
+
+// The live outcome keeps its reads from one second to the next; whatever happened in between, it
+// must equal the outcome read afresh.
+TEST(SessionEndingLive, TheKeptOutcomeEqualsAFreshOneAfterEveryChange)
+{
+    focuskit::testing::MigratedFile file;
+    DatabaseQueue &queue = file.queue;
+    Connection otherProcess = Connection::openFile(file.path);
+    const double t = 1'700'000'000;
+    const auto active = [](double start, std::optional<double> end, const char *bundleId) {
+        ActivityInterval interval;
+        interval.startedAt = start;
+        interval.endedAt = end;
+        interval.bundleId = QString::fromLatin1(bundleId);
+        interval.appName = interval.bundleId;
+        return interval;
+    };
+    const auto closeOpenAndStart = [&](double at, const char *bundleId) {
+        return [=](Connection &db) {
+            IntervalStore::close(*IntervalStore::latestOpen(db), at, db);
+            ActivityInterval next = active(at, std::nullopt, bundleId);
+            Records::insert(next, db);
+        };
+    };
+    const ActivityInterval open = queue.write([&](Connection &db) {
+        db.execute(QStringLiteral("INSERT INTO goal (id, name, color_hex, created_at) VALUES ('G', 'Thesis', '#123456', 0)"));
+        db.execute(QStringLiteral("INSERT INTO work_target (id, goal_id, kind, bundle_id, added_at) "
+                                  "VALUES ('W', 'G', 'app', 'org.editor', 0)"));
+        db.execute(QStringLiteral("INSERT INTO session (id, goal_id, started_at, planned_seconds) VALUES ('S', 'G', ?, 3600)"), {t});
+        ActivityInterval before = active(t - 50, t + 60, "org.editor");
+        Records::insert(before, db);
+        ActivityInterval front = active(t + 60, std::nullopt, "org.editor");
+        Records::insert(front, db);
+        return front;
+    });
+    Session session;
+    session.id = QStringLiteral("S");
+    session.goalId = QStringLiteral("G");
+    session.startedAt = t;
+    session.plannedSeconds = 3600;
+
+    // What the tracker holds before writing it: the open interval closed, a drift interval opened.
+    ActivityInterval closedInMemory = open;
+    closedInMemory.endedAt = t + 102;
+    const std::vector<ActivityInterval> switchedToChat{closedInMemory, active(t + 102, std::nullopt, "org.chat")};
+    const auto nothing = [](Connection &) {};
+    struct Step
+    {
+        const char *what;
+        std::function<void(Connection &)> write;
+        bool byOtherProcess;
+        double now;
+        double grace;
+        std::vector<ActivityInterval> unwritten;
+    };
+    const std::vector<Step> steps{
+        {"first second", nothing, false, t + 100, 5, {}},
+        {"a second later, nothing written", nothing, false, t + 101, 5, {}},
+        {"a switch the tracker has not written yet", nothing, false, t + 103, 5, switchedToChat},
+        {"its drift crosses the grace", nothing, false, t + 110, 5, switchedToChat},
+        {"the switch is written", closeOpenAndStart(t + 102, "org.chat"), false, t + 111, 5, {}},
+        {"the drift interval closes", closeOpenAndStart(t + 115, "org.editor"), false, t + 116, 5, {}},
+        {"the session gets rules of its own",
+         [](Connection &db) {
+             db.execute(QStringLiteral("INSERT INTO session_target (session_id, kind, bundle_id) VALUES ('S', 'app', 'org.chat')"));
+         },
+         false, t + 117, 5, {}},
+        {"the grace setting changes", nothing, false, t + 118, 30, {}},
+        {"the clock steps back", nothing, false, t + 90, 30, {}},
+        {"the clock steps forward", nothing, false, t + 4000, 30, {}},
+        {"another process writes an interval", closeOpenAndStart(t + 4000, "org.term"), true, t + 4001, 30, {}},
+        {"another process changes the rules",
+         [](Connection &db) { db.execute(QStringLiteral("DELETE FROM session_target")); }, true, t + 4002, 30, {}},
+        {"a second later, nothing written", nothing, false, t + 4003, 30, {}},
+    };
+    IntervalCache keptIntervals;
+    TargetRuleCache keptRules;
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.byOtherProcess)
+            step.write(otherProcess);
+        else
+            queue.write(step.write);
+        queue.read([&](Connection &db) {
+            IntervalCache freshIntervals;
+            TargetRuleCache freshRules;
+            const SessionOutcome kept =
+                SessionEnding::outcome(session, step.now, step.grace, keptIntervals, keptRules, db, step.unwritten);
+            EXPECT_EQ(kept, SessionEnding::outcome(session, step.now, step.grace, freshIntervals, freshRules, db, step.unwritten));
+            if (step.unwritten.empty()) {
+                EXPECT_EQ(kept, SessionEnding::outcome(session, step.now, step.grace, db));
+            }
+        });
+    }
 }
