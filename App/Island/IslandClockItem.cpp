@@ -20,6 +20,9 @@ namespace {
 
 // Pen positions are kept to 1/64 of a device pixel, finer than any glyph rasteriser places them.
 constexpr int positionSteps = 64;
+// A clock has a dozen glyphs at a few places each; more pictures than this are from places left
+// behind (the clock moved), and are drawn again as needed.
+constexpr size_t maxPictures = 256;
 
 /** A glyph drawn once, at one fraction of a device pixel. */
 struct GlyphPicture
@@ -32,31 +35,6 @@ struct GlyphPicture
 
 /** Font, glyph and the pen's fraction of a device pixel, in steps. */
 using PictureKey = std::tuple<int, quint32, int, int>;
-
-/** The clock's node: one image child per character, and the pictures they show. A transform node
-    (left at identity), because the software renderer places a child added later by the state of
-    its parent, and keeps that state only for transform, clip and opacity nodes. */
-class ClockNode : public QSGTransformNode
-{
-public:
-    ~ClockNode() override { forget(); }
-
-    void forget()
-    {
-        for (const auto &[key, picture] : pictures)
-            delete picture.texture;
-        pictures.clear();
-        // The children must not compare a new picture with a deleted one's address.
-        while (QSGNode *child = firstChild()) {
-            removeChildNode(child);
-            delete child;
-        }
-    }
-
-    int look = -1;
-    qreal ratio = 0;
-    std::map<PictureKey, GlyphPicture> pictures;
-};
 
 GlyphPicture drawGlyph(QQuickWindow &window, const QRawFont &font, quint32 glyph, QPointF fraction,
                        const QColor &color, qreal ratio)
@@ -81,6 +59,49 @@ GlyphPicture drawGlyph(QQuickWindow &window, const QRawFont &font, quint32 glyph
     }
     return {window.createTextureFromImage(image), topLeft, size};
 }
+
+/** The clock's node: one image child per character, and the pictures they show. A transform node
+    (left at identity), because the software renderer places a child added later by the state of
+    its parent, and keeps that state only for transform, clip and opacity nodes. */
+class ClockNode : public QSGTransformNode
+{
+public:
+    ~ClockNode() override { forget(); }
+
+    void forget()
+    {
+        for (const auto &[key, picture] : pictures)
+            delete picture.texture;
+        pictures.clear();
+        // The children must not compare a new picture with a deleted one's address.
+        while (QSGNode *child = firstChild()) {
+            removeChildNode(child);
+            delete child;
+        }
+    }
+
+    /** The picture of glyph in font with its pen at `pen` (device pixels), drawn on first use;
+        `whole` is set to the device pixel the pen stands in. */
+    const GlyphPicture &picture(QQuickWindow &window, const QRawFont &font, int fontIndex, quint32 glyph, QPointF pen,
+                                const QColor &color, QPointF &whole)
+    {
+        const QPointF steps(std::round(pen.x() * positionSteps), std::round(pen.y() * positionSteps));
+        whole = QPointF(std::floor(steps.x() / positionSteps), std::floor(steps.y() / positionSteps));
+        const int stepX = int(steps.x() - whole.x() * positionSteps);
+        const int stepY = int(steps.y() - whole.y() * positionSteps);
+        const PictureKey key{fontIndex, glyph, stepX, stepY};
+        auto found = pictures.find(key);
+        if (found == pictures.end()) {
+            const QPointF fraction(double(stepX) / positionSteps, double(stepY) / positionSteps);
+            found = pictures.emplace(key, drawGlyph(window, font, glyph, fraction, color, ratio)).first;
+        }
+        return found->second;
+    }
+
+    int look = -1;
+    qreal ratio = 0;
+    std::map<PictureKey, GlyphPicture> pictures;
+};
 
 /** Whether two clock texts have their digits and other characters in the same places. */
 bool haveSameShape(const QString &a, const QString &b)
@@ -193,7 +214,7 @@ QSGNode *IslandClockItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData 
     if (!node)
         node = new ClockNode;
     const qreal ratio = window()->effectiveDevicePixelRatio();
-    if (node->look != m_look || node->ratio != ratio) {
+    if (node->look != m_look || node->ratio != ratio || node->pictures.size() > maxPictures) {
         node->forget();
         node->look = m_look;
         node->ratio = ratio;
@@ -208,21 +229,9 @@ QSGNode *IslandClockItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData 
     const QPointF origin = mapToScene({}) * ratio;
     QSGNode *child = node->firstChild();
     for (const Glyph &glyph : m_glyphs) {
-        const QPointF pen = origin + glyph.position * ratio;
-        const QPointF steps(std::round(pen.x() * positionSteps), std::round(pen.y() * positionSteps));
-        const QPointF whole(std::floor(steps.x() / positionSteps), std::floor(steps.y() / positionSteps));
-        const int stepX = int(steps.x() - whole.x() * positionSteps);
-        const int stepY = int(steps.y() - whole.y() * positionSteps);
-        const PictureKey key{glyph.font, glyph.index, stepX, stepY};
-        auto found = node->pictures.find(key);
-        if (found == node->pictures.end()) {
-            const QPointF fraction(double(stepX) / positionSteps, double(stepY) / positionSteps);
-            found = node->pictures
-                        .emplace(key, drawGlyph(*window(), m_fonts[size_t(glyph.font)], glyph.index, fraction,
-                                                m_color, ratio))
-                        .first;
-        }
-        const GlyphPicture &picture = found->second;
+        QPointF whole;
+        const GlyphPicture &picture = node->picture(*window(), m_fonts[size_t(glyph.font)], glyph.font, glyph.index,
+                                                    origin + glyph.position * ratio, m_color, whole);
         const QRectF rect((whole + picture.offset - origin) / ratio, QSizeF(picture.size) / ratio);
         // A node joins the tree with its picture: the renderer reads it as soon as it is added.
         auto *image = static_cast<QSGImageNode *>(child);
