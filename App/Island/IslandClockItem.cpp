@@ -219,7 +219,7 @@ QSGNode *IslandClockItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData 
         node->look = m_look;
         node->ratio = ratio;
     }
-    while (node->childCount() > int(m_glyphs.size())) {
+    for (int extra = node->childCount() - int(m_glyphs.size()); extra > 0; --extra) {
         QSGNode *last = node->lastChild();
         node->removeChildNode(last);
         delete last;
