@@ -5,7 +5,8 @@
 // hence the same composition in this process. Prints the resident and proportional memory after
 // start-up, after each window and once they settled (`--settle-ms N`, default 2000, after the last,
 // a tenth of it after each); once every window is closed again; and after `--cycles N` (default
-// 100) of opening every window and closing them, which shows whether closing gives it all back.
+// 100) of opening every window and closing them, settled after each fifth of them, which shows
+// whether closing gives it all back and whether any growth levels off.
 // Beside each figure, the reference clock's resident memory at the same moment and the ratio.
 // Targets: under 100 MiB with every window open, under 75 MiB once closed, no growth over cycles.
 
@@ -29,6 +30,7 @@
 #include <QWindow>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #if defined(__GLIBC__)
@@ -160,20 +162,30 @@ int main(int argc, char *argv[])
         for (const auto &window : windows)
             window.second();
     };
-    int cyclesLeft = cycles;
-    std::function<void()> cycle = [&] {
-        if (cyclesLeft-- == 0) {
-            QTimer::singleShot(settleMs, qApp, [] {
-                report(qPrintable(QStringLiteral("after %1 cycles").arg(cycles)));
-                QCoreApplication::quit();
+    int cyclesDone = 0;
+    // Settled figures along the way show whether any growth levels off or goes on.
+    const int reportEvery = std::max(1, cycles / 5);
+    std::function<void()> cycle;
+    std::function<void()> nextCycle = [&] {
+        if (cyclesDone == cycles || (cyclesDone > 0 && cyclesDone % reportEvery == 0)) {
+            QTimer::singleShot(settleMs, qApp, [&] {
+                report(qPrintable(QStringLiteral("after %1 cycles").arg(cyclesDone)));
+                if (cyclesDone == cycles)
+                    QCoreApplication::quit();
+                else
+                    cycle();
             });
             return;
         }
+        cycle();
+    };
+    cycle = [&] {
+        ++cyclesDone;
         openAll();
         // Each window draws its first frames before it is closed again.
         QTimer::singleShot(settleMs / 10, qApp, [&] {
             closeWindows();
-            QTimer::singleShot(settleMs / 20, qApp, cycle);
+            QTimer::singleShot(settleMs / 20, qApp, nextCycle);
         });
     };
     size_t next = 0;
@@ -184,7 +196,7 @@ int main(int argc, char *argv[])
                 closeWindows();
                 QTimer::singleShot(settleMs, qApp, [&] {
                     report("every window closed");
-                    cycle();
+                    nextCycle();
                 });
             });
             return;

@@ -86,7 +86,13 @@ void IslandRimPicture::paint(QPainter &painter, const QRectF &bounds, const RimL
 {
     if (bounds.isEmpty())
         return;
-    const Shape shape{DeviceArea::of(painter, bounds), bounds, look.cornerRadius, look.bottomInset, look.lineWidth};
+    const DeviceArea area = DeviceArea::of(painter, bounds);
+    area.draw(painter, picture(area, bounds, look));
+}
+
+const QImage &IslandRimPicture::picture(const DeviceArea &area, const QRectF &bounds, const RimLook &look)
+{
+    const Shape shape{area, bounds, look.cornerRadius, look.bottomInset, look.lineWidth};
     if (shape != m_shape)
         prepare(shape);
 
@@ -96,20 +102,17 @@ void IslandRimPicture::paint(QPainter &painter, const QRectF &bounds, const RimL
             m_trackAlone = m_track.copy();
             QPainter trackAlone(&m_trackAlone);
             clipTo(trackAlone, m_mask);
-            trackAlone.end();
         }
-        shape.area.draw(painter, m_trackAlone);
-        return;
+        return m_trackAlone;
     }
     std::memcpy(m_layer.bits(), m_track.constBits(), size_t(m_track.sizeInBytes()));
     QPainter layer;
-    shape.area.beginPainting(layer, m_layer);
+    area.beginPainting(layer, m_layer);
     layer.setRenderHint(QPainter::Antialiasing);
     const QPen bar = rimPen(look.drifting ? Palette::drift : Palette::accent, 2 * look.lineWidth);
     layer.strokePath(m_rim, trimmedPen(bar, m_rimLength, progress));
     clipTo(layer, m_mask);
-    layer.end();
-    shape.area.draw(painter, m_layer);
+    return m_layer;
 }
 
 } // namespace quillmark

@@ -50,6 +50,8 @@ class IslandRimPicture
 {
 public:
     void paint(QPainter &painter, const QRectF &bounds, const RimLook &look);
+    /** The image paint() draws over area for the rim in bounds; valid until the next call. */
+    [[nodiscard]] const QImage &picture(const DeviceArea &area, const QRectF &bounds, const RimLook &look);
 
 private:
     /** What the kept images depend on. */

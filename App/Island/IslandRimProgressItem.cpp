@@ -54,4 +54,10 @@ void IslandRimProgressItem::paint(QPainter *painter)
     m_picture.paint(*painter, QRectF(0, 0, width(), height()), m_look);
 }
 
+QImage IslandRimProgressItem::heldPicture(const DeviceArea &area)
+{
+    m_drawnProgress = m_look.progress;
+    return m_picture.picture(area, QRectF(0, 0, width(), height()), m_look);
+}
+
 } // namespace quillmark

@@ -38,6 +38,9 @@ public:
 Q_SIGNALS:
     void lookChanged();
 
+protected:
+    [[nodiscard]] QImage heldPicture(const DeviceArea &area) override;
+
 private:
     void setLook(const RimLook &look);
     template<typename T>

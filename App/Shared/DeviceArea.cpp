@@ -9,16 +9,22 @@ namespace quillmark {
 
 DeviceArea DeviceArea::of(const QPainter &painter, const QRectF &rect)
 {
+    return of(painter.deviceTransform(), painter.device() ? painter.device()->devicePixelRatioF() : 1.0,
+              painter.renderHints(), rect);
+}
+
+DeviceArea DeviceArea::of(const QTransform &device, double devicePixelRatio, QPainter::RenderHints hints,
+                          const QRectF &rect)
+{
     DeviceArea area;
-    area.devicePixelRatio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QTransform device = painter.deviceTransform();
+    area.devicePixelRatio = devicePixelRatio;
     const QRectF mapped = device.mapRect(rect);
     const QPoint topLeft(int(std::floor(mapped.left())), int(std::floor(mapped.top())));
     const QPoint bottomRight(int(std::ceil(mapped.right())), int(std::ceil(mapped.bottom())));
     area.pixels = QRect(topLeft, bottomRight - QPoint(1, 1));
     // The fraction of a pixel stays in the transform, so edges fall where they would have.
     area.transform = device * QTransform::fromTranslate(-topLeft.x(), -topLeft.y());
-    area.hints = painter.renderHints();
+    area.hints = hints;
     return area;
 }
 

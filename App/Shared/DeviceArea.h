@@ -30,6 +30,10 @@ struct DeviceArea
     bool operator==(const DeviceArea &) const = default;
 
     [[nodiscard]] static DeviceArea of(const QPainter &painter, const QRectF &rect);
+    /** The area of rect under a painter with this device transform (world and device scaling),
+        device pixel ratio and render hints, without painting. */
+    [[nodiscard]] static DeviceArea of(const QTransform &deviceTransform, double devicePixelRatio,
+                                       QPainter::RenderHints hints, const QRectF &rect);
 
     /** A transparent image of pixels' size. */
     [[nodiscard]] QImage newImage() const;

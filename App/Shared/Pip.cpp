@@ -171,6 +171,11 @@ void PipPicture::paint(QPainter &painter, const QRectF &bounds, Pip::Mood mood, 
     if (bounds.height() <= 0)
         return;
     const DeviceArea area = DeviceArea::of(painter, bounds);
+    area.draw(painter, face(area, bounds, mood, blinking));
+}
+
+const QImage &PipPicture::face(const DeviceArea &area, const QRectF &bounds, Pip::Mood mood, bool blinking)
+{
     if (area != m_area || bounds != m_bounds) {
         m_area = area;
         m_bounds = bounds;
@@ -183,7 +188,7 @@ void PipPicture::paint(QPainter &painter, const QRectF &bounds, Pip::Mood mood, 
         area.beginPainting(facePainter, face);
         paintPip(facePainter, bounds, mood, blinking);
     }
-    area.draw(painter, face);
+    return face;
 }
 
 } // namespace quillmark

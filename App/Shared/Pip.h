@@ -37,6 +37,8 @@ class PipPicture
 {
 public:
     void paint(QPainter &painter, const QRectF &bounds, Pip::Mood mood, bool blinking);
+    /** The image paint() draws over area, for Pip in bounds; kept until the area or bounds change. */
+    [[nodiscard]] const QImage &face(const DeviceArea &area, const QRectF &bounds, Pip::Mood mood, bool blinking);
 
 private:
     std::optional<DeviceArea> m_area;

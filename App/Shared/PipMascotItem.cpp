@@ -36,6 +36,11 @@ void PipMascotItem::paint(QPainter *painter)
     m_picture.paint(*painter, QRectF(0, 0, width(), height()), m_mood, m_blinking);
 }
 
+QImage PipMascotItem::heldPicture(const DeviceArea &area)
+{
+    return m_picture.face(area, QRectF(0, 0, width(), height()), m_mood, m_blinking);
+}
+
 void PipMascotItem::itemChange(ItemChange change, const ItemChangeData &value)
 {
     if (change == ItemVisibleHasChanged || change == ItemSceneChange)

@@ -9,8 +9,8 @@ namespace quillmark {
 
 /**
  * Hosts Pip and Pip's blink: every 4.2 s while shown, a happy Pip closes its eyes for 0.12 s (in
- * the other moods the blink changes nothing, and its timer is stopped);
- * each face is drawn once (PipPicture) and copied at later paints. mood is "happy", "drift" or
+ * the other moods the blink changes nothing, and its timer is stopped); each face is drawn once
+ * (PipPicture) and shown as it is, so a blink only switches faces. mood is "happy", "drift" or
  * "sleep" (anything else reads as happy); the item's height is Pip's size, and frameWidth the
  * width Pip takes at it.
  */
@@ -44,6 +44,7 @@ Q_SIGNALS:
     void frameWidthChanged();
 
 protected:
+    [[nodiscard]] QImage heldPicture(const DeviceArea &area) override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
