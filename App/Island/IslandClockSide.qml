@@ -3,7 +3,7 @@ import Quillmark
 
 // The running session's clock beside the notch. A screen reader hears what it is and the whole
 // minutes: the seconds change no accessible text, so they send it nothing.
-PlainLabel {
+IslandClock {
     id: root
 
     required property IslandViewModel viewModel
@@ -12,7 +12,7 @@ PlainLabel {
     text: root.viewModel.clockText
     color: root.viewModel.clockColor
     font: root.viewModel.clockFont
-    wrapMode: Text.NoWrap
+    Accessible.role: Accessible.StaticText
     Accessible.name: root.viewModel.clockAccessibleLabel
     Accessibility.value: root.viewModel.clockAccessibleValue
 }

@@ -94,9 +94,13 @@ void IslandViewModel::advanceClock()
         m_widths = IslandLayout::measure(m_clockText);
         Q_EMIT clockTextChanged();
     }
-    if (QString value = SessionClock::accessibleValue(m_remaining); value != m_clockAccessibleValue) {
-        m_clockAccessibleValue = std::move(value);
-        Q_EMIT clockAccessibleValueChanged();
+    // The spoken value changes with the whole minute, so it is only composed again then.
+    if (const double minutes = SessionClock::shownMinutes(m_remaining); minutes != m_clockMinutes) {
+        m_clockMinutes = minutes;
+        if (QString value = SessionClock::accessibleValue(m_remaining); value != m_clockAccessibleValue) {
+            m_clockAccessibleValue = std::move(value);
+            Q_EMIT clockAccessibleValueChanged();
+        }
     }
     const double progress =
         session ? SessionClock::progressFraction(session->startedAt, session->plannedSeconds, now) : 0;

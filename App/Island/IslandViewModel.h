@@ -206,6 +206,7 @@ private:
     // What the last tick showed; the text widths are measured when the clock text changes.
     QString m_clockText;
     QString m_clockAccessibleValue;
+    double m_clockMinutes = -1;
     IslandLayout::TextWidths m_widths;
     double m_remaining = 0;
     SessionClock::Tone m_tone = SessionClock::Tone::primary;

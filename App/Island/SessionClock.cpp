@@ -64,10 +64,14 @@ QString accessibleLabel(double remainingSeconds)
     return remainingSeconds < 0 ? translated("Session overtime") : translated("Time remaining");
 }
 
+double shownMinutes(double remainingSeconds)
+{
+    return std::floor(std::round(std::abs(remainingSeconds)) / 60);
+}
+
 QString accessibleValue(double remainingSeconds)
 {
-    // The minutes the clock shows, which rounds to whole seconds first.
-    const double minutes = std::floor(std::round(std::abs(remainingSeconds)) / 60);
+    const double minutes = shownMinutes(remainingSeconds);
     if (!std::isfinite(minutes) || minutes < 1)
         return translated("less than a minute");
     return spokenDuration(formatCompactDuration(minutes * 60));

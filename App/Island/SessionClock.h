@@ -28,6 +28,8 @@ enum class Tone { primary, overtime, drift };
 [[nodiscard]] Tone tone(double remainingSeconds, bool drifting);
 /** "Session overtime" below 0 remaining, else "Time remaining". */
 [[nodiscard]] QString accessibleLabel(double remainingSeconds);
+/** The whole minutes the clock shows (its seconds rounded first), counting up in overtime. */
+[[nodiscard]] double shownMinutes(double remainingSeconds);
 /** The clock for a screen reader, in whole minutes ("24 minutes", "1 hour 5 minutes", "less than
     a minute"; overtime counts up the same way): true at every moment, and changed once a minute,
     so the seconds send a screen reader nothing. */
