@@ -18,9 +18,10 @@ class Statement;
 
 /** The activity intervals from some instant on, kept in memory between reads of one connection:
     a read fetches only the rows newer than those it keeps (the open interval and what followed),
-    nothing while the table is untouched, and everything again when a kept row changed (the connection's change log), another connection
-    wrote to the file, or a read reaches further back than the kept rows. What it answers is exactly
-    what `IntervalStore::overlapping` would read at that moment.
+    nothing while the table is untouched, and everything again when a kept row changed (the
+    connection's change log), another connection wrote to the file, or a read reaches further back
+    than the kept rows. What it answers is exactly what `IntervalStore::overlapping` would read at
+    that moment.
 
     Each row is kept as its instants, id and an index into the distinct texts, states and browser
     flags seen, so equal texts are decoded and stored once. Use one cache with one connection only,
