@@ -196,6 +196,14 @@ std::vector<FocusRun> AppDatabase::runs(const QString &sessionId)
 SessionOutcome AppDatabase::outcome(const Session &session, double now, double grace,
                                     std::span<const ActivityInterval> unwritten)
 {
+    // Most seconds nothing was written: one look at the data version then shows the kept rows are
+    // current, and the outcome needs no BEGIN and COMMIT. Only after a change is it read in one read.
+    std::optional<SessionOutcome> kept = m_writer.readWithoutTransaction([&](Connection &db) {
+        return SessionEnding::keptOutcome(session, now, grace, m_liveIntervals, m_liveRules, db, db.dataVersion(),
+                                          unwritten);
+    });
+    if (kept)
+        return std::move(*kept);
     return m_writer.read([&](Connection &db) {
         return SessionEnding::outcome(session, now, grace, m_liveIntervals, m_liveRules, db, unwritten);
     });

@@ -184,7 +184,7 @@ private:
     std::optional<QString> m_setAsideLog; // filled while m_writer opens
     DatabaseQueue m_writer;
     LogOwnership::Companions m_opened; // the file with its -wal and -shm; none in memory
-    // Kept between reads, used only inside m_writer's reads: the running session's intervals and
+    // Kept between reads, used only inside m_writer's operations: the running session's intervals and
     // rules between two live outcomes, and the dashboard's activity and runs over its longest range.
     IntervalCache m_liveIntervals;
     TargetRuleCache m_liveRules;

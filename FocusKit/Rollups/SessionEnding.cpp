@@ -32,6 +32,16 @@ void layOver(std::vector<ActivityInterval> &stored, std::span<const ActivityInte
             stored.push_back(interval);
     }
 }
+
+SessionOutcome calculate(const Session &session, double now, double grace, std::span<const ActivityInterval> stored,
+                         const std::vector<TargetRule> &rules, std::span<const ActivityInterval> unwritten)
+{
+    if (unwritten.empty())
+        return SessionCalculator::outcome(session, stored, rules, now, grace);
+    std::vector<ActivityInterval> all(stored.begin(), stored.end());
+    layOver(all, unwritten, session.startedAt, session.endedAt.value_or(now));
+    return SessionCalculator::outcome(session, all, rules, now, grace);
+}
 } // namespace
 
 std::vector<TargetRule> rules(const Session &session, Connection &db)
@@ -62,11 +72,24 @@ SessionOutcome outcome(const Session &session, double now, double grace, Interva
     if (!(end > session.startedAt))
         return {};
     const std::span<const ActivityInterval> stored = intervals.overlapping(session.startedAt, end, db);
-    if (unwritten.empty())
-        return SessionCalculator::outcome(session, stored, ruleCache.rules(session, db), now, grace);
-    std::vector<ActivityInterval> all(stored.begin(), stored.end());
-    layOver(all, unwritten, session.startedAt, end);
-    return SessionCalculator::outcome(session, all, ruleCache.rules(session, db), now, grace);
+    return calculate(session, now, grace, stored, ruleCache.rules(session, db), unwritten);
+}
+
+std::optional<SessionOutcome> keptOutcome(const Session &session, double now, double grace, IntervalCache &intervals,
+                                          const TargetRuleCache &ruleCache, const Connection &db, qint64 dataVersion,
+                                          std::span<const ActivityInterval> unwritten)
+{
+    const double end = session.endedAt.value_or(now);
+    if (!(end > session.startedAt))
+        return SessionOutcome{};
+    const std::vector<TargetRule> *rules = ruleCache.keptRules(session, db, dataVersion);
+    if (!rules)
+        return std::nullopt;
+    const std::optional<std::span<const ActivityInterval>> stored =
+        intervals.keptOverlapping(session.startedAt, end, db, dataVersion);
+    if (!stored)
+        return std::nullopt;
+    return calculate(session, now, grace, *stored, *rules, unwritten);
 }
 
 SessionOutcome storeEnded(Session session, const Calendar &calendar, double grace, double now, double scoreThrough,

@@ -40,6 +40,13 @@ namespace SessionEnding {
 [[nodiscard]] SessionOutcome outcome(const Session &session, double now, double grace, IntervalCache &intervals,
                                      TargetRuleCache &rules, Connection &db,
                                      std::span<const ActivityInterval> unwritten = {});
+/** The same outcome from what `intervals` and `rules` keep, without reading (so outside any
+    transaction): none when `dataVersion` (`Connection::dataVersion()` taken just before) or the
+    connection's change log says something they keep may be stale, and the outcome above must be read. */
+[[nodiscard]] std::optional<SessionOutcome> keptOutcome(const Session &session, double now, double grace,
+                                                        IntervalCache &intervals, const TargetRuleCache &rules,
+                                                        const Connection &db, qint64 dataVersion,
+                                                        std::span<const ActivityInterval> unwritten = {});
 
 /** Closes the running session `id` at `at` and stores its summary columns, its focus runs, the day
     and category rollups of its start day and the whole score table (through the day of `at`).

@@ -23,4 +23,13 @@ const std::vector<TargetRule> &TargetRuleCache::rules(const Session &session, Co
     return m_rules;
 }
 
+const std::vector<TargetRule> *TargetRuleCache::keptRules(const Session &session, const Connection &db,
+                                                          qint64 dataVersion) const
+{
+    const bool current = session.id == m_sessionId && session.goalId == m_goalId
+                         && m_watch.isCurrent(db, dataVersion, {RecordMapping<SessionTarget>::table,
+                                                                RecordMapping<WorkTarget>::table});
+    return current ? &m_rules : nullptr;
+}
+
 } // namespace focuskit

@@ -23,6 +23,10 @@ public:
     /** Throws as `SessionEnding::rules`; the next call then reads again. The list lives until the
         next call. */
     [[nodiscard]] const std::vector<TargetRule> &rules(const Session &session, Connection &db);
+    /** The kept rules without a read (so outside any transaction), when they are the session's and
+        current by `dataVersion` (ChangeWatch::isCurrent); null when a read is needed. */
+    [[nodiscard]] const std::vector<TargetRule> *keptRules(const Session &session, const Connection &db,
+                                                           qint64 dataVersion) const;
 
 private:
     ChangeWatch m_watch;

@@ -21,6 +21,21 @@ ChangeWatch::Look ChangeWatch::look(Connection &db) const
     return look;
 }
 
+bool ChangeWatch::isCurrent(const Connection &db, qint64 dataVersion,
+                            std::initializer_list<std::string_view> tables) const
+{
+    // The settled version was taken at the start of that read's snapshot; another connection's
+    // commit after it makes any later version differ, so an equal one outside a transaction means
+    // the file is as that read saw it. A commit landing after this look shows in the next one.
+    if (!m_settled || dataVersion != m_dataVersion)
+        return false;
+    for (const std::string_view table : tables) {
+        if (db.changeLog().lowestRowIdSince(table, m_mark))
+            return false;
+    }
+    return true;
+}
+
 void ChangeWatch::settle(const Look &look)
 {
     m_mark = look.m_mark;

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -40,6 +41,11 @@ public:
     };
 
     [[nodiscard]] Look look(Connection &db) const;
+    /** Whether the rows of the last settled read are still what a read now would give, without
+        reading: `dataVersion` is `Connection::dataVersion()` taken outside any transaction, and this
+        connection changed no row of `tables` since. */
+    [[nodiscard]] bool isCurrent(const Connection &db, qint64 dataVersion,
+                                 std::initializer_list<std::string_view> tables) const;
     /** The kept rows are being replaced: until the next `settle` they count as not read. */
     void unsettle() { m_settled = false; }
     /** The read that began with `look` went through. */

@@ -36,6 +36,10 @@ public:
     /** Runs the operation outside any transaction (VACUUM, checkpoints, migrations' own bookkeeping). */
     template<typename F>
     auto writeWithoutTransaction(F &&operation) { return run(Mode::bare, std::forward<F>(operation)); }
+    /** Runs the operation outside any transaction: each statement sees the file as it is when it
+        steps, so two reads may see different files. For a single look (`Connection::dataVersion`). */
+    template<typename F>
+    auto readWithoutTransaction(F &&operation) { return run(Mode::bare, std::forward<F>(operation)); }
 
     /** Runs `lastOperation` outside any transaction, then closes the connection whether it failed or
         not (its error is passed on). Every later read or write throws `whyClosed`. */

@@ -55,15 +55,20 @@ void IntervalCache::refresh(double from, Connection &db)
     if (stale) {
         readAll(from, db);
     } else {
-        if (from - m_from > m_keepSeconds) {
-            m_from = from - m_keepSeconds;
-            std::erase_if(m_entries, [&](const Entry &entry) { return entry.endedAt && *entry.endedAt <= m_from; });
-        }
+        forgetBefore(from);
         // Untouched since the last read: the open row and those after it are as they were read.
         if (changed)
             readNewer(db);
     }
     m_watch.settle(look);
+}
+
+void IntervalCache::forgetBefore(double from)
+{
+    if (from - m_from > m_keepSeconds) {
+        m_from = from - m_keepSeconds;
+        std::erase_if(m_entries, [&](const Entry &entry) { return entry.endedAt && *entry.endedAt <= m_from; });
+    }
 }
 
 void IntervalCache::readAll(double from, Connection &db)
@@ -155,6 +160,22 @@ quint32 IntervalCache::shownOf(Statement &row)
 std::span<const ActivityInterval> IntervalCache::overlapping(double from, double to, Connection &db)
 {
     refresh(from, db);
+    return window(from, to);
+}
+
+std::optional<std::span<const ActivityInterval>> IntervalCache::keptOverlapping(double from, double to,
+                                                                                const Connection &db,
+                                                                                qint64 dataVersion)
+{
+    // Any change of a row, kept or new, needs a read: the open row may have closed, a new one begun.
+    if (from < m_from || !m_watch.isCurrent(db, dataVersion, {RecordMapping<ActivityInterval>::table}))
+        return std::nullopt;
+    forgetBefore(from);
+    return window(from, to);
+}
+
+std::span<const ActivityInterval> IntervalCache::window(double from, double to)
+{
     m_window.clear();
     for (const Entry &entry : m_entries) {
         if (!(entry.startedAt < to))

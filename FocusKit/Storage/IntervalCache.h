@@ -57,8 +57,17 @@ public:
     /** `IntervalStore::overlapping(from, to, db)` from the cache after a refresh for `from`: the same
         intervals in the same order. The span lives until the next call. Throws as `refresh`. */
     [[nodiscard]] std::span<const ActivityInterval> overlapping(double from, double to, Connection &db);
+    /** The same intervals from the kept rows alone, without a read (so outside any transaction),
+        when they are current by `dataVersion` (ChangeWatch::isCurrent) and reach back to `from`;
+        none when a read is needed. */
+    [[nodiscard]] std::optional<std::span<const ActivityInterval>> keptOverlapping(double from, double to,
+                                                                                   const Connection &db,
+                                                                                   qint64 dataVersion);
 
 private:
+    /** Drops the closed rows that ended more than `m_keepSeconds` before `from`. */
+    void forgetBefore(double from);
+    std::span<const ActivityInterval> window(double from, double to);
     void readAll(double from, Connection &db);
     void readNewer(Connection &db);
     /** Keeps what `rows` (after the settled ones) bring and settles what no longer changes. */

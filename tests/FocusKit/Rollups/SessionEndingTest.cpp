@@ -256,12 +256,14 @@ TEST(SessionEndingLive, TheKeptOutcomeEqualsAFreshOneAfterEveryChange)
         double now;
         double grace;
         std::vector<ActivityInterval> unwritten;
+        // nothing was written since the last outcome: the kept rows answer without a read
+        bool keptAnswers = false;
     };
     const std::vector<Step> steps{
         {"first second", nothing, false, t + 100, 5, {}},
-        {"a second later, nothing written", nothing, false, t + 101, 5, {}},
-        {"a switch the tracker has not written yet", nothing, false, t + 103, 5, switchedToChat},
-        {"its drift crosses the grace", nothing, false, t + 110, 5, switchedToChat},
+        {"a second later, nothing written", nothing, false, t + 101, 5, {}, true},
+        {"a switch the tracker has not written yet", nothing, false, t + 103, 5, switchedToChat, true},
+        {"its drift crosses the grace", nothing, false, t + 110, 5, switchedToChat, true},
         {"the switch is written", closeOpenAndStart(t + 102, "org.chat"), false, t + 111, 5, {}},
         {"the drift interval closes", closeOpenAndStart(t + 115, "org.editor"), false, t + 116, 5, {}},
         {"the session gets rules of its own",
@@ -269,13 +271,13 @@ TEST(SessionEndingLive, TheKeptOutcomeEqualsAFreshOneAfterEveryChange)
              db.execute(QStringLiteral("INSERT INTO session_target (session_id, kind, bundle_id) VALUES ('S', 'app', 'org.chat')"));
          },
          false, t + 117, 5, {}},
-        {"the grace setting changes", nothing, false, t + 118, 30, {}},
-        {"the clock steps back", nothing, false, t + 90, 30, {}},
-        {"the clock steps forward", nothing, false, t + 4000, 30, {}},
+        {"the grace setting changes", nothing, false, t + 118, 30, {}, true},
+        {"the clock steps back", nothing, false, t + 90, 30, {}, true},
+        {"the clock steps forward", nothing, false, t + 4000, 30, {}, true},
         {"another process writes an interval", closeOpenAndStart(t + 4000, "org.term"), true, t + 4001, 30, {}},
         {"another process changes the rules",
          [](Connection &db) { db.execute(QStringLiteral("DELETE FROM session_target")); }, true, t + 4002, 30, {}},
-        {"a second later, nothing written", nothing, false, t + 4003, 30, {}},
+        {"a second later, nothing written", nothing, false, t + 4003, 30, {}, true},
     };
     IntervalCache keptIntervals;
     TargetRuleCache keptRules;
@@ -285,12 +287,23 @@ TEST(SessionEndingLive, TheKeptOutcomeEqualsAFreshOneAfterEveryChange)
             step.write(otherProcess);
         else
             queue.write(step.write);
+        // As the live outcome runs: outside a transaction first, in a read only when that declines.
+        const std::optional<SessionOutcome> keptWithoutRead = queue.readWithoutTransaction([&](Connection &db) {
+            return SessionEnding::keptOutcome(session, step.now, step.grace, keptIntervals, keptRules, db,
+                                              db.dataVersion(), step.unwritten);
+        });
+        EXPECT_EQ(keptWithoutRead.has_value(), step.keptAnswers);
         queue.read([&](Connection &db) {
             IntervalCache freshIntervals;
             TargetRuleCache freshRules;
+            const SessionOutcome fresh =
+                SessionEnding::outcome(session, step.now, step.grace, freshIntervals, freshRules, db, step.unwritten);
+            if (keptWithoutRead) {
+                EXPECT_EQ(*keptWithoutRead, fresh);
+            }
             const SessionOutcome kept =
                 SessionEnding::outcome(session, step.now, step.grace, keptIntervals, keptRules, db, step.unwritten);
-            EXPECT_EQ(kept, SessionEnding::outcome(session, step.now, step.grace, freshIntervals, freshRules, db, step.unwritten));
+            EXPECT_EQ(kept, fresh);
             if (step.unwritten.empty()) {
                 EXPECT_EQ(kept, SessionEnding::outcome(session, step.now, step.grace, db));
             }
