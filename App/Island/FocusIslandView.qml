@@ -244,11 +244,11 @@ Item {
             // qmllint enable unqualified
         }
 
-        IslandRimProgress {
+        // Its progress and drift come from the view model.
+        IslandSessionRim {
             anchors.fill: parent
             visible: !root.viewModel.expanded && root.viewModel.running
-            progress: root.viewModel.progress
-            drifting: root.viewModel.drifting
+            viewModel: root.viewModel
             bottomInset: root.viewModel.outerPadding
             Accessible.role: Accessible.ProgressBar
             Accessible.name: qsTr("Session progress")

@@ -23,6 +23,11 @@ using namespace quillmark::test;
 
 namespace {
 
+QColor at(const QImage &image, QPointF point)
+{
+    return image.pixelColor(int(point.x() * image.devicePixelRatio()), int(point.y() * image.devicePixelRatio()));
+}
+
 struct QuickApplicationFirst
 {
     QuickApplicationFirst() { testsupport::testQuickApplication(); }
@@ -62,6 +67,17 @@ protected:
         return testsupport::renderWindow(*view);
     }
 
+    /** Whether some pixel of the clock, right of the notch, is drawn in `colour`. */
+    bool drawsClockIn(const QImage &image, const QColor &colour) const
+    {
+        const QRectF rect = island();
+        for (double x = rect.right() - viewModel->trailing(); x < rect.right(); x += 0.5)
+            for (double y = 4; y < 20; y += 0.5)
+                if (at(image, {x, y}) == colour)
+                    return true;
+        return false;
+    }
+
     /** The island's rectangle in the window. */
     QRectF island() const { return {viewModel->leadingOffset(), 0, viewModel->islandWidth(), viewModel->islandHeight()}; }
 
@@ -91,11 +107,6 @@ QStringList shownTexts(QQuickItem *root)
             texts.append(text.toString());
     }
     return texts;
-}
-
-QColor at(const QImage &image, QPointF point)
-{
-    return image.pixelColor(int(point.x() * image.devicePixelRatio()), int(point.y() * image.devicePixelRatio()));
 }
 
 // Pip's top face: the art's point (60, 37.6) of a Pip `size` tall whose frame ends at `right`.
@@ -135,12 +146,7 @@ TEST_F(FocusIslandViewTest, CollapsedSessionShowsTheClockAndTheRim)
     // The rim's inner line along the bottom: the first half of it green, the rest the track.
     EXPECT_EQ(at(image, {rect.left() + rect.width() * 0.3, 24.5}), Palette::accent);
     EXPECT_EQ(at(image, {rect.left() + rect.width() * 0.7, 24.5}), Palette::stroke);
-    // Some pixel of the clock is drawn in the primary text colour.
-    bool clockDrawn = false;
-    for (double x = rect.right() - viewModel->trailing(); x < rect.right() && !clockDrawn; x += 0.5)
-        for (double y = 4; y < 20 && !clockDrawn; y += 0.5)
-            clockDrawn = at(image, {x, y}) == Palette::textPrimary;
-    EXPECT_TRUE(clockDrawn);
+    EXPECT_TRUE(drawsClockIn(image, Palette::textPrimary));
 }
 
 // With a screen reader connected, the clock's seconds change no accessible text (each change is an
@@ -181,13 +187,17 @@ TEST_F(FocusIslandViewTest, TheClocksSecondsChangeNoAccessibleText)
     EXPECT_EQ(element->text(QAccessible::Description), QStringLiteral("3 minutes"));
 }
 
-TEST_F(FocusIslandViewTest, DriftTurnsPipRed)
+TEST_F(FocusIslandViewTest, DriftTurnsPipTheClockAndTheRimRed)
 {
     motion.setReduce(true);
     storeRunningSession(300, true);
-    storeActivity(chat, clock, std::nullopt);
-    clock += 60;
     model.refresh();
+    render();
+    // The drift comes while the island shows.
+    storeActivity(chat, clock, std::nullopt);
+    clock += 150;
+    model.refresh();
+    viewModel->advanceClock();
     const QImage image = render();
     ASSERT_TRUE(viewModel->drifting());
     const QRectF rect = island();
@@ -195,6 +205,9 @@ TEST_F(FocusIslandViewTest, DriftTurnsPipRed)
     // Pip keeps its place at the left; the tag follows it.
     const double pipRight = rect.left() + 16 + (size * 54 / 66 + 4);
     EXPECT_EQ(at(image, pipTop(pipRight, size, (24 - size) / 2)), Palette::drift);
+    // The rim's passed half along the bottom, as the clock, in the drift colour.
+    EXPECT_EQ(at(image, {rect.left() + rect.width() * 0.3, 24.5}), Palette::drift);
+    EXPECT_TRUE(drawsClockIn(image, Palette::driftText));
 }
 
 TEST_F(FocusIslandViewTest, ExpandedIslandShowsTheBannerAndTheUtilityBar)
