@@ -7,7 +7,7 @@ namespace quillmark {
 
 /** The running session's clock: an IslandClock that takes its text, colour and font from the view
     model in C++ (IslandViewModelFeed), as its text changes every second. */
-class IslandSessionClockItem : public IslandClockItem
+class IslandSessionClockItem : public quillmark::IslandClockItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(IslandSessionClock)

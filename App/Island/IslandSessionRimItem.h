@@ -8,7 +8,7 @@ namespace quillmark {
 /** The collapsed island's rim for the running session: an IslandRimProgress that takes the
     progress and the drift from the view model in C++ (IslandViewModelFeed), as the progress
     changes every second. */
-class IslandSessionRimItem : public IslandRimProgressItem
+class IslandSessionRimItem : public quillmark::IslandRimProgressItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(IslandSessionRim)
