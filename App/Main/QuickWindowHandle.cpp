@@ -1,15 +1,12 @@
 #include "App/Main/QuickWindowHandle.h"
 
+#include "App/Main/MallocArenas.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QThreadPool>
 #include <QTimer>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace quillmark {
 
@@ -18,7 +15,7 @@ namespace {
 /** Returns what a closed window's view held: the engine's compiled types that no window uses any
     more, and the heap pages freed. glibc keeps freed memory inside its heap for reuse, so without
     this a closed window's 10-15 MiB stayed resident. Once the window's deferred deletions have
-    run; the trim off the UI thread, since it walks the whole heap. */
+    run. */
 void giveFreedMemoryBack(QPointer<QQmlEngine> engine)
 {
     static bool pending = false;
@@ -31,9 +28,7 @@ void giveFreedMemoryBack(QPointer<QQmlEngine> engine)
             engine->collectGarbage();
             engine->trimComponentCache();
         }
-#if defined(__GLIBC__)
-        QThreadPool::globalInstance()->start([] { malloc_trim(0); });
-#endif
+        releaseFreedHeap();
     });
 }
 
