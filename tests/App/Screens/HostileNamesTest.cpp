@@ -46,7 +46,7 @@ void collectTexts(QQuickItem *item, QList<QQuickItem *> &texts)
 void collectToolTips(QQuickItem *item, QList<QObject *> &toolTips)
 {
     for (QObject *child : item->children()) {
-        if (child->inherits("quillmark::LazyToolTip"))
+        if (child->inherits("quillmark::PlainToolTip"))
             toolTips.append(child);
     }
     for (QQuickItem *child : item->childItems())

@@ -1,4 +1,4 @@
-// PlainToolTip: a popup exists only while its item wants it, and shows as the eager one did.
+// PlainToolTip: a popup exists only while its item wants it, and shows as an eager one would.
 #include "tests/App/Support/TestQuick.h"
 #include "tests/Support/QtPrinters.h"
 

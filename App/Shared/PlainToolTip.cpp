@@ -1,8 +1,9 @@
-#include "App/Shared/LazyToolTip.h"
+#include "App/Shared/PlainToolTip.h"
 
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 
 #include <utility>
@@ -11,16 +12,29 @@ namespace quillmark {
 
 namespace {
 Q_LOGGING_CATEGORY(lcToolTip, "quillmark.views")
+
+/** The popup's component, one per engine rather than one per tooltip. */
+QQmlComponent *popupComponent(QQmlEngine &engine)
+{
+    const QString name = QStringLiteral("plainToolTipPopup");
+    if (auto *component = engine.findChild<QQmlComponent *>(name, Qt::FindDirectChildrenOnly))
+        return component;
+    auto *component = new QQmlComponent(&engine, &engine);
+    component->setObjectName(name);
+    component->setData("import Quillmark\nPlainToolTipPopup {}\n", QUrl());
+    return component;
 }
 
-LazyToolTip::LazyToolTip(QObject *parent)
+} // namespace
+
+PlainToolTip::PlainToolTip(QObject *parent)
     : QObject(parent)
 {
 }
 
-LazyToolTip::~LazyToolTip() = default; // a built tooltip is a child and goes with it
+PlainToolTip::~PlainToolTip() = default; // a built tooltip is a child and goes with it
 
-void LazyToolTip::setVisible(bool visible)
+void PlainToolTip::setVisible(bool visible)
 {
     if (visible == m_visible)
         return;
@@ -32,7 +46,7 @@ void LazyToolTip::setVisible(bool visible)
     Q_EMIT visibleChanged();
 }
 
-void LazyToolTip::setText(const QString &text)
+void PlainToolTip::setText(const QString &text)
 {
     if (text == m_text)
         return;
@@ -42,31 +56,24 @@ void LazyToolTip::setText(const QString &text)
     Q_EMIT textChanged();
 }
 
-void LazyToolTip::setPopup(QQmlComponent *popup)
-{
-    if (popup == m_popup)
-        return;
-    m_popup = popup;
-    Q_EMIT popupChanged();
-}
-
-void LazyToolTip::componentComplete()
+void PlainToolTip::componentComplete()
 {
     m_complete = true;
     if (m_visible)
         build();
 }
 
-void LazyToolTip::build()
+void PlainToolTip::build()
 {
-    if (!m_complete || m_toolTip || !m_popup)
+    QQmlContext *context = qmlContext(this);
+    if (!m_complete || m_toolTip || !context)
         return;
+    QQmlComponent *popup = popupComponent(*context->engine());
     auto *item = qobject_cast<QQuickItem *>(parent());
-    QObject *toolTip = m_popup->createWithInitialProperties(
-        {{QStringLiteral("parent"), QVariant::fromValue(item)}, {QStringLiteral("text"), m_text}},
-        m_popup->creationContext());
+    QObject *toolTip = popup->createWithInitialProperties(
+        {{QStringLiteral("parent"), QVariant::fromValue(item)}, {QStringLiteral("text"), m_text}}, context);
     if (!toolTip) {
-        qCWarning(lcToolTip) << "a tooltip could not be built:" << m_popup->errorString();
+        qCWarning(lcToolTip) << "a tooltip could not be built:" << popup->errorString();
         return;
     }
     toolTip->setParent(this);
@@ -76,7 +83,7 @@ void LazyToolTip::build()
     Q_EMIT toolTipChanged();
 }
 
-void LazyToolTip::release()
+void PlainToolTip::release()
 {
     QObject *toolTip = std::exchange(m_toolTip, nullptr);
     if (!toolTip)

@@ -6,19 +6,16 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-class QQmlComponent;
-
 namespace quillmark {
 
 /**
- * A tooltip built only while it is wanted (the root of PlainToolTip). Declared inside the item it
- * explains, with `visible` bound to that item's hover, it builds `popup` over that item when
- * `visible` turns true and destroys it once it is hidden again, so every row and icon of a long
- * list costs one small object instead of a popup with its item, label and background. The built
- * tooltip (`toolTip`, null while none is wanted) is given the text and shown by this object; it
- * keeps its own delay.
+ * The one tooltip of every window: declare it inside the item it explains and bind `visible` to
+ * that item's hover. It builds a PlainToolTipPopup over that item when `visible` turns true and
+ * destroys it once hidden again, so every row and icon of a long list costs one small object
+ * instead of a popup with its item, label and background. The built popup (`toolTip`, null while
+ * none is wanted) is given the text and shown by this object; it keeps its own delay.
  */
-class LazyToolTip : public QObject, public QQmlParserStatus
+class PlainToolTip : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -26,19 +23,16 @@ class LazyToolTip : public QObject, public QQmlParserStatus
 
     Q_PROPERTY(bool visible READ isVisible WRITE setVisible NOTIFY visibleChanged FINAL)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged FINAL)
-    Q_PROPERTY(QQmlComponent *popup READ popup WRITE setPopup NOTIFY popupChanged FINAL)
     Q_PROPERTY(QObject *toolTip READ toolTip NOTIFY toolTipChanged FINAL)
 
 public:
-    explicit LazyToolTip(QObject *parent = nullptr);
-    ~LazyToolTip() override;
+    explicit PlainToolTip(QObject *parent = nullptr);
+    ~PlainToolTip() override;
 
     [[nodiscard]] bool isVisible() const { return m_visible; }
     void setVisible(bool visible);
     [[nodiscard]] QString text() const { return m_text; }
     void setText(const QString &text);
-    [[nodiscard]] QQmlComponent *popup() const { return m_popup; }
-    void setPopup(QQmlComponent *popup);
     [[nodiscard]] QObject *toolTip() const { return m_toolTip; }
 
     void classBegin() override {}
@@ -47,14 +41,12 @@ public:
 Q_SIGNALS:
     void visibleChanged();
     void textChanged();
-    void popupChanged();
     void toolTipChanged();
 
 private:
     void build();
     void release();
 
-    QPointer<QQmlComponent> m_popup;
     QPointer<QObject> m_toolTip;
     QString m_text;
     bool m_visible = false;
