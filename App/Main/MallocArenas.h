@@ -10,4 +10,12 @@ namespace quillmark {
  */
 void limitMallocArenas();
 
+/**
+ * Gives the heap pages that freed memory leaves whole back to the system, for after a window
+ * went. Call on the thread that freed the most (the UI thread): glibc's per-thread cache keeps
+ * freed small blocks outside the heap's free lists, each pinning the page around it, so that
+ * cache is emptied first. The walk of the heap runs on Qt's thread pool; returns at once.
+ */
+void releaseFreedHeap();
+
 } // namespace quillmark

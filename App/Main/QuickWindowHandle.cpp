@@ -1,15 +1,12 @@
 #include "App/Main/QuickWindowHandle.h"
 
+#include "App/Main/MallocArenas.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QThreadPool>
 #include <QTimer>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace quillmark {
 
@@ -18,7 +15,8 @@ namespace {
 /** Returns what a closed window's view held: the engine's compiled types that no window uses any
     more, and the heap pages freed. glibc keeps freed memory inside its heap for reuse, so without
     this a closed window's 10-15 MiB stayed resident. Once the window's deferred deletions have
-    run; the trim off the UI thread, since it walks the whole heap. */
+    run; each step in a turn of the event loop of its own, since the collections and the trim
+    took 10 to 20 ms together. */
 void giveFreedMemoryBack(QPointer<QQmlEngine> engine)
 {
     static bool pending = false;
@@ -27,13 +25,19 @@ void giveFreedMemoryBack(QPointer<QQmlEngine> engine)
     pending = true;
     QTimer::singleShot(1000, QCoreApplication::instance(), [engine] {
         pending = false;
-        if (engine) {
-            engine->collectGarbage();
-            engine->trimComponentCache();
+        if (!engine) {
+            releaseFreedHeap();
+            return;
         }
-#if defined(__GLIBC__)
-        QThreadPool::globalInstance()->start([] { malloc_trim(0); });
-#endif
+        engine->collectGarbage();
+        QTimer::singleShot(0, engine, [engine] {
+            engine->trimComponentCache();
+            QTimer::singleShot(0, engine, [engine] {
+                // the script objects that only the trimmed types still held
+                engine->collectGarbage();
+                releaseFreedHeap();
+            });
+        });
     });
 }
 

@@ -124,7 +124,7 @@ bool isPublicAddress(const QHostAddress &address)
     return std::none_of(localV6.begin(), localV6.end(), [&](const auto &net) { return address.isInSubnet(net); });
 }
 
-NetworkAccessTransport::NetworkAccessTransport(QSslConfiguration ssl, TransferTimeouts timeouts)
+NetworkAccessTransport::NetworkAccessTransport(std::optional<QSslConfiguration> ssl, TransferTimeouts timeouts)
     : m_ssl(std::move(ssl))
     , m_timeouts(timeouts)
 {
@@ -156,7 +156,9 @@ void NetworkAccessTransport::get(const HttpsRequest &request, QObject *context, 
 
 void NetworkAccessTransport::send(const HttpsRequest &request, const Done &finish)
 {
-    QNetworkReply *reply = m_manager.get(networkRequest(request, m_ssl, m_timeouts.idleMs));
+    if (!m_ssl)
+        m_ssl = QSslConfiguration::defaultConfiguration();
+    QNetworkReply *reply = m_manager.get(networkRequest(request, *m_ssl, m_timeouts.idleMs));
     // A body of the limit is refused anyway: never buffer more than that.
     reply->setReadBufferSize(request.bodyLimitBytes);
     const qint64 limit = request.bodyLimitBytes;

@@ -6,6 +6,8 @@
 #include <QNetworkAccessManager>
 #include <QSslConfiguration>
 
+#include <optional>
+
 namespace quillmark {
 
 struct TransferTimeouts {
@@ -29,9 +31,10 @@ struct TransferTimeouts {
 class NetworkAccessTransport : public HttpsTransport
 {
 public:
-    /** ssl: the TLS settings (the system's by default; tests pass one that trusts their own
-        certificate). */
-    explicit NetworkAccessTransport(QSslConfiguration ssl = QSslConfiguration::defaultConfiguration(),
+    /** ssl: the TLS settings; without them the system's, read at the first request (reading them
+        loads the TLS library, some 4 MiB, which a run without requests never needs). Tests pass
+        settings that trust their own certificate. */
+    explicit NetworkAccessTransport(std::optional<QSslConfiguration> ssl = std::nullopt,
                                     TransferTimeouts timeouts = TransferTimeouts());
 
     void get(const HttpsRequest &request, QObject *context, Done done) override;
@@ -41,7 +44,7 @@ private:
     void send(const HttpsRequest &request, const Done &finish);
 
     QNetworkAccessManager m_manager;
-    QSslConfiguration m_ssl;
+    std::optional<QSslConfiguration> m_ssl;
     TransferTimeouts m_timeouts;
 };
 

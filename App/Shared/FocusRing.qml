@@ -23,7 +23,8 @@ Loader {
     z: 1000
     active: shown
     // the ring reaches nothing outside itself (a loaded component cannot be bound on Qt 6.4):
-    // it is handed the radius
+    // it is handed the radius once loaded, not through a Binding object that every control kept
+    onLoaded: item.radius = Qt.binding(() => root.radius)
     sourceComponent: Item {
         id: ring
         property real radius
@@ -50,10 +51,5 @@ Loader {
             border.width: Theme.focusHaloWidth
             border.color: Theme.focusHalo
         }
-    }
-    Binding {
-        target: root.item
-        property: "radius"
-        value: root.radius
     }
 }

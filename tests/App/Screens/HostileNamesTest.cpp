@@ -41,11 +41,12 @@ void collectTexts(QQuickItem *item, QList<QQuickItem *> &texts)
         collectTexts(child, texts);
 }
 
-/** The tooltips declared anywhere under the item, shown or not. */
+/** The tooltips declared anywhere under the item, shown or not (each builds its popup only while
+    it is shown). */
 void collectToolTips(QQuickItem *item, QList<QObject *> &toolTips)
 {
     for (QObject *child : item->children()) {
-        if (child->inherits("QQuickToolTip"))
+        if (child->inherits("quillmark::PlainToolTip"))
             toolTips.append(child);
     }
     for (QQuickItem *child : item->childItems())
@@ -209,12 +210,18 @@ TEST_F(HostileNamesTest, EveryWindowShowsOutsideNamesAsOneLineOfLiteralTextAndFe
         QList<QObject *> toolTips;
         collectToolTips(window.contentItem(), toolTips);
         for (QObject *toolTip : std::as_const(toolTips)) {
-            auto *content = toolTip->property("contentItem").value<QQuickItem *>();
             QString tip = toolTip->property("text").toString();
-            if (!content || !tip.contains(u"<b>"_qs))
+            if (!tip.contains(u"<b>"_qs))
                 continue;
             SCOPED_TRACE(tip.left(100).toStdString());
+            toolTip->setProperty("visible", true);
+            const auto *built = toolTip->property("toolTip").value<QObject *>();
+            ASSERT_TRUE(built);
+            auto *content = built->property("contentItem").value<QQuickItem *>();
+            ASSERT_TRUE(content);
             EXPECT_EQ(content->property("textFormat").toInt(), plainText);
+            EXPECT_EQ(content->property("text").toString(), tip);
+            toolTip->setProperty("visible", false);
             // its lines are ours; the names in them are one line each
             EXPECT_FALSE(holdsDisguise(tip.replace(u'\n', u' ')));
         }

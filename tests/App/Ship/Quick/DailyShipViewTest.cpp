@@ -246,7 +246,11 @@ TEST_F(DailyShipViewTest, TheShippedTooltipGivesWayToTheListItOpens)
     ASSERT_TRUE(tip);
     item("shipped")->setProperty("hoverEnabled", true); // as on a desktop with a pointer; offscreen has none
     QTest::mouseMove(window, centreOf("shipped"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tip->property("opened").toBool(); }));
+    const auto opened = [&] {
+        const auto *built = tip->property("toolTip").value<QObject *>(); // built only while hovered
+        return built && built->property("opened").toBool();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(opened));
 
     click(item("shipped")); // the pointer stays on the button
     ASSERT_TRUE(QTest::qWaitFor([&] { return popupOpen("dayListPopup"); }));

@@ -2,11 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import Quillmark
 
-// The one tooltip of every window: declare it inside the item it explains and bind `visible` to
-// that item's hover. Its text is shown as the literal characters (the attached ToolTip would render
-// a tag in an app's name as markup), never wider than a short paragraph and cut after a few lines,
-// dark like the windows it opens over. Every tooltip waits the same before it shows
-// (scripts/check-plain-text refuses a delay of its own), so none pops up as the pointer passes.
+// What a PlainToolTip shows over its item. Its text is shown as the literal characters (the
+// attached ToolTip would render a tag in an app's name as markup), never wider than a short
+// paragraph and cut after a few lines, dark like the windows it opens over. Every tooltip waits
+// the same before it shows (scripts/check-plain-text refuses a delay of its own), so none pops up
+// as the pointer passes.
 ToolTip {
     id: root
 
