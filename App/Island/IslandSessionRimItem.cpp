@@ -4,11 +4,11 @@ namespace quillmark {
 
 void IslandSessionRimItem::setViewModel(IslandViewModel *viewModel)
 {
-    const bool followed = m_feed.follow(*this, viewModel, {&IslandViewModel::progressChanged, &IslandViewModel::driftingChanged},
-                                        [this] {
-                                            setProgress(m_feed.viewModel()->progress());
-                                            setDrifting(m_feed.viewModel()->drifting());
-                                        });
+    const bool followed =
+        m_feed.follow(*this, viewModel, {&IslandViewModel::progressChanged, &IslandViewModel::driftingChanged}, [this] {
+            setProgress(m_feed.viewModel()->progress());
+            setDrifting(m_feed.viewModel()->drifting());
+        });
     if (followed)
         Q_EMIT viewModelChanged();
 }
