@@ -27,11 +27,20 @@ CommandLine CommandLine::parse(const QStringList &arguments)
 
 QString CommandLine::usage()
 {
-    return QCoreApplication::translate("CommandLine",
-                                       "Usage: quillmark [--dev]\n"
-                                       "  --dev       use the development database (quillmark-dev.sqlite)\n"
-                                       "  --version   print the version and exit\n"
-                                       "  -h, --help  print this help and exit\n");
+    return QCoreApplication::translate(
+        "CommandLine",
+        "Usage: quillmark [--dev]\n"
+        "Plan focus sessions and see where your time goes.\n"
+        "\n"
+        "  --dev       use the development database (quillmark-dev.sqlite)\n"
+        "  --version   print the version and exit\n"
+        "  -h, --help  print this help and exit\n"
+        "\n"
+        "Started while Quillmark runs, it opens the running copy's island and exits.\n"
+        "Data:     $XDG_DATA_HOME/Quillmark/quillmark.sqlite (~/.local/share/Quillmark/)\n"
+        "Settings: $XDG_CONFIG_HOME/Quillmark/Quillmark.ini (~/.config/Quillmark/)\n"
+        "Messages: standard error; QT_LOGGING_RULES=\"quillmark.*.debug=true\" shows them all.\n"
+        "Exit status: 0 done, 1 could not start, 2 bad command line. More in quillmark(1).\n");
 }
 
 } // namespace quillmark
