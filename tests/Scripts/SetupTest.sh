@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# scripts/setup on a provisioned machine (CI runs it before the tests): again, in either mode, it
-# must call neither apt-get nor sudo, so every name it lists is a real package that is installed.
-# With dpkg answering that nothing is installed, it must go to apt and fail when apt fails.
+# scripts/setup, with apt-get, apt and sudo replaced by stand-ins that record their calls and fail.
+#   provisioned: on a machine provisioned by setup (CI runs it before the tests), setup again, in
+#                either mode, calls neither apt-get nor sudo: every name it lists is a real package
+#                that is installed.
+#   missing:     with dpkg answering that nothing is installed, setup goes to apt and fails when
+#                apt fails.
 set -euo pipefail
-setup=$1
+case=$1
+setup=$2
 fake=$(mktemp -d)
 trap 'rm -rf "$fake"' EXIT
 for tool in apt-get apt sudo; do
@@ -11,24 +15,33 @@ for tool in apt-get apt sudo; do
     chmod +x "$fake/$tool"
 done
 
-for mode in "" --program; do
-    if ! PATH="$fake:$PATH" "$setup" $mode; then
-        echo "FAIL: scripts/setup $mode failed on a provisioned machine" >&2
+case $case in
+provisioned)
+    for mode in "" --program; do
+        if ! PATH="$fake:$PATH" "$setup" $mode; then
+            echo "FAIL: scripts/setup $mode failed on a provisioned machine" >&2
+            exit 1
+        fi
+    done
+    if [ -s "$fake/calls" ]; then
+        echo "FAIL: scripts/setup went to apt on a provisioned machine:" >&2
+        cat "$fake/calls" >&2
         exit 1
     fi
-done
-if [ -s "$fake/calls" ]; then
-    echo "FAIL: scripts/setup went to apt on a provisioned machine:" >&2
-    cat "$fake/calls" >&2
-    exit 1
-fi
-
-mkdir "$fake/empty"
-printf '#!/bin/sh\nexit 0\n' >"$fake/empty/dpkg-query"
-chmod +x "$fake/empty/dpkg-query"
-if PATH="$fake/empty:$fake:$PATH" "$setup" --program 2>/dev/null; then
-    echo "FAIL: scripts/setup succeeded although apt failed" >&2
-    exit 1
-fi
-grep -q "apt-get" "$fake/calls" || { echo "FAIL: nothing installed, yet no apt-get" >&2; exit 1; }
+    ;;
+missing)
+    mkdir "$fake/empty"
+    printf '#!/bin/sh\nexit 0\n' >"$fake/empty/dpkg-query"
+    chmod +x "$fake/empty/dpkg-query"
+    if PATH="$fake/empty:$fake:$PATH" "$setup" --program 2>/dev/null; then
+        echo "FAIL: scripts/setup succeeded although apt failed" >&2
+        exit 1
+    fi
+    grep -q "apt-get" "$fake/calls" || { echo "FAIL: nothing installed, yet no apt-get" >&2; exit 1; }
+    ;;
+*)
+    echo "usage: $0 provisioned|missing <scripts/setup>" >&2
+    exit 2
+    ;;
+esac
 echo "PASS"
