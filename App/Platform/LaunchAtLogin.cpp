@@ -15,6 +15,12 @@ namespace quillmark {
 
 namespace {
 
+/** text as a desktop-file string value; the caller keeps line breaks out. */
+QString stringValue(QString text)
+{
+    return text.replace(u'\\', QStringLiteral("\\\\"));
+}
+
 /** The Exec value that runs program with no arguments: quoted as an Exec argument, then escaped
     as a desktop-file string. */
 QString execValue(const QString &program)
@@ -26,7 +32,7 @@ QString execValue(const QString &program)
         quoted.append(c);
     }
     quoted = u'"' + quoted.replace(u'%', QStringLiteral("%%")) + u'"';
-    return quoted.replace(u'\\', QStringLiteral("\\\\"));
+    return stringValue(quoted);
 }
 
 void logError(const QString &reason)
@@ -67,8 +73,9 @@ void LaunchAtLogin::setLaunchAtLogin(bool on)
             logError(QStringLiteral("the program path cannot be written to an autostart entry"));
             return;
         }
+        // TryExec: once the program is removed, the session skips the entry instead of failing at login
         write("[Desktop Entry]\nType=Application\nName=Quillmark\nExec=" + execValue(m_program).toUtf8()
-              + "\nX-GNOME-Autostart-enabled=true\n");
+              + "\nTryExec=" + stringValue(m_program).toUtf8() + "\nX-GNOME-Autostart-enabled=true\n");
         return;
     }
     if (systemEntryExists()) {

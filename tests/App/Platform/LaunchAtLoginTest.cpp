@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace quillmark;
 
 namespace {
@@ -55,6 +57,12 @@ TEST_F(LaunchAtLoginTest, AnEntryInTheUsersFolderStartsTheProgram)
         DesktopEntry::parse("quillmark", userDir() + "/quillmark.desktop", userEntry(), {});
     ASSERT_TRUE(entry);
     EXPECT_EQ(DesktopExec::arguments(entry->exec, entry->name, entry->filePath), QStringList{program});
+    // TryExec names the same program, so a removed one is not started at login
+    const QList<QByteArray> lines = userEntry().split('\n');
+    const auto tryExec = std::find_if(lines.begin(), lines.end(),
+                                      [](const QByteArray &line) { return line.startsWith("TryExec="); });
+    ASSERT_NE(tryExec, lines.end());
+    EXPECT_EQ(QString::fromUtf8(tryExec->mid(8)).replace("\\\\", "\\"), program);
 
     login.setLaunchAtLogin(false);
     EXPECT_FALSE(login.isEnabled());
