@@ -2,9 +2,9 @@
 
 #include "FocusKit/Storage/ActivityIntervalMapping.h"
 #include "FocusKit/Storage/DatabaseQueue.h"
+#include "tests/App/Support/Waits.h"
 
 #include <QFile>
-#include <QTest>
 
 #include <string>
 #include <vector>
@@ -51,9 +51,9 @@ public:
     }
 
     /** Waits until the newest interval is open and reads `expected`. */
-    [[nodiscard]] bool waitForOpen(const std::string &expected, int timeoutMs) const
+    [[nodiscard]] bool waitForOpen(const std::string &expected, int timeoutMs = generousWaitMs) const
     {
-        return QTest::qWaitFor(
+        return waitFor(
             [&] {
                 const auto intervals = all();
                 return !intervals.empty() && !intervals.back().endedAt && describe(intervals.back()) == expected;
