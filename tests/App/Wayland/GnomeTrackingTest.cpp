@@ -63,9 +63,12 @@ protected:
     std::vector<std::string> described() const { return recorded().described(); }
     bool waitForOpen(const std::string &expected) const { return recorded().waitForOpen(expected); }
 
+    /** Focuses the window of pid and waits until the change is recorded; the interval it opened
+        may have ended already (a short idle threshold passes while a loaded machine runs the test). */
     bool focusAndWait(qint64 pid, const std::string &expected)
     {
-        return m_session.focusProcess(pid) && waitForOpen(expected);
+        const std::size_t from = recorded().nextChange();
+        return m_session.focusProcess(pid) && recorded().waitForRecorded(expected, from);
     }
 
     GnomeSession m_session;

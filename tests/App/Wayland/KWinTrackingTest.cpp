@@ -115,7 +115,8 @@ TEST_F(KWinTrackingTest, IdleAfterTheThresholdAndActiveAgainOnAKey)
     ChildProcess driver;
     ASSERT_TRUE(startDriver(driver, {QStringLiteral("--idle-threshold"), QString::number(thresholdSeconds),
                                      QStringLiteral("--idle-poll"), QStringLiteral("0.2")}));
-    ASSERT_TRUE(m_recorded.waitForOpen("active org.example.QtWriter Qt Writer"))
+    // the first interval may already have ended in idleness when a loaded machine lets the test read it
+    ASSERT_TRUE(m_recorded.waitForRecorded("active org.example.QtWriter Qt Writer", 0))
         << ::testing::PrintToString(m_recorded.described());
 
     ASSERT_TRUE(m_recorded.waitForOpen("idle")) << ::testing::PrintToString(m_recorded.described());
