@@ -4,6 +4,7 @@
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/TestBus.h"
 #include "tests/App/Support/TestDisplay.h"
+#include "tests/App/Support/Waits.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -41,7 +42,7 @@ public:
         if (!m_launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {QStringLiteral("--launch-immediately")},
                               environment()))
             return fail(m_launcher.errorString());
-        if (!m_bus.waitForService(QStringLiteral("org.a11y.Bus")))
+        if (!m_bus.waitForService(QStringLiteral("org.a11y.Bus"), testsupport::programStartMs))
             return fail(QStringLiteral("the accessibility bus launcher did not come up"));
         m_accessibility = std::make_unique<AccessibilityBus>(sessionBus());
         return true;
@@ -162,6 +163,7 @@ public:
     }
 
     [[nodiscard]] qint64 pid() const { return m_process.pid(); }
+    [[nodiscard]] bool isRunning() const { return m_process.isRunning(); }
     [[nodiscard]] QString errorString() const { return m_process.errorString(); }
     void stop() { m_process.stop(); }
 
