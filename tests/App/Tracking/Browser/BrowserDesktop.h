@@ -144,6 +144,7 @@ public:
                                                                                : QStringLiteral("firefox-profile"));
         QStringList arguments;
         QString program;
+        QProcessEnvironment browserEnvironment = environment;
         if (family == Family::chromium) {
             program = QStringLiteral("/usr/bin/chromium");
             // the sandbox needs user namespaces a CI container may not have, and root never has it.
@@ -158,8 +159,12 @@ public:
             if (!writeFirefoxProfile(profile))
                 return false;
             arguments = {"--no-remote", "--new-instance", "--profile", profile};
+            // Firefox asks the accessibility bus whether it is on once, as it starts, and gives
+            // the answer one second; on a loaded machine it comes later and Firefox never builds
+            // its tree. The bus is on (the test's consent turned it on): the variable tells it so.
+            browserEnvironment.insert(QStringLiteral("GNOME_ACCESSIBILITY"), QStringLiteral("1"));
         }
-        return m_process.start(program, arguments + urls, environment);
+        return m_process.start(program, arguments + urls, browserEnvironment);
     }
 
     [[nodiscard]] qint64 pid() const { return m_process.pid(); }
