@@ -130,7 +130,7 @@ quillmark_add_test_folder(App/Shared/Quick LABEL ui LIBS QuillmarkQuickTestSuppo
 
 # Screens: the layout audit on small windows, the screenshot program rendering and auditing every
 # registered screen, and every window over hostile outside names (ui)
-quillmark_add_test_folder(App/Screens LABEL ui LIBS QuillmarkScreenAudits QuillmarkScreens QuillmarkQuickTestSupport)
+quillmark_add_test_folder(App/Screens LABEL ui TIMEOUT 600 LIBS QuillmarkScreenAudits QuillmarkScreens QuillmarkQuickTestSupport)
 target_compile_definitions(AppScreensTests PRIVATE QUILLMARK_SCREENS="$<TARGET_FILE:quillmark-screens>")
 add_dependencies(AppScreensTests quillmark-screens)
 

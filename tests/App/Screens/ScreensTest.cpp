@@ -11,17 +11,21 @@
 namespace {
 
 /** The screens are rendered in this many parts, one test each, so that no test renders them all:
-    that took minutes on a loaded machine. */
-constexpr int parts = 8;
-/** How long the program may take over one part at one ratio. */
-constexpr int partMs = 120000;
+    at a load of five times the cores, a screen at one ratio took up to 10 seconds. */
+constexpr int parts = 16;
 
-QString run(const QStringList &arguments, int *exitCode)
+/** How long the program may take to render `screens` screens at one ratio, or only to list them. */
+int renderBudgetMs(qsizetype screens)
+{
+    return int(30000 + 20000 * screens);
+}
+
+QString run(const QStringList &arguments, int timeoutMs, int *exitCode)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QStringLiteral(QUILLMARK_SCREENS), arguments);
-    process.waitForFinished(partMs);
+    process.waitForFinished(timeoutMs);
     *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -30,7 +34,7 @@ QString run(const QStringList &arguments, int *exitCode)
 QStringList screenNames()
 {
     int exitCode = 0;
-    const QStringList names = run({QStringLiteral("--list")}, &exitCode).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList names = run({QStringLiteral("--list")}, renderBudgetMs(0), &exitCode).split(u'\n', Qt::SkipEmptyParts);
     return exitCode == 0 ? names : QStringList();
 }
 
@@ -50,7 +54,7 @@ class ScreensTest : public ::testing::TestWithParam<int>
 
 } // namespace
 
-// Each part takes every parts-th screen, so that screens of one window (often registered
+// Part N takes every parts-th screen from the Nth on, so that screens of one window (often registered
 // together) spread over the parts and a new screen lands in one of them.
 TEST_P(ScreensTest, EveryScreenIsWrittenAtBothRatiosAndIsNotBlank)
 {
@@ -69,7 +73,7 @@ TEST_P(ScreensTest, EveryScreenIsWrittenAtBothRatiosAndIsNotBlank)
         int exitCode = 0;
         const QString printed = run(
             QStringList{QStringLiteral("--out"), out.path(), QStringLiteral("--ratio"), QString::fromLatin1(ratio)} + only,
-            &exitCode);
+            renderBudgetMs(names.size()), &exitCode);
         EXPECT_EQ(exitCode, 0) << "ratio " << ratio;
         // Each fault the layout and accessibility audits found, by screen (LayoutAllowList.cpp and
         // AccessibilityAllowList.cpp list the excused ones), each QML warning and each screen that
