@@ -95,7 +95,7 @@ add_dependencies(AppTrackingX11Tests quillmark-tracking-driver)
 # Tracking in Wayland sessions under headless compositors (wayland)
 add_subdirectory(App/Wayland)
 # Tracking: tabs of real Chromium and Firefox ESR (browser)
-quillmark_add_test_folder(App/Tracking/Browser LABEL browser LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
+quillmark_add_test_folder(App/Tracking/Browser LABEL browser TIMEOUT 600 LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
 target_link_libraries(AppTrackingBrowserTests PRIVATE Qt6::Network) # the test's local web server
 
 # Shared: formatters, colours, fonts, website text, app catalog, website icons (unit)
@@ -130,7 +130,7 @@ quillmark_add_test_folder(App/Shared/Quick LABEL ui LIBS QuillmarkQuickTestSuppo
 
 # Screens: the layout audit on small windows, the screenshot program rendering and auditing every
 # registered screen, and every window over hostile outside names (ui)
-quillmark_add_test_folder(App/Screens LABEL ui LIBS QuillmarkScreenAudits QuillmarkScreens QuillmarkQuickTestSupport)
+quillmark_add_test_folder(App/Screens LABEL ui TIMEOUT 600 LIBS QuillmarkScreenAudits QuillmarkScreens QuillmarkQuickTestSupport)
 target_compile_definitions(AppScreensTests PRIVATE QUILLMARK_SCREENS="$<TARGET_FILE:quillmark-screens>")
 add_dependencies(AppScreensTests quillmark-screens)
 

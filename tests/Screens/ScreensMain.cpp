@@ -1,5 +1,5 @@
-// quillmark-screens --out <folder> [--ratio 1|2] [--only <name>] [--list]
-// Renders every registered screen offscreen with the software renderer and a pinned font over a
+// quillmark-screens --out <folder> [--ratio 1|2] [--only <name>]... [--list]
+// Renders every registered screen (or those that --only names) offscreen with the software renderer and a pinned font over a
 // freshly generated demo database, then every hostile screen over the hostile history, and saves
 // <name>.png (<name>@2x.png at ratio 2) in the folder.
 // Each rendered window's layout is audited: every fault that the allow-list does not excuse is
@@ -45,7 +45,7 @@ namespace {
 struct Options {
     QString out;
     QByteArray ratio = "1";
-    QString only;
+    QStringList only;
     bool list = false;
 };
 
@@ -60,7 +60,7 @@ std::optional<Options> parse(int argc, char *argv[])
         else if (argument == "--ratio" && hasValue && (QByteArray(argv[i + 1]) == "1" || QByteArray(argv[i + 1]) == "2"))
             options.ratio = argv[++i];
         else if (argument == "--only" && hasValue)
-            options.only = QString::fromLocal8Bit(argv[++i]);
+            options.only.append(QString::fromLocal8Bit(argv[++i]));
         else if (argument == "--list")
             options.list = true;
         else
@@ -151,7 +151,7 @@ int renderAll(const std::vector<screens::Screen> &all, screens::ScreenContext &c
 {
     int failures = 0;
     for (const screens::Screen &screen : all) {
-        if (!options.only.isEmpty() && options.only != QLatin1String(screen.name))
+        if (!options.only.isEmpty() && !options.only.contains(QLatin1String(screen.name)))
             continue;
         if (!render(screen, context, options))
             ++failures;
@@ -173,7 +173,7 @@ int main(int argc, char *argv[])
 {
     const std::optional<Options> options = parse(argc, argv);
     if (!options) {
-        std::fputs("usage: quillmark-screens --out <folder> [--ratio 1|2] [--only <name>] [--list]\n", stderr);
+        std::fputs("usage: quillmark-screens --out <folder> [--ratio 1|2] [--only <name>]... [--list]\n", stderr);
         return 2;
     }
     if (options->list) {

@@ -10,14 +10,32 @@
 
 namespace {
 
-QString run(const QStringList &arguments, int *exitCode)
+/** The screens are rendered in this many parts, one test each, so that no test renders them all:
+    at a load of five times the cores, a screen at one ratio took up to 10 seconds. */
+constexpr int parts = 16;
+
+/** How long the program may take to render `screens` screens at one ratio, or only to list them. */
+int renderBudgetMs(qsizetype screens)
+{
+    return int(30000 + 20000 * screens);
+}
+
+QString run(const QStringList &arguments, int timeoutMs, int *exitCode)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QStringLiteral(QUILLMARK_SCREENS), arguments);
-    process.waitForFinished(280'000); // every screen, audited: minutes on a loaded machine
+    process.waitForFinished(timeoutMs);
     *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+/** Every screen's name, in the order they are rendered; empty when the program failed. */
+QStringList screenNames()
+{
+    int exitCode = 0;
+    const QStringList names = run({QStringLiteral("--list")}, renderBudgetMs(0), &exitCode).split(u'\n', Qt::SkipEmptyParts);
+    return exitCode == 0 ? names : QStringList();
 }
 
 /** More than a handful of colours: a blank or single-colour render is a failure to draw. */
@@ -30,19 +48,32 @@ int distinctColours(const QImage &image)
     return int(colours.size());
 }
 
+class ScreensTest : public ::testing::TestWithParam<int>
+{
+};
+
 } // namespace
 
-TEST(ScreensTest, EveryScreenIsWrittenAtBothRatiosAndIsNotBlank)
+// Part N takes every parts-th screen from the Nth on, so that screens of one window (often registered
+// together) spread over the parts and a new screen lands in one of them.
+TEST_P(ScreensTest, EveryScreenIsWrittenAtBothRatiosAndIsNotBlank)
 {
-    int exitCode = 0;
-    const QStringList names = run({QStringLiteral("--list")}, &exitCode).split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(exitCode, 0);
-    ASSERT_FALSE(names.isEmpty());
+    const QStringList all = screenNames();
+    ASSERT_FALSE(all.isEmpty());
+    QStringList names;
+    QStringList only;
+    for (qsizetype i = GetParam(); i < all.size(); i += parts) {
+        names << all[i];
+        only << QStringLiteral("--only") << all[i];
+    }
+    ASSERT_FALSE(names.isEmpty()) << "fewer screens than parts";
 
     QTemporaryDir out;
     for (const char *ratio : {"1", "2"}) {
-        const QString printed =
-            run({QStringLiteral("--out"), out.path(), QStringLiteral("--ratio"), QString::fromLatin1(ratio)}, &exitCode);
+        int exitCode = 0;
+        const QString printed = run(
+            QStringList{QStringLiteral("--out"), out.path(), QStringLiteral("--ratio"), QString::fromLatin1(ratio)} + only,
+            renderBudgetMs(names.size()), &exitCode);
         EXPECT_EQ(exitCode, 0) << "ratio " << ratio;
         // Each fault the layout and accessibility audits found, by screen (LayoutAllowList.cpp and
         // AccessibilityAllowList.cpp list the excused ones), each QML warning and each screen that
@@ -65,3 +96,5 @@ TEST(ScreensTest, EveryScreenIsWrittenAtBothRatiosAndIsNotBlank)
         EXPECT_EQ(twice.size(), once.size() * 2) << name.toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Part, ScreensTest, ::testing::Range(0, parts));

@@ -2,9 +2,9 @@
 
 #include "FocusKit/Storage/ActivityIntervalMapping.h"
 #include "FocusKit/Storage/DatabaseQueue.h"
+#include "tests/App/Support/Waits.h"
 
 #include <QFile>
-#include <QTest>
 
 #include <string>
 #include <vector>
@@ -51,12 +51,37 @@ public:
     }
 
     /** Waits until the newest interval is open and reads `expected`. */
-    [[nodiscard]] bool waitForOpen(const std::string &expected, int timeoutMs) const
+    [[nodiscard]] bool waitForOpen(const std::string &expected, int timeoutMs = generousWaitMs) const
     {
-        return QTest::qWaitFor(
+        return waitFor(
             [&] {
                 const auto intervals = all();
                 return !intervals.empty() && !intervals.back().endedAt && describe(intervals.back()) == expected;
+            },
+            timeoutMs);
+    }
+
+    /** Where the next change will be recorded: the position of the open interval, or past the
+        last one when none is open. */
+    [[nodiscard]] std::size_t nextChange() const
+    {
+        const auto intervals = all();
+        return intervals.empty() || intervals.back().endedAt ? intervals.size() : intervals.size() - 1;
+    }
+
+    /** Waits until an interval at position `from` or later reads `expected`, whether it is still
+        open or a later change already closed it: on a loaded machine a short state (the activity
+        before an idle threshold passes) may end before the test reads it. */
+    [[nodiscard]] bool waitForRecorded(const std::string &expected, std::size_t from, int timeoutMs = generousWaitMs) const
+    {
+        return waitFor(
+            [&] {
+                const auto intervals = all();
+                for (std::size_t i = from; i < intervals.size(); ++i) {
+                    if (describe(intervals[i]) == expected)
+                        return true;
+                }
+                return false;
             },
             timeoutMs);
     }

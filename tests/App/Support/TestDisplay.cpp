@@ -1,5 +1,7 @@
 #include "tests/App/Support/TestDisplay.h"
 
+#include "tests/App/Support/Waits.h"
+
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -11,8 +13,6 @@
 namespace quillmark::testsupport {
 
 namespace {
-
-constexpr int startTimeoutMs = 15000;
 
 // The window manager announces itself by setting _NET_SUPPORTING_WM_CHECK on the root window.
 bool hasWindowManager(xcb_connection_t *c, xcb_window_t root)
@@ -53,7 +53,7 @@ bool TestDisplay::start(WindowManager windowManager)
     if (!m_server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten",
                                                   "tcp", "-noreset"}))
         return fail(m_server.errorString());
-    const std::optional<QString> number = m_server.readLine(startTimeoutMs);
+    const std::optional<QString> number = m_server.readLine(programStartMs);
     if (!number || number->isEmpty())
         return fail(QStringLiteral("Xvfb did not report its display number"));
     m_displayName = u':' + *number;
@@ -89,7 +89,7 @@ bool TestDisplay::waitForWindowManager()
     xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     QElapsedTimer timer;
     timer.start();
-    auto inTime = [&] { return timer.elapsed() < startTimeoutMs && m_windowManager.isRunning(); };
+    auto inTime = [&] { return timer.elapsed() < programStartMs && m_windowManager.isRunning(); };
 
     bool ready = false;
     while (!(ready = hasWindowManager(c, screen->root)) && inTime())

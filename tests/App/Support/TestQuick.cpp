@@ -2,6 +2,7 @@
 
 #include "App/Shared/QmlEngineSetup.h"
 #include "tests/App/Support/QmlWarnings.h"
+#include "tests/App/Support/Waits.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -77,7 +78,7 @@ std::unique_ptr<QObject> createQml(const QString &source, const QVariantMap &ini
 QImage renderWindow(QQuickWindow &window)
 {
     window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, generousWaitMs));
     return window.grabWindow();
 }
 

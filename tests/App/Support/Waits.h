@@ -5,9 +5,15 @@
 
 namespace quillmark::testsupport {
 
-/** How long a test waits for what it needs. Generous, because CI runs on a loaded machine; a
-    condition that holds early costs nothing of it. */
+/** How long a test waits for one step of a program that runs: a reply, a window's answer to input,
+    a record written. Generous, because CI runs on a loaded machine; a condition that holds early
+    costs nothing of it. */
 inline constexpr int generousWaitMs = 20000;
+
+/** How long a test waits for a heavy program to start: a browser's first page, a compositor's
+    first frame, an app's first window. With twice as many busy processes as cores, such a start
+    takes over a minute. */
+inline constexpr int programStartMs = 150000;
 
 /** Processes events until `condition` holds, for at most `timeoutMs`; whether it held. */
 template<typename Condition>

@@ -32,7 +32,7 @@ protected:
         below.insert(QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION"), QStringLiteral("1"));
         ASSERT_TRUE(m_below.start(QStringLiteral(QUILLMARK_TEST_QT_WINDOW),
                                   {QStringLiteral("org.example.Below"), QStringLiteral("--maximized")}, below));
-        ASSERT_EQ(m_below.readLine(), QStringLiteral("shown"));
+        ASSERT_EQ(m_below.readLine(programStartMs), QStringLiteral("shown"));
         ASSERT_TRUE(m_session.focusProcess(m_below.pid()));
 
         // this process becomes an app of the session

@@ -2,6 +2,7 @@
 
 #include "App/Platform/GnomeShellExtension.h"
 #include "tests/App/Support/ScopedEnvironment.h"
+#include "tests/App/Support/Waits.h"
 
 #include <QDBusMessage>
 #include <QDir>
@@ -10,14 +11,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
-#include <QTest>
 
 namespace quillmark::testsupport {
 
 namespace {
 
-constexpr int startMs = 60000;
-constexpr int evalTimeoutMs = 10000;
 const QString controlUuid = QStringLiteral("quillmark-test-control@quillmark.app");
 
 bool writeText(const QString &path, const QByteArray &text)
@@ -68,7 +66,7 @@ bool GnomeSession::start(const Options &options)
     if (!m_accessibility.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {QStringLiteral("--launch-immediately")},
                                environment))
         return fail(m_accessibility.errorString());
-    if (!m_session.waitForService(QStringLiteral("org.a11y.Bus")))
+    if (!m_session.waitForService(QStringLiteral("org.a11y.Bus"), programStartMs))
         return fail(QStringLiteral("the accessibility bus launcher did not come up"));
 
     // The Shell's many warnings about services a test desktop lacks go to a log file.
@@ -82,7 +80,10 @@ bool GnomeSession::start(const Options &options)
         QFile file(log);
         return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll().right(4000)) : QString();
     };
-    if (!QTest::qWaitFor([this] { return eval(QStringLiteral("true")) == QStringLiteral("true"); }, startMs))
+    // a Shell that failed ends at once: no need to wait the whole budget for it
+    const bool answers = waitFor([this] { return !m_shell.isRunning() || eval(QStringLiteral("true")) == QStringLiteral("true"); },
+                                 programStartMs);
+    if (!answers || !m_shell.isRunning())
         return fail(QStringLiteral("GNOME Shell did not come up:\n") + shellLog());
 
     // GNOME starts in the overview; a virtual keyboard gives the seat the keyboard GTK waits for
@@ -108,7 +109,7 @@ std::optional<int> GnomeSession::installedShellMajorVersion()
 {
     QProcess shell;
     shell.start(QStringLiteral("gnome-shell"), {QStringLiteral("--version")});
-    if (!shell.waitForFinished(evalTimeoutMs))
+    if (!shell.waitForFinished(generousWaitMs))
         return std::nullopt;
     const QString version = QString::fromLocal8Bit(shell.readAllStandardOutput()).trimmed().section(u' ', -1);
     bool ok = false;
@@ -151,7 +152,7 @@ std::optional<QString> GnomeSession::eval(const QString &script)
     QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.gnome.Shell"), QStringLiteral("/org/gnome/Shell"),
                                                        QStringLiteral("org.gnome.Shell"), QStringLiteral("Eval"));
     call << script;
-    const QDBusMessage reply = sessionBus().call(call, QDBus::Block, evalTimeoutMs);
+    const QDBusMessage reply = sessionBus().call(call, QDBus::Block, generousWaitMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2 || !reply.arguments().at(0).toBool())
         return std::nullopt;
     return reply.arguments().at(1).toString();
@@ -162,7 +163,7 @@ bool GnomeSession::focusProcess(qint64 pid, int timeoutMs)
     const QString activate = QStringLiteral(
         "(() => { const w = global.display.list_all_windows().find(w => w.get_pid() === %1);"
         " if (!w) return false; imports.ui.main.activateWindow(w); return true; })()").arg(pid);
-    return QTest::qWaitFor([&] { return eval(activate) == QStringLiteral("true") && focusedPid() == pid; }, timeoutMs);
+    return waitFor([&] { return eval(activate) == QStringLiteral("true") && focusedPid() == pid; }, timeoutMs);
 }
 
 std::optional<qint64> GnomeSession::focusedPid()

@@ -2,6 +2,7 @@
 
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/TestBus.h"
+#include "tests/App/Support/Waits.h"
 
 #include <QDBusConnection>
 #include <QPoint>
@@ -52,9 +53,9 @@ public:
 
     /** Evaluates JavaScript in the Shell; its result as JSON text, or none when it threw. */
     std::optional<QString> eval(const QString &script);
-    /** Focuses the first window of process pid, waiting for it to exist; true once it has the
-        focus (within timeoutMs). */
-    bool focusProcess(qint64 pid, int timeoutMs = 15000);
+    /** Focuses the first window of process pid, waiting for it to exist (the program may have
+        only just started); true once it has the focus (within timeoutMs). */
+    bool focusProcess(qint64 pid, int timeoutMs = programStartMs);
     /** The pid of the window with the focus; none when no window has it. */
     std::optional<qint64> focusedPid();
     /** One key press and release of the session's virtual keyboard: input from the user. */

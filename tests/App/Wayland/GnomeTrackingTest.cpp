@@ -5,11 +5,11 @@
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/RecordedIntervals.h"
 #include "tests/App/Support/TestApplication.h"
+#include "tests/App/Support/Waits.h"
 #include "tests/App/Wayland/GnomeSession.h"
 
 #include <QDBusMessage>
 #include <QFile>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,6 @@ using namespace quillmark;
 using namespace quillmark::testsupport;
 
 namespace {
-
-constexpr int waitMs = 20000;
 
 // The real focus stack in a driver process inside a headless GNOME Shell session, beside real GTK
 // apps on Wayland, a Qt app and xterm on XWayland.
@@ -54,7 +52,7 @@ protected:
         environment.insert(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral(TEST_DATA_DIR ":/usr/share"));
         if (!m_driver.start(QStringLiteral(QUILLMARK_TRACKING_DRIVER), arguments, environment))
             return false;
-        return m_driver.readLine(waitMs) == QStringLiteral("tracking");
+        return m_driver.readLine(programStartMs) == QStringLiteral("tracking");
     }
 
     RecordedIntervals recorded() const
@@ -63,11 +61,14 @@ protected:
     }
     std::vector<ActivityInterval> intervals() const { return recorded().all(); }
     std::vector<std::string> described() const { return recorded().described(); }
-    bool waitForOpen(const std::string &expected) const { return recorded().waitForOpen(expected, waitMs); }
+    bool waitForOpen(const std::string &expected) const { return recorded().waitForOpen(expected); }
 
+    /** Focuses the window of pid and waits until the change is recorded; the interval it opened
+        may have ended already (a short idle threshold passes while a loaded machine runs the test). */
     bool focusAndWait(qint64 pid, const std::string &expected)
     {
-        return m_session.focusProcess(pid) && waitForOpen(expected);
+        const std::size_t from = recorded().nextChange();
+        return m_session.focusProcess(pid) && recorded().waitForRecorded(expected, from);
     }
 
     GnomeSession m_session;
@@ -120,9 +121,9 @@ TEST_F(GnomeTrackingTest, ShellExtensionNamesEveryWindowAndOnlyTheShellMayReport
     // The installer reads the version from the running Shell, and writes what that Shell loaded.
     std::optional<std::optional<int>> runningVersion;
     QObject context;
-    GnomeShellExtension::readRunningShellMajorVersion(m_session.sessionBus(), waitMs, &context,
+    GnomeShellExtension::readRunningShellMajorVersion(m_session.sessionBus(), generousWaitMs, &context,
                                                       [&](std::optional<int> major) { runningVersion = major; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return runningVersion.has_value(); }, waitMs * 2));
+    ASSERT_TRUE(waitFor([&] { return runningVersion.has_value(); }, generousWaitMs * 2));
     EXPECT_EQ(*runningVersion, GnomeSession::installedShellMajorVersion());
 
     // The extension answers the driver's request at once: xterm is in front (named by its entry, as
@@ -135,7 +136,7 @@ TEST_F(GnomeTrackingTest, ShellExtensionNamesEveryWindowAndOnlyTheShellMayReport
         QString::fromLatin1(ShellExtensionFrontmostAppMonitor::interfaceName), QStringLiteral("FocusChanged"));
     forged << QVariantMap{{QStringLiteral("appId"), QStringLiteral("org.example.Forged.desktop")},
                           {QStringLiteral("pid"), qint64(1)}};
-    const QDBusMessage refused = m_session.sessionBus().call(forged, QDBus::Block, waitMs);
+    const QDBusMessage refused = m_session.sessionBus().call(forged, QDBus::Block, generousWaitMs);
     EXPECT_EQ(refused.errorName(), QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"));
 
     ASSERT_TRUE(focusAndWait(xtermPid, "active debian-xterm XTerm")) << ::testing::PrintToString(described());

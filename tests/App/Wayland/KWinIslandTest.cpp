@@ -4,6 +4,7 @@
 #include "tests/App/Support/RestingRect.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestBus.h"
+#include "tests/App/Support/Waits.h"
 #include "tests/App/Wayland/KWinSession.h"
 #include "tests/App/Wayland/WaylandIsland.h"
 
@@ -11,7 +12,6 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTest>
 
 #include <memory>
 
@@ -19,8 +19,6 @@ using namespace quillmark;
 using namespace quillmark::testsupport;
 
 namespace {
-
-constexpr int waitMs = 5000;
 
 // The real island in a headless Plasma session: this process's QGuiApplication on XWayland (as
 // Quillmark's views run in a Wayland session), a native Wayland Qt app maximised beneath it, and
@@ -41,18 +39,18 @@ protected:
         environment.insert(QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION"), QStringLiteral("1"));
         ASSERT_TRUE(m_below.start(QStringLiteral(QUILLMARK_TEST_QT_WINDOW),
                                   {QStringLiteral("org.example.Below"), QStringLiteral("--maximized")}, environment));
-        ASSERT_EQ(m_below.readLine(), QStringLiteral("shown"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m_kwin.activateWindowOf(m_below.pid()); }, waitMs));
+        ASSERT_EQ(m_below.readLine(programStartMs), QStringLiteral("shown"));
+        ASSERT_TRUE(waitFor([&] { return m_kwin.activateWindowOf(m_below.pid()); }));
         ASSERT_TRUE(m_island->install());
     }
 
     void TearDown() override { m_island.reset(); }
 
-    /** Whether the app beneath reports a press at global within waitMs. */
+    /** Whether the app beneath reports a press at global. */
     bool belowPressedAt(QPoint global)
     {
         const QString expected = QStringLiteral("pressed %1 %2").arg(global.x()).arg(global.y());
-        while (const std::optional<QString> line = m_below.readLine(waitMs)) {
+        while (const std::optional<QString> line = m_below.readLine(generousWaitMs)) {
             if (*line == expected)
                 return true;
         }

@@ -4,13 +4,13 @@
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestBus.h"
+#include "tests/App/Support/Waits.h"
 #include "tests/App/Wayland/KWinSession.h"
 #include "tests/Support/QtPrinters.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusPendingCall>
 #include <QDBusReply>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -41,14 +41,14 @@ protected:
             environment.insert(it.key(), it.value());
         if (!app.start(program, arguments, environment, ChildProcess::Output::forward))
             return false;
-        return QTest::qWaitFor([&] { return m_kwin.activateWindowOf(app.pid()); }, 20000);
+        return waitFor([&] { return m_kwin.activateWindowOf(app.pid()); }, programStartMs);
     }
 
     /** Activates app's window and waits until the monitor names it. */
     std::optional<AppIdentity> bringForward(KWinScriptFrontmostAppMonitor &monitor, const ChildProcess &app)
     {
         EXPECT_TRUE(m_kwin.activateWindowOf(app.pid()));
-        const bool named = QTest::qWaitFor([&] { return monitor.current() && monitor.current()->pid == app.pid(); }, 10000);
+        const bool named = waitFor([&] { return monitor.current() && monitor.current()->pid == app.pid(); });
         EXPECT_TRUE(named) << "the monitor never named the activated window";
         return monitor.current();
     }
@@ -93,7 +93,7 @@ TEST_F(KWinScriptFrontmostAppMonitorTest, AnswersOnlyKWinAndUnloadsItsScript)
                          {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland")}}));
     QDBusConnection quillmark = m_bus.connection(QStringLiteral("quillmark"));
     auto monitor = std::make_unique<KWinScriptFrontmostAppMonitor>(quillmark, QStringList{applicationsDir});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return monitor->current().has_value(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return monitor->current().has_value(); }));
 
     QDBusConnection intruder = m_bus.connection(QStringLiteral("intruder"));
     QDBusMessage forged = QDBusMessage::createMethodCall(quillmark.baseService(), QStringLiteral("/app/quillmark/KWinFrontWindow"),
@@ -102,7 +102,7 @@ TEST_F(KWinScriptFrontmostAppMonitorTest, AnswersOnlyKWinAndUnloadsItsScript)
     forged.setArguments({QStringLiteral("org.example.Forged"), QStringLiteral("forged"), QStringLiteral("forged"),
                          QStringLiteral("4242"), QString()});
     QDBusPendingCall reply = intruder.asyncCall(forged);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reply.isFinished(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return reply.isFinished(); }));
     EXPECT_EQ(reply.error().type(), QDBusError::AccessDenied);
     EXPECT_EQ(monitor->current()->pid, qtApp.pid());
 
@@ -120,7 +120,7 @@ TEST_F(KWinScriptFrontmostAppMonitorTest, LoadsItsScriptIntoAKWinThatStartsAgain
     KWinScriptFrontmostAppMonitor monitor(m_bus.connection(QStringLiteral("quillmark")), {applicationsDir});
     ASSERT_TRUE(monitor.isAvailable());
     m_kwin.stop();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !monitor.isAvailable(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return !monitor.isAvailable(); }));
 
     ASSERT_TRUE(m_kwin.start(m_bus)) << m_kwin.errorString().toStdString();
     ChildProcess qtApp;

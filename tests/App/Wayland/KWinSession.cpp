@@ -1,6 +1,7 @@
 #include "tests/App/Wayland/KWinSession.h"
 
 #include "tests/App/Support/TestBus.h"
+#include "tests/App/Support/Waits.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTest>
 
 #include <sys/stat.h>
 
@@ -16,7 +16,6 @@ namespace quillmark::testsupport {
 
 namespace {
 
-constexpr int startTimeoutMs = 30000;
 const QString socketName = QStringLiteral("wayland-quillmark-test");
 
 /** Answers the scripts of runScript() when they are done. */
@@ -109,9 +108,9 @@ bool KWinSession::start(TestBus &sessionBus)
                        reporter},
                       environment, ChildProcess::Output::forward))
         return fail(m_kwin.errorString());
-    if (!sessionBus.waitForService(QStringLiteral("org.kde.KWin"), startTimeoutMs))
+    if (!sessionBus.waitForService(QStringLiteral("org.kde.KWin"), programStartMs))
         return fail(QStringLiteral("KWin did not come onto the session bus"));
-    if (!QTest::qWaitFor([&] { return QFile::exists(displayFile) || !m_kwin.isRunning(); }, startTimeoutMs)
+    if (!waitFor([&] { return QFile::exists(displayFile) || !m_kwin.isRunning(); }, programStartMs)
         || !m_kwin.isRunning())
         return fail(QStringLiteral("KWin did not start XWayland"));
     QFile display(displayFile);
@@ -127,7 +126,7 @@ bool KWinSession::start(TestBus &sessionBus)
     m_client.insert(QStringLiteral("DISPLAY"), displayName);
     m_client.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
     m_client.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("KDE"));
-    if (!m_input.start(QStringLiteral(QUILLMARK_TEST_KWIN_INPUT), {}, m_client) || m_input.readLine() != QStringLiteral("ready"))
+    if (!m_input.start(QStringLiteral(QUILLMARK_TEST_KWIN_INPUT), {}, m_client) || m_input.readLine(programStartMs) != QStringLiteral("ready"))
         return fail(QStringLiteral("KWin gave the test no input device"));
 
     m_environment.emplace();
@@ -168,7 +167,7 @@ std::optional<QString> KWinSession::runScript(const QString &source)
     auto call = [&](const QString &objectPath, const QString &interface, const QString &method, const QVariantList &arguments) {
         QDBusMessage message = QDBusMessage::createMethodCall(QStringLiteral("org.kde.KWin"), objectPath, interface, method);
         message.setArguments(arguments);
-        return bus.call(message, QDBus::Block, 5000);
+        return bus.call(message, QDBus::Block, generousWaitMs);
     };
     const QString scripting = QStringLiteral("org.kde.kwin.Scripting");
     const QDBusReply<int> id = written ? call(QStringLiteral("/Scripting"), scripting, QStringLiteral("loadScript"), {path, name})
@@ -179,7 +178,7 @@ std::optional<QString> KWinSession::runScript(const QString &source)
         for (const QString &scriptPath : {QStringLiteral("/Scripting/Script%1").arg(id.value()), QStringLiteral("/%1").arg(id.value())}) {
             if (call(scriptPath, QStringLiteral("org.kde.kwin.Script"), QStringLiteral("run"), {}).type()
                 == QDBusMessage::ReplyMessage) {
-                if (QTest::qWaitFor([&] { return done.lastDone == number; }, 10000))
+                if (waitFor([&] { return done.lastDone == number; }))
                     result = done.result;
                 break;
             }
@@ -193,7 +192,7 @@ std::optional<QString> KWinSession::runScript(const QString &source)
 
 bool KWinSession::input(const QString &command)
 {
-    return m_input.write(command + u'\n') && m_input.readLine() == QStringLiteral("done");
+    return m_input.write(command + u'\n') && m_input.readLine(generousWaitMs) == QStringLiteral("done");
 }
 
 bool KWinSession::pressKey(int code)

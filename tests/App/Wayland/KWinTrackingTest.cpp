@@ -4,17 +4,15 @@
 #include "tests/App/Support/TestBus.h"
 #include "tests/App/Wayland/KWinSession.h"
 #include "tests/App/Support/RecordedIntervals.h"
+#include "tests/App/Support/Waits.h"
 
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 using namespace quillmark::testsupport;
 
 namespace {
-
-constexpr int waitMs = 20000;
 
 // The real focus stack in a driver process, joined to a headless Plasma session (KWin with
 // XWayland), with private buses where python3-dbusmock plays logind. Apps are named from the
@@ -52,13 +50,13 @@ protected:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
         environment.insert(QStringLiteral("GDK_BACKEND"), QStringLiteral("wayland"));
         return app.start(program, arguments, environment, ChildProcess::Output::forward)
-            && QTest::qWaitFor([&] { return m_kwin.activateWindowOf(app.pid()); }, waitMs);
+            && waitFor([&] { return m_kwin.activateWindowOf(app.pid()); }, programStartMs);
     }
 
     bool startDriver(ChildProcess &driver, const QStringList &arguments = {})
     {
         return driver.start(QStringLiteral(QUILLMARK_TRACKING_DRIVER), arguments, environment())
-            && driver.readLine(waitMs) == QStringLiteral("tracking");
+            && driver.readLine(programStartMs) == QStringLiteral("tracking");
     }
 
     QTemporaryDir m_home;
@@ -79,7 +77,7 @@ TEST_F(KWinTrackingTest, NativeAndXWaylandWindowsAreRecordedByTheirApp)
     ASSERT_TRUE(open(xterm, QStringLiteral("xterm")));
     ChildProcess driver;
     ASSERT_TRUE(startDriver(driver));
-    ASSERT_TRUE(m_recorded.waitForOpen("active debian-xterm XTerm", waitMs)) << ::testing::PrintToString(m_recorded.described());
+    ASSERT_TRUE(m_recorded.waitForOpen("active debian-xterm XTerm")) << ::testing::PrintToString(m_recorded.described());
 
     struct Step {
         const ChildProcess &app;
@@ -92,7 +90,7 @@ TEST_F(KWinTrackingTest, NativeAndXWaylandWindowsAreRecordedByTheirApp)
     };
     for (const Step &step : steps) {
         ASSERT_TRUE(m_kwin.activateWindowOf(step.app.pid()));
-        ASSERT_TRUE(m_recorded.waitForOpen(step.expected, waitMs)) << ::testing::PrintToString(m_recorded.described());
+        ASSERT_TRUE(m_recorded.waitForOpen(step.expected)) << ::testing::PrintToString(m_recorded.described());
     }
 
     // SIGTERM, as at logout: the chain is closed, every switch one interval, no gap between them.
@@ -117,12 +115,13 @@ TEST_F(KWinTrackingTest, IdleAfterTheThresholdAndActiveAgainOnAKey)
     ChildProcess driver;
     ASSERT_TRUE(startDriver(driver, {QStringLiteral("--idle-threshold"), QString::number(thresholdSeconds),
                                      QStringLiteral("--idle-poll"), QStringLiteral("0.2")}));
-    ASSERT_TRUE(m_recorded.waitForOpen("active org.example.QtWriter Qt Writer", waitMs))
+    // the first interval may already have ended in idleness when a loaded machine lets the test read it
+    ASSERT_TRUE(m_recorded.waitForRecorded("active org.example.QtWriter Qt Writer", 0))
         << ::testing::PrintToString(m_recorded.described());
 
-    ASSERT_TRUE(m_recorded.waitForOpen("idle", waitMs)) << ::testing::PrintToString(m_recorded.described());
+    ASSERT_TRUE(m_recorded.waitForOpen("idle")) << ::testing::PrintToString(m_recorded.described());
     ASSERT_TRUE(m_kwin.pressKey());
-    ASSERT_TRUE(m_recorded.waitForOpen("active org.example.QtWriter Qt Writer", waitMs))
+    ASSERT_TRUE(m_recorded.waitForOpen("active org.example.QtWriter Qt Writer"))
         << ::testing::PrintToString(m_recorded.described());
 
     driver.stop();

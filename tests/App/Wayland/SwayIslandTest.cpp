@@ -22,7 +22,8 @@ using namespace quillmark::testsupport;
 
 namespace {
 
-constexpr int keysMs = 3000;
+/** How long keys that must not arrive are given to arrive all the same. */
+constexpr int strayKeysMs = 3000;
 
 /** The pid of the focused node in a sway tree; 0 when none is focused. */
 qint64 focusedPid(const QJsonObject &node)
@@ -59,8 +60,8 @@ protected:
     void TearDown() override { m_island.reset(); }
 
     /** Types "45" into the custom minutes field of the planner shown in `root`; whether the
-        planner got them within keysMs. */
-    bool typedIntoPlanner(QQuickItem *root, PlannerModel &planner)
+        planner got them within timeoutMs. */
+    bool typedIntoPlanner(QQuickItem *root, PlannerModel &planner, int timeoutMs)
     {
         planner.setCustomDuration(true);
         QQuickItem *input = root->findChild<QQuickItem *>(QStringLiteral("customMinutesField"));
@@ -73,9 +74,9 @@ protected:
         if (!runProgram(QStringLiteral("wtype"),
                         {QStringLiteral("-k"), QStringLiteral("Shift_L"), QStringLiteral("-s"), QStringLiteral("200"),
                          QStringLiteral("45")},
-                        10000, m_sway.clientEnvironment()))
+                        generousWaitMs, m_sway.clientEnvironment()))
             return false;
-        return waitFor([&] { return planner.customMinutes() == before + QStringLiteral("45"); }, keysMs);
+        return waitFor([&] { return planner.customMinutes() == before + QStringLiteral("45"); }, timeoutMs);
     }
 
     SwaySession m_sway;
@@ -93,7 +94,7 @@ TEST_F(SwayIslandTest, ThePlannerWindowTakesTheKeyboardTheIslandCannotHave)
     m_island->setExpanded(true);
     PlannerModel *inIsland = m_island->planner();
     ASSERT_TRUE(inIsland);
-    EXPECT_FALSE(typedIntoPlanner(m_island->host().view()->rootObject(), *inIsland));
+    EXPECT_FALSE(typedIntoPlanner(m_island->host().view()->rootObject(), *inIsland, strayKeysMs));
     m_island->setExpanded(false);
 
     const std::unique_ptr<QuickWindowHandle> window = m_island->openPlannerWindow();
@@ -105,5 +106,5 @@ TEST_F(SwayIslandTest, ThePlannerWindowTakesTheKeyboardTheIslandCannotHave)
     QQuickItem *page = window->window().contentItem();
     auto *planner = page->findChild<QQuickItem *>(QStringLiteral("planner"))->property("planner").value<PlannerModel *>();
     ASSERT_TRUE(planner);
-    EXPECT_TRUE(typedIntoPlanner(page, *planner)) << planner->customMinutes().toStdString();
+    EXPECT_TRUE(typedIntoPlanner(page, *planner, generousWaitMs)) << planner->customMinutes().toStdString();
 }

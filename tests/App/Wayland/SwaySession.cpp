@@ -1,10 +1,10 @@
 #include "tests/App/Wayland/SwaySession.h"
 
 #include "App/Platform/XcbConnection.h"
+#include "tests/App/Support/Waits.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTest>
 
 #include <unistd.h>
 
@@ -12,7 +12,6 @@ namespace quillmark::testsupport {
 
 namespace {
 
-constexpr int startTimeoutMs = 20000;
 // nobody and nogroup on Debian
 constexpr uid_t sessionUid = 65534;
 constexpr gid_t sessionGid = 65534;
@@ -68,7 +67,7 @@ bool SwaySession::start()
 
     // Sway's sockets appear in the runtime folder once it listens.
     const QDir runtime(m_runtime.path());
-    const bool listening = QTest::qWaitFor(
+    const bool listening = waitFor(
         [&] {
             const QStringList ipc = runtime.entryList({QStringLiteral("sway-ipc.*.sock")}, QDir::System);
             const QStringList wayland = runtime.entryList({QStringLiteral("wayland-*")}, QDir::System);
@@ -78,7 +77,7 @@ bool SwaySession::start()
             m_waylandDisplay = wayland.constFirst();
             return message({QStringLiteral("-t"), QStringLiteral("get_version")}).has_value();
         },
-        startTimeoutMs);
+        programStartMs);
     if (!listening)
         return fail(QStringLiteral("sway did not start"));
 
@@ -86,7 +85,7 @@ bool SwaySession::start()
     const QString displayFile = runtime.filePath(QStringLiteral("x-display"));
     if (!exec(QStringLiteral("echo \"$DISPLAY\" > %1").arg(displayFile)))
         return fail(QStringLiteral("swaymsg exec failed"));
-    const bool hasX = QTest::qWaitFor(
+    const bool hasX = waitFor(
         [&] {
             QFile display(displayFile);
             if (!display.open(QIODevice::ReadOnly))
@@ -94,13 +93,13 @@ bool SwaySession::start()
             m_xDisplay = QString::fromLocal8Bit(display.readAll()).trimmed();
             return !m_xDisplay.isEmpty();
         },
-        startTimeoutMs);
+        programStartMs);
     if (!hasX)
         return fail(QStringLiteral("sway told no X display"));
     // XWayland serves only the user who started it: let the test in as that user's programs are.
     if (geteuid() == 0 && !exec(QStringLiteral("xhost +si:localuser:root")))
         return fail(QStringLiteral("swaymsg exec failed"));
-    return QTest::qWaitFor([&] { return XcbConnection(m_xDisplay.toLocal8Bit()).isOpen(); }, startTimeoutMs)
+    return waitFor([&] { return XcbConnection(m_xDisplay.toLocal8Bit()).isOpen(); }, programStartMs)
         || fail(QStringLiteral("XWayland on %1 did not let the test in").arg(m_xDisplay));
 }
 
@@ -129,14 +128,14 @@ bool SwaySession::exec(const QString &command) const
 bool SwaySession::focus(const QString &criteria, int timeoutMs) const
 {
     // swaymsg fails while no window matches.
-    return QTest::qWaitFor([&] { return message({u'[' + criteria + u']', QStringLiteral("focus")}).has_value(); },
+    return waitFor([&] { return message({u'[' + criteria + u']', QStringLiteral("focus")}).has_value(); },
                            timeoutMs);
 }
 
 bool SwaySession::pressKey() const
 {
     // wtype types through a virtual keyboard of its own; Shift alone changes nothing anywhere.
-    return runProgram(QStringLiteral("wtype"), {QStringLiteral("-k"), QStringLiteral("Shift_L")}, 10000,
+    return runProgram(QStringLiteral("wtype"), {QStringLiteral("-k"), QStringLiteral("Shift_L")}, generousWaitMs,
                       clientEnvironment())
         .has_value();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/App/Support/ChildProcess.h"
+#include "tests/App/Support/Waits.h"
 
 #include <QProcessEnvironment>
 #include <QString>
@@ -44,7 +45,7 @@ public:
     bool exec(const QString &command) const;
     /** Focuses the window matching criteria ("app_id=foot", "class=XTerm"), waiting for it to
         exist first; false when none appears within timeoutMs. */
-    bool focus(const QString &criteria, int timeoutMs = 15000) const;
+    bool focus(const QString &criteria, int timeoutMs = programStartMs) const;
     /** One key press and release from a virtual keyboard: input from the user, as the compositor
         sees it. */
     bool pressKey() const;

@@ -5,10 +5,10 @@
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestBus.h"
 #include "tests/App/Support/RecordedIntervals.h"
+#include "tests/App/Support/Waits.h"
 #include "tests/App/Wayland/SwaySession.h"
 
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,6 @@ using namespace quillmark::testsupport;
 using quillmark::DesktopSession;
 
 namespace {
-
-constexpr int waitMs = 20000;
 
 // The real focus stack in a driver process, joined to a headless Sway session with XWayland, with
 // private buses where python3-dbusmock plays logind with one Wayland session "c1" of ours. Apps are
@@ -70,7 +68,7 @@ protected:
 
     std::vector<focuskit::ActivityInterval> intervals() const { return m_recorded.all(); }
     std::vector<std::string> described() const { return m_recorded.described(); }
-    bool waitForOpen(const std::string &expected) const { return m_recorded.waitForOpen(expected, waitMs); }
+    bool waitForOpen(const std::string &expected) const { return m_recorded.waitForOpen(expected); }
 
     /** Starts apps in the session and waits until each has a window. */
     void openApps()
@@ -97,7 +95,7 @@ TEST_F(SwayTrackingTest, NativeAndXWaylandWindowsAreRecordedByTheirApp)
     ASSERT_NO_FATAL_FAILURE(openApps());
     ChildProcess driver;
     ASSERT_TRUE(driver.start(QStringLiteral(QUILLMARK_TRACKING_DRIVER), {}, driverEnvironment()));
-    ASSERT_EQ(driver.readLine(waitMs), QStringLiteral("tracking"));
+    ASSERT_EQ(driver.readLine(programStartMs), QStringLiteral("tracking"));
     ASSERT_TRUE(waitForOpen("active foot Foot")) << ::testing::PrintToString(described());
 
     struct Step {
@@ -138,7 +136,7 @@ TEST_F(SwayTrackingTest, IdleAfterTheThresholdAndActiveAgainOnAKey)
                              {QStringLiteral("--idle-threshold"), QString::number(thresholdSeconds),
                               QStringLiteral("--idle-poll"), QStringLiteral("0.2")},
                              driverEnvironment()));
-    ASSERT_EQ(driver.readLine(waitMs), QStringLiteral("tracking"));
+    ASSERT_EQ(driver.readLine(programStartMs), QStringLiteral("tracking"));
     ASSERT_TRUE(waitForOpen("active foot Foot")) << ::testing::PrintToString(described());
 
     // Nobody touches the headless seat: idle from the last input on, which is before the start.
@@ -175,7 +173,7 @@ TEST_F(SwayTrackingTest, OnlyAnXWaylandDisplayIsNotTakenForAnX11Session)
     ChildProcess driver;
     ASSERT_TRUE(driver.start(QStringLiteral(QUILLMARK_TRACKING_DRIVER), {},
                              driverEnvironment({QStringLiteral("DISPLAY")})));
-    EXPECT_EQ(driver.readLine(waitMs), std::nullopt);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !driver.isRunning(); }, waitMs));
+    EXPECT_EQ(driver.readLine(programStartMs), std::nullopt);
+    EXPECT_TRUE(waitFor([&] { return !driver.isRunning(); }));
     EXPECT_TRUE(intervals().empty()) << ::testing::PrintToString(described());
 }

@@ -3,6 +3,7 @@
 #include "App/Platform/WaylandConnection.h"
 #include "tests/App/Support/AppIdentityPrinter.h"
 #include "tests/App/Support/ScopedEnvironment.h"
+#include "tests/App/Support/Waits.h"
 #include "tests/App/Wayland/SwaySession.h"
 #include "tests/Support/QtPrinters.h"
 
@@ -24,8 +25,6 @@ using namespace quillmark;
 using namespace quillmark::testsupport;
 
 namespace {
-
-constexpr int waitMs = 15000;
 
 /** A headless Sway session that this test process joins as a Qt application on Wayland, as
     Quillmark would if it ran natively. */
@@ -55,7 +54,7 @@ protected:
                                             const QString &criteria, qint64 pid)
     {
         EXPECT_TRUE(m_sway.focus(criteria)) << criteria.toStdString();
-        const bool named = QTest::qWaitFor([&] { return monitor.current() && monitor.current()->pid == pid; }, waitMs);
+        const bool named = waitFor([&] { return monitor.current() && monitor.current()->pid == pid; });
         EXPECT_TRUE(named) << "the monitor never named the focused window";
         return monitor.current();
     }
@@ -78,11 +77,12 @@ protected:
         return std::nullopt;
     }
 
-    /** The first node of Sway's tree that matches, waiting for one to exist. */
+    /** The first node of Sway's tree that matches, waiting for one to exist (the window of a
+        program that may have only just started). */
     std::optional<QJsonObject> node(const std::function<bool(const QJsonObject &)> &matches) const
     {
         std::optional<QJsonObject> found;
-        return QTest::qWaitFor([&] { return (found = findNode(matches)).has_value(); }, waitMs) ? found : std::nullopt;
+        return waitFor([&] { return (found = findNode(matches)).has_value(); }, programStartMs) ? found : std::nullopt;
     }
 
     /** The process of the window with this app id, or this WM_CLASS class under XWayland. */
@@ -149,7 +149,7 @@ TEST_F(WlrForeignToplevelFrontmostAppMonitorTest, OwnWindowsLeaveTheAppBeforeThe
         QRasterWindow own;
         own.resize(200, 100);
         own.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&own));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&own, generousWaitMs));
         ASSERT_TRUE(m_sway.focus(QStringLiteral("pid=") + ownPid));
         const std::optional<QJsonObject> focused =
             node([](const QJsonObject &n) { return n.value(QLatin1String("focused")).toBool(); });
@@ -167,6 +167,6 @@ TEST_F(WlrForeignToplevelFrontmostAppMonitorTest, OwnWindowsLeaveTheAppBeforeThe
         const auto ours = [](const QJsonObject &n) {
             return n.value(QLatin1String("pid")).toInteger() == QCoreApplication::applicationPid();
         };
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !findNode(ours); }, waitMs));
+        ASSERT_TRUE(waitFor([&] { return !findNode(ours); }));
     }
 }

@@ -251,7 +251,7 @@ TEST_F(FocusIslandViewTest, ReduceMotionJumpsWhereMotionAnimates)
             EXPECT_EQ(drawn->width(), 480);
         else
             EXPECT_LT(drawn->width(), 480);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return drawn->width() == 480.0; }, 2000));
+        EXPECT_TRUE(testsupport::waitFor([&] { return drawn->width() == 480.0; }));
     }
 }
 
@@ -261,12 +261,12 @@ TEST_F(FocusIslandViewTest, TheExpandedContentFadesOutAsTheIslandCollapses)
     render();
     auto *content = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("expandedContent"));
     ASSERT_TRUE(content);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return content->opacity() == 1.0; }, 2000));
+    ASSERT_TRUE(testsupport::waitFor([&] { return content->opacity() == 1.0; }));
 
     model.setIslandExpanded(false);
     EXPECT_TRUE(content->isVisible()) << "not gone at once";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return content->opacity() < 1.0; }, 2000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !content->isVisible(); }, 2000));
+    EXPECT_TRUE(testsupport::waitFor([&] { return content->opacity() < 1.0; }));
+    EXPECT_TRUE(testsupport::waitFor([&] { return !content->isVisible(); }));
     EXPECT_EQ(content->opacity(), 0.0);
 }
 

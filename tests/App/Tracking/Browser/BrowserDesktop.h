@@ -4,6 +4,7 @@
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/TestBus.h"
 #include "tests/App/Support/TestDisplay.h"
+#include "tests/App/Support/Waits.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -41,7 +42,7 @@ public:
         if (!m_launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {QStringLiteral("--launch-immediately")},
                               environment()))
             return fail(m_launcher.errorString());
-        if (!m_bus.waitForService(QStringLiteral("org.a11y.Bus")))
+        if (!m_bus.waitForService(QStringLiteral("org.a11y.Bus"), testsupport::programStartMs))
             return fail(QStringLiteral("the accessibility bus launcher did not come up"));
         m_accessibility = std::make_unique<AccessibilityBus>(sessionBus());
         return true;
@@ -143,6 +144,7 @@ public:
                                                                                : QStringLiteral("firefox-profile"));
         QStringList arguments;
         QString program;
+        QProcessEnvironment browserEnvironment = environment;
         if (family == Family::chromium) {
             program = QStringLiteral("/usr/bin/chromium");
             // the sandbox needs user namespaces a CI container may not have, and root never has it.
@@ -157,11 +159,16 @@ public:
             if (!writeFirefoxProfile(profile))
                 return false;
             arguments = {"--no-remote", "--new-instance", "--profile", profile};
+            // Firefox asks the accessibility bus whether it is on once, as it starts, and gives
+            // the answer one second; on a loaded machine it comes later and Firefox never builds
+            // its tree. The bus is on (the test's consent turned it on): the variable tells it so.
+            browserEnvironment.insert(QStringLiteral("GNOME_ACCESSIBILITY"), QStringLiteral("1"));
         }
-        return m_process.start(program, arguments + urls, environment);
+        return m_process.start(program, arguments + urls, browserEnvironment);
     }
 
     [[nodiscard]] qint64 pid() const { return m_process.pid(); }
+    [[nodiscard]] bool isRunning() const { return m_process.isRunning(); }
     [[nodiscard]] QString errorString() const { return m_process.errorString(); }
     void stop() { m_process.stop(); }
 

@@ -16,6 +16,7 @@
 #include "tests/App/Fakes/FakeSessionStateMonitor.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestApplication.h"
+#include "tests/App/Support/Waits.h"
 #include "tests/App/Tracking/Browser/BrowserDesktop.h"
 
 #include <QDBusMessage>
@@ -23,7 +24,6 @@
 #include <QDateTime>
 #include <QScopeGuard>
 #include <QSettings>
-#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -37,10 +37,11 @@ using namespace quillmark::test;
 using focuskit::ActivityInterval;
 using focuskit::Site;
 using Family = Browser::Family;
+using testsupport::generousWaitMs;
+using testsupport::programStartMs;
+using testsupport::waitFor;
 
 namespace {
-
-constexpr int browserStartMs = 60000;
 
 double now()
 {
@@ -175,9 +176,9 @@ protected:
     void consentTo(const QString &bundleId)
     {
         permission().request(bundleId, bundleId, {});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m_prompt.waiting() == 1; }, 10000));
+        ASSERT_TRUE(waitFor([&] { return m_prompt.waiting() == 1; }));
         m_prompt.answer(true);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return desktop().accessibility().isEnabled() == true; }, 10000));
+        ASSERT_TRUE(waitFor([&] { return desktop().accessibility().isEnabled() == true; }));
     }
 
     /** The status readStatus gives, once it came. */
@@ -185,58 +186,85 @@ protected:
     {
         std::optional<AutomationPermission::Status> status;
         permission().readStatus(bundleId, [&](AutomationPermission::Status s) { status = s; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return status.has_value(); }, 20000));
+        EXPECT_TRUE(waitFor([&] { return status.has_value(); }));
         return status;
     }
 
     /** Starts the browser on these pages, waits until its first page can be read, and brings
-        its window to the front. */
-    void startBrowser(Browser &browser, Family family, const QStringList &paths)
+        its window to the front; every later step needs that, so callers stop at a failure here. */
+    ::testing::AssertionResult startBrowser(Browser &browser, Family family, const QStringList &paths)
     {
         QStringList urls;
         for (const QString &path : paths)
             urls.append(pages().url(path));
-        ASSERT_TRUE(browser.start(desktop(), family, urls)) << browser.errorString().toStdString();
+        if (!browser.start(desktop(), family, urls))
+            return ::testing::AssertionFailure() << browser.errorString().toStdString();
         AtSpiUrlReader reader(desktop().accessibility());
         const QString attribute = family == Family::chromium ? QStringLiteral("URI") : QStringLiteral("DocURL");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return reader.read(browser.pid(), attribute).url == urls.first(); },
-                                    browserStartMs))
-            << "the browser never showed its first page on the accessibility bus";
-        bringToFront(browser);
+        const bool shown = waitFor(
+            [&] { return !browser.isRunning() || reader.read(browser.pid(), attribute).url == urls.first(); }, programStartMs);
+        if (!browser.isRunning())
+            return ::testing::AssertionFailure() << "the browser ended before it showed its first page";
+        if (!shown)
+            return ::testing::AssertionFailure() << "the browser never showed its first page on the accessibility bus";
+        return bringToFront(browser);
     }
 
-    void bringToFront(const Browser &browser)
+    ::testing::AssertionResult bringToFront(const Browser &browser)
     {
         std::optional<QString> windows;
-        ASSERT_TRUE(QTest::qWaitFor(
+        const bool found = waitFor(
             [&] {
                 windows = desktop().display().xdotool({"search", "--onlyvisible", "--pid", QString::number(browser.pid())});
                 return windows && !windows->trimmed().isEmpty();
             },
-            browserStartMs));
+            programStartMs);
+        if (!found)
+            return ::testing::AssertionFailure() << "the browser showed no window";
         const QString window = windows->split(u'\n', Qt::SkipEmptyParts).constLast();
-        ASSERT_TRUE(desktop().display().activate(window));
+        if (!desktop().display().activate(window))
+            return ::testing::AssertionFailure() << "the browser's window could not be activated";
+        return ::testing::AssertionSuccess();
+    }
+
+    /** Gives input until seen() holds, waiting twice as long after each try as after the one
+        before: a busy browser may drop input while its window is still taking the keyboard, or be
+        slow to act on it. Only for input whose repeat does no harm. */
+    [[nodiscard]] static bool repeatUntil(const std::function<bool()> &give, const std::function<bool()> &seen, int tries,
+                                          int firstWaitMs)
+    {
+        int waitMs = firstWaitMs;
+        for (int attempt = 0; attempt < tries; ++attempt, waitMs *= 2) {
+            if (!give())
+                return false;
+            if (waitFor(seen, waitMs))
+                return true;
+        }
+        return false;
     }
 
     /** Shows the second tab; how many reads the poller took to report `site` after the key press
-        that worked (-1 when it never did). The key selects that tab wherever the browser is, so a press that a busy browser
-        dropped while its window was still taking the keyboard can be repeated without overshooting. */
+        that worked (-1 when it never did). The key selects that tab wherever the browser is, so it
+        can be pressed again without overshooting. */
     static int readsUntilSecondTab(TrackingStack &stack, Family family, const Site &site)
     {
-        return readsUntilTab(stack, family == Family::gecko ? "alt+2" : "ctrl+2", site);
+        return readsUntilTab(stack, family == Family::gecko ? "alt+2" : "ctrl+2", site, 4);
     }
 
-    static int readsUntilTab(TrackingStack &stack, const char *key, const Site &site)
+    /** Presses key (at most `presses` times, see repeatUntil()) until the poller reports site; how
+        many reads that took after the press that worked (-1 when none did). A key that moves from
+        the tab in front is pressed once: pressed again, it would overshoot. */
+    static int readsUntilTab(TrackingStack &stack, const char *key, const Site &site, int presses = 1)
     {
-        for (int press = 0; press < 4; ++press) {
-            const int readsBefore = stack.reads;
-            if (!desktop().display().xdotool({"key", key})) {
-                ADD_FAILURE() << "xdotool could not press " << key;
-                return -1;
-            }
-            if (QTest::qWaitFor([&] { return stack.poller().lastSite() == site; }, 5000))
-                return stack.reads - readsBefore;
-        }
+        int readsBefore = 0;
+        const auto press = [&] {
+            readsBefore = stack.reads;
+            return desktop().display().xdotool({"key", key}).has_value();
+        };
+        const auto reported = [&] { return stack.poller().lastSite() == site; };
+        // a single press waits the whole budget; repeated ones start short, for a press that was dropped
+        if (repeatUntil(press, reported, presses, presses == 1 ? generousWaitMs : 5000))
+            return stack.reads - readsBefore;
         const std::optional<Site> last = stack.poller().lastSite();
         ADD_FAILURE() << "never reported " << site.host.toStdString() << site.path.value_or("").toStdString()
                       << " (last " << (last ? last->path.value_or("").toStdString() : std::string("none")) << ")";
@@ -244,43 +272,38 @@ protected:
     }
 
     /** Loads this page in the front tab by typing its address into the address bar, until seen()
-        holds; typing is repeated when a busy browser dropped keys and never loaded the page. The
-        browser takes the keys in the order the server queued them, so the address is typed into
-        the bar that ctrl+l focused, without waiting in between. */
+        holds; typing is repeated (see repeatUntil()) when a busy browser dropped keys and never
+        loaded the page. The browser takes the keys in the order the server queued them, so the
+        address is typed into the bar that ctrl+l focused, without waiting in between. */
     [[nodiscard]] static bool loadInFrontTab(const QString &path, const std::function<bool()> &seen)
     {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            if (!desktop().display().xdotool({"key", "ctrl+l"})
-                || !desktop().display().xdotool({"type", "--delay", "20", pages().url(path)})
-                || !desktop().display().xdotool({"key", "Return"}))
-                return false;
-            if (QTest::qWaitFor(seen, 10000))
-                return true;
-        }
-        return false;
+        const auto type = [&] {
+            return desktop().display().xdotool({"key", "ctrl+l"})
+                && desktop().display().xdotool({"type", "--delay", "20", pages().url(path)})
+                && desktop().display().xdotool({"key", "Return"});
+        };
+        return repeatUntil(type, seen, 3, 10000);
     }
 
     /** Asks the poller to read as its fallback timer would, and waits for the read. */
     static void tick(TrackingStack &stack)
     {
         stack.poller().poll();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !stack.poller().isReading(); }, 10000));
+        EXPECT_TRUE(waitFor([&] { return !stack.poller().isReading(); }));
     }
 
     static void waitForSite(TrackingStack &stack, const Site &site)
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return stack.poller().lastSite() == site; }, 20000))
+        EXPECT_TRUE(waitFor([&] { return stack.poller().lastSite() == site; }))
             << "never reported " << site.host.toStdString() << site.path.value_or("").toStdString();
     }
 
     static void waitForRecordedPath(TrackingStack &stack, const QString &path)
     {
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                const std::optional<ActivityInterval> last = stack.lastInterval();
-                return last && last->path == path;
-            },
-            10000))
+        EXPECT_TRUE(waitFor([&] {
+            const std::optional<ActivityInterval> last = stack.lastInterval();
+            return last && last->path == path;
+        }))
             << "no interval recorded for " << path.toStdString();
     }
 
@@ -312,9 +335,9 @@ private:
 
 TEST_F(BrowserTabReadingTest, ChromiumRecordsHostAndPathOfTheTabInFront)
 {
-    consentTo(QStringLiteral("chromium"));
+    ASSERT_NO_FATAL_FAILURE(consentTo(QStringLiteral("chromium")));
     Browser chromium;
-    startBrowser(chromium, Family::chromium, {"/chromium/first?token=secret#part", "/chromium/second?q=secret#x"});
+    ASSERT_TRUE(startBrowser(chromium, Family::chromium, {"/chromium/first?token=secret#part", "/chromium/second?q=secret#x"}));
     EXPECT_EQ(statusOf(QStringLiteral("chromium")), AutomationPermission::Status::granted);
 
     // no fallback reads: after the first read, the browser's events alone make changes seen
@@ -341,12 +364,12 @@ TEST_F(BrowserTabReadingTest, ChromiumRecordsHostAndPathOfTheTabInFront)
     const auto resume = qScopeGuard([&] { ::kill(pid_t(chromium.pid()), SIGCONT); });
     const int readsBeforeHang = stack.reads;
     stack.poller().poll();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stack.reads > readsBeforeHang && stack.poller().isReading(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return stack.reads > readsBeforeHang && stack.poller().isReading(); }));
     int ticksWhileReading = 0;
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] { ticksWhileReading += stack.poller().isReading() ? 1 : 0; });
     ticker.start(50);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !stack.poller().isReading(); }, 20000));
+    ASSERT_TRUE(waitFor([&] { return !stack.poller().isReading(); }));
     EXPECT_GT(ticksWhileReading, 0);
     const int readsAfterFailure = stack.reads;
     tick(stack);
@@ -356,10 +379,10 @@ TEST_F(BrowserTabReadingTest, ChromiumRecordsHostAndPathOfTheTabInFront)
 
 TEST_F(BrowserTabReadingTest, FirefoxReportsOnlyTheShowingTabOfSeveral)
 {
-    consentTo(QStringLiteral("firefox-esr"));
+    ASSERT_NO_FATAL_FAILURE(consentTo(QStringLiteral("firefox-esr")));
     Browser firefox;
-    startBrowser(firefox, Family::gecko,
-                 {"/firefox/one?token=secret#a", "/firefox/two?token=secret#b", "/firefox/three?token=secret#c"});
+    ASSERT_TRUE(startBrowser(firefox, Family::gecko,
+                             {"/firefox/one?token=secret#a", "/firefox/two?token=secret#b", "/firefox/three?token=secret#c"}));
     EXPECT_EQ(statusOf(QStringLiteral("firefox-esr")), AutomationPermission::Status::granted);
 
     // a loaded Firefox may still be building its tree at the first read: the fallback reads until
@@ -390,9 +413,9 @@ TEST_F(BrowserTabReadingTest, FirefoxReportsOnlyTheShowingTabOfSeveral)
 
 TEST_F(BrowserTabReadingTest, ABrowserThatSendsNoEventsIsReadByTheFallback)
 {
-    consentTo(QStringLiteral("chromium"));
+    ASSERT_NO_FATAL_FAILURE(consentTo(QStringLiteral("chromium")));
     Browser chromium;
-    startBrowser(chromium, Family::chromium, {"/silent/first", "/silent/second"});
+    ASSERT_TRUE(startBrowser(chromium, Family::chromium, {"/silent/first", "/silent/second"}));
 
     TrackingStack stack(desktop().accessibility(), permission(), 1000, Events::dropped);
     waitForSite(stack, {QStringLiteral("127.0.0.1"), QStringLiteral("/silent/first")});
@@ -403,9 +426,9 @@ TEST_F(BrowserTabReadingTest, ABrowserThatSendsNoEventsIsReadByTheFallback)
 
 TEST_F(BrowserTabReadingTest, TheWayToAClosedWindowsPageIsForgotten)
 {
-    consentTo(QStringLiteral("chromium"));
+    ASSERT_NO_FATAL_FAILURE(consentTo(QStringLiteral("chromium")));
     Browser chromium;
-    startBrowser(chromium, Family::chromium, {"/windows/first"});
+    ASSERT_TRUE(startBrowser(chromium, Family::chromium, {"/windows/first"}));
     AtSpiUrlReader reader(desktop().accessibility());
     // as the tab reader listens: Chromium tells which window is in front only while someone does
     reader.watch(chromium.pid(), [] {});
@@ -415,16 +438,15 @@ TEST_F(BrowserTabReadingTest, TheWayToAClosedWindowsPageIsForgotten)
 
     const std::optional<QString> firstWindow = desktop().display().xdotool({"getactivewindow"});
     ASSERT_TRUE(desktop().display().xdotool({"key", "ctrl+n"}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return desktop().display().xdotool({"getactivewindow"}) != firstWindow; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return desktop().display().xdotool({"getactivewindow"}) != firstWindow; }));
     ASSERT_TRUE(loadInFrontTab(QStringLiteral("/windows/second"),
                                [&] { return frontUrl() == pages().url(QStringLiteral("/windows/second")); }));
     EXPECT_EQ(reader.rememberedWindows(), 2);
 
     // the first window comes to the front a moment before the second one leaves the tree
     ASSERT_TRUE(desktop().display().xdotool({"key", "ctrl+shift+w"}));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return frontUrl() == pages().url(QStringLiteral("/windows/first")) && reader.rememberedWindows() == 1; },
-        20000));
+    EXPECT_TRUE(waitFor(
+        [&] { return frontUrl() == pages().url(QStringLiteral("/windows/first")) && reader.rememberedWindows() == 1; }));
 }
 
 TEST_F(BrowserTabReadingTest, WithAccessibilityOffNothingIsReadOrRecorded)
@@ -440,11 +462,11 @@ TEST_F(BrowserTabReadingTest, WithAccessibilityOffNothingIsReadOrRecorded)
 
     Browser chromium;
     ASSERT_TRUE(chromium.start(desktop(), Family::chromium, {pages().url(QStringLiteral("/chromium/off?token=secret"))}));
-    bringToFront(chromium);
+    ASSERT_TRUE(bringToFront(chromium));
     EXPECT_EQ(statusOf(QStringLiteral("chromium")), AutomationPermission::Status::notDetermined);
 
     TrackingStack stack(desktop().accessibility(), permission(), 200);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stack.checks >= 3; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return stack.checks >= 3; }));
     EXPECT_EQ(stack.reads, 0);
     const std::optional<ActivityInterval> recorded = stack.lastInterval();
     ASSERT_TRUE(recorded);
