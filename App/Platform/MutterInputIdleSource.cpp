@@ -4,78 +4,140 @@
 #include <QDBusPendingCallWatcher>
 #include <QLoggingCategory>
 
+#include <chrono>
+
 Q_LOGGING_CATEGORY(lcMutterIdle, "quillmark.platform.idle")
 
 namespace quillmark {
 
 namespace {
 
-QDBusMessage idleTimeCall()
+const QString service = QStringLiteral("org.gnome.Mutter.IdleMonitor");
+const QString path = QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core");
+const QString interface = QStringLiteral("org.gnome.Mutter.IdleMonitor");
+
+QDBusMessage monitorCall(const QString &method, const QVariantList &arguments = {})
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.gnome.Mutter.IdleMonitor"), QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"),
-        QStringLiteral("org.gnome.Mutter.IdleMonitor"), QStringLiteral("GetIdletime"));
+    QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, method);
+    call.setArguments(arguments);
     call.setAutoStartService(false);
     return call;
 }
 
-std::optional<double> secondsFrom(const QDBusMessage &reply)
+template<typename Number>
+std::optional<Number> numberFrom(const QDBusMessage &reply)
 {
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()
+        || !reply.arguments().constFirst().canConvert<Number>())
         return std::nullopt;
-    bool ok = false;
-    const qulonglong ms = reply.arguments().constFirst().toULongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return ms / 1000.0;
+    return reply.arguments().constFirst().value<Number>();
 }
 
 } // namespace
 
-MutterInputIdleSource::MutterInputIdleSource(QDBusConnection sessionBus, int timeoutMs)
+MutterInputIdleSource::MutterInputIdleSource(double thresholdSeconds, QDBusConnection sessionBus, int timeoutMs)
     : m_bus(std::move(sessionBus))
     , m_timeoutMs(timeoutMs)
+    , m_notices(thresholdSeconds)
+    , m_owner(service, m_bus, QDBusServiceWatcher::WatchForOwnerChange)
 {
-    const std::optional<double> seconds = secondsFrom(m_bus.call(idleTimeCall(), QDBus::Block, m_timeoutMs));
-    m_available = seconds.has_value();
-    m_lastSeconds = seconds.value_or(0.0);
+    // Only the compositor's own signals are heard: QtDBus matches the sender to the name's owner.
+    m_bus.connect(service, path, interface, QStringLiteral("WatchFired"), this, SLOT(handleWatchFired(uint)));
+    connect(&m_owner, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString &, const QString &oldOwner, const QString &newOwner) {
+                // Watches belong to the compositor that took them.
+                if (!oldOwner.isEmpty())
+                    lose();
+                if (!newOwner.isEmpty())
+                    ask();
+            });
+    start(m_bus.call(monitorCall(QStringLiteral("GetIdletime")), QDBus::Block, m_timeoutMs));
     if (!m_available)
         qCWarning(lcMutterIdle) << "GNOME's idle monitor does not answer; idle time is not available";
 }
 
 bool MutterInputIdleSource::isAvailable() const
 {
-    if (!m_available)
-        ask();
     return m_available;
 }
 
 double MutterInputIdleSource::idleSeconds()
 {
-    ask();
-    return m_available ? m_lastSeconds : 0.0;
+    return m_available ? m_notices.idleSeconds() : 0.0;
 }
 
-void MutterInputIdleSource::ask() const
+void MutterInputIdleSource::ask()
 {
-    // One call at a time: answers then come in the order they were asked.
     if (m_asking)
         return;
     m_asking = true;
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(idleTimeCall(), m_timeoutMs), &m_replies);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &m_replies, [this, watcher] {
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(monitorCall(QStringLiteral("GetIdletime")), m_timeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
         watcher->deleteLater();
         m_asking = false;
-        take(secondsFrom(watcher->reply()));
+        start(watcher->reply());
     });
 }
 
-void MutterInputIdleSource::take(std::optional<double> seconds) const
+// Where the user stands now, then the watch that says when the threshold is reached.
+void MutterInputIdleSource::start(const QDBusMessage &idleTimeReply)
 {
-    if (m_available && !seconds)
-        qCWarning(lcMutterIdle) << "GNOME's idle monitor stopped answering";
-    m_available = seconds.has_value();
-    m_lastSeconds = seconds.value_or(0.0);
+    const std::optional<qulonglong> idleMs = numberFrom<qulonglong>(idleTimeReply);
+    if (!idleMs)
+        return;
+    using namespace std::chrono;
+    const auto now = IdleNotices::Clock::now();
+    const auto idle = duration_cast<IdleNotices::Clock::duration>(milliseconds(*idleMs));
+    const auto threshold = duration_cast<IdleNotices::Clock::duration>(duration<double>(m_notices.timeoutSeconds()));
+    if (idle >= threshold) {
+        m_notices.take(true, now - idle + threshold);
+        addWatch(QStringLiteral("AddUserActiveWatch"), {}, m_activeWatch);
+    } else {
+        m_notices.take(false, now - idle);
+    }
+    // A watch whose time has passed fires at once; being idle already, that notice is dropped.
+    const auto thresholdMs = qulonglong(duration_cast<milliseconds>(threshold).count());
+    addWatch(QStringLiteral("AddIdleWatch"), {QVariant::fromValue(thresholdMs)}, m_idleWatch);
+    m_available = true;
+}
+
+void MutterInputIdleSource::addWatch(const QString &method, const QVariantList &arguments, std::optional<uint> &id)
+{
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(monitorCall(method, arguments), m_timeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, &id, method] {
+        watcher->deleteLater();
+        id = numberFrom<uint>(watcher->reply());
+        if (!id)
+            qCWarning(lcMutterIdle) << "GNOME's idle monitor refused" << method << watcher->error().message();
+    });
+}
+
+void MutterInputIdleSource::handleWatchFired(uint id)
+{
+    if (id == m_idleWatch && !m_notices.isIdle()) {
+        m_notices.take(true);
+        // Mutter ends a user-active watch when it fires: one for each idle time.
+        addWatch(QStringLiteral("AddUserActiveWatch"), {}, m_activeWatch);
+    } else if (id == m_activeWatch) {
+        m_activeWatch.reset();
+        if (!m_notices.isIdle())
+            return;
+        m_notices.take(false);
+    } else {
+        return;
+    }
+    if (onChange)
+        onChange();
+}
+
+void MutterInputIdleSource::lose()
+{
+    if (m_available)
+        qCWarning(lcMutterIdle) << "GNOME's idle monitor went away; idle time is not available until it is back";
+    m_available = false;
+    m_idleWatch.reset();
+    m_activeWatch.reset();
+    m_notices.take(false);
 }
 
 } // namespace quillmark

@@ -23,7 +23,7 @@ WaylandIdleInputIdleSource::WaylandIdleInputIdleSource(WaylandConnection &connec
                                                        QObject *parent)
     : QObject(parent)
     , m_connection(connection)
-    , m_timeoutSeconds(timeoutSeconds)
+    , m_notices(timeoutSeconds)
 {
     if (!connection.isOpen())
         return;
@@ -35,8 +35,8 @@ WaylandIdleInputIdleSource::WaylandIdleInputIdleSource(WaylandConnection &connec
     const auto timeoutMs = quint32(std::lround(timeoutSeconds * 1000));
     if (auto *notifier = static_cast<ext_idle_notifier_v1 *>(connection.bind(&ext_idle_notifier_v1_interface, 1))) {
         static const ext_idle_notification_v1_listener listener = {
-            [](void *data, ext_idle_notification_v1 *) { static_cast<Source *>(data)->setIdle(true); },
-            [](void *data, ext_idle_notification_v1 *) { static_cast<Source *>(data)->setIdle(false); },
+            [](void *data, ext_idle_notification_v1 *) { static_cast<Source *>(data)->take(true); },
+            [](void *data, ext_idle_notification_v1 *) { static_cast<Source *>(data)->take(false); },
         };
         m_notification = ext_idle_notifier_v1_get_idle_notification(notifier, timeoutMs, seat);
         ext_idle_notification_v1_add_listener(m_notification, &listener, this);
@@ -44,8 +44,8 @@ WaylandIdleInputIdleSource::WaylandIdleInputIdleSource(WaylandConnection &connec
         ext_idle_notifier_v1_destroy(notifier);
     } else if (auto *idle = static_cast<org_kde_kwin_idle *>(connection.bind(&org_kde_kwin_idle_interface, 1))) {
         static const org_kde_kwin_idle_timeout_listener listener = {
-            [](void *data, org_kde_kwin_idle_timeout *) { static_cast<Source *>(data)->setIdle(true); },
-            [](void *data, org_kde_kwin_idle_timeout *) { static_cast<Source *>(data)->setIdle(false); },
+            [](void *data, org_kde_kwin_idle_timeout *) { static_cast<Source *>(data)->take(true); },
+            [](void *data, org_kde_kwin_idle_timeout *) { static_cast<Source *>(data)->take(false); },
         };
         m_kdeTimeout = org_kde_kwin_idle_get_idle_timeout(idle, seat, timeoutMs);
         org_kde_kwin_idle_timeout_add_listener(m_kdeTimeout, &listener, this);
@@ -55,7 +55,8 @@ WaylandIdleInputIdleSource::WaylandIdleInputIdleSource(WaylandConnection &connec
         qCInfo(lcIdle) << "the compositor offers no idle protocol (ext-idle-notify-v1, org_kde_kwin_idle)";
         return;
     }
-    m_changedAt = Clock::now();
+    // The compositor counts the timeout from the request on.
+    m_notices = IdleNotices(timeoutSeconds);
     connection.flush();
 }
 
@@ -75,19 +76,14 @@ bool WaylandIdleInputIdleSource::isAvailable() const
 
 double WaylandIdleInputIdleSource::idleSeconds()
 {
-    if (!isAvailable())
-        return 0.0;
-    const double sinceChange = std::chrono::duration<double>(Clock::now() - m_changedAt).count();
-    if (m_isIdle)
-        return m_timeoutSeconds + sinceChange;
-    // Past the timeout without the compositor saying idle, there was input since: under it, then.
-    return sinceChange < m_timeoutSeconds ? sinceChange : 0.0;
+    return isAvailable() ? m_notices.idleSeconds() : 0.0;
 }
 
-void WaylandIdleInputIdleSource::setIdle(bool idle)
+void WaylandIdleInputIdleSource::take(bool idle)
 {
-    m_isIdle = idle;
-    m_changedAt = Clock::now();
+    m_notices.take(idle);
+    if (onChange)
+        onChange();
 }
 
 } // namespace quillmark

@@ -54,7 +54,7 @@ DesktopServices::DesktopServices(const DesktopSession &session, double idleThres
             // Mutter offers neither protocol below: the accessibility bus or our Shell extension
             // tells the front window, its idle monitor the idle time.
             fronts.push_back([] { return std::make_unique<GnomeFrontmostAppMonitor>(); });
-            idles.push_back([] { return std::make_unique<MutterInputIdleSource>(); });
+            idles.push_back([idleThresholdSeconds] { return std::make_unique<MutterInputIdleSource>(idleThresholdSeconds); });
             break;
         case DesktopSession::Desktop::kde:
             // KWin lets no client watch the others' windows; a script of ours inside it tells.

@@ -20,8 +20,8 @@ class WaylandConnection;
 class DesktopServices
 {
 public:
-    /** idleThresholdSeconds: when the user counts as idle; idle protocols that only say "idle
-        after a timeout" are asked for this one. */
+    /** idleThresholdSeconds: when the user counts as idle; idle sources that only say "idle
+        after a timeout" (the Wayland protocols, Mutter's watches) are asked for this one. */
     DesktopServices(const DesktopSession &session, double idleThresholdSeconds);
     ~DesktopServices();
     DesktopServices(const DesktopServices &) = delete;

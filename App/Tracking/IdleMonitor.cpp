@@ -20,7 +20,6 @@ IdleMonitor::IdleMonitor(IdleSecondsReader idleSeconds, focuskit::Clock now, dou
 
 void IdleMonitor::start()
 {
-    m_previousPollAt.reset();
     m_timer.start(int(std::lround(m_pollIntervalSeconds * 1000)));
 }
 
@@ -32,14 +31,10 @@ void IdleMonitor::stop()
 void IdleMonitor::poll()
 {
     const std::optional<double> seconds = m_idleSeconds();
-    const double pollAt = m_now();
-    // A reading may be as old as the previous poll: the wait counts from then.
-    const double readingAge = m_previousPollAt ? std::max(0.0, pollAt - *m_previousPollAt) : 0.0;
-    m_previousPollAt = pollAt;
     // While the user is active, idleness cannot begin before the threshold is reached: the next
     // poll waits until then. Idle, the return of input is unforeseeable: every interval.
     const double nextSeconds = seconds && *seconds < m_thresholdSeconds
-        ? std::max(m_pollIntervalSeconds, m_thresholdSeconds - *seconds - readingAge)
+        ? std::max(m_pollIntervalSeconds, m_thresholdSeconds - *seconds)
         : m_pollIntervalSeconds;
     if (m_timer.isActive())
         m_timer.setInterval(int(std::lround(nextSeconds * 1000)));

@@ -27,8 +27,7 @@ public:
         double at = 0; /**< the moment of the last input: now less the idle seconds */
         friend bool operator==(const Event &, const Event &) = default;
     };
-    /** Seconds since the last input event of any kind, or none when they cannot be read. A reader
-        may answer with what it learnt at the previous poll (GNOME's idle time comes asynchronously). */
+    /** Seconds since the last input event of any kind, or none when they cannot be read. */
     using IdleSecondsReader = std::function<std::optional<double>()>;
 
     static constexpr double defaultThresholdSeconds = 120;
@@ -61,7 +60,6 @@ private:
     const double m_thresholdSeconds;
     const double m_pollIntervalSeconds;
     QTimer m_timer;
-    std::optional<double> m_previousPollAt;
     bool m_isIdle = false;
 };
 

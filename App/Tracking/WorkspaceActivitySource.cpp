@@ -92,6 +92,8 @@ void WorkspaceActivitySource::start()
     };
     m_idle.onChange = [this](const IdleMonitor::Event &event) { handleIdleEvent(event); };
     m_idle.start();
+    // A source told of idleness is read at once, not at the next poll: dates and rows stay exact.
+    m_input.onChange = [this] { m_idle.poll(); };
     m_tabs.onSiteChange = [this](const std::optional<focuskit::Site> &) { handleSiteChange(); };
     retarget();
     emitSnapshot(m_now());
@@ -101,6 +103,7 @@ void WorkspaceActivitySource::stop()
 {
     sendWaiting();
     m_idle.stop();
+    m_input.onChange = nullptr;
     m_tabs.stop();
     m_tabs.onSiteChange = nullptr;
     for (const QMetaObject::Connection &connection : std::as_const(m_connections))

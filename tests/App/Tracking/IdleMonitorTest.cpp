@@ -111,18 +111,3 @@ TEST_F(IdleMonitorTest, WhileActiveTheNextPollComesWhenTheThresholdWouldBeReache
     monitor.start();
     EXPECT_EQ(monitor.nextPollSeconds(), 5); // a start polls one interval later
 }
-
-TEST_F(IdleMonitorTest, AReadingOnePollOldStillFindsIdlenessOneIntervalAfterTheThreshold)
-{
-    // GNOME's idle time answers at the next poll what was asked at this one
-    monitor.start();
-    monitor.poll(); // input just now
-    EXPECT_EQ(monitor.nextPollSeconds(), 120);
-    now += 120;
-    monitor.poll(); // the reading of two minutes ago: the user may have been away since
-    EXPECT_EQ(monitor.nextPollSeconds(), 5);
-    now += 5;
-    idleSeconds = 125.0;
-    monitor.poll();
-    EXPECT_TRUE(monitor.isIdle());
-}

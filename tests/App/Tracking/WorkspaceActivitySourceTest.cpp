@@ -153,6 +153,25 @@ TEST_F(WorkspaceActivitySourceTest, ActivationEndsIdleOnlyAfterRecentInput)
     EXPECT_EQ(take(), (Lines{"1397 active kitty"}));
 }
 
+// A compositor tells of idleness when it begins and ends: read then, not at the next poll, which
+// may be a whole threshold away.
+TEST_F(WorkspaceActivitySourceTest, ANoticeFromTheIdleSourceIsReadAtOnce)
+{
+    source.start();
+    take();
+    now = 1130;
+    input.setIdleSeconds(120);
+    input.onChange();
+    EXPECT_EQ(take(), (Lines{"1010 idle"}));
+    now = 1200;
+    input.setIdleSeconds(0);
+    input.onChange();
+    EXPECT_EQ(take(), (Lines{"1200 active org.gnome.gedit"}));
+
+    source.stop();
+    EXPECT_FALSE(input.onChange);
+}
+
 TEST_F(WorkspaceActivitySourceTest, ReadableBrowserIsPolledOnlyWhileTheUserIsThere)
 {
     source.start();

@@ -1,4 +1,5 @@
 #include "App/Platform/GnomeShellExtension.h"
+#include "App/Tracking/IdleMonitor.h"
 #include "App/Platform/ShellExtensionFrontmostAppMonitor.h"
 #include "FocusKit/Storage/ActivityIntervalMapping.h"
 #include "FocusKit/Storage/DatabaseQueue.h"
@@ -7,12 +8,14 @@
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/Waits.h"
 #include "tests/App/Wayland/GnomeSession.h"
+#include "tests/App/Wayland/TypingThenAway.h"
 
 #include <QDBusMessage>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -144,26 +147,66 @@ TEST_F(GnomeTrackingTest, ShellExtensionNamesEveryWindowAndOnlyTheShellMayReport
 }
 
 // Idle time from Mutter's idle monitor: no input for the threshold records idle from the last
-// input on; a key from the session's keyboard ends it.
+// input on; a key from the session's keyboard ends it. With a threshold of seconds, a busy machine
+// may pass an interval before a look at the open one: what was recorded, in order, is waited for.
 TEST_F(GnomeTrackingTest, MutterIdleMonitorEndsAndStartsIdleness)
 {
     start({});
     ChildProcess demo;
     const qint64 demoPid = launch(demo, QStringLiteral("gtk3-demo"), {}, gtkOnWayland);
     ASSERT_TRUE(demoPid);
-    ASSERT_TRUE(startDriver({QStringLiteral("--idle-threshold"), QStringLiteral("3"), QStringLiteral("--idle-poll"),
-                             QStringLiteral("0.5")}));
-    // The key may come after the driver already saw the user idle: the app is in front again then.
-    ASSERT_TRUE(m_session.pressKey());
-    ASSERT_TRUE(focusAndWait(demoPid, "active gtk3-demo GTK+ Demo")) << ::testing::PrintToString(described());
+    ASSERT_TRUE(startDriver({QStringLiteral("--idle-threshold"), QStringLiteral("3")}));
+    const auto recordedInOrder = [this](const std::vector<std::string> &expected, std::size_t from) {
+        return QTest::qWaitFor(
+            [&] {
+                const std::vector<std::string> lines = described();
+                for (std::size_t i = from; i + expected.size() <= lines.size(); ++i) {
+                    if (std::equal(expected.begin(), expected.end(), lines.begin() + std::ptrdiff_t(i)))
+                        return true;
+                }
+                return false;
+            },
+            waitMs);
+    };
 
-    ASSERT_TRUE(waitForOpen("idle")) << ::testing::PrintToString(described());
+    const std::size_t beforeKey = intervals().size();
     ASSERT_TRUE(m_session.pressKey());
-    ASSERT_TRUE(waitForOpen("active gtk3-demo GTK+ Demo")) << ::testing::PrintToString(described());
+    ASSERT_TRUE(recordedInOrder({"active gtk3-demo GTK+ Demo", "idle"}, beforeKey > 0 ? beforeKey - 1 : 0))
+        << ::testing::PrintToString(described());
+    const std::size_t idleAt = intervals().size() - 1;
+    ASSERT_TRUE(m_session.pressKey());
+    ASSERT_TRUE(recordedInOrder({"idle", "active gtk3-demo GTK+ Demo"}, idleAt)) << ::testing::PrintToString(described());
     const auto all = intervals();
-    ASSERT_GE(all.size(), 3u);
-    const ActivityInterval &idle = all[all.size() - 2];
     // the active interval is cut back to the last input, where idleness began
-    EXPECT_EQ(all[all.size() - 3].endedAt, idle.startedAt);
-    EXPECT_EQ(idle.endedAt, all.back().startedAt);
+    EXPECT_EQ(all[idleAt - 1].endedAt, all[idleAt].startedAt);
+    EXPECT_EQ(all[idleAt].endedAt, all[idleAt + 1].startedAt);
 }
+
+// Typing into a native app and an XWayland one through the Shell's virtual keyboard, then away, at
+// a short threshold and at the default one.
+class GnomeIdleTest : public GnomeTrackingTest, public ::testing::WithParamInterface<double>
+{
+};
+
+TEST_P(GnomeIdleTest, IdleStartsAtTheLastKeyAndAKeyEndsIt)
+{
+    const double thresholdSeconds = GetParam();
+    start({});
+    ChildProcess demo, xterm;
+    const qint64 demoPid = launch(demo, QStringLiteral("gtk3-demo"), {}, gtkOnWayland);
+    const qint64 xtermPid = launch(xterm, QStringLiteral("xterm"), {});
+    ASSERT_TRUE(demoPid && xtermPid);
+    ASSERT_TRUE(startDriver({QStringLiteral("--idle-threshold"), QString::number(thresholdSeconds)}));
+
+    const RecordedIntervals recorded = this->recorded();
+    TypingThenAway user(recorded, [this] { return m_session.pressKey(); }, thresholdSeconds);
+    const auto front = [this](qint64 pid) { return [this, pid] { return m_session.focusProcess(pid); }; };
+    // xterm speaks no AT-SPI: recorded without an app when only the accessibility bus tells.
+    ASSERT_NO_FATAL_FAILURE(user.typeInto({{front(demoPid), "active gtk3-demo GTK+ Demo"}, {front(xtermPid), "active"}},
+                                          std::min(thresholdSeconds + 2, 9.0)));
+    ASSERT_NO_FATAL_FAILURE(user.stepAwayAndComeBack());
+}
+
+INSTANTIATE_TEST_SUITE_P(Thresholds, GnomeIdleTest,
+                         ::testing::Values(3.0, quillmark::IdleMonitor::defaultThresholdSeconds),
+                         TypingThenAway::thresholdName);

@@ -1,3 +1,4 @@
+#include "App/Tracking/IdleMonitor.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/DBusMock.h"
 #include "tests/App/Support/TestApplication.h"
@@ -5,6 +6,7 @@
 #include "tests/App/Wayland/KWinSession.h"
 #include "tests/App/Support/RecordedIntervals.h"
 #include "tests/App/Support/Waits.h"
+#include "tests/App/Wayland/TypingThenAway.h"
 
 #include <QTemporaryDir>
 
@@ -130,3 +132,30 @@ TEST_F(KWinTrackingTest, IdleAfterTheThresholdAndActiveAgainOnAKey)
                                                                 "active org.example.QtWriter Qt Writer"}));
     EXPECT_GE(*all[1].endedAt - all[1].startedAt, thresholdSeconds - 0.5);
 }
+
+// Typing through KWin's fake input into a native app and an XWayland one, then away, at a short
+// threshold and at the default one.
+class KWinIdleTest : public KWinTrackingTest, public ::testing::WithParamInterface<double>
+{
+};
+
+TEST_P(KWinIdleTest, IdleStartsAtTheLastKeyAndAKeyEndsIt)
+{
+    const double thresholdSeconds = GetParam();
+    ChildProcess qtApp, xterm;
+    ASSERT_TRUE(open(qtApp, QStringLiteral(QUILLMARK_TEST_QT_WINDOW), {QStringLiteral("org.example.QtWriter")}));
+    ASSERT_TRUE(open(xterm, QStringLiteral("xterm")));
+    ChildProcess driver;
+    ASSERT_TRUE(startDriver(driver, {QStringLiteral("--idle-threshold"), QString::number(thresholdSeconds)}));
+
+    TypingThenAway user(m_recorded, [this] { return m_kwin.pressKey(); }, thresholdSeconds);
+    const auto front = [this](const ChildProcess &app) { return [this, &app] { return m_kwin.activateWindowOf(app.pid()); }; };
+    ASSERT_NO_FATAL_FAILURE(user.typeInto({{front(qtApp), "active org.example.QtWriter Qt Writer"},
+                                           {front(xterm), "active debian-xterm XTerm"}},
+                                          std::min(thresholdSeconds + 2, 9.0)));
+    ASSERT_NO_FATAL_FAILURE(user.stepAwayAndComeBack());
+}
+
+INSTANTIATE_TEST_SUITE_P(Thresholds, KWinIdleTest,
+                         ::testing::Values(3.0, quillmark::IdleMonitor::defaultThresholdSeconds),
+                         TypingThenAway::thresholdName);

@@ -1,4 +1,5 @@
 #include "App/Platform/DesktopSession.h"
+#include "App/Tracking/IdleMonitor.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/DBusMock.h"
 #include "tests/App/Support/ScopedEnvironment.h"
@@ -7,6 +8,7 @@
 #include "tests/App/Support/RecordedIntervals.h"
 #include "tests/App/Support/Waits.h"
 #include "tests/App/Wayland/SwaySession.h"
+#include "tests/App/Wayland/TypingThenAway.h"
 
 #include <QTemporaryDir>
 
@@ -153,6 +155,35 @@ TEST_F(SwayTrackingTest, IdleAfterTheThresholdAndActiveAgainOnAKey)
     EXPECT_GE(*all[1].endedAt - all[1].startedAt, thresholdSeconds - 0.5);
     EXPECT_EQ(all[2].startedAt, *all[1].endedAt);
 }
+
+// Typing into a native app and an XWayland one through a virtual keyboard, then away, at a short
+// threshold and at the default one.
+class SwayIdleTest : public SwayTrackingTest, public ::testing::WithParamInterface<double>
+{
+};
+
+TEST_P(SwayIdleTest, IdleStartsAtTheLastKeyAndAKeyEndsIt)
+{
+    const double thresholdSeconds = GetParam();
+    ASSERT_TRUE(m_sway.exec(QStringLiteral("foot")));
+    ASSERT_TRUE(m_sway.exec(QStringLiteral("xterm")));
+    ASSERT_TRUE(m_sway.focus(QStringLiteral("app_id=foot")));
+    ChildProcess driver;
+    ASSERT_TRUE(driver.start(QStringLiteral(QUILLMARK_TRACKING_DRIVER),
+                             {QStringLiteral("--idle-threshold"), QString::number(thresholdSeconds)},
+                             driverEnvironment()));
+    ASSERT_EQ(driver.readLine(waitMs), QStringLiteral("tracking"));
+
+    TypingThenAway user(m_recorded, [this] { return m_sway.pressKey(); }, thresholdSeconds);
+    ASSERT_NO_FATAL_FAILURE(user.typeInto(
+        {{[this] { return m_sway.focus(QStringLiteral("class=XTerm")); }, "active debian-xterm XTerm"},
+         {[this] { return m_sway.focus(QStringLiteral("app_id=foot")); }, "active foot Foot"},
+         {[this] { return m_sway.focus(QStringLiteral("class=XTerm")); }, "active debian-xterm XTerm"}},
+        std::min(thresholdSeconds + 2, 9.0)));
+    ASSERT_NO_FATAL_FAILURE(user.stepAwayAndComeBack());
+}
+
+INSTANTIATE_TEST_SUITE_P(Thresholds, SwayIdleTest, ::testing::Values(3.0, quillmark::IdleMonitor::defaultThresholdSeconds), TypingThenAway::thresholdName);
 
 // Started with only XWayland's DISPLAY (from a service or a script), the session is still a
 // Wayland one: X sees no native window and no idle time there, so nothing is recorded, and the
