@@ -106,8 +106,7 @@ QByteArray metadata(int shellMajorVersion)
         {QStringLiteral("name"), QStringLiteral("Quillmark focus reporter")},
         {QStringLiteral("description"),
          QStringLiteral("Tells Quillmark which app is in front, so that it can track a Wayland session. "
-                        "Sends the focused window's app, process and title to Quillmark only; Quillmark "
-                        "keeps the app, never the title.")},
+                        "Sends the focused window's app and process to Quillmark only, never its title.")},
         {QStringLiteral("shell-version"), versions},
     };
     return QJsonDocument(object).toJson();
