@@ -17,6 +17,7 @@
 #include "FocusKit/Storage/DatabaseLocation.h"
 #include "FocusKit/Facade/AppDatabase.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -24,6 +25,7 @@
 #include <QQuickWindow>
 #include <QVersionNumber>
 
+#include <cstdio>
 #include <exception>
 
 namespace quillmark {
@@ -32,6 +34,16 @@ namespace {
 focuskit::DatabaseLocation databaseLocation(bool development)
 {
     return development ? focuskit::DatabaseLocation::development() : focuskit::DatabaseLocation::production();
+}
+
+/** The data file's path; empty when its folder cannot be made, which the start then tells. */
+QString dataFileOf(bool development)
+{
+    try {
+        return databaseLocation(development).path().value_or(QString());
+    } catch (const std::exception &) {
+        return {};
+    }
 }
 } // namespace
 
@@ -72,9 +84,19 @@ AppDelegate::~AppDelegate()
 
 int AppDelegate::run()
 {
-    m_instance = std::make_unique<SessionBusInstance>();
+    const QString dataFile = dataFileOf(m_development);
+    m_instance = std::make_unique<SessionBusInstance>(dataFile);
     if (m_instance->claim() == SessionBusInstance::Claim::takenByAnother) {
-        // Quillmark already runs in this session: it comes forward, this launch ends.
+        // Quillmark already runs in this session: it comes forward, this launch ends. Unless it
+        // records into another file than this launch asked for: bringing it forward would show
+        // that file's data as if it were the one asked for.
+        if (const std::optional<QString> running = SessionBusInstance::runningDataFile();
+            running && !running->isEmpty() && *running != dataFile) {
+            std::fprintf(stderr,
+                         "quillmark: Quillmark already runs with the data file %s; quit it first to start with %s.\n",
+                         qPrintable(QDir::toNativeSeparators(*running)), qPrintable(QDir::toNativeSeparators(dataFile)));
+            return otherDataFileExitCode;
+        }
         SessionBusInstance::activateRunning();
         return 0;
     }

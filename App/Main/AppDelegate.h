@@ -45,6 +45,9 @@ public:
         for this long, before the start-up window says it cannot open the file. */
     static constexpr int openRetryMs = 500;
     static constexpr int openWaitMs = 8000;
+    /** A launch ends with this status when Quillmark already runs with another data file (the
+        user's own, or the development one) than the launch asked for. */
+    static constexpr int otherDataFileExitCode = 3;
 
     AppDelegate(int &argc, char **argv, const CommandLine &commandLine);
     ~AppDelegate();

@@ -2,11 +2,26 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusReply>
 
 namespace quillmark {
 
-SessionBusInstance::SessionBusInstance(QDBusConnection bus, QObject *parent)
+namespace {
+
+constexpr int callTimeoutMs = 2000;
+
+QDBusMessage callOnRunning(const QString &method)
+{
+    return QDBusMessage::createMethodCall(QString::fromLatin1(SessionBusInstance::serviceName),
+                                          QString::fromLatin1(SessionBusInstance::objectPath),
+                                          QString::fromLatin1(SessionBusInstance::serviceName), method);
+}
+
+} // namespace
+
+SessionBusInstance::SessionBusInstance(QString dataFile, QDBusConnection bus, QObject *parent)
     : QObject(parent)
+    , m_dataFile(std::move(dataFile))
     , m_bus(std::move(bus))
 {
 }
@@ -30,13 +45,16 @@ SessionBusInstance::Claim SessionBusInstance::claim()
     return reply.value() == QDBusConnectionInterface::ServiceRegistered ? Claim::owned : Claim::takenByAnother;
 }
 
+std::optional<QString> SessionBusInstance::runningDataFile(QDBusConnection bus)
+{
+    const QDBusReply<QString> reply = bus.call(callOnRunning(QStringLiteral("DataFile")), QDBus::Block, callTimeoutMs);
+    return reply.isValid() ? std::optional<QString>(reply.value()) : std::nullopt;
+}
+
 bool SessionBusInstance::activateRunning(QDBusConnection bus)
 {
-    const QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(serviceName),
-                                                             QString::fromLatin1(objectPath),
-                                                             QString::fromLatin1(serviceName),
-                                                             QStringLiteral("Activate"));
-    return bus.call(call, QDBus::Block, 2000).type() == QDBusMessage::ReplyMessage;
+    const QDBusMessage reply = bus.call(callOnRunning(QStringLiteral("Activate")), QDBus::Block, callTimeoutMs);
+    return reply.type() == QDBusMessage::ReplyMessage;
 }
 
 void SessionBusInstance::Activate()

@@ -3,6 +3,8 @@
 #include <QDBusConnection>
 #include <QObject>
 
+#include <optional>
+
 namespace quillmark {
 
 /**
@@ -22,23 +24,30 @@ public:
 
     enum class Claim { owned, takenByAnother, noBus };
 
-    explicit SessionBusInstance(QDBusConnection bus = QDBusConnection::sessionBus(), QObject *parent = nullptr);
+    /** dataFile: the database this process records into, which DataFile tells a later launch. */
+    explicit SessionBusInstance(QString dataFile, QDBusConnection bus = QDBusConnection::sessionBus(),
+                                QObject *parent = nullptr);
     ~SessionBusInstance() override;
 
     /** Serves Activate, then asks for the name without queueing; the object is in place before
         the name is, so an Activate that arrives at once is answered. */
     Claim claim();
 
+    /** The data file of the name's owner (2 s at most); none when nobody answered. */
+    [[nodiscard]] static std::optional<QString> runningDataFile(QDBusConnection bus = QDBusConnection::sessionBus());
+
     /** Calls Activate on the name's owner (2 s at most); false when nobody answered. */
     static bool activateRunning(QDBusConnection bus = QDBusConnection::sessionBus());
 
 public Q_SLOTS:
     Q_SCRIPTABLE void Activate();
+    Q_SCRIPTABLE QString DataFile() const { return m_dataFile; }
 
 Q_SIGNALS:
     void activationRequested();
 
 private:
+    QString m_dataFile;
     QDBusConnection m_bus;
     bool m_registered = false;
 };

@@ -97,6 +97,20 @@ TEST_F(QuillmarkLaunchTest, SecondLaunchHandsOverAndEnds)
     EXPECT_EQ(windowsTitled(welcomeTitle).size(), 1); // raised, not opened again
 }
 
+// `quillmark --dev` while Quillmark runs with the user's own data file says so and ends, rather
+// than bringing forward a copy that shows the user's own data.
+TEST_F(QuillmarkLaunchTest, ALaunchForTheOtherDataFileSaysWhichOneRunsAndEnds)
+{
+    QProcess &first = launch();
+    ASSERT_EQ(windowsTitled(welcomeTitle).size(), 1);
+    QProcess &development = launch({QStringLiteral("--dev")});
+    ASSERT_TRUE(exitsWith(development, 3));
+    const QString said = QString::fromLocal8Bit(development.readAllStandardError());
+    EXPECT_TRUE(said.contains(QStringLiteral("already runs with the data file ") + databasePath())) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("quillmark-dev.sqlite"))) << said.toStdString();
+    EXPECT_EQ(first.state(), QProcess::Running);
+}
+
 TEST_F(QuillmarkLaunchTest, DamagedDatabaseShowsWhyThenExitsWithOne)
 {
     QDir().mkpath(QFileInfo(databasePath()).absolutePath());
