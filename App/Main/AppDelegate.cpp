@@ -3,6 +3,7 @@
 #include "App/Platform/NetworkAccessTransport.h"
 #include "App/Platform/SessionBusInstance.h"
 #include "App/Platform/TerminationSignals.h"
+#include "App/Platform/X11StartupNotification.h"
 #include "App/Shared/QmlEngineSetup.h"
 #include "App/Shell/AppModel.h"
 #include "App/Main/AppServices.h"
@@ -23,6 +24,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QVersionNumber>
 
 #include <cstdio>
@@ -48,7 +50,8 @@ QString dataFileOf(bool development)
 } // namespace
 
 AppDelegate::AppDelegate(int &argc, char **argv, const CommandLine &commandLine)
-    : m_application(std::make_unique<QGuiApplication>(argc, argv))
+    : m_launchData(SessionBusInstance::launchPlatformData())
+    , m_application(std::make_unique<QGuiApplication>(argc, argv))
     , m_development(commandLine.development)
 {
     // The class part of WM_CLASS comes from the application name: "Quillmark", which the desktop
@@ -97,11 +100,11 @@ int AppDelegate::run()
                          qPrintable(QDir::toNativeSeparators(*running)), qPrintable(QDir::toNativeSeparators(dataFile)));
             return otherDataFileExitCode;
         }
-        SessionBusInstance::activateRunning();
+        SessionBusInstance::activateRunning(m_launchData);
         return 0;
     }
     QObject::connect(m_instance.get(), &SessionBusInstance::activationRequested, m_application.get(),
-                     [this] { activate(); });
+                     [this](const std::optional<QByteArray> &launchId) { activate(launchId); });
 
     m_settings = std::make_unique<Settings>();
     m_engine = std::make_unique<QQmlEngine>();
@@ -263,14 +266,23 @@ void AppDelegate::keepAuxiliaryWindow(std::unique_ptr<QuickWindowHandle> window)
     }, Qt::QueuedConnection);
 }
 
-void AppDelegate::activate()
+void AppDelegate::activate(const std::optional<QByteArray> &launchId)
 {
+    // The launch's feedback ends once its window is in front, whichever window that is.
+    const auto completing = qScopeGuard([&launchId] {
+        if (launchId)
+            X11StartupNotification::complete(*launchId);
+    });
     for (const QPointer<QuickWindowHandle> &window : std::as_const(m_onboardingWindows)) {
         if (window && window->isVisible()) {
+            // The id's time tells the window manager the user asked for this window just now.
+            if (launchId)
+                X11StartupNotification::tagWindow(window->window(), *launchId);
             window->raise();
             return;
         }
     }
+    // The island takes the keyboard itself: no window manager manages it.
     if (FocusCoordinator *coordinator = focusCoordinator())
         coordinator->openIslandFromKeyboard();
 }

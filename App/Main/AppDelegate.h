@@ -7,8 +7,10 @@
 #include <QList>
 #include <QPointer>
 #include <QTimer>
+#include <QVariantMap>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QGuiApplication;
@@ -77,9 +79,12 @@ private:
     void finishOnboarding(QuickWindowHandle *window);
     /** Keeps an onboarding or settings window until it closes, then lets it go. */
     void keepAuxiliaryWindow(std::unique_ptr<QuickWindowHandle> window);
-    /** A second launch asked for us: bring onboarding forward, else expand the island. */
-    void activate();
+    /** A second launch asked for us: bring onboarding forward, else expand the island; then
+        complete the launch's token. */
+    void activate(const std::optional<QByteArray> &launchId);
 
+    // Read before the application, which takes the startup id out of the environment.
+    QVariantMap m_launchData;
     std::unique_ptr<QGuiApplication> m_application;
     bool m_development = false;
     std::unique_ptr<Settings> m_settings;

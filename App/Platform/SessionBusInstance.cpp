@@ -1,5 +1,7 @@
 #include "App/Platform/SessionBusInstance.h"
 
+#include "App/Platform/X11StartupNotification.h"
+
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
@@ -8,6 +10,8 @@ namespace quillmark {
 
 namespace {
 
+const QString startupIdKey = QStringLiteral("desktop-startup-id");
+const QString activationTokenKey = QStringLiteral("activation-token");
 constexpr int callTimeoutMs = 2000;
 
 QDBusMessage callOnRunning(const QString &method)
@@ -45,21 +49,37 @@ SessionBusInstance::Claim SessionBusInstance::claim()
     return reply.value() == QDBusConnectionInterface::ServiceRegistered ? Claim::owned : Claim::takenByAnother;
 }
 
+QVariantMap SessionBusInstance::launchPlatformData()
+{
+    QVariantMap data;
+    if (const QString id = qEnvironmentVariable("DESKTOP_STARTUP_ID"); !id.isEmpty())
+        data.insert(startupIdKey, id);
+    if (const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN"); !token.isEmpty())
+        data.insert(activationTokenKey, token);
+    return data;
+}
+
 std::optional<QString> SessionBusInstance::runningDataFile(QDBusConnection bus)
 {
     const QDBusReply<QString> reply = bus.call(callOnRunning(QStringLiteral("DataFile")), QDBus::Block, callTimeoutMs);
     return reply.isValid() ? std::optional<QString>(reply.value()) : std::nullopt;
 }
 
-bool SessionBusInstance::activateRunning(QDBusConnection bus)
+bool SessionBusInstance::activateRunning(const QVariantMap &platformData, QDBusConnection bus)
 {
-    const QDBusMessage reply = bus.call(callOnRunning(QStringLiteral("Activate")), QDBus::Block, callTimeoutMs);
+    QDBusMessage call = callOnRunning(QStringLiteral("Activate"));
+    call << platformData;
+    const QDBusMessage reply = bus.call(call, QDBus::Block, callTimeoutMs);
     return reply.type() == QDBusMessage::ReplyMessage;
 }
 
-void SessionBusInstance::Activate()
+void SessionBusInstance::Activate(const QVariantMap &platformData)
 {
-    Q_EMIT activationRequested();
+    // Anyone on the bus may call: the token is only used when it has a token's form.
+    std::optional<QByteArray> launchId = X11StartupNotification::parseId(platformData.value(startupIdKey).toString());
+    if (!launchId)
+        launchId = X11StartupNotification::parseId(platformData.value(activationTokenKey).toString());
+    Q_EMIT activationRequested(launchId);
 }
 
 } // namespace quillmark
