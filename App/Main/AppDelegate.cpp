@@ -3,6 +3,7 @@
 #include "App/Platform/NetworkAccessTransport.h"
 #include "App/Platform/SessionBusInstance.h"
 #include "App/Platform/TerminationSignals.h"
+#include "App/Platform/X11StartupNotification.h"
 #include "App/Shared/QmlEngineSetup.h"
 #include "App/Shell/AppModel.h"
 #include "App/Main/AppServices.h"
@@ -17,13 +18,16 @@
 #include "FocusKit/Storage/DatabaseLocation.h"
 #include "FocusKit/Facade/AppDatabase.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QVersionNumber>
 
+#include <cstdio>
 #include <exception>
 
 namespace quillmark {
@@ -33,10 +37,21 @@ focuskit::DatabaseLocation databaseLocation(bool development)
 {
     return development ? focuskit::DatabaseLocation::development() : focuskit::DatabaseLocation::production();
 }
+
+/** The data file's path; empty when its folder cannot be made, which the start then tells. */
+QString dataFileOf(bool development)
+{
+    try {
+        return databaseLocation(development).path().value_or(QString());
+    } catch (const std::exception &) {
+        return {};
+    }
+}
 } // namespace
 
 AppDelegate::AppDelegate(int &argc, char **argv, const CommandLine &commandLine)
-    : m_application(std::make_unique<QGuiApplication>(argc, argv))
+    : m_launchData(SessionBusInstance::launchPlatformData())
+    , m_application(std::make_unique<QGuiApplication>(argc, argv))
     , m_development(commandLine.development)
 {
     // The class part of WM_CLASS comes from the application name: "Quillmark", which the desktop
@@ -72,14 +87,24 @@ AppDelegate::~AppDelegate()
 
 int AppDelegate::run()
 {
-    m_instance = std::make_unique<SessionBusInstance>();
+    const QString dataFile = dataFileOf(m_development);
+    m_instance = std::make_unique<SessionBusInstance>(dataFile);
     if (m_instance->claim() == SessionBusInstance::Claim::takenByAnother) {
-        // Quillmark already runs in this session: it comes forward, this launch ends.
-        SessionBusInstance::activateRunning();
+        // Quillmark already runs in this session: it comes forward, this launch ends. Unless it
+        // records into another file than this launch asked for: bringing it forward would show
+        // that file's data as if it were the one asked for.
+        if (const std::optional<QString> running = SessionBusInstance::runningDataFile();
+            running && !running->isEmpty() && *running != dataFile) {
+            std::fprintf(stderr,
+                         "quillmark: Quillmark already runs with the data file %s; quit it first to start with %s.\n",
+                         qPrintable(QDir::toNativeSeparators(*running)), qPrintable(QDir::toNativeSeparators(dataFile)));
+            return otherDataFileExitCode;
+        }
+        SessionBusInstance::activateRunning(m_launchData);
         return 0;
     }
     QObject::connect(m_instance.get(), &SessionBusInstance::activationRequested, m_application.get(),
-                     [this] { activate(); });
+                     [this](const std::optional<QByteArray> &launchId) { activate(launchId); });
 
     m_settings = std::make_unique<Settings>();
     m_engine = std::make_unique<QQmlEngine>();
@@ -241,14 +266,23 @@ void AppDelegate::keepAuxiliaryWindow(std::unique_ptr<QuickWindowHandle> window)
     }, Qt::QueuedConnection);
 }
 
-void AppDelegate::activate()
+void AppDelegate::activate(const std::optional<QByteArray> &launchId)
 {
+    // The launch's feedback ends once its window is in front, whichever window that is.
+    const auto completing = qScopeGuard([&launchId] {
+        if (launchId)
+            X11StartupNotification::complete(*launchId);
+    });
     for (const QPointer<QuickWindowHandle> &window : std::as_const(m_onboardingWindows)) {
         if (window && window->isVisible()) {
+            // The id's time tells the window manager the user asked for this window just now.
+            if (launchId)
+                X11StartupNotification::tagWindow(window->window(), *launchId);
             window->raise();
             return;
         }
     }
+    // The island takes the keyboard itself: no window manager manages it.
     if (FocusCoordinator *coordinator = focusCoordinator())
         coordinator->openIslandFromKeyboard();
 }

@@ -7,8 +7,10 @@
 #include <QList>
 #include <QPointer>
 #include <QTimer>
+#include <QVariantMap>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QGuiApplication;
@@ -45,6 +47,9 @@ public:
         for this long, before the start-up window says it cannot open the file. */
     static constexpr int openRetryMs = 500;
     static constexpr int openWaitMs = 8000;
+    /** A launch ends with this status when Quillmark already runs with another data file (the
+        user's own, or the development one) than the launch asked for. */
+    static constexpr int otherDataFileExitCode = 3;
 
     AppDelegate(int &argc, char **argv, const CommandLine &commandLine);
     ~AppDelegate();
@@ -74,9 +79,12 @@ private:
     void finishOnboarding(QuickWindowHandle *window);
     /** Keeps an onboarding or settings window until it closes, then lets it go. */
     void keepAuxiliaryWindow(std::unique_ptr<QuickWindowHandle> window);
-    /** A second launch asked for us: bring onboarding forward, else expand the island. */
-    void activate();
+    /** A second launch asked for us: bring onboarding forward, else expand the island; then
+        complete the launch's token. */
+    void activate(const std::optional<QByteArray> &launchId);
 
+    // Read before the application, which takes the startup id out of the environment.
+    QVariantMap m_launchData;
     std::unique_ptr<QGuiApplication> m_application;
     bool m_development = false;
     std::unique_ptr<Settings> m_settings;

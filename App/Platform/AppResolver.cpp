@@ -1,6 +1,7 @@
 #include "App/Platform/AppResolver.h"
 
 #include "App/Platform/DesktopEntryIndex.h"
+#include "App/Platform/ProcessExecutable.h"
 #include "App/Platform/UnlistedAppId.h"
 
 #include <QFile>
@@ -83,12 +84,7 @@ QStringList sandboxIdsOf(const QString &procDir)
 // another user's process.
 QString executableOf(const QString &procDir)
 {
-    QString target = QFileInfo(procDir + QStringLiteral("/exe")).symLinkTarget();
-    // The kernel marks a binary replaced on disk (an upgrade while it runs).
-    const QLatin1String deleted(" (deleted)");
-    if (target.endsWith(deleted))
-        target.chop(deleted.size());
-    const QString name = QFileInfo(target).fileName();
+    const QString name = QFileInfo(processExecutable(procDir)).fileName();
     if (!name.isEmpty())
         return name;
     return QString::fromUtf8(readSmallFile(procDir + QStringLiteral("/comm"))).trimmed();

@@ -1,5 +1,7 @@
 #include "App/Platform/GnomeShellExtension.h"
 
+#include "App/Platform/RegularFile.h"
+
 #include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -7,11 +9,11 @@
 #include <QDBusVariant>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -30,11 +32,11 @@ QByteArray resource(const QString &name)
 
 std::optional<QString> writeFile(const QString &path, const QByteArray &content)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit())
+    const std::optional<QString> error = RegularFile::replace(path, content);
+    if (!error)
         return std::nullopt;
     return QCoreApplication::translate("GnomeShellExtension", "Could not write %1: %2")
-        .arg(QDir::toNativeSeparators(path), file.errorString());
+        .arg(QDir::toNativeSeparators(path), *error);
 }
 
 } // namespace
@@ -104,8 +106,7 @@ QByteArray metadata(int shellMajorVersion)
         {QStringLiteral("name"), QStringLiteral("Quillmark focus reporter")},
         {QStringLiteral("description"),
          QStringLiteral("Tells Quillmark which app is in front, so that it can track a Wayland session. "
-                        "Sends the focused window's app, process and title to Quillmark only; Quillmark "
-                        "keeps the app, never the title.")},
+                        "Sends the focused window's app and process to Quillmark only, never its title.")},
         {QStringLiteral("shell-version"), versions},
     };
     return QJsonDocument(object).toJson();
@@ -127,8 +128,9 @@ std::optional<QString> writeFiles(int shellMajorVersion)
                                            "Quillmark\u2019s GNOME Shell extension needs GNOME 43 or later.");
     }
     const QString folder = installFolder();
-    if (!QDir().mkpath(folder)) {
-        return QCoreApplication::translate("GnomeShellExtension", "Could not create %1.")
+    // The folder is ours: a link in its place is taken away, not written through.
+    if (QFileInfo(folder).isSymLink() && !QFile::remove(folder)) {
+        return QCoreApplication::translate("GnomeShellExtension", "Could not replace the link %1.")
             .arg(QDir::toNativeSeparators(folder));
     }
     if (std::optional<QString> error =

@@ -2,12 +2,11 @@
 
 #include "App/Platform/DesktopEntry.h"
 #include "App/Platform/DesktopEntryIndex.h"
+#include "App/Platform/RegularFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSaveFile>
 
 Q_LOGGING_CATEGORY(lcLaunchAtLogin, "quillmark.platform.autostart")
 
@@ -103,13 +102,8 @@ bool LaunchAtLogin::systemEntryExists() const
 
 void LaunchAtLogin::write(const QByteArray &text)
 {
-    if (!QDir().mkpath(m_dirs.constFirst())) {
-        logError(QStringLiteral("cannot create ") + m_dirs.constFirst());
-        return;
-    }
-    QSaveFile file(userEntryPath());
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        logError(file.errorString());
+    if (const std::optional<QString> error = RegularFile::replace(userEntryPath(), text))
+        logError(userEntryPath() + QStringLiteral(": ") + *error);
 }
 
 } // namespace quillmark

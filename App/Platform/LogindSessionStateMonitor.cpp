@@ -1,9 +1,11 @@
 #include "App/Platform/LogindSessionStateMonitor.h"
 
+#include "App/Platform/BusNameOwnerGate.h"
 #include "App/Platform/LogindSession.h"
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
+#include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusReply>
@@ -30,16 +32,18 @@ const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Propert
 constexpr int callTimeoutMs = 1000;
 
 struct ScreenSaverService {
+    // As XDG_CURRENT_DESKTOP names the desktop that runs it.
+    const char *desktop;
     const char *service;
     const char *path;
     const char *interface;
 };
 constexpr ScreenSaverService screenSaverServices[] = {
-    {"org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver"},
-    {"org.gnome.ScreenSaver", "/org/gnome/ScreenSaver", "org.gnome.ScreenSaver"},
-    {"org.cinnamon.ScreenSaver", "/org/cinnamon/ScreenSaver", "org.cinnamon.ScreenSaver"},
-    {"org.mate.ScreenSaver", "/org/mate/ScreenSaver", "org.mate.ScreenSaver"},
-    {"org.xfce.ScreenSaver", "/org/xfce/ScreenSaver", "org.xfce.ScreenSaver"},
+    {"KDE", "org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver"},
+    {"GNOME", "org.gnome.ScreenSaver", "/org/gnome/ScreenSaver", "org.gnome.ScreenSaver"},
+    {"X-Cinnamon", "org.cinnamon.ScreenSaver", "/org/cinnamon/ScreenSaver", "org.cinnamon.ScreenSaver"},
+    {"MATE", "org.mate.ScreenSaver", "/org/mate/ScreenSaver", "org.mate.ScreenSaver"},
+    {"XFCE", "org.xfce.ScreenSaver", "/org/xfce/ScreenSaver", "org.xfce.ScreenSaver"},
 };
 
 QDBusMessage call(QDBusConnection &bus, const QString &service, const QString &path, const QString &interface,
@@ -55,13 +59,13 @@ QDBusMessage call(QDBusConnection &bus, const QString &service, const QString &p
 } // namespace
 
 /** One screen saver service: its ActiveChanged signal and whether it says it is active. */
-class LogindSessionStateMonitor::ScreenSaverWatch : public QObject
+class LogindSessionStateMonitor::ScreenSaverWatch : public QObject, protected QDBusContext
 {
     Q_OBJECT
 
 public:
     ScreenSaverWatch(const ScreenSaverService &service, QDBusConnection &bus, LogindSessionStateMonitor *monitor)
-        : QObject(monitor), m_monitor(monitor)
+        : QObject(monitor), m_monitor(monitor), m_gate(bus, QString::fromLatin1(service.service))
     {
         const QString name = QString::fromLatin1(service.service);
         bus.connect(name, QString::fromLatin1(service.path), QString::fromLatin1(service.interface),
@@ -81,7 +85,11 @@ public:
     [[nodiscard]] bool isActive() const { return m_active; }
 
 private Q_SLOTS:
-    void onActiveChanged(bool active) { setActive(active); }
+    void onActiveChanged(bool active)
+    {
+        if (m_gate.admit(*this))
+            setActive(active);
+    }
 
 private:
     void setActive(bool active)
@@ -91,11 +99,12 @@ private:
     }
 
     LogindSessionStateMonitor *m_monitor;
+    BusNameOwnerGate m_gate;
     bool m_active = false;
 };
 
 LogindSessionStateMonitor::LogindSessionStateMonitor(QDBusConnection systemBus, QDBusConnection sessionBus,
-                                                     QObject *parent)
+                                                     const QStringList &currentDesktops, QObject *parent)
     : SessionStateMonitor(parent), m_system(std::move(systemBus)), m_session(std::move(sessionBus))
 {
     if (m_system.isConnected()) {
@@ -113,8 +122,10 @@ LogindSessionStateMonitor::LogindSessionStateMonitor(QDBusConnection systemBus, 
     }
 
     if (m_session.isConnected()) {
-        for (const ScreenSaverService &service : screenSaverServices)
-            m_screenSavers.append(new ScreenSaverWatch(service, m_session, this));
+        for (const ScreenSaverService &service : screenSaverServices) {
+            if (currentDesktops.contains(QLatin1String(service.desktop), Qt::CaseInsensitive))
+                m_screenSavers.append(new ScreenSaverWatch(service, m_session, this));
+        }
     }
     m_locked = m_lockedHint || std::any_of(m_screenSavers.cbegin(), m_screenSavers.cend(),
                                            [](const ScreenSaverWatch *s) { return s->isActive(); });

@@ -13,8 +13,10 @@ namespace quillmark {
  * Sleep and wake from logind's PrepareForSleep on the system bus, holding a "delay" sleep
  * inhibitor so the asleep interval is written before the machine stops. The lock state is the
  * LockedHint of our own logind session (found by XDG_SESSION_ID, else by our pid: "auto" would
- * name the caller's session as the bus daemon sees it, which need not be ours), or any screen
- * saver service on the session bus (freedesktop, GNOME, Cinnamon, MATE, Xfce) saying it is active.
+ * name the caller's session as the bus daemon sees it, which need not be ours), or the screen
+ * saver of the desktop that runs (GNOME, KDE, Cinnamon, MATE, Xfce) saying it is active. Only that
+ * desktop's own screen saver is heard (BusNameOwnerGate): any client may take another desktop's
+ * name, or this one's once its screen saver left the bus.
  *
  * Without logind or a screen saver service it still works, knowing less; nothing is started on
  * the buses to find out. Reads the current state with short blocking calls at construction.
@@ -24,9 +26,10 @@ class LogindSessionStateMonitor : public SessionStateMonitor
     Q_OBJECT
 
 public:
-    explicit LogindSessionStateMonitor(QDBusConnection systemBus = QDBusConnection::systemBus(),
-                                       QDBusConnection sessionBus = QDBusConnection::sessionBus(),
-                                       QObject *parent = nullptr);
+    /** currentDesktops: XDG_CURRENT_DESKTOP split at ":" (DesktopSession), which names the
+        desktop whose screen saver is heard; none is for a desktop not listed above. */
+    LogindSessionStateMonitor(QDBusConnection systemBus, QDBusConnection sessionBus,
+                              const QStringList &currentDesktops, QObject *parent = nullptr);
     ~LogindSessionStateMonitor() override;
 
     [[nodiscard]] bool isLocked() const override { return m_locked; }

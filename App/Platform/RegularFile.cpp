@@ -1,9 +1,13 @@
 #include "App/Platform/RegularFile.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,6 +20,38 @@ bool isSmallRegular(const struct stat &info, qint64 maxBytes)
 {
     return S_ISREG(info.st_mode) && info.st_size <= maxBytes;
 }
+
+QString reason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+/** Makes the folders of `path` that are missing; 0 or the errno of the first that failed. */
+int makeFolders(const QByteArray &path)
+{
+    for (qsizetype end = path.indexOf('/', 1); ; end = path.indexOf('/', end + 1)) {
+        const QByteArray folder = end < 0 ? path : path.left(end);
+        if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+            return errno;
+        if (end < 0)
+            return 0;
+    }
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote < 0)
+            return false;
+        done += wrote;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<QByteArray> read(const QString &path, qint64 maxBytes)
@@ -51,6 +87,41 @@ std::optional<QByteArray> read(const QString &path, qint64 maxBytes)
         return std::nullopt;
     bytes.truncate(total);
     return bytes;
+}
+
+std::optional<QString> replace(const QString &path, const QByteArray &bytes)
+{
+    const QFileInfo info(path);
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    const QByteArray name = QFile::encodeName(info.fileName());
+    if (const int error = makeFolders(folder))
+        return reason(error);
+    // Everything below is relative to this folder, so it cannot be swapped for another meanwhile.
+    const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0)
+        return reason(errno);
+    const auto closingFolder = qScopeGuard([folderFd] { ::close(folderFd); });
+
+    // O_EXCL with O_NOFOLLOW: a name someone made in between, link or file, is never opened.
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 16; ++attempt) {
+        temporary = '.' + name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        fd = ::openat(folderFd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            return reason(errno);
+    }
+    if (fd < 0)
+        return reason(EEXIST);
+    const bool written = writeAll(fd, bytes) && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
+    const int writeError = errno;
+    ::close(fd);
+    // rename() replaces a link at the name instead of writing through it.
+    if (written && ::renameat(folderFd, temporary.constData(), folderFd, name.constData()) == 0)
+        return std::nullopt;
+    const int error = written ? errno : writeError;
+    ::unlinkat(folderFd, temporary.constData(), 0);
+    return reason(error);
 }
 
 } // namespace quillmark::RegularFile

@@ -1,12 +1,31 @@
 #include "App/Platform/SessionBusInstance.h"
 
+#include "App/Platform/X11StartupNotification.h"
+
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusReply>
 
 namespace quillmark {
 
-SessionBusInstance::SessionBusInstance(QDBusConnection bus, QObject *parent)
+namespace {
+
+const QString startupIdKey = QStringLiteral("desktop-startup-id");
+const QString activationTokenKey = QStringLiteral("activation-token");
+constexpr int callTimeoutMs = 2000;
+
+QDBusMessage callOnRunning(const QString &method)
+{
+    return QDBusMessage::createMethodCall(QString::fromLatin1(SessionBusInstance::serviceName),
+                                          QString::fromLatin1(SessionBusInstance::objectPath),
+                                          QString::fromLatin1(SessionBusInstance::serviceName), method);
+}
+
+} // namespace
+
+SessionBusInstance::SessionBusInstance(QString dataFile, QDBusConnection bus, QObject *parent)
     : QObject(parent)
+    , m_dataFile(std::move(dataFile))
     , m_bus(std::move(bus))
 {
 }
@@ -30,18 +49,37 @@ SessionBusInstance::Claim SessionBusInstance::claim()
     return reply.value() == QDBusConnectionInterface::ServiceRegistered ? Claim::owned : Claim::takenByAnother;
 }
 
-bool SessionBusInstance::activateRunning(QDBusConnection bus)
+QVariantMap SessionBusInstance::launchPlatformData()
 {
-    const QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(serviceName),
-                                                             QString::fromLatin1(objectPath),
-                                                             QString::fromLatin1(serviceName),
-                                                             QStringLiteral("Activate"));
-    return bus.call(call, QDBus::Block, 2000).type() == QDBusMessage::ReplyMessage;
+    QVariantMap data;
+    if (const QString id = qEnvironmentVariable("DESKTOP_STARTUP_ID"); !id.isEmpty())
+        data.insert(startupIdKey, id);
+    if (const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN"); !token.isEmpty())
+        data.insert(activationTokenKey, token);
+    return data;
 }
 
-void SessionBusInstance::Activate()
+std::optional<QString> SessionBusInstance::runningDataFile(QDBusConnection bus)
 {
-    Q_EMIT activationRequested();
+    const QDBusReply<QString> reply = bus.call(callOnRunning(QStringLiteral("DataFile")), QDBus::Block, callTimeoutMs);
+    return reply.isValid() ? std::optional<QString>(reply.value()) : std::nullopt;
+}
+
+bool SessionBusInstance::activateRunning(const QVariantMap &platformData, QDBusConnection bus)
+{
+    QDBusMessage call = callOnRunning(QStringLiteral("Activate"));
+    call << platformData;
+    const QDBusMessage reply = bus.call(call, QDBus::Block, callTimeoutMs);
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+void SessionBusInstance::Activate(const QVariantMap &platformData)
+{
+    // Anyone on the bus may call: the token is only used when it has a token's form.
+    std::optional<QByteArray> launchId = X11StartupNotification::parseId(platformData.value(startupIdKey).toString());
+    if (!launchId)
+        launchId = X11StartupNotification::parseId(platformData.value(activationTokenKey).toString());
+    Q_EMIT activationRequested(launchId);
 }
 
 } // namespace quillmark

@@ -17,8 +17,7 @@ class InstalledApps;
  * for every window the Shell manages (native Wayland and XWayland, with or without accessibility).
  *
  * Only the Shell may report: a call from any other connection than the current owner of
- * org.gnome.Shell is refused (AccessDenied) and logged once per caller. The window's title the
- * extension sends is dropped unread.
+ * org.gnome.Shell is refused (AccessDenied) and logged once per caller.
  *
  * The process must own "app.quillmark.Quillmark" (SessionBusInstance) for the extension to find
  * it. On construction the monitor signals ReportRequested, to which the extension answers with
@@ -44,8 +43,8 @@ public:
 
 public Q_SLOTS:
     /** The focused window: "appId" (the Shell's desktop-file ID, with ".desktop"), "pid",
-        "wmClass", "wmClassInstance", "gtkApplicationId", "sandboxedAppId", "title"; an empty map
-        when no window has the focus. Unknown keys are ignored. */
+        "wmClass", "wmClassInstance", "gtkApplicationId", "sandboxedAppId"; an empty map when no
+        window has the focus. Unknown keys are ignored. */
     Q_SCRIPTABLE void FocusChanged(const QVariantMap &window);
 
 Q_SIGNALS:

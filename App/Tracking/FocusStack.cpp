@@ -54,9 +54,10 @@ std::unique_ptr<FocusStack> FocusStack::build(const FocusStackOptions &options)
 
     stack->m_clock = std::make_unique<focuskit::SteadyClock>();
     stack->m_database = std::make_unique<focuskit::AppDatabase>(options.location, stack->m_clock->clock());
-    stack->m_desktop = std::make_unique<DesktopServices>(
-        options.session ? *options.session : DesktopSession::read(), options.idleThresholdSeconds);
-    stack->m_session = std::make_unique<LogindSessionStateMonitor>();
+    const DesktopSession session = options.session ? *options.session : DesktopSession::read();
+    stack->m_desktop = std::make_unique<DesktopServices>(session, options.idleThresholdSeconds);
+    stack->m_session = std::make_unique<LogindSessionStateMonitor>(
+        QDBusConnection::systemBus(), QDBusConnection::sessionBus(), session.currentDesktops);
     stack->m_tabs = options.makeTabPoller ? options.makeTabPoller() : std::make_unique<UnreadTabPoller>();
 
     focuskit::AppDatabase &database = *stack->m_database;

@@ -147,7 +147,7 @@ quillmark_add_test_folder(App/Ship LABEL unit LIBS QuillmarkApp QuillmarkAppTest
 quillmark_add_test_folder(App/Ship/Quick LABEL ui LIBS QuillmarkQuickTestSupport Qt6::Test)
 
 # Main: the real quillmark program under Xvfb + openbox with private buses (x11)
-quillmark_add_test_folder(App/Main/X11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport)
+quillmark_add_test_folder(App/Main/X11 LABEL x11 LIBS QuillmarkApp QuillmarkAppTestSupport PkgConfig::TEST_XCB)
 # libfaketime sets the program's wall clock while it runs (Debian's libfaketime package)
 find_file(FAKETIME_LIBRARY libfaketime.so.1 PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/faketime /usr/lib/faketime
           NO_DEFAULT_PATH REQUIRED)

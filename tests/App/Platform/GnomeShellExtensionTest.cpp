@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -83,6 +84,52 @@ TEST(GnomeShellExtensionTest, InstallerWritesTheVariantAndVersionOfTheRunningShe
     }
     ASSERT_FALSE(GnomeShellExtension::writeFiles(44));
     EXPECT_FALSE(GnomeShellExtension::isInstalled(45)) << "GNOME 45 does not load the older format";
+}
+
+// Links planted in the extension's place, for its folder or its files, are replaced; what they
+// name is left alone.
+TEST(GnomeShellExtensionTest, LinksInTheExtensionsPlaceAreReplacedNotFollowed)
+{
+    QTemporaryDir dataHome;
+    ScopedEnvironment environment;
+    environment.set("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+    const QDir victims(dataHome.filePath(QStringLiteral("victims")));
+    ASSERT_TRUE(victims.mkpath(QStringLiteral(".")));
+    const auto plant = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write("precious") == 8;
+    };
+    const auto isUntouched = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) && file.readAll() == "precious";
+    };
+    const QString folder = GnomeShellExtension::installFolder();
+    const QStringList files{QStringLiteral("extension.js"), QStringLiteral("metadata.json")};
+
+    // the files are links to other files
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString &name : files) {
+        ASSERT_TRUE(plant(victims.filePath(name)));
+        ASSERT_TRUE(QFile::link(victims.filePath(name), QDir(folder).filePath(name)));
+    }
+    ASSERT_EQ(GnomeShellExtension::writeFiles(44), std::nullopt);
+    for (const QString &name : files) {
+        EXPECT_TRUE(isUntouched(victims.filePath(name))) << name.toStdString();
+        EXPECT_FALSE(QFileInfo(QDir(folder).filePath(name)).isSymLink()) << name.toStdString();
+    }
+    EXPECT_TRUE(GnomeShellExtension::isInstalled(44));
+
+    // the folder is a link to another folder
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    const QDir elsewhere(dataHome.filePath(QStringLiteral("elsewhere")));
+    ASSERT_TRUE(elsewhere.mkpath(QStringLiteral(".")));
+    ASSERT_TRUE(plant(elsewhere.filePath(QStringLiteral("extension.js"))));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), folder));
+    ASSERT_EQ(GnomeShellExtension::writeFiles(44), std::nullopt);
+    EXPECT_FALSE(QFileInfo(folder).isSymLink());
+    EXPECT_TRUE(isUntouched(elsewhere.filePath(QStringLiteral("extension.js"))));
+    EXPECT_FALSE(elsewhere.exists(QStringLiteral("metadata.json")));
+    EXPECT_TRUE(GnomeShellExtension::isInstalled(44));
 }
 
 // GNOME 45 and later load an extension as an ES module whose default export extends the Shell's

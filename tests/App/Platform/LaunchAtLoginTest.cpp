@@ -5,11 +5,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 
 using namespace quillmark;
 
@@ -100,4 +103,42 @@ TEST_F(LaunchAtLoginTest, AFailureIsLoggedAndTheStatusTellsTheTruth)
     EXPECT_FALSE(login.isEnabled());
     ASSERT_EQ(logged.size(), 1);
     EXPECT_TRUE(logged[0].startsWith("LaunchAtLogin error: ")) << logged[0].toStdString();
+}
+
+// A link planted at the entry's place is replaced by the entry; the file it names is left alone.
+TEST_F(LaunchAtLoginTest, ALinkAtTheEntryIsReplacedNotFollowed)
+{
+    const QString victim = root.filePath("victim");
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("precious");
+    file.close();
+    ASSERT_TRUE(QDir().mkpath(userDir()));
+    ASSERT_TRUE(QFile::link(victim, userDir() + "/quillmark.desktop"));
+
+    LaunchAtLogin login("/usr/bin/quillmark", {userDir(), systemDir()});
+    login.setLaunchAtLogin(true);
+    EXPECT_TRUE(login.isEnabled());
+    EXPECT_FALSE(QFileInfo(userDir() + "/quillmark.desktop").isSymLink());
+    EXPECT_TRUE(userEntry().contains("Exec="));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "precious");
+    EXPECT_TRUE(logged.isEmpty()) << logged.join('\n').toStdString();
+}
+
+// A missing autostart folder is made readable by the user alone, as XDG asks of the folders it
+// makes; the entry itself is an ordinary desktop file.
+TEST_F(LaunchAtLoginTest, MakesAMissingFolderPrivate)
+{
+    LaunchAtLogin login("/usr/bin/quillmark", {userDir(), systemDir()});
+    login.setLaunchAtLogin(true);
+    ASSERT_TRUE(login.isEnabled());
+    const auto modeOf = [](const QString &path) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 0777 : 0;
+    };
+    EXPECT_EQ(modeOf(userDir()), 0700u);
+    EXPECT_EQ(modeOf(userDir() + "/quillmark.desktop"), 0644u);
+    EXPECT_EQ(QDir(userDir()).entryList(QDir::Hidden | QDir::Files), QStringList{"quillmark.desktop"})
+        << "no temporary file is left";
 }

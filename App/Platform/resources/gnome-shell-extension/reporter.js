@@ -1,6 +1,6 @@
 // Tells Quillmark which window has the keyboard focus, so that it can record the app in front
 // in a Wayland session, where no other program may know. The facts go to Quillmark's own name on
-// the session bus and nowhere else; Quillmark keeps the app, never the title.
+// the session bus and nowhere else, and only those Quillmark keeps: never the window's title.
 const QUILLMARK = 'app.quillmark.Quillmark';
 const REPORT_PATH = '/app/quillmark/ShellFocus';
 const REPORT_INTERFACE = 'app.quillmark.ShellFocus';
@@ -33,7 +33,6 @@ class FocusReporter {
             facts.wmClassInstance = text(window.get_wm_class_instance());
             facts.gtkApplicationId = text(window.get_gtk_application_id());
             facts.sandboxedAppId = text(window.get_sandboxed_app_id());
-            facts.title = text(window.get_title());
         }
         Gio.DBus.session.call(QUILLMARK, REPORT_PATH, REPORT_INTERFACE, 'FocusChanged',
             new GLib.Variant('(a{sv})', [facts]), null, Gio.DBusCallFlags.NO_AUTO_START, CALL_TIMEOUT_MS,

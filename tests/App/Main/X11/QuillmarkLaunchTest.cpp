@@ -1,3 +1,4 @@
+#include "App/Platform/XcbConnection.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Storage/Connection.h"
 #include "tests/App/Main/X11/QuillmarkProgram.h"
@@ -7,19 +8,70 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <vector>
 
 using namespace focuskit;
 using namespace quillmark::testsupport;
 
 namespace {
+/** The startup notification messages sent to the root window of the test display, as a
+    launcher hears them. */
+class StartupMessages
+{
+public:
+    StartupMessages()
+        : m_begin(m_x.atom("_NET_STARTUP_INFO_BEGIN"))
+        , m_more(m_x.atom("_NET_STARTUP_INFO"))
+    {
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(m_x.get(), m_x.rootWindow(), XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_x.get());
+    }
+
+    /** The messages complete so far, each without its terminating zero byte. */
+    QStringList received()
+    {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_x.get())) {
+            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE)
+                take(*reinterpret_cast<xcb_client_message_event_t *>(event));
+            std::free(event);
+        }
+        return m_complete;
+    }
+
+private:
+    void take(const xcb_client_message_event_t &message)
+    {
+        if (message.type != m_begin && message.type != m_more)
+            return;
+        QByteArray &pending = m_pending[message.window];
+        if (message.type == m_begin)
+            pending.clear();
+        const QByteArray piece(reinterpret_cast<const char *>(message.data.data8), 20);
+        const qsizetype end = piece.indexOf('\0');
+        pending += end < 0 ? piece : piece.first(end);
+        if (end >= 0)
+            m_complete.append(QString::fromUtf8(m_pending.take(message.window)));
+    }
+
+    quillmark::XcbConnection m_x;
+    xcb_atom_t m_begin;
+    xcb_atom_t m_more;
+    QHash<xcb_window_t, QByteArray> m_pending;
+    QStringList m_complete;
+};
+
 class QuillmarkLaunchTest : public QuillmarkProgram
 {
 protected:
@@ -87,14 +139,42 @@ TEST_F(QuillmarkLaunchTest, OnboardedLaunchShowsNoWindowAndRecords)
         EXPECT_TRUE(interval.endedAt.has_value());
 }
 
-TEST_F(QuillmarkLaunchTest, SecondLaunchHandsOverAndEnds)
+// A launcher that starts quillmark again (a menu entry, a key) gives it a startup id: the running
+// copy puts it on the window it brings forward and ends the launch's feedback with it.
+TEST_F(QuillmarkLaunchTest, SecondLaunchHandsOverItsStartupIdAndEnds)
+{
+    QProcess &first = launch();
+    const QStringList welcome = windowsTitled(welcomeTitle);
+    ASSERT_EQ(welcome.size(), 1);
+    StartupMessages messages;
+    const QString startupId = QStringLiteral("launcher/quillmark/4242-0-test_TIME1234");
+    QProcessEnvironment launcher;
+    launcher.insert(QStringLiteral("DESKTOP_STARTUP_ID"), startupId);
+    QProcess &second = launch({}, launcher);
+    EXPECT_TRUE(exitsWith(second, 0)) << second.readAllStandardError().toStdString();
+    EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_EQ(windowsTitled(welcomeTitle), welcome); // raised, not opened again
+
+    EXPECT_TRUE(waitFor([&] { return messages.received().contains(QStringLiteral("remove: ID=\"") + startupId + u'"'); }))
+        << messages.received().join(u'\n').toStdString();
+    const std::optional<QString> tagged =
+        runProgram(QStringLiteral("xprop"), {QStringLiteral("-id"), welcome.front(), QStringLiteral("_NET_STARTUP_ID")});
+    ASSERT_TRUE(tagged);
+    EXPECT_TRUE(tagged->contains(startupId)) << tagged->toStdString();
+}
+
+// `quillmark --dev` while Quillmark runs with the user's own data file says so and ends, rather
+// than bringing forward a copy that shows the user's own data.
+TEST_F(QuillmarkLaunchTest, ALaunchForTheOtherDataFileSaysWhichOneRunsAndEnds)
 {
     QProcess &first = launch();
     ASSERT_EQ(windowsTitled(welcomeTitle).size(), 1);
-    QProcess &second = launch();
-    EXPECT_TRUE(exitsWith(second, 0)) << second.readAllStandardError().toStdString();
+    QProcess &development = launch({QStringLiteral("--dev")});
+    ASSERT_TRUE(exitsWith(development, 3));
+    const QString said = QString::fromLocal8Bit(development.readAllStandardError());
+    EXPECT_TRUE(said.contains(QStringLiteral("already runs with the data file ") + databasePath())) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("quillmark-dev.sqlite"))) << said.toStdString();
     EXPECT_EQ(first.state(), QProcess::Running);
-    EXPECT_EQ(windowsTitled(welcomeTitle).size(), 1); // raised, not opened again
 }
 
 TEST_F(QuillmarkLaunchTest, DamagedDatabaseShowsWhyThenExitsWithOne)

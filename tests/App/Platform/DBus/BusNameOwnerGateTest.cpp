@@ -1,8 +1,10 @@
 #include "App/Platform/BusNameOwnerGate.h"
 
 #include "tests/App/Support/CapturedLog.h"
+#include "tests/App/Support/DBusMock.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestBus.h"
+#include "tests/App/Support/Waits.h"
 #include "tests/Support/QtPrinters.h"
 
 #include <QDBusConnectionInterface>
@@ -101,12 +103,36 @@ TEST_F(BusNameOwnerGateTest, FollowsTheNameToItsNextOwner)
 {
     ASSERT_EQ(report(m_compositor), QString());
 
-    // The compositor restarts: its old connection lets the name go and a new one takes it.
+    // The compositor restarts: its old connection lets the name go and a new one of the same
+    // program (this one) takes it.
     ASSERT_TRUE(m_compositor.unregisterService(compositorName));
     EXPECT_EQ(report(m_compositor), accessDenied);
     ASSERT_TRUE(m_intruder.registerService(compositorName));
     EXPECT_EQ(report(m_intruder), QString());
     EXPECT_EQ(report(m_compositor), accessDenied);
+}
+
+// Once the compositor left, another program that takes its name is not believed; the compositor's
+// own program coming back is.
+TEST_F(BusNameOwnerGateTest, ANameTakenByAnotherProgramIsNotBelieved)
+{
+    BusNameOwnerGate gate(m_quillmark, compositorName);
+    ASSERT_TRUE(waitFor([&] { return gate.isOwner(m_compositor.baseService()); }));
+    ASSERT_TRUE(m_compositor.unregisterService(compositorName));
+    ASSERT_TRUE(waitFor([&] { return !gate.isOwner(m_compositor.baseService()); }));
+
+    CapturedLog log;
+    DBusMock other; // python3, not this program
+    ASSERT_TRUE(other.start(m_bus, compositorName, {compositorName, servicePath, serviceInterface}, DBusMock::Bus::session))
+        << other.errorString().toStdString();
+    const QString otherOwner = m_quillmark.interface()->serviceOwner(compositorName);
+    ASSERT_FALSE(otherOwner.isEmpty());
+    ASSERT_TRUE(waitFor([&] { return !log.linesStartingWith(compositorName + QStringLiteral(" was taken")).isEmpty(); }));
+    EXPECT_FALSE(gate.isOwner(otherOwner));
+
+    other.stop();
+    ASSERT_TRUE(m_compositor.registerService(compositorName));
+    EXPECT_TRUE(waitFor([&] { return gate.isOwner(m_compositor.baseService()); }));
 }
 
 #include "BusNameOwnerGateTest.moc"

@@ -1,5 +1,7 @@
 #include "App/Platform/GnomeShellExtension.h"
+#include "App/Platform/ShellExtensionFrontmostAppMonitor.h"
 
+#include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/DBusMock.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestBus.h"
@@ -7,6 +9,8 @@
 #include "tests/Support/QtPrinters.h"
 
 #include <QDBusVariant>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -60,4 +64,54 @@ TEST(GnomeShellExtensionBusTest, ReadsTheShellVersionWithoutWaitingForAHungShell
     EXPECT_EQ(*answer, 44);
 }
 
+/** Stands where Quillmark serves the extension, and keeps what it is told. */
+class FocusReceiver : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "app.quillmark.ShellFocus")
+
+public:
+    QList<QVariantMap> reports;
+
+public Q_SLOTS:
+    Q_SCRIPTABLE void FocusChanged(const QVariantMap &window) { reports.append(window); }
+};
+
+// The extension is run by gjs against stand-ins for the Shell's tracker and display, on a private
+// bus: it sends the focused window's app and process, never its title, which Quillmark drops.
+TEST(GnomeShellExtensionBusTest, ExtensionSendsTheAppButNeverTheTitle)
+{
+    testApplication();
+    TestBus bus;
+    ASSERT_TRUE(bus.start()) << bus.errorString().toStdString();
+    QDBusConnection quillmark = bus.connection(QStringLiteral("quillmark"));
+    FocusReceiver receiver;
+    ASSERT_TRUE(quillmark.registerObject(QString::fromLatin1(ShellExtensionFrontmostAppMonitor::objectPath), &receiver,
+                                         QDBusConnection::ExportScriptableSlots));
+    ASSERT_TRUE(quillmark.registerService(QStringLiteral("app.quillmark.Quillmark")));
+
+    QTemporaryDir work;
+    QFile extension(work.filePath(QStringLiteral("extension.js")));
+    ASSERT_TRUE(extension.open(QIODevice::WriteOnly));
+    extension.write(GnomeShellExtension::script(44));
+    extension.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    ChildProcess gjs;
+    ASSERT_TRUE(gjs.start(QStringLiteral("gjs"), {QStringLiteral(TEST_DATA_DIR "/report-focus.js"), extension.fileName()},
+                          environment))
+        << gjs.errorString().toStdString();
+
+    ASSERT_TRUE(waitFor([&] { return !receiver.reports.isEmpty(); }));
+    const QVariantMap &report = receiver.reports.constFirst();
+    EXPECT_EQ(report.value(QStringLiteral("appId")).toString(), QStringLiteral("org.example.Editor.desktop"));
+    EXPECT_EQ(report.value(QStringLiteral("pid")).toLongLong(), 4242);
+    EXPECT_EQ(report.value(QStringLiteral("wmClass")).toString(), QStringLiteral("Editor"));
+    EXPECT_FALSE(report.contains(QStringLiteral("title"))) << report.value(QStringLiteral("title")).toString().toStdString();
+    for (const QVariant &value : report)
+        EXPECT_FALSE(value.toString().contains(QStringLiteral("Salary"))) << value.toString().toStdString();
+}
+
 } // namespace
+
+#include "GnomeShellExtensionBusTest.moc"

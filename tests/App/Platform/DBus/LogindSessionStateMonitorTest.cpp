@@ -43,10 +43,26 @@ protected:
         m_environment.set("XDG_SESSION_ID", "c1");
     }
 
-    std::unique_ptr<LogindSessionStateMonitor> makeMonitor()
+    std::unique_ptr<LogindSessionStateMonitor> makeMonitor(const QStringList &desktops = {"GNOME"})
     {
         return std::make_unique<LogindSessionStateMonitor>(m_systemBus.connection("system"),
-                                                           m_sessionBus.connection("session"));
+                                                           m_sessionBus.connection("session"), desktops);
+    }
+
+    /** A python3-dbusmock screen saver on the session bus, active from the start. */
+    bool startScreenSaver(DBusMock &mock, const QString &name)
+    {
+        const QString path = u'/' + QString(name).replace(u'.', u'/');
+        if (!mock.start(m_sessionBus, name, {name, path, name}, DBusMock::Bus::session))
+            return false;
+        const QDBusMessage reply = mock.call(path, mockInterface, "AddMethod", {name, "GetActive", "", "b", "ret = True"});
+        return reply.type() == QDBusMessage::ReplyMessage;
+    }
+
+    static void setActive(DBusMock &mock, const QString &name, bool active)
+    {
+        expectReply(mock.call(u'/' + QString(name).replace(u'.', u'/'), mockInterface, "EmitSignal",
+                              {name, "ActiveChanged", "b", QVariantList{active}}));
     }
 
     static void expectReply(const QDBusMessage &reply)
@@ -203,12 +219,66 @@ TEST_F(LogindSessionStateMonitorTest, ScreenSaverAndSessionLockCombine)
     EXPECT_FALSE(monitor->isLocked());
 }
 
+// A client may take any screen saver's name that no service owns, and say it is active: only the
+// screen saver of the desktop that runs is heard.
+TEST_F(LogindSessionStateMonitorTest, HearsOnlyTheScreenSaverOfTheRunningDesktop)
+{
+    const QString xfce = QStringLiteral("org.xfce.ScreenSaver");
+    DBusMock client;
+    ASSERT_TRUE(startScreenSaver(client, xfce)) << client.errorString().toStdString();
+    struct Case {
+        QStringList desktops;
+        bool heard;
+    };
+    for (const Case &c : {Case{{"GNOME"}, false}, Case{{"KDE"}, false}, Case{{"Budgie", "xfce"}, true}}) {
+        SCOPED_TRACE(c.desktops.join(u':').toStdString());
+        auto monitor = makeMonitor(c.desktops);
+        EXPECT_EQ(monitor->isLocked(), c.heard) << "as GetActive answers at the start";
+        QSignalSpy changes(monitor.get(), &SessionStateMonitor::lockedChanged);
+        // Heard, the screen saver unlocks; not heard, it says in vain that it locks.
+        setActive(client, xfce, !c.heard);
+        EXPECT_EQ(changes.wait(c.heard ? signalTimeoutMs : quietMs), c.heard);
+        EXPECT_FALSE(monitor->isLocked());
+    }
+}
+
+// Once the desktop's screen saver left the bus, another program that takes its name is not heard;
+// the screen saver's own program coming back is.
+TEST_F(LogindSessionStateMonitorTest, AScreenSaverNameTakenByAnotherProgramIsNotHeard)
+{
+    const QString gnome = QStringLiteral("org.gnome.ScreenSaver");
+    auto screenSaver = std::make_unique<DBusMock>();
+    ASSERT_TRUE(startScreenSaver(*screenSaver, gnome)) << screenSaver->errorString().toStdString();
+    auto monitor = makeMonitor();
+    ASSERT_TRUE(monitor->isLocked());
+    QSignalSpy changes(monitor.get(), &SessionStateMonitor::lockedChanged);
+    screenSaver.reset();
+    ASSERT_TRUE(changes.wait(signalTimeoutMs));
+    ASSERT_FALSE(monitor->isLocked());
+
+    // This test program is not the screen saver's.
+    QDBusConnection intruder = m_sessionBus.connection("intruder");
+    ASSERT_TRUE(intruder.registerService(gnome));
+    QDBusMessage active = QDBusMessage::createSignal("/org/gnome/ScreenSaver", gnome, "ActiveChanged");
+    active << true;
+    ASSERT_TRUE(intruder.send(active));
+    EXPECT_FALSE(changes.wait(quietMs));
+    EXPECT_FALSE(monitor->isLocked());
+    ASSERT_TRUE(intruder.unregisterService(gnome));
+
+    DBusMock restarted;
+    ASSERT_TRUE(startScreenSaver(restarted, gnome)) << restarted.errorString().toStdString();
+    setActive(restarted, gnome, true);
+    ASSERT_TRUE(changes.wait(signalTimeoutMs));
+    EXPECT_TRUE(monitor->isLocked());
+}
+
 TEST(LogindSessionStateMonitorWithoutLogindTest, WorksWithoutLogind)
 {
     testApplication();
     TestBus systemBus, sessionBus;
     ASSERT_TRUE(systemBus.start() && sessionBus.start());
-    LogindSessionStateMonitor monitor(systemBus.connection("system"), sessionBus.connection("session"));
+    LogindSessionStateMonitor monitor(systemBus.connection("system"), sessionBus.connection("session"), {"GNOME"});
     EXPECT_FALSE(monitor.holdsSleepDelay());
     EXPECT_TRUE(monitor.sessionPath().isEmpty());
     EXPECT_FALSE(monitor.isLocked());

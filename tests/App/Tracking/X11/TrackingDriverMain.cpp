@@ -87,7 +87,7 @@ int main(int argc, char **argv)
         };
     }
     // As the application: its session-bus name is where GNOME's focus extension reports.
-    SessionBusInstance instance;
+    SessionBusInstance instance(QString{});
     instance.claim();
     SharedFocusStack focusStack;
     setFocusStackOptions(options);
