@@ -1,6 +1,7 @@
 #include "App/Main/AppDelegate.h"
 
 #include "App/Platform/NetworkAccessTransport.h"
+#include "App/Platform/NotificationSink.h"
 #include "App/Platform/SessionBusInstance.h"
 #include "App/Platform/TerminationSignals.h"
 #include "App/Shared/QmlEngineSetup.h"
@@ -85,6 +86,9 @@ int AppDelegate::run()
     m_engine = std::make_unique<QQmlEngine>();
     prepareQmlEngine(*m_engine);
     m_services = std::make_unique<AppServices>(*m_settings, *m_engine);
+    if (!m_settings->problem().isEmpty())
+        m_services->notifications().post(QCoreApplication::translate("AppDelegate", "Quillmark\u2019s settings"),
+                                         m_settings->problem());
     m_model = std::make_unique<AppModel>();
     m_updater = std::make_unique<UpdateChecker>(*m_model, m_services->transport(),
                                                 UpdateChecker::feedUrl(m_settings->store()),
