@@ -139,6 +139,7 @@ void AppDelegate::setUpFocusInterface()
         if (FocusCoordinator *shared = focusCoordinator())
             shared->model().setPendingUpdateVersion(version);
     };
+    coordinator->finishInterruptedErase();
     if (m_settings->trackingEnabled() && !coordinator->engine().isRunning())
         coordinator->engine().start();
 }

@@ -127,6 +127,9 @@ public:
         permissions, the focus model and the open views are read again; when nothing was erased,
         tracking is put back as it was. The ticks leave the database alone meanwhile. */
     void deleteEverything();
+    /** At start, after a delete that the program did not live to finish: tracking off and the user
+        told when the erase had committed, else tracking as it was before the delete. */
+    void finishInterruptedErase();
     /** Its `finished` and `failure()` tell how the last delete ended. */
     [[nodiscard]] const EverythingEraser &eraser() const { return m_eraser; }
     /** Stores the switch; starts the engine when it reads on and is stopped, stops it when off. */
@@ -198,7 +201,6 @@ private:
     DailyMaintenance m_maintenance;
     EverythingEraser m_eraser;
     ClockChangeNotifier m_clockChanges;
-    bool m_trackingBeforeErase = false;
     bool m_islandInstalled = false;
     bool m_plannerInWindow = false;
     bool m_damageReported = false;

@@ -28,6 +28,7 @@ const QString didOnboardFocusKey = QStringLiteral("didOnboardFocus");
 const QString lastMaintenanceDayKey = QStringLiteral("lastMaintenanceDay");
 const QString dayKeysZoneKey = QStringLiteral("dayKeysZone");
 const QString islandProgressStyleKey = QStringLiteral("islandProgressStyle");
+const QString trackingBeforeEraseKey = QStringLiteral("trackingBeforeErase");
 
 /** A stored scalar as text; none for what INI gives back as a list (a value with a comma in it). */
 std::optional<QString> scalarText(const QVariant &value)
@@ -195,6 +196,13 @@ bool Settings::didOnboardFocus() const { return readBool(didOnboardFocusKey, fal
 std::optional<QString> Settings::lastMaintenanceDay() const { return readText(lastMaintenanceDayKey); }
 std::optional<QString> Settings::dayKeysZone() const { return readText(dayKeysZoneKey); }
 
+std::optional<bool> Settings::trackingBeforeErase() const
+{
+    if (!m_store->contains(trackingBeforeEraseKey))
+        return std::nullopt;
+    return readBool(trackingBeforeEraseKey, false);
+}
+
 IslandProgressStyle Settings::islandProgressStyle() const
 {
     // the raw text, untrimmed: only exactly "rim" is the rim
@@ -260,6 +268,15 @@ void Settings::setIslandProgressStyle(IslandProgressStyle style)
 {
     store(islandProgressStyleKey, IslandProgressStyles::toString(style), [this] { return islandProgressStyle(); },
           &Settings::islandProgressStyleChanged);
+}
+
+void Settings::setTrackingBeforeErase(std::optional<bool> tracking)
+{
+    if (tracking)
+        m_store->setValue(trackingBeforeEraseKey, *tracking);
+    else
+        m_store->remove(trackingBeforeEraseKey);
+    m_store->sync();
 }
 
 } // namespace quillmark

@@ -80,6 +80,9 @@ public:
     [[nodiscard]] std::optional<QString> lastMaintenanceDay() const;
     /** The IANA id of the time zone the stored days were keyed in; none before it was first noted. */
     [[nodiscard]] std::optional<QString> dayKeysZone() const;
+    /** While "Delete everything" runs: whether tracking was on before it; none otherwise. Still
+        there at start when the program stopped in the middle of one. */
+    [[nodiscard]] std::optional<bool> trackingBeforeErase() const;
     /** `rim` only when exactly "rim" is stored; `line` otherwise. */
     [[nodiscard]] IslandProgressStyle islandProgressStyle() const;
 
@@ -94,6 +97,9 @@ public:
     void setLastMaintenanceDay(const QString &dayKey);
     void setDayKeysZone(const QString &zoneId);
     void setIslandProgressStyle(IslandProgressStyle style);
+    /** Stores or (with none) removes it, and writes the file at once: the erase it guards may be
+        cut short by a kill before the event loop would write it. */
+    void setTrackingBeforeErase(std::optional<bool> tracking);
 
 Q_SIGNALS:
     void trackingEnabledChanged();
