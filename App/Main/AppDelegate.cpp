@@ -3,6 +3,7 @@
 #include "App/Platform/NetworkAccessTransport.h"
 #include "App/Platform/NotificationSink.h"
 #include "App/Platform/SessionBusInstance.h"
+#include "App/Platform/SessionEndWatch.h"
 #include "App/Platform/TerminationSignals.h"
 #include "App/Shared/QmlEngineSetup.h"
 #include "App/Shell/AppModel.h"
@@ -18,6 +19,7 @@
 #include "FocusKit/Storage/DatabaseLocation.h"
 #include "FocusKit/Facade/AppDatabase.h"
 
+#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -65,6 +67,7 @@ AppDelegate::~AppDelegate()
 {
     // Windows show the coordinator's models; the coordinator drives the engine; the stack's tab
     // poller reads through the services. Each goes before what it uses.
+    m_sessionEnd.reset(); // from here on an exit is the program's own
     m_auxWindows.clear();
     m_startupWindow.reset();
     m_coordinator.reset();
@@ -107,9 +110,20 @@ int AppDelegate::run()
     auto *termination = new TerminationSignals(m_application.get());
     QObject::connect(termination, &TerminationSignals::received, m_application.get(), [this](int, double secondsAgo) {
         // The open interval ends when the signal came, not when the event loop gets round to it.
-        if (FocusCoordinator *coordinator = focusCoordinator())
-            coordinator->engine().stop(coordinator->engine().database().now() - secondsAgo);
+        stopTracking(secondsAgo);
     });
+    // A logout that ends the bus or the display before any signal ends Quillmark as SIGTERM does.
+    m_sessionEnd = std::make_unique<SessionEndWatch>(QDBusConnection::sessionBus());
+    QObject::connect(m_sessionEnd.get(), &SessionEndWatch::busLost, m_application.get(), [this] {
+        stopTracking(0);
+        QCoreApplication::quit();
+    });
+    m_sessionEnd->onDisplayLost = [this] {
+        // Qt ends the process from inside its event handling: the focus stack goes now, closing the
+        // interval and folding the log into the file, and nothing else runs after it.
+        stopTracking(0);
+        m_focusStack.reset();
+    };
 
     launch();
     return QGuiApplication::exec();
@@ -227,6 +241,12 @@ void AppDelegate::openSettingsWindow()
         QStringLiteral(QUILLMARK_BUILD_NUMBER),
         m_services->workPickerSources(),
     }));
+}
+
+void AppDelegate::stopTracking(double secondsAgo)
+{
+    if (FocusCoordinator *coordinator = focusCoordinator())
+        coordinator->engine().stop(coordinator->engine().database().now() - secondsAgo);
 }
 
 FocusCoordinator *AppDelegate::focusCoordinator() const

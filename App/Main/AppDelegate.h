@@ -20,6 +20,7 @@ class AppModel;
 class AppServices;
 class FocusCoordinator;
 class SessionBusInstance;
+class SessionEndWatch;
 class Settings;
 class SharedFocusCoordinator;
 class SharedFocusStack;
@@ -76,6 +77,8 @@ private:
     void keepAuxiliaryWindow(std::unique_ptr<QuickWindowHandle> window);
     /** A second launch asked for us: bring onboarding forward, else expand the island. */
     void activate();
+    /** Closes the open activity interval as of `secondsAgo` before now; tracking stops. */
+    void stopTracking(double secondsAgo);
 
     std::unique_ptr<QGuiApplication> m_application;
     bool m_development = false;
@@ -88,6 +91,7 @@ private:
     std::unique_ptr<SharedFocusStack> m_focusStack;
     std::unique_ptr<SharedFocusCoordinator> m_coordinator;
     std::unique_ptr<SessionBusInstance> m_instance;
+    std::unique_ptr<SessionEndWatch> m_sessionEnd;
     std::vector<std::unique_ptr<QuickWindowHandle>> m_auxWindows;
     QList<QPointer<QuickWindowHandle>> m_onboardingWindows;
     std::unique_ptr<StartupModel> m_startup;
