@@ -89,8 +89,8 @@ FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QO
             self->setTrackingEnabled(on);
     };
     // told at once, not at the next tick: the user may be about to log out
-    connect(&engine, &TrackingEngine::diskFullChanged, this, [this] { m_model->setDiskFull(m_engine.isDiskFull()); });
-    m_model->setDiskFull(engine.isDiskFull());
+    connect(&engine, &TrackingEngine::diskFullChanged, this, &FocusCoordinator::followDiskFull);
+    followDiskFull();
     followTimeZone();
     m_ticker.setInterval(tickMilliseconds);
     connect(&m_ticker, &QTimer::timeout, this, &FocusCoordinator::tick);
@@ -345,6 +345,26 @@ void FocusCoordinator::checkDataFile()
     if (const std::optional<QString> &log = m_model->database().setAsideLog(); log && !std::exchange(m_setAsideReported, true))
         m_notifications.post(QCoreApplication::translate("FocusCoordinator", "Quillmark kept a log file apart"),
                              StorageFailure::setAsideLogNotice(*log));
+}
+
+void FocusCoordinator::followDiskFull()
+{
+    const bool full = m_engine.isDiskFull();
+    m_model->setDiskFull(full);
+    // Once for each time the disk fills, and once when it has room again, wherever the user looks:
+    // the island says it only when opened.
+    if (full == m_diskFullReported)
+        return;
+    m_diskFullReported = full;
+    if (full) {
+        qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] the disk is full; recording waits in memory");
+        m_notifications.post(QCoreApplication::translate("FocusCoordinator", "The disk is full"),
+                             StorageFailure::diskFullNotice());
+    } else {
+        qCInfo(lcCoordinator).noquote() << QStringLiteral("[Quillmark] the disk has room again");
+        m_notifications.post(QCoreApplication::translate("FocusCoordinator", "Quillmark saved what it kept"),
+                             StorageFailure::diskRoomAgainNotice());
+    }
 }
 
 void FocusCoordinator::reportDamageOnce(const focuskit::DatabaseError &error)

@@ -181,6 +181,8 @@ private:
     void eraseEnded();
     /** Tells the user, once per process, that the database file is damaged. */
     void reportDamageOnce(const focuskit::DatabaseError &error);
+    /** The model follows the engine's full disk; the user is told when it fills and when it has room. */
+    void followDiskFull();
     void refreshDashboardIfVisible(const std::shared_ptr<WindowHandle> &window, DashboardModel *model);
 
     TrackingEngine &m_engine;
@@ -206,6 +208,7 @@ private:
     bool m_damageReported = false;
     bool m_fileGoneReported = false;
     bool m_setAsideReported = false;
+    bool m_diskFullReported = false;
     QTimer m_ticker;
     std::vector<std::shared_ptr<WindowHandle>> m_windows;
     std::shared_ptr<WindowHandle> m_dashboardWindow;
