@@ -64,6 +64,21 @@ Item {
                         mood: root.viewModel.drifting ? "drift" : "happy"
                         // the button over it speaks for it
                         Accessible.ignored: true
+
+                        // The data file's trouble shows collapsed too, as a badge on Pip's
+                        // shoulder; opened, the island says what it is.
+                        Rectangle {
+                            objectName: "dataFileMark"
+                            x: parent.width - width * 0.7
+                            y: -height * 0.2
+                            width: Math.max(Math.round(root.viewModel.pipSize / 2), 6)
+                            height: width
+                            radius: width / 2
+                            visible: root.viewModel.dataFileWarning !== ""
+                            color: Theme.errorTextOn(Theme.islandFill)
+                            border.color: Theme.islandFill
+                            border.width: 1
+                        }
                     }
                     PlainLabel {
                         anchors.verticalCenter: parent.verticalCenter
@@ -79,6 +94,7 @@ Item {
                     objectName: "pipButton"
                     anchors.fill: pipGroup
                     text: qsTr("Open or close session planner")
+                    Accessible.description: root.viewModel.dataFileWarning
                     focusPolicy: Qt.TabFocus
                     background: null
                     contentItem: null

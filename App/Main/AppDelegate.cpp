@@ -1,7 +1,9 @@
 #include "App/Main/AppDelegate.h"
 
 #include "App/Platform/NetworkAccessTransport.h"
+#include "App/Platform/NotificationSink.h"
 #include "App/Platform/SessionBusInstance.h"
+#include "App/Platform/SessionEndWatch.h"
 #include "App/Platform/TerminationSignals.h"
 #include "App/Platform/X11StartupNotification.h"
 #include "App/Shared/QmlEngineSetup.h"
@@ -18,6 +20,7 @@
 #include "FocusKit/Storage/DatabaseLocation.h"
 #include "FocusKit/Facade/AppDatabase.h"
 
+#include <QDBusConnection>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -79,6 +82,7 @@ AppDelegate::~AppDelegate()
 {
     // Windows show the coordinator's models; the coordinator drives the engine; the stack's tab
     // poller reads through the services. Each goes before what it uses.
+    m_sessionEnd.reset(); // from here on an exit is the program's own
     m_auxWindows.clear();
     m_startupWindow.reset();
     m_coordinator.reset();
@@ -110,6 +114,9 @@ int AppDelegate::run()
     m_engine = std::make_unique<QQmlEngine>();
     prepareQmlEngine(*m_engine);
     m_services = std::make_unique<AppServices>(*m_settings, *m_engine);
+    if (!m_settings->problem().isEmpty())
+        m_services->notifications().post(QCoreApplication::translate("AppDelegate", "Quillmark\u2019s settings"),
+                                         m_settings->problem());
     m_model = std::make_unique<AppModel>();
     m_updater = std::make_unique<UpdateChecker>(*m_model, m_services->transport(),
                                                 UpdateChecker::feedUrl(m_settings->store()),
@@ -128,9 +135,20 @@ int AppDelegate::run()
     auto *termination = new TerminationSignals(m_application.get());
     QObject::connect(termination, &TerminationSignals::received, m_application.get(), [this](int, double secondsAgo) {
         // The open interval ends when the signal came, not when the event loop gets round to it.
-        if (FocusCoordinator *coordinator = focusCoordinator())
-            coordinator->engine().stop(coordinator->engine().database().now() - secondsAgo);
+        stopTracking(secondsAgo);
     });
+    // A logout that ends the bus or the display before any signal ends Quillmark as SIGTERM does.
+    m_sessionEnd = std::make_unique<SessionEndWatch>(QDBusConnection::sessionBus());
+    QObject::connect(m_sessionEnd.get(), &SessionEndWatch::busLost, m_application.get(), [this] {
+        stopTracking(0);
+        QCoreApplication::quit();
+    });
+    m_sessionEnd->onDisplayLost = [this] {
+        // Qt ends the process from inside its event handling: the focus stack goes now, closing the
+        // interval and folding the log into the file, and nothing else runs after it.
+        stopTracking(0);
+        m_focusStack.reset();
+    };
 
     launch();
     return QGuiApplication::exec();
@@ -160,6 +178,7 @@ void AppDelegate::setUpFocusInterface()
         if (FocusCoordinator *shared = focusCoordinator())
             shared->model().setPendingUpdateVersion(version);
     };
+    coordinator->finishInterruptedErase();
     if (m_settings->trackingEnabled() && !coordinator->engine().isRunning())
         coordinator->engine().start();
 }
@@ -247,6 +266,12 @@ void AppDelegate::openSettingsWindow()
         QStringLiteral(QUILLMARK_BUILD_NUMBER),
         m_services->workPickerSources(),
     }));
+}
+
+void AppDelegate::stopTracking(double secondsAgo)
+{
+    if (FocusCoordinator *coordinator = focusCoordinator())
+        coordinator->engine().stop(coordinator->engine().database().now() - secondsAgo);
 }
 
 FocusCoordinator *AppDelegate::focusCoordinator() const

@@ -22,6 +22,7 @@ class AppModel;
 class AppServices;
 class FocusCoordinator;
 class SessionBusInstance;
+class SessionEndWatch;
 class Settings;
 class SharedFocusCoordinator;
 class SharedFocusStack;
@@ -82,6 +83,8 @@ private:
     /** A second launch asked for us: bring onboarding forward, else expand the island; then
         complete the launch's token. */
     void activate(const std::optional<QByteArray> &launchId);
+    /** Closes the open activity interval as of `secondsAgo` before now; tracking stops. */
+    void stopTracking(double secondsAgo);
 
     // Read before the application, which takes the startup id out of the environment.
     QVariantMap m_launchData;
@@ -96,6 +99,7 @@ private:
     std::unique_ptr<SharedFocusStack> m_focusStack;
     std::unique_ptr<SharedFocusCoordinator> m_coordinator;
     std::unique_ptr<SessionBusInstance> m_instance;
+    std::unique_ptr<SessionEndWatch> m_sessionEnd;
     std::vector<std::unique_ptr<QuickWindowHandle>> m_auxWindows;
     QList<QPointer<QuickWindowHandle>> m_onboardingWindows;
     std::unique_ptr<StartupModel> m_startup;

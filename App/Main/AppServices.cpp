@@ -122,4 +122,9 @@ std::unique_ptr<TabPoller> AppServices::makeTabPoller()
     return BrowserTabPoller::create(*m_accessibilityBus, *m_automation);
 }
 
+NotificationSink &AppServices::notifications()
+{
+    return *m_notifications;
+}
+
 } // namespace quillmark

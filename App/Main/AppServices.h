@@ -18,6 +18,7 @@ class AutomationPermission;
 class BrowserConsentStore;
 class DBusNotificationPermission;
 class DBusNotificationSink;
+class NotificationSink;
 class LaunchAtLogin;
 class MotionPreference;
 class NetworkAccessTransport;
@@ -48,6 +49,8 @@ public:
     [[nodiscard]] QuickWindowFactory &windows() { return *m_windows; }
     /** HTTPS for website icons and the update check. */
     [[nodiscard]] NetworkAccessTransport &transport() { return *m_transport; }
+    /** Desktop notifications, for what the user must know before the focus interface exists. */
+    [[nodiscard]] NotificationSink &notifications();
     /** The autostart entry, which the settings window switches while there is no coordinator. */
     [[nodiscard]] LaunchAtLogin &launchAtLogin() { return *m_launchAtLogin; }
     /** The product site's domain from the build ("QUILLMARK_SITE_DOMAIN"); empty while it has none. */

@@ -150,4 +150,9 @@ QString diskFullNotice()
                       "Free some space before you log out or quit, or that time is lost.");
 }
 
+QString diskRoomAgainNotice()
+{
+    return translated("There is room on the disk again: what Quillmark kept in memory is now in its data file.");
+}
+
 } // namespace quillmark::StorageFailure

@@ -54,6 +54,8 @@ QString report(StorageAction action, const std::exception &error);
 [[nodiscard]] QString setAsideLogNotice(const QString &path);
 /** What the user is told while the disk is too full to record into the data file. */
 [[nodiscard]] QString diskFullNotice();
+/** What the user is told once there is room again and what was kept in memory is in the data file. */
+[[nodiscard]] QString diskRoomAgainNotice();
 
 } // namespace StorageFailure
 } // namespace quillmark

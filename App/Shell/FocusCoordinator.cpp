@@ -89,8 +89,8 @@ FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QO
             self->setTrackingEnabled(on);
     };
     // told at once, not at the next tick: the user may be about to log out
-    connect(&engine, &TrackingEngine::diskFullChanged, this, [this] { m_model->setDiskFull(m_engine.isDiskFull()); });
-    m_model->setDiskFull(engine.isDiskFull());
+    connect(&engine, &TrackingEngine::diskFullChanged, this, &FocusCoordinator::followDiskFull);
+    followDiskFull();
     followTimeZone();
     m_ticker.setInterval(tickMilliseconds);
     connect(&m_ticker, &QTimer::timeout, this, &FocusCoordinator::tick);
@@ -272,10 +272,43 @@ void FocusCoordinator::deleteEverything()
     // The engine writes on every switch; stopped, it neither waits on the erase's connection nor
     // records anything the erase would have to take away. Stored directly, so the permissions'
     // tracking callback does not run.
-    m_trackingBeforeErase = m_settings.trackingEnabled();
+    // The switch as it was goes into the file first: a program killed halfway finds it at the
+    // next start and settles the state from what the erase left (finishInterruptedErase).
+    m_settings.setTrackingBeforeErase(m_settings.trackingEnabled());
     m_settings.setTrackingEnabled(false);
     m_engine.stop(now());
     m_eraser.start();
+}
+
+void FocusCoordinator::finishInterruptedErase()
+{
+    const std::optional<bool> trackingBefore = m_settings.trackingBeforeErase();
+    if (!trackingBefore)
+        return;
+    bool erased = false;
+    try {
+        erased = !m_model->database().holdsRecords();
+    } catch (const std::exception &error) {
+        // Unreadable now: leave the question for a start that can read the file.
+        qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] cannot tell whether the last delete finished: ")
+                + QString::fromUtf8(error.what());
+        return;
+    }
+    if (erased) {
+        // The erase committed before the program stopped: say so, and tracking stays off as a
+        // finished delete leaves it.
+        qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] the last delete finished before Quillmark stopped");
+        m_settings.setTrackingEnabled(false);
+        m_notifications.post(QCoreApplication::translate("FocusCoordinator", "Everything was deleted"),
+                             QCoreApplication::translate("FocusCoordinator", "Quillmark stopped just after deleting "
+                                                         "everything it recorded. Tracking is off until you turn "
+                                                         "it back on."));
+    } else {
+        // Nothing was erased: everything is as it was before the delete, tracking included.
+        qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] the last delete was cut short; nothing was deleted");
+        m_settings.setTrackingEnabled(*trackingBefore);
+    }
+    m_settings.setTrackingBeforeErase(std::nullopt);
 }
 
 void FocusCoordinator::eraseEnded()
@@ -286,9 +319,13 @@ void FocusCoordinator::eraseEnded()
     } catch (const focuskit::CompactionError &) {
         // erased all the same
     } catch (const std::exception &) {
-        setTrackingEnabled(m_trackingBeforeErase); // nothing was erased
+        // nothing was erased
+        const bool trackingBefore = m_settings.trackingBeforeErase().value_or(false);
+        m_settings.setTrackingBeforeErase(std::nullopt);
+        setTrackingEnabled(trackingBefore);
         return;
     }
+    m_settings.setTrackingBeforeErase(std::nullopt);
     // The rows are gone: nothing may keep showing them.
     m_permissions->refresh();
     m_model->refresh();
@@ -308,6 +345,26 @@ void FocusCoordinator::checkDataFile()
     if (const std::optional<QString> &log = m_model->database().setAsideLog(); log && !std::exchange(m_setAsideReported, true))
         m_notifications.post(QCoreApplication::translate("FocusCoordinator", "Quillmark kept a log file apart"),
                              StorageFailure::setAsideLogNotice(*log));
+}
+
+void FocusCoordinator::followDiskFull()
+{
+    const bool full = m_engine.isDiskFull();
+    m_model->setDiskFull(full);
+    // Once for each time the disk fills, and once when it has room again, wherever the user looks:
+    // the island says it only when opened.
+    if (full == m_diskFullReported)
+        return;
+    m_diskFullReported = full;
+    if (full) {
+        qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] the disk is full; recording waits in memory");
+        m_notifications.post(QCoreApplication::translate("FocusCoordinator", "The disk is full"),
+                             StorageFailure::diskFullNotice());
+    } else {
+        qCInfo(lcCoordinator).noquote() << QStringLiteral("[Quillmark] the disk has room again");
+        m_notifications.post(QCoreApplication::translate("FocusCoordinator", "Quillmark saved what it kept"),
+                             StorageFailure::diskRoomAgainNotice());
+    }
 }
 
 void FocusCoordinator::reportDamageOnce(const focuskit::DatabaseError &error)

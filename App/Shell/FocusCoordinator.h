@@ -127,6 +127,9 @@ public:
         permissions, the focus model and the open views are read again; when nothing was erased,
         tracking is put back as it was. The ticks leave the database alone meanwhile. */
     void deleteEverything();
+    /** At start, after a delete that the program did not live to finish: tracking off and the user
+        told when the erase had committed, else tracking as it was before the delete. */
+    void finishInterruptedErase();
     /** Its `finished` and `failure()` tell how the last delete ended. */
     [[nodiscard]] const EverythingEraser &eraser() const { return m_eraser; }
     /** Stores the switch; starts the engine when it reads on and is stopped, stops it when off. */
@@ -178,6 +181,8 @@ private:
     void eraseEnded();
     /** Tells the user, once per process, that the database file is damaged. */
     void reportDamageOnce(const focuskit::DatabaseError &error);
+    /** The model follows the engine's full disk; the user is told when it fills and when it has room. */
+    void followDiskFull();
     void refreshDashboardIfVisible(const std::shared_ptr<WindowHandle> &window, DashboardModel *model);
 
     TrackingEngine &m_engine;
@@ -198,12 +203,12 @@ private:
     DailyMaintenance m_maintenance;
     EverythingEraser m_eraser;
     ClockChangeNotifier m_clockChanges;
-    bool m_trackingBeforeErase = false;
     bool m_islandInstalled = false;
     bool m_plannerInWindow = false;
     bool m_damageReported = false;
     bool m_fileGoneReported = false;
     bool m_setAsideReported = false;
+    bool m_diskFullReported = false;
     QTimer m_ticker;
     std::vector<std::shared_ptr<WindowHandle>> m_windows;
     std::shared_ptr<WindowHandle> m_dashboardWindow;

@@ -1,10 +1,13 @@
 #include "App/Shell/Settings.h"
 
+#include "App/Shell/SettingsFile.h"
 #include "FocusKit/Focus/FocusGrace.h"
 #include "FocusKit/Storage/PrivateFiles.h"
 #include "FocusKit/Storage/XdgBaseDirectories.h"
 
+#include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -25,6 +28,7 @@ const QString didOnboardFocusKey = QStringLiteral("didOnboardFocus");
 const QString lastMaintenanceDayKey = QStringLiteral("lastMaintenanceDay");
 const QString dayKeysZoneKey = QStringLiteral("dayKeysZone");
 const QString islandProgressStyleKey = QStringLiteral("islandProgressStyle");
+const QString trackingBeforeEraseKey = QStringLiteral("trackingBeforeErase");
 
 /** A stored scalar as text; none for what INI gives back as a list (a value with a comma in it). */
 std::optional<QString> scalarText(const QVariant &value)
@@ -65,21 +69,59 @@ QString Settings::defaultPath()
 
 namespace {
 // The file holds the browser grants. Created here, it is private from the start, and QSettings keeps
-// an existing file's mode when it rewrites it.
+// an existing file's mode when it rewrites it. A new file gets a section line at once: an empty
+// file is then never Quillmark's own, but one cut short.
 QString privateFile(const QString &path)
 {
     if (focuskit::PrivateFiles::ensureFolder(QFileInfo(path).absolutePath())) {
-        (void)focuskit::PrivateFiles::ensureFile(path); // else QSettings reports the failure at sync
+        if (!QFileInfo::exists(path) && focuskit::PrivateFiles::ensureFile(path)) {
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write("[General]\n");
+        }
         focuskit::PrivateFiles::tighten(path);
     }
     return path;
+}
+
+// Reads and writes nothing: the settings of a file that could neither be read nor moved aside stay
+// in memory, and the file stays as it is.
+bool readNothing(QIODevice &, QSettings::SettingsMap &) { return true; }
+bool writeNothing(QIODevice &, const QSettings::SettingsMap &) { return false; }
+
+bool canSave(const QSettings &store, const QString &path)
+{
+    // QSettings replaces the file through a new one beside it, so the folder must take files too
+    return store.isWritable() && QFileInfo(QFileInfo(path).absolutePath()).isWritable();
 }
 } // namespace
 
 Settings::Settings(const QString &path, QObject *parent)
     : QObject(parent)
-    , m_store(std::make_unique<QSettings>(privateFile(path), QSettings::IniFormat))
 {
+    if (const std::optional<QString> reason = SettingsFile::unreadableReason(path)) {
+        if (const std::optional<QString> kept = SettingsFile::setAside(path)) {
+            qWarning().noquote() << QStringLiteral("[Quillmark] cannot read the settings file (%1); kept it as %2")
+                                        .arg(*reason, *kept);
+            m_problem = tr("Quillmark couldn't read its settings file (%1), so it starts with its default settings. "
+                           "The file as it was is kept as %2.").arg(*reason, *kept);
+        } else {
+            qWarning().noquote() << QStringLiteral("[Quillmark] cannot read the settings file %1 (%2) nor move it")
+                                        .arg(path, *reason);
+            m_problem = tr("Quillmark couldn't read its settings file %1 (%2) and couldn't move it aside, so it "
+                           "uses its default settings and saves none until that file is moved away.").arg(path, *reason);
+            static const QSettings::Format unsaved = QSettings::registerFormat(QStringLiteral("unsaved"), readNothing,
+                                                                               writeNothing);
+            m_store = std::make_unique<QSettings>(path, unsaved);
+            return;
+        }
+    }
+    m_store = std::make_unique<QSettings>(privateFile(path), QSettings::IniFormat);
+    if (!canSave(*m_store, path)) {
+        qWarning().noquote() << QStringLiteral("[Quillmark] cannot save settings at ") + path;
+        m_problem = tr("Quillmark can't save its settings in %1, so what you change there lasts only until it "
+                       "quits.").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    }
 }
 
 Settings::~Settings() = default;
@@ -154,6 +196,13 @@ bool Settings::didOnboardFocus() const { return readBool(didOnboardFocusKey, fal
 std::optional<QString> Settings::lastMaintenanceDay() const { return readText(lastMaintenanceDayKey); }
 std::optional<QString> Settings::dayKeysZone() const { return readText(dayKeysZoneKey); }
 
+std::optional<bool> Settings::trackingBeforeErase() const
+{
+    if (!m_store->contains(trackingBeforeEraseKey))
+        return std::nullopt;
+    return readBool(trackingBeforeEraseKey, false);
+}
+
 IslandProgressStyle Settings::islandProgressStyle() const
 {
     // the raw text, untrimmed: only exactly "rim" is the rim
@@ -219,6 +268,15 @@ void Settings::setIslandProgressStyle(IslandProgressStyle style)
 {
     store(islandProgressStyleKey, IslandProgressStyles::toString(style), [this] { return islandProgressStyle(); },
           &Settings::islandProgressStyleChanged);
+}
+
+void Settings::setTrackingBeforeErase(std::optional<bool> tracking)
+{
+    if (tracking)
+        m_store->setValue(trackingBeforeEraseKey, *tracking);
+    else
+        m_store->remove(trackingBeforeEraseKey);
+    m_store->sync();
 }
 
 } // namespace quillmark

@@ -19,9 +19,10 @@ namespace quillmark {
  * The keys below with a default read that default while nothing is stored; a stored value always
  * wins. Reads never fail: a stored value of the wrong type reads as 0 or false ("yes", "true" and
  * non-zero numbers are true; a number in text is that number), so a hand-edited file cannot stop
- * the application. Every setter stores its value (even an equal one) and emits the key's signal
- * only when the value read back differs, so every window bound to one instance follows a change at
- * once. Main thread only.
+ * the application. A file that is not settings at all (see SettingsFile) is moved aside before it
+ * is read, never rewritten, and problem() says so. Every setter stores its value (even an equal
+ * one) and emits the key's signal only when the value read back differs, so every window bound to
+ * one instance follows a change at once. Main thread only.
  */
 class Settings : public QObject
 {
@@ -53,6 +54,10 @@ public:
     explicit Settings(const QString &path = defaultPath(), QObject *parent = nullptr);
     ~Settings() override;
 
+    /** What the user must be told about the file at start, in a sentence: it could not be read
+        (and where it was kept), or settings cannot be saved there; empty when all is well. */
+    [[nodiscard]] const QString &problem() const { return m_problem; }
+
     /** The file itself, for stores that keep keys of their own in it (browser consent, permissions).
         Writes made through it bypass the signals above. */
     [[nodiscard]] QSettings &store() { return *m_store; }
@@ -75,6 +80,9 @@ public:
     [[nodiscard]] std::optional<QString> lastMaintenanceDay() const;
     /** The IANA id of the time zone the stored days were keyed in; none before it was first noted. */
     [[nodiscard]] std::optional<QString> dayKeysZone() const;
+    /** While "Delete everything" runs: whether tracking was on before it; none otherwise. Still
+        there at start when the program stopped in the middle of one. */
+    [[nodiscard]] std::optional<bool> trackingBeforeErase() const;
     /** `rim` only when exactly "rim" is stored; `line` otherwise. */
     [[nodiscard]] IslandProgressStyle islandProgressStyle() const;
 
@@ -89,6 +97,9 @@ public:
     void setLastMaintenanceDay(const QString &dayKey);
     void setDayKeysZone(const QString &zoneId);
     void setIslandProgressStyle(IslandProgressStyle style);
+    /** Stores or (with none) removes it, and writes the file at once: the erase it guards may be
+        cut short by a kill before the event loop would write it. */
+    void setTrackingBeforeErase(std::optional<bool> tracking);
 
 Q_SIGNALS:
     void trackingEnabledChanged();
@@ -114,6 +125,7 @@ private:
     void store(const QString &key, const Value &value, Read read, void (Settings::*changed)());
 
     std::unique_ptr<QSettings> m_store;
+    QString m_problem;
     mutable std::optional<double> m_effectiveGraceSeconds;
 };
 

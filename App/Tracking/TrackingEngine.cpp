@@ -140,6 +140,10 @@ bool TrackingEngine::tryIntervalWrite(const std::function<void()> &write)
 {
     try {
         write();
+        // what waited in memory went first: the user hears of the room at this change, not at the
+        // next heartbeat
+        if (m_diskFull && m_writer.unwritten().empty())
+            setDiskFull(false);
         return true;
     } catch (const std::exception &error) {
         qCWarning(lcTracking).noquote() << QStringLiteral("[Quillmark] interval write failed: ") + QString::fromUtf8(error.what());

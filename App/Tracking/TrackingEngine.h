@@ -72,8 +72,9 @@ public:
     /** The heartbeat timer; present only while running. */
     [[nodiscard]] const QTimer *heartbeatTimer() const { return m_heartbeatTimer.get(); }
     [[nodiscard]] const focuskit::CrashRecovery::Outcome &recovery() const { return m_recovery; }
-    /** The last write of the recording found the disk full; false again once a heartbeat and the
-        changes it retried were written. The changes wait in memory meanwhile (IntervalWriter). */
+    /** The last write of the recording found the disk full; false again once the changes that
+        waited were written, at the next change or heartbeat. They wait in memory meanwhile
+        (IntervalWriter). */
     [[nodiscard]] bool isDiskFull() const { return m_diskFull; }
     /** What it records from; asked whether it can see the desktop at all. */
     [[nodiscard]] const focuskit::ActivitySource &source() const { return m_source; }

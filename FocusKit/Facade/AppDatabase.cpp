@@ -146,6 +146,11 @@ void AppDatabase::deleteEverything()
     }
 }
 
+bool AppDatabase::holdsRecords()
+{
+    return m_writer.read([](Connection &db) { return RecordEraser::holdsRecords(db); });
+}
+
 void AppDatabase::startSession(const Session &session, const std::optional<Goal> &goal,
                                const std::vector<WorkTarget> &targets)
 {

@@ -79,6 +79,8 @@ public:
         An error in the write is a DatabaseError and erases nothing; an error of the compaction after
         it is a CompactionError, thrown with the rows already gone. */
     void deleteEverything();
+    /** Whether anything deleteEverything erases is stored: false once its write committed. */
+    [[nodiscard]] bool holdsRecords();
 
     // Sessions
 

@@ -25,6 +25,17 @@ void eraseRecords(Connection &db)
     db.eraseTables(erasedTables);
 }
 
+bool holdsRecords(Connection &db)
+{
+    for (const QString &table : erasedTables) {
+        if (table == QLatin1String("classification"))
+            continue;
+        if (db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1)").arg(table)).toBool())
+            return true;
+    }
+    return false;
+}
+
 void compact(Connection &db)
 {
     db.execute(QStringLiteral("VACUUM"));

@@ -11,6 +11,9 @@ namespace RecordEraser {
 /** Deletes the rows of every erased table, children before parents, whole tables at once; runs
     inside the caller's transaction (with foreign keys off, the tables with keys go at once too). */
 void eraseRecords(Connection &db);
+/** Whether any record the erase would delete is there (the bundled category rules it puts back
+    do not count). */
+[[nodiscard]] bool holdsRecords(Connection &db);
 /** Rebuilds the file and empties the write-ahead log, so erased rows cannot be read back from
     free pages or old log frames. Must run outside a transaction. */
 void compact(Connection &db);

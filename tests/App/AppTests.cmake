@@ -164,6 +164,11 @@ quillmark_add_test_folder(App/Goals/X11 LABEL x11 LIBS QuillmarkApp QuillmarkApp
 # Settings: the panes' choices, the work apps, delete everything, the window's model (unit); the
 # settings window rendered offscreen (ui)
 quillmark_add_test_folder(App/Settings LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
+# the delete as the application runs it, in a process the tests kill halfway
+add_executable(quillmark-erase-driver App/Settings/EraseDriverMain.cpp)
+target_link_libraries(quillmark-erase-driver PRIVATE QuillmarkAppFakes QuillmarkAppTestSupport QuillmarkTestSupport)
+target_compile_definitions(AppSettingsTests PRIVATE QUILLMARK_ERASE_DRIVER="$<TARGET_FILE:quillmark-erase-driver>")
+add_dependencies(AppSettingsTests quillmark-erase-driver)
 quillmark_add_test_folder(App/Settings/Quick LABEL ui LIBS QuillmarkAppFakes QuillmarkQuickTestSupport)
 # Onboarding: the flow, its rules, practice values and painters (unit)
 quillmark_add_test_folder(App/Onboarding LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)

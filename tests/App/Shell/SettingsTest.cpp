@@ -3,7 +3,9 @@
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestApplication.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -159,6 +161,92 @@ TEST_F(SettingsTest, TheFileAndItsFolderArePrivate)
     EXPECT_EQ(modeOf(file), 0600u);
     EXPECT_FALSE(Settings(file).trackingEnabled());
     ::umask(savedUmask);
+}
+
+// QSettings would read any of these as some keys, and write back what it made of them.
+TEST_F(SettingsTest, AFileThatCannotBeReadIsKeptAsideAndTheUserTold)
+{
+    QByteArray randomBytes(512, '\0');
+    for (int i = 0; i < randomBytes.size(); ++i)
+        randomBytes[i] = char((i * 167 + 13) % 256);
+    struct Case {
+        const char *name;
+        std::optional<QByteArray> content; // none: a folder
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"garbage", QByteArray("Quillmark was here\nthis is no settings file\n"), "line 1 is not a setting"},
+        {"random bytes", randomBytes, "it is not text"},
+        {"a switch without its value", QByteArray("[General]\ndidOnboardFocus=true\ntrackingEnabled=\n"),
+         "trackingEnabled has no value"},
+        {"an empty file", QByteArray(), "it is empty"},
+        {"a folder", std::nullopt, "it is a folder"},
+    };
+    for (const Case &planted : cases) {
+        SCOPED_TRACE(planted.name);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("Quillmark.ini"));
+        if (planted.content) {
+            QFile writer(file);
+            ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
+            writer.write(*planted.content);
+        } else {
+            ASSERT_TRUE(QDir().mkpath(file + QStringLiteral("/inside")));
+        }
+
+        Settings settings(file);
+        const QStringList kept = QDir(folder.path()).entryList({QStringLiteral("Quillmark.ini.unreadable-*")},
+                                                               QDir::AllEntries | QDir::Hidden);
+        ASSERT_EQ(kept.size(), 1);
+        const QString keptPath = folder.filePath(kept.front());
+        EXPECT_EQ(settings.problem(),
+                  QStringLiteral("Quillmark couldn't read its settings file (%1), so it starts with its default "
+                                 "settings. The file as it was is kept as %2.")
+                      .arg(QLatin1String(planted.reason), keptPath));
+        if (planted.content) {
+            QFile reader(keptPath);
+            ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+            EXPECT_EQ(reader.readAll(), *planted.content) << "kept as it was";
+        } else {
+            EXPECT_TRUE(QFileInfo::exists(keptPath + QStringLiteral("/inside")));
+        }
+        EXPECT_FALSE(settings.trackingEnabled());
+        EXPECT_FALSE(settings.didOnboardFocus());
+
+        // from then on the file is Quillmark's own again
+        settings.setDidOnboardFocus(true);
+        settings.store().sync();
+        EXPECT_EQ(settings.store().status(), QSettings::NoError);
+        Settings next(file);
+        EXPECT_TRUE(next.problem().isEmpty()) << next.problem().toStdString();
+        EXPECT_TRUE(next.didOnboardFocus());
+    }
+}
+
+TEST_F(SettingsTest, AFirstStartIsSilentAndLeavesNoEmptyFile)
+{
+    {
+        Settings settings(path());
+        EXPECT_TRUE(settings.problem().isEmpty());
+    }
+    // an empty file is then always one cut short, never what Quillmark left
+    EXPECT_GT(QFileInfo(path()).size(), 0);
+    Settings again(path());
+    EXPECT_TRUE(again.problem().isEmpty()) << again.problem().toStdString();
+}
+
+TEST_F(SettingsTest, AFolderWhereNothingCanBeSavedIsTold)
+{
+    // a file where the settings' folder should be: neither root nor anyone can create the file
+    QFile blocker(dir.filePath(QStringLiteral("config")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Settings settings(dir.filePath(QStringLiteral("config/Quillmark/Quillmark.ini")));
+    EXPECT_EQ(settings.problem(), QStringLiteral("Quillmark can't save its settings in %1, so what you change "
+                                                 "there lasts only until it quits.")
+                                      .arg(dir.filePath(QStringLiteral("config/Quillmark"))));
+    settings.setTrackingEnabled(true);
+    EXPECT_TRUE(settings.trackingEnabled()) << "kept for this run";
 }
 
 TEST_F(SettingsTest, DefaultPathFollowsXdgConfigHome)

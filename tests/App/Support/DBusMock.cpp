@@ -1,5 +1,8 @@
 #include "tests/App/Support/DBusMock.h"
 
+#include <QDBusArgument>
+#include <QDBusVariant>
+
 #include <signal.h>
 
 namespace quillmark::testsupport {
@@ -45,6 +48,33 @@ QDBusMessage DBusMock::call(const QString &path, const QString &interface, const
     QDBusMessage message = QDBusMessage::createMethodCall(m_serviceName, path, interface, method);
     message.setArguments(arguments);
     return m_connection.call(message, QDBus::Block, 10000);
+}
+
+QList<QVariantList> DBusMock::methodCalls(const QString &path, const QString &method)
+{
+    const QDBusMessage reply = call(path, QString::fromLatin1(mockInterface), QStringLiteral("GetMethodCalls"), {method});
+    QList<QVariantList> calls;
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return calls;
+    const QDBusArgument list = reply.arguments().value(0).value<QDBusArgument>();
+    list.beginArray();
+    while (!list.atEnd()) {
+        qulonglong timestamp = 0;
+        QVariantList arguments;
+        list.beginStructure();
+        list >> timestamp;
+        list.beginArray();
+        while (!list.atEnd()) {
+            QDBusVariant argument;
+            list >> argument;
+            arguments.append(argument.variant());
+        }
+        list.endArray();
+        list.endStructure();
+        calls.append(arguments);
+    }
+    list.endArray();
+    return calls;
 }
 
 } // namespace quillmark::testsupport

@@ -45,6 +45,10 @@ public:
     QDBusMessage call(const QString &path, const QString &interface, const QString &method,
                       const QVariantList &arguments = {});
 
+    /** The arguments of every call of `method` on the mock's object at `path`, in order
+        (dbusmock's GetMethodCalls); empty when the mock cannot be asked. */
+    QList<QVariantList> methodCalls(const QString &path, const QString &method);
+
     [[nodiscard]] QString errorString() const { return m_error; }
 
 private:

@@ -1,6 +1,7 @@
 #include "App/Island/IslandPanel.h"
 #include "App/Island/IslandViewModel.h"
 #include "App/Shared/Palette.h"
+#include "App/Shared/StorageFailure.h"
 #include "App/Shell/DailyShipModel.h"
 #include "App/Shell/FocusModel.h"
 #include "tests/App/Fakes/FakeIslandWindow.h"
@@ -185,6 +186,32 @@ TEST_F(FocusIslandViewTest, TheClocksSecondsChangeNoAccessibleText)
     EXPECT_EQ(names.count(), 0);
     EXPECT_EQ(descriptions.count(), 1);
     EXPECT_EQ(element->text(QAccessible::Description), QStringLiteral("3 minutes"));
+}
+
+TEST_F(FocusIslandViewTest, AFullDiskMarksTheCollapsedIslandAndTellsAScreenReader)
+{
+    motion.setReduce(true);
+    render();
+    QAccessible::setActive(true);
+    auto *mark = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("dataFileMark"));
+    auto *pip = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("pipButton"));
+    ASSERT_TRUE(mark && pip);
+    EXPECT_FALSE(mark->isVisible());
+
+    model.setDiskFull(true);
+    const QImage image = render();
+    ASSERT_TRUE(mark->isVisible());
+    const QRectF box = mark->mapRectToScene(QRectF(0, 0, mark->width(), mark->height()));
+    const QColor warning = errorTextOn(Palette::islandFill);
+    EXPECT_EQ(at(image, box.center()), warning) << "the mark shows on the collapsed island";
+    EXPECT_TRUE(QRectF(island()).contains(box));
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(pip);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->text(QAccessible::Description), StorageFailure::diskFullNotice());
+
+    model.setDiskFull(false);
+    EXPECT_FALSE(mark->isVisible());
+    EXPECT_EQ(button->text(QAccessible::Description), QString());
 }
 
 TEST_F(FocusIslandViewTest, DriftTurnsPipTheClockAndTheRimRed)

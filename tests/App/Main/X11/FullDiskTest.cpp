@@ -1,3 +1,4 @@
+#include "App/Shared/StorageFailure.h"
 #include "FocusKit/Storage/Clock.h"
 #include "tests/App/Main/X11/QuillmarkProgram.h"
 #include "tests/App/Support/ChildProcess.h"
@@ -12,6 +13,7 @@
 #include <csignal>
 
 using namespace focuskit;
+using namespace quillmark;
 using namespace quillmark::testsupport;
 
 namespace {
@@ -58,9 +60,10 @@ protected:
 
 } // namespace
 
-TEST_F(FullDiskTest, SwitchesMadeWhileTheDiskIsFullAreStoredAtTheirTimeOnceThereIsRoom)
+TEST_F(FullDiskTest, AFullDiskIsToldAtOnceAndSwitchesMadeMeanwhileAreStoredAtTheirTimeOnceThereIsRoom)
 {
     storeSettings(true, true);
+    startNotificationServer();
     TestWindow second;
     ASSERT_TRUE(m_other.open(TestWindow::Options().withInstance(QStringLiteral("other-editor")).withClass(QStringLiteral("OtherEditor"))));
     ASSERT_TRUE(second.open(TestWindow::Options().withInstance(QStringLiteral("second-editor")).withClass(QStringLiteral("SecondEditor"))));
@@ -77,13 +80,22 @@ TEST_F(FullDiskTest, SwitchesMadeWhileTheDiskIsFullAreStoredAtTheirTimeOnceThere
         return log.contains(QStringLiteral("[Quillmark] interval write failed"));
     })) << log.toStdString();
     EXPECT_EQ(intervals().size(), 1u) << "the switch waits in memory";
+    // told at once where the user looks, not only inside the opened island
+    const QString full = QStringLiteral("The disk is full: ") + StorageFailure::diskFullNotice();
+    ASSERT_TRUE(waitFor([&] { return notificationsPosted().contains(full); })) << notificationsPosted().join(u'\n').toStdString();
+    ASSERT_TRUE(m_desktop.display.activate(m_other.windowIdText()));
+    ASSERT_TRUE(m_desktop.display.activate(second.windowIdText()));
 
     ASSERT_TRUE(QFile::remove(fillerPath()));
     ASSERT_TRUE(m_desktop.display.activate(m_other.windowIdText()));
-    ASSERT_TRUE(waitFor([&] { return intervals().size() == 3; })) << quillmark.readAllStandardError().toStdString();
+    ASSERT_TRUE(waitFor([&] { return intervals().size() == 5; })) << quillmark.readAllStandardError().toStdString();
     const std::vector<ActivityInterval> stored = intervals();
     EXPECT_NEAR(stored[1].startedAt, switchedAt, 1.0) << "stored at the time of the switch, not of the room";
     EXPECT_EQ(stored[0].endedAt, stored[1].startedAt);
+    // once while it was full, and once when there was room again
+    const QString room = QStringLiteral("Quillmark saved what it kept: ") + StorageFailure::diskRoomAgainNotice();
+    ASSERT_TRUE(waitFor([&] { return notificationsPosted().contains(room); })) << notificationsPosted().join(u'\n').toStdString();
+    EXPECT_EQ(notificationsPosted(), (QStringList{full, room}));
 
     ::kill(pid_t(quillmark.processId()), SIGTERM);
     EXPECT_TRUE(exitsWith(quillmark, 0));

@@ -108,6 +108,24 @@ protected:
         ASSERT_TRUE(m_desktop.display.xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")}));
     }
 
+    /** A notification server (python3-dbusmock) on the session bus, for notificationsPosted(). */
+    void startNotificationServer()
+    {
+        ASSERT_TRUE(m_notificationServer.start(m_desktop.sessionBus, QStringLiteral("org.freedesktop.Notifications"),
+                                               {"--template", "notification_daemon"}, DBusMock::Bus::session))
+            << m_notificationServer.errorString().toStdString();
+    }
+
+    /** "<title>: <body>" of each notification posted so far, in order. */
+    QStringList notificationsPosted()
+    {
+        QStringList posted;
+        for (const QVariantList &call : m_notificationServer.methodCalls(QStringLiteral("/org/freedesktop/Notifications"),
+                                                                         QStringLiteral("Notify")))
+            posted.append(call.value(3).toString() + QStringLiteral(": ") + call.value(4).toString());
+        return posted;
+    }
+
     QString databasePath() const { return m_home.filePath(QStringLiteral("data/Quillmark/quillmark.sqlite")); }
 
     /** The program's database as a previous run left it, opened here (the program not running). */
@@ -162,6 +180,7 @@ protected:
 
     QTemporaryDir m_home;
     LoggedInDesktop m_desktop;
+    DBusMock m_notificationServer;
     TestWindow m_other;
     std::vector<QProcess *> m_processes;
 };

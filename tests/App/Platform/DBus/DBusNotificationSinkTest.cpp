@@ -24,30 +24,7 @@ const QString notificationsPath = QStringLiteral("/org/freedesktop/Notifications
 /** The arguments of every Notify call the mock received, in order. */
 QList<QVariantList> notifyCalls(DBusMock &server)
 {
-    const QDBusMessage reply = server.call(notificationsPath, QString::fromLatin1(DBusMock::mockInterface),
-                                           QStringLiteral("GetMethodCalls"), {QStringLiteral("Notify")});
-    QList<QVariantList> calls;
-    if (reply.type() != QDBusMessage::ReplyMessage)
-        return calls;
-    const QDBusArgument list = reply.arguments().value(0).value<QDBusArgument>();
-    list.beginArray();
-    while (!list.atEnd()) {
-        qulonglong timestamp = 0;
-        QVariantList arguments;
-        list.beginStructure();
-        list >> timestamp;
-        list.beginArray();
-        while (!list.atEnd()) {
-            QDBusVariant argument;
-            list >> argument;
-            arguments.append(argument.variant());
-        }
-        list.endArray();
-        list.endStructure();
-        calls.append(arguments);
-    }
-    list.endArray();
-    return calls;
+    return server.methodCalls(notificationsPath, QStringLiteral("Notify"));
 }
 
 class DBusNotificationSinkTest : public ::testing::Test
