@@ -156,12 +156,14 @@ TEST_F(GnomeTrackingTest, MutterIdleMonitorEndsAndStartsIdleness)
     const qint64 demoPid = launch(demo, QStringLiteral("gtk3-demo"), {}, gtkOnWayland);
     ASSERT_TRUE(demoPid);
     ASSERT_TRUE(startDriver({QStringLiteral("--idle-threshold"), QStringLiteral("3")}));
-    const auto recordedInOrder = [this](const std::vector<std::string> &expected, std::size_t from) {
+    // States only: which app is in front is the other tests' business.
+    const auto statesInOrder = [this](const std::vector<ActivityState> &expected, std::size_t from) {
         return QTest::qWaitFor(
             [&] {
-                const std::vector<std::string> lines = described();
-                for (std::size_t i = from; i + expected.size() <= lines.size(); ++i) {
-                    if (std::equal(expected.begin(), expected.end(), lines.begin() + std::ptrdiff_t(i)))
+                const std::vector<ActivityInterval> all = intervals();
+                for (std::size_t i = from; i + expected.size() <= all.size(); ++i) {
+                    if (std::equal(expected.begin(), expected.end(), all.begin() + std::ptrdiff_t(i),
+                                   [](ActivityState state, const ActivityInterval &interval) { return interval.state == state; }))
                         return true;
                 }
                 return false;
@@ -171,11 +173,11 @@ TEST_F(GnomeTrackingTest, MutterIdleMonitorEndsAndStartsIdleness)
 
     const std::size_t beforeKey = intervals().size();
     ASSERT_TRUE(m_session.pressKey());
-    ASSERT_TRUE(recordedInOrder({"active gtk3-demo GTK+ Demo", "idle"}, beforeKey > 0 ? beforeKey - 1 : 0))
+    ASSERT_TRUE(statesInOrder({ActivityState::active, ActivityState::idle}, beforeKey > 0 ? beforeKey - 1 : 0))
         << ::testing::PrintToString(described());
     const std::size_t idleAt = intervals().size() - 1;
     ASSERT_TRUE(m_session.pressKey());
-    ASSERT_TRUE(recordedInOrder({"idle", "active gtk3-demo GTK+ Demo"}, idleAt)) << ::testing::PrintToString(described());
+    ASSERT_TRUE(statesInOrder({ActivityState::idle, ActivityState::active}, idleAt)) << ::testing::PrintToString(described());
     const auto all = intervals();
     // the active interval is cut back to the last input, where idleness began
     EXPECT_EQ(all[idleAt - 1].endedAt, all[idleAt].startedAt);
