@@ -40,7 +40,8 @@ QString CommandLine::usage()
         "Data:     $XDG_DATA_HOME/Quillmark/quillmark.sqlite (~/.local/share/Quillmark/)\n"
         "Settings: $XDG_CONFIG_HOME/Quillmark/Quillmark.ini (~/.config/Quillmark/)\n"
         "Messages: standard error; QT_LOGGING_RULES=\"quillmark.*.debug=true\" shows them all.\n"
-        "Exit status: 0 done, 1 could not start, 2 bad command line. More in quillmark(1).\n");
+        "Exit status: 0 done, 1 could not start, 2 bad command line, 3 running with the other\n"
+        "data file. More in quillmark(1).\n");
 }
 
 } // namespace quillmark
