@@ -59,8 +59,10 @@ void ChildProcess::stop()
         return;
     m_process.terminate();
     if (!m_process.waitForFinished(stopGraceMs)) {
+        // SIGKILL always ends it, but on a loaded machine maybe seconds later; given up on
+        // earlier, it stayed "running" and the next start() of this object failed.
         m_process.kill();
-        m_process.waitForFinished(stopGraceMs);
+        m_process.waitForFinished(-1);
     }
 }
 

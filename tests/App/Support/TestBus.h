@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/App/Support/ChildProcess.h"
+#include "tests/App/Support/Waits.h"
 
 #include <QDBusConnection>
 #include <QString>
@@ -36,8 +37,9 @@ public:
     /** A connection to this bus registered under name (unique per TestBus in one process). */
     [[nodiscard]] QDBusConnection connection(const QString &name);
 
-    /** Waits until serviceName has an owner on the bus; false after timeoutMs. */
-    bool waitForService(const QString &serviceName, int timeoutMs = 10000);
+    /** Waits until serviceName has an owner on the bus, usually a program that has only just
+        started; false after timeoutMs. */
+    bool waitForService(const QString &serviceName, int timeoutMs = programStartMs);
 
 private:
     ChildProcess m_daemon;

@@ -11,8 +11,8 @@ namespace quillmark::testsupport {
 inline constexpr int generousWaitMs = 20000;
 
 /** How long a test waits for a heavy program to start: a browser's first page, a compositor's
-    first frame, an app's first window. With twice as many busy processes as cores, such a start
-    takes over a minute. */
+    first frame, an app's first window. At a load of 15-20 on 8 cores, Firefox took over a minute
+    to show its first page. */
 inline constexpr int programStartMs = 150000;
 
 /** Processes events until `condition` holds, for at most `timeoutMs`; whether it held. */

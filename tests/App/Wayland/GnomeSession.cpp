@@ -66,7 +66,7 @@ bool GnomeSession::start(const Options &options)
     if (!m_accessibility.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {QStringLiteral("--launch-immediately")},
                                environment))
         return fail(m_accessibility.errorString());
-    if (!m_session.waitForService(QStringLiteral("org.a11y.Bus"), programStartMs))
+    if (!m_session.waitForService(QStringLiteral("org.a11y.Bus")))
         return fail(QStringLiteral("the accessibility bus launcher did not come up"));
 
     // The Shell's many warnings about services a test desktop lacks go to a log file.

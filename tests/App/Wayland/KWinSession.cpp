@@ -108,7 +108,7 @@ bool KWinSession::start(TestBus &sessionBus)
                        reporter},
                       environment, ChildProcess::Output::forward))
         return fail(m_kwin.errorString());
-    if (!sessionBus.waitForService(QStringLiteral("org.kde.KWin"), programStartMs))
+    if (!sessionBus.waitForService(QStringLiteral("org.kde.KWin")))
         return fail(QStringLiteral("KWin did not come onto the session bus"));
     if (!waitFor([&] { return QFile::exists(displayFile) || !m_kwin.isRunning(); }, programStartMs)
         || !m_kwin.isRunning())

@@ -42,7 +42,7 @@ public:
         if (!m_launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {QStringLiteral("--launch-immediately")},
                               environment()))
             return fail(m_launcher.errorString());
-        if (!m_bus.waitForService(QStringLiteral("org.a11y.Bus"), testsupport::programStartMs))
+        if (!m_bus.waitForService(QStringLiteral("org.a11y.Bus")))
             return fail(QStringLiteral("the accessibility bus launcher did not come up"));
         m_accessibility = std::make_unique<AccessibilityBus>(sessionBus());
         return true;
