@@ -36,6 +36,9 @@ IslandViewModel::IslandViewModel(FocusModel &model, DailyShipModel &cargo, const
     connect(m_errors, &ErrorLine::textChanged, this, &IslandViewModel::errorTextChanged);
     connect(&m_model, &FocusModel::dataFileWarningChanged, this, &IslandViewModel::dataFileWarningChanged);
     connect(&m_model, &FocusModel::islandExpandedChanged, this, [this] {
+        // said while the island was closed; the user is back in it
+        if (expanded())
+            setAnnouncement({});
         Q_EMIT expandedChanged();
         Q_EMIT updateChanged();
         updateLayout();
@@ -43,8 +46,6 @@ IslandViewModel::IslandViewModel(FocusModel &model, DailyShipModel &cargo, const
     connect(&m_model, &FocusModel::sessionChanged, this, [this] {
         if (!m_model.hasSession())
             m_errors->succeed(StorageAction::endSession); // ended, here or elsewhere: nothing is left to say
-        else
-            setAnnouncement({}); // the last session's end is old news
         Q_EMIT sessionChanged();
         Q_EMIT updateChanged();
         advanceClock();

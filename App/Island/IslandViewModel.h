@@ -140,7 +140,7 @@ public:
     /** That nothing is saved while the data file is gone; empty while it is in place. */
     [[nodiscard]] QString dataFileWarning() const;
     /** A sentence for a screen reader to speak as it appears (the island's notification); empty
-        when there is none. Cleared when a session starts. */
+        when there is none. Cleared when the island opens. */
     [[nodiscard]] QString announcement() const { return m_announcement; }
     /** Shows `sentence` as the announcement, hiding any earlier one first, so that it is heard
         even when it repeats the last. */

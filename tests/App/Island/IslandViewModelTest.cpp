@@ -176,6 +176,19 @@ TEST_F(IslandViewModelTest, RunningViewTexts)
     EXPECT_EQ(island.driftSpoken(), "Drift, less than a minute");
 }
 
+// A screen reader reads the announcement after the refresh that shows the new session: it must
+// still be there then, and goes once the user opens the island.
+TEST_F(IslandViewModelTest, AnAnnouncementOutlastsTheStartItTellsOf)
+{
+    IslandViewModel &island = viewModel();
+    island.announce(QStringLiteral("Session started"));
+    storeRunningSession(600, true);
+    model.refresh();
+    EXPECT_EQ(island.announcement(), "Session started");
+    model.setIslandExpanded(true);
+    EXPECT_EQ(island.announcement(), "");
+}
+
 TEST_F(IslandViewModelTest, UntitledSessionTakesItsGoalsName)
 {
     storeRunningSession(600, true);

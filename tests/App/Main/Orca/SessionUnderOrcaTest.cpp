@@ -49,7 +49,7 @@ TEST_F(SessionUnderOrcaTest, TheClockIsHeardInMinutesAndTheEndWithoutTheKeyboard
 }
 
 // From the island's planner by keys: the chosen duration is heard as the selected one of its radio
-// buttons, and the start says what now runs, as the planner that had the keyboard goes away.
+// buttons, and "Start session" says what now runs, as the planner that had the keyboard goes away.
 TEST_F(SessionUnderOrcaTest, AChosenDurationAndTheStartAreHeard)
 {
     storeSettings(true, false);
@@ -74,7 +74,10 @@ TEST_F(SessionUnderOrcaTest, AChosenDurationAndTheStartAreHeard)
     }, waitMs)) << heardSince(heard);
 
     heard = m_orca.mark();
-    ASSERT_TRUE(press(QStringLiteral("Return")));
+    ASSERT_FALSE(pressUntilSaid(QStringLiteral("Tab"), QRegularExpression(QStringLiteral("^Start session"))).isEmpty())
+        << heardSince(heard);
+    heard = m_orca.mark();
+    ASSERT_TRUE(press(QStringLiteral("space")));
     EXPECT_TRUE(m_orca.waitToSay(QStringLiteral("Session started: "), heard)) << heardSince(heard);
     EXPECT_FALSE(m_orca.saidWith(QStringLiteral("Time remaining, 45 minutes"), heard).isEmpty()) << heardSince(heard);
 }
