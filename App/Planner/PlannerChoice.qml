@@ -9,6 +9,7 @@ T.RadioButton {
     id: root
 
     property bool selected: false
+    readonly property color labelColor: PlannerStyle.buttonLabel("choice", selected, enabled, hovered, pressed)
 
     checkable: false
     autoExclusive: false
@@ -28,7 +29,7 @@ T.RadioButton {
     contentItem: PlannerButtonLabel {
         text: root.text
         font: root.font
-        color: PlannerStyle.buttonLabel("choice", root.selected, root.enabled, root.hovered, root.pressed)
+        color: root.labelColor
     }
     background: PlannerButtonBackground {
         button: root

@@ -9,6 +9,7 @@ T.TabButton {
     id: root
 
     property bool selected: false
+    readonly property color labelColor: PlannerStyle.buttonLabel("choice", selected, enabled, hovered, pressed)
     property string detail: ""
 
     checkable: false
@@ -29,7 +30,7 @@ T.TabButton {
     contentItem: PlannerButtonLabel {
         text: root.text
         font: root.font
-        color: PlannerStyle.buttonLabel("choice", root.selected, root.enabled, root.hovered, root.pressed)
+        color: root.labelColor
         detail: root.detail
     }
     background: PlannerButtonBackground {
