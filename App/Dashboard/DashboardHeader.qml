@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Templates as T
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmark
@@ -64,7 +65,8 @@ RowLayout {
             spacing: 2
             Repeater {
                 model: root.presenter.ranges
-                delegate: AbstractButton {
+                // one of many: heard as a radio button that says whether it is the chosen range
+                delegate: T.RadioButton {
                     id: rangeButton
                     required property string rangeText
                     required property string rangeName
@@ -79,7 +81,10 @@ RowLayout {
                     implicitWidth: implicitContentWidth + leftPadding + rightPadding
                     implicitHeight: implicitContentHeight + topPadding + bottomPadding
                     Accessibility.name: rangeName
-                    Accessibility.selected: selected
+                    checkable: false
+                    autoExclusive: false
+                    checked: selected
+                    indicator: null
                     background: Rectangle {
                         radius: 7
                         color: rangeButton.selected ? Theme.stroke : "transparent"

@@ -271,4 +271,10 @@ Item {
             Accessibility.value: root.viewModel.progressAccessibleValue
         }
     }
+
+    // a session that started or ended while the keyboard is elsewhere
+    Announcement {
+        objectName: "announcement"
+        text: root.viewModel.announcement
+    }
 }

@@ -2,8 +2,8 @@ import QtQuick
 import Quillmark
 
 // The running session's clock beside the notch; its text, colour and font come from the view model.
-// A screen reader hears what it is and the whole minutes: the seconds change no accessible text,
-// so they send it nothing.
+// A screen reader hears what it is with the whole minutes ("Time remaining, 24 minutes"): the
+// seconds change no accessible text, so they send it nothing.
 IslandSessionClock {
     id: root
 
@@ -11,6 +11,5 @@ IslandSessionClock {
 
     objectName: "clock"
     Accessible.role: Accessible.StaticText
-    Accessible.name: root.viewModel.clockAccessibleLabel
-    Accessibility.value: root.viewModel.clockAccessibleValue
+    Accessible.name: root.viewModel.clockAccessibleName
 }

@@ -29,25 +29,42 @@ ColumnLayout {
         }
     }
 
-    PlainLabel {
-        text: root.viewModel.clockText
-        color: Theme.accent
-        font: root.viewModel.runningClockFont
-        horizontalAlignment: Text.AlignHCenter
+    // A Tab stop heard in whole minutes ("Time remaining, 24 minutes"). The seconds are a bare
+    // Text, outside the accessibility tree, so they send a screen reader nothing.
+    Item {
+        objectName: "runningClock"
+        activeFocusOnTab: true
+        implicitHeight: clockText.implicitHeight
         Layout.fillWidth: true
-        Accessibility.name: root.viewModel.clockAccessibleLabel
-        Accessibility.value: root.viewModel.clockText
+        Accessible.role: Accessible.StaticText
+        Accessible.name: root.viewModel.clockAccessibleName
+        Accessible.focusable: true
+
+        Text {
+            id: clockText
+            anchors.fill: parent
+            textFormat: Text.PlainText
+            text: root.viewModel.clockText
+            color: Theme.accent
+            font: root.viewModel.runningClockFont
+            horizontalAlignment: Text.AlignHCenter
+        }
+        FocusRing { radius: 8 }
     }
 
     RowLayout {
         visible: root.viewModel.hasLive
         Layout.fillWidth: true
 
-        IslandStatCell { label: qsTr("Focused"); value: root.viewModel.focusedText }
+        IslandStatCell { label: qsTr("Focused"); value: root.viewModel.focusedText; spoken: root.viewModel.focusedSpoken }
         Item { Layout.fillWidth: true }
-        IslandStatCell { label: qsTr("Drift"); value: root.viewModel.driftText }
+        IslandStatCell { label: qsTr("Drift"); value: root.viewModel.driftText; spoken: root.viewModel.driftSpoken }
         Item { Layout.fillWidth: true }
-        IslandStatCell { label: qsTr("Interruptions"); value: root.viewModel.interruptionsText }
+        IslandStatCell {
+            label: qsTr("Interruptions")
+            value: root.viewModel.interruptionsText
+            spoken: Format.figure(label, value)
+        }
     }
 
     Item { Layout.fillHeight: true }

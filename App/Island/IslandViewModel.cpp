@@ -36,6 +36,9 @@ IslandViewModel::IslandViewModel(FocusModel &model, DailyShipModel &cargo, const
     connect(m_errors, &ErrorLine::textChanged, this, &IslandViewModel::errorTextChanged);
     connect(&m_model, &FocusModel::dataFileWarningChanged, this, &IslandViewModel::dataFileWarningChanged);
     connect(&m_model, &FocusModel::islandExpandedChanged, this, [this] {
+        // said while the island was closed; the user is back in it
+        if (expanded())
+            setAnnouncement({});
         Q_EMIT expandedChanged();
         Q_EMIT updateChanged();
         updateLayout();
@@ -61,6 +64,20 @@ IslandViewModel::IslandViewModel(FocusModel &model, DailyShipModel &cargo, const
 QString IslandViewModel::dataFileWarning() const
 {
     return m_model.dataFileWarning();
+}
+
+void IslandViewModel::announce(const QString &sentence)
+{
+    setAnnouncement({});
+    setAnnouncement(sentence);
+}
+
+void IslandViewModel::setAnnouncement(const QString &sentence)
+{
+    if (sentence == m_announcement)
+        return;
+    m_announcement = sentence;
+    Q_EMIT announcementChanged();
 }
 
 IslandPanel::Facts IslandViewModel::facts() const
@@ -94,12 +111,15 @@ void IslandViewModel::advanceClock()
         m_widths = IslandLayout::measure(m_clockText);
         Q_EMIT clockTextChanged();
     }
-    // The spoken value changes with the whole minute, so it is only composed again then.
-    if (const double minutes = SessionClock::shownMinutes(m_remaining); minutes != m_clockMinutes) {
+    // The spoken name changes with the whole minute and when the plan runs out, so it is only
+    // composed again then.
+    const double minutes = SessionClock::shownMinutes(m_remaining);
+    if (minutes != m_clockMinutes || (m_remaining < 0) != m_clockOvertime) {
         m_clockMinutes = minutes;
-        if (QString value = SessionClock::accessibleValue(m_remaining); value != m_clockAccessibleValue) {
-            m_clockAccessibleValue = std::move(value);
-            Q_EMIT clockAccessibleValueChanged();
+        m_clockOvertime = m_remaining < 0;
+        if (QString name = SessionClock::accessibleName(m_remaining); name != m_clockAccessibleName) {
+            m_clockAccessibleName = std::move(name);
+            Q_EMIT clockAccessibleNameChanged();
         }
     }
     const double progress =
@@ -128,8 +148,12 @@ void IslandViewModel::updateLive()
     }
     Stats stats;
     if (live) {
-        stats = {true, formatCompactDuration(live->focused), formatCompactDuration(live->drift),
-                 QString::number(live->interruptions)};
+        stats = {true,
+                 formatCompactDuration(live->focused),
+                 formatCompactDuration(live->drift),
+                 QString::number(live->interruptions),
+                 tr("Focused, %1").arg(spokenWholeMinutes(live->focused)),
+                 tr("Drift, %1").arg(spokenWholeMinutes(live->drift))};
     }
     if (stats != m_stats) {
         m_stats = std::move(stats);
@@ -178,11 +202,6 @@ QColor IslandViewModel::clockColor() const
         break;
     }
     return Palette::textPrimary;
-}
-
-QString IslandViewModel::clockAccessibleLabel() const
-{
-    return SessionClock::accessibleLabel(m_remaining);
 }
 
 QString IslandViewModel::progressAccessibleValue() const

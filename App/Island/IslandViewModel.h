@@ -54,8 +54,7 @@ class IslandViewModel : public QObject
 
     Q_PROPERTY(QString clockText READ clockText NOTIFY clockTextChanged FINAL)
     Q_PROPERTY(QColor clockColor READ clockColor NOTIFY clockToneChanged FINAL)
-    Q_PROPERTY(QString clockAccessibleLabel READ clockAccessibleLabel NOTIFY clockToneChanged FINAL)
-    Q_PROPERTY(QString clockAccessibleValue READ clockAccessibleValue NOTIFY clockAccessibleValueChanged FINAL)
+    Q_PROPERTY(QString clockAccessibleName READ clockAccessibleName NOTIFY clockAccessibleNameChanged FINAL)
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged FINAL)
     Q_PROPERTY(QString progressAccessibleValue READ progressAccessibleValue NOTIFY progressPercentChanged FINAL)
 
@@ -64,8 +63,11 @@ class IslandViewModel : public QObject
     Q_PROPERTY(bool hasLive READ hasLive NOTIFY statsChanged FINAL)
     Q_PROPERTY(QString focusedText READ focusedText NOTIFY statsChanged FINAL)
     Q_PROPERTY(QString driftText READ driftText NOTIFY statsChanged FINAL)
+    Q_PROPERTY(QString focusedSpoken READ focusedSpoken NOTIFY statsChanged FINAL)
+    Q_PROPERTY(QString driftSpoken READ driftSpoken NOTIFY statsChanged FINAL)
     Q_PROPERTY(QString interruptionsText READ interruptionsText NOTIFY statsChanged FINAL)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged FINAL)
+    Q_PROPERTY(QString announcement READ announcement NOTIFY announcementChanged FINAL)
     Q_PROPERTY(QString dataFileWarning READ dataFileWarning NOTIFY dataFileWarningChanged FINAL)
 
     Q_PROPERTY(QFont driftTagFont READ driftTagFont CONSTANT FINAL)
@@ -112,8 +114,9 @@ public:
 
     [[nodiscard]] QString clockText() const { return m_clockText; }
     [[nodiscard]] QColor clockColor() const;
-    [[nodiscard]] QString clockAccessibleLabel() const;
-    [[nodiscard]] QString clockAccessibleValue() const { return m_clockAccessibleValue; }
+    /** The clock as a screen reader hears it, in whole minutes ("Time remaining, 24 minutes"):
+        changes once a minute, and when the plan runs out. */
+    [[nodiscard]] QString clockAccessibleName() const { return m_clockAccessibleName; }
     [[nodiscard]] double progress() const { return m_progress; }
     [[nodiscard]] QString progressAccessibleValue() const;
 
@@ -128,11 +131,20 @@ public:
     [[nodiscard]] bool hasLive() const { return m_stats.hasLive; }
     [[nodiscard]] QString focusedText() const { return m_stats.focused; }
     [[nodiscard]] QString driftText() const { return m_stats.drift; }
+    /** The figures as a screen reader hears them, in whole minutes ("Focused, 12 minutes"). */
+    [[nodiscard]] QString focusedSpoken() const { return m_stats.focusedSpoken; }
+    [[nodiscard]] QString driftSpoken() const { return m_stats.driftSpoken; }
     [[nodiscard]] QString interruptionsText() const { return m_stats.interruptions; }
     /** Why the island's own last write failed (ending the session), until one succeeds. */
     [[nodiscard]] QString errorText() const { return m_errors->text(); }
     /** That nothing is saved while the data file is gone; empty while it is in place. */
     [[nodiscard]] QString dataFileWarning() const;
+    /** A sentence for a screen reader to speak as it appears (the island's notification); empty
+        when there is none. Cleared when the island opens. */
+    [[nodiscard]] QString announcement() const { return m_announcement; }
+    /** Shows `sentence` as the announcement, hiding any earlier one first, so that it is heard
+        even when it repeats the last. */
+    void announce(const QString &sentence);
 
     [[nodiscard]] QString updateVersion() const;
     [[nodiscard]] bool showsUpdateBanner() const;
@@ -168,13 +180,14 @@ Q_SIGNALS:
     void statsChanged();
     void layoutChanged();
     void clockTextChanged();
-    void clockAccessibleValueChanged();
+    void clockAccessibleNameChanged();
     void clockToneChanged();
     void progressChanged();
     void progressPercentChanged();
     void updateChanged();
     void errorTextChanged();
     void dataFileWarningChanged();
+    void announcementChanged();
 
 private:
     /** The running view's figures, as shown. */
@@ -184,10 +197,13 @@ private:
         QString focused;
         QString drift;
         QString interruptions;
+        QString focusedSpoken;
+        QString driftSpoken;
 
         bool operator==(const Stats &) const = default;
     };
 
+    void setAnnouncement(const QString &sentence);
     void updateLive();
     void updateTone();
     void updateLayout();
@@ -205,8 +221,9 @@ private:
     double m_leadingOffset = 0;
     // What the last tick showed; the text widths are measured when the clock text changes.
     QString m_clockText;
-    QString m_clockAccessibleValue;
+    QString m_clockAccessibleName;
     double m_clockMinutes = -1;
+    bool m_clockOvertime = false;
     IslandLayout::TextWidths m_widths;
     double m_remaining = 0;
     SessionClock::Tone m_tone = SessionClock::Tone::primary;
@@ -215,6 +232,7 @@ private:
     int m_percent = 0;
     bool m_drifting = false;
     Stats m_stats;
+    QString m_announcement;
 };
 
 } // namespace quillmark

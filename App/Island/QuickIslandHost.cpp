@@ -115,4 +115,10 @@ void QuickIslandHost::focusFirstControl()
         first->forceActiveFocus(Qt::TabFocusReason);
 }
 
+void QuickIslandHost::announce(const QString &sentence)
+{
+    if (m_viewModel)
+        m_viewModel->announce(sentence);
+}
+
 } // namespace quillmark

@@ -45,6 +45,7 @@ public:
     void expand() override;
     void collapse() override;
     void focusFirstControl() override;
+    void announce(const QString &sentence) override;
 
     /** The island's window once installed; null before. */
     [[nodiscard]] QQuickView *view() const { return m_view.get(); }

@@ -71,10 +71,12 @@ double shownMinutes(double remainingSeconds)
 
 QString accessibleValue(double remainingSeconds)
 {
-    const double minutes = shownMinutes(remainingSeconds);
-    if (!std::isfinite(minutes) || minutes < 1)
-        return translated("less than a minute");
-    return spokenDuration(formatCompactDuration(minutes * 60));
+    return spokenWholeMinutes(std::abs(remainingSeconds));
+}
+
+QString accessibleName(double remainingSeconds)
+{
+    return accessibleLabel(remainingSeconds) + QStringLiteral(", ") + accessibleValue(remainingSeconds);
 }
 
 } // namespace quillmark::SessionClock

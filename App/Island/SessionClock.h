@@ -34,6 +34,10 @@ enum class Tone { primary, overtime, drift };
     a minute"; overtime counts up the same way): true at every moment, and changed once a minute,
     so the seconds send a screen reader nothing. */
 [[nodiscard]] QString accessibleValue(double remainingSeconds);
+/** What a screen reader says of the clock: "Time remaining, 24 minutes", "Session overtime, 2
+    minutes". A name rather than a value, as Orca speaks a text's name (on Tab and in its review of
+    a line) and not its description. */
+[[nodiscard]] QString accessibleName(double remainingSeconds);
 
 } // namespace SessionClock
 

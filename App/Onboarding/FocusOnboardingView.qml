@@ -43,6 +43,11 @@ Item {
         onActivated: root.flow.handleContinue()
     }
 
+    // the keyboard stays on the footer's button as the step changes: the new step is said
+    Announcement {
+        objectName: "stepAnnouncement"
+        text: root.flow.stepAnnouncement
+    }
     ColumnLayout {
         anchors.fill: parent
         spacing: 0

@@ -41,6 +41,7 @@ class OnboardingFlowModel : public QObject
     Q_PROPERTY(QString stepCounter READ stepCounter NOTIFY stepChanged FINAL)
     Q_PROPERTY(QString stepTitle READ stepTitle NOTIFY stepChanged FINAL)
     Q_PROPERTY(QString stepTagline READ stepTagline NOTIFY stepChanged FINAL)
+    Q_PROPERTY(QString stepAnnouncement READ stepAnnouncement NOTIFY stepChanged FINAL)
     Q_PROPERTY(int stepCount READ stepCount CONSTANT FINAL)
     Q_PROPERTY(QString goalName READ goalName WRITE setGoalName NOTIFY goalNameChanged FINAL)
     Q_PROPERTY(quillmark::WorkRuleList *goalApps READ goalApps CONSTANT FINAL)
@@ -79,6 +80,8 @@ public:
     [[nodiscard]] QString stepCounter() const { return onboardingStepCounter(m_step); }
     [[nodiscard]] QString stepTitle() const { return onboardingStepTexts(m_step).title; }
     [[nodiscard]] QString stepTagline() const { return onboardingStepTexts(m_step).tagline; }
+    /** What a screen reader says as the step changes: "2 of 5 · Activity. <title>". */
+    [[nodiscard]] QString stepAnnouncement() const { return stepCounter() + QStringLiteral(". ") + stepTitle(); }
     [[nodiscard]] static int stepCount() { return 5; }
 
     [[nodiscard]] QString goalName() const { return m_goalName; }

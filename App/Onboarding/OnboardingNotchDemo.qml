@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmark
@@ -166,8 +167,8 @@ Column {
                         id: pip
                         objectName: "pip"
                         activeFocusOnTab: true
-                        Accessibility.name: root.practice.planning ? qsTr("Close practice planner")
-                                                                   : qsTr("Open practice planner")
+                        // the planner's own close button follows it: Pip is heard as the toggle it is
+                        Accessibility.name: qsTr("Open or close practice planner")
                         contentItem: Row {
                             spacing: 4
                             PipMascot {
@@ -304,7 +305,7 @@ Column {
                             spacing: 7
                             Repeater {
                                 model: [25, 45, 60]
-                                delegate: AbstractButton {
+                                delegate: T.RadioButton {
                                     id: chip
                                     required property int modelData
                                     readonly property bool selected: root.practice.minutes === modelData
@@ -314,8 +315,13 @@ Column {
                                     activeFocusOnTab: true
                                     topPadding: 6
                                     bottomPadding: 6
+                                    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+                                    implicitHeight: implicitContentHeight + topPadding + bottomPadding
                                     text: qsTr("%1 min").arg(modelData)
-                                    Accessibility.selected: selected
+                                    checkable: false
+                                    autoExclusive: false
+                                    checked: selected
+                                    indicator: null
                                     contentItem: PlainLabel {
                                         text: chip.text
                                         horizontalAlignment: Text.AlignHCenter

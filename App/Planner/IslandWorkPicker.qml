@@ -23,6 +23,8 @@ ColumnLayout {
             kind: "quiet"
             symbol: "chevron.left"
             text: qsTr("Session")
+            // the chevron says "back" to the eye; the name says it to the ear
+            Accessibility.name: qsTr("Back to session")
             onClicked: root.picker.done()
         }
         Item { Layout.fillWidth: true }
@@ -54,24 +56,20 @@ ColumnLayout {
 
         // Equal shares of the bar: the same preferred width for both, so the layout does not
         // hand the longer title more.
-        PlannerButton {
+        PlannerTab {
             objectName: "appsTab"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            kind: "choice"
             selected: root.picker.tab === "Apps"
-            Accessibility.selected: selected
             text: qsTr("Apps")
             detail: String(root.picker.appCount)
             onClicked: root.picker.tab = "Apps"
         }
-        PlannerButton {
+        PlannerTab {
             objectName: "sitesTab"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            kind: "choice"
             selected: root.picker.tab === "Websites"
-            Accessibility.selected: selected
             text: qsTr("Websites")
             detail: String(root.picker.siteCount)
             onClicked: root.picker.tab = "Websites"

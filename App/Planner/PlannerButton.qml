@@ -4,7 +4,7 @@ import Quillmark
 
 // A planner button: an optional symbol, the label and an optional count, coloured by its kind
 // ("choice", "primary", "secondary", "quiet") and state. The whole rounded rectangle takes clicks.
-// Its text is what a screen reader says; a choice sets `Accessibility.selected` where it is used.
+// Its text is what a screen reader says. One of many choices is a PlannerChoice instead.
 AbstractButton {
     id: root
 
@@ -27,57 +27,18 @@ AbstractButton {
     opacity: PlannerStyle.buttonOpacity(enabled)
     font: PlannerStyle.strongCallout
 
-    // No ids in here: the control builds its content item late, and an id would stop that. The
-    // row's own size, not childrenRect, which follows its centred place and loops.
-    contentItem: Item {
-        implicitWidth: children[0].implicitWidth
-        implicitHeight: children[0].implicitHeight
-
-        Row {
-            anchors.centerIn: parent
-            spacing: 6
-
-            BusyIndicator {
-                visible: root.busy
-                running: root.busy
-                width: 16
-                height: 16
-                anchors.verticalCenter: parent.verticalCenter
-            }
-            Loader {
-                active: root.symbol !== ""
-                visible: active
-                anchors.verticalCenter: parent.verticalCenter
-                // Not Bound, as Qt 6.4's Loader refuses that: the linter cannot tell root in here.
-                sourceComponent: SymbolIcon {
-                    width: 12
-                    height: 12
-                    name: root.symbol // qmllint disable unqualified
-                    color: root.labelColor // qmllint disable unqualified
-                }
-            }
-            PlainLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.text
-                font: root.font
-                color: root.labelColor
-                Accessible.ignored: true
-            }
-            PlainLabel {
-                visible: root.detail !== ""
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.detail
-                font.family: Theme.metricNumber.family
-                font.pixelSize: root.font.pixelSize
-                color: Theme.textSecondary
-            }
-        }
+    contentItem: PlannerButtonLabel {
+        text: root.text
+        font: root.font
+        color: root.labelColor
+        symbol: root.symbol
+        detail: root.detail
+        busy: root.busy
     }
-    background: Rectangle {
-        radius: Theme.largeControlRadius
-        color: PlannerStyle.buttonBackground(root.kind, root.selected, root.enabled, root.hovered, root.pressed)
-        border.width: 1
-        border.color: PlannerStyle.buttonBorder(root.kind, root.selected, root.enabled, root.hovered, root.pressed)
+    background: PlannerButtonBackground {
+        button: root
+        kind: root.kind
+        selected: root.selected
     }
     FocusRing {
         radius: Theme.largeControlRadius

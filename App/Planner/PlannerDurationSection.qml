@@ -22,25 +22,21 @@ ColumnLayout {
         Repeater {
             model: root.planner.presets
 
-            PlannerButton {
+            PlannerChoice {
                 required property int modelData
 
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                kind: "choice"
                 selected: !root.planner.customDuration && root.planner.minutes === modelData
-                Accessibility.selected: selected
                 text: root.planner.presetLabel(modelData)
                 onClicked: root.planner.selectPreset(modelData)
             }
         }
-        PlannerButton {
+        PlannerChoice {
             objectName: "customChip"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            kind: "choice"
             selected: root.planner.customDuration
-            Accessibility.selected: selected
             text: qsTr("Custom")
             onClicked: root.planner.customDuration = true
         }

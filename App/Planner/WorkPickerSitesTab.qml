@@ -57,16 +57,22 @@ ColumnLayout {
                 color: Theme.green
             }
             PlainLabel {
+                id: siteFeedback
                 objectName: "siteFeedback"
                 // a host can be 253 characters: it takes the width there is and never asks for more
                 Layout.fillWidth: true
                 Layout.preferredWidth: 0
-                text: root.picker.addedSite !== "" ? root.picker.addedSite + " added"
+                text: root.picker.addedSite !== "" ? qsTr("%1 added").arg(root.picker.addedSite)
                                                    : qsTr("Paste a URL or domain. Subdomains are included.")
                 font: Theme.caption
                 color: root.picker.addedSite !== "" ? Theme.green : Theme.textSecondary
                 elide: Text.ElideMiddle
                 maximumLineCount: 1
+
+                // the keyboard stays in the field as a site is added: the addition is said
+                Announcement {
+                    text: root.picker.addedSite !== "" ? siteFeedback.text : ""
+                }
             }
         }
     }

@@ -38,8 +38,13 @@ void catchUp(QQuickItem &item)
     if (item.inherits("QQuickControl")) {
         QObject *attached = qtAttachedOf(&item);
         if (attached && item.inherits("QQuickAbstractButton")) {
-            if (attached->property("name").toString().isEmpty())
-                write(*attached, "name", item.property("text"));
+            // Qt stops following a button's text once a name is written, so a button whose text
+            // changes ("Continue", then "Save & finish") would keep its first: ours follows it.
+            if (attached->property("name").toString().isEmpty()) {
+                auto *ours = qobject_cast<Accessibility *>(qmlAttachedPropertiesObject<Accessibility>(&item, true));
+                QMetaObject::invokeMethod(ours, "followText", Qt::DirectConnection);
+                QObject::connect(&item, SIGNAL(textChanged()), ours, SLOT(followText()));
+            }
             write(*attached, "checkable", item.property("checkable"));
             write(*attached, "checked", item.property("checked"));
         }
@@ -118,6 +123,11 @@ void Accessibility::apply()
         write(*target, "description", m_value);
     else if (m_set & expandedFact)
         write(*target, "description", m_expanded ? QStringLiteral("expanded") : QStringLiteral("collapsed"));
+}
+
+void Accessibility::followText()
+{
+    setName(parent()->property("text").toString());
 }
 
 void Accessibility::set(Fact fact)

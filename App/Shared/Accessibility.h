@@ -75,6 +75,8 @@ Q_SIGNALS:
 private Q_SLOTS:
     /** Writes every fact that is set into Qt's attached object where it differs. */
     void apply();
+    /** Names the item by its text as it is now: for a button Qt stopped following. */
+    void followText();
 
 private:
     enum Fact : unsigned { nameFact = 1, checkedFact = 2, selectedFact = 4, expandedFact = 8, valueFact = 16 };

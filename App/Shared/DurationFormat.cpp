@@ -2,6 +2,7 @@
 
 #include "App/Shared/CountText.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -82,6 +83,13 @@ QString spokenDuration(const QString &shown)
                                 : countText("DurationFormat", "%n second", "%n seconds", amount);
     }
     return words.join(u' ');
+}
+
+QString spokenWholeMinutes(double seconds)
+{
+    if (roundedNonNegative(seconds) < 60)
+        return QCoreApplication::translate("DurationFormat", "less than a minute");
+    return spokenDuration(formatCompactDuration(seconds));
 }
 
 QString spokenFigure(const QString &caption, const QString &shown)

@@ -26,6 +26,10 @@ namespace quillmark {
     "12:05") comes back as it is. */
 [[nodiscard]] QString spokenDuration(const QString &shown);
 
+/** A duration in whole minutes for a screen reader, the same at every second of a minute:
+    "12 minutes", "1 hour 5 minutes"; "less than a minute" below 60 s. */
+[[nodiscard]] QString spokenWholeMinutes(double seconds);
+
 /** A figure a tile shows under its caption, as one sentence: ("Focused", "2m") gives
     "Focused, 2 minutes". */
 [[nodiscard]] QString spokenFigure(const QString &caption, const QString &shown);

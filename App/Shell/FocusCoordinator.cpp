@@ -55,6 +55,21 @@ void postTimeUpNotification(NotificationSink &sink, const Settings &settings, co
               QCoreApplication::translate("FocusCoordinator", "%1 \u00B7 %2 focused").arg(title, focused));
 }
 
+QString sessionStartAnnouncement(const QString &title, double plannedSeconds)
+{
+    return QCoreApplication::translate("FocusCoordinator", "Session started: %1. Time remaining, %2.")
+        .arg(title, spokenWholeMinutes(plannedSeconds));
+}
+
+QString sessionEndAnnouncement(focuskit::SessionEndReason reason, const QString &title, double focusedSeconds)
+{
+    const QString opening = reason == focuskit::SessionEndReason::completed
+                                ? QCoreApplication::translate("FocusCoordinator", "Time's up.")
+                                : QCoreApplication::translate("FocusCoordinator", "Session ended.");
+    return QCoreApplication::translate("FocusCoordinator", "%1 %2, %3 focused. Its report is open.")
+        .arg(opening, title, spokenWholeMinutes(focusedSeconds));
+}
+
 // Creation and the shared instance
 
 FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QObject *parent)
@@ -479,6 +494,9 @@ void FocusCoordinator::sessionStartedFromPlanner()
     setIslandExpanded(false);
     if (m_plannerWindow)
         m_plannerWindow->close();
+    // The planner that had the keyboard is gone: a screen reader says what runs now.
+    if (const auto &session = m_model->session())
+        m_island.announce(sessionStartAnnouncement(sessionDisplayTitle(*session), double(session->plannedSeconds)));
 }
 
 } // namespace quillmark

@@ -220,4 +220,13 @@ private:
 void postTimeUpNotification(NotificationSink &sink, const Settings &settings, const QString &title,
                             qint64 focusedSeconds);
 
+/** What a screen reader says when the planner started a session: "Session started: Write. Time
+    remaining, 25 minutes." */
+[[nodiscard]] QString sessionStartAnnouncement(const QString &title, double plannedSeconds);
+
+/** What a screen reader says when a session ends without the user ending it (its time is up, or a
+    refused end went through later): "Time's up. Write, 12 minutes focused. Its report is open." */
+[[nodiscard]] QString sessionEndAnnouncement(focuskit::SessionEndReason reason, const QString &title,
+                                             double focusedSeconds);
+
 } // namespace quillmark

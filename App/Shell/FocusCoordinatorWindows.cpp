@@ -34,6 +34,9 @@ void FocusCoordinator::endSession(focuskit::SessionEndReason reason, WindowFocus
     setIslandExpanded(false);
     m_island.layout();
     showSessionOutcome(session, outcome, reportFocus);
+    // The report opened beside the user's work without the keyboard: a screen reader says so.
+    if (reportFocus == WindowFocus::leave)
+        m_island.announce(sessionEndAnnouncement(reason, sessionDisplayTitle(session), outcome.focused));
 }
 
 bool FocusCoordinator::isVisible(const std::shared_ptr<WindowHandle> &window)

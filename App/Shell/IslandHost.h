@@ -56,6 +56,10 @@ public:
     /** The expanded island was opened from the keyboard (the launcher, a desktop shortcut): put
         the keyboard on its first control, with the focus shown. Does nothing before install(). */
     virtual void focusFirstControl() = 0;
+    /** Has a screen reader speak `sentence` now, without the keyboard moving: the island shows it
+        to the accessibility tree as a notification (Qt 6.4 has no announcement event). Does
+        nothing before install(). */
+    virtual void announce(const QString &sentence) = 0;
 };
 
 } // namespace quillmark

@@ -351,7 +351,8 @@ Rectangle {
                 enabled: root.opensRunning
                 // without a running session to open (the island) it is a label, not a control
                 focusPolicy: root.opensRunning ? Qt.StrongFocus : Qt.NoFocus
-                Accessibility.name: qsTr("Loading")
+                // alone, "Loading" is heard as the app still loading: say what loads
+                Accessibility.name: qsTr("Loading: your running session")
                 Accessible.description: qsTr("Your running session joins the cargo when it ends.")
                 PlainToolTip {
                     visible: runningIndicator.hovered
@@ -377,6 +378,7 @@ Rectangle {
                         text: qsTr("Loading")
                         font.pixelSize: Theme.eyebrow.pixelSize
                         color: root.accent
+                        Accessible.ignored: true
                     }
                 }
             }

@@ -1,8 +1,8 @@
 # Application tests, one executable per folder, mirroring App/. Labels: unit (no display), x11
 # (Xvfb + openbox), dbus (private buses), browser (real browsers under Xvfb), ui (Qt Quick
-# offscreen), wayland (headless compositors). A folder's tests that need more than unit live in a
-# subfolder named after the need (tests/App/Platform/X11 tests App/Platform classes on a real
-# display).
+# offscreen), wayland (headless compositors), orca (the real screen reader's speech). A folder's
+# tests that need more than unit live in a subfolder named after the need (tests/App/Platform/X11
+# tests App/Platform classes on a real display).
 
 # Shared harness for App tests (tests/App/Support): a private Xvfb + openbox display, private
 # dbus-daemon buses, python3-dbusmock services, windows of another process with a chosen
@@ -29,6 +29,7 @@ add_library(QuillmarkAppTestSupport STATIC
     App/Support/GuiApplicationEnvironment.h
     App/Support/QmlWarnings.h App/Support/QmlWarnings.cpp
     App/Support/LoopbackHttpsServer.h App/Support/LoopbackHttpsServer.cpp
+    App/Support/OrcaScreenReader.h App/Support/OrcaScreenReader.cpp
     App/Support/ScopedEnvironment.h App/Support/ScopedEnvironment.cpp
     App/Support/TestApplication.h App/Support/TestApplication.cpp
     App/Support/TestBus.h App/Support/TestBus.cpp
@@ -40,7 +41,8 @@ add_library(QuillmarkAppTestSupport STATIC
 target_include_directories(QuillmarkAppTestSupport PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(QuillmarkAppTestSupport PUBLIC Qt6::Core Qt6::DBus Qt6::Network Qt6::Test PRIVATE Qt6::Gui PkgConfig::TEST_XCB)
 target_compile_definitions(QuillmarkAppTestSupport PRIVATE
-    QUILLMARK_TEST_WINDOW="$<TARGET_FILE:quillmark-test-window>")
+    QUILLMARK_TEST_WINDOW="$<TARGET_FILE:quillmark-test-window>"
+    QUILLMARK_ORCA_LAUNCHER="${CMAKE_CURRENT_SOURCE_DIR}/App/Support/OrcaLauncher.py")
 add_dependencies(QuillmarkAppTestSupport quillmark-test-window)
 
 # Qt Quick in ui tests (tests/App/Support/TestQuick.h): the offscreen engine over the app's module.
@@ -154,6 +156,10 @@ find_file(FAKETIME_LIBRARY libfaketime.so.1 PATHS /usr/lib/${CMAKE_LIBRARY_ARCHI
 target_compile_definitions(AppMainX11Tests PRIVATE QUILLMARK_PROGRAM="$<TARGET_FILE:quillmark>"
                            FAKETIME_LIBRARY="${FAKETIME_LIBRARY}")
 add_dependencies(AppMainX11Tests quillmark)
+# Main: the real program driven by keys alone under Orca 43, judged by what Orca says (orca)
+quillmark_add_test_folder(App/Main/Orca LABEL orca LIBS QuillmarkApp QuillmarkAppTestSupport)
+target_compile_definitions(AppMainOrcaTests PRIVATE QUILLMARK_PROGRAM="$<TARGET_FILE:quillmark>")
+add_dependencies(AppMainOrcaTests quillmark)
 
 # Goals and the session report: their views offscreen (ui); the goal sheets as dialogs under
 # Xvfb + openbox (x11)

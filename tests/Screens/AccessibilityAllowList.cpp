@@ -19,8 +19,6 @@ constexpr AccessibilityAllowance allowances[] = {
     // An open combo box's entries are moved through by the arrows from the combo box, as on the desktop.
     {"goal-editor-period-menu", "not reached: MenuItem*", "entries of the open combo box"},
     {"settings-privacy-dark-retention-menu", "not reached: ItemDelegate*", "entries of the open combo box"},
-    {"onboarding-welcome-planning", "same name: \"Close practice planner\"*",
-     "Pip and the close button both close the practice planner, and both are named so"},
     {"onboarding-first-goal-picker", "same name: \"Remove *",
      "the chip behind the modal picker and the picker's badge remove the same app from the same list"},
     // Tab stops at one day of the month, the arrows move between the days, as in a list

@@ -39,7 +39,7 @@ DashboardCard {
                     radius: 6
                     color: selected ? Theme.stroke : "transparent"
                     activeFocusOnTab: true
-                    Accessible.role: Accessible.Button
+                    Accessible.role: Accessible.PageTab
                     Accessible.name: modelData
                     Accessibility.selected: selected
                     Accessible.onPressAction: root.activities.filter = modelData

@@ -7,7 +7,7 @@
 namespace quillmark {
 
 /** Records what the coordinator asked of the island, in order ("install", "layout", "expand",
-    "collapse"), and keeps the actions so a test can press the island's buttons. */
+    "collapse") and what it announced, and keeps the actions so a test can press the island's buttons. */
 class FakeIslandHost : public IslandHost
 {
 public:
@@ -22,8 +22,10 @@ public:
     void expand() override { calls.append(QStringLiteral("expand")); }
     void collapse() override { calls.append(QStringLiteral("collapse")); }
     void focusFirstControl() override { calls.append(QStringLiteral("focusFirstControl")); }
+    void announce(const QString &sentence) override { announcements.append(sentence); }
 
     QStringList calls;
+    QStringList announcements;
     FocusModel *installedModel = nullptr;
     DailyShipModel *installedCargo = nullptr;
     Actions actions;

@@ -141,7 +141,7 @@ TEST_F(IslandViewModelTest, ClockAndProgressFollowTheTime)
     model.refresh();
     IslandViewModel &island = viewModel();
     EXPECT_EQ(island.clockColor(), Palette::textPrimary);
-    EXPECT_EQ(island.clockAccessibleLabel(), "Time remaining");
+    EXPECT_EQ(island.clockAccessibleName(), "Time remaining, 5 minutes");
 
     clock += 171;
     nextTick();
@@ -153,7 +153,7 @@ TEST_F(IslandViewModelTest, ClockAndProgressFollowTheTime)
     nextTick();
     EXPECT_EQ(island.clockText(), "+0:05");
     EXPECT_EQ(island.clockColor(), Palette::overtime);
-    EXPECT_EQ(island.clockAccessibleLabel(), "Session overtime");
+    EXPECT_EQ(island.clockAccessibleName(), "Session overtime, less than a minute");
     EXPECT_EQ(island.progress(), 1);
 }
 
@@ -171,6 +171,22 @@ TEST_F(IslandViewModelTest, RunningViewTexts)
     EXPECT_TRUE(island.hasLive());
     EXPECT_EQ(island.focusedText(), "1h 02m");
     EXPECT_EQ(island.interruptionsText(), "0");
+    // heard in whole minutes, so a figure's seconds send a screen reader nothing
+    EXPECT_EQ(island.focusedSpoken(), "Focused, 1 hour 2 minutes");
+    EXPECT_EQ(island.driftSpoken(), "Drift, less than a minute");
+}
+
+// A screen reader reads the announcement after the refresh that shows the new session: it must
+// still be there then, and goes once the user opens the island.
+TEST_F(IslandViewModelTest, AnAnnouncementOutlastsTheStartItTellsOf)
+{
+    IslandViewModel &island = viewModel();
+    island.announce(QStringLiteral("Session started"));
+    storeRunningSession(600, true);
+    model.refresh();
+    EXPECT_EQ(island.announcement(), "Session started");
+    model.setIslandExpanded(true);
+    EXPECT_EQ(island.announcement(), "");
 }
 
 TEST_F(IslandViewModelTest, UntitledSessionTakesItsGoalsName)

@@ -57,4 +57,7 @@ TEST(SessionClockTest, AccessibleValueInTheClocksWholeMinutes)
         SCOPED_TRACE(c.remaining);
         EXPECT_EQ(SessionClock::accessibleValue(c.remaining), QString::fromUtf8(c.value));
     }
+    // spoken as the clock's name, the figure included: Orca reads no description of a text
+    EXPECT_EQ(SessionClock::accessibleName(1453), QStringLiteral("Time remaining, 24 minutes"));
+    EXPECT_EQ(SessionClock::accessibleName(-200), QStringLiteral("Session overtime, 3 minutes"));
 }

@@ -450,6 +450,7 @@ TEST_F(FocusCoordinatorTest, TheReportAtTheEndReadsAsTheOneOpenedLater)
         storeActivity(editor, started, std::nullopt);
         coordinator().model().refresh();
         clock = started + 600;
+        const qsizetype announced = island.announcements.size();
         if (c.reason == SessionEndReason::endedEarly)
             island.actions.onEndSession();
         else
@@ -462,6 +463,14 @@ TEST_F(FocusCoordinatorTest, TheReportAtTheEndReadsAsTheOneOpenedLater)
         // only the end the user asked for brings its report to the keyboard
         EXPECT_EQ(atEnd.reportFocus, c.reason == SessionEndReason::endedEarly ? WindowFocus::take : WindowFocus::leave);
         EXPECT_EQ(atEnd.session->endedAt, started + 600);
+        // the end that leaves the keyboard alone is spoken instead
+        if (c.reason == SessionEndReason::completed) {
+            ASSERT_EQ(island.announcements.size(), announced + 1);
+            EXPECT_EQ(island.announcements.back(),
+                      QStringLiteral("Time's up. %1, 10 minutes focused. Its report is open.").arg(sessionDisplayTitle(*atEnd.session)));
+        } else {
+            EXPECT_EQ(island.announcements.size(), announced);
+        }
 
         clock = started + 7200; // reopened from the dashboard much later
         coordinator().openSessionWindow(database.recentSessions(1).front());
@@ -553,6 +562,19 @@ TEST_F(FocusCoordinatorTest, TheTrackingSwitchStartsAndStopsOnlyTheEngine)
     coordinator().permissions().setTrackingEnabled(false);
     EXPECT_FALSE(engine.isRunning());
     EXPECT_TRUE(coordinator().model().session()); // the session runs on
+}
+
+// The planner that had the keyboard closes as the session starts: what runs now is said instead.
+TEST_F(FocusCoordinatorTest, AStartFromThePlannerIsAnnounced)
+{
+    coordinator();
+    storeRunningSession(600, true);
+    coordinator().model().refresh();
+    island.actions.onStartSession();
+    ASSERT_EQ(island.announcements.size(), 1);
+    EXPECT_EQ(island.announcements.front(),
+              QStringLiteral("Session started: %1. Time remaining, 10 minutes.")
+                  .arg(sessionDisplayTitle(*coordinator().model().session())));
 }
 
 TEST_F(FocusCoordinatorTest, IslandActionsReachTheCoordinatorWhileItExists)

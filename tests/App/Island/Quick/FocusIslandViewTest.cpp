@@ -164,8 +164,7 @@ TEST_F(FocusIslandViewTest, TheClocksSecondsChangeNoAccessibleText)
     ASSERT_TRUE(label);
     QAccessibleInterface *element = QAccessible::queryAccessibleInterface(label);
     ASSERT_TRUE(element);
-    EXPECT_EQ(element->text(QAccessible::Name), QStringLiteral("Time remaining"));
-    EXPECT_EQ(element->text(QAccessible::Description), QStringLiteral("4 minutes"));
+    EXPECT_EQ(element->text(QAccessible::Name), QStringLiteral("Time remaining, 4 minutes"));
     // Qt's attached object, whose every change of name or description sends an event
     QObject *attached = nullptr;
     for (QObject *child : label->children())
@@ -183,9 +182,9 @@ TEST_F(FocusIslandViewTest, TheClocksSecondsChangeNoAccessibleText)
     EXPECT_EQ(names.count() + descriptions.count(), 0);
     clock += 10;
     viewModel->advanceClock();
-    EXPECT_EQ(names.count(), 0);
-    EXPECT_EQ(descriptions.count(), 1);
-    EXPECT_EQ(element->text(QAccessible::Description), QStringLiteral("3 minutes"));
+    EXPECT_EQ(names.count(), 1);
+    EXPECT_EQ(descriptions.count(), 0);
+    EXPECT_EQ(element->text(QAccessible::Name), QStringLiteral("Time remaining, 3 minutes"));
 }
 
 TEST_F(FocusIslandViewTest, AFullDiskMarksTheCollapsedIslandAndTellsAScreenReader)

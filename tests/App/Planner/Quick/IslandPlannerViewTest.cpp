@@ -331,7 +331,7 @@ TEST_F(IslandPlannerViewTest, ByKeyboardAlone)
     QQuickItem *opener = window->activeFocusItem();
     QTest::keyClick(window, Qt::Key_Return);
     ASSERT_TRUE(planner().picking());
-    EXPECT_EQ(focusedName(), QStringLiteral("Session")); // the picker's first control
+    EXPECT_EQ(focusedName(), QStringLiteral("Back to session")); // the picker's first control
     ASSERT_TRUE(QTest::qWaitFor([&] { return !planner().picker()->loading(); }));
     const auto onARow = [&] {
         return QByteArray(window->activeFocusItem()->metaObject()->className()).startsWith("PlannerAppRow");

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 using namespace quillmark;
 
@@ -113,6 +114,22 @@ TEST_F(AccessibilityTest, FactsStayOnAButtonThatWritesItsOwn)
     EXPECT_EQ(clock->text(QAccessible::Description), QStringLiteral("24:13"));
 }
 
+// Orca speaks a notification as it shows: each new text of an announcement shows it anew (a show
+// event each time Qt's accessibility is on), and no text hides it.
+TEST_F(AccessibilityTest, AnAnnouncementShowsAnewForEachText)
+{
+    ASSERT_TRUE(open(R"(Announcement { objectName: "said" })"));
+    auto *item = m_object->findChild<QQuickItem *>(QStringLiteral("said"));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(element("said")->role(), QAccessible::Notification);
+    std::vector<bool> shown;
+    QObject::connect(item, &QQuickItem::visibleChanged, item, [&] { shown.push_back(item->isVisible()); });
+    for (const char *text : {"Session started", "Time's up", ""})
+        item->setProperty("text", QString::fromUtf8(text));
+    EXPECT_EQ(shown, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(element("said")->text(QAccessible::Name), QString());
+}
+
 // A screen reader that connects after the windows were made (Orca started later) hears their
 // buttons by name too.
 TEST(AccessibilityLateTest, ButtonsMadeBeforeAScreenReaderConnectsAreNamed)
@@ -130,6 +147,9 @@ TEST(AccessibilityLateTest, ButtonsMadeBeforeAScreenReaderConnectsAreNamed)
     QAccessibleInterface *element = QAccessible::queryAccessibleInterface(button);
     EXPECT_EQ(element->text(QAccessible::Name), QStringLiteral("Settings"));
     EXPECT_TRUE(element->state().checked);
+    // a text that changes later (a wizard's "Continue", then "Save & finish") names it then
+    button->setProperty("text", QStringLiteral("Save & finish"));
+    EXPECT_EQ(element->text(QAccessible::Name), QStringLiteral("Save & finish"));
 }
 
 } // namespace

@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Templates as T
+import Quillmark
+
+// One of a planner's mutually exclusive choices (a duration): a planner button in the "choice"
+// look, heard as a radio button that says whether it is the chosen one. `selected` comes from the
+// model; a click only reports itself (onClicked), so the model stays the one truth.
+T.RadioButton {
+    id: root
+
+    property bool selected: false
+    readonly property color labelColor: PlannerStyle.buttonLabel("choice", selected, enabled, hovered, pressed)
+
+    checkable: false
+    autoExclusive: false
+    checked: root.selected
+    hoverEnabled: true
+    focusPolicy: Qt.TabFocus
+    leftPadding: 12
+    rightPadding: 12
+    topPadding: 8
+    bottomPadding: 8
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: Math.max(34, implicitContentHeight + topPadding + bottomPadding)
+    opacity: PlannerStyle.buttonOpacity(enabled)
+    font: PlannerStyle.strongCallout
+
+    indicator: null
+    contentItem: PlannerButtonLabel {
+        text: root.text
+        font: root.font
+        color: root.labelColor
+    }
+    background: PlannerButtonBackground {
+        button: root
+        kind: "choice"
+        selected: root.selected
+    }
+    FocusRing {
+        radius: Theme.largeControlRadius
+    }
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "App/Platform/AccessibilityBus.h"
+#include "tests/App/Main/X11/QuillmarkProgram.h"
+#include "tests/App/Support/ChildProcess.h"
+#include "tests/App/Support/OrcaScreenReader.h"
+
+#include <QRegularExpression>
+
+#include <memory>
+
+namespace quillmark::testsupport {
+
+/**
+ * The real quillmark program as a blind user runs it: the desktop of QuillmarkProgram with its
+ * accessibility bus on (at-spi-bus-launcher on the private session bus) and Orca 43 listening.
+ * The program is driven by keys alone; what Orca says is the judge.
+ */
+class QuillmarkUnderOrca : public QuillmarkProgram
+{
+protected:
+    void SetUp() override
+    {
+        QuillmarkProgram::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(m_launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
+                                     {QStringLiteral("--launch-immediately")}, desktopEnvironment()))
+            << m_launcher.errorString().toStdString();
+        ASSERT_TRUE(m_desktop.sessionBus.waitForService(QStringLiteral("org.a11y.Bus")));
+        m_accessibility = std::make_unique<AccessibilityBus>(m_desktop.sessionBus.connection(QStringLiteral("switch")));
+        ASSERT_TRUE(m_accessibility->enable());
+        ASSERT_TRUE(m_orca.start(desktopEnvironment())) << m_orca.errorString().toStdString();
+    }
+
+    /** The desktop as every program on it sees it: its display and buses. */
+    [[nodiscard]] QProcessEnvironment desktopEnvironment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment(); // DISPLAY of the test display
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_desktop.systemBus.address());
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_desktop.sessionBus.address());
+        // the launcher keeps its switch in GSettings: in memory here, never in the user's dconf
+        environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+        environment.remove(QStringLiteral("NO_AT_BRIDGE"));
+        return environment;
+    }
+
+    /** Starts quillmark on the readable desktop; a second start opens the island from the keyboard,
+        as the user's shortcut for `quillmark` does. */
+    QProcess &launchHeard()
+    {
+        QProcessEnvironment extra;
+        extra.insert(QStringLiteral("HOME"), m_home.path());
+        extra.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
+        extra.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+        return launch({}, extra);
+    }
+
+    bool press(const QString &key) { return m_desktop.display.xdotool({QStringLiteral("key"), key}).has_value(); }
+
+    /** Presses `key` until what Orca says for one press matches `pattern`, at most `limit` times;
+        that, or empty. Orca speaks one control in a few utterances (its name, then its state and
+        role in the system voice): they are matched as one text, joined by spaces. */
+    QString pressUntilSaid(const QString &key, const QRegularExpression &pattern, int limit = 20)
+    {
+        for (int pressed = 0; pressed < limit; ++pressed) {
+            const qsizetype heard = m_orca.mark();
+            if (!press(key))
+                return {};
+            // the press is heard at all, then the rest of that burst
+            std::ignore = QTest::qWaitFor([&] { return m_orca.mark() > heard; }, waitMs);
+            QString said;
+            if (QTest::qWaitFor([&] {
+                    said = m_orca.spokenSince(heard).join(u' ');
+                    return pattern.match(said).hasMatch();
+                }, 1000))
+                return said;
+        }
+        return {};
+    }
+
+    /** The id of the active window as xdotool gives it; empty when none is. */
+    [[nodiscard]] QString activeWindow() const
+    {
+        return m_desktop.display.xdotool({QStringLiteral("getactivewindow")}).value_or(QString()).trimmed();
+    }
+
+    /** What Orca said since `mark`, one utterance a line, for a failure message. */
+    [[nodiscard]] std::string heardSince(qsizetype mark) const
+    {
+        return m_orca.spokenSince(mark).join(QStringLiteral("\n  ")).toStdString();
+    }
+
+    ChildProcess m_launcher;
+    std::unique_ptr<AccessibilityBus> m_accessibility;
+    OrcaScreenReader m_orca;
+};
+
+} // namespace quillmark::testsupport
