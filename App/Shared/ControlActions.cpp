@@ -9,35 +9,49 @@ namespace quillmark::ControlActions {
 
 namespace {
 
-/** Sends Space to its control on each action it answers; a child of the control. */
-class SpaceAnswer : public QObject
+/** Answers the actions of its control; a child of the control. */
+class ActionAnswer : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit SpaceAnswer(QQuickItem &control)
+    explicit ActionAnswer(QQuickItem &control)
         : QObject(&control)
         , m_control(control)
     {
     }
 
 public Q_SLOTS:
+    /** Space, sent straight to the control as the window delivers it to the one with the keyboard. */
     void press()
     {
-        if (!m_control.isEnabled() || !m_control.isVisible())
+        if (!answers())
             return;
-        // straight to the control, as the window delivers Space to the one with the keyboard
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
             QKeyEvent key(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
             QCoreApplication::sendEvent(&m_control, &key);
         }
     }
 
+    /** A scroll bar's own step, as Qt's scroll bars take it. */
+    void increase()
+    {
+        if (answers())
+            QMetaObject::invokeMethod(&m_control, "increase");
+    }
+    void decrease()
+    {
+        if (answers())
+            QMetaObject::invokeMethod(&m_control, "decrease");
+    }
+
 private:
+    [[nodiscard]] bool answers() const { return m_control.isEnabled() && m_control.isVisible(); }
+
     QQuickItem &m_control;
 };
 
-bool isControl(const QObject &object)
+bool isPressed(const QObject &object)
 {
     return object.inherits("QQuickAbstractButton") || object.inherits("QQuickComboBox");
 }
@@ -55,13 +69,22 @@ QObject *existingQtAccessible(QObject &item)
 
 void answer(QQuickItem &control)
 {
-    QObject *accessible = existingQtAccessible(control);
-    if (!accessible || control.findChild<SpaceAnswer *>(QString(), Qt::FindDirectChildrenOnly))
+    const bool pressed = isPressed(control);
+    const bool stepped = control.inherits("QQuickScrollBar");
+    if (!pressed && !stepped)
         return;
-    auto *space = new SpaceAnswer(control);
-    QObject::connect(accessible, SIGNAL(pressAction()), space, SLOT(press()));
+    QObject *accessible = existingQtAccessible(control);
+    if (!accessible || control.findChild<ActionAnswer *>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    auto *answer = new ActionAnswer(control);
+    if (stepped) {
+        QObject::connect(accessible, SIGNAL(increaseAction()), answer, SLOT(increase()));
+        QObject::connect(accessible, SIGNAL(decreaseAction()), answer, SLOT(decrease()));
+        return;
+    }
+    QObject::connect(accessible, SIGNAL(pressAction()), answer, SLOT(press()));
     if (control.property("checkable").toBool())
-        QObject::connect(accessible, SIGNAL(toggleAction()), space, SLOT(press()));
+        QObject::connect(accessible, SIGNAL(toggleAction()), answer, SLOT(press()));
 }
 
 /** Asked before Qt Quick's own factory for every object that gets its first interface (once per
@@ -69,8 +92,8 @@ void answer(QQuickItem &control)
     actions before any can reach it. */
 QAccessibleInterface *answerControls(const QString &, QObject *object)
 {
-    if (object && isControl(*object))
-        answer(*static_cast<QQuickItem *>(object));
+    if (auto *item = qobject_cast<QQuickItem *>(object))
+        answer(*item);
     return nullptr;
 }
 

@@ -13,9 +13,10 @@ namespace quillmark {
  * the click hears it. Here every button (AbstractButton and all its kinds: check boxes, radio
  * buttons, switches, tabs, menu entries) and combo box answers "Press", and a checkable one
  * "Toggle" as well, with a Space press and release sent to the control: it goes through the
- * control's own handling (clicked, toggled, a button group's choice, a popup that opens). A
- * disabled or hidden control does nothing. Items that are not controls answer their actions in
- * QML (`Accessible.onPressAction`).
+ * control's own handling (clicked, toggled, a button group's choice, a popup that opens). A scroll
+ * bar's "Increase" and "Decrease", which Qt leaves dead too, take the bar's own step. A disabled or
+ * hidden control does nothing. Items that are not controls answer their actions in QML
+ * (`Accessible.onPressAction`).
  */
 namespace ControlActions {
 

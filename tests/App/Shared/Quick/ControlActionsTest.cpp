@@ -169,3 +169,29 @@ INSTANTIATE_TEST_SUITE_P(Controls, ControlActionsTest, ::testing::ValuesIn(cases
                          [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// A scroll bar's Increase and Decrease scroll its view a step, as Qt's scroll bars step.
+TEST(ControlActionsScrollBarTest, IncreaseAndDecreaseScrollTheView)
+{
+    testsupport::testQmlEngine();
+    const std::unique_ptr<QObject> window = open({"ScrollBar", R"(
+        Flickable { objectName: "view"; width: 200; height: 100; contentHeight: 1000
+            ScrollBar.vertical: ScrollBar { objectName: "control" } })"});
+    ASSERT_TRUE(window);
+    auto *view = window->findChild<QQuickItem *>(QStringLiteral("view"));
+    QQuickItem *bar = control(*window);
+    ASSERT_TRUE(view && bar);
+    QAccessibleActionInterface *actions = QAccessible::queryAccessibleInterface(bar)->actionInterface();
+    ASSERT_TRUE(actions);
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    const qreal stepped = view->property("contentY").toReal();
+    EXPECT_GT(stepped, 0);
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_GT(view->property("contentY").toReal(), stepped);
+    actions->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(view->property("contentY").toReal(), stepped);
+}
+
+} // namespace
