@@ -1,6 +1,7 @@
 #include "App/Shared/QmlEngineSetup.h"
 
 #include "App/Shared/Accessibility.h"
+#include "App/Shared/ControlActions.h"
 #include "App/Shared/KeyboardHabits.h"
 
 #include <QLoggingCategory>
@@ -78,6 +79,7 @@ void prepareQmlEngine(QQmlEngine &engine)
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     KeyboardHabits::install();
     Accessibility::watchScreenReaders();
+    ControlActions::install();
 }
 
 int refusedQmlNetworkRequests()

@@ -11,8 +11,9 @@ namespace quillmark {
  * no markup, image source or binding can make a view contact an address. Website icons come
  * through WebsiteIconLoader instead. Local files are not the network's: that views never open one
  * because of a name is held by the plain text they show (scripts/check-plain-text). The
- * application's keyboard habits (KeyboardHabits) and the catch-up for a screen reader that connects
- * late (Accessibility::watchScreenReaders) are installed with the first engine.
+ * application's keyboard habits (KeyboardHabits), the catch-up for a screen reader that connects
+ * late (Accessibility::watchScreenReaders) and the controls' accessibility actions (ControlActions)
+ * are installed with the first engine.
  */
 void prepareQmlEngine(QQmlEngine &engine);
 

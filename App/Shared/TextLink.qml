@@ -20,8 +20,6 @@ AbstractButton {
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     background: null
-    // Qt 6.4's buttons offer a screen reader "Press" but do nothing on it
-    Accessible.onPressAction: if (root.enabled) root.clicked()
     contentItem: PlainLabel {
         text: root.text
         opacity: root.pressed ? 0.6 : 1

@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QHash>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -264,6 +266,128 @@ void auditFocusLook(QQuickWindow &window, const std::vector<QQuickItem *> &order
     }
 }
 
+/** Holds back the input a control receives while the audit calls its actions, counting the Space
+    presses and releases and the clicks among it: where an action goes is seen, its effect is not
+    had (a window that opens, a session that ends). */
+class InputCatch : public QObject
+{
+public:
+    explicit InputCatch(QQuickItem &item)
+        : m_item(item)
+    {
+        m_item.installEventFilter(this);
+    }
+    ~InputCatch() override { m_item.removeEventFilter(this); }
+
+    /** Whether exactly one press and release of Space, or of the mouse, came since the last call. */
+    bool takeOnePress()
+    {
+        const bool one = (m_space == std::pair{1, 1} && m_mouse == std::pair{0, 0})
+                      || (m_mouse == std::pair{1, 1} && m_space == std::pair{0, 0});
+        m_space = m_mouse = {0, 0};
+        return one;
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space)
+                ++(event->type() == QEvent::KeyPress ? m_space.first : m_space.second);
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+            ++(event->type() == QEvent::MouseButtonPress ? m_mouse.first : m_mouse.second);
+            return true;
+        case QEvent::MouseButtonDblClick:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QQuickItem &m_item;
+    std::pair<int, int> m_space{0, 0};
+    std::pair<int, int> m_mouse{0, 0};
+};
+
+/** The signal of Qt's `Accessible` object that answers the action in QML; null for actions Qt
+    answers itself (SetFocus) or that no item answers. */
+const char *answeringSignal(const QString &action)
+{
+    static const QHash<QString, const char *> answering{
+        {QAccessibleActionInterface::pressAction(), "pressAction()"},
+        {QAccessibleActionInterface::toggleAction(), "toggleAction()"},
+        {QAccessibleActionInterface::increaseAction(), "increaseAction()"},
+        {QAccessibleActionInterface::decreaseAction(), "decreaseAction()"},
+    };
+    return answering.value(action);
+}
+
+/** Whether something listens to that signal of the object (QObject asks it only of itself). */
+bool isConnected(const QObject &object, const QMetaMethod &signal)
+{
+    struct Listening : QObject
+    {
+        using QObject::isSignalConnected;
+    };
+    bool (QObject::*connected)(const QMetaMethod &) const = &Listening::isSignalConnected;
+    return (object.*connected)(signal);
+}
+
+/** Qt's `Accessible` object of the item; null when it has none. */
+const QObject *qtAccessibleOf(const QQuickItem &item)
+{
+    for (const QObject *child : item.children()) {
+        if (child->inherits("QQuickAccessibleAttached"))
+            return child;
+    }
+    return nullptr;
+}
+
+/** Each action an element offers must do what a click does: on a control (a button, a combo box),
+    where a click and Space go through its own handling, a press or toggle presses it once by Space
+    or the mouse; any other action, and any action of an item that is not a control, is answered
+    in QML, since Qt answers none of them there (at most it writes `checked` without a click). */
+void auditActions(const std::vector<Element> &elements, std::vector<AccessibilityFault> &faults)
+{
+    const QStringList pressing{QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()};
+    for (const Element &element : elements) {
+        QAccessibleActionInterface *actions = element.interface->actionInterface();
+        if (!actions || !isShown(element.item) || !element.item->isEnabled())
+            continue;
+        const bool isControl = element.item->inherits("QQuickControl");
+        const QObject *accessible = qtAccessibleOf(*element.item);
+        QStringList tried;
+        QStringList dead;
+        for (const QString &action : actions->actionNames()) {
+            const char *signal = answeringSignal(action);
+            if (!signal || tried.contains(action))
+                continue;
+            tried += action;
+            bool answered = false;
+            if (isControl && pressing.contains(action)) {
+                InputCatch input(*element.item);
+                actions->doAction(action);
+                answered = input.takeOnePress();
+            } else if (accessible) {
+                const QMetaObject *type = accessible->metaObject();
+                answered = isConnected(*accessible, type->method(type->indexOfSignal(signal)));
+            }
+            if (!answered)
+                dead += action;
+        }
+        if (!dead.isEmpty())
+            faults.push_back({QStringLiteral("dead action"), named(element) + QStringLiteral(": ") + dead.join(u',')});
+    }
+}
+
 } // namespace
 
 std::vector<AccessibilityFault> auditAccessibility(QQuickWindow &window)
@@ -280,6 +404,7 @@ std::vector<AccessibilityFault> auditAccessibility(QQuickWindow &window)
     std::vector<AccessibilityFault> faults;
     auditTexts(window, elements, faults);
     auditControls(elements, tabStops, faults);
+    auditActions(elements, faults);
 
     QQuickItem *focusedBefore = window.activeFocusItem();
     auditFocusLook(window, order, faults);

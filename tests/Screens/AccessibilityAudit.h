@@ -12,8 +12,8 @@ namespace quillmark::screens {
     concerns. */
 struct AccessibilityFault
 {
-    /** "not heard", "no name", "raw name", "same name", "no state", "not reached" or
-        "focus not shown". */
+    /** "not heard", "no name", "raw name", "same name", "no state", "not reached",
+        "dead action" or "focus not shown". */
     QString rule;
     QString items;
 
@@ -35,6 +35,9 @@ struct AccessibilityFault
  *   a button's that does not tell whether it is checked;
  * - "not reached": an enabled interactive element that Tab never reaches (a row of a list that
  *   is a Tab stop counts: the arrows move between its rows);
+ * - "dead action": an enabled element offering an accessibility action (Press, Toggle, ...) that
+ *   does not do what a click does: a control's press or toggle that does not reach it as one press
+ *   of Space or the mouse (held back: the audit has no effect), or any other action nothing answers;
  * - "focus not shown": a Tab stop whose pixels are the same with and without the keyboard focus.
  * The window's focus and scroll positions change on the way; the focus is put back at the end.
  */

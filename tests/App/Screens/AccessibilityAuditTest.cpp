@@ -75,8 +75,21 @@ const Case cases[] = {
     {"MouseAreaButtonTabNeverReaches",
      R"(Item { width: 24; height: 24; Accessible.role: Accessible.Button; Accessible.name: "Close"
             MouseArea { anchors.fill: parent } })",
-     {"not reached"}},
+     {"dead action", "not reached"}},
     {"FocusThatDrawsNothing", R"(TextButton { text: "End session" })", {"focus not shown"}},
+    // Qt offers Press on an item heard as a button and does nothing on it, unless QML answers it
+    {"ActionNothingAnswers",
+     R"(Item { width: 24; height: 24; activeFocusOnTab: true; Accessible.role: Accessible.Button
+            Accessible.name: "Close"; FocusRing {} }
+        Item { width: 24; height: 24; activeFocusOnTab: true; Accessible.role: Accessible.Button
+            Accessible.name: "Open"; Accessible.onPressAction: forceActiveFocus(); FocusRing {} })",
+     {"dead action"}},
+    // on a check box that is not a control Qt's toggle writes `checked`, and no click is heard
+    {"ToggleThatOnlyWritesChecked",
+     R"(Item { property bool checked; width: 24; height: 24; activeFocusOnTab: true
+            Accessible.role: Accessible.CheckBox; Accessible.name: "Remind me"; Accessible.checkable: true
+            Accessible.checked: checked; FocusRing {} })",
+     {"dead action"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, AccessibilityAuditTest, ::testing::ValuesIn(cases), auditCaseName);

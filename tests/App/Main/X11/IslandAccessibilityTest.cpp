@@ -14,9 +14,9 @@
 
 #include <gtest/gtest.h>
 
-#include <tuple>
-
+#include <algorithm>
 #include <functional>
+#include <tuple>
 
 using namespace quillmark;
 using namespace quillmark::testsupport;
@@ -26,7 +26,9 @@ namespace {
 constexpr int waitMs = 15000;
 // AtspiStateType and AtspiRole values
 constexpr uint focusedState = 12;
+constexpr uint frameRole = 23;
 constexpr uint pushButtonRole = 43;
+const QString actionInterface = QStringLiteral("org.a11y.atspi.Action");
 
 /** One element of an application's tree as a screen reader reads it over the bus. */
 struct Element
@@ -34,6 +36,7 @@ struct Element
     QString name;
     uint role = 0;
     bool focused = false;
+    AtSpiObject object;
 };
 
 /**
@@ -103,7 +106,7 @@ protected:
                                                                 {QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Name")});
                 elements.push_back({name ? name->value<QDBusVariant>().variant().toString() : QString(),
                                     calls.role(at).value_or(0),
-                                    (calls.states(at).value_or(0) & (1u << focusedState)) != 0});
+                                    (calls.states(at).value_or(0) & (1u << focusedState)) != 0, at});
                 for (const AtSpiObject &child : calls.children(at).value_or(QList<AtSpiObject>()))
                     walk(child, depth + 1);
             };
@@ -135,6 +138,41 @@ protected:
             std::ignore = QTest::qWaitFor([&] { return focusedName(pid) != before; }, waitMs);
         }
         return focusedName(pid) == name;
+    }
+
+    /** Whether the application has a window of that title. */
+    bool hasWindow(qint64 pid, const QString &title)
+    {
+        const std::vector<Element> tree = readTree(pid);
+        return std::any_of(tree.cbegin(), tree.cend(),
+                           [&](const Element &element) { return element.role == frameRole && element.name == title; });
+    }
+
+    /** Calls the "Press" action of the control named `name` over the bus, as voice control or a
+        screen reader's "activate" does; false when no element of that name offers it (or the
+        tree could not be read), or the toolkit says the action failed. */
+    bool pressOverBus(qint64 pid, const QString &name)
+    {
+        const std::vector<Element> tree = readTree(pid);
+        const std::unique_ptr<DirectBusConnection> bus = m_accessibility->openDirectConnection();
+        if (!bus)
+            return false;
+        AtSpiCalls calls(*bus, 2000, 10000);
+        for (const Element &element : tree) {
+            if (element.name != name || element.role == frameRole)
+                continue;
+            const std::optional<QVariant> count = calls.call(element.object, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                             QStringLiteral("Get"), {actionInterface, QStringLiteral("NActions")});
+            const int actions = count ? count->value<QDBusVariant>().variant().toInt() : 0;
+            for (int index = 0; index < actions; ++index) {
+                const std::optional<QVariant> action =
+                    calls.call(element.object, actionInterface, QStringLiteral("GetName"), {index});
+                if (action && action->toString().compare(QStringLiteral("press"), Qt::CaseInsensitive) == 0)
+                    return calls.call(element.object, actionInterface, QStringLiteral("DoAction"), {index})
+                        .value_or(false).toBool();
+            }
+        }
+        return false;
     }
 
     /** The id of the active window as xdotool gives it; empty when none is. */
@@ -245,4 +283,45 @@ TEST_F(IslandAccessibilityTest, WindowsAndTheIslandGiveTheKeyboardBackWhereItWas
     EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == editor.windowIdText(); }, waitMs))
         << "active: " << activeWindow().toStdString();
     EXPECT_TRUE(focusedName(pid).isEmpty()) << focusedName(pid).toStdString();
+}
+
+// Voice control, switch access and a screen reader's "activate" press a control through its
+// action on the bus, not the keyboard: the island's Insights and Settings, the compact dashboard's
+// Full dashboard and the planner's Choose apps each open what a click opens.
+TEST_F(IslandAccessibilityTest, PressActionsOverTheBusOpenWhatAClickOpens)
+{
+    ChildProcess quillmark;
+    ASSERT_TRUE(launch(quillmark)) << quillmark.errorString().toStdString();
+    const qint64 pid = quillmark.pid();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !readTree(pid).empty(); }, waitMs)) << "not on the accessibility bus";
+    const auto expandIsland = [&] {
+        ChildProcess again;
+        return launch(again) && QTest::qWaitFor([&] { return !focusedName(pid).isEmpty(); }, waitMs);
+    };
+
+    ASSERT_TRUE(expandIsland());
+    const QString compact = QStringLiteral("Insights at a glance");
+    ASSERT_FALSE(hasWindow(pid, compact));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pressOverBus(pid, QStringLiteral("Insights")); }, waitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hasWindow(pid, compact); }, waitMs)) << "Insights opened nothing";
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pressOverBus(pid, QStringLiteral("Full dashboard")); }, waitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hasWindow(pid, QStringLiteral("Insights")); }, waitMs))
+        << "Full dashboard opened nothing";
+
+    ASSERT_TRUE(expandIsland());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pressOverBus(pid, QStringLiteral("Settings")); }, waitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hasWindow(pid, QStringLiteral("Settings")); }, waitMs))
+        << "Settings opened nothing";
+
+    ASSERT_TRUE(expandIsland());
+    const auto pickerShows = [&] {
+        const std::vector<Element> tree = readTree(pid);
+        return std::any_of(tree.cbegin(), tree.cend(), [](const Element &element) {
+            return element.name == QStringLiteral("Only your selections count as focused work.");
+        });
+    };
+    ASSERT_FALSE(pickerShows());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pressOverBus(pid, QStringLiteral("Choose apps")); }, waitMs));
+    EXPECT_TRUE(QTest::qWaitFor(pickerShows, waitMs)) << "Choose apps opened no picker";
 }
