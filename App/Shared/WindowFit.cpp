@@ -1,4 +1,4 @@
-#include "App/Main/WindowFit.h"
+#include "App/Shared/WindowFit.h"
 
 #include <algorithm>
 
