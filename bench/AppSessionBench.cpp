@@ -27,6 +27,7 @@
 // Not a Google Benchmark program; CI runs it once on a short sample and a short history.
 
 #include "bench/DashboardHistory.h"
+#include "bench/RealApp.h"
 #include "bench/WindowTour.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/ScopedEnvironment.h"
@@ -53,6 +54,10 @@
 
 using namespace quillmark::testsupport;
 using namespace focuskit;
+using quillmark::bench::desktopEntryCommand;
+using quillmark::bench::loadAverage;
+using quillmark::bench::readProc;
+using quillmark::bench::waitForIsland;
 
 namespace {
 
@@ -110,12 +115,6 @@ struct ThreadReading
     qint64 voluntary = 0;
     qint64 involuntary = 0;
 };
-
-QByteArray readProc(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 qint64 statusField(const QByteArray &status, const char *field)
 {
@@ -315,19 +314,6 @@ void printMemory(qint64 pid, qint64 referencePid)
                 statusField(rollup, "Pss:") / 1024.0, referenceRss, ratio(rss, referenceRss));
 }
 
-/** The command of the desktop entry's Exec line (its first word; field codes and arguments are
-    not used by ours), so the benchmark starts what a launcher starts. */
-QString desktopEntryCommand(const QString &entryPath)
-{
-    QSettings entry(entryPath, QSettings::IniFormat);
-    return entry.value(QStringLiteral("Desktop Entry/Exec")).toString().section(u' ', 0, 0);
-}
-
-QByteArray loadAverage()
-{
-    return readProc(QStringLiteral("/proc/loadavg")).split(' ').mid(0, 3).join(' ');
-}
-
 /** Starts the browser on the first of two local pages and brings its window to the front; the
     window's id, or empty when it did not come up. */
 QString startBrowser(const QString &id, const TestDisplay &display, quillmark::test::PageServer &pages,
@@ -361,20 +347,6 @@ QString startBrowser(const QString &id, const TestDisplay &display, quillmark::t
     }
     std::fprintf(stderr, "app-session: no window of %s came up\n", qPrintable(id));
     return {};
-}
-
-/** Waits until the island's window is mapped. */
-bool waitForIsland(const TestDisplay &display, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < timeoutMs) {
-        if (display.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                             QStringLiteral("^Quillmark$")}))
-            return true;
-        quillmark::bench::pass(200);
-    }
-    return false;
 }
 
 Options parse(int argc, char **argv)
@@ -417,36 +389,10 @@ int main(int argc, char *argv[])
     const Options options = parse(argc, argv);
     QCoreApplication application(argc, argv);
 
-    QTemporaryDir runtime;
-    ScopedEnvironment environment;
-    // The history's days are Berlin days; the application reads them in its own zone.
-    environment.set("TZ", "Europe/Berlin");
-    environment.set("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    // The accessibility launcher keeps its switch in GSettings: in memory, never in a real dconf.
-    environment.set("GSETTINGS_BACKEND", "memory");
-    environment.unset("NO_AT_BRIDGE");
-    TestDisplay display;
-    TestBus systemBus;
-    TestBus sessionBus;
-    if (!display.start() || !systemBus.start() || !sessionBus.start()) {
-        std::fprintf(stderr, "app-session: no Xvfb or dbus-daemon: %s\n", qPrintable(display.errorString()));
+    quillmark::bench::AppDesktop desktop;
+    if (!desktop.start("app-session", QUILLMARK_TEST_APPS_DIR))
         return 1;
-    }
-    environment.set("DBUS_SYSTEM_BUS_ADDRESS", systemBus.address().toLocal8Bit());
-    environment.set("DBUS_SESSION_BUS_ADDRESS", sessionBus.address().toLocal8Bit());
-    environment.set("XDG_DATA_DIRS", QByteArray(QUILLMARK_TEST_APPS_DIR) + ":/usr/local/share:/usr/share");
-    environment.unset("QT_QPA_PLATFORM");
-    environment.unset("QT_QUICK_BACKEND");
-    environment.unset("QT_ACCESSIBILITY");
-    // A desktop with its accessibility bus, and Qt's bridge on as with a screen reader installed.
-    ChildProcess accessibilityLauncher;
-    if (!accessibilityLauncher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
-                                     {QStringLiteral("--launch-immediately")})
-        || !sessionBus.waitForService(QStringLiteral("org.a11y.Bus"))) {
-        std::fputs("app-session: the accessibility bus did not come up\n", stderr);
-        return 1;
-    }
-    environment.set("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    TestDisplay &display = desktop.display;
 
     TestWindow work, drift;
     if (!work.open(QStringLiteral("QuillmarkAlpha")) || !drift.open(QStringLiteral("QuillmarkBeta"))
@@ -487,9 +433,7 @@ int main(int argc, char *argv[])
                 loadAverage().constData());
     for (const int age : options.ages) {
         QTemporaryDir home;
-        environment.set("HOME", home.path().toLocal8Bit());
-        environment.set("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
-        environment.set("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+        desktop.setHome(home.path());
         {
             const double now = systemNow();
             const double sessionStart = now - age * 60.0;

@@ -5,16 +5,14 @@
 // and environment, and prints the application's figures as a ratio to it, which holds across
 // machines and loads where absolute figures do not.
 
+#include "bench/ReferenceRendering.h"
+
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("QT_XCB_NO_MITSHM", "1");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    quillmark::bench::renderAsTheApplication();
     QGuiApplication application(argc, argv);
     QQmlApplicationEngine engine;
     engine.loadData(R"(

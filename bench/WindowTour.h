@@ -79,14 +79,6 @@ public:
     /** The titles of the windows closed at the end. */
     [[nodiscard]] QStringList closed() const { return m_closed; }
 
-private:
-    /** An object found on the accessibility bus, with the title of the window it is in. */
-    struct Found
-    {
-        quillmark::AtSpiObject object;
-        QString window;
-    };
-
     /** A second launch: the running instance opens its island with the keyboard. */
     bool openIsland()
     {
@@ -94,9 +86,9 @@ private:
     }
 
     /** Waits up to 20 s for an object named (or described) `text` in the window titled `window`,
-        brings that window to the front, gives it the keyboard through the accessibility bus (a scrolled view brings it into
-        sight) and presses Space, as a keyboard user does. */
-    bool press(const QString &window, const QString &text)
+        brings that window to the front and gives it the keyboard through the accessibility bus (a
+        scrolled view brings it into sight), as a keyboard user does before pressing Space. */
+    bool focus(const QString &window, const QString &text)
     {
         const QDeadlineTimer deadline(20000);
         while (!deadline.hasExpired()) {
@@ -112,7 +104,6 @@ private:
                            .value_or(false)
                            .toBool()) {
                     pass(300);
-                    m_display.xdotool({QStringLiteral("key"), QStringLiteral("space")});
                     return true;
                 }
             }
@@ -120,6 +111,41 @@ private:
         }
         return false;
     }
+
+    /** focus, then Space. */
+    bool press(const QString &window, const QString &text)
+    {
+        if (!focus(window, text))
+            return false;
+        m_display.xdotool({QStringLiteral("key"), QStringLiteral("space")});
+        return true;
+    }
+
+    /** Every window of the application the window manager frames (the island bypasses it). */
+    void closeWindows()
+    {
+        const QStringList ids = m_display.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                   QStringLiteral("--pid"), QString::number(m_pid)})
+                                    .value_or(QString())
+                                    .split(u'\n', Qt::SkipEmptyParts);
+        for (const QString &id : ids) {
+            const QString title = m_display.xdotool({QStringLiteral("getwindowname"), id}).value_or(QString()).trimmed();
+            if (title == QLatin1String("Quillmark"))
+                continue;
+            m_closed.append(title);
+            m_display.activate(id);
+            m_display.xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")});
+            pass(500);
+        }
+    }
+
+private:
+    /** An object found on the accessibility bus, with the title of the window it is in. */
+    struct Found
+    {
+        quillmark::AtSpiObject object;
+        QString window;
+    };
 
     std::optional<Found> find(const QString &windowTitle, const QString &text)
     {
@@ -161,24 +187,6 @@ private:
             calls.call(object, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
                        {QStringLiteral("org.a11y.atspi.Accessible"), name});
         return value ? value->value<QDBusVariant>().variant().toString() : QString();
-    }
-
-    /** Every window of the application the window manager frames (the island bypasses it). */
-    void closeWindows()
-    {
-        const QStringList ids = m_display.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                   QStringLiteral("--pid"), QString::number(m_pid)})
-                                    .value_or(QString())
-                                    .split(u'\n', Qt::SkipEmptyParts);
-        for (const QString &id : ids) {
-            const QString title = m_display.xdotool({QStringLiteral("getwindowname"), id}).value_or(QString()).trimmed();
-            if (title == QLatin1String("Quillmark"))
-                continue;
-            m_closed.append(title);
-            m_display.activate(id);
-            m_display.xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")});
-            pass(500);
-        }
     }
 
     const quillmark::testsupport::TestDisplay &m_display;

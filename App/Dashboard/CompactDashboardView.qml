@@ -24,9 +24,9 @@ Rectangle {
     }
 
     ColumnLayout {
-        // never laid out smaller than 620 × 640
+        // never laid out narrower than 620; on a short screen the cards scroll in what is left
         width: Math.max(root.width, 620)
-        height: Math.max(root.height, 640)
+        height: root.height
         spacing: 0
 
         RowLayout {

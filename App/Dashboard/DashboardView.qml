@@ -20,9 +20,9 @@ Rectangle {
     }
 
     ColumnLayout {
-        // never laid out smaller than 880 × 640
-        width: Math.max(root.width, 880)
-        height: Math.max(root.height, 640)
+        // never laid out narrower than 800; on a short screen the cards scroll in what is left
+        width: Math.max(root.width, 800)
+        height: root.height
         spacing: 0
 
         DashboardHeader {

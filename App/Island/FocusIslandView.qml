@@ -229,30 +229,54 @@ Item {
                                 reduceMotion: root.motion.reduce
                             }
                         }
-                        DailyShipView {
-                            objectName: "islandCargo"
+                        // On a short screen the day's cargo gives up its height and scrolls, so the
+                        // running view with "End session" and the utility bar keep theirs.
+                        Flickable {
+                            id: cargoScroller
+
+                            objectName: "islandCargoScroller"
                             visible: root.viewModel.running
-                            model: root.viewModel.cargo
-                            exploresDay: true
-                            opensRunning: false
-                            reduceMotion: root.motion.reduce
+                            contentWidth: width
+                            contentHeight: cargoCard.implicitHeight
+                            clip: contentHeight > height
+                            interactive: contentHeight > height + 0.5
+                            boundsBehavior: Flickable.StopAtBounds
                             Layout.fillWidth: true
-                            Layout.preferredHeight: implicitHeight
+                            Layout.fillHeight: true
+                            Layout.preferredHeight: contentHeight
+                            Layout.maximumHeight: contentHeight
                             // 16 to the running view, as the rest of the stack keeps 12
                             Layout.bottomMargin: 4
-                            onOpenSession: sessionId => root.viewModel.openCargoSession(sessionId)
-                            onExploreDay: day => root.viewModel.exploreCargoDay(day)
+                            ScrollBar.vertical: ScrollBar {
+                                policy: cargoScroller.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                            }
+
+                            DailyShipView {
+                                id: cargoCard
+
+                                objectName: "islandCargo"
+                                width: cargoScroller.width - (cargoScroller.interactive ? 12 : 0)
+                                height: implicitHeight
+                                model: root.viewModel.cargo
+                                exploresDay: true
+                                opensRunning: false
+                                reduceMotion: root.motion.reduce
+                                onOpenSession: sessionId => root.viewModel.openCargoSession(sessionId)
+                                onExploreDay: day => root.viewModel.exploreCargoDay(day)
+                            }
                         }
                         IslandRunningSessionView {
                             visible: root.viewModel.running
                             viewModel: root.viewModel
                             Layout.fillWidth: true
                             Layout.fillHeight: true
+                            Layout.minimumHeight: implicitHeight
                         }
                         IslandUtilityBar {
                             viewModel: root.viewModel
                             reduceMotion: root.motion.reduce
                             Layout.fillWidth: true
+                            Layout.minimumHeight: implicitHeight
                         }
                     }
                 }

@@ -27,6 +27,13 @@ double notchWidth(const NotchGeometry::Metrics &metrics)
 
 } // namespace
 
+double expandedHeightLimit(const NotchGeometry::Metrics &metrics, bool running)
+{
+    const double above = metrics.notchHeight + (running ? runningExtra : 0) + bottomMargin;
+    const double room = metrics.availableArea.bottom() - metrics.screenFrame.top() - above;
+    return std::clamp(room, 0.0, FocusModel::maxIslandExpandedHeight);
+}
+
 double cornerRadius(const State &state)
 {
     return state.expanded ? 24 : 12;
@@ -63,7 +70,8 @@ Sides sides(const NotchGeometry::Metrics &metrics, const State &state, const Tex
 
 double islandHeight(const NotchGeometry::Metrics &metrics, const State &state)
 {
-    return metrics.notchHeight + (state.running ? runningExtra : 0) + (state.expanded ? state.expandedHeight : 0);
+    const double content = state.expanded ? std::min(state.expandedHeight, expandedHeightLimit(metrics, state.running)) : 0;
+    return metrics.notchHeight + (state.running ? runningExtra : 0) + content;
 }
 
 QRectF islandRect(const NotchGeometry::Metrics &metrics, const Sides &sides, double height)

@@ -67,6 +67,15 @@ constexpr double expandedWidth = 480;
 /** The expanded island's outer padding, and its content's inset from either side. */
 constexpr double expandedPadding = 32;
 
+/** The least room the expanded island leaves between its bottom and the end of the screen's
+    available area. */
+constexpr double bottomMargin = 8;
+
+/** The tallest expanded content that keeps the island inside the screen's available area (a small
+    or scaled screen has less than FocusModel::maxIslandExpandedHeight); never below 0. The content
+    scrolls within what it is given. */
+[[nodiscard]] double expandedHeightLimit(const NotchGeometry::Metrics &metrics, bool running);
+
 /** The radius of the island's bottom corners: rounder while expanded. */
 [[nodiscard]] double cornerRadius(const State &state);
 
@@ -80,6 +89,7 @@ constexpr double expandedPadding = 32;
 /** The sides in a state. Collapsed without a notch the trailing side is at least an ear wide, so
     the body holds Pip with as much room on its right as on its left. */
 [[nodiscard]] Sides sides(const NotchGeometry::Metrics &metrics, const State &state, const TextWidths &widths);
+/** Expanded, the content's height is held to expandedHeightLimit. */
 [[nodiscard]] double islandHeight(const NotchGeometry::Metrics &metrics, const State &state);
 /** The island on the screen; its top is the screen's top edge. */
 [[nodiscard]] QRectF islandRect(const NotchGeometry::Metrics &metrics, const Sides &sides, double height);

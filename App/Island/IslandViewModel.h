@@ -47,7 +47,7 @@ class IslandViewModel : public QObject
     Q_PROPERTY(double islandHeight READ islandHeight NOTIFY layoutChanged FINAL)
     Q_PROPERTY(double leadingOffset READ leadingOffset NOTIFY layoutChanged FINAL)
     Q_PROPERTY(double cornerRadius READ cornerRadius NOTIFY expandedChanged FINAL)
-    Q_PROPERTY(double maxExpandedHeight READ maxExpandedHeight CONSTANT FINAL)
+    Q_PROPERTY(double maxExpandedHeight READ maxExpandedHeight NOTIFY layoutChanged FINAL)
     Q_PROPERTY(double expandedWidth READ expandedWidth CONSTANT FINAL)
     Q_PROPERTY(double expandedPadding READ expandedPadding CONSTANT FINAL)
     Q_PROPERTY(double progressHeight READ progressHeight CONSTANT FINAL)
@@ -104,8 +104,8 @@ public:
     [[nodiscard]] double leadingOffset() const { return m_leadingOffset; }
     /** The outline's bottom corners, as the window's shape has them. */
     [[nodiscard]] double cornerRadius() const { return IslandLayout::cornerRadius(state()); }
-    /** The tallest expanded content the island makes room for. */
-    [[nodiscard]] static double maxExpandedHeight() { return FocusModel::maxIslandExpandedHeight; }
+    /** The tallest expanded content the island makes room for on its screen. */
+    [[nodiscard]] double maxExpandedHeight() const { return IslandLayout::expandedHeightLimit(m_metrics, running()); }
     /** The expanded content's width and its inset from either side (IslandLayout). */
     [[nodiscard]] static double expandedWidth() { return IslandLayout::expandedWidth; }
     [[nodiscard]] static double expandedPadding() { return IslandLayout::expandedPadding; }

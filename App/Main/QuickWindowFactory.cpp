@@ -10,6 +10,7 @@
 #include "App/Shared/KeyboardFocus.h"
 #include "App/Shared/Palette.h"
 #include "App/Shared/WidgetStyle.h"
+#include "App/Shared/WindowFit.h"
 #include "App/Shell/AppModel.h"
 #include "App/Shell/DashboardModel.h"
 #include "App/Shell/FocusModel.h"
@@ -265,7 +266,12 @@ std::unique_ptr<QuickWindowHandle> QuickWindowFactory::open(const Look &look, co
     created.release();
     page->setParent(window->contentItem());
     page->setParentItem(window->contentItem());
-    page->setSize(look.size);
+    // On a screen smaller than the look (or scaled), the window is cut to the screen and the page
+    // scrolls inside.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), look.size);
+    const QSize size = WindowFit::fittedSize(look.size, available);
+    page->setSize(size);
     // the keyboard starts on the page's first control, unless the page chose one itself (before
     // the window is active, a page that is a focus scope holds its choice as its scoped item)
     const QQuickItem *chosen = window->activeFocusItem();
@@ -278,12 +284,9 @@ std::unique_ptr<QuickWindowHandle> QuickWindowFactory::open(const Look &look, co
     window->setColor(colours(look.dark).value(QStringLiteral("backgroundColor")).value<QColor>());
     window->setFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                      | Qt::WindowCloseButtonHint);
-    window->setMinimumSize(look.size);
-    window->setMaximumSize(look.size);
-    QRect frame(QPoint(), look.size);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        frame.moveCenter(screen->availableGeometry().center());
-    window->setGeometry(frame);
+    window->setMinimumSize(size);
+    window->setMaximumSize(size);
+    window->setGeometry(WindowFit::placed(size, available));
 
     auto handle = std::make_unique<QuickWindowHandle>(std::move(window));
     if (focus == WindowFocus::take)

@@ -25,7 +25,8 @@ class ViewActions;
 
 /**
  * Makes every window of the application: a titled, closable window with the window manager's
- * normal frame, fixed at its content size and centred on the primary screen, whose content is one
+ * normal frame, fixed at its content size (cut to the primary screen's available area where that is
+ * smaller: the page scrolls inside) and centred on that screen, whose content is one
  * QML page created with its inputs as initial properties. Opening shows and raises it, and activates
  * it unless it is opened with WindowFocus::leave.
  * The engine and every model handed in must outlive the windows.

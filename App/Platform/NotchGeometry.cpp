@@ -8,6 +8,7 @@ Metrics metrics(const ScreenReading &reading)
 {
     Metrics result;
     result.screenFrame = reading.frame;
+    result.availableArea = reading.availableGeometry.isEmpty() ? reading.frame : reading.availableGeometry;
     if (reading.topInset > 0) {
         result.notchHeight = reading.topInset;
         const double width = reading.frame.width() - reading.auxiliaryTopLeftWidth.value_or(0)

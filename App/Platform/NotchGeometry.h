@@ -37,6 +37,8 @@ struct Metrics
     std::optional<double> notchWidth;
     double notchHeight = 0;
     QRectF screenFrame;
+    /** Where windows may go: the frame less the desktop's panels (the frame when none is known). */
+    QRectF availableArea;
 
     bool operator==(const Metrics &) const = default;
 };

@@ -89,6 +89,7 @@ SettingsGroup {
         sourceComponent: SettingsWorkPickerWindow {
             transientParent: root.Window.window
             picker: root.workApps.picker
+            fixedSize: root.workApps.pickerWindowSize
             // the window manager's close button stores the edits as Done does
             onClosing: root.workApps.pickerClosed()
         }

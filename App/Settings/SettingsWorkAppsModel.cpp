@@ -4,7 +4,11 @@
 #include "App/Planner/WorkRuleList.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "App/Shared/StorageFailure.h"
+#include "App/Shared/WindowFit.h"
 
+
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <exception>
 
@@ -107,6 +111,13 @@ void SettingsWorkAppsModel::setSaveError(const QString &text)
         return;
     m_saveError = text;
     Q_EMIT saveErrorChanged();
+}
+
+QSize SettingsWorkAppsModel::pickerWindowSize()
+{
+    const QSize wanted(520, 620);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? WindowFit::fittedSize(wanted, screen->availableGeometry()) : wanted;
 }
 
 } // namespace quillmark

@@ -4,6 +4,7 @@
 #include "FocusKit/Records/WorkTarget.h"
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -41,6 +42,7 @@ class SettingsWorkAppsModel : public QObject
     Q_PROPERTY(bool canEdit READ canEdit NOTIFY loadErrorChanged FINAL)
     Q_PROPERTY(bool picking READ picking NOTIFY pickerChanged FINAL)
     Q_PROPERTY(quillmark::IslandWorkPickerModel *picker READ picker NOTIFY pickerChanged FINAL)
+    Q_PROPERTY(QSize pickerWindowSize READ pickerWindowSize NOTIFY pickerChanged FINAL)
 
 public:
     static QString loadFailedText();
@@ -60,6 +62,9 @@ public:
     /** The open picker; after it closed, the last one (kept until the next opens, so a window
         that is leaving never reads a missing picker). Null before the first. */
     [[nodiscard]] IslandWorkPickerModel *picker() const { return m_picker; }
+    /** The picker window's fixed size: 520 × 620, cut to the primary screen's available area (the
+        picker's list scrolls in what is left). */
+    [[nodiscard]] static QSize pickerWindowSize();
 
     /** Reads the stored list; on failure shows loadFailedText and keeps the list on screen. */
     Q_INVOKABLE void load();

@@ -7,16 +7,18 @@ Window {
     id: root
 
     required property IslandWorkPickerModel picker
+    // fixed, and cut to a small or scaled screen
+    required property size fixedSize
 
     modality: Qt.WindowModal
     flags: Qt.Dialog
     title: qsTr("Your work apps")
-    width: 520
-    height: 620
-    minimumWidth: 520
-    maximumWidth: 520
-    minimumHeight: 620
-    maximumHeight: 620
+    width: fixedSize.width
+    height: fixedSize.height
+    minimumWidth: fixedSize.width
+    maximumWidth: fixedSize.width
+    minimumHeight: fixedSize.height
+    maximumHeight: fixedSize.height
     // The island's black, as in the planner: the picker's fields, tab bar and chips are drawn in
     // the #0F1117 of a well and would vanish on a window of that colour.
     color: Theme.islandFill

@@ -29,6 +29,7 @@ add_library(QuillmarkAppTestSupport STATIC
     App/Support/GuiApplicationEnvironment.h
     App/Support/QmlWarnings.h App/Support/QmlWarnings.cpp
     App/Support/LoopbackHttpsServer.h App/Support/LoopbackHttpsServer.cpp
+    App/Support/OffscreenScreen.h App/Support/OffscreenScreen.cpp
     App/Support/OrcaScreenReader.h App/Support/OrcaScreenReader.cpp
     App/Support/ScopedEnvironment.h App/Support/ScopedEnvironment.cpp
     App/Support/TestApplication.h App/Support/TestApplication.cpp

@@ -73,9 +73,7 @@ std::unique_ptr<QuickWindowHandle> openDashboardSwitched(ScreenContext &context)
 {
     auto handle = dashboardAt(context, Range::month);
     QQuickWindow &window = handle->window();
-    window.resize(960, 1500); // down to the focus patterns
-    for (QQuickItem *page : window.contentItem()->childItems())
-        page->setSize(window.size());
+    drawWhole(window, QSize(960, 1500)); // down to the focus patterns
     showExposed(window);
     auto *model = window.findChild<DashboardModel *>();
     // a user's back and forth: each switch is laid out before the next

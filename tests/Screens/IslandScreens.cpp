@@ -13,7 +13,9 @@
 #include "tests/App/Fakes/FakeMotionPreference.h"
 #include "tests/Demo/DemoDatabase.h"
 
+#include <QGuiApplication>
 #include <QQuickView>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -80,7 +82,10 @@ std::unique_ptr<QuickWindowHandle> openIsland(ScreenContext &context, focuskit::
     parts->cargo.reload(parts->model.session());
     if (updateWaiting)
         parts->model.setPendingUpdateVersion(context.names.updateVersion);
-    // a desktop with a 32 px top panel and no notch, as most Linux desktops are
+    // the screen the screens are rendered on, with a 32 px top panel and no notch, as most Linux
+    // desktops are
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        parts->window.reading = NotchGeometry::readScreen(*screen);
     parts->window.reading->availableGeometry.setTop(32);
     parts->panel.install();
     // over a light desktop, where an island that leaves its outline shows
@@ -101,7 +106,8 @@ std::unique_ptr<QuickWindowHandle> openIsland(ScreenContext &context, focuskit::
     // island as the panel does: content made on expanding (a wrapped error line) settles later.
     QQuickView *shown = view.get();
     const auto fit = [parts, shown] {
-        shown->resize(parts->panel.placement()->frame.width(), int(std::ceil(parts->viewModel.islandHeight())) + 16);
+        const QRect frame = parts->panel.placement()->frame;
+        shown->setGeometry(frame.x(), frame.y(), frame.width(), int(std::ceil(parts->viewModel.islandHeight())) + 16);
     };
     fit();
     QObject::connect(&parts->viewModel, &IslandViewModel::layoutChanged, shown, fit);

@@ -71,4 +71,17 @@ void openPopupOf(QQuickWindow &window, const char *comboBox)
     }
 }
 
+void drawWhole(QQuickWindow &window, QSize size)
+{
+    window.resize(size);
+    for (QQuickItem *page : window.contentItem()->childItems())
+        page->setSize(window.size());
+    window.setProperty("drawnWhole", true);
+}
+
+bool isDrawnWhole(const QQuickWindow &window)
+{
+    return window.property("drawnWhole").toBool();
+}
+
 } // namespace quillmark::screens

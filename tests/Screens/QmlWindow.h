@@ -20,6 +20,11 @@ std::unique_ptr<QQuickWindow> createQmlWindow(QQmlEngine &engine, const QString 
     std::runtime_error when it never is. */
 void showExposed(QQuickWindow &window);
 
+/** Makes the window and its page `size` large, taller than any screen, so that one picture shows
+    the whole page; such a window is excused from staying on the screen (isDrawnWhole). */
+void drawWhole(QQuickWindow &window, QSize size);
+[[nodiscard]] bool isDrawnWhole(const QQuickWindow &window);
+
 /** Shows the window and scrolls the Flickable or ScrollView named scroller to its end. */
 void scrollToEnd(QQuickWindow &window, const char *scroller);
 

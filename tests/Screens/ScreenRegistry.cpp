@@ -63,9 +63,7 @@ std::unique_ptr<QuickWindowHandle> openDashboardExpanded(ScreenContext &context)
     if (!handle)
         return nullptr;
     QQuickWindow &window = handle->window();
-    window.resize(960, 2700);
-    for (QQuickItem *page : window.contentItem()->childItems())
-        page->setSize(window.size());
+    drawWhole(window, QSize(960, 2700));
     if (auto *presenter = window.findChild<DashboardPresenter *>()) {
         presenter->recents()->shown()->setShowingAll(true);
         presenter->shownGoals()->setShowingAll(true);

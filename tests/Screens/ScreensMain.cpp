@@ -1,7 +1,10 @@
-// quillmark-screens --out <folder> [--ratio 1|2] [--only <name>]... [--list]
+// quillmark-screens --out <folder> [--ratio 1|2 | --small] [--only <name>]... [--list]
 // Renders every registered screen (or those that --only names) offscreen with the software renderer and a pinned font over a
 // freshly generated demo database, then every hostile screen over the hostile history, and saves
-// <name>.png (<name>@2x.png at ratio 2) in the folder.
+// <name>.png (<name>@2x.png at ratio 2) in the folder. The screen is 1920 × 1200 logical pixels;
+// --small renders on a 1280 × 800 screen at 150 % instead (<name>@small.png), as a small laptop
+// with large text has it. A window, or the island, that leaves the screen's available area is
+// printed as "screen: <screen>: ..." and makes the program fail.
 // Each rendered window's layout is audited: every fault that the allow-list does not excuse is
 // printed as "layout: <screen>: <rule>: <items>" and makes the program fail. At ratio 1 its
 // accessibility tree and keyboard focus are audited too, printed as "a11y: <screen>: <rule>: <items>"
@@ -10,6 +13,7 @@
 // the text of its state, printed as "state: <screen>: <text>".
 
 #include "App/Shared/QmlEngineSetup.h"
+#include "tests/App/Support/OffscreenScreen.h"
 #include "tests/App/Support/QmlWarnings.h"
 #include "tests/Screens/AccessibilityAllowList.h"
 #include "tests/Screens/AccessibilityAudit.h"
@@ -18,6 +22,7 @@
 #include "tests/Screens/HostileScreens.h"
 #include "tests/Screens/LayoutAllowList.h"
 #include "tests/Screens/LayoutAudit.h"
+#include "tests/Screens/QmlWindow.h"
 #include "tests/Screens/ScreenRegistry.h"
 
 #include "FocusKit/Facade/AppDatabase.h"
@@ -28,7 +33,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
@@ -47,6 +54,7 @@ struct Options {
     QByteArray ratio = "1";
     QStringList only;
     bool list = false;
+    bool small = false;
 };
 
 std::optional<Options> parse(int argc, char *argv[])
@@ -63,6 +71,8 @@ std::optional<Options> parse(int argc, char *argv[])
             options.only.append(QString::fromLocal8Bit(argv[++i]));
         else if (argument == "--list")
             options.list = true;
+        else if (argument == "--small")
+            options.small = true;
         else
             return std::nullopt;
     }
@@ -111,6 +121,28 @@ int reportQmlWarnings(const screens::Screen &screen)
     return int(warnings.size());
 }
 
+/** Prints where the window, or the island in it, leaves the screen's available area (the island
+    hangs from the screen's top edge, over a top panel); returns whether nothing does. */
+bool staysOnScreen(const screens::Screen &screen, QQuickWindow &window)
+{
+    const QScreen *shownOn = window.screen();
+    if (!shownOn || screens::isDrawnWhole(window))
+        return true;
+    const QRect available = shownOn->availableGeometry();
+    QRectF shown = window.geometry();
+    QRectF allowed = available;
+    if (const auto *island = window.contentItem()->findChild<QQuickItem *>(QStringLiteral("island"))) {
+        shown = island->mapRectToScene(island->boundingRect()).translated(window.position());
+        allowed.setTop(shownOn->geometry().top());
+    }
+    if (allowed.contains(shown))
+        return true;
+    std::printf("screen: %s: leaves the available area: %g,%g %gx%g outside %d,%d %dx%d\n", screen.name, shown.x(),
+                shown.y(), shown.width(), shown.height(), available.x(), available.y(), available.width(),
+                available.height());
+    return false;
+}
+
 /** Renders and saves the screen, then audits its layout and, at ratio 1, its accessibility; false
     when it could not be rendered or an audit found a fault. */
 bool render(const screens::Screen &screen, screens::ScreenContext &context, const Options &options)
@@ -130,19 +162,22 @@ bool render(const screens::Screen &screen, screens::ScreenContext &context, cons
     (void)window.grabWindow();
     QTest::qWait(300);
     const QImage image = window.grabWindow();
-    const QString suffix = options.ratio == "2" ? QStringLiteral("@2x.png") : QStringLiteral(".png");
+    const QString suffix = options.small          ? QStringLiteral("@small.png")
+                           : options.ratio == "2" ? QStringLiteral("@2x.png")
+                                                  : QStringLiteral(".png");
     const QString path = QDir(options.out).filePath(QString::fromUtf8(screen.name) + suffix);
     if (image.isNull() || !image.save(path))
         return failed();
     std::printf("%s\n", qPrintable(path));
     const bool laidOut = reportFaults("layout", screen, screens::auditLayout(window)) == 0;
+    const bool onScreen = staysOnScreen(screen, window);
     // the accessibility tree and the focus do not depend on the ratio
-    const bool accessible = options.ratio != "1" || reportFaults("a11y", screen, screens::auditAccessibility(window)) == 0;
+    const bool accessible = options.ratio != "1" || options.small || reportFaults("a11y", screen, screens::auditAccessibility(window)) == 0;
     const bool inState = !screen.shows || screens::showsText(window, QString::fromUtf8(screen.shows));
     if (!inState)
         std::printf("state: %s: \"%s\" is not shown\n", screen.name, screen.shows);
     handle.reset();
-    return laidOut && accessible && inState && reportQmlWarnings(screen) == 0;
+    return laidOut && onScreen && accessible && inState && reportQmlWarnings(screen) == 0;
 }
 
 /** Renders every screen that `only` names (all when empty) over the context; returns how many
@@ -173,7 +208,7 @@ int main(int argc, char *argv[])
 {
     const std::optional<Options> options = parse(argc, argv);
     if (!options) {
-        std::fputs("usage: quillmark-screens --out <folder> [--ratio 1|2] [--only <name>]... [--list]\n", stderr);
+        std::fputs("usage: quillmark-screens --out <folder> [--ratio 1|2 | --small] [--only <name>]... [--list]\n", stderr);
         return 2;
     }
     if (options->list) {
@@ -184,8 +219,10 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", options->ratio);
+    const QByteArray ratio = options->small ? QByteArray("1.5") : options->ratio;
+    const QSize pixels = options->small ? QSize(1280, 800) : testsupport::desktopPixels * ratio.toInt();
+    qputenv("QT_QPA_PLATFORM", testsupport::offscreenPlatform(pixels));
+    qputenv("QT_SCALE_FACTOR", ratio);
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "1");
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());

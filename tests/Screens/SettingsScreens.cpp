@@ -189,7 +189,8 @@ std::unique_ptr<QuickWindowHandle> openWorkPicker(ScreenContext &context, const 
     workApps->picker()->loadAppsNow();
     std::unique_ptr<QQuickWindow> window =
         createQmlWindow(context.engine, QStringLiteral("qrc:/qt/qml/Quillmark/Settings/SettingsWorkPickerWindow.qml"),
-                        {{QStringLiteral("picker"), QVariant::fromValue(workApps->picker())}});
+                        {{QStringLiteral("picker"), QVariant::fromValue(workApps->picker())},
+                         {QStringLiteral("fixedSize"), SettingsWorkAppsModel::pickerWindowSize()}});
     workApps->setParent(window.get());
     return std::make_unique<QuickWindowHandle>(std::move(window));
 }

@@ -21,7 +21,13 @@ const TextWidths widths{.driftTag = 26, .clock = 38, .widestClock = 62};
 
 NotchGeometry::Metrics notch(std::optional<double> width, double height, QRectF frame = screen)
 {
-    return {width, height, frame};
+    return {width, height, frame, frame};
+}
+
+/** A screen without a notch whose panels leave `available`. */
+NotchGeometry::Metrics desktop(QRectF frame, QRectF available)
+{
+    return {std::nullopt, available.top() - frame.top(), frame, available};
 }
 
 } // namespace
@@ -128,6 +134,40 @@ TEST(IslandLayoutTest, PanelFrameHoldsEveryStateAndDependsOnlyOnTheMetrics)
             const QRectF island = IslandLayout::islandRect(metrics, IslandLayout::sides(metrics, state, widest),
                                                            IslandLayout::islandHeight(metrics, state));
             EXPECT_TRUE(frame.contains(island));
+        }
+    }
+}
+
+TEST(IslandLayoutTest, ExpandedIslandStaysInsideTheAvailableAreaOfASmallOrScaledScreen)
+{
+    struct Case { const char *name; NotchGeometry::Metrics metrics; double runningLimit; };
+    for (const Case &c : {
+             // 1280 x 800 at 150 %, a 32 px top panel
+             Case{"1280x800 at 150%", desktop({0, 0, 853.33, 533.33}, {0, 32, 853.33, 501.33}), 533.33 - 32 - 1.5 - 8},
+             // 1920 x 1080 at 200 %, panels at the top and bottom
+             Case{"1920x1080 at 200%", desktop({0, 0, 960, 540}, {0, 24, 960, 476}), 500 - 24 - 1.5 - 8},
+             // a second screen below the first
+             Case{"screen below", desktop({0, 800, 960, 540}, {0, 824, 960, 516}), 540 - 24 - 1.5 - 8},
+             Case{"tall screen", desktop({0, 0, 1920, 1080}, {0, 24, 1920, 1056}), 576},
+             Case{"no room", desktop({0, 0, 640, 30}, {0, 24, 640, 6}), 0},
+         }) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(IslandLayout::expandedHeightLimit(c.metrics, true), c.runningLimit, 1e-9);
+        EXPECT_GE(IslandLayout::expandedHeightLimit(c.metrics, false), IslandLayout::expandedHeightLimit(c.metrics, true));
+        const QRectF frame = IslandLayout::panelFrame(c.metrics, widths);
+        if (c.runningLimit > 0) {
+            EXPECT_LE(frame.bottom(), c.metrics.availableArea.bottom() - IslandLayout::bottomMargin + 1e-9);
+        }
+        for (const bool running : {false, true}) {
+            const State tallest{.expanded = true, .expandedHeight = 576, .running = running};
+            EXPECT_DOUBLE_EQ(IslandLayout::islandHeight(c.metrics, tallest),
+                             c.metrics.notchHeight + (running ? 1.5 : 0)
+                                 + IslandLayout::expandedHeightLimit(c.metrics, running));
+            // content shorter than the room keeps its own height
+            const State shortest{.expanded = true, .expandedHeight = 100, .running = running};
+            EXPECT_DOUBLE_EQ(IslandLayout::islandHeight(c.metrics, shortest),
+                             c.metrics.notchHeight + (running ? 1.5 : 0)
+                                 + std::min(100.0, IslandLayout::expandedHeightLimit(c.metrics, running)));
         }
     }
 }

@@ -48,7 +48,15 @@ TEST(NotchGeometryTest, ScreenWithoutNotchTakesThePanelStripAtLeastTheThickness)
         const auto metrics = NotchGeometry::metrics(reading);
         EXPECT_FALSE(metrics.notchWidth);
         EXPECT_EQ(metrics.notchHeight, c.height);
+        EXPECT_EQ(metrics.availableArea, c.available);
     }
+}
+
+TEST(NotchGeometryTest, UnknownAvailableAreaIsTheWholeFrame)
+{
+    ScreenReading reading;
+    reading.frame = {0, 0, 853, 533};
+    EXPECT_EQ(NotchGeometry::metrics(reading).availableArea, reading.frame);
 }
 
 TEST(NotchGeometryTest, SecondScreenKeepsItsGlobalOffset)

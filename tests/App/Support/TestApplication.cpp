@@ -1,5 +1,7 @@
 #include "tests/App/Support/TestApplication.h"
 
+#include "tests/App/Support/OffscreenScreen.h"
+
 #include <QGuiApplication>
 
 namespace quillmark::testsupport {
@@ -24,7 +26,7 @@ QCoreApplication &testGuiApplication()
 {
     if (QCoreApplication *existing = QCoreApplication::instance())
         return *existing;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", offscreenPlatform(desktopPixels));
     // Never destroyed: at exit, Qt's global caches made after it (the icon cache of a theme lookup)
     // are gone before a static application's destructor runs the clean-ups that clear them.
     static auto *application = new QGuiApplication(argc, argv);

@@ -1,6 +1,7 @@
 #include "tests/App/Support/TestQuick.h"
 
 #include "App/Shared/QmlEngineSetup.h"
+#include "tests/App/Support/OffscreenScreen.h"
 #include "tests/App/Support/QmlWarnings.h"
 #include "tests/App/Support/Waits.h"
 
@@ -41,7 +42,7 @@ void testQuickApplication()
 {
     if (QCoreApplication::instance())
         return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", offscreenPlatform(desktopPixels));
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     recordQmlWarnings();
     ::testing::UnitTest::GetInstance()->listeners().Append(new QmlWarningsFailTheTest);

@@ -150,17 +150,19 @@ TEST_F(DashboardWindowsTest, ACardIsItsTitleContentAndPaddingAndFillsItsRowOnlyW
     EXPECT_GT(filled->height(), plain->height());
 }
 
-TEST_F(DashboardWindowsTest, ThePagesAreNeverLaidOutBelowTheirMinimumSize)
+// Never narrower than their cards need; on a short screen the cards scroll in what the header
+// and the compact footer leave, all of it inside the page.
+TEST_F(DashboardWindowsTest, ThePagesKeepTheirLeastWidthAndScrollWhenShort)
 {
     DashboardModel model(database, calendar);
     struct Case {
         const char *name;
         std::unique_ptr<WindowHandle> handle;
         const char *scroller;
-        QSizeF minimum;
+        double leastWidth;
     };
-    Case cases[] = {{"insights", factory.openDashboard(model, {}), "dashboardScroller", {880, 640}},
-                    {"compact", factory.openCompactDashboard(model, {}), "compactScroller", {620, 640}}};
+    Case cases[] = {{"insights", factory.openDashboard(model, {}), "dashboardScroller", 800},
+                    {"compact", factory.openCompactDashboard(model, {}), "compactScroller", 620}};
     for (Case &c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(c.handle);
@@ -171,8 +173,11 @@ TEST_F(DashboardWindowsTest, ThePagesAreNeverLaidOutBelowTheirMinimumSize)
         testsupport::renderWindow(window);
         auto *scroller = window.contentItem()->findChild<QQuickItem *>(QString::fromLatin1(c.scroller));
         ASSERT_TRUE(scroller);
-        EXPECT_EQ(scroller->width(), c.minimum.width());
-        EXPECT_GE(scroller->y() + scroller->height(), c.minimum.height() - 60); // above the compact footer
+        EXPECT_EQ(scroller->width(), c.leastWidth);
+        const QRectF shown = scroller->mapRectToItem(page, scroller->boundingRect());
+        EXPECT_GT(shown.height(), 60);
+        EXPECT_LE(shown.bottom(), 300);
+        EXPECT_GT(scroller->property("contentHeight").toDouble(), shown.height()) << "its cards scroll";
     }
 }
 

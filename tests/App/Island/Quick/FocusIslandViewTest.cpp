@@ -396,3 +396,37 @@ TEST_F(FocusIslandViewTest, ExpandedSessionShowsTheDaysCargoAboveTheRunningView)
     QTest::mouseClick(view.get(), Qt::LeftButton, {}, cube.toPoint());
     EXPECT_EQ(opened, std::vector<QString>{finished.id});
 }
+
+// 1920 × 1080 at 200 % with a 24 px top panel and a 40 px bottom one: 476 logical pixels between
+// them, less than the expanded island wants. The island ends above the bottom panel, the day's
+// cargo scrolls, and "End session" and the utility bar stay whole inside the island.
+TEST_F(FocusIslandViewTest, ExpandedSessionFitsASmallScaledScreen)
+{
+    window.reading->frame = {0, 0, 960, 540};
+    window.reading->availableGeometry = {0, 24, 960, 476};
+    motion.setReduce(true);
+    const focuskit::Session running = storeRunningSession(1500, true);
+    model.refresh();
+    cargo.reload(running);
+    model.setIslandExpanded(true);
+    render();
+
+    EXPECT_LE(island().bottom(), 500 - IslandLayout::bottomMargin);
+    EXPECT_LE(panel.placement()->frame.bottom() + 1, 500);
+    auto *scroller = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("islandCargoScroller"));
+    ASSERT_TRUE(scroller);
+    EXPECT_TRUE(scroller->property("interactive").toBool())
+        << "the cargo gave up height and scrolls: " << scroller->height() << " of "
+        << scroller->property("contentHeight").toDouble() << ", island " << island().height();
+    QQuickItem *quit = nullptr;
+    for (QQuickItem *item : view->rootObject()->findChildren<QQuickItem *>())
+        if (item->property("title").toString() == QLatin1String("Quit"))
+            quit = item;
+    for (QQuickItem *item : {view->rootObject()->findChild<QQuickItem *>(QStringLiteral("endSession")), quit}) {
+        ASSERT_TRUE(item);
+        SCOPED_TRACE(item->property("text").toString().toStdString() + item->property("title").toString().toStdString());
+        const QRectF shown = item->mapRectToScene(item->boundingRect());
+        EXPECT_TRUE(island().contains(shown)) << shown.y() << " " << shown.bottom() << " " << island().bottom();
+        EXPECT_GE(shown.top(), scroller->mapRectToScene(scroller->boundingRect()).bottom()) << "below the cargo";
+    }
+}

@@ -1,0 +1,302 @@
+// How long each window of the real program takes to appear: from the Space that presses its
+// button to its first frame on the X server, beside a same-run reference, the same press in a
+// plain Qt Quick program opening a plain window of the same size (bench/WindowOpenReference.cpp).
+// The program is started as a launcher starts it (the desktop entry's command beside the built
+// program) on its own desktop (bench/RealApp.h: Xvfb + openbox, private buses, the accessibility
+// bus with Qt's bridge on) over a year of dense history (`--history-days N`). Buttons are found by
+// their spoken name on the accessibility bus and given the keyboard first (bench/WindowTour.h), so
+// the time counted starts at the key. The first frame is seen from outside, by the X Damage
+// extension (bench/FirstFrameWatch.h); the main thread's CPU time over the same span is printed
+// beside it. The windows, in the order a user meets them: the compact dashboard from the island,
+// a session report, the cargo's day list (a popup inside the compact dashboard), goals and the
+// insights dashboard from there, and settings from the island. Each is closed again after its
+// first frame. `--rounds N` (default 3) opens them all N times in the same process: the first
+// round is the first opening in the process, the later ones again.
+// `--app PATH` runs another build of the program. Not a Google Benchmark program; CI runs it
+// once on one round and a short history, and no figure is asserted.
+
+#include "bench/DashboardHistory.h"
+#include "bench/FirstFrameWatch.h"
+#include "bench/RealApp.h"
+#include "bench/WindowTour.h"
+#include "tests/App/Support/ChildProcess.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QSize>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+using namespace quillmark::bench;
+using quillmark::testsupport::ChildProcess;
+using quillmark::testsupport::TestDisplay;
+
+namespace {
+
+struct Options
+{
+    int rounds = 3;
+    int historyDays = 365;
+    QString app = QStringLiteral(QUILLMARK_APP);
+};
+
+Options parse(int argc, char **argv)
+{
+    Options options;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QByteArray name = argv[i];
+        const QByteArray value = argv[i + 1];
+        if (name == "--rounds")
+            options.rounds = std::max(1, value.toInt());
+        else if (name == "--history-days")
+            options.historyDays = std::max(1, value.toInt());
+        else if (name == "--app")
+            options.app = QString::fromLocal8Bit(value);
+    }
+    return options;
+}
+
+/** One window to open: the control pressed, in the window of that title, and what it opens. */
+struct Step
+{
+    const char *name;
+    const char *from;
+    const char *control;
+    /** The title of the window it opens; a leading "…" matches its end. None: a popup drawn
+        inside `from`, at least `size` large. */
+    const char *opens;
+    QSize size;
+    /** Pressed first, unmeasured (a fold that holds the control). */
+    const char *unfold = nullptr;
+};
+
+const QString island = QStringLiteral("Quillmark");
+const char *const compact = "Insights at a glance";
+
+const std::vector<Step> steps{
+    {"compact dashboard", "Quillmark", "Insights", compact, {660, 730}},
+    {"session report", compact, "Open session details", "\u2026 \u00b7 Session report", {620, 700}},
+    {"cargo day list (popup)", compact, "Explore every session from this day", nullptr, {340, 120}},
+    {"goals", compact, "Manage all goals", "Goals", {520, 520}, "Your goals\u2026"},
+    {"insights dashboard", compact, "Full dashboard", "Insights", {960, 760}},
+    {"settings", "Quillmark", "Settings", "Settings", {760, 560}},
+};
+
+/** The main thread's CPU time so far (schedstat), in ns. */
+qint64 mainThreadCpuNs(qint64 pid)
+{
+    return readProc(QStringLiteral("/proc/%1/task/%1/schedstat").arg(pid)).split(' ').value(0).toLongLong();
+}
+
+/** One opening: milliseconds to the first frame and of the main thread's CPU; none when nothing came. */
+struct Opening
+{
+    double frameMs = -1;
+    double cpuMs = 0;
+    std::uint32_t window = 0;
+};
+
+QString windowIdText(std::uint32_t id)
+{
+    return QString::number(id);
+}
+
+/** Presses Space, where the keyboard already is, and waits for the first frame of what it opens. */
+Opening pressAndWait(const TestDisplay &display, FirstFrameWatch &watch, qint64 pid, const QString &opens,
+                     std::uint32_t popupHost, QSize size)
+{
+    watch.reset();
+    const qint64 cpuBefore = mainThreadCpuNs(pid);
+    QElapsedTimer clock;
+    clock.start();
+    display.xdotool({QStringLiteral("key"), QStringLiteral("space")});
+    Opening opening;
+    if (opens.isEmpty()) {
+        if (!watch.waitForDrawing(popupHost, size.width(), size.height(), 30000))
+            return opening;
+        opening.window = popupHost;
+    } else {
+        const std::optional<std::uint32_t> window = watch.waitForNewWindow(opens, 30000);
+        if (!window)
+            return opening;
+        opening.window = *window;
+    }
+    opening.frameMs = clock.nsecsElapsed() / 1e6;
+    opening.cpuMs = (mainThreadCpuNs(pid) - cpuBefore) / 1e6;
+    return opening;
+}
+
+/** The window manager's close key on the window. */
+void closeWindow(const TestDisplay &display, std::uint32_t id)
+{
+    display.activate(windowIdText(id));
+    display.xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")});
+    pass(300);
+}
+
+std::optional<std::uint32_t> windowByTitle(const TestDisplay &display, const QString &title)
+{
+    const QStringList ids = display.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                             QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')})
+                                .value_or(QString())
+                                .split(u'\n', Qt::SkipEmptyParts);
+    if (ids.isEmpty())
+        return std::nullopt;
+    return ids.constLast().toUInt();
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+struct Figures
+{
+    std::vector<Opening> app;
+    std::vector<Opening> reference;
+};
+
+void printSummary(const std::map<std::string, Figures> &byStep)
+{
+    std::printf("\nwindow: first opening (main thread CPU) | again, median | reference, same run: first | again\n");
+    for (const Step &step : steps) {
+        const auto found = byStep.find(step.name);
+        if (found == byStep.end() || found->second.app.empty())
+            continue;
+        const Figures &figures = found->second;
+        const auto again = [](const std::vector<Opening> &openings, double Opening::*field) {
+            std::vector<double> values;
+            for (std::size_t i = 1; i < openings.size(); ++i)
+                values.push_back(openings[i].*field);
+            return median(values);
+        };
+        const Opening &first = figures.app.front();
+        const Opening &referenceFirst = figures.reference.front();
+        const double appAgain = again(figures.app, &Opening::frameMs);
+        const double referenceAgain = again(figures.reference, &Opening::frameMs);
+        std::printf("%-24s %7.0f ms (%5.0f) | %7.0f ms (%5.0f) | %5.0f ms | %5.0f ms | ratio first %.1f, again %.1f\n",
+                    step.name, first.frameMs, first.cpuMs, appAgain, again(figures.app, &Opening::cpuMs),
+                    referenceFirst.frameMs, referenceAgain,
+                    referenceFirst.frameMs > 0 ? first.frameMs / referenceFirst.frameMs : 0,
+                    referenceAgain > 0 ? appAgain / referenceAgain : 0);
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const Options options = parse(argc, argv);
+    QCoreApplication application(argc, argv);
+
+    AppDesktop desktop;
+    if (!desktop.start("window-open", QUILLMARK_TEST_APPS_DIR))
+        return 1;
+    TestDisplay &display = desktop.display;
+    FirstFrameWatch watch;
+    if (!watch.ok()) {
+        std::fputs("window-open: the X server has no Damage extension\n", stderr);
+        return 1;
+    }
+
+    QTemporaryDir home;
+    desktop.setHome(home.path());
+    {
+        const double now = focuskit::systemNow();
+        focuskit::benchmarks::dense::historyDays = options.historyDays;
+        focuskit::AppDatabase database(focuskit::DatabaseLocation::production(), [now] { return now; });
+        focuskit::benchmarks::dense::fill(database, now);
+    }
+    {
+        QSettings settings(home.filePath(QStringLiteral("config/Quillmark/Quillmark.ini")), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("didOnboardFocus"), true);
+        settings.setValue(QStringLiteral("trackingEnabled"), true);
+    }
+    QDir().mkpath(home.filePath(QStringLiteral("data/applications")));
+    QFile::copy(QStringLiteral(QUILLMARK_DESKTOP_ENTRY),
+                home.filePath(QStringLiteral("data/applications/quillmark.desktop")));
+
+    const QString program = QFileInfo(options.app).dir().filePath(desktopEntryCommand(QUILLMARK_DESKTOP_ENTRY));
+    QStringList sizes;
+    for (const Step &step : steps)
+        sizes.append(QStringLiteral("%1x%2").arg(step.size.width()).arg(step.size.height()));
+    ChildProcess reference;
+    ChildProcess app;
+    if (!reference.start(QStringLiteral(QUILLMARK_WINDOW_OPEN_REFERENCE), sizes,
+                         QProcessEnvironment::systemEnvironment(), ChildProcess::Output::forward)
+        || !app.start(program, {}, QProcessEnvironment::systemEnvironment(), ChildProcess::Output::forward)
+        || !waitForIsland(display, 30000)) {
+        std::fprintf(stderr, "window-open: the application did not show its island: %s\n", qPrintable(app.errorString()));
+        return 1;
+    }
+    pass(3000); // the start settles
+    std::printf("%s; history %d days; %d rounds; load average %s\n", qPrintable(program), options.historyDays,
+                options.rounds, loadAverage().constData());
+
+    WindowTour tour(display, program, app.pid());
+    std::map<std::string, Figures> byStep;
+    int missed = 0;
+    for (int round = 0; round < options.rounds; ++round) {
+        for (const Step &step : steps) {
+            const QString from = QString::fromUtf8(step.from);
+            const QString opens = step.opens ? QString::fromUtf8(step.opens) : QString();
+            // The reference first: its opener has the keyboard, and Space opens a plain window.
+            const std::optional<std::uint32_t> opener = windowByTitle(display, QStringLiteral("Reference opener"));
+            if (!opener || !display.activate(windowIdText(*opener))) {
+                std::fputs("window-open: the reference did not come up\n", stderr);
+                return 1;
+            }
+            const Opening plain = pressAndWait(display, watch, reference.pid(), QStringLiteral("Reference window"), 0, {});
+            if (plain.window)
+                closeWindow(display, plain.window);
+
+            if (from == island && !tour.openIsland()) {
+                std::fprintf(stderr, "window-open: the island did not open\n");
+                ++missed;
+                continue;
+            }
+            if (step.unfold)
+                tour.press(from, QString::fromUtf8(step.unfold));
+            const std::optional<std::uint32_t> host = opens.isEmpty() ? windowByTitle(display, from) : std::nullopt;
+            if (!tour.focus(from, QString::fromUtf8(step.control)) || (opens.isEmpty() && !host)) {
+                std::fprintf(stderr, "window-open: %s: \"%s\" was not found\n", step.name, step.control);
+                ++missed;
+                continue;
+            }
+            const Opening opened = pressAndWait(display, watch, app.pid(), opens, host.value_or(0), step.size);
+            if (!opened.window) {
+                std::fprintf(stderr, "window-open: %s: no frame came\n", step.name);
+                ++missed;
+                continue;
+            }
+            std::printf("round %d, %s: %.0f ms to the first frame, main thread %.0f ms; reference %.0f ms, main "
+                        "thread %.0f ms\n",
+                        round + 1, step.name, opened.frameMs, opened.cpuMs, plain.frameMs, plain.cpuMs);
+            byStep[step.name].app.push_back(opened);
+            byStep[step.name].reference.push_back(plain);
+            if (opens.isEmpty())
+                display.xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+            else if (opens != QLatin1String(compact))
+                closeWindow(display, opened.window);
+            pass(500);
+        }
+        tour.closeWindows();
+        pass(1000);
+    }
+    printSummary(byStep);
+    std::printf("load average %s\n", loadAverage().constData());
+    app.stop();
+    return missed == 0 ? 0 : 1;
+}
