@@ -37,7 +37,7 @@ AbstractButton {
         cursorShape: Qt.PointingHandCursor
     }
     FocusRing {
-        anchors.margins: -3
+        anchors.margins: -Theme.focusRingOutset
         radius: 4
     }
 }
