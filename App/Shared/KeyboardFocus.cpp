@@ -28,7 +28,7 @@ bool KeyboardFocus::focusFirstIn(QQuickItem *within, Qt::FocusReason reason)
     return true;
 }
 
-bool KeyboardFocus::recover(QQuickItem *leaving, const QVariantList &placeValues)
+bool KeyboardFocus::recover(QQuickItem *leaving, const QVariantList &placeValues, Qt::FocusReason reason)
 {
     QList<QQuickItem *> places;
     for (const QVariant &value : placeValues) {
@@ -48,7 +48,7 @@ bool KeyboardFocus::recover(QQuickItem *leaving, const QVariantList &placeValues
     if (!lost)
         return false;
     for (QQuickItem *place : std::as_const(places)) {
-        if (focusFirstIn(place))
+        if (focusFirstIn(place, reason))
             return true;
     }
     return false;

@@ -28,9 +28,11 @@ public:
 
     /** After `leaving` went away or was hidden: when the keyboard was in it, or is nowhere a user
         can see (no item, a hidden one, one Tab never stops at), puts it on the first Tab stop of
-        the first of `places` (items; anything else is passed over) that has one. Returns whether it
-        moved. */
-    Q_INVOKABLE static bool recover(QQuickItem *leaving, const QVariantList &places);
+        the first of `places` (items; anything else is passed over) that has one, for `reason`
+        (a Tab reason shows the ring, as it should where the lost place showed one). Returns
+        whether it moved. */
+    Q_INVOKABLE static bool recover(QQuickItem *leaving, const QVariantList &places,
+                                    Qt::FocusReason reason = Qt::TabFocusReason);
 };
 
 } // namespace quillmark
