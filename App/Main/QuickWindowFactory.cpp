@@ -266,12 +266,16 @@ std::unique_ptr<QuickWindowHandle> QuickWindowFactory::open(const Look &look, co
     page->setParent(window->contentItem());
     page->setParentItem(window->contentItem());
     page->setSize(look.size);
-    // the keyboard starts on the page's first control, unless the page chose one itself (before
-    // the window is active, a page that is a focus scope holds its choice as its scoped item)
+    // The keyboard starts on the page's first control, unless the page chose a control itself,
+    // or, being a focus scope, a place of its own (the planner, where Return starts the session).
+    // Before the window is active, a choice is held as the scoped items of the scopes down to it.
+    const auto takesTab = [](const QQuickItem *item) { return item && item->activeFocusOnTab(); };
     const QQuickItem *chosen = window->activeFocusItem();
-    if ((!chosen || !chosen->activeFocusOnTab()) && page->isFocusScope())
-        chosen = page->scopedFocusItem();
-    if (!chosen || !chosen->activeFocusOnTab())
+    if (!takesTab(chosen))
+        chosen = KeyboardFocus::chosenIn(window->contentItem());
+    if (!takesTab(chosen) && page->isFocusScope())
+        chosen = KeyboardFocus::chosenIn(page);
+    if (!takesTab(chosen) && !(chosen && page->isAncestorOf(chosen) && page->isFocusScope()))
         KeyboardFocus::focusFirstIn(page, Qt::ActiveWindowFocusReason);
 
     window->setTitle(QCoreApplication::translate("QuickWindowFactory", look.title));

@@ -19,6 +19,14 @@ QQuickItem *KeyboardFocus::firstTabStop(QQuickItem *within)
     return next && within->isAncestorOf(next) ? next : nullptr;
 }
 
+QQuickItem *KeyboardFocus::chosenIn(QQuickItem *scope)
+{
+    QQuickItem *chosen = nullptr;
+    for (QQuickItem *item = scope; item && item->isFocusScope() && item->scopedFocusItem();)
+        item = chosen = item->scopedFocusItem();
+    return chosen;
+}
+
 bool KeyboardFocus::focusFirstIn(QQuickItem *within, Qt::FocusReason reason)
 {
     QQuickItem *first = firstTabStop(within);

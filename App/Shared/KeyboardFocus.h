@@ -21,6 +21,10 @@ public:
     /** The first item inside `within` that Tab stops at, in Tab order; null when it holds none. */
     [[nodiscard]] static QQuickItem *firstTabStop(QQuickItem *within);
 
+    /** The item that gets the keyboard when `scope` does: its scoped focus item, down through
+        the scopes in between; null when none of them chose one. */
+    [[nodiscard]] static QQuickItem *chosenIn(QQuickItem *scope);
+
     /** Puts the keyboard on firstTabStop(within); false, and nothing changed, when there is none.
         A Tab reason shows the focus ring at once; a window that opens passes another, so the ring
         waits for the first key. */

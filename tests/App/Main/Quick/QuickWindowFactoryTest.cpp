@@ -255,3 +255,20 @@ TEST_F(QuickWindowFactoryTest, TheConsentPromptIsDarkAndReturnAllowsUnlessDenyHa
         EXPECT_EQ(denied, tabToDeny ? 1 : 0);
     }
 }
+
+TEST_F(QuickWindowFactoryTest, TheReportOpensWithTheKeyboardOnDone)
+{
+    int closes = 0;
+    focuskit::Session session;
+    session.id = QStringLiteral("S-1");
+    auto handle = factory.openSessionReport(session, std::nullopt, {}, true, [&] { ++closes; }, WindowFocus::take);
+    ASSERT_TRUE(handle);
+    QQuickWindow &window = static_cast<QuickWindowHandle &>(*handle).window();
+    testsupport::renderWindow(window);
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(window.activeFocusItem());
+    EXPECT_EQ(window.activeFocusItem()->objectName(), QStringLiteral("doneButton"));
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(closes, 1);
+}
