@@ -233,10 +233,14 @@ Item {
                             Layout.fillWidth: true
                             Layout.fillHeight: true
                         }
-                        IslandUtilityBar {
-                            viewModel: root.viewModel
+                        UtilityBar {
                             reduceMotion: root.motion.reduce
+                            contactHelp: root.viewModel.contactAvailable ? root.viewModel.contactHelp : ""
                             Layout.fillWidth: true
+                            onOpenDashboard: root.viewModel.openDashboard()
+                            onContact: root.viewModel.contact()
+                            onOpenSettings: root.viewModel.openSettings()
+                            onQuit: root.viewModel.quit()
                         }
                     }
                 }

@@ -162,11 +162,17 @@ std::unique_ptr<WindowHandle> QuickWindowFactory::openPlanner(FocusModel &model,
     QVariantMap properties{{QStringLiteral("context"), QVariant::fromValue(context)}};
     if (m_motion)
         properties.insert(QStringLiteral("motion"), QVariant::fromValue(m_motion));
-    auto window = open(plannerLook, plannerPage, properties, nullptr);
-    if (window)
-        context->setParent(window.get());
-    else
+    auto *viewActions = new ViewActions;
+    viewActions->add(QStringLiteral("onOpenDashboard"), std::move(actions.onOpenDashboard))
+        .add(QStringLiteral("onOpenSettings"), std::move(actions.onOpenSettings))
+        .add(QStringLiteral("onQuit"), std::move(actions.onQuit));
+    auto window = open(plannerLook, plannerPage, properties, viewActions);
+    if (!window) {
         delete context;
+        return nullptr;
+    }
+    context->setParent(window.get());
+    viewActions->add(QStringLiteral("onClose"), [handle = window.get()] { handle->close(); });
     return window;
 }
 
