@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import Quillmark
 
 // A row of radio buttons that is one Tab stop, as a radio group is in desktop dialogs: Tab reaches
 // the checked button (the first while none is checked), and the arrow keys move to the next or
