@@ -23,10 +23,13 @@ ColumnLayout {
         onTextEdited: root.model.name = text
         focus: true
     }
-    // Tab reaches every swatch and symbol; Space chooses it (Return saves the goal).
-    // Each is a radio button named by what it shows, so a screen reader hears
-    // "Green, radio button, checked"; the look is drawn here, not the style's.
-    Row {
+    // The colours and the symbols are a radio group each: Tab reaches the chosen one, the arrows
+    // choose another (Return saves the goal). Each is a radio button named by what it shows, so a
+    // screen reader hears "Green, radio button, checked"; the look is drawn here, not the style's.
+    RadioGroupRow {
+        id: colours
+
+        objectName: "colours"
         spacing: 6
         Repeater {
             model: root.model.colors
@@ -40,6 +43,7 @@ ColumnLayout {
                 padding: 0
                 text: root.model.colorName(modelData)
                 checked: selected
+                focusPolicy: colours.tabPolicy(swatch)
                 indicator: null
                 contentItem: Item {}
                 background: null
@@ -64,7 +68,10 @@ ColumnLayout {
             }
         }
     }
-    Row {
+    RadioGroupRow {
+        id: symbols
+
+        objectName: "symbols"
         spacing: 6
         Repeater {
             model: root.model.symbols
@@ -79,6 +86,7 @@ ColumnLayout {
                 padding: 0
                 text: root.model.symbolName(modelData)
                 checked: selected
+                focusPolicy: symbols.tabPolicy(cell)
                 indicator: null
                 onClicked: root.model.chooseSymbol(cell.modelData)
                 background: Rectangle {

@@ -272,11 +272,15 @@ Item {
                             Layout.fillHeight: true
                             Layout.minimumHeight: implicitHeight
                         }
-                        IslandUtilityBar {
-                            viewModel: root.viewModel
+                        UtilityBar {
                             reduceMotion: root.motion.reduce
+                            contactHelp: root.viewModel.contactAvailable ? root.viewModel.contactHelp : ""
                             Layout.fillWidth: true
                             Layout.minimumHeight: implicitHeight
+                            onOpenDashboard: root.viewModel.openDashboard()
+                            onContact: root.viewModel.contact()
+                            onOpenSettings: root.viewModel.openSettings()
+                            onQuit: root.viewModel.quit()
                         }
                     }
                 }

@@ -163,11 +163,17 @@ std::unique_ptr<WindowHandle> QuickWindowFactory::openPlanner(FocusModel &model,
     QVariantMap properties{{QStringLiteral("context"), QVariant::fromValue(context)}};
     if (m_motion)
         properties.insert(QStringLiteral("motion"), QVariant::fromValue(m_motion));
-    auto window = open(plannerLook, plannerPage, properties, nullptr);
-    if (window)
-        context->setParent(window.get());
-    else
+    auto *viewActions = new ViewActions;
+    viewActions->add(QStringLiteral("onOpenDashboard"), std::move(actions.onOpenDashboard))
+        .add(QStringLiteral("onOpenSettings"), std::move(actions.onOpenSettings))
+        .add(QStringLiteral("onQuit"), std::move(actions.onQuit));
+    auto window = open(plannerLook, plannerPage, properties, viewActions);
+    if (!window) {
         delete context;
+        return nullptr;
+    }
+    context->setParent(window.get());
+    viewActions->add(QStringLiteral("onClose"), [handle = window.get()] { handle->close(); });
     return window;
 }
 
@@ -272,12 +278,16 @@ std::unique_ptr<QuickWindowHandle> QuickWindowFactory::open(const Look &look, co
     const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), look.size);
     const QSize size = WindowFit::fittedSize(look.size, available);
     page->setSize(size);
-    // the keyboard starts on the page's first control, unless the page chose one itself (before
-    // the window is active, a page that is a focus scope holds its choice as its scoped item)
+    // The keyboard starts on the page's first control, unless the page chose a control itself,
+    // or, being a focus scope, a place of its own (the planner, where Return starts the session).
+    // Before the window is active, a choice is held as the scoped items of the scopes down to it.
+    const auto takesTab = [](const QQuickItem *item) { return item && item->activeFocusOnTab(); };
     const QQuickItem *chosen = window->activeFocusItem();
-    if ((!chosen || !chosen->activeFocusOnTab()) && page->isFocusScope())
-        chosen = page->scopedFocusItem();
-    if (!chosen || !chosen->activeFocusOnTab())
+    if (!takesTab(chosen))
+        chosen = KeyboardFocus::chosenIn(window->contentItem());
+    if (!takesTab(chosen) && page->isFocusScope())
+        chosen = KeyboardFocus::chosenIn(page);
+    if (!takesTab(chosen) && !(chosen && page->isAncestorOf(chosen) && page->isFocusScope()))
         KeyboardFocus::focusFirstIn(page, Qt::ActiveWindowFocusReason);
 
     window->setTitle(QCoreApplication::translate("QuickWindowFactory", look.title));

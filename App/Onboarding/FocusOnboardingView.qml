@@ -86,6 +86,9 @@ Item {
                 target: root.flow
                 function onStepChanged() {
                     const leaving = steps.currentItem;
+                    // the ring follows where the keyboard goes only if it showed where it was
+                    const focus = root.Window.activeFocusItem;
+                    const reason = focus && focus.visualFocus === true ? Qt.TabFocusReason : Qt.OtherFocusReason;
                     steps.replace(null, root.stepComponent(root.flow.step), {},
                                   root.reduceMotion ? StackView.Immediate : StackView.ReplaceTransition);
                     if (!root.reduceMotion)
@@ -93,7 +96,7 @@ Item {
                     // a control of the old step, or "Back" on the first, kept the keyboard; once the
                     // footer has followed the step
                     const entering = steps.currentItem;
-                    Qt.callLater(() => KeyboardFocus.recover(leaving, [entering, footer]));
+                    Qt.callLater(() => KeyboardFocus.recover(leaving, [entering, footer], reason));
                 }
             }
         }

@@ -54,7 +54,7 @@ Rectangle {
             background: null
             onClicked: root.flow.goBack()
             FocusRing {
-                anchors.margins: -3
+                anchors.margins: -Theme.focusRingOutset
                 radius: 4
             }
         }

@@ -32,7 +32,12 @@ ColumnLayout {
                 text: qsTr("Choose apps & sites")
                 color: Theme.green
                 font: Theme.semibold(Theme.caption)
-                onClicked: root.flow.openPicker()
+                // the picker gives the keyboard back to what had it: this link, even after a click
+                onClicked: {
+                    if (!activeFocus)
+                        forceActiveFocus(Qt.MouseFocusReason);
+                    root.flow.openPicker();
+                }
             }
         }
         PlainLabel {

@@ -42,6 +42,7 @@ FocusScope {
         pickerOpener = null;
     }
 
+
     ColumnLayout {
         id: content
 
@@ -206,7 +207,21 @@ FocusScope {
             }
         }
     }
+    // Buttons take no keyboard on a click: a click anywhere in the planner brings the keyboard
+    // into it, so Return then starts the session instead of pressing a control outside it. Over
+    // everything, it lets each press through to what is under it.
+    MouseArea {
+        anchors.fill: parent
+        z: 1
+        onPressed: mouse => {
+            if (!root.activeFocus)
+                (root.pickerShown ? pickerSlot : content).forceActiveFocus(Qt.MouseFocusReason);
+            mouse.accepted = false;
+        }
+    }
     Loader {
+        id: pickerSlot
+
         anchors.fill: parent
         active: root.pickerShown
         focus: root.pickerShown

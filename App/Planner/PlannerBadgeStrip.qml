@@ -37,7 +37,9 @@ ListView {
     spacing: 4
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    footer: Item { width: 8 }
+    // room after the last badge, for its focus ring; a margin, as this file's components are
+    // bound and Qt 6.4 cannot make a bound footer (it logged "Component is not ready" and made none)
+    rightMargin: 8
     model: rules
 
     delegate: PlannerSelectionBadge {

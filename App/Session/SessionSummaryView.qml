@@ -172,10 +172,10 @@ Rectangle {
         }
         AccentButton {
             objectName: "doneButton"
+            // the keyboard starts here, so Return presses Done from the start
+            focus: true
             text: qsTr("Done")
-            font: Theme.body
-            leftPadding: 18
-            rightPadding: 18
+            large: true
             onClicked: root.model.done()
         }
     }

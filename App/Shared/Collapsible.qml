@@ -45,7 +45,7 @@ AbstractButton {
         }
     }
     FocusRing {
-        anchors.margins: -2
+        anchors.margins: -Theme.focusRingOutset
         radius: 4
     }
 }

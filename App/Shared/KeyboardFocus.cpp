@@ -19,6 +19,14 @@ QQuickItem *KeyboardFocus::firstTabStop(QQuickItem *within)
     return next && within->isAncestorOf(next) ? next : nullptr;
 }
 
+QQuickItem *KeyboardFocus::chosenIn(QQuickItem *scope)
+{
+    QQuickItem *chosen = nullptr;
+    for (QQuickItem *item = scope; item && item->isFocusScope() && item->scopedFocusItem();)
+        item = chosen = item->scopedFocusItem();
+    return chosen;
+}
+
 bool KeyboardFocus::focusFirstIn(QQuickItem *within, Qt::FocusReason reason)
 {
     QQuickItem *first = firstTabStop(within);
@@ -28,7 +36,7 @@ bool KeyboardFocus::focusFirstIn(QQuickItem *within, Qt::FocusReason reason)
     return true;
 }
 
-bool KeyboardFocus::recover(QQuickItem *leaving, const QVariantList &placeValues)
+bool KeyboardFocus::recover(QQuickItem *leaving, const QVariantList &placeValues, Qt::FocusReason reason)
 {
     QList<QQuickItem *> places;
     for (const QVariant &value : placeValues) {
@@ -48,7 +56,7 @@ bool KeyboardFocus::recover(QQuickItem *leaving, const QVariantList &placeValues
     if (!lost)
         return false;
     for (QQuickItem *place : std::as_const(places)) {
-        if (focusFirstIn(place))
+        if (focusFirstIn(place, reason))
             return true;
     }
     return false;

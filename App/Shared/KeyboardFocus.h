@@ -21,6 +21,10 @@ public:
     /** The first item inside `within` that Tab stops at, in Tab order; null when it holds none. */
     [[nodiscard]] static QQuickItem *firstTabStop(QQuickItem *within);
 
+    /** The item that gets the keyboard when `scope` does: its scoped focus item, down through
+        the scopes in between; null when none of them chose one. */
+    [[nodiscard]] static QQuickItem *chosenIn(QQuickItem *scope);
+
     /** Puts the keyboard on firstTabStop(within); false, and nothing changed, when there is none.
         A Tab reason shows the focus ring at once; a window that opens passes another, so the ring
         waits for the first key. */
@@ -28,9 +32,11 @@ public:
 
     /** After `leaving` went away or was hidden: when the keyboard was in it, or is nowhere a user
         can see (no item, a hidden one, one Tab never stops at), puts it on the first Tab stop of
-        the first of `places` (items; anything else is passed over) that has one. Returns whether it
-        moved. */
-    Q_INVOKABLE static bool recover(QQuickItem *leaving, const QVariantList &places);
+        the first of `places` (items; anything else is passed over) that has one, for `reason`
+        (a Tab reason shows the ring, as it should where the lost place showed one). Returns
+        whether it moved. */
+    Q_INVOKABLE static bool recover(QQuickItem *leaving, const QVariantList &places,
+                                    Qt::FocusReason reason = Qt::TabFocusReason);
 };
 
 } // namespace quillmark

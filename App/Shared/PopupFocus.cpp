@@ -5,6 +5,8 @@
 #include <QList>
 #include <QQuickWindow>
 
+#include <algorithm>
+
 namespace quillmark {
 
 namespace {
@@ -39,6 +41,7 @@ void PopupFocus::setPopup(QObject *popup)
         // Popup is not public C++ API: reach its signals by name
         connect(m_popup, SIGNAL(aboutToShow()), this, SLOT(aboutToShow()));
         connect(m_popup, SIGNAL(opened()), this, SLOT(opened()));
+        connect(m_popup, SIGNAL(aboutToHide()), this, SLOT(aboutToHide()));
         connect(m_popup, SIGNAL(closed()), this, SLOT(closed()));
     }
     Q_EMIT popupChanged();
@@ -58,6 +61,14 @@ QQuickWindow *PopupFocus::window() const
     return parent ? parent->window() : nullptr;
 }
 
+bool PopupFocus::inOtherPopup(const QQuickItem *focus) const
+{
+    return std::any_of(everyPopupFocus().cbegin(), everyPopupFocus().cend(), [&](const PopupFocus *other) {
+        const QQuickItem *item = other == this ? nullptr : other->popupItem();
+        return item && item->isVisible() && item->isAncestorOf(focus);
+    });
+}
+
 QQuickItem *PopupFocus::popupItem() const
 {
     auto *content = m_popup ? m_popup->property("contentItem").value<QQuickItem *>() : nullptr;
@@ -68,13 +79,17 @@ void PopupFocus::aboutToShow()
 {
     QQuickWindow *shownIn = window();
     m_opener = shownIn ? shownIn->activeFocusItem() : nullptr;
+    // the opener gets its ring back if it showed one
+    m_openerReason = m_opener && m_opener->property("visualFocus").toBool() ? Qt::TabFocusReason : Qt::PopupFocusReason;
     for (PopupFocus *other : std::as_const(everyPopupFocus())) {
         if (other == this || !other->m_popup || other->window() != shownIn || !other->m_popup->property("visible").toBool())
             continue;
         // opened from inside the other popup: the keyboard goes back to where that one was opened
         const QQuickItem *otherItem = other->popupItem();
-        if (m_opener && otherItem && otherItem->isAncestorOf(m_opener))
+        if (m_opener && otherItem && otherItem->isAncestorOf(m_opener)) {
             m_opener = other->m_opener;
+            m_openerReason = other->m_openerReason;
+        }
         QMetaObject::invokeMethod(other->m_popup, "close");
     }
 }
@@ -85,6 +100,14 @@ void PopupFocus::opened()
         KeyboardFocus::focusFirstIn(popupItem());
 }
 
+void PopupFocus::aboutToHide()
+{
+    const QQuickWindow *shownIn = window();
+    const QQuickItem *focus = shownIn ? shownIn->activeFocusItem() : nullptr;
+    const QQuickItem *item = popupItem();
+    m_keyboardInside = !focus || (item && (item == focus || item->isAncestorOf(focus)));
+}
+
 void PopupFocus::closed()
 {
     QQuickWindow *shownIn = window();
@@ -92,10 +115,11 @@ void PopupFocus::closed()
         return;
     QQuickItem *focus = shownIn->activeFocusItem();
     const QQuickItem *item = popupItem();
-    // Qt leaves the focus on the window's content, a place no one can see or Tab from
+    // Closed from inside, by Escape or one of its controls, Qt hands the keyboard to the window's
+    // content, a place no one can see or Tab from, or to a control of another scope, unringed
     const bool nowhere = !focus || !focus->activeFocusOnTab() || (item && item->isAncestorOf(focus));
-    if (nowhere)
-        m_opener->forceActiveFocus(Qt::PopupFocusReason);
+    if (nowhere || (m_keyboardInside && !inOtherPopup(focus)))
+        m_opener->forceActiveFocus(m_openerReason);
 }
 
 } // namespace quillmark

@@ -35,7 +35,7 @@ AbstractButton {
         cursorShape: Qt.PointingHandCursor
     }
     FocusRing {
-        anchors.margins: -3
+        anchors.margins: -Theme.focusRingOutset
         radius: 4
     }
 }

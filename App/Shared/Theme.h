@@ -48,6 +48,9 @@ class Theme : public QObject
     Q_PROPERTY(QColor focusHalo MEMBER m_focusHalo CONSTANT FINAL)
     Q_PROPERTY(qreal focusRingWidth MEMBER m_focusRingWidth CONSTANT FINAL)
     Q_PROPERTY(qreal focusHaloWidth MEMBER m_focusHaloWidth CONSTANT FINAL)
+    // How far a ring drawn around a control whose text reaches its edge (a link, a disclosure
+    // header) stands out of it: the ring's width and a pixel's gap, so it never touches the text.
+    Q_PROPERTY(qreal focusRingOutset MEMBER m_focusRingOutset CONSTANT FINAL)
 
     Q_PROPERTY(qreal pageMargin MEMBER m_pageMargin CONSTANT FINAL)
     Q_PROPERTY(qreal cardRadius MEMBER m_cardRadius CONSTANT FINAL)
@@ -158,6 +161,7 @@ private:
     const QColor m_focusHalo = Palette::focusHalo;
     const qreal m_focusRingWidth = 2;
     const qreal m_focusHaloWidth = 1;
+    const qreal m_focusRingOutset = 2 * m_focusHaloWidth + m_focusRingWidth + 1;
 
     // Layout, in logical pixels.
     const qreal m_pageMargin = 28;        // a window's content from its edges

@@ -5,6 +5,7 @@
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Rollups/CalendarDay.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <algorithm>
@@ -198,6 +199,17 @@ void FocusCoordinator::openPlannerWindow()
         closing(*self);
         self->openCompactDashboardWindow(day);
     };
+    // the island's utility bar, which collapses the island for each but Quit
+    actions.onOpenDashboard = weakly([closing](FocusCoordinator &self) {
+        closing(self);
+        self.openCompactDashboardWindow();
+    });
+    actions.onOpenSettings = weakly([closing](FocusCoordinator &self) {
+        closing(self);
+        if (self.onOpenSettings)
+            self.onOpenSettings();
+    });
+    actions.onQuit = [] { QCoreApplication::quit(); };
     islandCargo().reload(m_model->session());
     m_plannerWindow = trackWindow(m_windowFactory.openPlanner(*m_model, m_settings, islandCargo(), std::move(actions)));
 }

@@ -45,11 +45,14 @@ public:
         Action onOpenDetailed;
     };
 
-    /** What the planner window's start button and cargo do. */
+    /** What the planner window's start button, cargo and utility bar do. */
     struct PlannerActions {
         Action onStart; // called after the planner started a session
         SessionAction onOpenCargoSession;
         std::function<void(QDate)> onExploreCargoDay;
+        Action onOpenDashboard;
+        Action onOpenSettings;
+        Action onQuit;
     };
 
     virtual ~WindowFactory() = default;
@@ -66,7 +69,8 @@ public:
     /** The goals window ("Goals", 520 × 520), editing nothing at first. */
     virtual std::unique_ptr<WindowHandle> openGoals(FocusModel &model) = 0;
     /** The session planner in a window of its own ("Plan a session"), where the island cannot
-        take the keyboard; the models and settings outlive the window. */
+        take the keyboard, with the island's utility bar; Escape closes it. The models and
+        settings outlive the window. */
     virtual std::unique_ptr<WindowHandle> openPlanner(FocusModel &model, Settings &settings, DailyShipModel &cargo,
                                                       PlannerActions actions) = 0;
 };

@@ -123,6 +123,13 @@ bool isReached(const QQuickItem *item, const QSet<QQuickItem *> &tabStops)
         if (above->inherits("QQuickItemView") && tabStops.contains(above))
             return true;
     }
+    // a radio group is one Tab stop, its other buttons reached by the arrows
+    if (item->inherits("QQuickRadioButton") && item->parentItem()) {
+        const QList<QQuickItem *> group = item->parentItem()->childItems();
+        return std::any_of(group.cbegin(), group.cend(), [&](QQuickItem *sibling) {
+            return sibling->inherits("QQuickRadioButton") && tabStops.contains(sibling);
+        });
+    }
     return false;
 }
 

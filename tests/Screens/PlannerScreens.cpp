@@ -7,6 +7,7 @@
 #include "App/Shell/DailyShipModel.h"
 #include "App/Shell/FocusModel.h"
 #include "App/Shell/Settings.h"
+#include "App/Main/QuickWindowFactory.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/Uuid.h"
@@ -49,10 +50,10 @@ class PlannerParts : public QObject
 {
 public:
     PlannerParts(ScreenContext &screen, WorkPickerSources sources)
-        : m_settings(m_folder.filePath(QStringLiteral("Quillmark.ini")))
-        , focus({database, m_settings, [](const QString &) { return std::nullopt; }, demo::demoCalendar()})
+        : settings(m_folder.filePath(QStringLiteral("Quillmark.ini")))
+        , focus({database, settings, [](const QString &) { return std::nullopt; }, demo::demoCalendar()})
         , cargo(screen.database, demo::demoCalendar())
-        , context({focus, m_settings, &cargo, std::move(sources), {}, {}, {}})
+        , context({focus, settings, &cargo, std::move(sources), {}, {}, {}})
     {
         cargo.reload(screen.database.focusSnapshot(demo::demoNow(), demo::demoCalendar()).session);
     }
@@ -61,9 +62,9 @@ public:
 
 private:
     QTemporaryDir m_folder;
-    Settings m_settings;
 
 public:
+    Settings settings;
     FocusModel focus;
     DailyShipModel cargo;
     PlannerContext context;
@@ -228,6 +229,18 @@ std::unique_ptr<QuickWindowHandle> openPickerWebsitesLong(ScreenContext &context
                                        planner.picker()->setSite(labels.join(QLatin1Char('.')));
                                        planner.picker()->addWebsite();
                                    }});
+}
+
+std::unique_ptr<QuickWindowHandle> openPlannerWindow(ScreenContext &context)
+{
+    auto parts = std::make_unique<PlannerParts>(context, listing(installed));
+    parts->database.replaceDefaultWorkList(workList());
+    std::unique_ptr<WindowHandle> handle =
+        context.windows().openPlanner(parts->focus, parts->settings, parts->cargo, {});
+    auto *window = static_cast<QuickWindowHandle *>(handle.release());
+    if (window)
+        parts.release()->setParent(window);
+    return std::unique_ptr<QuickWindowHandle>(window);
 }
 
 std::unique_ptr<QuickWindowHandle> openPlannerOverStoredList(ScreenContext &context)

@@ -25,6 +25,8 @@ std::unique_ptr<QuickWindowHandle> openPickerWebsitesError(ScreenContext &contex
 std::unique_ptr<QuickWindowHandle> openPickerWebsitesLong(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openPickerWebsitesEmpty(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openPlannerOverStoredList(ScreenContext &context);
+/** The planner in its own window, as desktops whose island cannot take the keyboard open it. */
+std::unique_ptr<QuickWindowHandle> openPlannerWindow(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openPickerAppsOverStoredList(ScreenContext &context);
 
 } // namespace quillmark::screens

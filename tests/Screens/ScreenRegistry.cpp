@@ -162,6 +162,7 @@ const std::vector<Screen> &registeredScreens()
         {"picker-websites-long", openPickerWebsitesLong},
         {"picker-websites-empty", openPickerWebsitesEmpty, "No websites yet"},
         {"planner-stored-list", openPlannerOverStoredList},
+        {"planner-window", openPlannerWindow},
         {"picker-apps-stored-list", openPickerAppsOverStoredList},
         {"cargo-today", openCargoToday},
         {"cargo-empty-day", openCargoEmptyDay},

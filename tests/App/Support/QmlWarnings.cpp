@@ -19,8 +19,9 @@ bool isQmlWarning(QtMsgType type, const QMessageLogContext &context, const QStri
     if (category == QLatin1String("qml") || category == QLatin1String("js")
         || category.startsWith(QLatin1String("qt.qml")))
         return true;
-    // Item warnings come in the default category, located in a QML file or named "QML <Type>".
-    static const QRegularExpression located(QStringLiteral(R"(\.qml:\d+|^<Unknown File>:|^QML )"));
+    // Item warnings come in the default category, located in a QML file or named "QML <Type>";
+    // the engine's own name its class ("QQmlComponent: Component is not ready").
+    static const QRegularExpression located(QStringLiteral(R"(\.qml:\d+|^<Unknown File>:|^QML |^QQml\w*: )"));
     return located.match(message).hasMatch();
 }
 

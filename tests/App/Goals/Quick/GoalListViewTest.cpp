@@ -126,27 +126,40 @@ TEST_F(GoalListViewTest, ClosingTheEditorWindowDropsTheDraft)
     EXPECT_TRUE(focus.goals().empty());
 }
 
-TEST_F(GoalListViewTest, TabReachesEverySwatchAndSymbolAndSpaceChoosesIt)
+TEST_F(GoalListViewTest, ColoursAndSymbolsAreOneTabStopEachMovedByTheArrows)
 {
     const auto goals = open();
     QQuickWindow *editor = newGoalEditor(*goals);
     ASSERT_TRUE(editor);
     GoalEditorModel &draft = *window.editor();
     const QStringList colors = draft.colors();
-    const auto tab = [&](int times) {
-        for (int i = 0; i < times; ++i)
-            QTest::keyClick(editor, Qt::Key_Tab);
+    const QStringList symbols = draft.symbols();
+    const auto press = [&](Qt::Key key) {
+        QTest::keyClick(editor, key);
         return editor->activeFocusItem() ? editor->activeFocusItem()->objectName() : QString();
     };
 
-    // from the name field: the second swatch, then the first symbol after the last swatch
+    // Tab reaches the chosen colour, the arrows choose the next and previous around the row
     editor->findChild<QQuickItem *>(QStringLiteral("nameField"))->forceActiveFocus();
-    EXPECT_EQ(tab(2), "swatch-" + colors[1]);
-    QTest::keyClick(editor, Qt::Key_Space);
-    EXPECT_EQ(draft.colorHex(), colors[1]);
-    EXPECT_EQ(tab(int(colors.size()) - 1), "symbol-" + draft.symbols()[0]);
-    QTest::keyClick(editor, Qt::Key_Space);
-    EXPECT_EQ(draft.symbol(), draft.symbols()[0]);
+    const int chosen = int(colors.indexOf(draft.colorHex()));
+    ASSERT_GE(chosen, 0);
+    EXPECT_EQ(press(Qt::Key_Tab), "swatch-" + colors[chosen]);
+    const QString next = colors[(chosen + 1) % colors.size()];
+    EXPECT_EQ(press(Qt::Key_Right), "swatch-" + next);
+    EXPECT_EQ(draft.colorHex(), next);
+    EXPECT_EQ(press(Qt::Key_Left), "swatch-" + colors[chosen]);
+    EXPECT_EQ(press(Qt::Key_Up), "swatch-" + colors[(chosen + colors.size() - 1) % colors.size()]);
+    EXPECT_EQ(press(Qt::Key_Down), "swatch-" + colors[chosen]);
+    EXPECT_EQ(draft.colorHex(), colors[chosen]);
+
+    // one Tab on: the symbols, none chosen, are reached at the first; one more leaves them
+    EXPECT_EQ(press(Qt::Key_Tab), "symbol-" + symbols[0]);
+    EXPECT_EQ(press(Qt::Key_Left), "symbol-" + symbols.last());
+    EXPECT_EQ(draft.symbol(), symbols.last());
+    EXPECT_FALSE(press(Qt::Key_Tab).startsWith(QStringLiteral("symbol-")));
+    // Shift+Tab comes back to the chosen symbol, one stop after the colours
+    EXPECT_EQ(press(Qt::Key_Backtab), "symbol-" + symbols.last());
+    EXPECT_EQ(press(Qt::Key_Backtab), "swatch-" + colors[chosen]);
 
     // the Time/Count picker is 140 pt wide, whatever its buttons' style would make it
     click(*editor, "targetSwitch");
@@ -253,12 +266,16 @@ TEST_F(GoalListViewTest, TheKeyboardAloneCreatesAGoalWithATargetThenAddsAWebsite
     EXPECT_EQ(focusName(editor), "nameField");
     type(editor, "Read");
 
-    const QString colour = draft.colors()[2];
-    ASSERT_TRUE(tabTo(editor, "swatch-" + colour));
-    QTest::keyClick(editor, Qt::Key_Space);
+    // the colours and the symbols are radio groups: Tab to the group, the arrows choose
+    ASSERT_TRUE(tabTo(editor, "swatch-" + draft.colorHex()));
+    const QString colour = draft.colors()[(draft.colors().indexOf(draft.colorHex()) + 2) % draft.colors().size()];
+    QTest::keyClick(editor, Qt::Key_Right);
+    QTest::keyClick(editor, Qt::Key_Right);
+    EXPECT_EQ(draft.colorHex(), colour);
     const QString symbol = draft.symbols()[5];
-    ASSERT_TRUE(tabTo(editor, "symbol-" + symbol));
-    QTest::keyClick(editor, Qt::Key_Space);
+    ASSERT_TRUE(tabTo(editor, "symbol-" + draft.symbols()[0]));
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(editor, Qt::Key_Right);
     EXPECT_EQ(draft.symbol(), symbol);
     QTest::keyClick(editor, Qt::Key_Space); // the chosen symbol again clears it
     EXPECT_EQ(draft.symbol(), QString());

@@ -45,6 +45,33 @@ protected:
         removeIsland();
         IslandDesktop::TearDown();
     }
+
+    /** The visible item of the island whose text is `text`; null when none. The item tree is
+        walked: repeated items have no QObject parent. */
+    QQuickItem *shown(const QString &text) const { return shownIn(m_host->view()->rootObject(), text); }
+    static QQuickItem *shownIn(QQuickItem *under, const QString &text)
+    {
+        for (QQuickItem *item : under->childItems()) {
+            if (!item->isVisible())
+                continue;
+            if (item->property("text").toString() == text)
+                return item;
+            if (QQuickItem *found = shownIn(item, text))
+                return found;
+        }
+        return nullptr;
+    }
+
+    void storeWorkList()
+    {
+        const auto target = [](const QString &id, focuskit::TargetKind kind, std::optional<QString> bundleId,
+                               std::optional<QString> host) {
+            return focuskit::WorkTarget{id, QString(), kind, std::move(bundleId), std::move(host), std::nullopt, 0};
+        };
+        m_database->replaceDefaultWorkList(
+            {target("T-1", focuskit::TargetKind::app, QStringLiteral("code"), std::nullopt),
+             target("T-2", focuskit::TargetKind::site, std::nullopt, QStringLiteral("github.com"))});
+    }
 };
 
 } // namespace
@@ -134,12 +161,7 @@ TEST_F(QuickIslandHostTest, ThePlannerOverAStoredListOpensCleanlyWithItsRowsApar
 {
     // As onboarding leaves it: a stored default list, shown as "N selected" beside the title. The
     // fixture fails the test on a QML warning, such as a polish loop.
-    const auto target = [](const QString &id, focuskit::TargetKind kind, std::optional<QString> bundleId,
-                           std::optional<QString> host) {
-        return focuskit::WorkTarget{id, QString(), kind, std::move(bundleId), std::move(host), std::nullopt, 0};
-    };
-    m_database->replaceDefaultWorkList({target("T-1", focuskit::TargetKind::app, QStringLiteral("code"), std::nullopt),
-                                        target("T-2", focuskit::TargetKind::site, std::nullopt, QStringLiteral("github.com"))});
+    storeWorkList();
     m_model->setIslandExpanded(true);
     m_host->layout();
     m_host->expand();
@@ -149,13 +171,6 @@ TEST_F(QuickIslandHostTest, ThePlannerOverAStoredListOpensCleanlyWithItsRowsApar
     (void)restingRect(root->findChild<QQuickItem *>(QStringLiteral("island"))); // the island grows to its size
 
     const auto sceneRect = [](QQuickItem *item) { return item->mapRectToScene(item->boundingRect()); };
-    const auto shown = [&](const QString &text) {
-        for (QQuickItem *item : root->findChildren<QQuickItem *>()) {
-            if (item->isVisible() && item->property("text").toString() == text)
-                return item;
-        }
-        return static_cast<QQuickItem *>(nullptr);
-    };
     QQuickItem *title = shown(QStringLiteral("Allowed apps & sites"));
     QQuickItem *detail = shown(QStringLiteral("2 selected"));
     ASSERT_TRUE(title && detail);
@@ -171,6 +186,28 @@ TEST_F(QuickIslandHostTest, ThePlannerOverAStoredListOpensCleanlyWithItsRowsApar
     ASSERT_TRUE(heading);
     EXPECT_GE(sceneRect(field).top(), sceneRect(chip).bottom());
     EXPECT_GE(sceneRect(field).top(), sceneRect(heading).bottom());
+}
+
+TEST_F(QuickIslandHostTest, AClickInThePlannerBringsTheKeyboardSoReturnStarts)
+{
+    // Opened from the keyboard, the island has it on Pip's button; a click on a duration takes no
+    // keyboard of its own, and Return pressed Pip's button, closing the island.
+    m_motion.setReduce(true);
+    storeWorkList();
+    m_model->setIslandExpanded(true);
+    m_host->layout();
+    m_host->expand();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_host->view()->isActive(); }, waitMs));
+    m_host->focusFirstControl();
+    QQuickItem *preset = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (preset = shown(QStringLiteral("25m"))) != nullptr; }, waitMs));
+    ASSERT_EQ(m_host->view()->activeFocusItem()->objectName(), QStringLiteral("pipButton"));
+
+    ASSERT_TRUE(click(restingRect(preset).center().toPoint()));
+    ASSERT_TRUE(m_display.xdotool({"key", "Return"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_model->session().has_value(); }, waitMs)) << "no session started";
+    EXPECT_EQ(m_model->session()->plannedSeconds, 25 * 60);
+    EXPECT_EQ(toggles, 0);
 }
 
 TEST_F(QuickIslandHostTest, ObjectsAskedForAsynchronouslyAreMadeAtOnce)

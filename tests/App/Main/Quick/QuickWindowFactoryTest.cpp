@@ -5,6 +5,7 @@
 #include "App/Shared/Palette.h"
 #include "App/Shared/WidgetStyle.h"
 #include "App/Shell/AppModel.h"
+#include "App/Shell/DailyShipModel.h"
 #include "App/Shell/DashboardModel.h"
 #include "App/Shell/FocusModel.h"
 #include "App/Shell/Settings.h"
@@ -14,10 +15,12 @@
 #include "App/Tracking/BrowserConsentStore.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "tests/App/Fakes/FakeBrowserAccessibility.h"
+#include "tests/App/Support/KeyboardWalk.h"
 #include "tests/App/Support/TestQuick.h"
 #include "tests/App/Support/Waits.h"
 #include "tests/Support/QtPrinters.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QSet>
 #include <QSettings>
@@ -254,4 +257,73 @@ TEST_F(QuickWindowFactoryTest, TheConsentPromptIsDarkAndReturnAllowsUnlessDenyHa
         EXPECT_EQ(allowed, tabToDeny ? 0 : 1);
         EXPECT_EQ(denied, tabToDeny ? 1 : 0);
     }
+}
+
+TEST_F(QuickWindowFactoryTest, TheReportOpensWithTheKeyboardOnDone)
+{
+    int closes = 0;
+    focuskit::Session session;
+    session.id = QStringLiteral("S-1");
+    auto handle = factory.openSessionReport(session, std::nullopt, {}, true, [&] { ++closes; }, WindowFocus::take);
+    ASSERT_TRUE(handle);
+    QQuickWindow &window = static_cast<QuickWindowHandle &>(*handle).window();
+    testsupport::renderWindow(window);
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(window.activeFocusItem());
+    EXPECT_EQ(window.activeFocusItem()->objectName(), QStringLiteral("doneButton"));
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(QuickWindowFactoryTest, ThePlannerWindowOffersTheIslandsBarAndClosesWithEscape)
+{
+    DailyShipModel cargo(database, focuskit::Calendar{});
+    QStringList triggered;
+    WindowFactory::PlannerActions actions;
+    actions.onOpenDashboard = [&] { triggered.append(QStringLiteral("Insights")); };
+    actions.onOpenSettings = [&] { triggered.append(QStringLiteral("Settings")); };
+    actions.onQuit = [&] { triggered.append(QStringLiteral("Quit")); };
+    auto handle = factory.openPlanner(focus(), settings, cargo, std::move(actions));
+    ASSERT_TRUE(handle);
+    QQuickWindow &window = static_cast<QuickWindowHandle &>(*handle).window();
+    const QImage image = testsupport::renderWindow(window);
+    // the window's background, as every other window, not the island's black
+    EXPECT_EQ(image.pixelColor(2, image.height() / 2), QColor(Palette::background));
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    // The keyboard starts in the planner, on no control (Return there starts the session), so
+    // the first Tab reaches the cargo card at the top; Tab goes on in reading order, the bar last.
+    ASSERT_TRUE(window.activeFocusItem());
+    EXPECT_FALSE(window.activeFocusItem()->activeFocusOnTab()) << window.activeFocusItem()->objectName().toStdString();
+    QAccessible::setActive(true);
+    QStringList names;
+    qreal lastTop = -1;
+    bool inOrder = true;
+    for (QQuickItem *stop : testsupport::tabStops(window)) {
+        names.append(testsupport::accessibleName(*stop));
+        const qreal top = stop->mapToScene(QPointF(0, 0)).y();
+        inOrder = inOrder && top >= lastTop - 1; // a row's stops share their top
+        lastTop = top;
+    }
+    EXPECT_TRUE(inOrder) << names.join(u'|').toStdString();
+    ASSERT_GE(names.size(), 4);
+    EXPECT_EQ(names.mid(names.size() - 3), (QStringList{"Insights", "Settings", "Quit"})) << names.join(u'|').toStdString();
+    for (const QString &name : {QStringLiteral("Insights"), QStringLiteral("Settings"), QStringLiteral("Quit")}) {
+        QQuickItem *button = nullptr;
+        for (QQuickItem *item : window.contentItem()->findChildren<QQuickItem *>()) {
+            if (item->property("text").toString() == name && item->inherits("QQuickAbstractButton"))
+                button = item;
+        }
+        ASSERT_TRUE(button) << name.toStdString();
+        button->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&window, Qt::Key_Space);
+    }
+    EXPECT_EQ(triggered, (QStringList{"Insights", "Settings", "Quit"}));
+
+    QSignalSpy closed(handle.get(), &WindowHandle::closed);
+    window.contentItem()->findChild<QQuickItem *>(QStringLiteral("planner"))->forceActiveFocus();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(closed.count(), 1);
 }

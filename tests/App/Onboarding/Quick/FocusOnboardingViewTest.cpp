@@ -238,6 +238,8 @@ TEST_F(FocusOnboardingViewTest, WalksTheStepsWithTheKeyboardAndTheMouse)
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_FALSE(flow->picking());
     ASSERT_TRUE(QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }));
+    // opened by a click, it gives the keyboard to the link that opened it, not whatever had it
+    EXPECT_EQ(window->activeFocusItem(), item("choose"));
     click("choose");
     ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->property("visible").toBool(); }));
 
@@ -368,6 +370,19 @@ TEST_F(FocusOnboardingViewTest, TheKeyboardStartsOnTheFirstControlAndIsNeverLost
     };
     EXPECT_TRUE(seen()) << "the window opens with the keyboard on a control";
 
+    // a step left while its control had the keyboard without a ring: the next one has it, still
+    // without (the screens' renders drew one on "Back" that the window never shows)
+    const auto ringed = [&] { return window->activeFocusItem()->property("visualFocus").toBool(); };
+    ASSERT_FALSE(ringed());
+    flow->handleContinue();
+    ASSERT_EQ(flow->step(), Step::tracking);
+    EXPECT_TRUE(QTest::qWaitFor(seen));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ringed()) << window->activeFocusItem()->objectName().toStdString();
+    flow->goBack();
+    ASSERT_EQ(flow->step(), Step::welcome);
+    EXPECT_TRUE(QTest::qWaitFor(seen));
+
     item(QStringLiteral("continue"))->forceActiveFocus(Qt::TabFocusReason);
     QTest::keyClick(window, Qt::Key_Space);
     ASSERT_EQ(flow->step(), Step::tracking);
@@ -380,6 +395,7 @@ TEST_F(FocusOnboardingViewTest, TheKeyboardStartsOnTheFirstControlAndIsNeverLost
     EXPECT_TRUE(QTest::qWaitFor(seen));
     ASSERT_TRUE(window->activeFocusItem());
     EXPECT_TRUE(item(QStringLiteral("steps"))->isAncestorOf(window->activeFocusItem()));
+    EXPECT_TRUE(ringed()) << "Tab showed the ring, so the keyboard's new place shows it";
 }
 
 TEST_F(FocusOnboardingViewTest, AFailedSaveSaysSoUnderTheStepAndSetUpLaterStillEnds)

@@ -1,6 +1,8 @@
 // The session report rendered offscreen: header to footer, the receipt built only in view.
 #include "App/Session/SessionReportModel.h"
 
+#include "App/Shared/Palette.h"
+
 #include "tests/App/Support/TestQuick.h"
 
 #include <QAccessible>
@@ -95,6 +97,9 @@ TEST_F(SessionSummaryViewTest, FewSegmentsFitWithTheFooterVisible)
     auto *divider = window->findChild<QQuickItem *>(QStringLiteral("footerDivider"));
     ASSERT_TRUE(divider);
     EXPECT_GE(done->mapToScene(QPointF()).y() - divider->mapToScene(QPointF(0, divider->height())).y(), 12);
+    // Done is the large main button in the flat accent, not the desktop style's small gradient
+    EXPECT_GE(done->height(), 34);
+    EXPECT_EQ(image.pixelColor(done->mapToScene(QPointF(6, done->height() / 2)).toPoint()), QColor(Palette::focused));
 
     // the quality ring's circle is 86 pt across: 43 pt right of its centre lies the arc (67 %
     // from the top, clockwise), 43 pt left the track
@@ -220,6 +225,33 @@ TEST_F(SessionSummaryViewTest, ReturnTogglesTheFocusedActivityLogElseIsDone)
     };
     walk(QAccessible::queryAccessibleInterface(window.get()));
     EXPECT_TRUE(names.contains(QStringLiteral("Focused, 1 minute"))) << names.join(u'|').toStdString();
+}
+
+TEST_F(SessionSummaryViewTest, TheKeyboardStaysOnTheActivityLogAsItOpensAndCloses)
+{
+    SessionReportModel model(session(), std::nullopt, outcomeOf(40), start + 3600);
+    const auto window = open(model);
+    ASSERT_TRUE(window);
+    testsupport::renderWindow(*window);
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QQuickItem *toggle = findItem(window->contentItem(), QStringLiteral("receiptToggle"));
+    ASSERT_TRUE(toggle);
+    toggle->forceActiveFocus(Qt::TabFocusReason);
+    for (const bool expanded : {true, false}) {
+        SCOPED_TRACE(expanded ? "expanding" : "collapsing");
+        QTest::keyClick(window.get(), Qt::Key_Space);
+        ASSERT_EQ(model.receipt()->expanded(), expanded);
+        QCoreApplication::processEvents();
+        QQuickItem *focused = window->activeFocusItem();
+        ASSERT_TRUE(focused);
+        EXPECT_EQ(focused->objectName(), QStringLiteral("receiptToggle"));
+        EXPECT_TRUE(focused->property("visualFocus").toBool());
+    }
+    // and Tab goes on to the next control, Done, rather than starting over
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    ASSERT_TRUE(window->activeFocusItem());
+    EXPECT_EQ(window->activeFocusItem()->objectName(), QStringLiteral("doneButton"));
 }
 
 } // namespace

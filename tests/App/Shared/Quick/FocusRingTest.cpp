@@ -39,3 +39,42 @@ TEST(FocusRingTest, TheRingIsBuiltOnFocusAndFollowsTheControlsRadius)
     window->setProperty("corner", 15); // a pill's radius follows its height
     EXPECT_EQ(built()->property("radius").toDouble(), 15);
 }
+
+TEST(FocusRingTest, AroundALinkOrADisclosureTheRingLeavesTheTextClear)
+{
+    // Both draw their text to their own edge; a ring 4 px wide set 2 or 3 px out covered it.
+    for (const char *control : {"TextLink { text: \"Choose apps & sites\" }",
+                                "Collapsible { text: \"Your goals\"; PlainLabel { text: \"Your goals\" } }"}) {
+        SCOPED_TRACE(control);
+        auto object = testsupport::createQml(QStringLiteral(R"(
+            import QtQuick
+            import Quillmark
+            Window {
+                readonly property real ringWidth: 2 * Theme.focusHaloWidth + Theme.focusRingWidth
+                width: 300; height: 100
+                Item { x: 40; y: 30; width: childrenRect.width; height: childrenRect.height; %1 }
+            })").arg(QLatin1String(control)));
+        auto *window = qobject_cast<QQuickWindow *>(object.get());
+        ASSERT_TRUE(window);
+        testsupport::renderWindow(*window);
+        auto *button = window->contentItem()->childItems().at(0)->childItems().at(0);
+        button->forceActiveFocus(Qt::TabFocusReason);
+        QQuickItem *ring = nullptr;
+        for (QQuickItem *child : button->childItems()) {
+            if (child->inherits("QQuickLoader"))
+                ring = child;
+        }
+        ASSERT_TRUE(ring && ring->property("item").value<QObject *>());
+        const qreal width = window->property("ringWidth").toReal();
+        const QRectF inside = ring->mapRectToScene(ring->boundingRect()).adjusted(width, width, -width, -width);
+        for (QQuickItem *text : button->findChildren<QQuickItem *>()) {
+            if (!text->inherits("QQuickText") || text->property("text").toString().isEmpty())
+                continue;
+            const QRectF drawn = text->mapRectToScene(QRectF(0, 0, text->property("contentWidth").toReal(),
+                                                             text->property("contentHeight").toReal()));
+            EXPECT_TRUE(inside.adjusted(1, 1, -1, -1).contains(drawn))
+                << "ring inside x " << inside.left() << ".." << inside.right() << ", text x " << drawn.left() << ".."
+                << drawn.right();
+        }
+    }
+}

@@ -3,13 +3,19 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmark
 
-// The last row of the expanded island: a hairline, then Insights at the left and Contact (when the
-// build has a site), Settings and Quit at the right.
+// The last row of the expanded island and of the planner's window: a hairline, then Insights at
+// the left and Contact (when the build has a site), Settings and Quit at the right.
 ColumnLayout {
     id: root
 
-    required property IslandViewModel viewModel
     required property bool reduceMotion
+    // Contact's tooltip; empty in a build without the product's site, which has no page to open
+    property string contactHelp: ""
+
+    signal openDashboard
+    signal contact
+    signal openSettings
+    signal quit
 
     spacing: 6
 
@@ -23,36 +29,35 @@ ColumnLayout {
         spacing: 12
         Layout.fillWidth: true
 
-        IslandUtilityAction {
+        UtilityAction {
             title: qsTr("Insights")
             symbol: "chart.bar.xaxis"
             help: qsTr("Open the dashboard")
             reduceMotion: root.reduceMotion
-            onTriggered: root.viewModel.openDashboard()
+            onTriggered: root.openDashboard()
         }
         Item { Layout.fillWidth: true }
-        IslandUtilityAction {
+        UtilityAction {
             title: qsTr("Contact")
             symbol: "envelope"
-            help: root.viewModel.contactHelp
-            // a build without the product's site has no page to open
-            visible: root.viewModel.contactAvailable
+            help: root.contactHelp
+            visible: root.contactHelp !== ""
             reduceMotion: root.reduceMotion
-            onTriggered: root.viewModel.contact()
+            onTriggered: root.contact()
         }
-        IslandUtilityAction {
+        UtilityAction {
             title: qsTr("Settings")
             symbol: "gearshape"
             help: qsTr("Open Quillmark settings")
             reduceMotion: root.reduceMotion
-            onTriggered: root.viewModel.openSettings()
+            onTriggered: root.openSettings()
         }
-        IslandUtilityAction {
+        UtilityAction {
             title: qsTr("Quit")
             symbol: "power"
             help: qsTr("Quit Quillmark")
             reduceMotion: root.reduceMotion
-            onTriggered: root.viewModel.quit()
+            onTriggered: root.quit()
         }
     }
 }
