@@ -168,7 +168,7 @@ TEST_F(GnomeTrackingTest, MutterIdleMonitorEndsAndStartsIdleness)
                 }
                 return false;
             },
-            waitMs);
+            generousWaitMs);
     };
 
     const std::size_t beforeKey = intervals().size();

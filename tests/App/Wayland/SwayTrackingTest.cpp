@@ -172,7 +172,7 @@ TEST_P(SwayIdleTest, IdleStartsAtTheLastKeyAndAKeyEndsIt)
     ASSERT_TRUE(driver.start(QStringLiteral(QUILLMARK_TRACKING_DRIVER),
                              {QStringLiteral("--idle-threshold"), QString::number(thresholdSeconds)},
                              driverEnvironment()));
-    ASSERT_EQ(driver.readLine(waitMs), QStringLiteral("tracking"));
+    ASSERT_EQ(driver.readLine(programStartMs), QStringLiteral("tracking"));
 
     TypingThenAway user(m_recorded, [this] { return m_sway.pressKey(); }, thresholdSeconds);
     ASSERT_NO_FATAL_FAILURE(user.typeInto(

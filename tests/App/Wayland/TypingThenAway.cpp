@@ -1,6 +1,7 @@
 #include "tests/App/Wayland/TypingThenAway.h"
 
 #include "App/Tracking/IdleMonitor.h"
+#include "tests/App/Support/Waits.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -14,7 +15,6 @@ namespace {
 constexpr double toleranceSeconds = 1;
 // How long after the threshold the idle row may come, and a key's end of it: a few seconds.
 constexpr double writeDelaySeconds = 5;
-constexpr int waitMs = 20000;
 
 double wallClock()
 {
@@ -53,7 +53,7 @@ void TypingThenAway::typeInto(const std::vector<App> &apps, double typingSeconds
         ASSERT_TRUE(app.bringToFront()) << app.recorded;
         ASSERT_TRUE(key());
         // A key may come after the driver saw the user idle: the app is in front again then.
-        ASSERT_TRUE(m_recorded.waitForOpen(app.recorded, waitMs))
+        ASSERT_TRUE(m_recorded.waitForOpen(app.recorded, generousWaitMs))
             << app.recorded << ": " << ::testing::PrintToString(m_recorded.described());
         const double until = m_lastKeyAt + typingSeconds;
         while (m_lastKeyAt < until) {
@@ -67,7 +67,7 @@ void TypingThenAway::typeInto(const std::vector<App> &apps, double typingSeconds
 void TypingThenAway::stepAwayAndComeBack()
 {
     ASSERT_FALSE(m_lastApp.empty()) << "nothing was typed";
-    ASSERT_TRUE(m_recorded.waitForOpen("idle", int((m_thresholdSeconds + writeDelaySeconds) * 1000) + waitMs))
+    ASSERT_TRUE(m_recorded.waitForOpen("idle", int((m_thresholdSeconds + writeDelaySeconds) * 1000) + generousWaitMs))
         << ::testing::PrintToString(m_recorded.described());
     const double idleSeenAt = wallClock();
     const auto all = m_recorded.all();
@@ -91,7 +91,7 @@ void TypingThenAway::stepAwayAndComeBack()
 
     ASSERT_TRUE(key());
     const double keyAt = m_lastKeyAt;
-    ASSERT_TRUE(m_recorded.waitForOpen(m_lastApp, waitMs)) << ::testing::PrintToString(m_recorded.described());
+    ASSERT_TRUE(m_recorded.waitForOpen(m_lastApp, generousWaitMs)) << ::testing::PrintToString(m_recorded.described());
     EXPECT_LE(wallClock(), keyAt + writeDelaySeconds) << "a key ends idleness at once";
     const auto after = m_recorded.all();
     ASSERT_GE(after.size(), 2u);
