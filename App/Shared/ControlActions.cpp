@@ -83,7 +83,12 @@ void answer(QQuickItem &control)
         return;
     }
     QObject::connect(accessible, SIGNAL(pressAction()), answer, SLOT(press()));
-    if (control.property("checkable").toBool())
+    // Qt offers Toggle on every check box and radio button, also one the model checks itself
+    // (checkable off: a press asks the model, which may keep the choice where it is)
+    const bool offersToggle = control.property("checkable").toBool() || control.inherits("QQuickRadioButton")
+        || control.inherits("QQuickCheckBox") || control.inherits("QQuickRadioDelegate")
+        || control.inherits("QQuickCheckDelegate");
+    if (offersToggle)
         QObject::connect(accessible, SIGNAL(toggleAction()), answer, SLOT(press()));
 }
 
