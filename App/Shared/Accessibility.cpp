@@ -41,7 +41,9 @@ void catchUp(QQuickItem &item)
             // Qt stops following a button's text once a name is written, so a button whose text
             // changes ("Continue", then "Save & finish") would keep its first: ours follows it.
             if (attached->property("name").toString().isEmpty()) {
-                auto *ours = qobject_cast<Accessibility *>(qmlAttachedPropertiesObject<Accessibility>(&item, true));
+                // by its function, not its QML type: a window need not have imported our module
+                auto *ours = qobject_cast<Accessibility *>(qmlAttachedPropertiesObject(
+                    &item, QQmlAttachedPropertiesFunc(&Accessibility::qmlAttachedProperties), true));
                 QMetaObject::invokeMethod(ours, "followText", Qt::DirectConnection);
                 QObject::connect(&item, SIGNAL(textChanged()), ours, SLOT(followText()));
             }
