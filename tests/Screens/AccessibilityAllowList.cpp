@@ -16,6 +16,11 @@ constexpr AccessibilityAllowance allowances[] = {
     {"*", "not heard: IslandClockSide#clock *",
      "the session clock is heard in whole minutes (\"Time remaining, 21 minutes\"), so its seconds "
      "send a screen reader nothing"},
+    {"*", "not heard: Text * in Item#runningClock < IslandRunningSessionView*",
+     "the running clock is a Tab stop heard in whole minutes (\"Time remaining, 21 minutes\"); its "
+     "seconds send a screen reader nothing"},
+    {"*", "not heard: Text * in IslandStatCell < IslandRunningSessionView*",
+     "each figure is heard through its cell's name in whole minutes (\"Focused, 23 minutes\")"},
     // An open combo box's entries are moved through by the arrows from the combo box, as on the desktop.
     {"goal-editor-period-menu", "not reached: MenuItem*", "entries of the open combo box"},
     {"settings-privacy-dark-retention-menu", "not reached: ItemDelegate*", "entries of the open combo box"},
