@@ -11,10 +11,12 @@
 
 namespace quillmark {
 
-BrowserURLReader::BrowserURLReader(std::unique_ptr<TabUrlSource> source, PermissionCheck isPermitted, QObject *parent)
+BrowserURLReader::BrowserURLReader(std::unique_ptr<TabUrlSource> source, PermissionCheck isPermitted, int restMs,
+                                   QObject *parent)
     : QObject(parent)
     , m_source(std::move(source))
     , m_isPermitted(std::move(isPermitted))
+    , m_firstRestMs(restMs)
     , m_worker(new QObject)
 {
     m_thread.setObjectName(QStringLiteral("app.quillmark.browser-url"));
@@ -70,7 +72,7 @@ std::optional<focuskit::Site> BrowserURLReader::readActiveSite(const AppIdentity
     if (!app.bundleId || !app.pid)
         return std::nullopt;
     const QString &id = *app.bundleId;
-    if (m_givenUp.contains(id))
+    if (const auto rest = m_givenUp.constFind(id); rest != m_givenUp.cend() && !rest->until.hasExpired())
         return std::nullopt;
     // not permitted now (no consent yet, accessibility off): asked again at the next read
     if (!m_isPermitted || !m_isPermitted(id))
@@ -81,19 +83,17 @@ std::optional<focuskit::Site> BrowserURLReader::readActiveSite(const AppIdentity
 
     using Outcome = TabUrlSource::Reading::Outcome;
     const TabUrlSource::Reading reading = m_source->read(*app.pid, *attribute);
-    switch (reading.outcome) {
-    case Outcome::url:
-        return siteOf(reading.url);
-    case Outcome::noApplication:
-    case Outcome::noPage:
-        // a browser still starting, or one that builds its tree on the first request
-        return std::nullopt;
-    case Outcome::failed:
+    if (reading.outcome == Outcome::failed) {
         // a browser that does not answer would cost a timeout every second
-        m_givenUp.insert(id);
+        Rest &rest = m_givenUp[id];
+        rest.nextMs = rest.nextMs == 0 ? m_firstRestMs : std::min(rest.nextMs * 2, maxRestMs);
+        rest.until = QDeadlineTimer(rest.nextMs);
         return std::nullopt;
     }
-    return std::nullopt;
+    m_givenUp.remove(id);
+    if (reading.outcome != Outcome::url)
+        return std::nullopt; // a browser still starting, or one that builds its tree on the first request
+    return siteOf(reading.url);
 }
 
 std::optional<focuskit::Site> BrowserURLReader::siteOf(const QString &address)

@@ -3,8 +3,9 @@
 #include "App/Platform/AppIdentity.h"
 #include "FocusKit/Tracking/Site.h"
 
+#include <QDeadlineTimer>
+#include <QHash>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QThread>
 
@@ -23,8 +24,11 @@ class TabUrlSource;
  * each change the watched browser tells of) comes back on the thread that owns this object (the
  * main thread), which never waits for a browser.
  * A browser whose read failed for any reason other than a missing permission (it did not
- * answer, or went away) is not asked again until the next reset; a missing permission never
- * stops reading, so consent given later takes effect at the next read.
+ * answer, or went away) is given up: not asked again until the next reset, or until it has
+ * rested, which a hung browser does for longer each time (firstRestMs, doubling up to
+ * maxRestMs) and one that answers again stops doing. A hung browser costs no timeout at every
+ * read, and one that was only slow (a busy machine) is read again during the same stay. A
+ * missing permission never stops reading, so consent given later takes effect at the next read.
  *
  * Only the site (host and path) leaves the reader: the address text is cut at its query or
  * fragment and capped before it is parsed.
@@ -40,7 +44,11 @@ public:
     /** Longest address, without query and fragment, that is taken for a site. */
     static constexpr qsizetype maxAddressChars = 2048;
 
-    BrowserURLReader(std::unique_ptr<TabUrlSource> source, PermissionCheck isPermitted, QObject *parent = nullptr);
+    static constexpr int firstRestMs = 5000;
+    static constexpr int maxRestMs = 60000;
+
+    BrowserURLReader(std::unique_ptr<TabUrlSource> source, PermissionCheck isPermitted,
+                     int restMs = firstRestMs, QObject *parent = nullptr);
     /** Waits for the read in progress (bounded by the source's timeouts); queued ones are dropped. */
     ~BrowserURLReader() override;
 
@@ -67,7 +75,12 @@ private:
     // everything below except m_thread and m_worker is touched only on the worker thread
     std::unique_ptr<TabUrlSource> m_source;
     PermissionCheck m_isPermitted;
-    QSet<QString> m_givenUp;
+    struct Rest {
+        QDeadlineTimer until;
+        int nextMs = 0;
+    };
+    int m_firstRestMs;
+    QHash<QString, Rest> m_givenUp;
     QThread m_thread;
     QObject *m_worker = nullptr;
 };

@@ -4,9 +4,12 @@
 #include "tests/App/Support/TestApplication.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace quillmark;
 using focuskit::Site;
@@ -76,4 +79,48 @@ TEST(BrowserURLReaderTest, EventsThatComeTogetherAreToldOnceAndNoneIsLost)
     // the next burst is told again
     ASSERT_TRUE(fake->sendEvent());
     EXPECT_TRUE(QTest::qWaitFor([&] { return told == 2; }, 10000));
+}
+
+// A browser that did not answer rests, longer each time it fails again, and is read again after its
+// rest: a busy moment does not end reading for the rest of the stay. A reset ends the rest at once.
+TEST(BrowserURLReaderTest, ABrowserThatDidNotAnswerRestsLongerEachTime)
+{
+    testsupport::testApplication();
+    auto source = std::make_unique<FakeTabUrlSource>();
+    FakeTabUrlSource *fake = source.get();
+    constexpr int restMs = 200;
+    BrowserURLReader reader(std::move(source), [](const QString &) { return true; }, restMs);
+    const AppIdentity firefox{QStringLiteral("firefox-esr"), QStringLiteral("Firefox"), 7};
+    std::optional<Site> last;
+    const auto ask = [&] {
+        auto answered = std::make_shared<bool>(false);
+        reader.activeSite(firefox, [&last, answered](const std::optional<Site> &site) {
+            last = site;
+            *answered = true;
+        });
+        return QTest::qWaitFor([&] { return *answered; }, 10000);
+    };
+    // asks until the source was read `reads` times in all
+    const auto askUntilRead = [&](int reads) {
+        return QTest::qWaitFor([&] { return ask() && fake->reads() == reads; }, 10000);
+    };
+    QElapsedTimer clock;
+    clock.start();
+
+    fake->setReading({TabUrlSource::Reading::Outcome::failed, {}});
+    ASSERT_TRUE(askUntilRead(1));
+    ASSERT_TRUE(askUntilRead(2));
+    EXPECT_GE(clock.elapsed(), restMs);
+    ASSERT_TRUE(askUntilRead(3));
+    EXPECT_GE(clock.elapsed(), restMs + 2 * restMs) << "the second rest is longer";
+
+    fake->setUrl(QStringLiteral("https://example.org/back"));
+    ASSERT_TRUE(askUntilRead(4));
+    EXPECT_EQ(last, (Site{QStringLiteral("example.org"), QStringLiteral("/back")}));
+
+    fake->setReading({TabUrlSource::Reading::Outcome::failed, {}});
+    ASSERT_TRUE(askUntilRead(5));
+    reader.reset();
+    ASSERT_TRUE(ask());
+    EXPECT_EQ(fake->reads(), 6) << "still resting after a reset";
 }
