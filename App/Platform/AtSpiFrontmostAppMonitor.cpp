@@ -29,8 +29,10 @@ const QString registryService = QStringLiteral("org.a11y.atspi.Registry");
 constexpr qsizetype maxKnownSenders = 256;
 // Looking for the window in front at start asks every application; this bounds the wait.
 constexpr int findActiveDeadlineMs = 1500;
-// A join that keeps failing is tried again at most this far apart.
+// A join that keeps failing, or a search for the window in front that keeps being cut short, is
+// tried again at most this far apart.
 constexpr int maxJoinRetryMs = 60000;
+constexpr int firstSearchRetryMs = 1000;
 // AtspiStateType ATSPI_STATE_ACTIVE: the window has the keyboard focus.
 constexpr uint activeState = 1u << 1;
 
@@ -70,12 +72,15 @@ AtSpiFrontmostAppMonitor::AtSpiFrontmostAppMonitor(AccessibilityBus &bus, Instal
     , m_resolver(resolver)
     , m_retryMs(retryMs)
     , m_nextRetryMs(retryMs)
+    , m_nextSearchMs(firstSearchRetryMs)
 {
     m_noneTimer.setSingleShot(true);
     m_noneTimer.setInterval(settleMs);
     connect(&m_noneTimer, &QTimer::timeout, this, &AtSpiFrontmostAppMonitor::settleNone);
     m_retry.setSingleShot(true);
     connect(&m_retry, &QTimer::timeout, this, [this] { rejoin(false); });
+    m_searchRetry.setSingleShot(true);
+    connect(&m_searchRetry, &QTimer::timeout, this, &AtSpiFrontmostAppMonitor::searchAgain);
     // One join at a time, in the order they were asked for.
     m_worker.setMaxThreadCount(1);
 
@@ -133,26 +138,35 @@ AtSpiFrontmostAppMonitor::Registration AtSpiFrontmostAppMonitor::registerEvents(
 
     // Activation is announced only when it changes: the window in front before we listened is
     // found by asking each application for its windows' state.
+    registration.search = findActiveWindow(bus);
+    return registration;
+}
+
+AtSpiFrontmostAppMonitor::ActiveWindowSearch AtSpiFrontmostAppMonitor::findActiveWindow(AccessibilityBus &bus)
+{
+    ActiveWindowSearch search;
     const std::unique_ptr<DirectBusConnection> direct = bus.openDirectConnection();
     if (!direct)
-        return registration;
-    AtSpiCalls calls(*direct, timeoutMs, findActiveDeadlineMs);
+        return search;
+    AtSpiCalls calls(*direct, bus.timeoutMs(), findActiveDeadlineMs);
     const AtSpiObject desktop{registryService, rootPath};
     for (const AtSpiObject &app : calls.children(desktop).value_or(QList<AtSpiObject>())) {
         for (const AtSpiObject &window : calls.children(app).value_or(QList<AtSpiObject>())) {
             if (calls.states(window).value_or(0) & activeState) {
-                registration.activeWindow = window;
-                return registration;
+                search.window = window;
+                return search;
             }
         }
     }
-    return registration;
+    search.cutShort = calls.failed();
+    return search;
 }
 
 void AtSpiFrontmostAppMonitor::rejoin(bool fresh)
 {
     m_available = false;
     m_retry.stop();
+    m_searchRetry.stop();
     m_joining = true;
     const quint64 join = ++m_join;
     AccessibilityBus *bus = &m_bus;
@@ -228,9 +242,42 @@ void AtSpiFrontmostAppMonitor::registered(const Registration &registration, quin
     m_registryOwner = registration.registryOwner;
     m_registryStarting = false;
     m_available = true;
+    m_nextSearchMs = firstSearchRetryMs;
+    searched(registration.search, activationsBefore);
+}
+
+void AtSpiFrontmostAppMonitor::searched(const ActiveWindowSearch &search, quint64 activationsBefore)
+{
     // An activation heard while the applications were asked is newer than what they told.
-    if (registration.activeWindow && m_activation == activationsBefore)
-        activated(registration.activeWindow->service, registration.activeWindow->path);
+    if (m_activation != activationsBefore)
+        return;
+    if (search.window) {
+        activated(search.window->service, search.window->path);
+    } else if (search.cutShort) {
+        qCDebug(lcAtSpiFront) << "an application was too slow to say whether its window is active; asking again in"
+                              << m_nextSearchMs << "ms";
+        m_searchRetry.start(m_nextSearchMs);
+        m_nextSearchMs = std::min(m_nextSearchMs * 2, maxJoinRetryMs);
+    }
+}
+
+void AtSpiFrontmostAppMonitor::searchAgain()
+{
+    if (!m_available)
+        return; // the next join searches
+    AccessibilityBus *bus = &m_bus;
+    const quint64 join = m_join;
+    const quint64 activations = m_activation;
+    m_worker.start([this, bus, join, activations] {
+        const ActiveWindowSearch search = findActiveWindow(*bus);
+        QMetaObject::invokeMethod(
+            this,
+            [this, search, join, activations] {
+                if (join == m_join && m_available)
+                    searched(search, activations);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void AtSpiFrontmostAppMonitor::failed()

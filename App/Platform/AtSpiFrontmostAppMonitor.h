@@ -37,7 +37,10 @@ class InstalledApps;
  *
  * At construction the window in front is looked for among the applications' windows (blocking,
  * at most a second and a half); after that, replies are awaited without blocking, and an
- * activation whose app is still being looked up when a newer one arrives is dropped.
+ * activation whose app is still being looked up when a newer one arrives is dropped. A search an
+ * application was too slow to answer is made again on the worker thread, at growing intervals,
+ * until one finishes or an activation is heard: a busy machine does not leave the app unknown
+ * until the user switches windows.
  *
  * It recovers from restarts: a registry that starts again has forgotten who listens, so the events
  * are registered with it again; a bus launcher that starts again runs a new bus, which is joined
@@ -80,15 +83,20 @@ private:
         std::optional<QDBusConnection> connection;
         quint64 generation = 0;
     };
+    struct ActiveWindowSearch {
+        std::optional<AtSpiObject> window;
+        bool cutShort = false; // an application did not answer in time: the window may be there
+    };
     struct Registration {
         QString refusal; // why the registry did not take it; empty when it did
         QString registryOwner;
-        std::optional<AtSpiObject> activeWindow;
+        ActiveWindowSearch search;
     };
     [[nodiscard]] static BusJoin connectToBus(AccessibilityBus &bus, bool fresh);
-    /** Registers on connection and finds the window in front through a connection of its own to
-        the same bus (bus must outlive the call). */
+    /** Registers on connection and finds the window in front (bus must outlive the call). */
     [[nodiscard]] static Registration registerEvents(QDBusConnection connection, AccessibilityBus &bus);
+    /** Asks each application through a connection of its own to the bus for its active window. */
+    [[nodiscard]] static ActiveWindowSearch findActiveWindow(AccessibilityBus &bus);
 
     // Joins the bus the launcher tells now, on the worker thread.
     void rejoin(bool fresh);
@@ -97,6 +105,9 @@ private:
     [[nodiscard]] bool adopt(const BusJoin &joined);
     // activationsBefore: m_activation when the registration was sent.
     void registered(const Registration &registration, quint64 activationsBefore);
+    // What a search found, unless an activation was heard since it started.
+    void searched(const ActiveWindowSearch &search, quint64 activationsBefore);
+    void searchAgain();
     void failed();
     void registryOwnerChanged(const QString &newOwner);
     void activated(const QString &service, const QString &path);
@@ -121,6 +132,8 @@ private:
     int m_retryMs;
     int m_nextRetryMs;
     QTimer m_retry;
+    int m_nextSearchMs;
+    QTimer m_searchRetry;
     bool m_available = false;
     std::optional<AppIdentity> m_current;
     // The window that announced itself active last, as the events tell it (the app behind it may

@@ -33,16 +33,16 @@ namespace {
 
 constexpr int waitMs = 15000;
 
-/** A registry stopped with SIGSTOP; it runs again at resume() or at the latest when this goes. */
-class StalledRegistry
+/** A process stopped with SIGSTOP; it runs again at resume() or at the latest when this goes. */
+class StoppedProcess
 {
 public:
-    StalledRegistry() = default;
-    explicit StalledRegistry(pid_t pid) : m_pid(pid) {}
-    StalledRegistry(const StalledRegistry &) = delete;
-    StalledRegistry &operator=(const StalledRegistry &) = delete;
-    StalledRegistry(StalledRegistry &&other) noexcept : m_pid(std::exchange(other.m_pid, 0)) {}
-    ~StalledRegistry() { resume(); }
+    StoppedProcess() = default;
+    explicit StoppedProcess(pid_t pid) : m_pid(pid) {}
+    StoppedProcess(const StoppedProcess &) = delete;
+    StoppedProcess &operator=(const StoppedProcess &) = delete;
+    StoppedProcess(StoppedProcess &&other) noexcept : m_pid(std::exchange(other.m_pid, 0)) {}
+    ~StoppedProcess() { resume(); }
 
     [[nodiscard]] bool isStalled() const { return m_pid > 0; }
     void resume()
@@ -110,7 +110,7 @@ protected:
     /** Starts another launcher in place of the running one and, before this thread hears of it (it
         processes no event meanwhile), starts the new bus's registry and stops it (SIGSTOP): a
         monitor joining that bus meets a registry that does not answer. Not stalled when that failed. */
-    StalledRegistry restartLauncherWithStalledRegistry()
+    StoppedProcess restartLauncherWithStalledRegistry()
     {
         m_launcher.stop();
         if (!m_launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {QStringLiteral("--launch-immediately")},
@@ -146,7 +146,7 @@ protected:
         const QDBusReply<uint> registry = accessibility.interface()->servicePid(QStringLiteral("org.a11y.atspi.Registry"));
         if (!registry.isValid() || ::kill(pid_t(registry.value()), SIGSTOP) != 0)
             return {};
-        return StalledRegistry(pid_t(registry.value()));
+        return StoppedProcess(pid_t(registry.value()));
     }
 
     TestDisplay m_display;
@@ -217,7 +217,7 @@ TEST_F(AtSpiFrontmostAppMonitorTest, MainThreadGoesOnWhileARestartedBusIsJoined)
     ASSERT_TRUE(monitor.isAvailable());
     CapturedLog log;
 
-    StalledRegistry registry = restartLauncherWithStalledRegistry();
+    StoppedProcess registry = restartLauncherWithStalledRegistry();
     ASSERT_TRUE(registry.isStalled());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !log.linesStartingWith("the accessibility bus launcher started again").isEmpty(); }, waitMs));
     bool served = false;
@@ -243,7 +243,7 @@ TEST_F(AtSpiFrontmostAppMonitorTest, JoinsARestartedBusAgainUntilItsRegistryAnsw
     ASSERT_TRUE(monitor.isAvailable());
     CapturedLog log;
 
-    StalledRegistry registry = restartLauncherWithStalledRegistry();
+    StoppedProcess registry = restartLauncherWithStalledRegistry();
     ASSERT_TRUE(registry.isStalled());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !log.linesStartingWith("the accessibility registry refused").isEmpty(); }, waitMs));
     EXPECT_FALSE(monitor.isAvailable());
@@ -252,4 +252,25 @@ TEST_F(AtSpiFrontmostAppMonitorTest, JoinsARestartedBusAgainUntilItsRegistryAnsw
     ASSERT_TRUE(QTest::qWaitFor([&] { return monitor.isAvailable(); }, waitMs)) << "joined again once the registry answered";
     ChildProcess after;
     EXPECT_TRUE(bringForward(after, monitor));
+}
+
+// The window in front at start is found by asking the applications; one too slow to answer then (a
+// busy machine) is asked again, so its app is known without the user switching windows.
+TEST_F(AtSpiFrontmostAppMonitorTest, AsksAgainForTheWindowInFrontWhenItsAppWasTooSlow)
+{
+    AccessibilityBus bus(m_bus.connection(QStringLiteral("quillmark")));
+    InstalledApps resolver({m_applications.path()});
+    ChildProcess app;
+    {
+        AtSpiFrontmostAppMonitor first(bus, resolver);
+        ASSERT_TRUE(bringForward(app, first));
+    }
+    ASSERT_EQ(::kill(pid_t(app.pid()), SIGSTOP), 0);
+    StoppedProcess stopped(pid_t(app.pid()));
+
+    AtSpiFrontmostAppMonitor monitor(bus, resolver);
+    ASSERT_TRUE(monitor.isAvailable());
+    EXPECT_FALSE(monitor.current()) << "named an app that could not answer";
+    stopped.resume();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return monitor.current() && monitor.current()->pid == app.pid(); }, waitMs));
 }
