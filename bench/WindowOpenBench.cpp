@@ -9,9 +9,11 @@
 // extension (bench/FirstFrameWatch.h); the main thread's CPU time over the same span is printed
 // beside it. The windows, in the order a user meets them: the compact dashboard from the island,
 // a session report, the cargo's day list (a popup inside the compact dashboard), goals and the
-// insights dashboard from there, and settings from the island. Each is closed again after its
-// first frame. `--rounds N` (default 3) opens them all N times in the same process: the first
-// round is the first opening in the process, the later ones again.
+// insights dashboard from there, and settings from the island; with `--ended-report`, also the
+// report that opens when a session (written into the data file by the bench) is ended from the
+// island by keyboard (bench/README.md says why it is not yet on by default). Each is closed again
+// after its first frame. `--rounds N` (default 3) opens them all N times in the same
+// process: the first round is the first opening in the process, the later ones again.
 // `--app PATH` runs another build of the program. Not a Google Benchmark program; CI runs it
 // once on one round and a short history, and no figure is asserted.
 
@@ -20,6 +22,9 @@
 #include "bench/RealApp.h"
 #include "bench/WindowTour.h"
 #include "tests/App/Support/ChildProcess.h"
+
+#include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/DatabaseLocation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,11 +51,14 @@ struct Options
     int rounds = 3;
     int historyDays = 365;
     QString app = QStringLiteral(QUILLMARK_APP);
+    bool endedReport = false;
 };
 
 Options parse(int argc, char **argv)
 {
     Options options;
+    for (int i = 1; i < argc; ++i)
+        options.endedReport = options.endedReport || QByteArray(argv[i]) == "--ended-report";
     for (int i = 1; i + 1 < argc; ++i) {
         const QByteArray name = argv[i];
         const QByteArray value = argv[i + 1];
@@ -76,6 +84,8 @@ struct Step
     QSize size;
     /** Pressed first, unmeasured (a fold that holds the control). */
     const char *unfold = nullptr;
+    /** A session is started first, as another process of the user's starts one. */
+    bool endsSession = false;
 };
 
 const QString island = QStringLiteral("Quillmark");
@@ -88,7 +98,22 @@ const std::vector<Step> steps{
     {"goals", compact, "Manage all goals", "Goals", {520, 520}, "Your goals\u2026"},
     {"insights dashboard", compact, "Full dashboard", "Insights", {960, 760}},
     {"settings", "Quillmark", "Settings", "Settings", {760, 560}},
+    {"report, session ended", "Quillmark", "End session", "\u2026 \u00b7 Session report", {620, 700}, nullptr, true},
 };
+
+/** Starts a session of one of the history's goals, ten minutes ago, in the program's data file, as
+    a second copy of the program would write it: plain SQL, as a second AppDatabase would take the
+    file's write-ahead log as its own and the program would see its file replaced. */
+void startSession(int round)
+{
+    focuskit::Connection db = focuskit::Connection::openFile(*focuskit::DatabaseLocation::production().path());
+    const QString id = QStringLiteral("WINDOW-OPEN-%1").arg(round);
+    db.execute(QStringLiteral("INSERT INTO session (id, goal_id, started_at, planned_seconds, hard_stop, source) "
+                              "VALUES (?, ?, ?, 3600, 1, 'manual')"),
+               {id, focuskit::benchmarks::dense::goalIds.value(1), focuskit::systemNow() - 600});
+    db.execute(QStringLiteral("INSERT INTO session_target (session_id, kind, bundle_id) VALUES (?, 'app', ?)"),
+               {id, focuskit::benchmarks::dense::workApps.value(1)});
+}
 
 /** The main thread's CPU time so far (schedstat), in ns. */
 qint64 mainThreadCpuNs(qint64 pid)
@@ -262,6 +287,11 @@ int main(int argc, char *argv[])
             if (plain.window)
                 closeWindow(display, plain.window);
 
+            // skipped after the reference, whose windows take the steps' sizes in turn
+            if (step.endsSession && !options.endedReport)
+                continue;
+            if (step.endsSession)
+                startSession(round);
             if (from == island && !tour.openIsland()) {
                 std::fprintf(stderr, "window-open: the island did not open\n");
                 ++missed;

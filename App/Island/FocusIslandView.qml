@@ -36,6 +36,15 @@ Item {
             anchors.fill: parent
             cornerRadius: root.viewModel.cornerRadius
         }
+        // The content's column: a tooltip kept inside it clears the ears and the rounded corners,
+        // past which the window's shape cuts it off.
+        Item {
+            id: contentColumn
+
+            x: root.viewModel.expandedPadding
+            width: parent.width - 2 * root.viewModel.expandedPadding
+            height: parent.height
+        }
 
         Item {
             id: header
@@ -121,6 +130,7 @@ Item {
                     active: root.viewModel.expanded
                     sourceComponent: IslandHeaderTrailing {
                         viewModel: root.viewModel // qmllint disable unqualified
+                        toolTipArea: contentColumn // qmllint disable unqualified
                     }
                 }
                 Loader {

@@ -7,6 +7,8 @@ Row {
     id: root
 
     required property IslandViewModel viewModel
+    // Where the close button's tooltip stays, clear of the island's edge.
+    required property Item toolTipArea
 
     spacing: 12
 
@@ -45,6 +47,7 @@ Row {
         PlainToolTip {
             visible: close.hovered
             text: qsTr("Close (Esc)")
+            area: root.toolTipArea
         }
     }
 }

@@ -14,7 +14,8 @@ Popup {
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: 520
-    height: 560
+    // on a short or scaled screen the window is cut, and the picker's list scrolls in what is left
+    height: parent ? Math.min(560, parent.height - 2 * Theme.dialogMargin) : 560
     leftPadding: 32
     rightPadding: 32
     topPadding: 20

@@ -46,7 +46,8 @@ ColumnLayout {
     Item {
         Layout.fillWidth: true
         Layout.fillHeight: true
-        Layout.minimumHeight: 96
+        // two rows at least: on a short screen the list gives up its height before Done is cut
+        Layout.minimumHeight: 48
 
         Row {
             anchors.centerIn: parent

@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include <algorithm>
 #include <utility>
 
 namespace quillmark {
@@ -56,6 +57,15 @@ void PlainToolTip::setText(const QString &text)
     Q_EMIT textChanged();
 }
 
+void PlainToolTip::setArea(QQuickItem *area)
+{
+    if (area == m_area)
+        return;
+    m_area = area;
+    place();
+    Q_EMIT areaChanged();
+}
+
 void PlainToolTip::componentComplete()
 {
     m_complete = true;
@@ -78,9 +88,25 @@ void PlainToolTip::build()
     }
     toolTip->setParent(this);
     m_toolTip = toolTip;
+    // the width follows the text
+    connect(toolTip, SIGNAL(widthChanged()), this, SLOT(place()));
+    place();
     // shown once built, so the tooltip's own delay holds it back as it holds back every other
     toolTip->setProperty("visible", true);
     Q_EMIT toolTipChanged();
+}
+
+void PlainToolTip::place()
+{
+    auto *item = qobject_cast<QQuickItem *>(parent());
+    if (!m_toolTip || !m_area || !item)
+        return;
+    const double width = m_toolTip->property("width").toDouble();
+    const QRectF area = m_area->mapRectToItem(item, m_area->boundingRect());
+    const double centred = (item->width() - width) / 2;
+    // an area narrower than the tooltip keeps its left edge
+    const double x = std::max(area.left(), std::min(centred, area.right() - width));
+    m_toolTip->setProperty("shift", x - centred);
 }
 
 void PlainToolTip::release()

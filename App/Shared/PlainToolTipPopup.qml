@@ -11,11 +11,14 @@ ToolTip {
     id: root
 
     readonly property int maximumWidth: 320
+    // Across from centred on the item: set by PlainToolTip to keep the tooltip within its area.
+    property real shift: 0
 
     delay: 500
     margins: 6
     padding: 8
     implicitWidth: Math.min(contentItem.implicitWidth, maximumWidth) + leftPadding + rightPadding
+    x: (parent ? (parent.width - width) / 2 : 0) + shift
     contentItem: PlainLabel {
         text: root.text
         font: Theme.caption

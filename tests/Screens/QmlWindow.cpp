@@ -1,9 +1,12 @@
 #include "tests/Screens/QmlWindow.h"
 
+#include "App/Shared/WindowFit.h"
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
@@ -25,6 +28,18 @@ std::unique_ptr<QQuickWindow> createQmlWindow(QQmlEngine &engine, const QString 
     if (!window)
         throw std::runtime_error(("cannot create " + url + ": " + component.errorString()).toStdString());
     object.release();
+    // As the program's window factory cuts its windows, and again whenever a size bound to the
+    // content grows: kept inside the screen's available area, centred there.
+    const auto fit = [window] {
+        const QScreen *screen = window->screen();
+        if (!screen || isDrawnWhole(*window))
+            return;
+        const QRect available = screen->availableGeometry();
+        window->setGeometry(WindowFit::placed(WindowFit::fittedSize(window->size(), available), available));
+    };
+    fit();
+    QObject::connect(window, &QWindow::widthChanged, window, fit);
+    QObject::connect(window, &QWindow::heightChanged, window, fit);
     return std::unique_ptr<QQuickWindow>(window);
 }
 
@@ -73,10 +88,10 @@ void openPopupOf(QQuickWindow &window, const char *comboBox)
 
 void drawWhole(QQuickWindow &window, QSize size)
 {
+    window.setProperty("drawnWhole", true);
     window.resize(size);
     for (QQuickItem *page : window.contentItem()->childItems())
         page->setSize(window.size());
-    window.setProperty("drawnWhole", true);
 }
 
 bool isDrawnWhole(const QQuickWindow &window)

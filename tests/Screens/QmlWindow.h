@@ -11,8 +11,8 @@ class QQmlEngine;
 
 namespace quillmark::screens {
 
-/** Creates the Window that the QML file at url declares, with its required properties set.
-    Throws std::runtime_error with QML's errors when it cannot be created. */
+/** Creates the Window that the QML file at url declares, with its required properties set, kept
+    inside the screen's available area as the program's windows are. Throws std::runtime_error with QML's errors when it cannot be created. */
 std::unique_ptr<QQuickWindow> createQmlWindow(QQmlEngine &engine, const QString &url,
                                               const QVariantMap &initialProperties);
 

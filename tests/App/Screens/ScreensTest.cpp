@@ -56,7 +56,7 @@ class ScreensTest : public ::testing::TestWithParam<int>
 
 // Part N takes every parts-th screen from the Nth on, so that screens of one window (often registered
 // together) spread over the parts and a new screen lands in one of them.
-TEST_P(ScreensTest, EveryScreenIsWrittenAtBothRatiosAndIsNotBlank)
+TEST_P(ScreensTest, EveryScreenIsWrittenAtBothRatiosAndOnASmallScreenAndIsNotBlank)
 {
     const QStringList all = screenNames();
     ASSERT_FALSE(all.isEmpty());
@@ -69,23 +69,27 @@ TEST_P(ScreensTest, EveryScreenIsWrittenAtBothRatiosAndIsNotBlank)
     ASSERT_FALSE(names.isEmpty()) << "fewer screens than parts";
 
     QTemporaryDir out;
-    for (const char *ratio : {"1", "2"}) {
+    // ratio 1 and 2 of the usual desktop, then a small laptop's screen at 150 %
+    for (const QStringList &size : {QStringList{QStringLiteral("--ratio"), QStringLiteral("1")},
+                                    QStringList{QStringLiteral("--ratio"), QStringLiteral("2")},
+                                    QStringList{QStringLiteral("--small")}}) {
+        const std::string named = size.join(u' ').toStdString();
         int exitCode = 0;
-        const QString printed = run(
-            QStringList{QStringLiteral("--out"), out.path(), QStringLiteral("--ratio"), QString::fromLatin1(ratio)} + only,
-            renderBudgetMs(names.size()), &exitCode);
-        EXPECT_EQ(exitCode, 0) << "ratio " << ratio;
+        const QString printed =
+            run(QStringList{QStringLiteral("--out"), out.path()} + size + only, renderBudgetMs(names.size()), &exitCode);
+        EXPECT_EQ(exitCode, 0) << named;
         // Each fault the layout and accessibility audits found, by screen (LayoutAllowList.cpp and
-        // AccessibilityAllowList.cpp list the excused ones), each QML warning and each screen that
-        // does not show its state.
+        // AccessibilityAllowList.cpp list the excused ones), each window that leaves the small
+        // screen, each QML warning and each screen that does not show its state.
         for (const QString &line : printed.split(u'\n', Qt::SkipEmptyParts)) {
-            if (line.startsWith(QLatin1String("layout: ")) || line.startsWith(QLatin1String("a11y: "))
-                || line.startsWith(QLatin1String("qml: ")) || line.startsWith(QLatin1String("state: ")))
-                ADD_FAILURE() << "ratio " << ratio << ", " << line.toStdString();
+            for (const char *fault : {"layout: ", "a11y: ", "screen: ", "qml: ", "state: "})
+                if (line.startsWith(QLatin1String(fault)))
+                    ADD_FAILURE() << named << ", " << line.toStdString();
         }
     }
     for (const QString &name : names) {
-        for (const QString &file : {name + QStringLiteral(".png"), name + QStringLiteral("@2x.png")}) {
+        for (const QString &file : {name + QStringLiteral(".png"), name + QStringLiteral("@2x.png"),
+                                    name + QStringLiteral("@small.png")}) {
             SCOPED_TRACE(file.toStdString());
             const QImage image(QDir(out.path()).filePath(file));
             ASSERT_FALSE(image.isNull());

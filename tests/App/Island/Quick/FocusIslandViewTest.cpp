@@ -1,4 +1,5 @@
 #include "App/Island/IslandPanel.h"
+#include "App/Island/IslandShape.h"
 #include "App/Island/IslandViewModel.h"
 #include "App/Shared/Palette.h"
 #include "App/Shared/StorageFailure.h"
@@ -11,6 +12,7 @@
 #include "tests/App/Support/Waits.h"
 
 #include <QAccessible>
+#include <QPainterPath>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -429,4 +431,30 @@ TEST_F(FocusIslandViewTest, ExpandedSessionFitsASmallScaledScreen)
         EXPECT_TRUE(island().contains(shown)) << shown.y() << " " << shown.bottom() << " " << island().bottom();
         EXPECT_GE(shown.top(), scroller->mapRectToScene(scroller->boundingRect()).bottom()) << "below the cargo";
     }
+}
+
+// The close button sits in the header's right corner, under the ear: a tooltip centred on it
+// reached past the island's outline, where the window's shape cuts it off without a compositor.
+TEST_F(FocusIslandViewTest, TheCloseButtonsToolTipStaysInsideTheIsland)
+{
+    motion.setReduce(true);
+    model.setIslandExpanded(true);
+    render();
+    auto *close = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("closeIsland"));
+    ASSERT_TRUE(close);
+    QTest::mouseMove(view.get(), close->mapToScene(close->boundingRect().center()).toPoint());
+    QObject *tip = nullptr;
+    ASSERT_TRUE(testsupport::waitFor([&] {
+        for (QObject *object : close->findChildren<QObject *>())
+            if (auto *built = object->property("toolTip").value<QObject *>(); built && built->property("opened").toBool())
+                tip = built;
+        return tip != nullptr;
+    }));
+    auto *drawn = tip->property("background").value<QQuickItem *>();
+    ASSERT_TRUE(drawn);
+    const QRectF shown = drawn->mapRectToScene(drawn->boundingRect());
+    const QPainterPath outline = IslandShape::outline(island(), viewModel->cornerRadius(), IslandShape::ear);
+    EXPECT_TRUE(outline.contains(shown)) << "tooltip " << shown.left() << ".." << shown.right() << " x " << shown.top()
+                                         << ".." << shown.bottom() << ", island " << island().left() << ".."
+                                         << island().right();
 }
