@@ -102,6 +102,12 @@ AppIdentity unlistedIdentity(const QString &id, std::optional<qint64> pid)
 
 } // namespace
 
+AppResolver::WindowFacts AppResolver::waylandWindow(std::optional<qint64> pid, const QString &appId,
+                                                   const QString &desktopId)
+{
+    return WindowFacts{pid, desktopId.isEmpty() ? appId : desktopId, QString(), appId};
+}
+
 AppResolver::AppResolver(const DesktopEntryIndex &index, QString procRoot)
     : m_index(index), m_procRoot(std::move(procRoot))
 {

@@ -41,6 +41,16 @@ public:
         QString wmClassClass;
     };
 
+    /**
+     * What a native Wayland window tells: its app ID, and the desktop-file ID the compositor
+     * matched to it (a GTK application ID, KWin's desktop file name) when it names one. The app ID
+     * stands for the WM_CLASS class, with no instance, whatever a compositor makes up for one (GNOME
+     * repeats the app ID, KWin takes the executable's name): so a program without an entry gets one
+     * ID on every desktop ("wm-class//org.qt-project.qml").
+     */
+    [[nodiscard]] static WindowFacts waylandWindow(std::optional<qint64> pid, const QString &appId,
+                                                   const QString &desktopId = {});
+
     /** index must outlive the resolver. procRoot is "/proc" except in tests. */
     explicit AppResolver(const DesktopEntryIndex &index, QString procRoot = QStringLiteral("/proc"));
 

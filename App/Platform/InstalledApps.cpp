@@ -28,7 +28,7 @@ std::optional<AppIdentity> InstalledApps::resolve(const AppResolver::WindowFacts
 
 std::optional<AppIdentity> InstalledApps::resolveAppId(const QString &appId, std::optional<qint64> pid)
 {
-    return resolve(AppResolver::WindowFacts{pid, appId, QString(), appId});
+    return resolve(AppResolver::waylandWindow(pid, appId));
 }
 
 std::optional<AppIdentity> InstalledApps::installed(const QString &desktopId, std::optional<qint64> pid)

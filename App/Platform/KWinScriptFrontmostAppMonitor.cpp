@@ -356,6 +356,8 @@ AppResolver::WindowFacts KWinScriptFrontmostAppMonitor::factsOf(const Activation
                 return facts;
         }
     }
+    if (!activation.x11Window)
+        return AppResolver::waylandWindow(activation.pid, activation.resourceClass, activation.desktopFileName);
     return {activation.pid, activation.desktopFileName, activation.resourceName, activation.resourceClass};
 }
 

@@ -1,10 +1,12 @@
 #include "App/Platform/MutterInputIdleSource.h"
 
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QLoggingCategory>
 
 #include <chrono>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcMutterIdle, "quillmark.platform.idle")
 
@@ -24,6 +26,12 @@ QDBusMessage monitorCall(const QString &method, const QVariantList &arguments = 
     return call;
 }
 
+// No answer in time from a name that has an owner: the compositor is there, only busy.
+bool isLate(const QDBusMessage &reply)
+{
+    return reply.type() == QDBusMessage::ErrorMessage && QDBusError(reply).type() == QDBusError::NoReply;
+}
+
 template<typename Number>
 std::optional<Number> numberFrom(const QDBusMessage &reply)
 {
@@ -37,7 +45,6 @@ std::optional<Number> numberFrom(const QDBusMessage &reply)
 
 MutterInputIdleSource::MutterInputIdleSource(double thresholdSeconds, QDBusConnection sessionBus, int timeoutMs)
     : m_bus(std::move(sessionBus))
-    , m_timeoutMs(timeoutMs)
     , m_notices(thresholdSeconds)
     , m_owner(service, m_bus, QDBusServiceWatcher::WatchForOwnerChange)
 {
@@ -51,9 +58,16 @@ MutterInputIdleSource::MutterInputIdleSource(double thresholdSeconds, QDBusConne
                 if (!newOwner.isEmpty())
                     ask();
             });
-    start(m_bus.call(monitorCall(QStringLiteral("GetIdletime")), QDBus::Block, m_timeoutMs));
-    if (!m_available)
+    const QDBusMessage reply = m_bus.call(monitorCall(QStringLiteral("GetIdletime")), QDBus::Block, timeoutMs);
+    if (isLate(reply)) {
+        // A Shell still starting, or a busy machine, answers late; the monitor is there all the
+        // same. Active until its answer comes, which is told as a change.
+        qCInfo(lcMutterIdle) << "GNOME's idle monitor is slow to answer; active until it does";
+        m_available = true;
+        ask();
+    } else if (!start(reply)) {
         qCWarning(lcMutterIdle) << "GNOME's idle monitor does not answer; idle time is not available";
+    }
 }
 
 bool MutterInputIdleSource::isAvailable() const
@@ -71,20 +85,30 @@ void MutterInputIdleSource::ask()
     if (m_asking)
         return;
     m_asking = true;
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(monitorCall(QStringLiteral("GetIdletime")), m_timeoutMs), this);
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(monitorCall(QStringLiteral("GetIdletime"))), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
         watcher->deleteLater();
         m_asking = false;
-        start(watcher->reply());
+        const QDBusMessage reply = watcher->reply();
+        if (isLate(reply)) {
+            ask();
+            return;
+        }
+        if (!start(reply) && std::exchange(m_available, false))
+            qCWarning(lcMutterIdle) << "GNOME's idle monitor does not answer; idle time is not available"
+                                    << reply.errorMessage();
+        // The reader may have seen "active" meanwhile: it reads again now.
+        if (onChange)
+            onChange();
     });
 }
 
 // Where the user stands now, then the watch that says when the threshold is reached.
-void MutterInputIdleSource::start(const QDBusMessage &idleTimeReply)
+bool MutterInputIdleSource::start(const QDBusMessage &idleTimeReply)
 {
     const std::optional<qulonglong> idleMs = numberFrom<qulonglong>(idleTimeReply);
     if (!idleMs)
-        return;
+        return false;
     using namespace std::chrono;
     const auto now = IdleNotices::Clock::now();
     const auto idle = duration_cast<IdleNotices::Clock::duration>(milliseconds(*idleMs));
@@ -99,11 +123,12 @@ void MutterInputIdleSource::start(const QDBusMessage &idleTimeReply)
     const auto thresholdMs = qulonglong(duration_cast<milliseconds>(threshold).count());
     addWatch(QStringLiteral("AddIdleWatch"), {QVariant::fromValue(thresholdMs)}, m_idleWatch);
     m_available = true;
+    return true;
 }
 
 void MutterInputIdleSource::addWatch(const QString &method, const QVariantList &arguments, std::optional<uint> &id)
 {
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(monitorCall(method, arguments), m_timeoutMs), this);
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(monitorCall(method, arguments)), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, &id, method] {
         watcher->deleteLater();
         id = numberFrom<uint>(watcher->reply());

@@ -20,8 +20,9 @@ namespace quillmark {
  * The compositor is told the threshold once (an idle watch) and says when it is reached; after
  * that, a watch for the user's return says when input comes back. Both notices come the moment
  * they happen, so idleness begins at the last input and ends at the next, and a reading never
- * waits on the compositor. Only the first reading of the idle time waits (timeoutMs at most),
- * because the idle source is chosen by it. Main thread.
+ * waits on the compositor. Only the first question waits (timeoutMs at most), because the idle
+ * source is chosen by its answer; a compositor that is there but answers later counts as there,
+ * with the user active until its answer comes. Main thread.
  */
 class MutterInputIdleSource : public QObject, public InputIdleSource
 {
@@ -30,12 +31,13 @@ class MutterInputIdleSource : public QObject, public InputIdleSource
 public:
     static constexpr int defaultTimeoutMs = 1000;
 
-    /** Asks the compositor once and waits, so isAvailable() tells at once whether it answers. */
+    /** Asks the compositor and waits up to timeoutMs, so isAvailable() tells at once whether it
+        is there. */
     explicit MutterInputIdleSource(double thresholdSeconds, QDBusConnection sessionBus = QDBusConnection::sessionBus(),
                                    int timeoutMs = defaultTimeoutMs);
 
-    /** Whether the compositor is there and has taken our watch; while it is not, each call asks
-        again, so a compositor that comes back is watched again. */
+    /** Whether the compositor is there and offers idle time; one that comes back after it went
+        away is asked and watched again. */
     [[nodiscard]] bool isAvailable() const override;
     /** 0 while the compositor is not there. */
     [[nodiscard]] double idleSeconds() override;
@@ -45,12 +47,11 @@ private Q_SLOTS:
 
 private:
     void ask();
-    void start(const QDBusMessage &idleTimeReply);
+    bool start(const QDBusMessage &idleTimeReply);
     void addWatch(const QString &method, const QVariantList &arguments, std::optional<uint> &id);
     void lose();
 
     QDBusConnection m_bus;
-    int m_timeoutMs;
     IdleNotices m_notices;
     QDBusServiceWatcher m_owner;
     bool m_asking = false;

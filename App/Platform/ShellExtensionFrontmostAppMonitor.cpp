@@ -80,7 +80,9 @@ std::optional<AppIdentity> ShellExtensionFrontmostAppMonitor::identify(const QVa
         if (std::optional<AppIdentity> app = m_resolver.installed(id, pid))
             return app;
     }
-    // On Wayland the Shell's "WM class" is the window's app ID; under XWayland the real WM_CLASS.
+    // For a native window the Shell's "WM class" is the window's app ID; under XWayland the real WM_CLASS.
+    if (window.value(QStringLiteral("wayland")).toBool())
+        return m_resolver.resolve(AppResolver::waylandWindow(pid, text("wmClass"), text("gtkApplicationId")));
     return m_resolver.resolve({pid, text("gtkApplicationId"), text("wmClassInstance"), text("wmClass")});
 }
 

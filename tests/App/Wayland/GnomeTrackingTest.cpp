@@ -116,10 +116,12 @@ TEST_F(GnomeTrackingTest, AccessibilityBusNamesTheAppsThatAnnounceTheirWindows)
 TEST_F(GnomeTrackingTest, ShellExtensionNamesEveryWindowAndOnlyTheShellMayReport)
 {
     start({.withFocusExtension = true});
-    ChildProcess demo, xterm;
+    ChildProcess demo, xterm, unlisted;
+    const qint64 unlistedPid = launch(unlisted, QStringLiteral(QUILLMARK_TEST_QT_WINDOW), {QStringLiteral("org.example.Unlisted")},
+                                      {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland")}});
     const qint64 demoPid = launch(demo, QStringLiteral("gtk3-demo"), {}, gtkOnWayland);
     const qint64 xtermPid = launch(xterm, QStringLiteral("xterm"), {});
-    ASSERT_TRUE(demoPid && xtermPid);
+    ASSERT_TRUE(demoPid && xtermPid && unlistedPid);
     ASSERT_TRUE(startDriver());
     // The installer reads the version from the running Shell, and writes what that Shell loaded.
     std::optional<std::optional<int>> runningVersion;
@@ -133,6 +135,9 @@ TEST_F(GnomeTrackingTest, ShellExtensionNamesEveryWindowAndOnlyTheShellMayReport
     // the X11 path names it).
     ASSERT_TRUE(waitForOpen("active debian-xterm XTerm")) << ::testing::PrintToString(described());
     ASSERT_TRUE(focusAndWait(demoPid, "active gtk3-demo GTK+ Demo")) << ::testing::PrintToString(described());
+    // A native app without an entry: by its app ID alone, as under KWin and Sway.
+    ASSERT_TRUE(focusAndWait(unlistedPid, "active wm-class//org.example.Unlisted org.example.Unlisted"))
+        << ::testing::PrintToString(described());
 
     QDBusMessage forged = QDBusMessage::createMethodCall(
         QStringLiteral("app.quillmark.Quillmark"), QString::fromLatin1(ShellExtensionFrontmostAppMonitor::objectPath),

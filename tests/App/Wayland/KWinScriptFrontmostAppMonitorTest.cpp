@@ -74,11 +74,13 @@ TEST_F(KWinScriptFrontmostAppMonitorTest, NamesNativeAndXWaylandWindowsAsTheX11P
         const ChildProcess &app;
         AppIdentity expected;
     };
-    // xterm through XWayland: its WM_CLASS as X tells it ("XTerm"), not as KWin lowers it.
+    // xterm through XWayland: its WM_CLASS as X tells it ("XTerm"), not as KWin lowers it. A native
+    // app without an entry: by its app ID alone, as on every desktop, not by the process name KWin
+    // puts beside it.
     const Case cases[] = {
         {qtApp, {QStringLiteral("org.example.QtWriter"), QStringLiteral("Qt Writer"), qtApp.pid()}},
         {xterm, {QStringLiteral("wm-class/xterm/XTerm"), QStringLiteral("XTerm"), xterm.pid()}},
-        {gtkApp, {QStringLiteral("wm-class/gtk3-demo/gtk3-demo"), QStringLiteral("gtk3-demo"), gtkApp.pid()}},
+        {gtkApp, {QStringLiteral("wm-class//gtk3-demo"), QStringLiteral("gtk3-demo"), gtkApp.pid()}},
     };
     for (const Case &c : cases) {
         const std::optional<AppIdentity> front = bringForward(monitor, c.app);

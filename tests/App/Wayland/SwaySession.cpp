@@ -26,6 +26,7 @@ output HEADLESS-1 resolution 1280x800
 bool SwaySession::fail(const QString &error)
 {
     m_error = error;
+    m_keyboard.stop();
     m_sway.stop();
     return false;
 }
@@ -99,8 +100,12 @@ bool SwaySession::start()
     // XWayland serves only the user who started it: let the test in as that user's programs are.
     if (geteuid() == 0 && !exec(QStringLiteral("xhost +si:localuser:root")))
         return fail(QStringLiteral("swaymsg exec failed"));
-    return waitFor([&] { return XcbConnection(m_xDisplay.toLocal8Bit()).isOpen(); }, programStartMs)
-        || fail(QStringLiteral("XWayland on %1 did not let the test in").arg(m_xDisplay));
+    if (!waitFor([&] { return XcbConnection(m_xDisplay.toLocal8Bit()).isOpen(); }, programStartMs))
+        return fail(QStringLiteral("XWayland on %1 did not let the test in").arg(m_xDisplay));
+    if (!m_keyboard.start(QStringLiteral(QUILLMARK_TEST_VIRTUAL_KEYBOARD), {}, clientEnvironment())
+        || m_keyboard.readLine(programStartMs) != QStringLiteral("ready"))
+        return fail(QStringLiteral("sway gave the test no virtual keyboard"));
+    return true;
 }
 
 QProcessEnvironment SwaySession::clientEnvironment() const
@@ -132,12 +137,9 @@ bool SwaySession::focus(const QString &criteria, int timeoutMs) const
                            timeoutMs);
 }
 
-bool SwaySession::pressKey() const
+bool SwaySession::pressKey(int code)
 {
-    // wtype types through a virtual keyboard of its own; Shift alone changes nothing anywhere.
-    return runProgram(QStringLiteral("wtype"), {QStringLiteral("-k"), QStringLiteral("Shift_L")}, generousWaitMs,
-                      clientEnvironment())
-        .has_value();
+    return m_keyboard.write(QStringLiteral("key %1\n").arg(code)) && m_keyboard.readLine(generousWaitMs) == QStringLiteral("done");
 }
 
 } // namespace quillmark::testsupport

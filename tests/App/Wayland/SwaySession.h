@@ -12,11 +12,12 @@
 namespace quillmark::testsupport {
 
 /**
- * A headless Sway session of the test's own: sway on its headless backend without input devices,
- * XWayland started at once, in a private runtime folder. Sway refuses to run as root, so under
- * root it runs as nobody (setpriv) and the runtime folder is given to that user; the test reaches
- * the session's sockets all the same, and XWayland lets root in (xhost) as it lets its user in. Apps are started inside the session (swaymsg exec), so
- * they are sway's children and end with it. The destructor stops sway.
+ * A headless Sway session of the test's own: sway on its headless backend whose only input device
+ * is the test's virtual keyboard, XWayland started at once, in a private runtime folder. Sway
+ * refuses to run as root, so under root it runs as nobody (setpriv) and the runtime folder is given
+ * to that user; the test reaches the session's sockets all the same, and XWayland lets root in
+ * (xhost) as it lets its user in. Apps are started inside the session (swaymsg exec), so they are
+ * sway's children and end with it. The destructor stops sway.
  */
 class SwaySession
 {
@@ -46,15 +47,17 @@ public:
     /** Focuses the window matching criteria ("app_id=foot", "class=XTerm"), waiting for it to
         exist first; false when none appears within timeoutMs. */
     bool focus(const QString &criteria, int timeoutMs = programStartMs) const;
-    /** One key press and release from a virtual keyboard: input from the user, as the compositor
+    /** One key press and release (an evdev code: 42 is left Shift) from the session's virtual
+        keyboard, held open from the start as a real one is: input from the user, as the compositor
         sees it. */
-    bool pressKey() const;
+    bool pressKey(int code = 42);
 
 private:
     bool fail(const QString &error);
 
     QTemporaryDir m_runtime;
     ChildProcess m_sway;
+    ChildProcess m_keyboard;
     QString m_ipcSocket;
     QString m_waylandDisplay;
     QString m_xDisplay;

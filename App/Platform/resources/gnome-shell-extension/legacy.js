@@ -1,6 +1,6 @@
 'use strict';
 
-const {Gio, GLib, Shell} = imports.gi;
+const {Gio, GLib, Meta, Shell} = imports.gi;
 
 /* REPORTER */
 

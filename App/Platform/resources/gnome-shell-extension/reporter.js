@@ -33,6 +33,7 @@ class FocusReporter {
             facts.wmClassInstance = text(window.get_wm_class_instance());
             facts.gtkApplicationId = text(window.get_gtk_application_id());
             facts.sandboxedAppId = text(window.get_sandboxed_app_id());
+            facts.wayland = new GLib.Variant('b', window.get_client_type() === Meta.WindowClientType.WAYLAND);
         }
         Gio.DBus.session.call(QUILLMARK, REPORT_PATH, REPORT_INTERFACE, 'FocusChanged',
             new GLib.Variant('(a{sv})', [facts]), null, Gio.DBusCallFlags.NO_AUTO_START, CALL_TIMEOUT_MS,

@@ -107,6 +107,7 @@ TEST(GnomeShellExtensionBusTest, ExtensionSendsTheAppButNeverTheTitle)
     EXPECT_EQ(report.value(QStringLiteral("appId")).toString(), QStringLiteral("org.example.Editor.desktop"));
     EXPECT_EQ(report.value(QStringLiteral("pid")).toLongLong(), 4242);
     EXPECT_EQ(report.value(QStringLiteral("wmClass")).toString(), QStringLiteral("Editor"));
+    EXPECT_TRUE(report.value(QStringLiteral("wayland")).toBool()) << "a native window is told as one";
     EXPECT_FALSE(report.contains(QStringLiteral("title"))) << report.value(QStringLiteral("title")).toString().toStdString();
     for (const QVariant &value : report)
         EXPECT_FALSE(value.toString().contains(QStringLiteral("Salary"))) << value.toString().toStdString();

@@ -105,6 +105,26 @@ TEST_F(MutterInputIdleSourceTest, NoticesMakeIdlenessAndNothingElseDoes)
     EXPECT_EQ(notices, 2);
 }
 
+// A Shell busy starting, or a loaded machine, answers after the first question's short wait: the
+// monitor counts as there (tracking may start), the user as active until the answer comes, and the
+// answer is told at once, so a reader need not wait for the threshold to read it again.
+TEST_F(MutterInputIdleSourceTest, ACompositorThatAnswersLateIsThereAndWatchedWhenItAnswers)
+{
+    ASSERT_NO_FATAL_FAILURE(startMutter(5000));
+    ASSERT_TRUE(m_mutter.freeze());
+    MutterInputIdleSource source(thresholdSeconds, m_bus.connection(QStringLiteral("mutter-idle-test")), 100);
+    int notices = 0;
+    source.onChange = [&] { ++notices; };
+    EXPECT_TRUE(source.isAvailable());
+    EXPECT_LT(source.idleSeconds(), 5.0);
+
+    ASSERT_TRUE(m_mutter.thaw());
+    ASSERT_TRUE(waitFor([&] { return notices == 1; }));
+    EXPECT_GE(source.idleSeconds(), 5.0);
+    ASSERT_TRUE(fireUntil(idleWatch, [&] { return notices == 2; }));
+    EXPECT_GE(source.idleSeconds(), thresholdSeconds);
+}
+
 TEST_F(MutterInputIdleSourceTest, AnswersZeroWhileTheCompositorIsGoneAndWatchesItWhenItComes)
 {
     QDBusConnection connection = m_bus.connection(QStringLiteral("mutter-idle-test"));

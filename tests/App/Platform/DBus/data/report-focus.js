@@ -15,12 +15,14 @@ const window = {
     get_gtk_application_id: () => 'org.example.Editor',
     get_sandboxed_app_id: () => 'org.example.Editor',
     get_title: () => 'Salary review.odt - Editor',
+    get_client_type: () => Meta.WindowClientType.WAYLAND,
 };
 const app = {get_id: () => 'org.example.Editor.desktop'};
+const Meta = {WindowClientType: {WAYLAND: 0, X11: 1}};
 const Shell = {WindowTracker: {get_default: () => ({get_window_app: () => app})}};
 const display = {focus_window: window, connect: () => 1, disconnect: () => {}};
 
 const extension = new Function('imports', 'global', `${source}\nreturn init();`)(
-    {gi: {Gio, GLib, Shell}}, {display});
+    {gi: {Gio, GLib, Meta, Shell}}, {display});
 extension.enable();
 new GLib.MainLoop(null, false).run();
