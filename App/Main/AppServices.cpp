@@ -8,6 +8,7 @@
 #include "App/Platform/GnomeShellExtension.h"
 #include "App/Platform/LaunchAtLogin.h"
 #include "App/Platform/PortalMotionPreference.h"
+#include "App/Platform/X11KeyboardReturn.h"
 #include "App/Platform/X11RunningApplications.h"
 #include "App/Platform/NetworkAccessTransport.h"
 #include "App/Shared/IconSources.h"
@@ -69,6 +70,11 @@ AppServices::AppServices(Settings &settings, QQmlEngine &engine)
     });
     m_windows->setWorkPickerSources(workPickerSources());
     m_windows->setMotionPreference(m_motion.get());
+    // under Wayland the compositor gives the keyboard on when a window closes
+    if (!m_session.isWayland()) {
+        m_keyboardReturn = std::make_unique<X11KeyboardReturn>();
+        m_windows->setKeyboardReturn(m_keyboardReturn.get());
+    }
 }
 
 AppServices::~AppServices()

@@ -27,6 +27,7 @@ class QuickWindowFactory;
 class Settings;
 
 class WindowConsentPrompt;
+class X11KeyboardReturn;
 class X11RunningApplications;
 
 /**
@@ -67,6 +68,7 @@ private:
     Settings &m_settings;
     DesktopSession m_session;
     std::unique_ptr<QuickWindowFactory> m_windows;
+    std::unique_ptr<X11KeyboardReturn> m_keyboardReturn; // none in a Wayland session
     std::unique_ptr<X11RunningApplications> m_running;
     std::unique_ptr<AppCatalog> m_catalog;
     std::unique_ptr<NetworkAccessTransport> m_transport;

@@ -6,6 +6,7 @@
 #include "App/Onboarding/OnboardingFlowModel.h"
 #include "App/Planner/PlannerContext.h"
 #include "App/Platform/MotionPreference.h"
+#include "App/Platform/X11KeyboardReturn.h"
 #include "App/Session/SessionReportModel.h"
 #include "App/Shared/KeyboardFocus.h"
 #include "App/Shared/Palette.h"
@@ -303,6 +304,8 @@ std::unique_ptr<QuickWindowHandle> QuickWindowFactory::open(const Look &look, co
         handle->raise();
     else
         handle->showWithoutFocus();
+    if (m_keyboardReturn)
+        m_keyboardReturn->watch(handle->window());
     return handle;
 }
 

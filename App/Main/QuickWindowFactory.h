@@ -22,6 +22,7 @@ class MotionPreference;
 class PermissionsModel;
 class StartupModel;
 class ViewActions;
+class X11KeyboardReturn;
 
 /**
  * Makes every window of the application: a titled, closable window with the window manager's
@@ -61,6 +62,8 @@ public:
     void setWorkPickerSources(WorkPickerSources sources) { m_workPickerSources = std::move(sources); }
     /** The desktop's reduce-motion setting for the views that animate; none animates as usual. */
     void setMotionPreference(MotionPreference *motion);
+    /** Where the keyboard goes when a window closes; none leaves it to the window manager. */
+    void setKeyboardReturn(X11KeyboardReturn *keyboard) { m_keyboardReturn = keyboard; }
 
     std::unique_ptr<WindowHandle> openDashboard(DashboardModel &model, DashboardActions actions) override;
     std::unique_ptr<WindowHandle> openCompactDashboard(DashboardModel &model, CompactDashboardActions actions) override;
@@ -107,6 +110,7 @@ private:
     GoalEditorModel::Services m_goalServices;
     WorkPickerSources m_workPickerSources;
     MotionPreference *m_motion = nullptr; // AppServices owns it; pages hold it by a guarded property
+    X11KeyboardReturn *m_keyboardReturn = nullptr; // AppServices owns it
 };
 
 } // namespace quillmark

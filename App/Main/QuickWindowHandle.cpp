@@ -2,6 +2,7 @@
 
 #include "App/Main/MallocArenas.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QQmlEngine>
@@ -48,6 +49,7 @@ QuickWindowHandle::QuickWindowHandle(std::unique_ptr<QQuickWindow> window, QObje
     , m_window(std::move(window))
 {
     connect(m_window.get(), &QWindow::visibleChanged, this, &QuickWindowHandle::onVisibleChanged);
+    connect(m_window.get(), &QWindow::activeChanged, this, &QuickWindowHandle::onActiveChanged);
 }
 
 QuickWindowHandle::~QuickWindowHandle()
@@ -88,6 +90,21 @@ void QuickWindowHandle::close()
 {
     if (!m_closed)
         m_window->close();
+}
+
+void QuickWindowHandle::onActiveChanged()
+{
+    if (!m_window->isActive() || !QAccessible::isActive())
+        return;
+    // The control with the keyboard took it before the window was active, and Orca drops a focus
+    // change in a window that is not active yet: it said only the window's name. Told again once
+    // Orca has heard the window become active.
+    QTimer::singleShot(0, this, [this] {
+        if (QQuickItem *focused = m_window->activeFocusItem(); focused && m_window->isActive()) {
+            QAccessibleEvent event(focused, QAccessible::Focus);
+            QAccessible::updateAccessibility(&event);
+        }
+    });
 }
 
 void QuickWindowHandle::onVisibleChanged(bool visible)

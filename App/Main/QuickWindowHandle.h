@@ -31,6 +31,7 @@ public:
 
 private:
     void onVisibleChanged(bool visible);
+    void onActiveChanged();
 
     std::unique_ptr<QQuickWindow> m_window;
     bool m_closed = false;

@@ -66,6 +66,9 @@ Item {
             Layout.fillHeight: true
             clip: true
             initialItem: root.stepComponent(root.flow.step)
+            // a layout, not a place: heard as an unnamed "layered pane" around the step's first
+            // control, and that before the control itself
+            Accessible.ignored: true
 
             readonly property int slide: root.flow.movingForward ? width : -width
 

@@ -80,6 +80,8 @@ Rectangle {
             enabled: root.flow.canContinue
             activeFocusOnTab: true
             text: root.flow.continueTitle
+            // dimmed before the last step has an app: heard as unavailable
+            Accessibility.dimmable: true
             leftPadding: 17
             rightPadding: 17
             topPadding: 11

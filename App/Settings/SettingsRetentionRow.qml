@@ -27,7 +27,11 @@ Column {
             id: picker
             objectName: "retentionPicker"
             Layout.preferredWidth: 130
-            Accessibility.name: qsTr("Keep raw activity for")
+            // As Qt's own combo box is heard: named by its choice, with the choice shown in a text
+            // field inside, which Orca speaks as its value. Orca leaves a combo box's name and
+            // text changes unsaid (and cannot read a description change from Qt 6.4), so a choice
+            // made with Up or Down is announced.
+            Accessibility.name: picker.displayText
             font: Theme.body
             model: root.look.retentionTexts
             currentIndex: root.look.retentionIndex
@@ -37,6 +41,8 @@ Column {
                 font: Theme.body
                 color: root.look.textColor
                 verticalAlignment: Text.AlignVCenter
+                Accessible.role: Accessible.EditableText
+                Accessible.editable: true
             }
             indicator: SymbolIcon {
                 x: parent.width - width - 8
@@ -81,8 +87,12 @@ Column {
             onActivated: index => {
                 root.look.chooseRetention(index);
                 currentIndex = Qt.binding(() => root.look.retentionIndex);
+                choiceHeard.text = picker.displayText;
             }
         }
+    }
+    Announcement {
+        id: choiceHeard
     }
     PlainLabel {
         width: root.width - 2 * Theme.panelPadding

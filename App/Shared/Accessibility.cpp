@@ -132,6 +132,16 @@ void Accessibility::followText()
     setName(parent()->property("text").toString());
 }
 
+void Accessibility::tellEnabled()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent event(parent(), changed);
+    QAccessible::updateAccessibility(&event);
+}
+
 void Accessibility::set(Fact fact)
 {
     m_set |= fact;
@@ -172,6 +182,18 @@ void Accessibility::setExpanded(bool expanded)
     set(expandedFact);
     if (changed)
         Q_EMIT expandedChanged();
+}
+
+void Accessibility::setDimmable(bool dimmable)
+{
+    if (dimmable == m_dimmable)
+        return;
+    m_dimmable = dimmable;
+    if (dimmable)
+        connect(parent(), SIGNAL(enabledChanged()), this, SLOT(tellEnabled()));
+    else
+        disconnect(parent(), SIGNAL(enabledChanged()), this, SLOT(tellEnabled()));
+    Q_EMIT dimmableChanged();
 }
 
 void Accessibility::setValue(const QString &value)

@@ -27,7 +27,8 @@ namespace quillmark {
  * Qt 6.4 has neither an expanded state nor a text value for items: `expanded` makes the item a
  * toggle that is checked while expanded and described as "expanded" or "collapsed"; `value` (a
  * clock, a figure) is its description. Setting `checked` makes the item checkable; `selected`
- * makes it selectable.
+ * makes it selectable. Nor does it tell a disabled item: a button with `dimmable` set is heard as
+ * unavailable while disabled (see DimmableButton).
  */
 class Accessibility : public QObject
 {
@@ -41,6 +42,7 @@ class Accessibility : public QObject
     Q_PROPERTY(bool selected READ selected WRITE setSelected NOTIFY selectedChanged FINAL)
     Q_PROPERTY(bool expanded READ expanded WRITE setExpanded NOTIFY expandedChanged FINAL)
     Q_PROPERTY(QString value READ value WRITE setValue NOTIFY valueChanged FINAL)
+    Q_PROPERTY(bool dimmable READ dimmable WRITE setDimmable NOTIFY dimmableChanged FINAL)
 
 public:
     explicit Accessibility(QObject *item);
@@ -64,6 +66,8 @@ public:
     void setExpanded(bool expanded);
     [[nodiscard]] QString value() const { return m_value; }
     void setValue(const QString &value);
+    [[nodiscard]] bool dimmable() const { return m_dimmable; }
+    void setDimmable(bool dimmable);
 
 Q_SIGNALS:
     void nameChanged();
@@ -71,12 +75,15 @@ Q_SIGNALS:
     void selectedChanged();
     void expandedChanged();
     void valueChanged();
+    void dimmableChanged();
 
 private Q_SLOTS:
     /** Writes every fact that is set into Qt's attached object where it differs. */
     void apply();
     /** Names the item by its text as it is now: for a button Qt stopped following. */
     void followText();
+    /** Tells a screen reader that the item's enabled state changed. */
+    void tellEnabled();
 
 private:
     enum Fact : unsigned { nameFact = 1, checkedFact = 2, selectedFact = 4, expandedFact = 8, valueFact = 16 };
@@ -92,6 +99,7 @@ private:
     bool m_selected = false;
     bool m_expanded = false;
     QString m_value;
+    bool m_dimmable = false;
 };
 
 } // namespace quillmark

@@ -2,6 +2,7 @@
 
 #include "App/Shared/Accessibility.h"
 #include "App/Shared/ControlActions.h"
+#include "App/Shared/DimmableButton.h"
 #include "App/Shared/KeyboardHabits.h"
 
 #include <QLoggingCategory>
@@ -79,6 +80,7 @@ void prepareQmlEngine(QQmlEngine &engine)
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     KeyboardHabits::install();
     Accessibility::watchScreenReaders();
+    DimmableButton::install();
     ControlActions::install();
 }
 

@@ -159,8 +159,9 @@ target_compile_definitions(AppMainX11Tests PRIVATE QUILLMARK_PROGRAM="$<TARGET_F
 add_dependencies(AppMainX11Tests quillmark)
 # Main: the real program driven by keys alone under Orca 43, judged by what Orca says (orca)
 quillmark_add_test_folder(App/Main/Orca LABEL orca LIBS QuillmarkApp QuillmarkAppTestSupport)
-target_compile_definitions(AppMainOrcaTests PRIVATE QUILLMARK_PROGRAM="$<TARGET_FILE:quillmark>")
-add_dependencies(AppMainOrcaTests quillmark)
+target_compile_definitions(AppMainOrcaTests PRIVATE QUILLMARK_PROGRAM="$<TARGET_FILE:quillmark>"
+                           QUILLMARK_TEST_QUICK_WINDOW="$<TARGET_FILE:quillmark-test-quick-window>")
+add_dependencies(AppMainOrcaTests quillmark quillmark-test-quick-window)
 
 # Goals and the session report: their views offscreen (ui); the goal sheets as dialogs under
 # Xvfb + openbox (x11)

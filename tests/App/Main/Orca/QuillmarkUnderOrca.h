@@ -79,6 +79,19 @@ protected:
         return {};
     }
 
+    /** Another Qt program's window titled `title` (heard by Orca as "<title> frame"), active; its
+        id as xdotool gives it, empty when it did not open. */
+    QString openHeardEditor(const QString &title = QStringLiteral("Editor"))
+    {
+        if (!m_editor.start(QStringLiteral(QUILLMARK_TEST_QUICK_WINDOW), {title}, desktopEnvironment(),
+                            ChildProcess::Output::forward))
+            return {};
+        const QStringList ids = windowsTitled(title);
+        if (ids.isEmpty() || !m_desktop.display.activate(ids.constFirst()))
+            return {};
+        return ids.constFirst();
+    }
+
     /** The id of the active window as xdotool gives it; empty when none is. */
     [[nodiscard]] QString activeWindow() const
     {
@@ -92,6 +105,7 @@ protected:
     }
 
     ChildProcess m_launcher;
+    ChildProcess m_editor;
     std::unique_ptr<AccessibilityBus> m_accessibility;
     OrcaScreenReader m_orca;
 };

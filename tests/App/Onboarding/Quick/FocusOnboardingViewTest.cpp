@@ -6,6 +6,7 @@
 #include "tests/App/Support/TestQuick.h"
 #include "tests/Support/QtPrinters.h"
 
+#include <QAccessible>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -220,6 +221,15 @@ TEST_F(FocusOnboardingViewTest, WalksTheStepsWithTheKeyboardAndTheMouse)
     EXPECT_EQ(greenMarks(), 5);
     EXPECT_EQ(text("continue"), "Save & finish");
     EXPECT_EQ(colourIn("continue", {4, 4}), QColor(Palette::stroke));
+    // and a screen reader hears it unavailable, in its place in the tree
+    QAccessible::setActive(true);
+    QAccessibleInterface *proceed = QAccessible::queryAccessibleInterface(item("continue"));
+    ASSERT_TRUE(proceed);
+    EXPECT_EQ(proceed->text(QAccessible::Name), "Save & finish");
+    EXPECT_TRUE(proceed->state().disabled);
+    EXPECT_FALSE(proceed->state().focusable);
+    ASSERT_TRUE(proceed->parent());
+    EXPECT_GE(proceed->parent()->indexOfChild(proceed), 0);
     window->contentItem()->forceActiveFocus();
     QTest::keyClick(window, Qt::Key_Return);
     click("continue");
@@ -265,6 +275,7 @@ TEST_F(FocusOnboardingViewTest, WalksTheStepsWithTheKeyboardAndTheMouse)
     EXPECT_TRUE(shown("Editor"));
     EXPECT_TRUE(shown("docs.example.org"));
     EXPECT_EQ(colourIn("continue", {4, 4}), QColor(Palette::green));
+    EXPECT_FALSE(proceed->state().disabled);
     EXPECT_FALSE(item("savedNote")) << "chosen, not saved yet";
     click("continue");
     EXPECT_TRUE(item("savedNote"));

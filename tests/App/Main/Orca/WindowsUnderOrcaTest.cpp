@@ -1,0 +1,127 @@
+#include "tests/App/Main/Orca/QuillmarkUnderOrca.h"
+#include "tests/App/Support/Waits.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace quillmark::testsupport;
+
+namespace {
+
+using WindowsUnderOrcaTest = QuillmarkUnderOrca;
+
+QRegularExpression startsWith(const QString &text)
+{
+    return QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(text));
+}
+
+} // namespace
+
+// The first run by keys alone: the keyboard starts on a control, each step is said as it comes and
+// the main button by the text it shows; "Set up later" gives the keyboard back to the program the
+// user started Quillmark from, and Orca says where it landed.
+TEST_F(WindowsUnderOrcaTest, OnboardingIsHeardStepByStepAndGivesTheKeyboardBack)
+{
+    const QString editor = openHeardEditor();
+    ASSERT_FALSE(editor.isEmpty());
+    qsizetype heard = m_orca.mark();
+    launchHeard();
+    ASSERT_FALSE(windowsTitled(welcomeTitle).isEmpty());
+    ASSERT_TRUE(m_orca.waitToSay(QStringLiteral("push button"), heard)) << heardSince(heard);
+    EXPECT_TRUE(m_orca.saidWith(QStringLiteral("layered pane"), heard).isEmpty()) << heardSince(heard);
+
+    struct Step {
+        QString button;
+        QString next;
+    };
+    for (const Step &step : {Step{QStringLiteral("Make it mine"), QStringLiteral("2 of 5 · Activity")},
+                             Step{QStringLiteral("Enable & continue"), QStringLiteral("3 of 5 · Websites")},
+                             Step{QStringLiteral("Continue"), QStringLiteral("4 of 5 · Preferences")},
+                             Step{QStringLiteral("Continue"), QStringLiteral("5 of 5 · Your apps")}}) {
+        SCOPED_TRACE(step.button.toStdString());
+        heard = m_orca.mark();
+        const QString button = pressUntilSaid(QStringLiteral("Tab"), startsWith(step.button + QStringLiteral(" push button")));
+        ASSERT_FALSE(button.isEmpty()) << heardSince(heard);
+        heard = m_orca.mark();
+        ASSERT_TRUE(press(QStringLiteral("space")));
+        ASSERT_TRUE(m_orca.waitToSay(step.next, heard)) << heardSince(heard);
+    }
+
+    heard = m_orca.mark();
+    ASSERT_FALSE(pressUntilSaid(QStringLiteral("Tab"), startsWith(QStringLiteral("Set up later push button"))).isEmpty())
+        << heardSince(heard);
+    heard = m_orca.mark();
+    ASSERT_TRUE(press(QStringLiteral("space")));
+    ASSERT_TRUE(noWindowTitled(welcomeTitle));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == editor; }, waitMs)) << "the keyboard went to " << activeWindow().toStdString();
+    EXPECT_TRUE(m_orca.waitToSay(QStringLiteral("Editor"), heard)) << heardSince(heard);
+}
+
+// Settings › Privacy: the retention combo box is heard with its value, and a choice made with Down
+// is said; closing Settings gives the keyboard back to the program the user came from.
+TEST_F(WindowsUnderOrcaTest, TheRetentionChoiceIsHeardAndClosingSettingsGivesTheKeyboardBack)
+{
+    storeSettings(true, false);
+    const QString editor = openHeardEditor();
+    ASSERT_FALSE(editor.isEmpty());
+    launchHeard();
+    qsizetype heard = m_orca.mark();
+    launchHeard(); // the island opens with the keyboard
+    ASSERT_TRUE(m_orca.waitToSay(QStringLiteral("Open or close session planner"), heard)) << heardSince(heard);
+    heard = m_orca.mark();
+    ASSERT_FALSE(pressUntilSaid(QStringLiteral("shift+Tab"), startsWith(QStringLiteral("Settings push button"))).isEmpty())
+        << heardSince(heard);
+    ASSERT_TRUE(press(QStringLiteral("space")));
+    const QStringList settings = windowsTitled(QStringLiteral("Settings"));
+    ASSERT_FALSE(settings.isEmpty());
+
+    heard = m_orca.mark();
+    ASSERT_FALSE(pressUntilSaid(QStringLiteral("Tab"), startsWith(QStringLiteral("Privacy page tab"))).isEmpty())
+        << heardSince(heard);
+    ASSERT_TRUE(press(QStringLiteral("space")));
+    heard = m_orca.mark();
+    const QString combo = pressUntilSaid(QStringLiteral("Tab"), QRegularExpression(QStringLiteral("combo box")));
+    ASSERT_FALSE(combo.isEmpty()) << heardSince(heard);
+    EXPECT_TRUE(combo.contains(QRegularExpression(QStringLiteral(R"(^90 days (editable )?combo box\b.*\b90 days\b)")))) << combo.toStdString();
+
+    heard = m_orca.mark();
+    ASSERT_TRUE(press(QStringLiteral("Down")));
+    EXPECT_TRUE(m_orca.waitToSay(QStringLiteral("1 year"), heard)) << heardSince(heard);
+
+    heard = m_orca.mark();
+    ASSERT_TRUE(press(QStringLiteral("alt+F4")));
+    ASSERT_TRUE(noWindowTitled(QStringLiteral("Settings")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == editor; }, waitMs)) << "the keyboard went to " << activeWindow().toStdString();
+    EXPECT_TRUE(m_orca.waitToSay(QStringLiteral("Editor"), heard)) << heardSince(heard);
+}
+
+// A report that opened by itself, gone to by the user: the keyboard is on Done, and Done gives the
+// keyboard back to the program the user came from.
+TEST_F(WindowsUnderOrcaTest, TheReportIsHeardOnDoneAndDoneGivesTheKeyboardBack)
+{
+    storeSettings(true, false);
+    // a hard stop with seconds left
+    storeRunningSession(60, openStoredDatabase()->now() - 55);
+    const QString editor = openHeardEditor();
+    ASSERT_FALSE(editor.isEmpty());
+    launchHeard();
+    QStringList report;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        report = m_desktop.display.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                            QStringLiteral("Session report$")})
+                     .value_or(QString())
+                     .split(u'\n', Qt::SkipEmptyParts);
+        return !report.isEmpty();
+    }, programStartMs));
+
+    qsizetype heard = m_orca.mark();
+    ASSERT_TRUE(m_desktop.display.activate(report.constFirst())); // the user goes to it
+    EXPECT_TRUE(m_orca.waitToSay(QStringLiteral("Done push button"), heard)) << heardSince(heard);
+
+    heard = m_orca.mark();
+    ASSERT_TRUE(press(QStringLiteral("Return")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == editor; }, waitMs)) << "the keyboard went to " << activeWindow().toStdString();
+    EXPECT_TRUE(m_orca.waitToSay(QStringLiteral("Editor"), heard)) << heardSince(heard);
+}
