@@ -4,11 +4,13 @@
 #include "FocusKit/Storage/ActivityIntervalMapping.h"
 #include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/DatabaseQueue.h"
+#include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/LoggedInDesktop.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestWindow.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -47,6 +49,21 @@ protected:
             }
             delete process;
         }
+        // after the programs: they hold files there
+        for (auto folder = m_mounts.rbegin(); folder != m_mounts.rend(); ++folder)
+            (void)runProgram(QStringLiteral("umount"), {*folder});
+    }
+
+    /** Mounts a tmpfs of its own at `folder` (made first) with mount's `options`; false where the
+        test may not mount (it needs root). Unmounted at teardown. */
+    bool mountTmpfs(const QString &folder, const QString &options)
+    {
+        if (!QDir().mkpath(folder)
+            || !runProgram(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                     options, QStringLiteral("tmpfs"), folder}))
+            return false;
+        m_mounts.push_back(folder);
+        return true;
     }
 
     /** Settings as a previous run left them. */
@@ -183,6 +200,7 @@ protected:
     DBusMock m_notificationServer;
     TestWindow m_other;
     std::vector<QProcess *> m_processes;
+    std::vector<QString> m_mounts;
 };
 
 } // namespace quillmark::testsupport
