@@ -9,6 +9,7 @@
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestWindow.h"
+#include "tests/App/Support/Waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,11 +119,15 @@ protected:
         return QTest::qWaitFor([&] { return windowsTitled(title, 0).isEmpty(); }, timeoutMs);
     }
 
-    void closeWindow(const QString &id)
+    /** Closes the window as a user would: openbox closes the active window on Alt+F4. A failure
+        is returned, so that the caller stops there rather than waiting on a window still open. */
+    ::testing::AssertionResult closeWindow(const QString &id)
     {
-        // openbox closes the active window on Alt+F4, as a user would
-        ASSERT_TRUE(m_desktop.display.activate(id));
-        ASSERT_TRUE(m_desktop.display.xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")}));
+        if (!m_desktop.display.activate(id))
+            return ::testing::AssertionFailure() << "window " << id.toStdString() << " could not be activated";
+        if (!m_desktop.display.xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")}))
+            return ::testing::AssertionFailure() << "Alt+F4 could not be sent";
+        return ::testing::AssertionSuccess();
     }
 
     /** A notification server (python3-dbusmock) on the session bus, for notificationsPosted(). */
@@ -189,10 +194,21 @@ protected:
         }
     }
 
-    static bool exitsWith(QProcess &process, int status, int timeoutMs = waitMs)
+    /** Whether the program ends within timeoutMs with `status`; if not, what it did instead, with
+        its standard error. It may have ended already while the test processed events, when
+        QProcess::waitForFinished would say false. */
+    static ::testing::AssertionResult exitsWith(QProcess &process, int status, int timeoutMs = generousWaitMs)
     {
-        return process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit
-            && process.exitCode() == status;
+        if (process.state() != QProcess::NotRunning && !process.waitForFinished(timeoutMs))
+            return ::testing::AssertionFailure() << "still running after " << timeoutMs << " ms; "
+                                                 << process.readAllStandardError().toStdString();
+        if (process.exitStatus() != QProcess::NormalExit)
+            return ::testing::AssertionFailure() << "ended by signal " << process.exitCode() << "; "
+                                                 << process.readAllStandardError().toStdString();
+        if (process.exitCode() != status)
+            return ::testing::AssertionFailure() << "exit status " << process.exitCode() << "; "
+                                                 << process.readAllStandardError().toStdString();
+        return ::testing::AssertionSuccess();
     }
 
     QTemporaryDir m_home;
