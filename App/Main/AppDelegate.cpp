@@ -156,11 +156,30 @@ int AppDelegate::run()
 
 void AppDelegate::launch()
 {
-    const bool onboarded = m_settings->didOnboardFocus();
+    const bool onboarded = onboardedBefore();
     m_policy = onboarded ? ActivationPolicy::accessory : ActivationPolicy::regular;
     if (!onboarded)
         openOnboardingWindow();
     setUpFocusInterface();
+}
+
+bool AppDelegate::onboardedBefore()
+{
+    if (m_settings->didOnboardFocus())
+        return true;
+    if (m_settings->savesChanges())
+        return false;
+    // Where settings cannot be saved, nothing keeps that onboarding finished: records in the data
+    // file show that Quillmark was used before, and onboarding at every start would only hide the
+    // sentence that says why nothing is kept.
+    FocusCoordinator *coordinator = m_coordinator->make();
+    if (!coordinator)
+        return false; // the launch reports it
+    try {
+        return coordinator->engine().database().holdsRecords();
+    } catch (const std::exception &) {
+        return false;
+    }
 }
 
 void AppDelegate::setUpFocusInterface()

@@ -71,6 +71,9 @@ public:
 
 private:
     void launch();
+    /** Whether onboarding finished on an earlier start, as the settings say or, where they cannot
+        be saved, as the data file's records show. */
+    bool onboardedBefore();
     void setUpFocusInterface();
     /** The focus interface could not be built: waits and tries again while the file is busy, else
         says why in the start-up window. */

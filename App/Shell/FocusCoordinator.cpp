@@ -161,6 +161,7 @@ void FocusCoordinator::tick()
     else
         m_model->tick();
     checkDataFile();
+    m_engine.checkRoom();
     runDailyMaintenanceIfNeeded();
     // An end the busy file or the full disk refused is tried again; it keeps the instant asked for.
     // Ends the user is not waiting on: their reports show without taking the keyboard.

@@ -89,11 +89,6 @@ QString privateFile(const QString &path)
 bool readNothing(QIODevice &, QSettings::SettingsMap &) { return true; }
 bool writeNothing(QIODevice &, const QSettings::SettingsMap &) { return false; }
 
-bool canSave(const QSettings &store, const QString &path)
-{
-    // QSettings replaces the file through a new one beside it, so the folder must take files too
-    return store.isWritable() && QFileInfo(QFileInfo(path).absolutePath()).isWritable();
-}
 } // namespace
 
 Settings::Settings(const QString &path, QObject *parent)
@@ -113,15 +108,21 @@ Settings::Settings(const QString &path, QObject *parent)
             static const QSettings::Format unsaved = QSettings::registerFormat(QStringLiteral("unsaved"), readNothing,
                                                                                writeNothing);
             m_store = std::make_unique<QSettings>(path, unsaved);
-            return;
+            m_savesChanges = false;
         }
     }
-    m_store = std::make_unique<QSettings>(privateFile(path), QSettings::IniFormat);
-    if (!canSave(*m_store, path)) {
-        qWarning().noquote() << QStringLiteral("[Quillmark] cannot save settings at ") + path;
-        m_problem = tr("Quillmark can't save its settings in %1, so what you change there lasts only until it "
-                       "quits.").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    if (!m_store) {
+        m_store = std::make_unique<QSettings>(privateFile(path), QSettings::IniFormat);
+        if (const std::optional<QString> reason = SettingsFile::unsavableReason(path)) {
+            qWarning().noquote() << QStringLiteral("[Quillmark] cannot save settings at %1 (%2)").arg(path, *reason);
+            m_problem = tr("Quillmark can't save its settings in %1 (%2), so what you change there lasts only "
+                           "until it quits.").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()), *reason);
+            m_savesChanges = false;
+        }
     }
+    // Every start begins with what is stored now: say what that means for what matters most.
+    if (!m_savesChanges && !trackingEnabled())
+        m_problem += u' ' + tr("Tracking is off until you turn it on.");
 }
 
 Settings::~Settings() = default;

@@ -58,6 +58,10 @@ public:
         (and where it was kept), or settings cannot be saved there; empty when all is well. */
     [[nodiscard]] const QString &problem() const { return m_problem; }
 
+    /** Whether what is set reaches the file; when not, problem() says why, and each start begins
+        with what the file held (or the defaults). */
+    [[nodiscard]] bool savesChanges() const { return m_savesChanges; }
+
     /** The file itself, for stores that keep keys of their own in it (browser consent, permissions).
         Writes made through it bypass the signals above. */
     [[nodiscard]] QSettings &store() { return *m_store; }
@@ -126,6 +130,7 @@ private:
 
     std::unique_ptr<QSettings> m_store;
     QString m_problem;
+    bool m_savesChanges = true;
     mutable std::optional<double> m_effectiveGraceSeconds;
 };
 

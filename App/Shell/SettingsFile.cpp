@@ -86,6 +86,20 @@ std::optional<QString> unreadableReason(const QString &path)
     return lineFault(text.split(u'\n'));
 }
 
+std::optional<QString> unsavableReason(const QString &path)
+{
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.isDir())
+        return translated("its folder cannot be made");
+    // QSettings replaces the file through a new one beside it, so the folder must take files too
+    if (!folder.isWritable())
+        return translated("the folder is read-only");
+    const QFileInfo file(path);
+    if (file.exists() && !file.isWritable())
+        return translated("the file is read-only");
+    return std::nullopt;
+}
+
 std::optional<QString> setAside(const QString &path)
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));

@@ -14,6 +14,10 @@ namespace SettingsFile {
     empty", "it is a folder"); none when it reads, or when nothing is there. */
 [[nodiscard]] std::optional<QString> unreadableReason(const QString &path);
 
+/** Why nothing can be saved at `path` ("the folder is read-only"), in words for a sentence; none
+    when it can. */
+[[nodiscard]] std::optional<QString> unsavableReason(const QString &path);
+
 /** Moves what is at `path` (a file, a folder, anything) to "<path>.unreadable-<date>-<time>"
     beside it; its new path, none when it could not be moved. */
 [[nodiscard]] std::optional<QString> setAside(const QString &path);

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <stdexcept>
 
@@ -67,6 +68,8 @@ std::unique_ptr<FocusStack> FocusStack::build(const FocusStackOptions &options)
     stack->m_engine = std::make_unique<TrackingEngine>(database, *stack->m_source, database.now(),
                                                        options.heartbeatSeconds);
     stack->m_engine->setClock(stack->m_clock.get());
+    if (const std::optional<QString> path = options.location.path())
+        stack->m_engine->setDataFolder(QFileInfo(*path).absolutePath());
     return stack;
 }
 

@@ -7,12 +7,16 @@
 #include "FocusKit/Storage/SteadyClock.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cmath>
+
+#include <sys/statvfs.h>
 
 Q_LOGGING_CATEGORY(lcTracking, "quillmark.tracking")
 
@@ -30,6 +34,19 @@ bool isDiskFullError(const std::exception &error)
 {
     const auto *database = dynamic_cast<const DatabaseError *>(&error);
     return database && database->isDiskFull();
+}
+
+// Less than this left is no room: about what one write of the recording adds to the log.
+constexpr qint64 noRoomBytes = 64 * 1024;
+
+/** Whether the disk holding `folder` has room for an unprivileged write; true when it cannot be
+    asked, since the writes tell then. May block on a network file system: off the main thread. */
+bool hasRoom(const QByteArray &folder)
+{
+    struct statvfs disk {};
+    if (::statvfs(folder.constData(), &disk) != 0)
+        return true;
+    return qint64(disk.f_bavail) * qint64(disk.f_frsize) >= noRoomBytes;
 }
 } // namespace
 
@@ -134,6 +151,36 @@ void TrackingEngine::beat()
         if (isDiskFullError(error))
             setDiskFull(true);
     }
+}
+
+void TrackingEngine::setDataFolder(const QString &folder)
+{
+    m_dataFolder = QFile::encodeName(folder);
+}
+
+void TrackingEngine::checkRoom()
+{
+    if (!m_isRunning || m_roomCheckOut || m_dataFolder.isEmpty())
+        return;
+    m_roomCheckOut = true;
+    QThreadPool::globalInstance()->start([engine = QPointer<TrackingEngine>(this), folder = m_dataFolder] {
+        const bool room = hasRoom(folder);
+        // to the main thread, where the engine may be asked whether it still exists
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [engine, room] {
+            if (engine)
+                engine->followRoom(room);
+        }, Qt::QueuedConnection);
+    });
+}
+
+void TrackingEngine::followRoom(bool room)
+{
+    m_roomCheckOut = false;
+    const bool ranOut = m_hadRoom && !room;
+    const bool cameBack = !m_hadRoom && room;
+    m_hadRoom = room;
+    if (m_isRunning && ((ranOut && !m_diskFull) || (cameBack && m_diskFull)))
+        beat();
 }
 
 bool TrackingEngine::tryIntervalWrite(const std::function<void()> &write)

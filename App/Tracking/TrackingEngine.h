@@ -69,6 +69,15 @@ public:
     /** Writes the changes the file refused so far (busy, or the disk full); nothing when none wait.
         Throws the database's error when it still refuses them. */
     void writeWaiting() { m_writer.retry(); }
+    /** The folder of the data file, whose free space checkRoom() asks after; none by default. */
+    void setDataFolder(const QString &folder);
+    /** Asks, off the main thread, whether the data folder's disk has room left. When it has just
+        run out, the heartbeat is written at once, and its refusal tells the full disk; when room
+        came back while the disk was full, what waited is written at once. So a full disk is told
+        within a call of filling rather than at the next write that needs room (up to a heartbeat
+        later), and its end as soon. The writes stay the judge: one that still fits is no full disk.
+        Cheap enough for every tick; does nothing while stopped or while the last answer is out. */
+    void checkRoom();
     /** The heartbeat timer; present only while running. */
     [[nodiscard]] const QTimer *heartbeatTimer() const { return m_heartbeatTimer.get(); }
     [[nodiscard]] const focuskit::CrashRecovery::Outcome &recovery() const { return m_recovery; }
@@ -94,6 +103,7 @@ private:
     /** Runs one of the writer's writes; a failure is logged (and a full disk noted), never thrown. */
     bool tryIntervalWrite(const std::function<void()> &write);
     void setDiskFull(bool full);
+    void followRoom(bool room);
     void setRunning(bool running);
     void setLatest(const std::optional<focuskit::ActivitySnapshot> &latest);
     void setUnavailableReason(const QString &reason);
@@ -109,6 +119,9 @@ private:
     std::optional<focuskit::ActivitySnapshot> m_latest;
     QString m_unavailableReason;
     bool m_diskFull = false;
+    QByteArray m_dataFolder;
+    bool m_roomCheckOut = false;
+    bool m_hadRoom = true;
 };
 
 } // namespace quillmark

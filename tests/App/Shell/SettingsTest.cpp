@@ -228,6 +228,7 @@ TEST_F(SettingsTest, AFirstStartIsSilentAndLeavesNoEmptyFile)
     {
         Settings settings(path());
         EXPECT_TRUE(settings.problem().isEmpty());
+        EXPECT_TRUE(settings.savesChanges());
     }
     // an empty file is then always one cut short, never what Quillmark left
     EXPECT_GT(QFileInfo(path()).size(), 0);
@@ -242,9 +243,11 @@ TEST_F(SettingsTest, AFolderWhereNothingCanBeSavedIsTold)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     Settings settings(dir.filePath(QStringLiteral("config/Quillmark/Quillmark.ini")));
-    EXPECT_EQ(settings.problem(), QStringLiteral("Quillmark can't save its settings in %1, so what you change "
-                                                 "there lasts only until it quits.")
+    EXPECT_EQ(settings.problem(), QStringLiteral("Quillmark can't save its settings in %1 (its folder cannot be "
+                                                 "made), so what you change there lasts only until it quits. "
+                                                 "Tracking is off until you turn it on.")
                                       .arg(dir.filePath(QStringLiteral("config/Quillmark"))));
+    EXPECT_FALSE(settings.savesChanges());
     settings.setTrackingEnabled(true);
     EXPECT_TRUE(settings.trackingEnabled()) << "kept for this run";
 }

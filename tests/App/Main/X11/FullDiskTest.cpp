@@ -1,10 +1,9 @@
 #include "App/Shared/StorageFailure.h"
+#include "App/Tracking/TrackingEngine.h"
 #include "FocusKit/Storage/Clock.h"
 #include "tests/App/Main/X11/QuillmarkProgram.h"
-#include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/Waits.h"
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -25,20 +24,8 @@ protected:
     void SetUp() override
     {
         QuillmarkProgram::SetUp();
-        ASSERT_TRUE(QDir().mkpath(dataFolder()));
-        const std::optional<QString> mounted = runProgram(
-            QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                      QStringLiteral("size=8m,mode=0700"), QStringLiteral("tmpfs"), dataFolder()});
-        if (!mounted)
+        if (!mountTmpfs(dataFolder(), QStringLiteral("size=8m,mode=0700")))
             GTEST_SKIP() << "cannot mount a tmpfs here (the test needs root)";
-        m_mounted = true;
-    }
-
-    void TearDown() override
-    {
-        QuillmarkProgram::TearDown(); // the program first: it holds files on the tmpfs
-        if (m_mounted)
-            (void)runProgram(QStringLiteral("umount"), {dataFolder()});
     }
 
     QString dataFolder() const { return m_home.filePath(QStringLiteral("data")); }
@@ -54,8 +41,6 @@ protected:
     }
 
     QString fillerPath() const { return dataFolder() + QStringLiteral("/filler"); }
-
-    bool m_mounted = false;
 };
 
 } // namespace
@@ -95,6 +80,37 @@ TEST_F(FullDiskTest, AFullDiskIsToldAtOnceAndSwitchesMadeMeanwhileAreStoredAtThe
     // once while it was full, and once when there was room again
     const QString room = QStringLiteral("Quillmark saved what it kept: ") + StorageFailure::diskRoomAgainNotice();
     ASSERT_TRUE(waitFor([&] { return notificationsPosted().contains(room); })) << notificationsPosted().join(u'\n').toStdString();
+    EXPECT_EQ(notificationsPosted(), (QStringList{full, room}));
+
+    ::kill(pid_t(quillmark.processId()), SIGTERM);
+    EXPECT_TRUE(exitsWith(quillmark, 0));
+}
+
+// Nothing is written between two heartbeats while the front window stays: the disk's free space,
+// asked at each tick, tells the full disk and its end well before the next heartbeat would.
+TEST_F(FullDiskTest, ADiskThatFillsWhileNothingIsWrittenIsToldBeforeTheNextHeartbeat)
+{
+    const int halfAHeartbeatMs = int(TrackingEngine::defaultHeartbeatSeconds * 1000 / 2);
+    storeSettings(true, true);
+    storeRunningSession(3600);
+    startNotificationServer();
+    ASSERT_TRUE(m_other.open(TestWindow::Options().withInstance(QStringLiteral("other-editor")).withClass(QStringLiteral("OtherEditor"))));
+    ASSERT_TRUE(m_desktop.display.activate(m_other.windowIdText()));
+    QProcess &quillmark = launch();
+    // the start's heartbeat is written with the first interval
+    ASSERT_TRUE(waitFor([&] { return !intervals().empty(); })) << quillmark.readAllStandardError().toStdString();
+
+    fillTheDisk();
+    const QString full = QStringLiteral("The disk is full: ") + StorageFailure::diskFullNotice();
+    EXPECT_TRUE(waitFor([&] { return notificationsPosted().contains(full); }, halfAHeartbeatMs))
+        << notificationsPosted().join(u'\n').toStdString();
+    ASSERT_TRUE(waitFor([&] { return notificationsPosted().contains(full); }));
+
+    ASSERT_TRUE(QFile::remove(fillerPath()));
+    const QString room = QStringLiteral("Quillmark saved what it kept: ") + StorageFailure::diskRoomAgainNotice();
+    EXPECT_TRUE(waitFor([&] { return notificationsPosted().contains(room); }, halfAHeartbeatMs))
+        << notificationsPosted().join(u'\n').toStdString();
+    ASSERT_TRUE(waitFor([&] { return notificationsPosted().contains(room); }));
     EXPECT_EQ(notificationsPosted(), (QStringList{full, room}));
 
     ::kill(pid_t(quillmark.processId()), SIGTERM);

@@ -114,7 +114,7 @@ TEST_F(QuillmarkLaunchTest, FirstLaunchWelcomesAndRecordsNothing)
     EXPECT_TRUE(holdsFor([&] { return intervals().empty(); }, 1500));
 
     // closing the last window leaves Quillmark running in the background
-    closeWindow(welcome.front());
+    ASSERT_TRUE(closeWindow(welcome.front()));
     EXPECT_TRUE(noWindowTitled(welcomeTitle));
     EXPECT_FALSE(quillmark.waitForFinished(1500));
 }
@@ -189,7 +189,10 @@ TEST_F(QuillmarkLaunchTest, DamagedDatabaseShowsWhyThenExitsWithOne)
     QProcess &quillmark = launch();
     const QStringList error = windowsTitled(QStringLiteral("Quillmark"));
     ASSERT_EQ(error.size(), 1) << quillmark.readAllStandardError().toStdString();
-    closeWindow(error.front());
+    ASSERT_TRUE(closeWindow(error.front()));
+    // Once in 20 runs under load the program still ran 20 s after Alt+F4: tell a close that never
+    // reached the window from an exit that did not follow it.
+    ASSERT_TRUE(noWindowTitled(QStringLiteral("Quillmark"))) << "the window is still open after Alt+F4";
     ASSERT_TRUE(exitsWith(quillmark, 1));
     EXPECT_TRUE(QString::fromUtf8(quillmark.readAllStandardError()).contains(QStringLiteral("[Quillmark] focus UI unavailable: ")));
 }

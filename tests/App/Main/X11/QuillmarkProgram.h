@@ -4,11 +4,14 @@
 #include "FocusKit/Storage/ActivityIntervalMapping.h"
 #include "FocusKit/Storage/Connection.h"
 #include "FocusKit/Storage/DatabaseQueue.h"
+#include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/LoggedInDesktop.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestWindow.h"
+#include "tests/App/Support/Waits.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -47,6 +50,21 @@ protected:
             }
             delete process;
         }
+        // after the programs: they hold files there
+        for (auto folder = m_mounts.rbegin(); folder != m_mounts.rend(); ++folder)
+            (void)runProgram(QStringLiteral("umount"), {*folder});
+    }
+
+    /** Mounts a tmpfs of its own at `folder` (made first) with mount's `options`; false where the
+        test may not mount (it needs root). Unmounted at teardown. */
+    bool mountTmpfs(const QString &folder, const QString &options)
+    {
+        if (!QDir().mkpath(folder)
+            || !runProgram(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                     options, QStringLiteral("tmpfs"), folder}))
+            return false;
+        m_mounts.push_back(folder);
+        return true;
     }
 
     /** Settings as a previous run left them. */
@@ -101,11 +119,15 @@ protected:
         return QTest::qWaitFor([&] { return windowsTitled(title, 0).isEmpty(); }, timeoutMs);
     }
 
-    void closeWindow(const QString &id)
+    /** Closes the window as a user would: openbox closes the active window on Alt+F4. A failure
+        is returned, so that the caller stops there rather than waiting on a window still open. */
+    ::testing::AssertionResult closeWindow(const QString &id)
     {
-        // openbox closes the active window on Alt+F4, as a user would
-        ASSERT_TRUE(m_desktop.display.activate(id));
-        ASSERT_TRUE(m_desktop.display.xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")}));
+        if (!m_desktop.display.activate(id))
+            return ::testing::AssertionFailure() << "window " << id.toStdString() << " could not be activated";
+        if (!m_desktop.display.xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")}))
+            return ::testing::AssertionFailure() << "Alt+F4 could not be sent";
+        return ::testing::AssertionSuccess();
     }
 
     /** A notification server (python3-dbusmock) on the session bus, for notificationsPosted(). */
@@ -172,10 +194,21 @@ protected:
         }
     }
 
-    static bool exitsWith(QProcess &process, int status, int timeoutMs = waitMs)
+    /** Whether the program ends within timeoutMs with `status`; if not, what it did instead, with
+        its standard error. It may have ended already while the test processed events, when
+        QProcess::waitForFinished would say false. */
+    static ::testing::AssertionResult exitsWith(QProcess &process, int status, int timeoutMs = generousWaitMs)
     {
-        return process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit
-            && process.exitCode() == status;
+        if (process.state() != QProcess::NotRunning && !process.waitForFinished(timeoutMs))
+            return ::testing::AssertionFailure() << "still running after " << timeoutMs << " ms; "
+                                                 << process.readAllStandardError().toStdString();
+        if (process.exitStatus() != QProcess::NormalExit)
+            return ::testing::AssertionFailure() << "ended by signal " << process.exitCode() << "; "
+                                                 << process.readAllStandardError().toStdString();
+        if (process.exitCode() != status)
+            return ::testing::AssertionFailure() << "exit status " << process.exitCode() << "; "
+                                                 << process.readAllStandardError().toStdString();
+        return ::testing::AssertionSuccess();
     }
 
     QTemporaryDir m_home;
@@ -183,6 +216,7 @@ protected:
     DBusMock m_notificationServer;
     TestWindow m_other;
     std::vector<QProcess *> m_processes;
+    std::vector<QString> m_mounts;
 };
 
 } // namespace quillmark::testsupport
