@@ -1,8 +1,8 @@
 #include "App/Shell/FocusCoordinator.h"
 
 #include "App/Platform/NotificationSink.h"
-#include "App/Shared/DurationFormat.h"
-#include "App/Shared/StorageFailure.h"
+#include "App/Shared/Text/DurationFormat.h"
+#include "App/Shared/Text/StorageFailure.h"
 #include "App/Shell/SessionDisplayTitle.h"
 #include "App/Shell/Settings.h"
 #include "App/Tracking/TrackingEngine.h"

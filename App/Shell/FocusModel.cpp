@@ -1,7 +1,7 @@
 #include "App/Shell/FocusModel.h"
 
-#include "App/Shared/Palette.h"
-#include "App/Shared/WebsiteHost.h"
+#include "App/Shared/Theme/Palette.h"
+#include "App/Shared/Text/WebsiteHost.h"
 #include "App/Shell/Settings.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Focus/WorkListSignature.h"

@@ -2,7 +2,7 @@
 
 #include "App/Platform/LogindSessionStateMonitor.h"
 #include "App/Platform/SingleInstanceLock.h"
-#include "App/Shared/StorageFailure.h"
+#include "App/Shared/Text/StorageFailure.h"
 #include "App/Tracking/DesktopServices.h"
 #include "App/Tracking/KnownBrowsers.h"
 #include "App/Tracking/TabPoller.h"

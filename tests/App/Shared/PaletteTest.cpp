@@ -1,6 +1,6 @@
-#include "App/Shared/Palette.h"
+#include "App/Shared/Theme/Palette.h"
 
-#include "App/Shared/WidgetStyle.h"
+#include "App/Shared/Theme/SettingsWindowStyle.h"
 #include "tests/Support/QtPrinters.h"
 
 #include <QPalette>

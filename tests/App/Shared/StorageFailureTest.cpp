@@ -1,4 +1,4 @@
-#include "App/Shared/StorageFailure.h"
+#include "App/Shared/Text/StorageFailure.h"
 
 #include "FocusKit/Analytics/SuggestionError.h"
 #include "FocusKit/Facade/CompactionError.h"

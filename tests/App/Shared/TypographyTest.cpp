@@ -1,5 +1,5 @@
-#include "App/Shared/Typography.h"
-#include "App/Shared/WidgetStyle.h"
+#include "App/Shared/Theme/Typography.h"
+#include "App/Shared/Theme/SettingsWindowStyle.h"
 
 #include "tests/App/Support/TestApplication.h"
 #include "tests/Support/QtPrinters.h"

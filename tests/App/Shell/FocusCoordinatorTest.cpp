@@ -3,7 +3,7 @@
 
 #include "App/Shell/ErrorLine.h"
 #include "App/Session/SessionReportModel.h"
-#include "App/Shared/StorageFailure.h"
+#include "App/Shared/Text/StorageFailure.h"
 #include "App/Shell/SessionDisplayTitle.h"
 #include "App/Tracking/TrackingEngine.h"
 #include "FocusKit/Storage/DatabaseError.h"

@@ -1,4 +1,4 @@
-#include "App/Shared/StorageFailure.h"
+#include "App/Shared/Text/StorageFailure.h"
 #include "FocusKit/Storage/Clock.h"
 #include "tests/App/Main/X11/QuillmarkProgram.h"
 #include "tests/App/Support/ChildProcess.h"

@@ -1,5 +1,5 @@
-#include "App/Shared/Palette.h"
-#include "App/Shared/Typography.h"
+#include "App/Shared/Theme/Palette.h"
+#include "App/Shared/Theme/Typography.h"
 #include "tests/App/Support/TestQuick.h"
 #include "tests/Support/QtPrinters.h"
 
