@@ -17,7 +17,7 @@
 #include "App/Shell/UpdateChecker.h"
 #include "App/Tracking/FocusStack.h"
 #include "App/Tracking/TrackingEngine.h"
-#include "FocusKit/Storage/DatabaseLocation.h"
+#include "FocusKit/Storage/Files/DatabaseLocation.h"
 #include "FocusKit/Facade/AppDatabase.h"
 
 #include <QDBusConnection>

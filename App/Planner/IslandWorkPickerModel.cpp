@@ -5,7 +5,7 @@
 #include "App/Planner/WorkRuleList.h"
 #include "App/Shared/Text/ShownName.h"
 #include "App/Shared/Text/WebsiteHost.h"
-#include "FocusKit/Storage/Uuid.h"
+#include "FocusKit/Base/Uuid.h"
 
 #include <QPointer>
 #include <QQuickWindow>

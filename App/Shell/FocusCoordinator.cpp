@@ -10,7 +10,7 @@
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Facade/CompactionError.h"
 #include "FocusKit/Rollups/CalendarDay.h"
-#include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>

@@ -5,7 +5,7 @@
 #include "App/Shell/Settings.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Focus/WorkListSignature.h"
-#include "FocusKit/Storage/Uuid.h"
+#include "FocusKit/Base/Uuid.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -9,8 +9,8 @@
 #include "App/Tracking/TrackingEngine.h"
 #include "App/Tracking/WorkspaceActivitySource.h"
 #include "FocusKit/Facade/AppDatabase.h"
-#include "FocusKit/Storage/DatabaseError.h"
-#include "FocusKit/Storage/SteadyClock.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
+#include "FocusKit/Base/SteadyClock.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/Platform/HttpsTransport.h"
-#include "FocusKit/Storage/Clock.h"
+#include "FocusKit/Base/Clock.h"
 
 #include <QCache>
 #include <QHash>

@@ -3,7 +3,7 @@
 #include "FocusKit/Analytics/SuggestionError.h"
 #include "FocusKit/Facade/CompactionError.h"
 #include "FocusKit/Facade/SessionPlanError.h"
-#include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
 #include "tests/App/Support/CapturedLog.h"
 #include "tests/Support/QtPrinters.h"
 

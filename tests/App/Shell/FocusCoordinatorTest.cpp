@@ -6,7 +6,7 @@
 #include "App/Shared/Text/StorageFailure.h"
 #include "App/Shell/SessionDisplayTitle.h"
 #include "App/Tracking/TrackingEngine.h"
-#include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
 #include "tests/App/Fakes/FakeIslandHost.h"
 #include "tests/App/Fakes/FakeNotificationSink.h"
 #include "tests/App/Fakes/SilentActivitySource.h"

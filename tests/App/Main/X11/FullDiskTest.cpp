@@ -1,5 +1,5 @@
 #include "App/Shared/Text/StorageFailure.h"
-#include "FocusKit/Storage/Clock.h"
+#include "FocusKit/Base/Clock.h"
 #include "tests/App/Main/X11/QuillmarkProgram.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/Waits.h"
