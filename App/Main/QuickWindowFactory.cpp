@@ -49,7 +49,7 @@ QVariantMap colours(bool dark)
         return {{QStringLiteral("backgroundColor"), Palette::background},
                 {QStringLiteral("textColor"), Palette::textPrimary},
                 {QStringLiteral("secondaryTextColor"), Palette::textSecondary}};
-    const QPalette light = widgetStylePalette(WidgetStyle::light);
+    const QPalette light = settingsWindowPalette(SettingsWindowStyle::light);
     return {{QStringLiteral("backgroundColor"), light.color(QPalette::Window)},
             {QStringLiteral("textColor"), light.color(QPalette::WindowText)},
             {QStringLiteral("secondaryTextColor"), light.color(QPalette::PlaceholderText)}};
@@ -69,7 +69,7 @@ const QuickWindowFactory::Look QuickWindowFactory::consentPromptLook{"Quillmark"
 
 QuickWindowFactory::Look QuickWindowFactory::settingsLook(int widgetStyle)
 {
-    return {"Settings", {760, 560}, widgetStyleForStoredValue(widgetStyle) == WidgetStyle::dark};
+    return {"Settings", {760, 560}, settingsWindowStyleForStoredValue(widgetStyle) == SettingsWindowStyle::dark};
 }
 
 QuickWindowFactory::QuickWindowFactory(QQmlEngine &engine, focuskit::Clock now)

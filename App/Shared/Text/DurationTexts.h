@@ -8,9 +8,9 @@
 
 namespace quillmark {
 
-/** The duration texts for QML (`Format.clock(seconds)`) and their spoken forms, the same functions
+/** The duration texts for QML (`DurationTexts.clock(seconds)`) and their spoken forms, the same functions
     C++ calls. Stateless. */
-class Format : public QObject
+class DurationTexts : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -22,7 +22,7 @@ public:
     Q_INVOKABLE [[nodiscard]] QString clock(double seconds) const { return formatClock(seconds); }
     Q_INVOKABLE [[nodiscard]] QString compactDuration(double seconds) const { return formatCompactDuration(seconds); }
     Q_INVOKABLE [[nodiscard]] QString minutesSeconds(double seconds) const { return formatMinutesSeconds(seconds); }
-    /** `Format.figure("Focused", "2m")`: what a screen reader says of a captioned figure. */
+    /** `DurationTexts.figure("Focused", "2m")`: what a screen reader says of a captioned figure. */
     Q_INVOKABLE [[nodiscard]] QString figure(const QString &caption, const QString &shown) const
     {
         return spokenFigure(caption, shown);

@@ -6,31 +6,31 @@
 
 namespace quillmark {
 
-std::optional<WidgetStyle> widgetStyleFromRaw(int raw)
+std::optional<SettingsWindowStyle> settingsWindowStyleFromRaw(int raw)
 {
     switch (raw) {
     case 0:
-        return WidgetStyle::light;
+        return SettingsWindowStyle::light;
     case 1:
-        return WidgetStyle::dark;
+        return SettingsWindowStyle::dark;
     default:
         return std::nullopt;
     }
 }
 
-WidgetStyle widgetStyleForStoredValue(int raw)
+SettingsWindowStyle settingsWindowStyleForStoredValue(int raw)
 {
-    return widgetStyleFromRaw(raw).value_or(WidgetStyle::light);
+    return settingsWindowStyleFromRaw(raw).value_or(SettingsWindowStyle::light);
 }
 
-QPalette widgetStylePalette(WidgetStyle style)
+QPalette settingsWindowPalette(SettingsWindowStyle style)
 {
     // QPalette(button, window) derives text and base colours from the window's lightness.
-    QPalette palette = style == WidgetStyle::dark ? QPalette(Palette::surface, QColor(Qt::black))
+    QPalette palette = style == SettingsWindowStyle::dark ? QPalette(Palette::surface, QColor(Qt::black))
                                                   : QPalette(QColor(246, 246, 246), QColor(Qt::white));
     // Secondary labels: grey enough to read on either window, quieter than the text.
     palette.setColor(QPalette::PlaceholderText,
-                     style == WidgetStyle::dark ? QColor(Palette::textSecondary) : QColor(107, 114, 128));
+                     style == SettingsWindowStyle::dark ? QColor(Palette::textSecondary) : QColor(107, 114, 128));
     palette.setColor(QPalette::Highlight, Palette::accent);
     palette.setColor(QPalette::HighlightedText, Palette::onAccent);
     return palette;
