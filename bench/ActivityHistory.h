@@ -3,9 +3,9 @@
 // Dense, realistic history for the benchmarks: one goal working on three of eight apps and sites,
 // activity that changes every few seconds, and finished sessions with their runs and day rollups.
 
-#include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/SessionMapping.h"
-#include "FocusKit/Storage/Statement.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
+#include "FocusKit/Storage/Mappings/SessionMapping.h"
+#include "FocusKit/Storage/Sqlite/Statement.h"
 
 #include <QDateTime>
 #include <QTimeZone>

@@ -7,8 +7,8 @@
 #include "FocusKit/Analytics/DashboardSnapshot.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Rollups/CalendarDay.h"
-#include "FocusKit/Storage/DatabaseLocation.h"
-#include "FocusKit/Storage/Statement.h"
+#include "FocusKit/Storage/Files/DatabaseLocation.h"
+#include "FocusKit/Storage/Sqlite/Statement.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

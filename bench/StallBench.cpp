@@ -19,8 +19,8 @@
 #include "App/Shell/DailyMaintenance.h"
 #include "App/Shell/EverythingEraser.h"
 #include "bench/DashboardHistory.h"
-#include "FocusKit/Storage/DatabaseFile.h"
-#include "FocusKit/Storage/IntervalStore.h"
+#include "FocusKit/Storage/Files/DatabaseFile.h"
+#include "FocusKit/Storage/Stores/IntervalStore.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

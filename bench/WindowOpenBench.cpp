@@ -23,8 +23,8 @@
 #include "bench/WindowTour.h"
 #include "tests/App/Support/ChildProcess.h"
 
-#include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/DatabaseLocation.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
+#include "FocusKit/Storage/Files/DatabaseLocation.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "App/Dashboard/BehaviourCardModel.h"
 
 #include "App/Dashboard/BehaviourText.h"
-#include "App/Shared/ShownName.h"
+#include "App/Shared/Text/ShownName.h"
 
 namespace quillmark {
 

@@ -1,7 +1,7 @@
 #include "App/Dashboard/BehaviourText.h"
 
-#include "App/Shared/CountText.h"
-#include "App/Shared/DurationFormat.h"
+#include "App/Shared/Text/CountText.h"
+#include "App/Shared/Text/DurationFormat.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "App/Dashboard/CompactTodayModel.h"
 
 #include "App/Dashboard/CompactText.h"
-#include "App/Shared/DurationFormat.h"
+#include "App/Shared/Text/DurationFormat.h"
 
 namespace quillmark {
 

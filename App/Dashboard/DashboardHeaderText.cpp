@@ -1,7 +1,7 @@
 #include "App/Dashboard/DashboardHeaderText.h"
 
-#include "App/Shared/DateText.h"
-#include "App/Shared/ShownName.h"
+#include "App/Shared/Text/DateText.h"
+#include "App/Shared/Text/ShownName.h"
 
 #include <QCoreApplication>
 

@@ -4,12 +4,12 @@
 #include "App/Dashboard/CompactText.h"
 #include "App/Dashboard/DashboardHeaderText.h"
 #include "App/Dashboard/GoalProgressText.h"
-#include "App/Shared/Palette.h"
-#include "App/Shared/DurationFormat.h"
-#include "App/Shared/ShownName.h"
+#include "App/Shared/Theme/Palette.h"
+#include "App/Shared/Text/DurationFormat.h"
+#include "App/Shared/Text/ShownName.h"
 #include "App/Shell/DashboardModel.h"
 #include "FocusKit/Facade/AppDatabase.h"
-#include "App/Shared/StorageFailure.h"
+#include "App/Shared/Text/StorageFailure.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -10,7 +10,7 @@
 #include "App/Dashboard/CompactTodayModel.h"
 #include "App/Dashboard/DashboardListModel.h"
 #include "App/Dashboard/DonutCardModel.h"
-#include "App/Shared/ListFold.h"
+#include "App/Shared/Models/ListFold.h"
 #include "App/Shell/DailyShipModel.h"
 #include "FocusKit/Analytics/DashboardSnapshot.h"
 #include "FocusKit/Records/Session.h"

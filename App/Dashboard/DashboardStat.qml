@@ -17,7 +17,7 @@ ColumnLayout {
     spacing: 6
     // one sentence for the caption and its figure: "Focused, 2 minutes"
     Accessible.role: Accessible.StaticText
-    Accessible.name: Format.figure(root.label, root.value)
+    Accessible.name: DurationTexts.figure(root.label, root.value)
 
     PlainLabel {
         Layout.fillWidth: true

@@ -1,7 +1,7 @@
 #include "App/Dashboard/DonutCardModel.h"
 
-#include "App/Shared/DurationFormat.h"
-#include "App/Shared/ShownName.h"
+#include "App/Shared/Text/DurationFormat.h"
+#include "App/Shared/Text/ShownName.h"
 
 namespace quillmark {
 

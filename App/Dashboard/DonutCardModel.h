@@ -2,7 +2,7 @@
 
 #include "App/Dashboard/DashboardListModel.h"
 #include "App/Dashboard/DonutRules.h"
-#include "App/Shared/ListFold.h"
+#include "App/Shared/Models/ListFold.h"
 #include "FocusKit/Analytics/DashboardSnapshot.h"
 
 #include <QObject>

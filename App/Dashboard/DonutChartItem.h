@@ -2,7 +2,7 @@
 
 #include "App/Dashboard/DonutChart.h"
 
-#include "App/Shared/PaintedItem.h"
+#include "App/Shared/Painted/PaintedItem.h"
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 

@@ -1,6 +1,6 @@
 #include "App/Dashboard/GoalProgressText.h"
 
-#include "App/Shared/DurationFormat.h"
+#include "App/Shared/Text/DurationFormat.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "App/Goals/AddWorkTargetModel.h"
 
 #include "App/Goals/GoalInput.h"
-#include "App/Shared/WebsiteHost.h"
+#include "App/Shared/Text/WebsiteHost.h"
 #include "App/Shell/FocusModel.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "App/Goals/GoalInput.h"
 #include "App/Goals/GoalTarget.h"
 #include "App/Goals/GoalWrite.h"
-#include "App/Shared/DurationFormat.h"
-#include "App/Shared/Palette.h"
+#include "App/Shared/Text/DurationFormat.h"
+#include "App/Shared/Theme/Palette.h"
 #include "App/Shell/FocusModel.h"
 #include "FocusKit/Facade/AppDatabase.h"
 

@@ -1,7 +1,7 @@
 #include "App/Goals/GoalListModel.h"
 
 #include "App/Goals/GoalTarget.h"
-#include "App/Shared/ShownName.h"
+#include "App/Shared/Text/ShownName.h"
 #include "App/Shell/FocusModel.h"
 
 namespace quillmark {

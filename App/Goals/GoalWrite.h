@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Shared/StorageFailure.h"
+#include "App/Shared/Text/StorageFailure.h"
 
 #include <functional>
 

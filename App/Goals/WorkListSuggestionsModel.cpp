@@ -1,7 +1,7 @@
 #include "App/Goals/WorkListSuggestionsModel.h"
 
-#include "App/Shared/DurationFormat.h"
-#include "App/Shared/ShownName.h"
+#include "App/Shared/Text/DurationFormat.h"
+#include "App/Shared/Text/ShownName.h"
 #include "App/Shell/FocusModel.h"
 
 namespace quillmark {

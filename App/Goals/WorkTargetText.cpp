@@ -1,6 +1,6 @@
 #include "App/Goals/WorkTargetText.h"
 
-#include "App/Shared/ShownName.h"
+#include "App/Shared/Text/ShownName.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "App/Island/IslandLayout.h"
 
 #include "App/Island/IslandShape.h"
-#include "App/Shared/DurationFormat.h"
-#include "App/Shared/Pip.h"
-#include "App/Shared/Typography.h"
+#include "App/Shared/Text/DurationFormat.h"
+#include "App/Shared/Painted/Pip.h"
+#include "App/Shared/Theme/Typography.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 #include "App/Island/IslandRim.h"
 
 #include "App/Island/IslandShape.h"
-#include "App/Shared/Palette.h"
+#include "App/Shared/Theme/Palette.h"
 
 #include <QPainter>
 

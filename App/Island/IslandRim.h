@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Shared/DeviceArea.h"
+#include "App/Shared/Painted/DeviceArea.h"
 
 #include <QImage>
 #include <QPainterPath>

@@ -2,7 +2,7 @@
 
 #include "App/Island/IslandRim.h"
 
-#include "App/Shared/PaintedItem.h"
+#include "App/Shared/Painted/PaintedItem.h"
 
 namespace quillmark {
 

@@ -63,7 +63,7 @@ ColumnLayout {
         IslandStatCell {
             label: qsTr("Interruptions")
             value: root.viewModel.interruptionsText
-            spoken: Format.figure(label, value)
+            spoken: DurationTexts.figure(label, value)
         }
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/Island/IslandShape.h"
-#include "App/Shared/PaintedItem.h"
+#include "App/Shared/Painted/PaintedItem.h"
 
 #include <QColor>
 

@@ -1,8 +1,8 @@
 #include "App/Island/IslandViewModel.h"
 
-#include "App/Shared/DurationFormat.h"
-#include "App/Shared/Palette.h"
-#include "App/Shared/ShownName.h"
+#include "App/Shared/Text/DurationFormat.h"
+#include "App/Shared/Theme/Palette.h"
+#include "App/Shared/Text/ShownName.h"
 #include "App/Shell/DailyShipModel.h"
 #include "App/Shell/FocusModel.h"
 #include "FocusKit/Facade/AppDatabase.h"

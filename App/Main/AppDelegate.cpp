@@ -6,7 +6,7 @@
 #include "App/Platform/SessionEndWatch.h"
 #include "App/Platform/TerminationSignals.h"
 #include "App/Platform/X11StartupNotification.h"
-#include "App/Shared/QmlEngineSetup.h"
+#include "App/Shared/Windows/QmlEngineSetup.h"
 #include "App/Shell/AppModel.h"
 #include "App/Main/AppServices.h"
 #include "App/Shell/FocusCoordinator.h"
@@ -17,7 +17,7 @@
 #include "App/Shell/UpdateChecker.h"
 #include "App/Tracking/FocusStack.h"
 #include "App/Tracking/TrackingEngine.h"
-#include "FocusKit/Storage/DatabaseLocation.h"
+#include "FocusKit/Storage/Files/DatabaseLocation.h"
 #include "FocusKit/Facade/AppDatabase.h"
 
 #include <QDBusConnection>

@@ -8,10 +8,10 @@
 #include "App/Platform/MotionPreference.h"
 #include "App/Platform/X11KeyboardReturn.h"
 #include "App/Session/SessionReportModel.h"
-#include "App/Shared/KeyboardFocus.h"
-#include "App/Shared/Palette.h"
-#include "App/Shared/WidgetStyle.h"
-#include "App/Shared/WindowFit.h"
+#include "App/Shared/Keyboard/KeyboardFocus.h"
+#include "App/Shared/Theme/Palette.h"
+#include "App/Shared/Theme/SettingsWindowStyle.h"
+#include "App/Shared/Windows/WindowFit.h"
 #include "App/Shell/AppModel.h"
 #include "App/Shell/DashboardModel.h"
 #include "App/Shell/FocusModel.h"
@@ -50,7 +50,7 @@ QVariantMap colours(bool dark)
         return {{QStringLiteral("backgroundColor"), Palette::background},
                 {QStringLiteral("textColor"), Palette::textPrimary},
                 {QStringLiteral("secondaryTextColor"), Palette::textSecondary}};
-    const QPalette light = widgetStylePalette(WidgetStyle::light);
+    const QPalette light = settingsWindowPalette(SettingsWindowStyle::light);
     return {{QStringLiteral("backgroundColor"), light.color(QPalette::Window)},
             {QStringLiteral("textColor"), light.color(QPalette::WindowText)},
             {QStringLiteral("secondaryTextColor"), light.color(QPalette::PlaceholderText)}};
@@ -70,7 +70,7 @@ const QuickWindowFactory::Look QuickWindowFactory::consentPromptLook{"Quillmark"
 
 QuickWindowFactory::Look QuickWindowFactory::settingsLook(int widgetStyle)
 {
-    return {"Settings", {760, 560}, widgetStyleForStoredValue(widgetStyle) == WidgetStyle::dark};
+    return {"Settings", {760, 560}, settingsWindowStyleForStoredValue(widgetStyle) == SettingsWindowStyle::dark};
 }
 
 QuickWindowFactory::QuickWindowFactory(QQmlEngine &engine, focuskit::Clock now)

@@ -5,7 +5,7 @@
 #include "App/Settings/SettingsViewModel.h"
 #include "App/Main/QuickWindowHandle.h"
 #include "App/Shell/WindowFactory.h"
-#include "FocusKit/Storage/Clock.h"
+#include "FocusKit/Base/Clock.h"
 
 #include <QColor>
 #include <QSize>

@@ -1,6 +1,6 @@
 #include "App/Onboarding/OnboardingCards.h"
 
-#include "App/Shared/Palette.h"
+#include "App/Shared/Theme/Palette.h"
 
 #include <QCoreApplication>
 

@@ -5,7 +5,7 @@
 #include "App/Shell/FocusModel.h"
 #include "App/Tracking/PermissionsModel.h"
 #include "FocusKit/Facade/AppDatabase.h"
-#include "App/Shared/StorageFailure.h"
+#include "App/Shared/Text/StorageFailure.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

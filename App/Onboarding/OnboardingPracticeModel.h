@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FocusKit/Storage/Clock.h"
+#include "FocusKit/Base/Clock.h"
 
 #include <QObject>
 #include <QString>

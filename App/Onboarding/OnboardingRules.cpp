@@ -2,7 +2,7 @@
 
 #include "App/Onboarding/BrowserRowLook.h"
 #include "App/Onboarding/OnboardingCards.h"
-#include "App/Shared/Palette.h"
+#include "App/Shared/Theme/Palette.h"
 #include "App/Tracking/BrowserPermission.h"
 
 namespace quillmark {

@@ -3,9 +3,9 @@
 #include "App/Planner/PlannerAppListModel.h"
 #include "App/Planner/PlannerRuleListModel.h"
 #include "App/Planner/WorkRuleList.h"
-#include "App/Shared/ShownName.h"
-#include "App/Shared/WebsiteHost.h"
-#include "FocusKit/Storage/Uuid.h"
+#include "App/Shared/Text/ShownName.h"
+#include "App/Shared/Text/WebsiteHost.h"
+#include "FocusKit/Base/Uuid.h"
 
 #include <QPointer>
 #include <QQuickWindow>

@@ -2,7 +2,7 @@
 
 #include "App/Planner/PlannerRuleText.h"
 #include "App/Planner/WorkPickerTab.h"
-#include "App/Shared/AppCatalog.h"
+#include "App/Shared/Models/AppCatalog.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Shared/AppCatalog.h"
+#include "App/Shared/Models/AppCatalog.h"
 
 #include <QAbstractListModel>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "App/Planner/PlannerLook.h"
 
-#include "App/Shared/Palette.h"
+#include "App/Shared/Theme/Palette.h"
 
 namespace quillmark::PlannerLook {
 

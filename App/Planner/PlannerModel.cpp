@@ -8,7 +8,7 @@
 #include "App/Shell/Settings.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Focus/WorkListSignature.h"
-#include "App/Shared/StorageFailure.h"
+#include "App/Shared/Text/StorageFailure.h"
 
 #include <QLoggingCategory>
 #include <QPointer>

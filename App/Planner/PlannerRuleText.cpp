@@ -1,7 +1,7 @@
 #include "App/Planner/PlannerRuleText.h"
 
-#include "App/Shared/CountText.h"
-#include "App/Shared/ShownName.h"
+#include "App/Shared/Text/CountText.h"
+#include "App/Shared/Text/ShownName.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 
 #include "App/Planner/PlannerButtonStyle.h"
 #include "App/Planner/PlannerLook.h"
-#include "App/Shared/Typography.h"
+#include "App/Shared/Theme/Typography.h"
 
 namespace quillmark {
 

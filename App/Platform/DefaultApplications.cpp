@@ -1,7 +1,7 @@
 #include "App/Platform/DefaultApplications.h"
 
 #include "App/Platform/DesktopEntryIndex.h"
-#include "FocusKit/Storage/XdgBaseDirectories.h"
+#include "FocusKit/Storage/Files/XdgBaseDirectories.h"
 
 #include <QDir>
 #include <QFile>

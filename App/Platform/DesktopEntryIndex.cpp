@@ -1,6 +1,6 @@
 #include "App/Platform/DesktopEntryIndex.h"
 
-#include "FocusKit/Storage/XdgBaseDirectories.h"
+#include "FocusKit/Storage/Files/XdgBaseDirectories.h"
 
 #include <QDir>
 #include <QDirIterator>

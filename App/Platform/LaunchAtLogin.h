@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FocusKit/Storage/XdgBaseDirectories.h"
+#include "FocusKit/Storage/Files/XdgBaseDirectories.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "App/Session/QualityRing.h"
 
-#include "App/Shared/Palette.h"
+#include "App/Shared/Theme/Palette.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,6 +1,6 @@
 #include "App/Session/SessionAppListModel.h"
 
-#include "App/Shared/DurationFormat.h"
+#include "App/Shared/Text/DurationFormat.h"
 
 namespace quillmark {
 

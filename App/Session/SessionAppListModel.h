@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/Session/SessionAppRows.h"
-#include "App/Shared/ListFold.h"
+#include "App/Shared/Models/ListFold.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>

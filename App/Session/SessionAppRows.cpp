@@ -1,9 +1,9 @@
 #include "App/Session/SessionAppRows.h"
 
 #include "App/Session/SessionTimeline.h"
-#include "App/Shared/CountText.h"
-#include "App/Shared/DurationFormat.h"
-#include "App/Shared/ShownName.h"
+#include "App/Shared/Text/CountText.h"
+#include "App/Shared/Text/DurationFormat.h"
+#include "App/Shared/Text/ShownName.h"
 #include "FocusKit/Focus/Visit.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "App/Session/SessionBarListModel.h"
 
 #include "App/Session/SessionTimeline.h"
-#include "App/Shared/Palette.h"
+#include "App/Shared/Theme/Palette.h"
 
 namespace quillmark {
 

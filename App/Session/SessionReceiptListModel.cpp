@@ -1,11 +1,11 @@
 #include "App/Session/SessionReceiptListModel.h"
 
 #include "App/Session/SessionTimeline.h"
-#include "App/Shared/CountText.h"
-#include "App/Shared/DateText.h"
-#include "App/Shared/DurationFormat.h"
-#include "App/Shared/Palette.h"
-#include "App/Shared/ShownName.h"
+#include "App/Shared/Text/CountText.h"
+#include "App/Shared/Text/DateText.h"
+#include "App/Shared/Text/DurationFormat.h"
+#include "App/Shared/Theme/Palette.h"
+#include "App/Shared/Text/ShownName.h"
 #include "FocusKit/Focus/Visit.h"
 
 #include <QCoreApplication>

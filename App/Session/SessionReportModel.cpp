@@ -1,9 +1,9 @@
 #include "App/Session/SessionReportModel.h"
 
 #include "App/Session/SessionTimeline.h"
-#include "App/Shared/DateText.h"
-#include "App/Shared/DurationFormat.h"
-#include "App/Shared/ShownName.h"
+#include "App/Shared/Text/DateText.h"
+#include "App/Shared/Text/DurationFormat.h"
+#include "App/Shared/Text/ShownName.h"
 
 #include <QCoreApplication>
 

@@ -24,7 +24,7 @@ RowLayout {
         radius: 9
         color: Theme.surface
         Accessible.role: Accessible.StaticText
-        Accessible.name: Format.figure(tile.label, tile.value)
+        Accessible.name: DurationTexts.figure(tile.label, tile.value)
 
         Column {
             id: tileColumn

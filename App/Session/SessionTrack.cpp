@@ -1,7 +1,7 @@
 #include "App/Session/SessionTrack.h"
 
 #include "App/Session/SessionTimeline.h"
-#include "App/Shared/Palette.h"
+#include "App/Shared/Theme/Palette.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Shared/SegmentsItem.h"
+#include "App/Shared/Painted/SegmentsItem.h"
 
 namespace quillmark {
 

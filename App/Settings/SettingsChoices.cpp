@@ -1,6 +1,6 @@
 #include "App/Settings/SettingsChoices.h"
 
-#include "App/Shared/CountText.h"
+#include "App/Shared/Text/CountText.h"
 #include "FocusKit/Focus/FocusGrace.h"
 
 #include <QCoreApplication>

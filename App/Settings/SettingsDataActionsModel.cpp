@@ -3,7 +3,7 @@
 #include "App/Shell/FocusCoordinator.h"
 #include "App/Shell/Settings.h"
 #include "FocusKit/Facade/CompactionError.h"
-#include "App/Shared/StorageFailure.h"
+#include "App/Shared/Text/StorageFailure.h"
 
 #include <exception>
 

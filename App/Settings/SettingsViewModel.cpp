@@ -4,8 +4,8 @@
 #include "App/Settings/SettingsChoices.h"
 #include "App/Settings/SettingsDataActionsModel.h"
 #include "App/Settings/SettingsWorkAppsModel.h"
-#include "App/Shared/Palette.h"
-#include "App/Shared/WidgetStyle.h"
+#include "App/Shared/Theme/Palette.h"
+#include "App/Shared/Theme/SettingsWindowStyle.h"
 #include "App/Shell/AppModel.h"
 #include "App/Shell/FocusCoordinator.h"
 #include "App/Shell/Settings.h"
@@ -51,22 +51,22 @@ QVariantList SettingsViewModel::sections()
 
 bool SettingsViewModel::dark() const
 {
-    return widgetStyleForStoredValue(m_deps.settings.widgetStyle()) == WidgetStyle::dark;
+    return settingsWindowStyleForStoredValue(m_deps.settings.widgetStyle()) == SettingsWindowStyle::dark;
 }
 
 QColor SettingsViewModel::windowColor() const
 {
-    return widgetStylePalette(widgetStyleForStoredValue(m_deps.settings.widgetStyle())).color(QPalette::Window);
+    return settingsWindowPalette(settingsWindowStyleForStoredValue(m_deps.settings.widgetStyle())).color(QPalette::Window);
 }
 
 QColor SettingsViewModel::textColor() const
 {
-    return widgetStylePalette(widgetStyleForStoredValue(m_deps.settings.widgetStyle())).color(QPalette::WindowText);
+    return settingsWindowPalette(settingsWindowStyleForStoredValue(m_deps.settings.widgetStyle())).color(QPalette::WindowText);
 }
 
 QColor SettingsViewModel::secondaryTextColor() const
 {
-    return widgetStylePalette(widgetStyleForStoredValue(m_deps.settings.widgetStyle()))
+    return settingsWindowPalette(settingsWindowStyleForStoredValue(m_deps.settings.widgetStyle()))
         .color(QPalette::PlaceholderText);
 }
 

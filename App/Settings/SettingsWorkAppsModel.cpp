@@ -3,8 +3,8 @@
 #include "App/Planner/PlannerRuleListModel.h"
 #include "App/Planner/WorkRuleList.h"
 #include "FocusKit/Facade/AppDatabase.h"
-#include "App/Shared/StorageFailure.h"
-#include "App/Shared/WindowFit.h"
+#include "App/Shared/Text/StorageFailure.h"
+#include "App/Shared/Windows/WindowFit.h"
 
 
 #include <QGuiApplication>

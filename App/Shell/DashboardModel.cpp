@@ -3,7 +3,7 @@
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Records/EnumText.h"
 #include "FocusKit/Rollups/CalendarDay.h"
-#include "App/Shared/StorageFailure.h"
+#include "App/Shared/Text/StorageFailure.h"
 
 #include <QMetaObject>
 

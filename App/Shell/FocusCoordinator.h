@@ -1,20 +1,21 @@
 #pragma once
 
 #include "App/Platform/ClockChangeNotifier.h"
-#include "App/Shell/DailyMaintenance.h"
 #include "App/Shell/DailyShipModel.h"
 #include "App/Shell/DashboardModel.h"
-#include "App/Shell/EverythingEraser.h"
+#include "App/Shell/DataFileNotices.h"
+#include "App/Shell/EverythingDeletion.h"
 #include "App/Shell/FocusModel.h"
 #include "App/Shell/IslandHost.h"
+#include "App/Shell/MaintenanceSchedule.h"
 #include "App/Shell/SystemZoneWatch.h"
+#include "App/Shell/TimeChanges.h"
 #include "App/Shell/WindowFactory.h"
 #include "App/Tracking/PermissionsModel.h"
 #include "FocusKit/Focus/SessionOutcome.h"
 #include "FocusKit/Records/Session.h"
 #include "FocusKit/Records/SessionEndReason.h"
 #include "FocusKit/Rollups/Calendar.h"
-#include "FocusKit/Rollups/DayWindow.h"
 
 #include <QDate>
 #include <QObject>
@@ -25,10 +26,6 @@
 #include <optional>
 #include <vector>
 
-namespace focuskit {
-class DatabaseError;
-}
-
 namespace quillmark {
 
 class NotificationSink;
@@ -38,10 +35,13 @@ class TrackingEngine;
 /**
  * Ties the focus interface together: owns the focus model, the permissions model, the island's
  * cargo, the dashboards' models and every window it opened, and runs the one-second ticker (a
- * step of the wall clock, live outcome, the data file still in place, daily maintenance, an end
- * the busy file refused or else the hard stop, island layout, stale dashboards and cargo; none of
- * it while everything is being erased). Windows open only through the
- * WindowFactory and the island is driven only through the IslandHost.
+ * step of the wall clock or a new zone, live outcome, the data file still in place, daily
+ * maintenance, an end the busy file refused or else the hard stop, island layout, stale dashboards
+ * and cargo; none of it while everything is being erased). The clock and zone (TimeChanges), the
+ * data file's notices (DataFileNotices), the daily maintenance (MaintenanceSchedule) and "Delete
+ * everything" (EverythingDeletion) are parts of their own; the island's actions and the windows
+ * are in FocusCoordinatorIsland.cpp and FocusCoordinatorWindows.cpp. Windows open only through
+ * the WindowFactory and the island is driven only through the IslandHost.
  *
  * The application has one, made by SharedFocusCoordinator, which the composition root destroys
  * before the application object and the focus stack go. Main thread only.
@@ -106,32 +106,15 @@ public:
     void startTicker();
     /** One ticker step (see the class comment for the order). */
     void tick();
-    /** Takes a step of the wall clock (TrackingEngine::followClockStep) while no session runs: at
-        once when the kernel tells that the clock was set, and at every tick in any case. */
-    void followClockStep();
-    /** Notices when the data file's path no longer names the open file: the model says so, and the
-        user is told once per process; so is a log of another file that the database set aside. */
-    void checkDataFile();
-    /** After a change of time zone since the days were last keyed (between runs), keys them again
-        in the coordinator's zone, so "today" and the lists of sessions name the same days. */
-    void followTimeZone();
-    /** When the system's zone changed while running: the models and views take it, the days are
-        keyed again in it (followTimeZone) and everything shown is read again. */
-    void followSystemZone();
-    void runDailyMaintenanceIfNeeded();
-    /** Starts the daily maintenance; it goes on in steps after this returns (see DailyMaintenance). */
-    void runDailyMaintenance();
-    [[nodiscard]] const DailyMaintenance &maintenance() const { return m_maintenance; }
-    /** Erases the user's data on the eraser's worker; nothing while an erase runs. Tracking stops
-        first and stays off. Once the rows are gone (also when only the compaction failed), the
-        permissions, the focus model and the open views are read again; when nothing was erased,
-        tracking is put back as it was. The ticks leave the database alone meanwhile. */
+    [[nodiscard]] const DailyMaintenance &maintenance() const { return m_maintenance.maintenance(); }
+    /** Erases the user's data (see EverythingDeletion); once the rows are gone the permissions,
+        the focus model and the open views are read again. The ticks leave the database alone
+        meanwhile. */
     void deleteEverything();
-    /** At start, after a delete that the program did not live to finish: tracking off and the user
-        told when the erase had committed, else tracking as it was before the delete. */
+    /** At start, after a delete that the program did not live to finish (see EverythingDeletion). */
     void finishInterruptedErase();
     /** Its `finished` and `failure()` tell how the last delete ended. */
-    [[nodiscard]] const EverythingEraser &eraser() const { return m_eraser; }
+    [[nodiscard]] const EverythingEraser &eraser() const { return m_deletion.eraser(); }
     /** Stores the switch; starts the engine when it reads on and is stopped, stops it when off. */
     void setTrackingEnabled(bool on);
     /** Expands or collapses the island; asking for the current state does nothing. */
@@ -159,6 +142,9 @@ public:
 
 private:
     [[nodiscard]] double now() const;
+    /** When the system's zone changed while running: the models and views take it, the days are
+        keyed again in it and everything shown is read again. */
+    void followSystemZone();
     /** Callbacks for windows and the island: they call `step` while the coordinator exists and do
         nothing after. */
     [[nodiscard]] Action weakly(std::function<void(FocusCoordinator &)> step);
@@ -176,13 +162,8 @@ private:
     /** Sets the ticker's period for what is shown now (see startTicker). */
     void followTickerPace();
     [[nodiscard]] std::optional<double> dayStart(QDate day) const;
-    void maintenanceDone(const focuskit::RetentionPruner::Report &report);
-    void maintenanceFailed(const std::exception &failure);
-    void eraseEnded();
-    /** Tells the user, once per process, that the database file is damaged. */
-    void reportDamageOnce(const focuskit::DatabaseError &error);
-    /** The model follows the engine's full disk; the user is told when it fills and when it has room. */
-    void followDiskFull();
+    /** After the rows were erased: nothing may keep showing them. */
+    void erased();
     void refreshDashboardIfVisible(const std::shared_ptr<WindowHandle> &window, DashboardModel *model);
 
     TrackingEngine &m_engine;
@@ -190,25 +171,19 @@ private:
     WindowFactory &m_windowFactory;
     IslandHost &m_island;
     NotificationSink &m_notifications;
-    focuskit::Calendar m_calendar;
-    std::function<QByteArray()> m_systemZoneId;
-    QByteArray m_lastSystemZone; // as last seen, so only a change of it moves the calendar
-    std::optional<focuskit::DayWindow> m_maintainedDay; // the day lastMaintenanceDay names, in m_calendar
     // The models come before the windows, so the windows, which show them, are destroyed first.
     std::unique_ptr<FocusModel> m_model;
     std::unique_ptr<PermissionsModel> m_permissions;
     std::unique_ptr<DailyShipModel> m_islandCargo;
     std::unique_ptr<DashboardModel> m_dashboardModel;
     std::unique_ptr<DashboardModel> m_compactDashboardModel;
-    DailyMaintenance m_maintenance;
-    EverythingEraser m_eraser;
+    TimeChanges m_time;
+    DataFileNotices m_notices;
+    MaintenanceSchedule m_maintenance;
+    EverythingDeletion m_deletion;
     ClockChangeNotifier m_clockChanges;
     bool m_islandInstalled = false;
     bool m_plannerInWindow = false;
-    bool m_damageReported = false;
-    bool m_fileGoneReported = false;
-    bool m_setAsideReported = false;
-    bool m_diskFullReported = false;
     QTimer m_ticker;
     std::vector<std::shared_ptr<WindowHandle>> m_windows;
     std::shared_ptr<WindowHandle> m_dashboardWindow;

@@ -16,7 +16,7 @@ namespace quillmark {
 void FocusCoordinator::endSession(focuskit::SessionEndReason reason, WindowFocus reportFocus)
 {
     // An end must not go into a file that left its path since the last tick.
-    checkDataFile();
+    m_notices.checkDataFile();
     std::optional<double> at;
     if (reason == focuskit::SessionEndReason::completed && m_model->session()) {
         // After sleep or a relaunch the ticker finds the time long over: the session still ended
@@ -47,7 +47,7 @@ bool FocusCoordinator::isVisible(const std::shared_ptr<WindowHandle> &window)
 
 std::optional<double> FocusCoordinator::dayStart(QDate day) const
 {
-    const std::optional<focuskit::DayWindow> window = focuskit::CalendarDay::window(day, m_calendar);
+    const std::optional<focuskit::DayWindow> window = focuskit::CalendarDay::window(day, m_time.calendar());
     return window ? std::optional<double>(window->start) : std::nullopt;
 }
 
@@ -101,7 +101,7 @@ void FocusCoordinator::openDashboardWindow()
         return;
     }
     m_dashboardWindow.reset(); // a minimised window goes before the model it showed
-    m_dashboardModel = std::make_unique<DashboardModel>(m_model->database(), m_calendar);
+    m_dashboardModel = std::make_unique<DashboardModel>(m_model->database(), m_time.calendar());
     setIslandExpanded(false);
 
     WindowFactory::DashboardActions actions{
@@ -131,7 +131,7 @@ void FocusCoordinator::openCompactDashboardWindow(std::optional<QDate> day)
         return;
     }
     m_compactDashboardWindow.reset();
-    m_compactDashboardModel = std::make_unique<DashboardModel>(m_model->database(), m_calendar);
+    m_compactDashboardModel = std::make_unique<DashboardModel>(m_model->database(), m_time.calendar());
     selectDay(*m_compactDashboardModel);
     setIslandExpanded(false);
 

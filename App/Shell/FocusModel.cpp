@@ -1,11 +1,10 @@
 #include "App/Shell/FocusModel.h"
 
-#include "App/Shared/Palette.h"
-#include "App/Shared/WebsiteHost.h"
+#include "App/Shared/Text/WebsiteHost.h"
+#include "App/Shell/SessionStartPlan.h"
 #include "App/Shell/Settings.h"
+#include "FocusKit/Base/Uuid.h"
 #include "FocusKit/Facade/AppDatabase.h"
-#include "FocusKit/Focus/WorkListSignature.h"
-#include "FocusKit/Storage/Uuid.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -19,8 +18,6 @@ namespace quillmark {
 namespace {
 
 Q_LOGGING_CATEGORY(lcFocus, "quillmark.shell.focus")
-
-const QString defaultGoalColor = QString::fromLatin1(goalPalette.front());
 
 } // namespace
 
@@ -237,27 +234,7 @@ std::optional<focuskit::Goal> FocusModel::goalOfSession(const focuskit::Session 
 
 QString FocusModel::targetSummary(const std::vector<focuskit::WorkTarget> &targets) const
 {
-    QStringList labels;
-    for (const focuskit::WorkTarget &target : targets) {
-        if (target.bundleId) {
-            const std::optional<QString> name = m_appDisplayName ? m_appDisplayName(*target.bundleId) : std::nullopt;
-            labels.append(name.value_or(*target.bundleId));
-        } else if (target.host) {
-            labels.append(*target.host);
-        } else {
-            labels.append(QCoreApplication::translate("FocusModel", "Website"));
-        }
-    }
-    switch (labels.size()) {
-    case 0:
-        return QCoreApplication::translate("FocusModel", "Focus session");
-    case 1:
-        return labels.front();
-    case 2:
-        return QCoreApplication::translate("FocusModel", "%1 & %2").arg(labels[0], labels[1]);
-    default:
-        return QCoreApplication::translate("FocusModel", "%1 & %n more", nullptr, int(labels.size() - 1)).arg(labels[0]);
-    }
+    return SessionStartPlan::workListSummary(targets, m_appDisplayName);
 }
 
 // Operations
@@ -271,41 +248,15 @@ std::optional<focuskit::Session> FocusModel::startSession(const QString &title, 
         return std::nullopt;
 
     std::optional<focuskit::Goal> chosen = goal;
-    bool isNewGoal = false;
-    if (!chosen && trimmedTitle.isEmpty()) {
-        const QString wanted = focuskit::WorkListSignature::signature(targets);
-        for (const focuskit::Goal &candidate : m_goals) {
-            const auto list = m_targets.find(candidate.id);
-            const std::vector<focuskit::WorkTarget> none;
-            if (focuskit::WorkListSignature::signature(list == m_targets.end() ? none : list->second) == wanted) {
-                chosen = candidate;
-                break;
-            }
-        }
-    }
-    if (!chosen) {
+    if (!chosen && trimmedTitle.isEmpty())
+        chosen = SessionStartPlan::goalWithWorkList(m_goals, m_targets, targets);
+    const bool isNewGoal = !chosen;
+    if (isNewGoal) {
         chosen = newGoalDraft();
         chosen->name = trimmedTitle.isEmpty() ? targetSummary(targets) : trimmedTitle;
-        isNewGoal = true;
     }
-
-    const double now = m_database.now();
-    std::vector<focuskit::WorkTarget> sessionTargets;
-    sessionTargets.reserve(targets.size());
-    for (const focuskit::WorkTarget &target : targets) {
-        sessionTargets.push_back({focuskit::Uuid::newText(), chosen->id, target.kind, target.bundleId, target.host,
-                                  target.pathPrefix, now});
-    }
-
-    focuskit::Session session;
-    session.id = focuskit::Uuid::newText();
-    session.goalId = chosen->id;
-    if (!trimmedTitle.isEmpty())
-        session.title = trimmedTitle;
-    session.startedAt = now;
-    session.plannedSeconds = qint64(minutes) * 60;
-    session.hardStop = hardStop;
-    session.source = focuskit::SessionSource::manual;
+    const auto [session, sessionTargets]
+        = SessionStartPlan::records(trimmedTitle, minutes, hardStop, *chosen, targets, m_database.now());
 
     try {
         m_database.startSession(session, isNewGoal ? chosen : std::nullopt, sessionTargets);
@@ -374,30 +325,7 @@ FocusModel::endSession(focuskit::SessionEndReason reason, std::optional<double> 
 
 focuskit::Goal FocusModel::newGoalDraft() const
 {
-    QString color = defaultGoalColor;
-    for (const char *candidate : goalPalette) {
-        const QString text = QString::fromLatin1(candidate);
-        const bool used = std::any_of(m_goals.begin(), m_goals.end(),
-                                      [&](const focuskit::Goal &goal) { return goal.colorHex == text; });
-        if (!used) {
-            color = text;
-            break;
-        }
-    }
-    qint64 sortOrder = 1;
-    if (!m_goals.empty()) {
-        sortOrder = std::max_element(m_goals.begin(), m_goals.end(), [](const auto &a, const auto &b) {
-                        return a.sortOrder < b.sortOrder;
-                    })->sortOrder + 1;
-    }
-
-    focuskit::Goal goal;
-    goal.id = focuskit::Uuid::newText();
-    goal.colorHex = color;
-    goal.state = focuskit::GoalState::active;
-    goal.sortOrder = sortOrder;
-    goal.createdAt = m_database.now();
-    return goal;
+    return SessionStartPlan::newGoalDraft(m_goals, m_database.now());
 }
 
 void FocusModel::addTarget(const focuskit::WorkTarget &target)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/Shell/IslandProgressStyle.h"
-#include "App/Shared/StorageFailure.h"
+#include "App/Shared/Text/StorageFailure.h"
 #include "FocusKit/Analytics/ContextRanker.h"
 #include "FocusKit/Focus/SessionOutcome.h"
 #include "FocusKit/Records/ActivityInterval.h"

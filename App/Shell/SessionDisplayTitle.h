@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Shared/ShownName.h"
+#include "App/Shared/Text/ShownName.h"
 #include "FocusKit/Records/Session.h"
 
 #include <QCoreApplication>

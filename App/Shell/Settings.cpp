@@ -2,8 +2,8 @@
 
 #include "App/Shell/SettingsFile.h"
 #include "FocusKit/Focus/FocusGrace.h"
-#include "FocusKit/Storage/PrivateFiles.h"
-#include "FocusKit/Storage/XdgBaseDirectories.h"
+#include "FocusKit/Storage/Files/PrivateFiles.h"
+#include "FocusKit/Storage/Files/XdgBaseDirectories.h"
 
 #include <QDebug>
 #include <QDir>

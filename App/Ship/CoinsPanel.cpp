@@ -1,6 +1,6 @@
 #include "App/Ship/CoinsPanel.h"
 
-#include "App/Shared/CountText.h"
+#include "App/Shared/Text/CountText.h"
 
 #include <QCoreApplication>
 

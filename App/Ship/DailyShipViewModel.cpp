@@ -1,7 +1,7 @@
 #include "App/Ship/DailyShipViewModel.h"
 
-#include "App/Shared/DateText.h"
-#include "App/Shared/DurationFormat.h"
+#include "App/Shared/Text/DateText.h"
+#include "App/Shared/Text/DurationFormat.h"
 #include "App/Shell/DailyShipModel.h"
 #include "App/Ship/SessionCargoSummary.h"
 #include "App/Shell/SessionDisplayTitle.h"

@@ -1,6 +1,6 @@
 #include "App/Ship/SessionCargoSummary.h"
 
-#include "App/Shared/DurationFormat.h"
+#include "App/Shared/Text/DurationFormat.h"
 #include "App/Shell/SessionDisplayTitle.h"
 #include "App/Ship/CargoCoins.h"
 

@@ -1,6 +1,6 @@
 #include "App/Ship/ShipCargoCube.h"
 
-#include "App/Shared/Palette.h"
+#include "App/Shared/Theme/Palette.h"
 #include "App/Ship/ShipDrawing.h"
 #include "App/Ship/ShipPalette.h"
 

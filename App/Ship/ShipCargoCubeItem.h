@@ -2,7 +2,7 @@
 
 #include "App/Ship/ShipCargoCube.h"
 
-#include "App/Shared/PaintedItem.h"
+#include "App/Shared/Painted/PaintedItem.h"
 
 namespace quillmark {
 

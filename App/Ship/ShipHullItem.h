@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Shared/PaintedItem.h"
+#include "App/Shared/Painted/PaintedItem.h"
 
 namespace quillmark {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Shared/Palette.h"
+#include "App/Shared/Theme/Palette.h"
 
 #include <QColor>
 

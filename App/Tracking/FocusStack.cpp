@@ -2,15 +2,15 @@
 
 #include "App/Platform/LogindSessionStateMonitor.h"
 #include "App/Platform/SingleInstanceLock.h"
-#include "App/Shared/StorageFailure.h"
+#include "App/Shared/Text/StorageFailure.h"
 #include "App/Tracking/DesktopServices.h"
 #include "App/Tracking/KnownBrowsers.h"
 #include "App/Tracking/TabPoller.h"
 #include "App/Tracking/TrackingEngine.h"
 #include "App/Tracking/WorkspaceActivitySource.h"
 #include "FocusKit/Facade/AppDatabase.h"
-#include "FocusKit/Storage/DatabaseError.h"
-#include "FocusKit/Storage/SteadyClock.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
+#include "FocusKit/Base/SteadyClock.h"
 
 #include <QCoreApplication>
 #include <QDir>

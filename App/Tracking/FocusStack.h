@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/Platform/DesktopSession.h"
-#include "FocusKit/Storage/DatabaseLocation.h"
+#include "FocusKit/Storage/Files/DatabaseLocation.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "App/Platform/DesktopEntryIndex.h"
 #include "App/Platform/DesktopExec.h"
 #include "App/Platform/RunningApplications.h"
-#include "App/Shared/ShownName.h"
+#include "App/Shared/Text/ShownName.h"
 #include "App/Tracking/KnownBrowsers.h"
 
 #include <QCollator>

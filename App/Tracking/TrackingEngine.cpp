@@ -1,10 +1,10 @@
 #include "App/Tracking/TrackingEngine.h"
 
 #include "FocusKit/Facade/AppDatabase.h"
-#include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
 #include "FocusKit/Tracking/ActivitySource.h"
-#include "FocusKit/Storage/HeartbeatStore.h"
-#include "FocusKit/Storage/SteadyClock.h"
+#include "FocusKit/Storage/Stores/HeartbeatStore.h"
+#include "FocusKit/Base/SteadyClock.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/Tracking/IdleMonitor.h"
-#include "FocusKit/Storage/Clock.h"
+#include "FocusKit/Base/Clock.h"
 #include "FocusKit/Tracking/ActivitySource.h"
 
 #include <QList>

@@ -4,9 +4,9 @@
 #include "FocusKit/Focus/IntervalClipper.h"
 #include "FocusKit/Focus/TextOrder.h"
 #include "FocusKit/Records/HostName.h"
-#include "FocusKit/Storage/ClassificationStore.h"
-#include "FocusKit/Storage/GoalStore.h"
-#include "FocusKit/Storage/IntervalStore.h"
+#include "FocusKit/Storage/Stores/ClassificationStore.h"
+#include "FocusKit/Storage/Stores/GoalStore.h"
+#include "FocusKit/Storage/Stores/IntervalStore.h"
 
 #include <QHash>
 #include <QSet>

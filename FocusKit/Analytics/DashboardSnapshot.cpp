@@ -5,14 +5,14 @@
 #include "FocusKit/Analytics/SurvivalCurve.h"
 #include "FocusKit/Records/DayRollup.h"
 #include "FocusKit/Rollups/CalendarDay.h"
-#include "FocusKit/Storage/CategoryRollupStore.h"
-#include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/DayRollupStore.h"
-#include "FocusKit/Storage/FocusRunStore.h"
-#include "FocusKit/Storage/GoalStore.h"
-#include "FocusKit/Storage/LogEntryStore.h"
-#include "FocusKit/Storage/ScoreDayStore.h"
-#include "FocusKit/Storage/SessionStore.h"
+#include "FocusKit/Storage/Stores/CategoryRollupStore.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
+#include "FocusKit/Storage/Stores/DayRollupStore.h"
+#include "FocusKit/Storage/Stores/FocusRunStore.h"
+#include "FocusKit/Storage/Stores/GoalStore.h"
+#include "FocusKit/Storage/Stores/LogEntryStore.h"
+#include "FocusKit/Storage/Stores/ScoreDayStore.h"
+#include "FocusKit/Storage/Stores/SessionStore.h"
 
 #include <QChar>
 

@@ -13,8 +13,8 @@
 #include "FocusKit/Rollups/Calendar.h"
 #include "FocusKit/Rollups/PerformanceScore.h"
 #include "FocusKit/Rollups/RangeQuery.h"
-#include "FocusKit/Storage/IntervalCache.h"
-#include "FocusKit/Storage/RunCache.h"
+#include "FocusKit/Storage/Stores/IntervalCache.h"
+#include "FocusKit/Storage/Stores/RunCache.h"
 
 #include <QString>
 

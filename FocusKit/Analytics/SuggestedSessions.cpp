@@ -5,12 +5,12 @@
 #include "FocusKit/Records/Goal.h"
 #include "FocusKit/Records/WorkTarget.h"
 #include "FocusKit/Rollups/SessionEnding.h"
-#include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/GoalStore.h"
-#include "FocusKit/Storage/IntervalCache.h"
-#include "FocusKit/Storage/SessionMapping.h"
-#include "FocusKit/Storage/SessionStore.h"
-#include "FocusKit/Storage/Uuid.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
+#include "FocusKit/Storage/Stores/GoalStore.h"
+#include "FocusKit/Storage/Stores/IntervalCache.h"
+#include "FocusKit/Storage/Mappings/SessionMapping.h"
+#include "FocusKit/Storage/Stores/SessionStore.h"
+#include "FocusKit/Base/Uuid.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
 #include "FocusKit/Classification/ClassificationSeeder.h"
 
-#include "FocusKit/Storage/ClassificationStore.h"
-#include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Storage/Stores/ClassificationStore.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
 
 #include <QFile>
 #include <QJsonDocument>

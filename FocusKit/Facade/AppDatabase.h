@@ -15,12 +15,12 @@
 #include "FocusKit/Rollups/RangeQuery.h"
 #include "FocusKit/Rollups/RetentionPruner.h"
 #include "FocusKit/Rollups/TargetRuleCache.h"
-#include "FocusKit/Storage/Clock.h"
-#include "FocusKit/Storage/DatabaseFile.h"
-#include "FocusKit/Storage/DatabaseLocation.h"
-#include "FocusKit/Storage/DatabaseQueue.h"
-#include "FocusKit/Storage/IntervalCache.h"
-#include "FocusKit/Storage/LogOwnership.h"
+#include "FocusKit/Base/Clock.h"
+#include "FocusKit/Storage/Files/DatabaseFile.h"
+#include "FocusKit/Storage/Files/DatabaseLocation.h"
+#include "FocusKit/Storage/Sqlite/DatabaseQueue.h"
+#include "FocusKit/Storage/Stores/IntervalCache.h"
+#include "FocusKit/Storage/Files/LogOwnership.h"
 #include "FocusKit/Facade/FocusSnapshot.h"
 
 #include <QByteArray>

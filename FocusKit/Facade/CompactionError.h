@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
 
 #include <stdexcept>
 

@@ -1,9 +1,9 @@
 #include "FocusKit/Facade/DefaultWorkListSeed.h"
 
-#include "FocusKit/Storage/DefaultWorkListStore.h"
-#include "FocusKit/Storage/GoalStore.h"
-#include "FocusKit/Storage/SessionStore.h"
-#include "FocusKit/Storage/Uuid.h"
+#include "FocusKit/Storage/Stores/DefaultWorkListStore.h"
+#include "FocusKit/Storage/Stores/GoalStore.h"
+#include "FocusKit/Storage/Stores/SessionStore.h"
+#include "FocusKit/Base/Uuid.h"
 
 namespace focuskit::DefaultWorkListSeed {
 

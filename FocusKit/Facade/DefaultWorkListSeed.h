@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FocusKit/Records/WorkTarget.h"
-#include "FocusKit/Storage/Clock.h"
+#include "FocusKit/Base/Clock.h"
 
 #include <optional>
 #include <vector>

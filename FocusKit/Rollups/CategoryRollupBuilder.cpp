@@ -1,15 +1,15 @@
 #include "FocusKit/Rollups/CategoryRollupBuilder.h"
 
-#include "FocusKit/Storage/ClassificationStore.h"
+#include "FocusKit/Storage/Stores/ClassificationStore.h"
 #include "FocusKit/Classification/Classifier.h"
 #include "FocusKit/Focus/TargetMatcher.h"
 #include "FocusKit/Records/CategoryDayRollup.h"
 #include "FocusKit/Records/Goal.h"
 #include "FocusKit/Rollups/KeyedDay.h"
-#include "FocusKit/Storage/CategoryRollupStore.h"
-#include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/GoalStore.h"
-#include "FocusKit/Storage/IntervalStore.h"
+#include "FocusKit/Storage/Stores/CategoryRollupStore.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
+#include "FocusKit/Storage/Stores/GoalStore.h"
+#include "FocusKit/Storage/Stores/IntervalStore.h"
 
 #include <QHash>
 

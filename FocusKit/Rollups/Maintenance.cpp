@@ -4,10 +4,10 @@
 #include "FocusKit/Rollups/CategoryRollupBuilder.h"
 #include "FocusKit/Rollups/RollupBuilder.h"
 #include "FocusKit/Rollups/ScoreBuilder.h"
-#include "FocusKit/Storage/CategoryRollupStore.h"
-#include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/IntervalStore.h"
-#include "FocusKit/Storage/MaintenanceStore.h"
+#include "FocusKit/Storage/Stores/CategoryRollupStore.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
+#include "FocusKit/Storage/Stores/IntervalStore.h"
+#include "FocusKit/Storage/Stores/MaintenanceStore.h"
 
 #include <QDateTime>
 

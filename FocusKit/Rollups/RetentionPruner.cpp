@@ -2,8 +2,8 @@
 
 #include "FocusKit/Rollups/CalendarDay.h"
 #include "FocusKit/Rollups/CategoryRollupBuilder.h"
-#include "FocusKit/Storage/CategoryRollupStore.h"
-#include "FocusKit/Storage/IntervalStore.h"
+#include "FocusKit/Storage/Stores/CategoryRollupStore.h"
+#include "FocusKit/Storage/Stores/IntervalStore.h"
 
 #include <algorithm>
 #include <limits>

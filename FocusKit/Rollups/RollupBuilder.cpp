@@ -5,9 +5,9 @@
 #include "FocusKit/Rollups/CalendarDay.h"
 #include "FocusKit/Rollups/DayTotals.h"
 #include "FocusKit/Rollups/KeyedDay.h"
-#include "FocusKit/Storage/DayRollupStore.h"
-#include "FocusKit/Storage/FocusRunStore.h"
-#include "FocusKit/Storage/SessionStore.h"
+#include "FocusKit/Storage/Stores/DayRollupStore.h"
+#include "FocusKit/Storage/Stores/FocusRunStore.h"
+#include "FocusKit/Storage/Stores/SessionStore.h"
 
 #include <map>
 #include <set>

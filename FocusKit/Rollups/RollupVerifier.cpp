@@ -2,7 +2,7 @@
 
 #include "FocusKit/Records/DayRollup.h"
 #include "FocusKit/Rollups/RollupBuilder.h"
-#include "FocusKit/Storage/DayRollupStore.h"
+#include "FocusKit/Storage/Stores/DayRollupStore.h"
 
 #include <QHash>
 

@@ -2,9 +2,9 @@
 
 #include "FocusKit/Rollups/CalendarDay.h"
 #include "FocusKit/Rollups/PerformanceScore.h"
-#include "FocusKit/Storage/DayRollupStore.h"
-#include "FocusKit/Storage/ScoreDayStore.h"
-#include "FocusKit/Storage/SessionStore.h"
+#include "FocusKit/Storage/Stores/DayRollupStore.h"
+#include "FocusKit/Storage/Stores/ScoreDayStore.h"
+#include "FocusKit/Storage/Stores/SessionStore.h"
 
 #include <QHash>
 

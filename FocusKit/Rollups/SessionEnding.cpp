@@ -6,14 +6,14 @@
 #include "FocusKit/Rollups/RollupBuilder.h"
 #include "FocusKit/Rollups/ScoreBuilder.h"
 #include "FocusKit/Rollups/TargetRuleCache.h"
-#include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/FocusRunStore.h"
-#include "FocusKit/Storage/GoalStore.h"
-#include "FocusKit/Storage/IntervalCache.h"
-#include "FocusKit/Storage/IntervalStore.h"
-#include "FocusKit/Storage/SessionMapping.h"
-#include "FocusKit/Storage/SessionStore.h"
-#include "FocusKit/Storage/TimeOrderError.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
+#include "FocusKit/Storage/Stores/FocusRunStore.h"
+#include "FocusKit/Storage/Stores/GoalStore.h"
+#include "FocusKit/Storage/Stores/IntervalCache.h"
+#include "FocusKit/Storage/Stores/IntervalStore.h"
+#include "FocusKit/Storage/Mappings/SessionMapping.h"
+#include "FocusKit/Storage/Stores/SessionStore.h"
+#include "FocusKit/Base/TimeOrderError.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "FocusKit/Records/Session.h"
 #include "FocusKit/Rollups/SessionEnding.h"
-#include "FocusKit/Storage/SessionTargetMapping.h"
-#include "FocusKit/Storage/WorkTargetMapping.h"
+#include "FocusKit/Storage/Mappings/SessionTargetMapping.h"
+#include "FocusKit/Storage/Mappings/WorkTargetMapping.h"
 
 namespace focuskit {
 

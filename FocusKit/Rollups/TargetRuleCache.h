@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FocusKit/Records/TargetRule.h"
-#include "FocusKit/Storage/ChangeWatch.h"
+#include "FocusKit/Storage/Sqlite/ChangeWatch.h"
 
 #include <QString>
 

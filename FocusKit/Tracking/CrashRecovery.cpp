@@ -1,7 +1,7 @@
 #include "FocusKit/Tracking/CrashRecovery.h"
 
-#include "FocusKit/Storage/HeartbeatStore.h"
-#include "FocusKit/Storage/IntervalStore.h"
+#include "FocusKit/Storage/Stores/HeartbeatStore.h"
+#include "FocusKit/Storage/Stores/IntervalStore.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "FocusKit/Tracking/IntervalWriter.h"
 
-#include "FocusKit/Storage/DatabaseError.h"
-#include "FocusKit/Storage/DatabaseQueue.h"
-#include "FocusKit/Storage/IntervalStore.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
+#include "FocusKit/Storage/Sqlite/DatabaseQueue.h"
+#include "FocusKit/Storage/Stores/IntervalStore.h"
 #include "FocusKit/Tracking/IntervalIdentity.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Rollups/CalendarDay.h"
-#include "FocusKit/Storage/DatabaseLocation.h"
-#include "FocusKit/Storage/IntervalStore.h"
+#include "FocusKit/Storage/Files/DatabaseLocation.h"
+#include "FocusKit/Storage/Stores/IntervalStore.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FocusKit/Rollups/Calendar.h"
-#include "FocusKit/Storage/DatabaseLocation.h"
+#include "FocusKit/Storage/Files/DatabaseLocation.h"
 
 #include <QDate>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Rollups/CalendarDay.h"
-#include "FocusKit/Storage/IntervalStore.h"
+#include "FocusKit/Storage/Stores/IntervalStore.h"
 
 namespace quillmark::demo {
 

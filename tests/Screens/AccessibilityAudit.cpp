@@ -1,6 +1,6 @@
 #include "tests/Screens/AccessibilityAudit.h"
 
-#include "App/Shared/Symbols.h"
+#include "App/Shared/Icons/Symbols.h"
 #include "tests/Screens/ShownItems.h"
 
 #include <QAccessible>

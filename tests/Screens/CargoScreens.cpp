@@ -3,7 +3,7 @@
 #include "App/Shell/DailyShipModel.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Rollups/CalendarDay.h"
-#include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
 #include "tests/Demo/DemoDatabase.h"
 #include "tests/Screens/QmlWindow.h"
 

@@ -4,7 +4,7 @@
 #include "App/Shell/DashboardModel.h"
 #include "App/Main/QuickWindowFactory.h"
 #include "FocusKit/Facade/AppDatabase.h"
-#include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
 #include "tests/Demo/DemoDatabase.h"
 #include "tests/Screens/QmlWindow.h"
 

@@ -3,7 +3,7 @@
 #include "App/Goals/AddWorkTargetModel.h"
 #include "App/Goals/GoalEditorModel.h"
 #include "App/Goals/GoalsWindowModel.h"
-#include "App/Shared/StorageFailure.h"
+#include "App/Shared/Text/StorageFailure.h"
 #include "App/Shell/FocusModel.h"
 #include "tests/Screens/QmlWindow.h"
 

@@ -3,7 +3,7 @@
 #include "App/Island/IslandPanel.h"
 #include "App/Island/IslandViewModel.h"
 #include "App/Planner/PlannerContext.h"
-#include "App/Shared/StorageFailure.h"
+#include "App/Shared/Text/StorageFailure.h"
 #include "App/Shell/DailyShipModel.h"
 #include "App/Shell/FocusModel.h"
 #include "App/Main/QuickWindowHandle.h"

@@ -9,8 +9,8 @@
 #include "App/Shell/Settings.h"
 #include "App/Main/QuickWindowFactory.h"
 #include "FocusKit/Facade/AppDatabase.h"
-#include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/Uuid.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
+#include "FocusKit/Base/Uuid.h"
 #include "tests/Demo/DemoDatabase.h"
 #include "tests/Screens/QmlWindow.h"
 

@@ -1,6 +1,6 @@
 #include "tests/Screens/QmlWindow.h"
 
-#include "App/Shared/WindowFit.h"
+#include "App/Shared/Windows/WindowFit.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,9 +1,9 @@
 #include "tests/Screens/ScreenContext.h"
 
 #include "App/Platform/LaunchAtLogin.h"
-#include "App/Shared/IconSources.h"
-#include "App/Shared/AppCatalog.h"
-#include "App/Shared/WebsiteIconLoader.h"
+#include "App/Shared/Icons/IconSources.h"
+#include "App/Shared/Models/AppCatalog.h"
+#include "App/Shared/Icons/WebsiteIconLoader.h"
 #include "App/Shell/AppModel.h"
 #include "App/Shell/DashboardModel.h"
 #include "App/Shell/FocusCoordinator.h"

@@ -5,7 +5,7 @@
 #include "App/Shell/FocusModel.h"
 #include "App/Main/QuickWindowFactory.h"
 #include "App/Main/StartupModel.h"
-#include "App/Shared/StorageFailure.h"
+#include "App/Shared/Text/StorageFailure.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Focus/SessionOutcome.h"
 #include "tests/Screens/ActivityGallery.h"

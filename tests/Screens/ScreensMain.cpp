@@ -12,7 +12,7 @@
 // open or closed, printed as "qml: <screen>: <warning>", and so does a screen that does not draw
 // the text of its state, printed as "state: <screen>: <text>".
 
-#include "App/Shared/QmlEngineSetup.h"
+#include "App/Shared/Windows/QmlEngineSetup.h"
 #include "tests/App/Support/OffscreenScreen.h"
 #include "tests/App/Support/QmlWarnings.h"
 #include "tests/Screens/AccessibilityAllowList.h"

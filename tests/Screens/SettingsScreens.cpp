@@ -8,7 +8,7 @@
 #include "App/Main/QuickWindowFactory.h"
 #include "App/Shell/Settings.h"
 #include "FocusKit/Facade/AppDatabase.h"
-#include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
 #include "App/Tracking/BrowserConsentStore.h"
 #include "tests/App/Fakes/FakeBrowserAccessibility.h"
 #include "tests/App/Support/Waits.h"

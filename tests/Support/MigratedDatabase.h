@@ -1,9 +1,9 @@
 #pragma once
 
-#include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/DatabaseQueue.h"
-#include "FocusKit/Storage/Migrator.h"
-#include "FocusKit/Storage/Schema.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
+#include "FocusKit/Storage/Sqlite/DatabaseQueue.h"
+#include "FocusKit/Storage/Schema/Migrator.h"
+#include "FocusKit/Storage/Schema/Schema.h"
 
 #include <QTemporaryDir>
 

@@ -3,7 +3,7 @@
 // GoogleTest printers so that failures show text instead of bytes. Include after the types.
 
 #include "FocusKit/Records/EnumText.h"
-#include "FocusKit/Storage/RecordMapping.h"
+#include "FocusKit/Storage/Mappings/RecordMapping.h"
 
 #include <QDate>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "App/Dashboard/Cards/InsightsActivity.h"
 
-#include "App/Shared/CountText.h"
-#include "App/Shared/DurationFormat.h"
-#include "App/Shared/Palette.h"
-#include "App/Shared/ShownName.h"
+#include "App/Shared/Text/CountText.h"
+#include "App/Shared/Text/DurationFormat.h"
+#include "App/Shared/Theme/Palette.h"
+#include "App/Shared/Text/ShownName.h"
 #include "FocusKit/Focus/TextOrder.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "App/Dashboard/Cards/InsightsActivityListModel.h"
 
-#include "App/Shared/DurationFormat.h"
-#include "App/Shared/ShownName.h"
+#include "App/Shared/Text/DurationFormat.h"
+#include "App/Shared/Text/ShownName.h"
 #include "FocusKit/Focus/TextOrder.h"
 
 namespace quillmark {

@@ -1,10 +1,10 @@
 #include "App/Dashboard/Cards/RecentListModel.h"
 
 #include "App/Dashboard/Cards/CardList.h"
-#include "App/Shared/DateText.h"
-#include "App/Shared/DurationFormat.h"
-#include "App/Shared/Palette.h"
-#include "App/Shared/ShownName.h"
+#include "App/Shared/Text/DateText.h"
+#include "App/Shared/Text/DurationFormat.h"
+#include "App/Shared/Theme/Palette.h"
+#include "App/Shared/Text/ShownName.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Shared/ListFold.h"
+#include "App/Shared/Models/ListFold.h"
 #include "FocusKit/Analytics/DashboardSnapshot.h"
 
 #include <QAbstractListModel>

@@ -1,6 +1,6 @@
 #include "App/Dashboard/Cards/Sparkline.h"
 
-#include "App/Shared/Palette.h"
+#include "App/Shared/Theme/Palette.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "App/Dashboard/Cards/SparklineItem.h"
 
 #include "App/Dashboard/Cards/Sparkline.h"
-#include "App/Shared/Palette.h"
+#include "App/Shared/Theme/Palette.h"
 
 namespace quillmark {
 

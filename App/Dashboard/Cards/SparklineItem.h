@@ -2,7 +2,7 @@
 
 #include <QColor>
 #include <QList>
-#include "App/Shared/PaintedItem.h"
+#include "App/Shared/Painted/PaintedItem.h"
 #include <QtQml/qqmlregistration.h>
 
 namespace quillmark {

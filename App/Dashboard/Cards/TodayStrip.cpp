@@ -1,8 +1,8 @@
 #include "App/Dashboard/Cards/TodayStrip.h"
 
-#include "App/Shared/CountText.h"
-#include "App/Shared/DurationFormat.h"
-#include "App/Shared/Palette.h"
+#include "App/Shared/Text/CountText.h"
+#include "App/Shared/Text/DurationFormat.h"
+#include "App/Shared/Theme/Palette.h"
 
 #include <QCoreApplication>
 

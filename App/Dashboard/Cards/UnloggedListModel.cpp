@@ -1,7 +1,7 @@
 #include "App/Dashboard/Cards/UnloggedListModel.h"
 
 #include "App/Dashboard/Cards/UnloggedWork.h"
-#include "App/Shared/ShownName.h"
+#include "App/Shared/Text/ShownName.h"
 
 #include <QVariantMap>
 

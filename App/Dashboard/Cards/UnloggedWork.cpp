@@ -1,8 +1,8 @@
 #include "App/Dashboard/Cards/UnloggedWork.h"
 
-#include "App/Shared/DateText.h"
-#include "App/Shared/DurationFormat.h"
-#include "App/Shared/ShownName.h"
+#include "App/Shared/Text/DateText.h"
+#include "App/Shared/Text/DurationFormat.h"
+#include "App/Shared/Text/ShownName.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "App/Dashboard/Cards/WeekWall.h"
 
 #include "App/Dashboard/Cards/CardList.h"
-#include "App/Shared/CountText.h"
-#include "App/Shared/DurationFormat.h"
-#include "App/Shared/ShownName.h"
+#include "App/Shared/Text/CountText.h"
+#include "App/Shared/Text/DurationFormat.h"
+#include "App/Shared/Text/ShownName.h"
 
 #include <QCoreApplication>
 #include <QDate>

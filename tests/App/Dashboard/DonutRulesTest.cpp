@@ -1,6 +1,6 @@
 #include "App/Dashboard/DonutRules.h"
 
-#include "App/Shared/Palette.h"
+#include "App/Shared/Theme/Palette.h"
 #include "tests/Support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "App/Goals/GoalsWindowModel.h"
 
 #include "App/Shell/FocusModel.h"
-#include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
 #include "tests/App/Shell/ShellRig.h"
 
 #include <QAbstractItemModelTester>

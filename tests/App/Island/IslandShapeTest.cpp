@@ -1,6 +1,6 @@
 #include "App/Island/IslandRim.h"
 #include "App/Island/IslandShape.h"
-#include "App/Shared/Palette.h"
+#include "App/Shared/Theme/Palette.h"
 #include "tests/App/Island/PaintedImage.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "App/Island/IslandViewModel.h"
 
-#include "App/Shared/Palette.h"
+#include "App/Shared/Theme/Palette.h"
 #include "App/Shell/DailyShipModel.h"
 #include "App/Shell/FocusModel.h"
 #include "tests/App/Fakes/FakeIslandWindow.h"

@@ -1,7 +1,7 @@
 #include "App/Onboarding/BrowserRowLook.h"
 
 #include "App/Onboarding/OnboardingRules.h"
-#include "App/Shared/Palette.h"
+#include "App/Shared/Theme/Palette.h"
 #include "tests/Support/QtPrinters.h"
 
 #include <gtest/gtest.h>

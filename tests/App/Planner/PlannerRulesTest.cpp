@@ -3,7 +3,7 @@
 #include "App/Planner/PlannerLook.h"
 #include "App/Planner/PlannerRuleText.h"
 #include "App/Planner/WorkPickerTab.h"
-#include "App/Shared/Palette.h"
+#include "App/Shared/Theme/Palette.h"
 #include "tests/Support/QtPrinters.h"
 
 #include <QDateTime>

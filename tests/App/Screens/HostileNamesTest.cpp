@@ -1,4 +1,4 @@
-#include "App/Shared/QmlEngineSetup.h"
+#include "App/Shared/Windows/QmlEngineSetup.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestQuick.h"

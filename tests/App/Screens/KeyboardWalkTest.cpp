@@ -1,6 +1,6 @@
 // Every window by keyboard alone: Tab from its first control round to it again, over the demo
 // history, and check what a user sees and hears at each stop.
-#include "App/Shared/KeyboardFocus.h"
+#include "App/Shared/Keyboard/KeyboardFocus.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "tests/App/Support/KeyboardWalk.h"
 #include "tests/App/Support/ScopedEnvironment.h"

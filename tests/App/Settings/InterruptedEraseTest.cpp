@@ -1,5 +1,5 @@
 #include "tests/App/Settings/EraseRig.h"
-#include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestApplication.h"

@@ -4,7 +4,7 @@
 #include "App/Shell/Settings.h"
 #include "App/Tracking/TrackingEngine.h"
 #include "FocusKit/Facade/AppDatabase.h"
-#include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
 #include "tests/App/Fakes/FakeIslandHost.h"
 #include "tests/App/Fakes/FakeNotificationSink.h"
 #include "tests/App/Fakes/FakeWindowFactory.h"

@@ -2,7 +2,7 @@
 
 #include "App/Planner/PlannerRuleListModel.h"
 #include "FocusKit/Facade/AppDatabase.h"
-#include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
 #include "tests/App/Shell/ShellRig.h"
 
 #include <QAbstractItemModelTester>

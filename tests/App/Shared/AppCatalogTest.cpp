@@ -1,4 +1,4 @@
-#include "App/Shared/AppCatalog.h"
+#include "App/Shared/Models/AppCatalog.h"
 
 #include "tests/App/Fakes/FakeRunningApplications.h"
 #include "tests/App/Support/TestApplication.h"

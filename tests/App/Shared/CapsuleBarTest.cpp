@@ -1,4 +1,4 @@
-#include "App/Shared/CapsuleBar.h"
+#include "App/Shared/Painted/CapsuleBar.h"
 
 #include "tests/App/Island/PaintedImage.h"
 

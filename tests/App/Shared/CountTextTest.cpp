@@ -1,4 +1,4 @@
-#include "App/Shared/CountText.h"
+#include "App/Shared/Text/CountText.h"
 
 #include "tests/App/Support/TestApplication.h"
 #include "tests/Support/QtPrinters.h"

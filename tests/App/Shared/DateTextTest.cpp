@@ -1,4 +1,4 @@
-#include "App/Shared/DateText.h"
+#include "App/Shared/Text/DateText.h"
 
 #include "tests/Support/QtPrinters.h"
 

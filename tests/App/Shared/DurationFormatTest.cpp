@@ -1,4 +1,4 @@
-#include "App/Shared/DurationFormat.h"
+#include "App/Shared/Text/DurationFormat.h"
 
 #include "tests/Support/QtPrinters.h"
 

@@ -1,4 +1,4 @@
-#include "App/Shared/GoalSwatch.h"
+#include "App/Shared/Painted/GoalSwatch.h"
 
 #include "tests/App/Island/PaintedImage.h"
 #include "tests/App/Support/TestApplication.h"

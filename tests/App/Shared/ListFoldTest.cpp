@@ -1,4 +1,4 @@
-#include "App/Shared/ListFold.h"
+#include "App/Shared/Models/ListFold.h"
 
 #include "tests/Support/QtPrinters.h"
 

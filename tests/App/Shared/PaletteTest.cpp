@@ -1,6 +1,6 @@
-#include "App/Shared/Palette.h"
+#include "App/Shared/Theme/Palette.h"
 
-#include "App/Shared/WidgetStyle.h"
+#include "App/Shared/Theme/SettingsWindowStyle.h"
 #include "tests/Support/QtPrinters.h"
 
 #include <QPalette>
@@ -119,7 +119,7 @@ TEST(PaletteTest, ErrorTextReadsOnLightAndDarkWindows)
 // of its halo lines stands out at the 3:1 that non-text contrast asks for.
 TEST(PaletteTest, FocusRingStandsOutOnDarkLightAndGreen)
 {
-    const QColor lightWindow = widgetStylePalette(WidgetStyle::light).color(QPalette::Window);
+    const QColor lightWindow = settingsWindowPalette(SettingsWindowStyle::light).color(QPalette::Window);
     for (const QColor &background : {Palette::background, Palette::islandFill, Palette::surface, Palette::stroke,
                                      lightWindow, QColor(Qt::white), Palette::green, Palette::greenDeep}) {
         SCOPED_TRACE(background.name().toStdString());

@@ -1,5 +1,5 @@
-#include "App/Shared/Pip.h"
-#include "App/Shared/Palette.h"
+#include "App/Shared/Painted/Pip.h"
+#include "App/Shared/Theme/Palette.h"
 #include "tests/App/Island/PaintedImage.h"
 
 #include <gtest/gtest.h>

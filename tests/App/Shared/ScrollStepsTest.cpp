@@ -1,4 +1,4 @@
-#include "App/Shared/ScrollSteps.h"
+#include "App/Shared/Keyboard/ScrollSteps.h"
 
 #include <gtest/gtest.h>
 

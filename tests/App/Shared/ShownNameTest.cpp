@@ -1,4 +1,4 @@
-#include "App/Shared/ShownName.h"
+#include "App/Shared/Text/ShownName.h"
 
 #include "tests/Support/QtPrinters.h"
 

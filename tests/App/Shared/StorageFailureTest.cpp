@@ -1,9 +1,9 @@
-#include "App/Shared/StorageFailure.h"
+#include "App/Shared/Text/StorageFailure.h"
 
 #include "FocusKit/Analytics/SuggestionError.h"
 #include "FocusKit/Facade/CompactionError.h"
 #include "FocusKit/Facade/SessionPlanError.h"
-#include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
 #include "tests/App/Support/CapturedLog.h"
 #include "tests/Support/QtPrinters.h"
 

@@ -1,5 +1,5 @@
-#include "App/Shared/Typography.h"
-#include "App/Shared/WidgetStyle.h"
+#include "App/Shared/Theme/Typography.h"
+#include "App/Shared/Theme/SettingsWindowStyle.h"
 
 #include "tests/App/Support/TestApplication.h"
 #include "tests/Support/QtPrinters.h"
@@ -56,21 +56,21 @@ TEST(TypographyTest, SizesAreWholeLogicalPixels)
     }
 }
 
-TEST(WidgetStyleTest, OnlyOneOpensDark)
+TEST(SettingsWindowStyleTest, OnlyOneOpensDark)
 {
-    EXPECT_EQ(widgetStyleFromRaw(0), WidgetStyle::light);
-    EXPECT_EQ(widgetStyleFromRaw(1), WidgetStyle::dark);
-    EXPECT_EQ(widgetStyleFromRaw(2), std::nullopt);
+    EXPECT_EQ(settingsWindowStyleFromRaw(0), SettingsWindowStyle::light);
+    EXPECT_EQ(settingsWindowStyleFromRaw(1), SettingsWindowStyle::dark);
+    EXPECT_EQ(settingsWindowStyleFromRaw(2), std::nullopt);
     for (int raw : {0, 2, -1})
-        EXPECT_EQ(widgetStyleForStoredValue(raw), WidgetStyle::light) << raw;
-    EXPECT_EQ(widgetStyleForStoredValue(1), WidgetStyle::dark);
+        EXPECT_EQ(settingsWindowStyleForStoredValue(raw), SettingsWindowStyle::light) << raw;
+    EXPECT_EQ(settingsWindowStyleForStoredValue(1), SettingsWindowStyle::dark);
 }
 
-TEST(WidgetStyleTest, DarkPaletteHasLightTextOnDarkWindows)
+TEST(SettingsWindowStyleTest, DarkPaletteHasLightTextOnDarkWindows)
 {
     testGuiApplication();
-    const QPalette dark = widgetStylePalette(WidgetStyle::dark);
-    const QPalette light = widgetStylePalette(WidgetStyle::light);
+    const QPalette dark = settingsWindowPalette(SettingsWindowStyle::dark);
+    const QPalette light = settingsWindowPalette(SettingsWindowStyle::light);
     EXPECT_LT(dark.color(QPalette::Window).lightness(), 64);
     EXPECT_GT(dark.color(QPalette::WindowText).lightness(), 192);
     EXPECT_GT(light.color(QPalette::Window).lightness(), 192);

@@ -1,4 +1,4 @@
-#include "App/Shared/WebsiteHost.h"
+#include "App/Shared/Text/WebsiteHost.h"
 
 #include "tests/Support/QtPrinters.h"
 

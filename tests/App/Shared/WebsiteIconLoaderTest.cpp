@@ -1,4 +1,4 @@
-#include "App/Shared/WebsiteIconLoader.h"
+#include "App/Shared/Icons/WebsiteIconLoader.h"
 
 #include "tests/App/Fakes/FakeHttpsTransport.h"
 #include "tests/App/Support/CapturedLog.h"

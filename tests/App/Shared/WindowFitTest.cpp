@@ -1,4 +1,4 @@
-#include "App/Shared/WindowFit.h"
+#include "App/Shared/Windows/WindowFit.h"
 
 #include "tests/Support/QtPrinters.h"
 

@@ -1,7 +1,7 @@
 #include "App/Shell/DailyMaintenance.h"
 
 #include "FocusKit/Facade/AppDatabase.h"
-#include "FocusKit/Storage/DatabaseLocation.h"
+#include "FocusKit/Storage/Files/DatabaseLocation.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/Support/QtPrinters.h"
 

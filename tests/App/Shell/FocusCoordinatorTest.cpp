@@ -3,10 +3,10 @@
 
 #include "App/Shell/ErrorLine.h"
 #include "App/Session/SessionReportModel.h"
-#include "App/Shared/StorageFailure.h"
+#include "App/Shared/Text/StorageFailure.h"
 #include "App/Shell/SessionDisplayTitle.h"
 #include "App/Tracking/TrackingEngine.h"
-#include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
 #include "tests/App/Fakes/FakeIslandHost.h"
 #include "tests/App/Fakes/FakeNotificationSink.h"
 #include "tests/App/Fakes/SilentActivitySource.h"

@@ -2,9 +2,9 @@
 
 #include "App/Shell/Settings.h"
 #include "FocusKit/Facade/AppDatabase.h"
-#include "FocusKit/Storage/ActivityIntervalMapping.h"
-#include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/SteadyClock.h"
+#include "FocusKit/Storage/Mappings/ActivityIntervalMapping.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
+#include "FocusKit/Base/SteadyClock.h"
 #include "tests/App/Planner/WorkPickerFixture.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/Support/QtPrinters.h"

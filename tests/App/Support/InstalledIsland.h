@@ -2,7 +2,7 @@
 
 #include "App/Island/QuickIslandHost.h"
 #include "App/Platform/DesktopSession.h"
-#include "App/Shared/QmlEngineSetup.h"
+#include "App/Shared/Windows/QmlEngineSetup.h"
 #include "App/Shell/DailyShipModel.h"
 #include "App/Shell/FocusModel.h"
 #include "App/Shell/Settings.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FocusKit/Storage/ActivityIntervalMapping.h"
-#include "FocusKit/Storage/DatabaseQueue.h"
+#include "FocusKit/Storage/Mappings/ActivityIntervalMapping.h"
+#include "FocusKit/Storage/Sqlite/DatabaseQueue.h"
 #include "tests/App/Support/Waits.h"
 
 #include <QFile>

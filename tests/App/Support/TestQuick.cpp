@@ -1,6 +1,6 @@
 #include "tests/App/Support/TestQuick.h"
 
-#include "App/Shared/QmlEngineSetup.h"
+#include "App/Shared/Windows/QmlEngineSetup.h"
 #include "tests/App/Support/OffscreenScreen.h"
 #include "tests/App/Support/QmlWarnings.h"
 #include "tests/App/Support/Waits.h"

@@ -1,9 +1,9 @@
 #include "App/Tracking/TrackingEngine.h"
 
-#include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
 #include "FocusKit/Tracking/ActivitySource.h"
-#include "FocusKit/Storage/HeartbeatStore.h"
-#include "FocusKit/Storage/SteadyClock.h"
+#include "FocusKit/Storage/Stores/HeartbeatStore.h"
+#include "FocusKit/Base/SteadyClock.h"
 #include "tests/App/Support/GuiApplicationEnvironment.h"
 #include "tests/FocusKit/Tracking/TrackingDatabase.h"
 

@@ -2,7 +2,7 @@
 
 #include "App/Tracking/TrackingEngine.h"
 #include "FocusKit/Facade/AppDatabase.h"
-#include "FocusKit/Storage/ActivityIntervalMapping.h"
+#include "FocusKit/Storage/Mappings/ActivityIntervalMapping.h"
 #include "tests/App/Fakes/FakeFrontmostAppMonitor.h"
 #include "tests/App/Fakes/FakeInputIdleSource.h"
 #include "tests/App/Fakes/FakeSessionStateMonitor.h"

@@ -2,16 +2,16 @@
 
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Rollups/Calendar.h"
-#include "FocusKit/Storage/ActivityIntervalMapping.h"
-#include "FocusKit/Storage/CategoryDayRollupMapping.h"
-#include "FocusKit/Storage/DatabaseLocation.h"
-#include "FocusKit/Storage/DayRollupMapping.h"
-#include "FocusKit/Storage/FocusRunMapping.h"
-#include "FocusKit/Storage/GoalMapping.h"
-#include "FocusKit/Storage/LogEntryMapping.h"
-#include "FocusKit/Storage/ScoreDayMapping.h"
-#include "FocusKit/Storage/SessionMapping.h"
-#include "FocusKit/Storage/WorkTargetMapping.h"
+#include "FocusKit/Storage/Mappings/ActivityIntervalMapping.h"
+#include "FocusKit/Storage/Mappings/CategoryDayRollupMapping.h"
+#include "FocusKit/Storage/Files/DatabaseLocation.h"
+#include "FocusKit/Storage/Mappings/DayRollupMapping.h"
+#include "FocusKit/Storage/Mappings/FocusRunMapping.h"
+#include "FocusKit/Storage/Mappings/GoalMapping.h"
+#include "FocusKit/Storage/Mappings/LogEntryMapping.h"
+#include "FocusKit/Storage/Mappings/ScoreDayMapping.h"
+#include "FocusKit/Storage/Mappings/SessionMapping.h"
+#include "FocusKit/Storage/Mappings/WorkTargetMapping.h"
 
 #include <QDateTime>
 #include <QTimeZone>

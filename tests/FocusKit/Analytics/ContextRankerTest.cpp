@@ -2,7 +2,7 @@
 
 #include "AnalyticsDatabase.h"
 
-#include "FocusKit/Storage/ClassificationMapping.h"
+#include "FocusKit/Storage/Mappings/ClassificationMapping.h"
 
 #include <gtest/gtest.h>
 

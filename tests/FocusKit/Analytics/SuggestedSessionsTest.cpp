@@ -4,10 +4,10 @@
 
 #include "FocusKit/Analytics/SuggestionError.h"
 #include "FocusKit/Rollups/CalendarDay.h"
-#include "FocusKit/Storage/FocusRunStore.h"
-#include "FocusKit/Storage/ScoreDayStore.h"
-#include "FocusKit/Storage/SessionStore.h"
-#include "FocusKit/Storage/SessionTargetMapping.h"
+#include "FocusKit/Storage/Stores/FocusRunStore.h"
+#include "FocusKit/Storage/Stores/ScoreDayStore.h"
+#include "FocusKit/Storage/Stores/SessionStore.h"
+#include "FocusKit/Storage/Mappings/SessionTargetMapping.h"
 
 #include <gtest/gtest.h>
 

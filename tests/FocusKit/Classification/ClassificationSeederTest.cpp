@@ -1,7 +1,7 @@
 #include "FocusKit/Classification/ClassificationSeeder.h"
 
-#include "FocusKit/Storage/DatabaseError.h"
-#include "FocusKit/Storage/DatabaseQueue.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
+#include "FocusKit/Storage/Sqlite/DatabaseQueue.h"
 #include "tests/Support/MigratedDatabase.h"
 
 #include <QSet>

@@ -1,9 +1,9 @@
 #include "FocusKit/Facade/AppDatabase.h"
 
-#include "FocusKit/Storage/ActivityIntervalMapping.h"
-#include "FocusKit/Storage/IntervalStore.h"
-#include "FocusKit/Storage/ScoreDayStore.h"
-#include "FocusKit/Storage/TimeOrderError.h"
+#include "FocusKit/Storage/Mappings/ActivityIntervalMapping.h"
+#include "FocusKit/Storage/Stores/IntervalStore.h"
+#include "FocusKit/Storage/Stores/ScoreDayStore.h"
+#include "FocusKit/Base/TimeOrderError.h"
 
 #include <QTimeZone>
 

@@ -1,8 +1,8 @@
 #include "FocusKit/Analytics/SuggestionError.h"
 #include "FocusKit/Focus/IntervalClipper.h"
-#include "FocusKit/Storage/GoalStore.h"
-#include "FocusKit/Storage/IntervalStore.h"
-#include "FocusKit/Storage/SessionStore.h"
+#include "FocusKit/Storage/Stores/GoalStore.h"
+#include "FocusKit/Storage/Stores/IntervalStore.h"
+#include "FocusKit/Storage/Stores/SessionStore.h"
 #include "FocusKit/Tracking/IntervalWriter.h"
 #include "tests/FocusKit/Analytics/AnalyticsDatabase.h"
 

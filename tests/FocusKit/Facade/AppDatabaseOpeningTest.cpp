@@ -1,8 +1,8 @@
 #include "FocusKit/Facade/AppDatabase.h"
 
-#include "FocusKit/Storage/DatabaseError.h"
-#include "FocusKit/Storage/Migrator.h"
-#include "FocusKit/Storage/Schema.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
+#include "FocusKit/Storage/Schema/Migrator.h"
+#include "FocusKit/Storage/Schema/Schema.h"
 #include "tests/FocusKit/Storage/StorageTestSupport.h"
 
 #include <QDir>

@@ -2,9 +2,9 @@
 
 #include "FocusKit/Classification/ClassificationSeeder.h"
 #include "FocusKit/Facade/CompactionError.h"
-#include "FocusKit/Storage/DatabaseError.h"
-#include "FocusKit/Storage/Migrator.h"
-#include "FocusKit/Storage/Schema.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
+#include "FocusKit/Storage/Schema/Migrator.h"
+#include "FocusKit/Storage/Schema/Schema.h"
 #include "tests/FocusKit/Storage/StorageTestSupport.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "FocusKit/Facade/AppDatabase.h"
 
 #include "FocusKit/Rollups/CalendarDay.h"
-#include "FocusKit/Storage/DayRollupStore.h"
-#include "FocusKit/Storage/GoalStore.h"
-#include "FocusKit/Storage/SessionStore.h"
+#include "FocusKit/Storage/Stores/DayRollupStore.h"
+#include "FocusKit/Storage/Stores/GoalStore.h"
+#include "FocusKit/Storage/Stores/SessionStore.h"
 #include "tests/FocusKit/Storage/StorageTestSupport.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "FocusKit/Facade/AppDatabase.h"
 
-#include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/Schema.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
+#include "FocusKit/Storage/Schema/Schema.h"
 #include "tests/FocusKit/Storage/StorageTestSupport.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "FocusKit/Facade/AppDatabase.h"
 
-#include "FocusKit/Storage/DatabaseError.h"
-#include "FocusKit/Storage/GoalStore.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
+#include "FocusKit/Storage/Stores/GoalStore.h"
 #include "FocusKit/Facade/SessionPlanError.h"
-#include "FocusKit/Storage/SessionStore.h"
+#include "FocusKit/Storage/Stores/SessionStore.h"
 #include "tests/FocusKit/Storage/StorageTestSupport.h"
 
 #include <sqlite3.h>

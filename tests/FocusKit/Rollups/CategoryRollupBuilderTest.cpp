@@ -1,6 +1,6 @@
 #include "FocusKit/Rollups/CategoryRollupBuilder.h"
 
-#include "FocusKit/Storage/ClassificationStore.h"
+#include "FocusKit/Storage/Stores/ClassificationStore.h"
 
 #include "RollupFixture.h"
 

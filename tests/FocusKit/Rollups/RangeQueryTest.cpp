@@ -1,7 +1,7 @@
 #include "FocusKit/Rollups/RangeQuery.h"
 
-#include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/DayRollupMapping.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
+#include "FocusKit/Storage/Mappings/DayRollupMapping.h"
 #include "tests/Support/MigratedDatabase.h"
 #include "tests/Support/QtPrinters.h"
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "FocusKit/Rollups/Calendar.h"
-#include "FocusKit/Storage/ActivityIntervalMapping.h"
-#include "FocusKit/Storage/CategoryDayRollupMapping.h"
-#include "FocusKit/Storage/DatabaseQueue.h"
-#include "FocusKit/Storage/DayRollupMapping.h"
-#include "FocusKit/Storage/FocusRunMapping.h"
-#include "FocusKit/Storage/GoalMapping.h"
-#include "FocusKit/Storage/SessionMapping.h"
-#include "FocusKit/Storage/WorkTargetMapping.h"
+#include "FocusKit/Storage/Mappings/ActivityIntervalMapping.h"
+#include "FocusKit/Storage/Mappings/CategoryDayRollupMapping.h"
+#include "FocusKit/Storage/Sqlite/DatabaseQueue.h"
+#include "FocusKit/Storage/Mappings/DayRollupMapping.h"
+#include "FocusKit/Storage/Mappings/FocusRunMapping.h"
+#include "FocusKit/Storage/Mappings/GoalMapping.h"
+#include "FocusKit/Storage/Mappings/SessionMapping.h"
+#include "FocusKit/Storage/Mappings/WorkTargetMapping.h"
 #include "tests/Support/MigratedDatabase.h"
 
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #include "FocusKit/Rollups/ScoreBuilder.h"
 
 #include "FocusKit/Rollups/PerformanceScore.h"
-#include "FocusKit/Storage/ScoreDayMapping.h"
-#include "FocusKit/Storage/ScoreDayStore.h"
+#include "FocusKit/Storage/Mappings/ScoreDayMapping.h"
+#include "FocusKit/Storage/Stores/ScoreDayStore.h"
 
 #include "RollupFixture.h"
 

@@ -2,12 +2,12 @@
 
 #include "FocusKit/Rollups/PerformanceScore.h"
 #include "FocusKit/Rollups/TargetRuleCache.h"
-#include "FocusKit/Storage/DatabaseError.h"
-#include "FocusKit/Storage/IntervalCache.h"
-#include "FocusKit/Storage/IntervalStore.h"
-#include "FocusKit/Storage/ScoreDayMapping.h"
-#include "FocusKit/Storage/SessionTargetMapping.h"
-#include "FocusKit/Storage/TimeOrderError.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
+#include "FocusKit/Storage/Stores/IntervalCache.h"
+#include "FocusKit/Storage/Stores/IntervalStore.h"
+#include "FocusKit/Storage/Mappings/ScoreDayMapping.h"
+#include "FocusKit/Storage/Mappings/SessionTargetMapping.h"
+#include "FocusKit/Base/TimeOrderError.h"
 
 #include "RollupFixture.h"
 

@@ -2,7 +2,7 @@
 
 #include "FocusKit/Records/Session.h"
 #include "FocusKit/Rollups/SessionEnding.h"
-#include "FocusKit/Storage/DatabaseQueue.h"
+#include "FocusKit/Storage/Sqlite/DatabaseQueue.h"
 #include "tests/Support/MigratedDatabase.h"
 #include "tests/Support/QtPrinters.h"
 

@@ -1,6 +1,6 @@
-#include "FocusKit/Storage/ClassificationStore.h"
+#include "FocusKit/Storage/Stores/ClassificationStore.h"
 
-#include "FocusKit/Storage/DatabaseQueue.h"
+#include "FocusKit/Storage/Sqlite/DatabaseQueue.h"
 #include "tests/Support/MigratedDatabase.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "FocusKit/Storage/DatabaseLocation.h"
+#include "FocusKit/Storage/Files/DatabaseLocation.h"
 
-#include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
 #include "tests/FocusKit/Storage/StorageTestSupport.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "FocusKit/Storage/DatabaseQueue.h"
+#include "FocusKit/Storage/Sqlite/DatabaseQueue.h"
 
-#include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "FocusKit/Storage/GoalMapping.h"
+#include "FocusKit/Storage/Mappings/GoalMapping.h"
 
-#include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
 #include "tests/Support/MigratedDatabase.h"
 #include "tests/Support/QtPrinters.h"
 

@@ -1,6 +1,6 @@
-#include "FocusKit/Storage/GoalStore.h"
+#include "FocusKit/Storage/Stores/GoalStore.h"
 
-#include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
 #include "tests/FocusKit/Storage/StorageTestSupport.h"
 
 #include <sqlite3.h>

@@ -1,8 +1,8 @@
-#include "FocusKit/Storage/IntervalCache.h"
+#include "FocusKit/Storage/Stores/IntervalCache.h"
 
-#include "FocusKit/Storage/ActivityIntervalMapping.h"
-#include "FocusKit/Storage/DatabaseQueue.h"
-#include "FocusKit/Storage/IntervalStore.h"
+#include "FocusKit/Storage/Mappings/ActivityIntervalMapping.h"
+#include "FocusKit/Storage/Sqlite/DatabaseQueue.h"
+#include "FocusKit/Storage/Stores/IntervalStore.h"
 #include "tests/Support/MigratedDatabase.h"
 #include "tests/Support/QtPrinters.h"
 

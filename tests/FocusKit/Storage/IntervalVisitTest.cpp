@@ -1,6 +1,6 @@
-#include "FocusKit/Storage/IntervalStore.h"
+#include "FocusKit/Storage/Stores/IntervalStore.h"
 
-#include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
 #include "tests/FocusKit/Analytics/AnalyticsDatabase.h"
 
 #include <gtest/gtest.h>

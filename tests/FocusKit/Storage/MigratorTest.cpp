@@ -1,7 +1,7 @@
-#include "FocusKit/Storage/Migrator.h"
+#include "FocusKit/Storage/Schema/Migrator.h"
 
-#include "FocusKit/Storage/DatabaseError.h"
-#include "FocusKit/Storage/DatabaseQueue.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
+#include "FocusKit/Storage/Sqlite/DatabaseQueue.h"
 
 #include <gtest/gtest.h>
 

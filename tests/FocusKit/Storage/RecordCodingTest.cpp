@@ -2,19 +2,19 @@
 // same value. Catches a column listed in one order and encoded in another, or a decode that reads
 // a column under another name.
 
-#include "FocusKit/Storage/ActivityIntervalMapping.h"
-#include "FocusKit/Storage/CategoryDayRollupMapping.h"
-#include "FocusKit/Storage/ClassificationMapping.h"
-#include "FocusKit/Storage/DatabaseError.h"
-#include "FocusKit/Storage/DayRollupMapping.h"
-#include "FocusKit/Storage/FocusRunMapping.h"
-#include "FocusKit/Storage/GoalMapping.h"
-#include "FocusKit/Storage/HeartbeatMapping.h"
-#include "FocusKit/Storage/LogEntryMapping.h"
-#include "FocusKit/Storage/ScoreDayMapping.h"
-#include "FocusKit/Storage/SessionMapping.h"
-#include "FocusKit/Storage/SessionTargetMapping.h"
-#include "FocusKit/Storage/WorkTargetMapping.h"
+#include "FocusKit/Storage/Mappings/ActivityIntervalMapping.h"
+#include "FocusKit/Storage/Mappings/CategoryDayRollupMapping.h"
+#include "FocusKit/Storage/Mappings/ClassificationMapping.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
+#include "FocusKit/Storage/Mappings/DayRollupMapping.h"
+#include "FocusKit/Storage/Mappings/FocusRunMapping.h"
+#include "FocusKit/Storage/Mappings/GoalMapping.h"
+#include "FocusKit/Storage/Mappings/HeartbeatMapping.h"
+#include "FocusKit/Storage/Mappings/LogEntryMapping.h"
+#include "FocusKit/Storage/Mappings/ScoreDayMapping.h"
+#include "FocusKit/Storage/Mappings/SessionMapping.h"
+#include "FocusKit/Storage/Mappings/SessionTargetMapping.h"
+#include "FocusKit/Storage/Mappings/WorkTargetMapping.h"
 #include "tests/Support/QtPrinters.h"
 
 #include <gtest/gtest.h>

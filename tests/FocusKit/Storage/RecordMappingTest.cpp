@@ -1,4 +1,4 @@
-#include "FocusKit/Storage/RecordMapping.h"
+#include "FocusKit/Storage/Mappings/RecordMapping.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "FocusKit/Storage/CategoryRollupStore.h"
-#include "FocusKit/Storage/DayRollupStore.h"
-#include "FocusKit/Storage/FocusRunStore.h"
-#include "FocusKit/Storage/ScoreDayStore.h"
+#include "FocusKit/Storage/Stores/CategoryRollupStore.h"
+#include "FocusKit/Storage/Stores/DayRollupStore.h"
+#include "FocusKit/Storage/Stores/FocusRunStore.h"
+#include "FocusKit/Storage/Stores/ScoreDayStore.h"
 
 #include "FocusKit/Focus/SessionOutcome.h"
-#include "FocusKit/Storage/DatabaseError.h"
-#include "FocusKit/Storage/FocusRunMapping.h"
-#include "FocusKit/Storage/SessionStore.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
+#include "FocusKit/Storage/Mappings/FocusRunMapping.h"
+#include "FocusKit/Storage/Stores/SessionStore.h"
 #include "tests/FocusKit/Storage/StorageTestSupport.h"
 
 using namespace focuskit;

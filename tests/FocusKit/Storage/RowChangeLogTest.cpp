@@ -1,7 +1,7 @@
-#include "FocusKit/Storage/RowChangeLog.h"
+#include "FocusKit/Storage/Sqlite/RowChangeLog.h"
 
-#include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/Transaction.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
+#include "FocusKit/Storage/Sqlite/Transaction.h"
 
 #include <gtest/gtest.h>
 

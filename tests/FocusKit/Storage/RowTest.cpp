@@ -1,8 +1,8 @@
-#include "FocusKit/Storage/Row.h"
+#include "FocusKit/Storage/Sqlite/Row.h"
 
 #include "FocusKit/Records/EnumText.h"
-#include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "FocusKit/Storage/RunCache.h"
+#include "FocusKit/Storage/Stores/RunCache.h"
 
-#include "FocusKit/Storage/DatabaseQueue.h"
-#include "FocusKit/Storage/FocusRunStore.h"
-#include "FocusKit/Storage/SessionStore.h"
+#include "FocusKit/Storage/Sqlite/DatabaseQueue.h"
+#include "FocusKit/Storage/Stores/FocusRunStore.h"
+#include "FocusKit/Storage/Stores/SessionStore.h"
 #include "tests/FocusKit/Storage/StorageTestSupport.h"
 #include "tests/Support/MigratedDatabase.h"
 

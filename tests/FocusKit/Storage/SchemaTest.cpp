@@ -1,8 +1,8 @@
-#include "FocusKit/Storage/Schema.h"
+#include "FocusKit/Storage/Schema/Schema.h"
 
-#include "FocusKit/Storage/DatabaseError.h"
-#include "FocusKit/Storage/DatabaseQueue.h"
-#include "FocusKit/Storage/Migrator.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
+#include "FocusKit/Storage/Sqlite/DatabaseQueue.h"
+#include "FocusKit/Storage/Schema/Migrator.h"
 #include "tests/Support/MigratedDatabase.h"
 
 #include <QTemporaryDir>

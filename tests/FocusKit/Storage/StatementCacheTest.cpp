@@ -1,6 +1,6 @@
-#include "FocusKit/Storage/StatementCache.h"
+#include "FocusKit/Storage/Sqlite/StatementCache.h"
 
-#include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
 
 #include <gtest/gtest.h>
 

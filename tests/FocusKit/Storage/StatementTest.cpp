@@ -1,8 +1,8 @@
-#include "FocusKit/Storage/Statement.h"
+#include "FocusKit/Storage/Sqlite/Statement.h"
 
 #include "FocusKit/Records/RunKind.h"
-#include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "FocusKit/Storage/XdgBaseDirectories.h"
+#include "FocusKit/Storage/Files/XdgBaseDirectories.h"
 
 #include "tests/Support/QtPrinters.h"
 

@@ -1,6 +1,6 @@
 #include "FocusKit/Tracking/CrashRecovery.h"
 
-#include "FocusKit/Storage/HeartbeatStore.h"
+#include "FocusKit/Storage/Stores/HeartbeatStore.h"
 #include "tests/FocusKit/Tracking/TrackingDatabase.h"
 
 #include <gtest/gtest.h>

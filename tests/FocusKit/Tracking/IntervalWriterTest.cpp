@@ -1,6 +1,6 @@
 #include "FocusKit/Tracking/IntervalWriter.h"
 
-#include "FocusKit/Storage/DatabaseError.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
 #include "tests/FocusKit/Storage/StorageTestSupport.h"
 #include "tests/FocusKit/Tracking/TrackingDatabase.h"
 

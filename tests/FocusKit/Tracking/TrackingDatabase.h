@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FocusKit/Facade/AppDatabase.h"
-#include "FocusKit/Storage/ActivityIntervalMapping.h"
+#include "FocusKit/Storage/Mappings/ActivityIntervalMapping.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "App/Dashboard/DashboardPresenter.h"
 #include "App/Shell/DashboardModel.h"
 #include "App/Main/QuickWindowFactory.h"
-#include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
 #include "tests/App/Support/TestQuick.h"
 #include "tests/FocusKit/Analytics/AnalyticsDatabase.h"
 #include "tests/Support/QtPrinters.h"

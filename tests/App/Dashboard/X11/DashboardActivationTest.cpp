@@ -1,4 +1,4 @@
-#include "App/Shared/QmlEngineSetup.h"
+#include "App/Shared/Windows/QmlEngineSetup.h"
 #include "App/Shell/DashboardModel.h"
 #include "App/Main/QuickWindowFactory.h"
 #include "FocusKit/Facade/AppDatabase.h"

@@ -2,7 +2,7 @@
 // was opened from, and closing it from the window manager drops its state as Cancel does.
 #include "App/Goals/GoalsWindowModel.h"
 #include "App/Goals/GoalEditorModel.h"
-#include "App/Shared/QmlEngineSetup.h"
+#include "App/Shared/Windows/QmlEngineSetup.h"
 #include "App/Shell/FocusModel.h"
 #include "App/Shell/Settings.h"
 #include "FocusKit/Facade/AppDatabase.h"

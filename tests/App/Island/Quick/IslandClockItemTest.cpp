@@ -1,5 +1,5 @@
 #include "App/Island/IslandLayout.h"
-#include "App/Shared/Palette.h"
+#include "App/Shared/Theme/Palette.h"
 #include "tests/App/Support/TestQuick.h"
 
 #include <QQuickItem>

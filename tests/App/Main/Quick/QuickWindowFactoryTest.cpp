@@ -2,8 +2,8 @@
 
 #include "App/Main/StartupModel.h"
 #include "App/Platform/LaunchAtLogin.h"
-#include "App/Shared/Palette.h"
-#include "App/Shared/WidgetStyle.h"
+#include "App/Shared/Theme/Palette.h"
+#include "App/Shared/Theme/SettingsWindowStyle.h"
 #include "App/Shell/AppModel.h"
 #include "App/Shell/DailyShipModel.h"
 #include "App/Shell/DashboardModel.h"

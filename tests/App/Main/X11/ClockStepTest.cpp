@@ -1,4 +1,4 @@
-#include "FocusKit/Storage/SessionMapping.h"
+#include "FocusKit/Storage/Mappings/SessionMapping.h"
 #include "tests/App/Main/X11/QuillmarkProgram.h"
 
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
-#include "App/Shared/StorageFailure.h"
+#include "App/Shared/Text/StorageFailure.h"
 #include "App/Tracking/TrackingEngine.h"
-#include "FocusKit/Storage/Clock.h"
+#include "FocusKit/Base/Clock.h"
 #include "tests/App/Main/X11/QuillmarkProgram.h"
 #include "tests/App/Support/Waits.h"
 

@@ -1,6 +1,6 @@
 #include "App/Platform/XcbConnection.h"
 #include "FocusKit/Facade/AppDatabase.h"
-#include "FocusKit/Storage/Connection.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
 #include "tests/App/Main/X11/QuillmarkProgram.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/ScopedEnvironment.h"

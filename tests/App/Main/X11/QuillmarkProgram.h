@@ -1,9 +1,9 @@
 #pragma once
 
 #include "FocusKit/Facade/AppDatabase.h"
-#include "FocusKit/Storage/ActivityIntervalMapping.h"
-#include "FocusKit/Storage/Connection.h"
-#include "FocusKit/Storage/DatabaseQueue.h"
+#include "FocusKit/Storage/Mappings/ActivityIntervalMapping.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
+#include "FocusKit/Storage/Sqlite/DatabaseQueue.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/LoggedInDesktop.h"
 #include "tests/App/Support/ScopedEnvironment.h"

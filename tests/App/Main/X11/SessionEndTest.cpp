@@ -1,4 +1,4 @@
-#include "FocusKit/Storage/Clock.h"
+#include "FocusKit/Base/Clock.h"
 #include "tests/App/Main/X11/QuillmarkProgram.h"
 #include "tests/App/Support/Waits.h"
 

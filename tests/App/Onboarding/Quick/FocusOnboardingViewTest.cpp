@@ -1,6 +1,6 @@
 #include "App/Onboarding/OnboardingFlowModel.h"
 #include "App/Planner/WorkRuleList.h"
-#include "App/Shared/Palette.h"
+#include "App/Shared/Theme/Palette.h"
 #include "App/Main/QuickWindowFactory.h"
 #include "tests/App/Onboarding/OnboardingRig.h"
 #include "tests/App/Support/TestQuick.h"

@@ -1,4 +1,4 @@
-#include "App/Shared/Palette.h"
+#include "App/Shared/Theme/Palette.h"
 #include "App/Tracking/BrowserPermission.h"
 #include "tests/App/Support/TestQuick.h"
 #include "tests/Support/QtPrinters.h"

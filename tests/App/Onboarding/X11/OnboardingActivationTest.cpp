@@ -1,6 +1,6 @@
 #include "App/Onboarding/OnboardingFlowModel.h"
 #include "App/Main/QuickWindowFactory.h"
-#include "App/Shared/QmlEngineSetup.h"
+#include "App/Shared/Windows/QmlEngineSetup.h"
 #include "tests/App/Onboarding/OnboardingRig.h"
 #include "tests/App/Support/IslandDesktop.h"
 #include "tests/App/Support/Waits.h"

@@ -2,7 +2,7 @@
 #include "App/Planner/PlannerContext.h"
 #include "App/Planner/PlannerModel.h"
 #include "App/Planner/WorkRuleList.h"
-#include "App/Shared/Palette.h"
+#include "App/Shared/Theme/Palette.h"
 #include "App/Shell/DailyShipModel.h"
 #include "App/Shell/FocusModel.h"
 #include "tests/App/Shell/ShellRig.h"

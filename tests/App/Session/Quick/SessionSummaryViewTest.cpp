@@ -1,7 +1,7 @@
 // The session report rendered offscreen: header to footer, the receipt built only in view.
 #include "App/Session/SessionReportModel.h"
 
-#include "App/Shared/Palette.h"
+#include "App/Shared/Theme/Palette.h"
 
 #include "tests/App/Support/TestQuick.h"
 

@@ -1,4 +1,4 @@
-#include "App/Shared/Accessibility.h"
+#include "App/Shared/Accessibility/Accessibility.h"
 
 #include "tests/App/Support/TestQuick.h"
 #include "tests/Support/QtPrinters.h"

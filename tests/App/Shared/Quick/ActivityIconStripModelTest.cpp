@@ -1,4 +1,4 @@
-#include "App/Shared/ActivityIconStripModel.h"
+#include "App/Shared/Icons/ActivityIconStripModel.h"
 
 #include "tests/Support/QtPrinters.h"
 

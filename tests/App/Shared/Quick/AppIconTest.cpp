@@ -1,7 +1,7 @@
-#include "App/Shared/AppIconItem.h"
+#include "App/Shared/Icons/AppIconItem.h"
 
-#include "App/Shared/AppCatalog.h"
-#include "App/Shared/IconSources.h"
+#include "App/Shared/Models/AppCatalog.h"
+#include "App/Shared/Icons/IconSources.h"
 #include "tests/App/Fakes/FakeRunningApplications.h"
 #include "tests/App/Support/TestQuick.h"
 #include "tests/Support/QtPrinters.h"

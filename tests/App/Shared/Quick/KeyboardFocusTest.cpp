@@ -1,6 +1,6 @@
 // The keyboard in scrolling views and popups: KeyScroller, PopupFocus and KeyboardFocus in a real
 // offscreen window, driven by key presses.
-#include "App/Shared/KeyboardFocus.h"
+#include "App/Shared/Keyboard/KeyboardFocus.h"
 
 #include "tests/App/Support/KeyboardWalk.h"
 #include "tests/App/Support/TestQuick.h"

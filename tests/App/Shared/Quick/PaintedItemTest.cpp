@@ -1,7 +1,7 @@
-#include "App/Shared/PaintedItem.h"
+#include "App/Shared/Painted/PaintedItem.h"
 
 #include "App/Island/IslandRimProgressItem.h"
-#include "App/Shared/PipMascotItem.h"
+#include "App/Shared/Painted/PipMascotItem.h"
 #include "tests/App/Island/PaintedImage.h"
 #include "tests/App/Support/TestQuick.h"
 

@@ -1,4 +1,4 @@
-#include "App/Shared/PipMascotItem.h"
+#include "App/Shared/Painted/PipMascotItem.h"
 
 #include "tests/App/Support/TestQuick.h"
 

@@ -1,4 +1,4 @@
-#include "App/Shared/QmlEngineSetup.h"
+#include "App/Shared/Windows/QmlEngineSetup.h"
 
 #include "tests/App/Support/CapturedLog.h"
 #include "tests/App/Support/TestQuick.h"

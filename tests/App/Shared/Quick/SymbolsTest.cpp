@@ -1,4 +1,4 @@
-#include "App/Shared/Symbols.h"
+#include "App/Shared/Icons/Symbols.h"
 
 #include "tests/App/Support/TestQuick.h"
 

@@ -1,5 +1,5 @@
-#include "App/Shared/Palette.h"
-#include "App/Shared/Typography.h"
+#include "App/Shared/Theme/Palette.h"
+#include "App/Shared/Theme/Typography.h"
 #include "tests/App/Support/TestQuick.h"
 #include "tests/Support/QtPrinters.h"
 
@@ -21,8 +21,8 @@ TEST(ThemeTest, SingletonsGiveQmlThePaletteFontsAndFormatters)
         "  property color goal: Theme.goalColor(\"#3b9ef5\")\n"
         "  property font headline: Theme.headline\n"
         "  property int goals: Theme.goalPalette.length\n"
-        "  property string clock: Format.clock(-75)\n"
-        "  property string compact: Format.compactDuration(3725)\n"
+        "  property string clock: DurationTexts.clock(-75)\n"
+        "  property string compact: DurationTexts.compactDuration(3725)\n"
         "}"));
     ASSERT_TRUE(object);
     EXPECT_EQ(object->property("drift").value<QColor>(), Palette::drift);

@@ -1,7 +1,7 @@
-#include "App/Shared/TimelineStrip.h"
+#include "App/Shared/Painted/TimelineStrip.h"
 
-#include "App/Shared/Palette.h"
-#include "App/Shared/TimelineStripItem.h"
+#include "App/Shared/Theme/Palette.h"
+#include "App/Shared/Painted/TimelineStripItem.h"
 #include "tests/App/Support/TestQuick.h"
 
 #include <QImage>

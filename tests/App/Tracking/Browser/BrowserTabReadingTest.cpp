@@ -10,7 +10,7 @@
 #include "App/Tracking/TrackingEngine.h"
 #include "App/Tracking/WorkspaceActivitySource.h"
 #include "FocusKit/Facade/AppDatabase.h"
-#include "FocusKit/Storage/ActivityIntervalMapping.h"
+#include "FocusKit/Storage/Mappings/ActivityIntervalMapping.h"
 #include "tests/App/Fakes/FakeAccessibilityConsentPrompt.h"
 #include "tests/App/Fakes/FakeInputIdleSource.h"
 #include "tests/App/Fakes/FakeSessionStateMonitor.h"

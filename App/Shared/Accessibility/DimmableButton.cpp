@@ -1,0 +1,158 @@
+#include "App/Shared/Accessibility/DimmableButton.h"
+
+#include "App/Shared/Accessibility/Accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqml.h>
+
+namespace quillmark::DimmableButton {
+
+namespace {
+
+/** Qt's `Accessible` object of the item, where Qt keeps its accessible facts; null when none. */
+QObject *qtAccessibleOf(const QQuickItem &item)
+{
+    for (QObject *child : item.children()) {
+        if (child->inherits("QQuickAccessibleAttached"))
+            return child;
+    }
+    return nullptr;
+}
+
+/** A leaf button as Qt 6.4's own interface shows it, but disabled while the item is. */
+class Interface : public QAccessibleObject, public QAccessibleActionInterface
+{
+public:
+    explicit Interface(QQuickItem *item)
+        : QAccessibleObject(item)
+    {
+    }
+
+    QWindow *window() const override { return item().window(); }
+
+    QAccessibleInterface *parent() const override
+    {
+        // the nearest item in the tree above, as Qt's items find theirs; the window above its content
+        QQuickWindow *window = item().window();
+        QQuickItem *content = window ? window->contentItem() : nullptr;
+        QQuickItem *above = item().parentItem();
+        while (above && above != content && !qtAccessibleOf(*above))
+            above = above->parentItem();
+        if (!above)
+            return nullptr;
+        return above == content ? QAccessible::queryAccessibleInterface(window) : QAccessible::queryAccessibleInterface(above);
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    QString text(QAccessible::Text type) const override
+    {
+        switch (type) {
+        case QAccessible::Name:
+            return fact("name").toString();
+        case QAccessible::Description:
+            return fact("description").toString();
+        default:
+            return {};
+        }
+    }
+
+    QAccessible::Role role() const override
+    {
+        const int role = fact("role").toInt();
+        return role == QAccessible::NoRole ? QAccessible::Button : QAccessible::Role(role);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.checkable = fact("checkable").toBool();
+        state.checked = fact("checked").toBool();
+        state.selectable = fact("selectable").toBool();
+        state.selected = fact("selected").toBool();
+        state.pressed = fact("pressed").toBool();
+        state.defaultButton = fact("defaultButton").toBool();
+        const QQuickItem &button = item();
+        state.invisible = !button.window() || !button.window()->isVisible() || !button.isVisible()
+            || qFuzzyIsNull(button.opacity());
+        state.focusable = button.activeFocusOnTab() && button.isEnabled();
+        state.focused = button.hasActiveFocus();
+        state.disabled = !button.isEnabled();
+        return state;
+    }
+
+    QRect rect() const override
+    {
+        const QQuickItem &button = item();
+        if (!button.window() || !button.isVisible() || qFuzzyIsNull(button.opacity()))
+            return {};
+        const QPointF corner = button.window()->mapToGlobal(button.mapToScene(QPointF(0, 0)));
+        return QRect(corner.toPoint(), QSize(int(button.width()), int(button.height())));
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface *>(this);
+        return QAccessibleObject::interface_cast(type);
+    }
+
+    QStringList actionNames() const override
+    {
+        switch (role()) {
+        case QAccessible::CheckBox:
+        case QAccessible::RadioButton:
+            return {toggleAction(), pressAction()};
+        default:
+            return {pressAction()};
+        }
+    }
+    void doAction(const QString &action) override
+    {
+        // Qt's actions are the signals of its Accessible object; ControlActions answers them
+        QObject *accessible = qtAccessibleOf(item());
+        if (!accessible)
+            return;
+        if (action == pressAction())
+            QMetaObject::invokeMethod(accessible, "pressAction");
+        else if (action == toggleAction())
+            QMetaObject::invokeMethod(accessible, "toggleAction");
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    [[nodiscard]] QQuickItem &item() const { return *static_cast<QQuickItem *>(object()); }
+    [[nodiscard]] QVariant fact(const char *name) const
+    {
+        const QObject *accessible = qtAccessibleOf(item());
+        return accessible ? accessible->property(name) : QVariant();
+    }
+};
+
+QAccessibleInterface *dimmableButtons(const QString &, QObject *object)
+{
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item || !item->inherits("QQuickAbstractButton"))
+        return nullptr;
+    const auto *ours = qobject_cast<Accessibility *>(qmlAttachedPropertiesObject(
+        item, QQmlAttachedPropertiesFunc(&Accessibility::qmlAttachedProperties), false));
+    return ours && ours->dimmable() ? new Interface(item) : nullptr;
+}
+
+} // namespace
+
+void install()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    // a later installed factory is asked first; Qt Quick installs its own as its library loads
+    QAccessible::installFactory(dimmableButtons);
+}
+
+} // namespace quillmark::DimmableButton

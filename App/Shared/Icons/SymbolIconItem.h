@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include "App/Shared/Painted/PaintedItem.h"
+#include <QString>
+
+namespace quillmark {
+
+/** A bundled symbol (Symbols) drawn in one colour, fitted into the item. */
+class SymbolIconItem : public quillmark::PaintedItem
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SymbolIcon)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged FINAL)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged FINAL)
+
+public:
+    explicit SymbolIconItem(QQuickItem *parent = nullptr);
+
+    [[nodiscard]] QString name() const { return m_name; }
+    void setName(const QString &name);
+    [[nodiscard]] QColor color() const { return m_color; }
+    void setColor(const QColor &color);
+
+    void paint(QPainter *painter) override;
+
+Q_SIGNALS:
+    void nameChanged();
+    void colorChanged();
+
+private:
+    QString m_name;
+    QColor m_color = Qt::white;
+};
+
+} // namespace quillmark

@@ -1,0 +1,100 @@
+#include "App/Shared/Text/DurationFormat.h"
+
+#include "App/Shared/Text/CountText.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+namespace quillmark {
+
+namespace {
+
+// Adding exactly 0.5 would turn 0.49999999999999994 (the largest double below one half) into 1.
+constexpr double justBelowHalf = 0.49999999999999994;
+
+/** The magnitude rounded half away from zero; none when it has no 64-bit whole count. */
+std::optional<std::int64_t> roundedMagnitude(double seconds)
+{
+    const double rounded = std::trunc(std::fabs(seconds) + justBelowHalf);
+    // 2^63 itself is out of range, so compare with the first double that is not below it.
+    if (!std::isfinite(rounded) || rounded >= 9223372036854775808.0)
+        return std::nullopt;
+    return static_cast<std::int64_t>(rounded);
+}
+
+/** Negative, infinite and not-a-number values count as 0. */
+std::int64_t roundedNonNegative(double seconds)
+{
+    return seconds > 0 ? roundedMagnitude(seconds).value_or(0) : 0;
+}
+
+QString twoDigits(std::int64_t value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString formatClock(double seconds)
+{
+    const std::optional<std::int64_t> magnitude = roundedMagnitude(seconds);
+    if (!magnitude)
+        return QStringLiteral("0:00");
+    const std::int64_t n = *magnitude;
+    const QString prefix = seconds < 0 ? QStringLiteral("+") : QString();
+    if (n < 3600)
+        return prefix + QString::number(n / 60) + QLatin1Char(':') + twoDigits(n % 60);
+    return prefix + QString::number(n / 3600) + QLatin1Char(':') + twoDigits(n % 3600 / 60) + QLatin1Char(':')
+         + twoDigits(n % 60);
+}
+
+QString formatCompactDuration(double seconds)
+{
+    const std::int64_t s = roundedNonNegative(seconds);
+    if (s < 60)
+        return QString::number(s) + QLatin1Char('s');
+    if (s < 3600)
+        return QString::number(s / 60) + QLatin1Char('m');
+    return QString::number(s / 3600) + QStringLiteral("h ") + twoDigits(s % 3600 / 60) + QLatin1Char('m');
+}
+
+QString formatMinutesSeconds(double seconds)
+{
+    const std::int64_t s = roundedNonNegative(seconds);
+    return QString::number(s / 60) + QStringLiteral("m ") + twoDigits(s % 60) + QLatin1Char('s');
+}
+
+QString spokenDuration(const QString &shown)
+{
+    static const QRegularExpression whole(QStringLiteral("^(\\d+[hms])( \\d+[hms])*$"));
+    if (!whole.match(shown).hasMatch())
+        return shown;
+    QStringList words;
+    for (const QString &part : shown.split(u' ')) {
+        const int amount = part.chopped(1).toInt();
+        const QChar unit = part.back();
+        words += unit == u'h'   ? countText("DurationFormat", "%n hour", "%n hours", amount)
+                 : unit == u'm' ? countText("DurationFormat", "%n minute", "%n minutes", amount)
+                                : countText("DurationFormat", "%n second", "%n seconds", amount);
+    }
+    return words.join(u' ');
+}
+
+QString spokenWholeMinutes(double seconds)
+{
+    if (roundedNonNegative(seconds) < 60)
+        return QCoreApplication::translate("DurationFormat", "less than a minute");
+    return spokenDuration(formatCompactDuration(seconds));
+}
+
+QString spokenFigure(const QString &caption, const QString &shown)
+{
+    return caption + QStringLiteral(", ") + spokenDuration(shown);
+}
+
+} // namespace quillmark

@@ -1,0 +1,41 @@
+#pragma once
+
+namespace focuskit {
+class DatabaseError;
+}
+
+namespace quillmark {
+
+class FocusModel;
+class NotificationSink;
+
+/**
+ * What the user is told of the data file itself: that it left its path, that a log of another file
+ * was set aside, that the disk filled or has room again, that the file is damaged. The model shows
+ * the lasting states; each notification goes out once a process (the disk's once per change), so a
+ * state that lasts is not repeated at every tick. Main thread.
+ */
+class DataFileNotices
+{
+public:
+    /** Both must outlive it. */
+    DataFileNotices(FocusModel &model, NotificationSink &notifications);
+
+    /** Notices when the data file's path no longer names the open file, and a log the database set
+        aside. */
+    void checkDataFile();
+    /** The model follows the disk; the user is told when it fills and when it has room. */
+    void followDiskFull(bool full);
+    /** Tells the user, once per process, that the database file is damaged. */
+    void reportDamageOnce(const focuskit::DatabaseError &error);
+
+private:
+    FocusModel &m_model;
+    NotificationSink &m_notifications;
+    bool m_damageReported = false;
+    bool m_fileGoneReported = false;
+    bool m_setAsideReported = false;
+    bool m_diskFullReported = false;
+};
+
+} // namespace quillmark

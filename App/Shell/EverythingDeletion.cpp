@@ -1,0 +1,93 @@
+#include "App/Shell/EverythingDeletion.h"
+
+#include "App/Platform/NotificationSink.h"
+#include "App/Shell/FocusModel.h"
+#include "App/Shell/Settings.h"
+#include "App/Tracking/TrackingEngine.h"
+#include "FocusKit/Facade/AppDatabase.h"
+#include "FocusKit/Facade/CompactionError.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+namespace quillmark {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcCoordinator, "quillmark.shell.coordinator")
+
+}
+
+EverythingDeletion::EverythingDeletion(Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_deps(std::move(dependencies))
+    , m_eraser(m_deps.engine.database())
+{
+    connect(&m_eraser, &EverythingEraser::finished, this, &EverythingDeletion::ended);
+}
+
+void EverythingDeletion::start()
+{
+    if (m_eraser.isRunning())
+        return;
+    // The engine writes on every switch; stopped, it neither waits on the erase's connection nor
+    // records anything the erase would have to take away. Stored directly, so the permissions'
+    // tracking callback does not run.
+    // The switch as it was goes into the file first: a program killed halfway finds it at the
+    // next start and settles the state from what the erase left (finishInterrupted).
+    m_deps.settings.setTrackingBeforeErase(m_deps.settings.trackingEnabled());
+    m_deps.settings.setTrackingEnabled(false);
+    m_deps.engine.stop(m_deps.model.database().now());
+    m_eraser.start();
+}
+
+void EverythingDeletion::finishInterrupted()
+{
+    const std::optional<bool> trackingBefore = m_deps.settings.trackingBeforeErase();
+    if (!trackingBefore)
+        return;
+    bool erased = false;
+    try {
+        erased = !m_deps.model.database().holdsRecords();
+    } catch (const std::exception &error) {
+        // Unreadable now: leave the question for a start that can read the file.
+        qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] cannot tell whether the last delete finished: ")
+                + QString::fromUtf8(error.what());
+        return;
+    }
+    if (erased) {
+        // The erase committed before the program stopped: say so, and tracking stays off as a
+        // finished delete leaves it.
+        qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] the last delete finished before Quillmark stopped");
+        m_deps.settings.setTrackingEnabled(false);
+        m_deps.notifications.post(QCoreApplication::translate("FocusCoordinator", "Everything was deleted"),
+                                  QCoreApplication::translate("FocusCoordinator", "Quillmark stopped just after deleting "
+                                                              "everything it recorded. Tracking is off until you turn "
+                                                              "it back on."));
+    } else {
+        // Nothing was erased: everything is as it was before the delete, tracking included.
+        qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] the last delete was cut short; nothing was deleted");
+        m_deps.settings.setTrackingEnabled(*trackingBefore);
+    }
+    m_deps.settings.setTrackingBeforeErase(std::nullopt);
+}
+
+void EverythingDeletion::ended()
+{
+    try {
+        if (const std::exception_ptr failure = m_eraser.failure())
+            std::rethrow_exception(failure);
+    } catch (const focuskit::CompactionError &) {
+        // erased all the same
+    } catch (const std::exception &) {
+        // nothing was erased
+        const bool trackingBefore = m_deps.settings.trackingBeforeErase().value_or(false);
+        m_deps.settings.setTrackingBeforeErase(std::nullopt);
+        m_deps.setTrackingEnabled(trackingBefore);
+        return;
+    }
+    m_deps.settings.setTrackingBeforeErase(std::nullopt);
+    m_deps.onErased();
+}
+
+} // namespace quillmark

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "App/Shell/EverythingEraser.h"
+
+#include <QObject>
+
+#include <functional>
+
+namespace quillmark {
+
+class FocusModel;
+class NotificationSink;
+class Settings;
+class TrackingEngine;
+
+/**
+ * What "Delete everything" does around the erase: tracking stops first and stays off while the
+ * eraser's worker holds the connection; once the rows are gone (also when only the compaction
+ * failed) `onErased` reads everything shown again; when nothing was erased, tracking is put back
+ * as it was. The switch as it was is kept in the settings file during the erase, so a start after
+ * a delete the program did not live to finish settles it (finishInterrupted). Main thread.
+ */
+class EverythingDeletion : public QObject
+{
+    Q_OBJECT
+
+public:
+    /** Everything must outlive it. */
+    struct Dependencies {
+        Settings &settings;
+        TrackingEngine &engine;
+        FocusModel &model;
+        NotificationSink &notifications;
+        /** Stores the tracking switch and starts or stops the engine to match. */
+        std::function<void(bool)> setTrackingEnabled;
+        /** After the rows are gone: nothing may keep showing them. */
+        std::function<void()> onErased;
+    };
+
+    explicit EverythingDeletion(Dependencies dependencies, QObject *parent = nullptr);
+
+    /** Erases the user's data on the eraser's worker; nothing while an erase runs. */
+    void start();
+    /** At start, after a delete that the program did not live to finish: tracking off and the user
+        told when the erase had committed, else tracking as it was before the delete. */
+    void finishInterrupted();
+    [[nodiscard]] bool isRunning() const { return m_eraser.isRunning(); }
+    [[nodiscard]] const EverythingEraser &eraser() const { return m_eraser; }
+
+private:
+    void ended();
+
+    Dependencies m_deps;
+    EverythingEraser m_eraser;
+};
+
+} // namespace quillmark

@@ -1,0 +1,33 @@
+#include "FocusKit/Storage/Stores/ClassificationStore.h"
+
+#include "FocusKit/Storage/Mappings/ClassificationMapping.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
+
+namespace focuskit::ClassificationStore {
+
+std::vector<Classification> all(Connection &db)
+{
+    return Records::fetchAll<Classification>(db, QStringLiteral("SELECT * FROM classification"));
+}
+
+void upsert(const std::vector<Classification> &rows, Connection &db)
+{
+    for (Classification row : rows)
+        Records::save(row, db);
+}
+
+qint64 upsertBundled(TargetKind kind, const std::map<QString, QString> &rules, Connection &db)
+{
+    qint64 changed = 0;
+    Statement statement = db.prepare(QStringLiteral("INSERT INTO classification (kind, match, category, source)\n"
+                                                    "VALUES (?, ?, ?, 'bundled')\n"
+                                                    "ON CONFLICT(kind, match) DO UPDATE SET category = excluded.category\n"
+                                                    "WHERE classification.source = 'bundled'"));
+    for (const auto &[match, category] : rules) {
+        statement.execute({toString(kind), match, category});
+        changed += db.changes();
+    }
+    return changed;
+}
+
+} // namespace focuskit::ClassificationStore

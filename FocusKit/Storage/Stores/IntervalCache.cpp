@@ -1,0 +1,193 @@
+#include "FocusKit/Storage/Stores/IntervalCache.h"
+
+#include "FocusKit/Storage/Mappings/ActivityIntervalMapping.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace focuskit {
+
+namespace {
+
+enum Column { id, startedAt, endedAt, state, bundleId, appName, host, path, isBrowser };
+
+// The lowest id among the rows that overlap [from, ...), from the end index alone; from there the
+// rows are walked in table order, which is time order, instead of looked up one by one.
+const QString firstIdSql = QStringLiteral("SELECT MIN(id) FROM activity_interval WHERE ended_at > ? OR ended_at IS NULL");
+// The unary "+" keeps the end index out of the walk.
+const QString fromSql = QStringLiteral("SELECT id, started_at, ended_at, state, bundle_id, app_name, host, path, is_browser\n"
+                                       "FROM activity_interval WHERE id >= ? AND (+ended_at > ? OR +ended_at IS NULL)");
+// The rows written since the last read: new rows get higher ids.
+const QString newerSql = QStringLiteral("SELECT id, started_at, ended_at, state, bundle_id, app_name, host, path, is_browser\n"
+                                        "FROM activity_interval WHERE id > ?");
+
+void appendText(std::string &key, const std::optional<std::string_view> &text)
+{
+    if (!text) {
+        key += '\0';
+        return;
+    }
+    const auto size = quint32(text->size());
+    key += '\1';
+    key.append(reinterpret_cast<const char *>(&size), sizeof size);
+    key.append(*text);
+}
+
+bool isBefore(const IntervalCache::Entry &a, const IntervalCache::Entry &b)
+{
+    return a.startedAt != b.startedAt ? a.startedAt < b.startedAt : a.id < b.id;
+}
+
+} // namespace
+
+IntervalCache::IntervalCache(double keepSeconds)
+    : m_keepSeconds(keepSeconds)
+{
+}
+
+void IntervalCache::refresh(double from, Connection &db)
+{
+    const ChangeWatch::Look look = m_watch.look(db);
+    const std::optional<qint64> changed = look.lowestChanged(RecordMapping<ActivityInterval>::table);
+    const bool stale = look.everything() || from < m_from || (changed && *changed <= m_settledThrough);
+    m_watch.unsettle();
+    if (stale) {
+        readAll(from, db);
+    } else {
+        forgetBefore(from);
+        // Untouched since the last read: the open row and those after it are as they were read.
+        if (changed)
+            readNewer(db);
+    }
+    m_watch.settle(look);
+}
+
+void IntervalCache::forgetBefore(double from)
+{
+    if (from - m_from > m_keepSeconds) {
+        m_from = from - m_keepSeconds;
+        std::erase_if(m_entries, [&](const Entry &entry) { return entry.endedAt && *entry.endedAt <= m_from; });
+    }
+}
+
+void IntervalCache::readAll(double from, Connection &db)
+{
+    m_entries.clear();
+    m_shown.clear();
+    m_shownByKey.clear();
+    m_settledThrough = 0;
+    m_from = from;
+    StatementCache::Lease firstId = db.cached(firstIdSql);
+    firstId->bind({from});
+    firstId->step();
+    if (firstId->isNull(0)) {
+        // Nothing overlaps: every row there is ended before `from` and only matters when it changes.
+        StatementCache::Lease lastId = db.cached(QStringLiteral("SELECT MAX(id) FROM activity_interval"));
+        lastId->step();
+        m_settledThrough = lastId->isNull(0) ? 0 : lastId->integer(0);
+        return;
+    }
+    const qint64 first = firstId->integer(0);
+    StatementCache::Lease rows = db.cached(fromSql);
+    rows->bind({QVariant::fromValue<qlonglong>(first), from});
+    settle(*rows);
+}
+
+void IntervalCache::readNewer(Connection &db)
+{
+    std::erase_if(m_entries, [&](const Entry &entry) { return entry.id > m_settledThrough; });
+    StatementCache::Lease rows = db.cached(newerSql);
+    rows->bind({QVariant::fromValue<qlonglong>(m_settledThrough)});
+    settle(*rows);
+}
+
+void IntervalCache::settle(Statement &rows)
+{
+    // The closed rows below the first open one are settled: only a change the log names can alter
+    // them. The open row and everything after it are read again next time.
+    qint64 firstOpen = std::numeric_limits<qint64>::max();
+    qint64 highest = m_settledThrough;
+    const std::size_t kept = m_entries.size();
+    while (rows.step()) {
+        Entry entry;
+        entry.id = rows.integer(Column::id);
+        entry.startedAt = rows.real(Column::startedAt);
+        entry.endedAt = rows.optionalReal(Column::endedAt);
+        highest = std::max(highest, entry.id);
+        if (!entry.endedAt)
+            firstOpen = std::min(firstOpen, entry.id);
+        else if (*entry.endedAt <= m_from)
+            continue;
+        entry.shown = shownOf(rows);
+        m_entries.push_back(entry);
+    }
+    m_settledThrough = firstOpen != std::numeric_limits<qint64>::max() ? firstOpen - 1 : highest;
+    // New rows nearly always follow the kept ones; sort only when one does not.
+    const auto fresh = m_entries.begin() + std::ptrdiff_t(kept);
+    if (!std::is_sorted(fresh, m_entries.end(), isBefore))
+        std::sort(fresh, m_entries.end(), isBefore);
+    if (kept > 0 && fresh != m_entries.end() && isBefore(*fresh, *std::prev(fresh)))
+        std::inplace_merge(m_entries.begin(), fresh, m_entries.end(), isBefore);
+}
+
+quint32 IntervalCache::shownOf(Statement &row)
+{
+    // One key of the raw column bytes per row: a row that repeats a state, app, site and browser
+    // flag seen before (most do) decodes nothing.
+    m_key.clear();
+    appendText(m_key, row.optionalUtf8(Column::state));
+    const qint64 browser = row.integer(Column::isBrowser);
+    m_key.append(reinterpret_cast<const char *>(&browser), sizeof browser);
+    for (const Column text : {Column::bundleId, Column::appName, Column::host, Column::path})
+        appendText(m_key, row.optionalUtf8(text));
+    if (const auto found = m_shownByKey.find(m_key); found != m_shownByKey.end())
+        return found->second;
+
+    ActivityInterval shown;
+    shown.state = row.enumeration<ActivityState>(Column::state);
+    shown.bundleId = row.optionalText(Column::bundleId);
+    shown.appName = row.optionalText(Column::appName);
+    shown.host = row.optionalText(Column::host);
+    shown.path = row.optionalText(Column::path);
+    shown.isBrowser = row.boolean(Column::isBrowser);
+    const auto index = quint32(m_shown.size());
+    m_shown.push_back(std::move(shown));
+    m_shownByKey.emplace(m_key, index);
+    return index;
+}
+
+std::span<const ActivityInterval> IntervalCache::overlapping(double from, double to, Connection &db)
+{
+    refresh(from, db);
+    return window(from, to);
+}
+
+std::optional<std::span<const ActivityInterval>> IntervalCache::keptOverlapping(double from, double to,
+                                                                                const Connection &db,
+                                                                                qint64 dataVersion)
+{
+    // Any change of a row, kept or new, needs a read: the open row may have closed, a new one begun.
+    if (from < m_from || !m_watch.isCurrent(db, dataVersion, {RecordMapping<ActivityInterval>::table}))
+        return std::nullopt;
+    forgetBefore(from);
+    return window(from, to);
+}
+
+std::span<const ActivityInterval> IntervalCache::window(double from, double to)
+{
+    m_window.clear();
+    for (const Entry &entry : m_entries) {
+        if (!(entry.startedAt < to))
+            break;
+        if (entry.endedAt && !(*entry.endedAt > from))
+            continue;
+        ActivityInterval &interval = m_window.emplace_back(m_shown[entry.shown]);
+        interval.id = entry.id;
+        interval.startedAt = entry.startedAt;
+        interval.endedAt = entry.endedAt;
+    }
+    return m_window;
+}
+
+} // namespace focuskit

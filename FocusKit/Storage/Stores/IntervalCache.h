@@ -1,0 +1,90 @@
+#pragma once
+
+#include "FocusKit/Records/ActivityInterval.h"
+#include "FocusKit/Storage/Sqlite/ChangeWatch.h"
+
+#include <QtGlobal>
+
+#include <optional>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace focuskit {
+
+class Connection;
+class Statement;
+
+/** The activity intervals from some instant on, kept in memory between reads of one connection:
+    a read fetches only the rows newer than those it keeps (the open interval and what followed),
+    nothing while the table is untouched, and everything again when a kept row changed (the
+    connection's change log), another connection wrote to the file, or a read reaches further back
+    than the kept rows. What it answers is exactly what `IntervalStore::overlapping` would read at
+    that moment.
+
+    Each row is kept as its instants, id and an index into the distinct texts, states and browser
+    flags seen, so equal texts are decoded and stored once. Use one cache with one connection only,
+    inside that connection's reads and writes. */
+class IntervalCache
+{
+public:
+    /** One kept interval; `shown` indexes `shown()`. */
+    struct Entry
+    {
+        double startedAt = 0;
+        std::optional<double> endedAt;
+        qint64 id = 0;
+        quint32 shown = 0;
+    };
+
+    /** A later refresh whose `from` lies up to `keepSeconds` after the earliest kept one keeps the
+        rows before it, so windows that move back and forth within that span read nothing again. */
+    explicit IntervalCache(double keepSeconds = 0);
+
+    /** Brings the kept rows up to date for windows that start at `from` or later. Throws
+        DatabaseError, and DecodingError for a row that does not decode; the next refresh then reads
+        everything again. */
+    void refresh(double from, Connection &db);
+
+    /** The kept intervals, by start, then id: every interval that overlaps the last refresh's `from`
+        onwards, and perhaps some that ended earlier (filter by the window). */
+    [[nodiscard]] const std::vector<Entry> &entries() const { return m_entries; }
+    /** The state, texts and browser flag of an entry (its id and instants are not set). */
+    [[nodiscard]] const ActivityInterval &shown(quint32 index) const { return m_shown[index]; }
+    [[nodiscard]] std::size_t shownCount() const { return m_shown.size(); }
+
+    /** `IntervalStore::overlapping(from, to, db)` from the cache after a refresh for `from`: the same
+        intervals in the same order. The span lives until the next call. Throws as `refresh`. */
+    [[nodiscard]] std::span<const ActivityInterval> overlapping(double from, double to, Connection &db);
+    /** The same intervals from the kept rows alone, without a read (so outside any transaction),
+        when they are current by `dataVersion` (ChangeWatch::isCurrent) and reach back to `from`;
+        none when a read is needed. */
+    [[nodiscard]] std::optional<std::span<const ActivityInterval>> keptOverlapping(double from, double to,
+                                                                                   const Connection &db,
+                                                                                   qint64 dataVersion);
+
+private:
+    /** Drops the closed rows that ended more than `m_keepSeconds` before `from`. */
+    void forgetBefore(double from);
+    std::span<const ActivityInterval> window(double from, double to);
+    void readAll(double from, Connection &db);
+    void readNewer(Connection &db);
+    /** Keeps what `rows` (after the settled ones) bring and settles what no longer changes. */
+    void settle(Statement &rows);
+    quint32 shownOf(Statement &row);
+
+    double m_keepSeconds;
+    ChangeWatch m_watch;
+    // The kept rows overlap [m_from, ...). Those with ids up to m_settledThrough are closed and are
+    // read again only when the change log names one of them; the others are read on every refresh.
+    double m_from = 0;
+    qint64 m_settledThrough = 0;
+    std::vector<Entry> m_entries;
+    std::vector<ActivityInterval> m_shown;
+    std::unordered_map<std::string, quint32> m_shownByKey;
+    std::string m_key;
+    std::vector<ActivityInterval> m_window;
+};
+
+} // namespace focuskit

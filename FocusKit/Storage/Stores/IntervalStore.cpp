@@ -1,0 +1,139 @@
+#include "FocusKit/Storage/Stores/IntervalStore.h"
+
+#include "FocusKit/Storage/Mappings/ActivityIntervalMapping.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
+#include "FocusKit/Base/TimeOrderError.h"
+
+#include <algorithm>
+
+namespace focuskit::IntervalStore {
+
+namespace {
+const QString openIntervalsSql = QStringLiteral("SELECT * FROM activity_interval\n"
+                                                "WHERE ended_at IS NULL\n"
+                                                "ORDER BY started_at DESC, id DESC");
+} // namespace
+
+std::vector<ActivityInterval> openIntervals(Connection &db)
+{
+    return Records::fetchAll<ActivityInterval>(db, openIntervalsSql);
+}
+
+std::optional<ActivityInterval> latestOpen(Connection &db)
+{
+    return Records::fetchOne<ActivityInterval>(db, openIntervalsSql + QStringLiteral("\nLIMIT 1"));
+}
+
+std::vector<ActivityInterval> recent(qint64 limit, Connection &db)
+{
+    return Records::fetchAll<ActivityInterval>(db,
+                                               QStringLiteral("SELECT * FROM activity_interval\n"
+                                                              "ORDER BY started_at DESC, id DESC\n"
+                                                              "LIMIT ?"),
+                                               {SqlValue::of(limit)});
+}
+
+std::vector<ActivityInterval> overlapping(double from, double to, Connection &db)
+{
+    std::vector<ActivityInterval> intervals;
+    visitOverlapping(
+        from, to, db, [](ActivityInterval &) { return true; },
+        [&](ActivityInterval &&interval) { intervals.push_back(std::move(interval)); });
+    // Sorted here rather than by SQLite: the rows come by end, nearly in this order already, and
+    // SQLite's sorter copied every row into a temporary b-tree first.
+    std::sort(intervals.begin(), intervals.end(), [](const ActivityInterval &a, const ActivityInterval &b) {
+        return a.startedAt != b.startedAt ? a.startedAt < b.startedAt : a.id < b.id;
+    });
+    return intervals;
+}
+
+void visitOverlapping(double from, double to, Connection &db, const std::function<bool(ActivityInterval &)> &keep,
+                      const std::function<void(ActivityInterval &&)> &visit)
+{
+    // Found by their end, so the read covers the window and what follows it, never the history
+    // before it. The unary "+" keeps the start out of the index choice: SQLite would otherwise walk
+    // idx_interval_range from the first interval ever recorded up to the window's end.
+    StatementCache::Lease lease = db.cached(QStringLiteral("SELECT id, started_at, ended_at, state, bundle_id, app_name, host, path, is_browser\n"
+                                                          "FROM activity_interval\n"
+                                                          "WHERE (ended_at > ? OR ended_at IS NULL) AND +started_at < ?"));
+    Statement &rows = *lease;
+    rows.bind({from, to});
+    enum Column { id, startedAt, endedAt, state, bundleId, appName, host, path, isBrowser };
+    while (rows.step()) {
+        ActivityInterval interval;
+        interval.id = rows.integer(Column::id);
+        interval.startedAt = rows.real(Column::startedAt);
+        interval.endedAt = rows.optionalReal(Column::endedAt);
+        interval.state = rows.enumeration<ActivityState>(Column::state);
+        if (!keep(interval))
+            continue;
+        interval.bundleId = rows.optionalText(Column::bundleId);
+        interval.appName = rows.optionalText(Column::appName);
+        interval.host = rows.optionalText(Column::host);
+        interval.path = rows.optionalText(Column::path);
+        interval.isBrowser = rows.boolean(Column::isBrowser);
+        visit(std::move(interval));
+    }
+}
+
+std::optional<double> earliestEnd(Connection &db)
+{
+    const QVariant end = db.scalar(QStringLiteral("SELECT MIN(ended_at) FROM activity_interval"));
+    if (end.isNull())
+        return std::nullopt;
+    return end.toDouble();
+}
+
+std::optional<double> earliestStart(Connection &db)
+{
+    const QVariant start = db.scalar(QStringLiteral("SELECT MIN(started_at) FROM activity_interval"));
+    if (start.isNull())
+        return std::nullopt;
+    return start.toDouble();
+}
+
+ActivityInterval insert(ActivityInterval interval, Connection &db)
+{
+    if (interval.endedAt)
+        TimeOrderError::check(QStringLiteral("an activity interval"), interval.startedAt, *interval.endedAt);
+    interval.id.reset();
+    Records::insert(interval, db);
+    return interval;
+}
+
+void close(const ActivityInterval &interval, double at, Connection &db)
+{
+    if (!interval.id)
+        return;
+    StatementCache::Lease update = db.cached(QStringLiteral("UPDATE activity_interval SET ended_at = ? WHERE id = ?"));
+    update->execute({std::max(interval.startedAt, at), SqlValue::of(*interval.id)});
+}
+
+std::optional<double> earliestEndBetween(double after, double before, Connection &db)
+{
+    const QVariant end = db.scalar(
+        QStringLiteral("SELECT MIN(ended_at) FROM activity_interval WHERE ended_at > ? AND ended_at < ?"), {after, before});
+    if (end.isNull())
+        return std::nullopt;
+    return end.toDouble();
+}
+
+std::vector<std::pair<double, double>> activeSpansEndingIn(double from, double to, Connection &db)
+{
+    std::vector<std::pair<double, double>> spans;
+    for (const Row &row :
+         db.rows(QStringLiteral("SELECT started_at, ended_at FROM activity_interval\n"
+                                "WHERE state = 'active' AND ended_at IS NOT NULL AND ended_at >= ? AND ended_at < ?"),
+                 {from, to}))
+        spans.emplace_back(row.real(QStringLiteral("started_at")), row.real(QStringLiteral("ended_at")));
+    return spans;
+}
+
+qint64 prune(double from, double before, Connection &db)
+{
+    db.execute(QStringLiteral("DELETE FROM activity_interval\nWHERE ended_at IS NOT NULL AND ended_at >= ? AND ended_at < ?"),
+               {from, before});
+    return db.changes();
+}
+
+} // namespace focuskit::IntervalStore

@@ -1,0 +1,81 @@
+#include "FocusKit/Storage/Stores/RunCache.h"
+
+#include "FocusKit/Storage/Sqlite/Connection.h"
+#include "FocusKit/Storage/Mappings/FocusRunMapping.h"
+#include "FocusKit/Storage/Stores/FocusRunStore.h"
+
+#include <algorithm>
+
+namespace focuskit {
+
+namespace {
+
+// The same kinds as FocusRunStore::runs, so SQLite finds the rows by (kind, started_at).
+const QString fromSql = QLatin1String("SELECT ") + QLatin1String(FocusRunStore::runColumns)
+                        + QLatin1String(" FROM focus_run WHERE kind IN ('focused', 'drift', 'idle') AND started_at >= ?");
+const QString newerSql = QLatin1String("SELECT ") + QLatin1String(FocusRunStore::runColumns)
+                         + QLatin1String(" FROM focus_run WHERE id > ? AND kind IN ('focused', 'drift', 'idle') "
+                                         "AND started_at >= ?");
+
+qint64 highestId(Connection &db)
+{
+    StatementCache::Lease highest = db.cached(QStringLiteral("SELECT MAX(id) FROM focus_run"));
+    highest->step();
+    return highest->isNull(0) ? 0 : highest->integer(0);
+}
+
+} // namespace
+
+RunCache::RunCache(double keepSeconds)
+    : m_keepSeconds(keepSeconds)
+{
+}
+
+std::map<QString, std::vector<FocusRun>> RunCache::runs(double start, double end, Connection &db)
+{
+    refresh(start, db);
+    std::map<QString, std::vector<FocusRun>> result;
+    for (const auto &[session, kept] : m_bySession) {
+        std::vector<FocusRun> inWindow;
+        for (const FocusRun &run : kept)
+            if (run.startedAt >= start && run.startedAt < end)
+                inWindow.push_back(run);
+        if (!inWindow.empty())
+            result.emplace_hint(result.end(), session, std::move(inWindow));
+    }
+    return result;
+}
+
+void RunCache::refresh(double start, Connection &db)
+{
+    const ChangeWatch::Look look = m_watch.look(db);
+    const std::optional<qint64> changed = look.lowestChanged(RecordMapping<FocusRun>::table);
+    const bool stale = look.everything() || start < m_from || start - m_from > m_keepSeconds
+                       || (changed && *changed <= m_highestId);
+    if (!stale && !changed)
+        return;
+    m_watch.unsettle();
+    std::map<QString, std::vector<FocusRun>> added;
+    if (stale) {
+        m_bySession.clear();
+        m_from = start;
+        m_highestId = highestId(db);
+        StatementCache::Lease rows = db.cached(fromSql);
+        rows->bind({m_from});
+        FocusRunStore::readRuns(*rows, added);
+    } else {
+        StatementCache::Lease rows = db.cached(newerSql);
+        rows->bind({QVariant::fromValue<qlonglong>(m_highestId), m_from});
+        FocusRunStore::readRuns(*rows, added);
+        // Runs of a kind or start not kept here still raise the table's highest id.
+        m_highestId = highestId(db);
+    }
+    for (auto &[session, runs] : added) {
+        std::vector<FocusRun> &kept = m_bySession[session];
+        kept.insert(kept.end(), std::make_move_iterator(runs.begin()), std::make_move_iterator(runs.end()));
+        kept = inOrdinalOrder(std::move(kept));
+    }
+    m_watch.settle(look);
+}
+
+} // namespace focuskit
