@@ -1,6 +1,6 @@
 #include "tests/Screens/ScreenContext.h"
 
-#include "App/Platform/LaunchAtLogin.h"
+#include "App/Platform/DesktopEntries/LaunchAtLogin.h"
 #include "App/Shared/IconSources.h"
 #include "App/Shared/AppCatalog.h"
 #include "App/Shared/WebsiteIconLoader.h"

@@ -1,4 +1,4 @@
-#include "App/Platform/SwayIpc.h"
+#include "App/Platform/Wayland/Wlroots/SwayIpc.h"
 
 #include "tests/Support/QtPrinters.h"
 

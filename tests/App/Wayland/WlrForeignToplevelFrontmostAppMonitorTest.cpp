@@ -1,6 +1,6 @@
-#include "App/Platform/WlrForeignToplevelFrontmostAppMonitor.h"
+#include "App/Platform/Wayland/Wlroots/WlrForeignToplevelFrontmostAppMonitor.h"
 
-#include "App/Platform/WaylandConnection.h"
+#include "App/Platform/Wayland/WaylandConnection.h"
 #include "tests/App/Support/AppIdentityPrinter.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/Waits.h"

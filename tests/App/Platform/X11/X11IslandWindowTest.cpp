@@ -1,7 +1,7 @@
 #include "App/Island/IslandPanel.h"
-#include "App/Platform/X11FrontmostAppMonitor.h"
-#include "App/Platform/X11IslandWindow.h"
-#include "App/Platform/XcbConnection.h"
+#include "App/Platform/X11/X11FrontmostAppMonitor.h"
+#include "App/Platform/X11/X11IslandWindow.h"
+#include "App/Platform/X11/XcbConnection.h"
 
 #include "tests/App/Support/IslandDesktop.h"
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "App/Platform/DesktopEntries/DesktopEntryIndex.h"
+#include "App/Platform/FrontmostAppMonitor.h"
+#include "App/Platform/DesktopEntries/InstalledApps.h"
+#include "App/Platform/Wayland/Wlroots/SwayIpc.h"
+
+#include <memory>
+#include <vector>
+
+struct zwlr_foreign_toplevel_manager_v1;
+
+namespace quillmark {
+
+class WaylandConnection;
+
+/**
+ * The front application in a wlroots compositor's session (Sway, labwc, Wayfire, Hyprland) from
+ * wlr-foreign-toplevel-management: the toplevel whose state holds "activated", named by its app
+ * id. Native and XWayland windows alike. The protocol tells no process: under Sway (swaySocket,
+ * from SWAYSOCK) its IPC is asked for the focused window's process and, for an XWayland window,
+ * its WM_CLASS, so the app is named as on X11; elsewhere pid stays none.
+ *
+ * Unavailable where the compositor offers no such global. Quillmark's own windows (app id
+ * "Quillmark" through XWayland, "quillmark" natively, or our process under Sway) are not activity.
+ */
+class WlrForeignToplevelFrontmostAppMonitor : public FrontmostAppMonitor
+{
+    Q_OBJECT
+
+public:
+    /** connection must outlive the monitor. Waits (bounded) for the compositor's list of windows. */
+    explicit WlrForeignToplevelFrontmostAppMonitor(WaylandConnection &connection,
+                                                   const QStringList &applicationDirs = DesktopEntryIndex::applicationDirs(),
+                                                   QString swaySocket = qEnvironmentVariable("SWAYSOCK"),
+                                                   QObject *parent = nullptr);
+    ~WlrForeignToplevelFrontmostAppMonitor() override;
+
+    [[nodiscard]] bool isAvailable() const override;
+    /** The compositor is none Quillmark knows how to ask: an X11 session is the way to be tracked. */
+    [[nodiscard]] QString unavailableReason() const override;
+    [[nodiscard]] std::optional<AppIdentity> current() const override { return m_current; }
+
+private:
+    struct Toplevel;
+
+    void settle();
+    // What Sway tells of the focused window when that is the activated one, with this app id.
+    [[nodiscard]] std::optional<SwayIpc::FocusedWindow> swayWindow(const QString &appId) const;
+    void forget(Toplevel *toplevel);
+    void dropManager();
+
+    WaylandConnection &m_connection;
+    InstalledApps m_apps;
+    QString m_swaySocket;
+    zwlr_foreign_toplevel_manager_v1 *m_manager = nullptr;
+    std::vector<std::unique_ptr<Toplevel>> m_toplevels;
+    std::optional<AppIdentity> m_current;
+    // A toplevel's committed state changed since the last settle.
+    bool m_changed = false;
+};
+
+} // namespace quillmark
