@@ -71,9 +71,7 @@ AtSpiFrontmostAppMonitor::AtSpiFrontmostAppMonitor(AccessibilityBus &bus, Instal
     , m_retryMs(retryMs)
     , m_nextRetryMs(retryMs)
 {
-    m_noneTimer.setSingleShot(true);
-    m_noneTimer.setInterval(settleMs);
-    connect(&m_noneTimer, &QTimer::timeout, this, &AtSpiFrontmostAppMonitor::settleNone);
+    setNoneSettleMs(settleMs);
     m_retry.setSingleShot(true);
     connect(&m_retry, &QTimer::timeout, this, [this] { rejoin(false); });
     // One join at a time, in the order they were asked for.
@@ -86,7 +84,7 @@ AtSpiFrontmostAppMonitor::AtSpiFrontmostAppMonitor(AccessibilityBus &bus, Instal
             [this](const QString &, const QString &, const QString &newOwner) {
                 if (newOwner.isEmpty()) {
                     qCWarning(lcAtSpiFront) << "the accessibility bus launcher left; window activation is not heard";
-                    m_available = false;
+                    setAvailable(false);
                     m_joining = false;
                     ++m_join;
                     m_retry.stop();
@@ -151,7 +149,7 @@ AtSpiFrontmostAppMonitor::Registration AtSpiFrontmostAppMonitor::registerEvents(
 
 void AtSpiFrontmostAppMonitor::rejoin(bool fresh)
 {
-    m_available = false;
+    setAvailable(false);
     m_retry.stop();
     m_joining = true;
     const quint64 join = ++m_join;
@@ -227,7 +225,7 @@ void AtSpiFrontmostAppMonitor::registered(const Registration &registration, quin
     m_nextRetryMs = m_retryMs;
     m_registryOwner = registration.registryOwner;
     m_registryStarting = false;
-    m_available = true;
+    setAvailable(true);
     // An activation heard while the applications were asked is newer than what they told.
     if (registration.activeWindow && m_activation == activationsBefore)
         activated(registration.activeWindow->service, registration.activeWindow->path);
@@ -266,7 +264,7 @@ void AtSpiFrontmostAppMonitor::registryOwnerChanged(const QString &newOwner)
 
 AtSpiFrontmostAppMonitor::~AtSpiFrontmostAppMonitor()
 {
-    if (!m_available || !m_connection->isConnected())
+    if (!isAvailable() || !m_connection->isConnected())
         return;
     // Toolkits stop sending once nobody is registered; do not wait for the answers.
     for (const QString &event : registeredEvents())
@@ -296,7 +294,7 @@ void AtSpiFrontmostAppMonitor::handleStateChanged(const QDBusMessage &message)
 
 void AtSpiFrontmostAppMonitor::activated(const QString &service, const QString &path)
 {
-    m_noneTimer.stop();
+    holdFront();
     // Toolkits announce one activation as window:activate and as state-changed:active.
     if (service == m_activeService && path == m_activePath)
         return;
@@ -312,7 +310,7 @@ void AtSpiFrontmostAppMonitor::deactivated(const QString &service, const QString
     m_activeService.clear();
     m_activePath.clear();
     // The next window announces itself in a moment, unless it cannot speak AT-SPI.
-    m_noneTimer.start();
+    awaitNone();
 }
 
 void AtSpiFrontmostAppMonitor::lookUp(const QString &service, quint64 activation)
@@ -361,22 +359,17 @@ void AtSpiFrontmostAppMonitor::resolved(const Sender &sender, quint64 activation
         return;
     const std::optional<AppIdentity> app =
         m_resolver.resolve({sender.pid, {}, sender.name, programClass(sender.name)});
-    const bool changed = !isSameApp(app, m_current);
-    m_current = app;
-    if (changed)
-        Q_EMIT frontmostAppChanged(m_current);
+    setFront(app);
 }
 
-void AtSpiFrontmostAppMonitor::settleNone()
+bool AtSpiFrontmostAppMonitor::keepsFrontWithoutWindow() const
 {
-    if (!m_activeService.isEmpty() || !m_current)
-        return;
+    if (!m_activeService.isEmpty())
+        return true;
     // Quillmark's own windows announce nothing while the desktop's accessibility is off; the
     // keyboard in one of them is still not another app in front.
-    if (const auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()); gui && gui->focusWindow())
-        return;
-    m_current.reset();
-    Q_EMIT frontmostAppChanged(m_current);
+    const auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    return gui && gui->focusWindow();
 }
 
 } // namespace quillmark

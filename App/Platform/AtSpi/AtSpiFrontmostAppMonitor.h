@@ -59,14 +59,13 @@ public:
                              int retryMs = joinRetryMs, QObject *parent = nullptr);
     ~AtSpiFrontmostAppMonitor() override;
 
-    /** The accessibility bus answered and the registry took the registration. */
-    [[nodiscard]] bool isAvailable() const override { return m_available; }
-    [[nodiscard]] std::optional<AppIdentity> current() const override { return m_current; }
-
 private Q_SLOTS:
     void handleActivate(const QDBusMessage &message);
     void handleDeactivate(const QDBusMessage &message);
     void handleStateChanged(const QDBusMessage &message);
+
+protected:
+    [[nodiscard]] bool keepsFrontWithoutWindow() const override;
 
 private:
     // What is learnt once per application connection: bus names are never reused on one bus.
@@ -103,7 +102,6 @@ private:
     void deactivated(const QString &service, const QString &path);
     void lookUp(const QString &service, quint64 activation);
     void resolved(const Sender &sender, quint64 activation);
-    void settleNone();
 
     AccessibilityBus &m_bus;
     InstalledApps &m_resolver;
@@ -121,15 +119,12 @@ private:
     int m_retryMs;
     int m_nextRetryMs;
     QTimer m_retry;
-    bool m_available = false;
-    std::optional<AppIdentity> m_current;
     // The window that announced itself active last, as the events tell it (the app behind it may
     // still be looked up); empty once it announced its deactivation.
     QString m_activeService;
     QString m_activePath;
     quint64 m_activation = 0;
     QHash<QString, Sender> m_senders;
-    QTimer m_noneTimer;
     // Last, so it is destroyed first: it waits for a join under way, which posts to this object.
     QThreadPool m_worker;
 };

@@ -24,8 +24,13 @@ GnomeFrontmostAppMonitor::GnomeFrontmostAppMonitor(QDBusConnection sessionBus, Q
     });
     connect(m_extension.get(), &FrontmostAppMonitor::frontmostAppChanged, this, [this] { follow(*m_extension); });
     // The extension's first report may name the app the accessibility bus named already.
-    connect(m_extension.get(), &ShellExtensionFrontmostAppMonitor::heard, this, [this] { follow(*m_extension); });
-    m_reported = current();
+    connect(m_extension.get(), &FrontmostAppMonitor::availabilityChanged, this, [this] {
+        follow(*m_extension);
+        setAvailable(isAvailable());
+    });
+    connect(m_atSpi.get(), &FrontmostAppMonitor::availabilityChanged, this, [this] { setAvailable(isAvailable()); });
+    setFront(current());
+    setAvailable(isAvailable());
 }
 
 GnomeFrontmostAppMonitor::~GnomeFrontmostAppMonitor() = default;
@@ -67,11 +72,7 @@ bool GnomeFrontmostAppMonitor::hearsExtension() const
 
 void GnomeFrontmostAppMonitor::follow(const FrontmostAppMonitor &source)
 {
-    const std::optional<AppIdentity> app = source.current();
-    const bool changed = !isSameApp(app, m_reported);
-    m_reported = app;
-    if (changed)
-        Q_EMIT frontmostAppChanged(app);
+    setFront(source.current());
 }
 
 } // namespace quillmark

@@ -46,7 +46,6 @@ private:
     std::unique_ptr<AccessibilityBus> m_accessibility;
     std::unique_ptr<AtSpiFrontmostAppMonitor> m_atSpi;
     std::unique_ptr<ShellExtensionFrontmostAppMonitor> m_extension;
-    std::optional<AppIdentity> m_reported;
     bool m_missedAnApp = false;
 };
 

@@ -53,17 +53,12 @@ void ShellExtensionFrontmostAppMonitor::FocusChanged(const QVariantMap &window)
 {
     if (!m_shell.admit(*this))
         return;
-    const bool first = !std::exchange(m_heard, true);
     const std::optional<AppIdentity> app = identify(window);
     // Quillmark's own windows are not activity: the application before them stays in front.
-    if (!app || app->pid != QCoreApplication::applicationPid()) {
-        const bool changed = !isSameApp(app, m_current);
-        m_current = app;
-        if (changed)
-            Q_EMIT frontmostAppChanged(m_current);
-    }
-    if (first)
-        Q_EMIT heard();
+    if (!app || app->pid != QCoreApplication::applicationPid())
+        setFront(app);
+    // Available from the first report on.
+    setAvailable(true);
 }
 
 std::optional<AppIdentity> ShellExtensionFrontmostAppMonitor::identify(const QVariantMap &window) const

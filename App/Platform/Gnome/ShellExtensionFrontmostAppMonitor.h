@@ -37,19 +37,12 @@ public:
                                                QObject *parent = nullptr);
     ~ShellExtensionFrontmostAppMonitor() override;
 
-    /** The extension has reported since this monitor was made. */
-    [[nodiscard]] bool isAvailable() const override { return m_heard; }
-    [[nodiscard]] std::optional<AppIdentity> current() const override { return m_current; }
 
 public Q_SLOTS:
     /** The focused window: "appId" (the Shell's desktop-file ID, with ".desktop"), "pid",
         "wmClass", "wmClassInstance", "gtkApplicationId", "sandboxedAppId"; an empty map when no
         window has the focus. Unknown keys are ignored. */
     Q_SCRIPTABLE void FocusChanged(const QVariantMap &window);
-
-Q_SIGNALS:
-    /** The extension has spoken for the first time. */
-    void heard();
 
 private:
     [[nodiscard]] std::optional<AppIdentity> identify(const QVariantMap &window) const;
@@ -58,8 +51,6 @@ private:
     QDBusConnection m_bus;
     BusNameOwnerGate m_shell;
     bool m_registered = false;
-    bool m_heard = false;
-    std::optional<AppIdentity> m_current;
 };
 
 } // namespace quillmark

@@ -111,10 +111,7 @@ KWinScriptFrontmostAppMonitor::KWinScriptFrontmostAppMonitor(QDBusConnection bus
                   + QStringLiteral("/quillmark-kwin-XXXXXX"))
     , m_apps(applicationDirs)
 {
-    m_noneTimer = new QTimer(this);
-    m_noneTimer->setSingleShot(true);
-    m_noneTimer->setInterval(settleMs);
-    connect(m_noneTimer, &QTimer::timeout, this, &KWinScriptFrontmostAppMonitor::settleNone);
+    setNoneSettleMs(settleMs);
 
     if (!m_bus.isConnected() || !m_bus.interface()) {
         qCWarning(lcKWinFrontApp) << "no session bus; the front application is unknown";
@@ -129,7 +126,7 @@ KWinScriptFrontmostAppMonitor::KWinScriptFrontmostAppMonitor(QDBusConnection bus
     connect(m_kwinWatcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
             [this](const QString &, const QString &, const QString &newOwner) {
                 ++m_kwinGeneration;
-                m_available = false;
+                setAvailable(false);
                 m_loadRetry->stop();
                 if (newOwner.isEmpty()) {
                     qCWarning(lcKWinFrontApp) << "KWin left the session bus; the front application is unknown";
@@ -162,7 +159,7 @@ KWinScriptFrontmostAppMonitor::KWinScriptFrontmostAppMonitor(QDBusConnection bus
     };
     loadScript([this, first](bool ok) {
         first->loaded = ok;
-        m_available = ok;
+        setAvailable(ok);
         if (!first->wait)
             return;
         if (!ok || first->reported)
@@ -202,7 +199,7 @@ void KWinScriptFrontmostAppMonitor::retryLoad()
     if (!serveCallback())
         return;
     loadScript([this](bool loaded) {
-        m_available = loaded;
+        setAvailable(loaded);
         if (!loaded && --m_loadAttemptsLeft > 0)
             m_loadRetry->start();
     });
@@ -212,7 +209,7 @@ KWinScriptFrontmostAppMonitor::~KWinScriptFrontmostAppMonitor()
 {
     // Waited for (1 s at most), so the script is gone before Quillmark's connection is: a script
     // left behind would call a name that is gone, or owned by someone else later.
-    if (m_available)
+    if (isAvailable())
         m_bus.call(unloadCall(), QDBus::Block, callTimeoutMs);
     if (m_callback)
         m_bus.unregisterObject(callbackPath);
@@ -310,31 +307,18 @@ void KWinScriptFrontmostAppMonitor::activated(const Activation &activation)
         m_firstReport();
     // Quillmark's own windows are not activity: the application before them stays in front.
     if (activation.pid == QCoreApplication::applicationPid()) {
-        m_noneTimer->stop();
+        holdFront();
         return;
     }
     std::optional<AppIdentity> app;
     if (activation.pid || activation.x11Window || !activation.resourceClass.isEmpty())
         app = m_apps.resolve(factsOf(activation));
-    if (!app && m_current) {
+    if (!app) {
         // KWin reports no window between any two; wait for the next one.
-        if (!m_noneTimer->isActive())
-            m_noneTimer->start();
+        awaitNone();
         return;
     }
-    m_noneTimer->stop();
-    const bool changed = !isSameApp(app, m_current);
-    m_current = app;
-    if (changed)
-        Q_EMIT frontmostAppChanged(m_current);
-}
-
-void KWinScriptFrontmostAppMonitor::settleNone()
-{
-    if (!m_current)
-        return;
-    m_current.reset();
-    Q_EMIT frontmostAppChanged(m_current);
+    setFront(app);
 }
 
 AppResolver::WindowFacts KWinScriptFrontmostAppMonitor::factsOf(const Activation &activation)

@@ -55,9 +55,7 @@ public:
                                            int settleMs = noneSettleMs, QObject *parent = nullptr);
     ~KWinScriptFrontmostAppMonitor() override;
 
-    [[nodiscard]] bool isAvailable() const override { return m_available; }
     [[nodiscard]] QString unavailableReason() const override;
-    [[nodiscard]] std::optional<AppIdentity> current() const override { return m_current; }
 
 private:
     struct Activation {
@@ -79,7 +77,6 @@ private:
     void retryLoad();
     void unloadScript();
     void activated(const Activation &activation);
-    void settleNone();
     [[nodiscard]] AppResolver::WindowFacts factsOf(const Activation &activation);
 
     QDBusConnection m_bus;
@@ -91,14 +88,10 @@ private:
     int m_loadAttemptsLeft = 0;
     // Grows with each KWin that takes the name: answers from an earlier one are stale.
     quint64 m_kwinGeneration = 0;
-    bool m_available = false;
     InstalledApps m_apps;
-    std::optional<AppIdentity> m_current;
     // Opened at the first XWayland window.
     std::unique_ptr<XcbConnection> m_x11;
     std::unique_ptr<X11WindowFactsReader> m_x11Facts;
-    // Running while "no window" waits to be reported.
-    QTimer *m_noneTimer = nullptr;
     // Set in the constructor while it waits for the script's first report.
     std::function<void()> m_firstReport;
 };

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
-#include <QTimer>
 
 #include <xcb/xcb.h>
 
@@ -61,19 +60,15 @@ X11FrontmostAppMonitor::X11FrontmostAppMonitor(const QByteArray &displayName, co
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(c, m_connection.rootWindow(), XCB_CW_EVENT_MASK, &mask);
     xcb_flush(c);
-    m_available = true;
+    setAvailable(true);
+    setNoneSettleMs(settleMs);
 
     m_notifier = new QSocketNotifier(xcb_get_file_descriptor(c), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &X11FrontmostAppMonitor::processEvents);
 
-    m_noneTimer = new QTimer(this);
-    m_noneTimer->setSingleShot(true);
-    m_noneTimer->setInterval(settleMs);
-    connect(m_noneTimer, &QTimer::timeout, this, &X11FrontmostAppMonitor::settleNone);
-
     const Reading reading = readFront();
     if (reading.front != Front::own)
-        m_current = reading.app;
+        setFront(reading.app);
 }
 
 X11FrontmostAppMonitor::~X11FrontmostAppMonitor() = default;
@@ -139,33 +134,23 @@ void X11FrontmostAppMonitor::refresh()
     const Reading reading = readFront();
     // Quillmark's own windows are not activity: the application before them stays in front.
     if (reading.front == Front::own) {
-        m_noneTimer->stop();
+        holdFront();
         return;
     }
-    if (!reading.app && m_current) {
+    if (!reading.app) {
         // openbox clears _NET_ACTIVE_WINDOW between two windows; wait for the next one.
-        if (!m_noneTimer->isActive())
-            m_noneTimer->start();
+        awaitNone();
         return;
     }
-    m_noneTimer->stop();
     // Some window managers set _NET_ACTIVE_WINDOW twice per change, and focus may move between
-    // windows of one application: only a different application is a change.
-    const bool changed = !isSameApp(reading.app, m_current);
-    m_current = reading.app;
-    if (changed)
-        Q_EMIT frontmostAppChanged(m_current);
+    // windows of one application: setFront signals only a different application.
+    setFront(reading.app);
 }
 
-void X11FrontmostAppMonitor::settleNone()
+bool X11FrontmostAppMonitor::keepsFrontWithoutWindow() const
 {
-    // Window managers clear _NET_ACTIVE_WINDOW when the keyboard goes to a window they do not
-    // manage, such as the expanded island: that is still our own window in front. Asked only once
-    // "no window" has lasted, as openbox clears the property on every switch.
-    if (!m_current || ownsInputFocus())
-        return;
-    m_current.reset();
-    Q_EMIT frontmostAppChanged(m_current);
+    // Asked only once "no window" has lasted, as openbox clears the property on every switch.
+    return ownsInputFocus();
 }
 
 X11FrontmostAppMonitor::Reading X11FrontmostAppMonitor::readFront()

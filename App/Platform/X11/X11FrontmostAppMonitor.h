@@ -11,7 +11,6 @@
 #include <memory>
 
 class QSocketNotifier;
-class QTimer;
 
 namespace quillmark {
 
@@ -38,9 +37,12 @@ public:
                                     int settleMs = noneSettleMs, QObject *parent = nullptr);
     ~X11FrontmostAppMonitor() override;
 
-    [[nodiscard]] bool isAvailable() const override { return m_available; }
     [[nodiscard]] QString unavailableReason() const override;
-    [[nodiscard]] std::optional<AppIdentity> current() const override { return m_current; }
+
+protected:
+    // Window managers clear _NET_ACTIVE_WINDOW when the keyboard goes to a window they do not
+    // manage, such as the expanded island: that is still our own window in front.
+    [[nodiscard]] bool keepsFrontWithoutWindow() const override;
 
 private:
     enum class Front { none, own, app };
@@ -59,7 +61,6 @@ private:
 
     void processEvents();
     void refresh();
-    void settleNone();
     [[nodiscard]] Reading readFront();
     [[nodiscard]] WindowReading readWindow(quint32 window);
     [[nodiscard]] bool ownsInputFocus() const;
@@ -69,10 +70,8 @@ private:
     bool forgetWindow(quint32 window);
 
     XcbConnection m_connection;
-    bool m_available = false;
     InstalledApps m_apps;
     std::unique_ptr<X11WindowFactsReader> m_facts;
-    std::optional<AppIdentity> m_current;
     // The window _NET_ACTIVE_WINDOW named last, and the sequence number of that read.
     quint32 m_activeWindow = 0;
     std::optional<quint32> m_lastActiveRead;
@@ -88,8 +87,6 @@ private:
     quint32 m_desktopTypeAtom = 0;
 
     QSocketNotifier *m_notifier = nullptr;
-    // Running while "no window" waits to be reported.
-    QTimer *m_noneTimer = nullptr;
 };
 
 } // namespace quillmark

@@ -98,7 +98,7 @@ WlrForeignToplevelFrontmostAppMonitor::WlrForeignToplevelFrontmostAppMonitor(Way
         },
         [](void *data, zwlr_foreign_toplevel_manager_v1 *) {
             qCWarning(lcFrontApp) << "the compositor stopped telling which window is in front";
-            static_cast<Monitor *>(data)->dropManager();
+            static_cast<Monitor *>(data)->loseManager();
         },
     };
     zwlr_foreign_toplevel_manager_v1_add_listener(m_manager, &managerListener, this);
@@ -109,7 +109,7 @@ WlrForeignToplevelFrontmostAppMonitor::WlrForeignToplevelFrontmostAppMonitor(Way
     connect(&m_connection, &WaylandConnection::dispatched, this, &Monitor::settle);
     connect(&m_connection, &WaylandConnection::lost, this, [this] {
         m_changed = true;
-        dropManager();
+        loseManager();
         settle();
     });
 }
@@ -159,10 +159,7 @@ void WlrForeignToplevelFrontmostAppMonitor::settle()
         else
             app = m_apps.resolveAppId(appId, sway->pid);
     }
-    const bool changed = !isSameApp(app, m_current);
-    m_current = app;
-    if (changed)
-        Q_EMIT frontmostAppChanged(m_current);
+    setFront(app);
 }
 
 std::optional<SwayIpc::FocusedWindow> WlrForeignToplevelFrontmostAppMonitor::swayWindow(const QString &appId) const
@@ -184,6 +181,14 @@ void WlrForeignToplevelFrontmostAppMonitor::forget(Toplevel *toplevel)
     if (toplevel->activated)
         m_changed = true;
     std::erase_if(m_toplevels, [toplevel](const auto &t) { return t.get() == toplevel; });
+}
+
+void WlrForeignToplevelFrontmostAppMonitor::loseManager()
+{
+    const bool wasAvailable = isAvailable();
+    dropManager();
+    if (wasAvailable)
+        Q_EMIT availabilityChanged(false);
 }
 
 void WlrForeignToplevelFrontmostAppMonitor::dropManager()

@@ -39,7 +39,6 @@ public:
     [[nodiscard]] bool isAvailable() const override;
     /** The compositor is none Quillmark knows how to ask: an X11 session is the way to be tracked. */
     [[nodiscard]] QString unavailableReason() const override;
-    [[nodiscard]] std::optional<AppIdentity> current() const override { return m_current; }
 
 private:
     struct Toplevel;
@@ -49,13 +48,14 @@ private:
     [[nodiscard]] std::optional<SwayIpc::FocusedWindow> swayWindow(const QString &appId) const;
     void forget(Toplevel *toplevel);
     void dropManager();
+    // The compositor stopped telling, or the connection went.
+    void loseManager();
 
     WaylandConnection &m_connection;
     InstalledApps m_apps;
     QString m_swaySocket;
     zwlr_foreign_toplevel_manager_v1 *m_manager = nullptr;
     std::vector<std::unique_ptr<Toplevel>> m_toplevels;
-    std::optional<AppIdentity> m_current;
     // A toplevel's committed state changed since the last settle.
     bool m_changed = false;
 };
