@@ -42,6 +42,10 @@ TrackingEngine::TrackingEngine(AppDatabase &database, ActivitySource &source, do
     , m_recovery(recoverAt(database, now)) // before the writer looks for an open interval
     , m_writer(database.writer())
 {
+    m_source.onAvailabilityChange = [engine = QPointer<TrackingEngine>(this)] {
+        if (engine)
+            engine->followAvailability();
+    };
 }
 
 TrackingEngine::~TrackingEngine()
@@ -50,6 +54,7 @@ TrackingEngine::~TrackingEngine()
         m_source.stop();
         m_source.onChange = nullptr;
     }
+    m_source.onAvailabilityChange = nullptr;
 }
 
 void TrackingEngine::start()
@@ -61,8 +66,10 @@ void TrackingEngine::start()
         if (*reason != m_unavailableReason)
             qCWarning(lcTracking).noquote() << QStringLiteral("[Quillmark] tracking unavailable: ") + *reason;
         setUnavailableReason(*reason);
+        m_waitsForSource = true;
         return;
     }
+    m_waitsForSource = false;
     setUnavailableReason(QString());
     setRunning(true);
 
@@ -82,6 +89,7 @@ void TrackingEngine::start()
 
 void TrackingEngine::stop(double at)
 {
+    m_waitsForSource = false;
     if (!m_isRunning)
         return;
     setRunning(false);
@@ -167,6 +175,17 @@ void TrackingEngine::setRunning(bool running)
         return;
     m_isRunning = running;
     Q_EMIT isRunningChanged();
+}
+
+void TrackingEngine::followAvailability()
+{
+    if (m_isRunning && m_source.unavailableReason()) {
+        // What the source would report now is wrong data: stop, and start again once it can see.
+        stop(m_database.now());
+        start();
+    } else if (!m_isRunning && m_waitsForSource) {
+        start();
+    }
 }
 
 void TrackingEngine::setUnavailableReason(const QString &reason)
