@@ -34,20 +34,6 @@ std::optional<FocusedWindow> windowOf(const QJsonObject &node)
     return window;
 }
 
-bool readExactly(QLocalSocket &socket, char *into, qsizetype size, const QDeadlineTimer &deadline)
-{
-    qsizetype done = 0;
-    while (done < size) {
-        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(int(deadline.remainingTime())))
-            return false;
-        const qint64 read = socket.read(into + done, size - done);
-        if (read < 0)
-            return false;
-        done += read;
-    }
-    return true;
-}
-
 } // namespace
 
 std::optional<FocusedWindow> focusedWindow(const QJsonObject &tree)
@@ -66,6 +52,29 @@ std::optional<FocusedWindow> focusedWindow(const QJsonObject &tree)
     return std::nullopt;
 }
 
+QByteArray treeRequest()
+{
+    QByteArray request(magic, magicSize);
+    request.append(headerSize - magicSize, '\0');
+    qToUnaligned<quint32>(0, request.data() + magicSize);
+    qToUnaligned<quint32>(getTree, request.data() + magicSize + 4);
+    return request;
+}
+
+TreeReply readTreeReply(const QByteArray &received)
+{
+    if (received.size() < headerSize)
+        return {};
+    const char *header = received.constData();
+    const quint32 length = qFromUnaligned<quint32>(header + magicSize);
+    if (QByteArrayView(header, magicSize) != QByteArrayView(magic, magicSize)
+        || qFromUnaligned<quint32>(header + magicSize + 4) != getTree || length > maxReplyBytes)
+        return {true, std::nullopt};
+    if (received.size() < headerSize + qsizetype(length))
+        return {};
+    return {true, focusedWindow(QJsonDocument::fromJson(received.mid(headerSize, length)).object())};
+}
+
 std::optional<FocusedWindow> readFocusedWindow(const QString &socketPath, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
@@ -73,24 +82,18 @@ std::optional<FocusedWindow> readFocusedWindow(const QString &socketPath, int ti
     socket.connectToServer(socketPath);
     if (!socket.waitForConnected(int(deadline.remainingTime())))
         return std::nullopt;
-    QByteArray request(magic, magicSize);
-    request.append(headerSize - magicSize, '\0');
-    qToUnaligned<quint32>(0, request.data() + magicSize);
-    qToUnaligned<quint32>(getTree, request.data() + magicSize + 4);
+    const QByteArray request = treeRequest();
     if (socket.write(request) != request.size() || !socket.waitForBytesWritten(int(deadline.remainingTime())))
         return std::nullopt;
-
-    char header[headerSize];
-    if (!readExactly(socket, header, headerSize, deadline) || QByteArray(header, magicSize) != magic
-        || qFromUnaligned<quint32>(header + magicSize + 4) != getTree)
-        return std::nullopt;
-    const quint32 length = qFromUnaligned<quint32>(header + magicSize);
-    if (length > maxReplyBytes)
-        return std::nullopt;
-    QByteArray payload(qsizetype(length), Qt::Uninitialized);
-    if (!readExactly(socket, payload.data(), payload.size(), deadline))
-        return std::nullopt;
-    return focusedWindow(QJsonDocument::fromJson(payload).object());
+    QByteArray received;
+    for (;;) {
+        const TreeReply reply = readTreeReply(received);
+        if (reply.isComplete)
+            return reply.focused;
+        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(int(deadline.remainingTime())))
+            return std::nullopt;
+        received.append(socket.readAll());
+    }
 }
 
 } // namespace quillmark::SwayIpc

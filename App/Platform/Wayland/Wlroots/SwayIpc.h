@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -28,8 +29,20 @@ struct FocusedWindow {
     workspace). */
 [[nodiscard]] std::optional<FocusedWindow> focusedWindow(const QJsonObject &tree);
 
+/** The bytes that ask Sway for its tree. */
+[[nodiscard]] QByteArray treeRequest();
+
+/** What the bytes received so far hold of the answer to treeRequest(). */
+struct TreeReply {
+    /** Enough bytes have come: the answer, or a reply that is none (it is then no window). */
+    bool isComplete = false;
+    std::optional<FocusedWindow> focused;
+};
+[[nodiscard]] TreeReply readTreeReply(const QByteArray &received);
+
 /** Asks Sway at socketPath for its tree, waiting timeoutMs at most, and gives the window with the
-    focus; none when Sway did not answer in time or no window has the focus. Blocks. */
+    focus; none when Sway did not answer in time or no window has the focus. Blocks: only for a
+    first answer that must be there before anything else happens (SwayFocusQuery asks without). */
 [[nodiscard]] std::optional<FocusedWindow> readFocusedWindow(const QString &socketPath, int timeoutMs);
 
 } // namespace SwayIpc

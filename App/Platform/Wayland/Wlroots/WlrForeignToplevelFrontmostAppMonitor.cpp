@@ -1,6 +1,7 @@
 #include "App/Platform/Wayland/Wlroots/WlrForeignToplevelFrontmostAppMonitor.h"
 
 #include "App/Platform/Wayland/WaylandConnection.h"
+#include "App/Platform/Wayland/Wlroots/SwayFocusQuery.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -69,6 +70,9 @@ bool isOwnAppId(const QString &appId)
         && (appId == QCoreApplication::applicationName() || appId == QGuiApplication::desktopFileName());
 }
 
+// Sway answers at once; one that takes longer than this is stuck, and tracking must not be.
+constexpr int swayTimeoutMs = 250;
+
 } // namespace
 
 WlrForeignToplevelFrontmostAppMonitor::WlrForeignToplevelFrontmostAppMonitor(WaylandConnection &connection,
@@ -77,8 +81,9 @@ WlrForeignToplevelFrontmostAppMonitor::WlrForeignToplevelFrontmostAppMonitor(Way
     : FrontmostAppMonitor(parent)
     , m_connection(connection)
     , m_apps(applicationDirs)
-    , m_swaySocket(std::move(swaySocket))
 {
+    if (!swaySocket.isEmpty())
+        m_sway = std::make_unique<SwayFocusQuery>(std::move(swaySocket), swayTimeoutMs);
     // Version 3 only adds the parent event, which says nothing about what is in front.
     m_manager = static_cast<zwlr_foreign_toplevel_manager_v1 *>(
         connection.bind(&zwlr_foreign_toplevel_manager_v1_interface, 3));
@@ -105,8 +110,8 @@ WlrForeignToplevelFrontmostAppMonitor::WlrForeignToplevelFrontmostAppMonitor(Way
     // Every window and its state arrives before the answer to this.
     if (!m_connection.roundtrip())
         qCWarning(lcFrontApp) << "the compositor did not list its windows in time";
-    settle();
-    connect(&m_connection, &WaylandConnection::dispatched, this, &Monitor::settle);
+    settle(SwayAnswer::now);
+    connect(&m_connection, &WaylandConnection::dispatched, this, [this] { settle(); });
     connect(&m_connection, &WaylandConnection::lost, this, [this] {
         m_changed = true;
         loseManager();
@@ -135,7 +140,12 @@ QString WlrForeignToplevelFrontmostAppMonitor::unavailableReason() const
               "you log in to an X11 (Xorg) session.");
 }
 
-void WlrForeignToplevelFrontmostAppMonitor::settle()
+bool WlrForeignToplevelFrontmostAppMonitor::awaitsSway() const
+{
+    return m_sway && m_sway->isAsking();
+}
+
+void WlrForeignToplevelFrontmostAppMonitor::settle(SwayAnswer wait)
 {
     // Focus moving is two windows' changes in one batch: decide once the batch is read.
     if (!m_changed)
@@ -143,36 +153,42 @@ void WlrForeignToplevelFrontmostAppMonitor::settle()
     m_changed = false;
     const auto active = std::find_if(m_toplevels.cbegin(), m_toplevels.cend(),
                                      [](const auto &toplevel) { return toplevel->activated; });
-    std::optional<AppIdentity> app;
-    if (isAvailable() && active != m_toplevels.cend()) {
-        const QString &appId = (*active)->appId;
-        // Quillmark's own windows are not activity: the application before them stays in front.
-        if (isOwnAppId(appId))
-            return;
-        const std::optional<SwayIpc::FocusedWindow> sway = swayWindow(appId);
-        if (sway && sway->pid == QCoreApplication::applicationPid())
-            return;
-        if (!sway)
-            app = m_apps.resolveAppId(appId);
-        else if (sway->appId.isEmpty()) // XWayland: named from its WM_CLASS, as on X11
-            app = m_apps.resolve({sway->pid, {}, sway->wmClassInstance, sway->wmClassClass});
-        else
-            app = m_apps.resolveAppId(appId, sway->pid);
+    // An answer still to come is about a state that is gone.
+    if (m_sway)
+        m_sway->cancel();
+    if (!isAvailable() || active == m_toplevels.cend()) {
+        setFront(std::nullopt);
+        return;
     }
-    setFront(app);
+    const QString appId = (*active)->appId;
+    // Quillmark's own windows are not activity: the application before them stays in front.
+    if (isOwnAppId(appId)) {
+        holdFront();
+        return;
+    }
+    if (!m_sway)
+        name(appId, std::nullopt);
+    else if (wait == SwayAnswer::now)
+        name(appId, SwayIpc::readFocusedWindow(m_sway->socketPath(), swayTimeoutMs));
+    else
+        m_sway->ask([this, appId](const std::optional<SwayIpc::FocusedWindow> &sway) { name(appId, sway); });
 }
 
-std::optional<SwayIpc::FocusedWindow> WlrForeignToplevelFrontmostAppMonitor::swayWindow(const QString &appId) const
+void WlrForeignToplevelFrontmostAppMonitor::name(const QString &appId, std::optional<SwayIpc::FocusedWindow> sway)
 {
-    if (m_swaySocket.isEmpty())
-        return std::nullopt;
-    // Sway answers at once; one that takes longer than this is stuck, and tracking must not be.
-    constexpr int swayTimeoutMs = 250;
-    std::optional<SwayIpc::FocusedWindow> focused = SwayIpc::readFocusedWindow(m_swaySocket, swayTimeoutMs);
     // Sway names an XWayland window by its WM_CLASS class; another window means focus moved on.
-    if (focused && focused->appId != appId && focused->wmClassClass != appId)
-        return std::nullopt;
-    return focused;
+    if (sway && sway->appId != appId && sway->wmClassClass != appId)
+        sway.reset();
+    if (sway && sway->pid == QCoreApplication::applicationPid()) {
+        holdFront();
+        return;
+    }
+    if (!sway)
+        setFront(m_apps.resolveAppId(appId));
+    else if (sway->appId.isEmpty()) // XWayland: named from its WM_CLASS, as on X11
+        setFront(m_apps.resolve({sway->pid, {}, sway->wmClassInstance, sway->wmClassClass}));
+    else
+        setFront(m_apps.resolveAppId(appId, sway->pid));
 }
 
 void WlrForeignToplevelFrontmostAppMonitor::forget(Toplevel *toplevel)
