@@ -51,8 +51,7 @@ QByteArray removeMessage(const QByteArray &id)
 
 void tagWindow(QWindow &window, const QByteArray &id)
 {
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *c = XcbConnection::ofQt();
     if (!c)
         return;
     const xcb_atom_t startupId = atom(c, "_NET_STARTUP_ID");

@@ -1,5 +1,7 @@
 #include "App/Platform/X11/XcbConnection.h"
 
+#include <QGuiApplication>
+
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
 
@@ -71,6 +73,12 @@ bool XcbConnection::isXWayland() const
     const QByteArray name(reinterpret_cast<const char *>(xcb_randr_get_output_info_name(info.get())),
                           xcb_randr_get_output_info_name_length(info.get()));
     return name.startsWith("XWAYLAND");
+}
+
+xcb_connection_t *XcbConnection::ofQt()
+{
+    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
 }
 
 } // namespace quillmark

@@ -45,6 +45,9 @@ public:
         round trips. */
     [[nodiscard]] bool isXWayland() const;
 
+    /** Qt's own connection, on which its windows are made; none on another platform. */
+    [[nodiscard]] static xcb_connection_t *ofQt();
+
 private:
     xcb_connection_t *m_connection = nullptr;
     quint32 m_root = 0;
