@@ -53,12 +53,15 @@ void ShellExtensionFrontmostAppMonitor::FocusChanged(const QVariantMap &window)
 {
     if (!m_shell.admit(*this))
         return;
+    // Available from the first report on, before it is passed on: GNOME's monitor reads the app
+    // from here once this one is available, and is told of the turn after the app is stored.
+    const bool first = !std::exchange(m_heard, true);
     const std::optional<AppIdentity> app = identify(window);
     // Quillmark's own windows are not activity: the application before them stays in front.
     if (!app || app->pid != QCoreApplication::applicationPid())
         setFront(app);
-    // Available from the first report on.
-    setAvailable(true);
+    if (first)
+        Q_EMIT availabilityChanged(true);
 }
 
 std::optional<AppIdentity> ShellExtensionFrontmostAppMonitor::identify(const QVariantMap &window) const

@@ -37,6 +37,8 @@ public:
                                                QObject *parent = nullptr);
     ~ShellExtensionFrontmostAppMonitor() override;
 
+    /** The extension has reported since this monitor was made. */
+    [[nodiscard]] bool isAvailable() const override { return m_heard; }
 
 public Q_SLOTS:
     /** The focused window: "appId" (the Shell's desktop-file ID, with ".desktop"), "pid",
@@ -51,6 +53,7 @@ private:
     QDBusConnection m_bus;
     BusNameOwnerGate m_shell;
     bool m_registered = false;
+    bool m_heard = false;
 };
 
 } // namespace quillmark
