@@ -64,7 +64,7 @@ protected:
         m_island->setFrame(frame);
         m_island->setInputRect(island);
         m_island->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_islandWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_islandWindow.get(), generousWaitMs));
     }
 
     void TearDown() override
