@@ -15,7 +15,7 @@
 // the busiest by name) and the CPU of all the browser's processes. --driver runs another build's
 // tracking driver (to compare builds on one desktop).
 
-#include "App/Platform/AtSpiUrlReader.h"
+#include "App/Platform/AtSpi/AtSpiUrlReader.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestWindow.h"

@@ -6,9 +6,9 @@
 // closed with the window manager's close key (openbox: Alt+F4). Needs Qt's accessibility bridge on
 // in the application and the accessibility bus on the session bus this process uses.
 
-#include "App/Platform/AccessibilityBus.h"
-#include "App/Platform/AtSpiCalls.h"
-#include "App/Platform/DirectBusConnection.h"
+#include "App/Platform/AtSpi/AccessibilityBus.h"
+#include "App/Platform/AtSpi/AtSpiCalls.h"
+#include "App/Platform/AtSpi/DirectBusConnection.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/TestDisplay.h"
 

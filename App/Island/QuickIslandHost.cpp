@@ -4,7 +4,7 @@
 #include "App/Island/IslandViewModel.h"
 #include "App/Planner/PlannerContext.h"
 #include "App/Platform/MotionPreference.h"
-#include "App/Platform/X11IslandWindow.h"
+#include "App/Platform/X11/X11IslandWindow.h"
 
 #include <QLoggingCategory>
 #include <QQuickItem>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/Planner/IslandWorkPickerModel.h"
-#include "App/Platform/DesktopSession.h"
+#include "App/Platform/Session/DesktopSession.h"
 #include "App/Shell/IslandHost.h"
 
 #include <QString>

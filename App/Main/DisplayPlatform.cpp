@@ -1,6 +1,6 @@
 #include "App/Main/DisplayPlatform.h"
 
-#include "App/Platform/XcbConnection.h"
+#include "App/Platform/X11/XcbConnection.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 #include "App/Onboarding/OnboardingFlowModel.h"
 #include "App/Planner/PlannerContext.h"
 #include "App/Platform/MotionPreference.h"
-#include "App/Platform/X11KeyboardReturn.h"
+#include "App/Platform/X11/X11KeyboardReturn.h"
 #include "App/Session/SessionReportModel.h"
 #include "App/Shared/Keyboard/KeyboardFocus.h"
 #include "App/Shared/Theme/Palette.h"

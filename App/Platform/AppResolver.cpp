@@ -1,6 +1,6 @@
 #include "App/Platform/AppResolver.h"
 
-#include "App/Platform/DesktopEntryIndex.h"
+#include "App/Platform/DesktopEntries/DesktopEntryIndex.h"
 #include "App/Platform/ProcessExecutable.h"
 #include "App/Platform/UnlistedAppId.h"
 

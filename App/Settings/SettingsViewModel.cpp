@@ -1,6 +1,6 @@
 #include "App/Settings/SettingsViewModel.h"
 
-#include "App/Platform/LaunchAtLogin.h"
+#include "App/Platform/DesktopEntries/LaunchAtLogin.h"
 #include "App/Settings/SettingsChoices.h"
 #include "App/Settings/SettingsDataActionsModel.h"
 #include "App/Settings/SettingsWorkAppsModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Platform/ClockChangeNotifier.h"
+#include "App/Platform/Session/ClockChangeNotifier.h"
 #include "App/Shell/DailyShipModel.h"
 #include "App/Shell/DashboardModel.h"
 #include "App/Shell/DataFileNotices.h"

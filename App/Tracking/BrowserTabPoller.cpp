@@ -1,6 +1,6 @@
 #include "App/Tracking/BrowserTabPoller.h"
 
-#include "App/Platform/AtSpiUrlReader.h"
+#include "App/Platform/AtSpi/AtSpiUrlReader.h"
 #include "App/Tracking/AutomationPermission.h"
 #include "App/Tracking/BrowserURLReader.h"
 #include "App/Tracking/KnownBrowsers.h"

@@ -1,15 +1,15 @@
 #include "App/Tracking/DesktopServices.h"
 
 #include "App/Platform/FrontmostAppMonitor.h"
-#include "App/Platform/GnomeFrontmostAppMonitor.h"
+#include "App/Platform/Gnome/GnomeFrontmostAppMonitor.h"
 #include "App/Platform/InputIdleSource.h"
-#include "App/Platform/MutterInputIdleSource.h"
-#include "App/Platform/KWinScriptFrontmostAppMonitor.h"
-#include "App/Platform/WaylandConnection.h"
-#include "App/Platform/WaylandIdleInputIdleSource.h"
-#include "App/Platform/WlrForeignToplevelFrontmostAppMonitor.h"
-#include "App/Platform/X11FrontmostAppMonitor.h"
-#include "App/Platform/XScreenSaverInputIdleSource.h"
+#include "App/Platform/Gnome/MutterInputIdleSource.h"
+#include "App/Platform/KWin/KWinScriptFrontmostAppMonitor.h"
+#include "App/Platform/Wayland/WaylandConnection.h"
+#include "App/Platform/Wayland/WaylandIdleInputIdleSource.h"
+#include "App/Platform/Wayland/Wlroots/WlrForeignToplevelFrontmostAppMonitor.h"
+#include "App/Platform/X11/X11FrontmostAppMonitor.h"
+#include "App/Platform/X11/XScreenSaverInputIdleSource.h"
 
 #include <QLoggingCategory>
 

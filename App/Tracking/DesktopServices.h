@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Platform/DesktopSession.h"
+#include "App/Platform/Session/DesktopSession.h"
 
 #include <memory>
 

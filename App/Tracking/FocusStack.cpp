@@ -1,7 +1,7 @@
 #include "App/Tracking/FocusStack.h"
 
-#include "App/Platform/LogindSessionStateMonitor.h"
-#include "App/Platform/SingleInstanceLock.h"
+#include "App/Platform/Session/LogindSessionStateMonitor.h"
+#include "App/Platform/Session/SingleInstanceLock.h"
 #include "App/Shared/Text/StorageFailure.h"
 #include "App/Tracking/DesktopServices.h"
 #include "App/Tracking/KnownBrowsers.h"

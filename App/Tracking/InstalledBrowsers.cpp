@@ -1,8 +1,8 @@
 #include "App/Tracking/InstalledBrowsers.h"
 
-#include "App/Platform/DefaultApplications.h"
-#include "App/Platform/DesktopEntryIndex.h"
-#include "App/Platform/DesktopExec.h"
+#include "App/Platform/DesktopEntries/DefaultApplications.h"
+#include "App/Platform/DesktopEntries/DesktopEntryIndex.h"
+#include "App/Platform/DesktopEntries/DesktopExec.h"
 #include "App/Platform/RunningApplications.h"
 #include "App/Shared/Text/ShownName.h"
 #include "App/Tracking/KnownBrowsers.h"

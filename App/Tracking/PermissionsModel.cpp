@@ -1,7 +1,7 @@
 #include "App/Tracking/PermissionsModel.h"
 
-#include "App/Platform/GnomeShellExtension.h"
-#include "App/Platform/LaunchAtLogin.h"
+#include "App/Platform/Gnome/GnomeShellExtension.h"
+#include "App/Platform/DesktopEntries/LaunchAtLogin.h"
 #include "App/Platform/RunningApplications.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "App/Tracking/ShellExtensionOffer.h"
 
-#include "App/Platform/GnomeShellExtension.h"
+#include "App/Platform/Gnome/GnomeShellExtension.h"
 
 #include <QCoreApplication>
 

@@ -59,6 +59,10 @@ TrackingEngine::TrackingEngine(AppDatabase &database, ActivitySource &source, do
     , m_recovery(recoverAt(database, now)) // before the writer looks for an open interval
     , m_writer(database.writer())
 {
+    m_source.onAvailabilityChange = [engine = QPointer<TrackingEngine>(this)] {
+        if (engine)
+            engine->followAvailability();
+    };
 }
 
 TrackingEngine::~TrackingEngine()
@@ -67,6 +71,7 @@ TrackingEngine::~TrackingEngine()
         m_source.stop();
         m_source.onChange = nullptr;
     }
+    m_source.onAvailabilityChange = nullptr;
 }
 
 void TrackingEngine::start()
@@ -78,8 +83,10 @@ void TrackingEngine::start()
         if (*reason != m_unavailableReason)
             qCWarning(lcTracking).noquote() << QStringLiteral("[Quillmark] tracking unavailable: ") + *reason;
         setUnavailableReason(*reason);
+        m_waitsForSource = true;
         return;
     }
+    m_waitsForSource = false;
     setUnavailableReason(QString());
     setRunning(true);
 
@@ -99,6 +106,7 @@ void TrackingEngine::start()
 
 void TrackingEngine::stop(double at)
 {
+    m_waitsForSource = false;
     if (!m_isRunning)
         return;
     setRunning(false);
@@ -214,6 +222,17 @@ void TrackingEngine::setRunning(bool running)
         return;
     m_isRunning = running;
     Q_EMIT isRunningChanged();
+}
+
+void TrackingEngine::followAvailability()
+{
+    if (m_isRunning && m_source.unavailableReason()) {
+        // What the source would report now is wrong data: stop, and start again once it can see.
+        stop(m_database.now());
+        start();
+    } else if (!m_isRunning && m_waitsForSource) {
+        start();
+    }
 }
 
 void TrackingEngine::setUnavailableReason(const QString &reason)

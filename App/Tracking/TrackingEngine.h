@@ -44,10 +44,11 @@ public:
 
     /** Turns tracking on: the source starts (and emits at once), and the heartbeat beats at once and
         then every interval. Does nothing when already running. When the source cannot see what is in
-        front of the user, tracking stays off and `unavailableReason` says why. */
+        front of the user, tracking stays off and `unavailableReason` says why, and it starts once the
+        source can. While running, a source that can no longer see stops tracking in the same way. */
     void start();
-    /** Turns tracking off and closes the open interval at `at` (never before its start). Does nothing
-        when not running. A failed close leaves the interval open for the next start or crash recovery. */
+    /** Turns tracking off and closes the open interval at `at` (never before its start); a start that
+        waits for the source to see is dropped. Does nothing else when not running. A failed close leaves the interval open for the next start or crash recovery. */
     void stop(double at);
 
     /** The clock behind the database's "now", whose steps followClockStep() adopts; none by default.
@@ -98,6 +99,7 @@ Q_SIGNALS:
     void diskFullChanged();
 
 private:
+    void followAvailability();
     void handleSnapshot(const focuskit::ActivitySnapshot &snapshot);
     void beat();
     /** Runs one of the writer's writes; a failure is logged (and a full disk noted), never thrown. */
@@ -118,6 +120,8 @@ private:
     bool m_isRunning = false;
     std::optional<focuskit::ActivitySnapshot> m_latest;
     QString m_unavailableReason;
+    // start() was refused for a source that could not see: start once it can.
+    bool m_waitsForSource = false;
     bool m_diskFull = false;
     QByteArray m_dataFolder;
     bool m_roomCheckOut = false;

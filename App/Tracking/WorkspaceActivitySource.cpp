@@ -40,6 +40,10 @@ WorkspaceActivitySource::WorkspaceActivitySource(FrontmostAppMonitor &frontmost,
           m_now, idleThresholdSeconds, idlePollSeconds)
 {
     m_siteWait.setSingleShot(true);
+    connect(&frontmost, &FrontmostAppMonitor::availabilityChanged, this, [this] {
+        if (onAvailabilityChange)
+            onAvailabilityChange();
+    });
     connect(&m_siteWait, &QTimer::timeout, this, &WorkspaceActivitySource::sendWaiting);
 }
 

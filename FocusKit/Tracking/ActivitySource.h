@@ -17,6 +17,9 @@ public:
 
     /** Receives every snapshot, synchronously, from the handler of the event that caused it. */
     std::function<void(const ActivitySnapshot &)> onChange;
+    /** Called when unavailableReason() turned (the desktop started or stopped telling what is in
+        front), so that nobody needs to poll it. */
+    std::function<void()> onAvailabilityChange;
 
     /** Begins observing and emits the current state at once; a second start never doubles an observer. */
     virtual void start() = 0;

@@ -1,6 +1,6 @@
 #include "tests/Screens/ScreenContext.h"
 
-#include "App/Platform/LaunchAtLogin.h"
+#include "App/Platform/DesktopEntries/LaunchAtLogin.h"
 #include "App/Shared/Icons/IconSources.h"
 #include "App/Shared/Models/AppCatalog.h"
 #include "App/Shared/Icons/WebsiteIconLoader.h"

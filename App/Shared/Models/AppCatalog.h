@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Platform/DesktopEntryIndex.h"
+#include "App/Platform/DesktopEntries/DesktopEntryIndex.h"
 
 #include <QHash>
 #include <QIcon>

@@ -4,32 +4,23 @@
 
 namespace quillmark {
 
-/** Test double: the test says which application is in front. */
+/** Test double: the test says which application is in front, and whether one can be known. */
 class FakeFrontmostAppMonitor : public FrontmostAppMonitor
 {
     Q_OBJECT
 
 public:
-    using FrontmostAppMonitor::FrontmostAppMonitor;
-
-    [[nodiscard]] bool isAvailable() const override { return m_available; }
-    [[nodiscard]] std::optional<AppIdentity> current() const override { return m_current; }
-
-    void setAvailable(bool available) { m_available = available; }
-
-    /** Stores the application and emits frontmostAppChanged when it is another app than the
-        last one (see isSameApp), as the real monitor does. */
-    void setCurrent(const std::optional<AppIdentity> &app)
+    explicit FakeFrontmostAppMonitor(QObject *parent = nullptr)
+        : FrontmostAppMonitor(parent)
     {
-        const bool changed = !isSameApp(app, m_current);
-        m_current = app;
-        if (changed)
-            Q_EMIT frontmostAppChanged(m_current);
+        setAvailable(true);
     }
 
-private:
-    bool m_available = true;
-    std::optional<AppIdentity> m_current;
+    using FrontmostAppMonitor::setAvailable;
+
+    /** Reports the application as the real monitors do: a change is signalled only when it is
+        another app than the last one (see isSameApp). */
+    void setCurrent(const std::optional<AppIdentity> &app) { setFront(app); }
 };
 
 } // namespace quillmark

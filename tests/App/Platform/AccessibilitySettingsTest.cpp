@@ -1,4 +1,4 @@
-#include "App/Platform/AccessibilitySettings.h"
+#include "App/Platform/AtSpi/AccessibilitySettings.h"
 
 #include "tests/App/Support/ScopedEnvironment.h"
 

@@ -1,5 +1,5 @@
 #include "App/Platform/AppResolver.h"
-#include "App/Platform/DesktopEntryIndex.h"
+#include "App/Platform/DesktopEntries/DesktopEntryIndex.h"
 
 #include <gtest/gtest.h>
 

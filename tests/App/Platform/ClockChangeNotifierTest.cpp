@@ -1,4 +1,4 @@
-#include "App/Platform/ClockChangeNotifier.h"
+#include "App/Platform/Session/ClockChangeNotifier.h"
 
 #include "tests/App/Support/TestApplication.h"
 

@@ -1,5 +1,5 @@
-#include "App/Platform/DesktopEntry.h"
-#include "App/Platform/DesktopEntryIndex.h"
+#include "App/Platform/DesktopEntries/DesktopEntry.h"
+#include "App/Platform/DesktopEntries/DesktopEntryIndex.h"
 
 #include "tests/App/Support/ScopedEnvironment.h"
 

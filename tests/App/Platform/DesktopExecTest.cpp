@@ -1,4 +1,4 @@
-#include "App/Platform/DesktopExec.h"
+#include "App/Platform/DesktopEntries/DesktopExec.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "App/Platform/GnomeShellExtension.h"
+#include "App/Platform/Gnome/GnomeShellExtension.h"
 
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/Support/QtPrinters.h"

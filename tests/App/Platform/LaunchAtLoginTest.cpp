@@ -1,7 +1,7 @@
-#include "App/Platform/LaunchAtLogin.h"
+#include "App/Platform/DesktopEntries/LaunchAtLogin.h"
 
-#include "App/Platform/DesktopEntry.h"
-#include "App/Platform/DesktopExec.h"
+#include "App/Platform/DesktopEntries/DesktopEntry.h"
+#include "App/Platform/DesktopEntries/DesktopExec.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "App/Platform/NetworkAccessTransport.h"
+#include "App/Platform/Network/NetworkAccessTransport.h"
 
 #include "tests/App/Support/LoopbackHttpsServer.h"
 #include "tests/App/Support/TestApplication.h"

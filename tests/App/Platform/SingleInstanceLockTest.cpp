@@ -1,4 +1,4 @@
-#include "App/Platform/SingleInstanceLock.h"
+#include "App/Platform/Session/SingleInstanceLock.h"
 
 #include <gtest/gtest.h>
 

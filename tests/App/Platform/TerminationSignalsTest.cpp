@@ -1,4 +1,4 @@
-#include "App/Platform/TerminationSignals.h"
+#include "App/Platform/Session/TerminationSignals.h"
 
 #include "tests/App/Support/TestApplication.h"
 

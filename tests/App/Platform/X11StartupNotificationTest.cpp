@@ -1,4 +1,4 @@
-#include "App/Platform/X11StartupNotification.h"
+#include "App/Platform/X11/X11StartupNotification.h"
 
 #include "tests/Support/QtPrinters.h"
 

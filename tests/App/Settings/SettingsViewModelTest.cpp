@@ -1,6 +1,6 @@
 #include "App/Settings/SettingsViewModel.h"
 
-#include "App/Platform/LaunchAtLogin.h"
+#include "App/Platform/DesktopEntries/LaunchAtLogin.h"
 #include "App/Shell/AppModel.h"
 #include "App/Shell/Settings.h"
 #include "tests/App/Support/TestApplication.h"

@@ -1,6 +1,6 @@
 #include "App/Shell/UpdateChecker.h"
 
-#include "App/Platform/NetworkAccessTransport.h"
+#include "App/Platform/Network/NetworkAccessTransport.h"
 #include "App/Shell/AppModel.h"
 #include "tests/App/Fakes/FakeHttpsTransport.h"
 #include "tests/App/Support/CapturedLog.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Platform/LaunchAtLogin.h"
+#include "App/Platform/DesktopEntries/LaunchAtLogin.h"
 #include "App/Tracking/AutomationPermission.h"
 #include "App/Tracking/BrowserConsentStore.h"
 #include "App/Tracking/PermissionsModel.h"

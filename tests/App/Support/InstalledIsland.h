@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/Island/QuickIslandHost.h"
-#include "App/Platform/DesktopSession.h"
+#include "App/Platform/Session/DesktopSession.h"
 #include "App/Shared/Windows/QmlEngineSetup.h"
 #include "App/Shell/DailyShipModel.h"
 #include "App/Shell/FocusModel.h"

@@ -1,7 +1,7 @@
 #include "App/Tracking/InstalledBrowsers.h"
 
-#include "App/Platform/DefaultApplications.h"
-#include "App/Platform/DesktopEntryIndex.h"
+#include "App/Platform/DesktopEntries/DefaultApplications.h"
+#include "App/Platform/DesktopEntries/DesktopEntryIndex.h"
 #include "tests/App/Fakes/FakeRunningApplications.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 

@@ -197,6 +197,40 @@ TEST_F(TrackingEngineTest, SourceThatCannotSeeTheFrontAppKeepsTrackingOff)
     EXPECT_TRUE(engine->unavailableReason().isEmpty());
 }
 
+TEST_F(TrackingEngineTest, FollowsTheSourceAsItStartsAndStopsSeeing)
+{
+    const auto engine = makeEngine();
+    const auto turn = [this](std::optional<QString> reason) {
+        source.reason = std::move(reason);
+        source.onAvailabilityChange();
+    };
+    source.current = active(1000, "kitty");
+    turn(QStringLiteral("KWin has not loaded the script"));
+    engine->start();
+    ASSERT_FALSE(engine->isRunning());
+
+    turn(std::nullopt); // KWin loaded it
+    EXPECT_TRUE(engine->isRunning());
+    EXPECT_TRUE(engine->unavailableReason().isEmpty());
+
+    clock = 1060;
+    turn(QStringLiteral("KWin left"));
+    EXPECT_FALSE(engine->isRunning());
+    EXPECT_EQ(engine->unavailableReason(), QStringLiteral("KWin left"));
+    ASSERT_EQ(database.intervals().size(), 1u);
+    EXPECT_EQ(database.intervals().front().endedAt, 1060); // nothing recorded past what the source saw
+
+    source.current = active(1070, "kitty");
+    turn(std::nullopt);
+    EXPECT_TRUE(engine->isRunning());
+
+    // Turned off by the user while it waits: seeing again does not turn it on.
+    turn(QStringLiteral("KWin left"));
+    engine->stop(clock);
+    turn(std::nullopt);
+    EXPECT_FALSE(engine->isRunning());
+}
+
 TEST(TrackingEngineClock, AStepOfTheWallClockCutsTheOpenIntervalThereWhileTracking)
 {
     double wall = 1000;

@@ -1,6 +1,6 @@
 #include "tests/App/Wayland/GnomeSession.h"
 
-#include "App/Platform/GnomeShellExtension.h"
+#include "App/Platform/Gnome/GnomeShellExtension.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/Waits.h"
 

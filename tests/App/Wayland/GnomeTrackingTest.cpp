@@ -1,6 +1,6 @@
-#include "App/Platform/GnomeShellExtension.h"
+#include "App/Platform/Gnome/GnomeShellExtension.h"
 #include "App/Tracking/IdleMonitor.h"
-#include "App/Platform/ShellExtensionFrontmostAppMonitor.h"
+#include "App/Platform/Gnome/ShellExtensionFrontmostAppMonitor.h"
 #include "FocusKit/Storage/Mappings/ActivityIntervalMapping.h"
 #include "FocusKit/Storage/Sqlite/DatabaseQueue.h"
 #include "tests/App/Support/ChildProcess.h"

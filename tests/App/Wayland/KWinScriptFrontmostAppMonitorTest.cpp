@@ -1,4 +1,4 @@
-#include "App/Platform/KWinScriptFrontmostAppMonitor.h"
+#include "App/Platform/KWin/KWinScriptFrontmostAppMonitor.h"
 
 #include "tests/App/Support/AppIdentityPrinter.h"
 #include "tests/App/Support/ChildProcess.h"

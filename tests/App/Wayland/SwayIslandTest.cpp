@@ -1,5 +1,5 @@
 #include "App/Planner/PlannerModel.h"
-#include "App/Platform/DesktopSession.h"
+#include "App/Platform/Session/DesktopSession.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/Waits.h"

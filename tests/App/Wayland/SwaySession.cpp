@@ -1,6 +1,6 @@
 #include "tests/App/Wayland/SwaySession.h"
 
-#include "App/Platform/XcbConnection.h"
+#include "App/Platform/X11/XcbConnection.h"
 #include "tests/App/Support/Waits.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "App/Platform/DesktopSession.h"
+#include "App/Platform/Session/DesktopSession.h"
 #include "App/Tracking/IdleMonitor.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/DBusMock.h"

@@ -2,7 +2,7 @@
 
 #include "App/Main/QuickWindowFactory.h"
 #include "App/Planner/PlannerModel.h"
-#include "App/Platform/DesktopSession.h"
+#include "App/Platform/Session/DesktopSession.h"
 
 #include "tests/App/Support/QmlWarnings.h"
 #include "tests/App/Support/RestingRect.h"

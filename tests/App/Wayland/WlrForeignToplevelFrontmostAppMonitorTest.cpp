@@ -1,6 +1,6 @@
-#include "App/Platform/WlrForeignToplevelFrontmostAppMonitor.h"
+#include "App/Platform/Wayland/Wlroots/WlrForeignToplevelFrontmostAppMonitor.h"
 
-#include "App/Platform/WaylandConnection.h"
+#include "App/Platform/Wayland/WaylandConnection.h"
 #include "tests/App/Support/AppIdentityPrinter.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/Waits.h"
@@ -156,9 +156,10 @@ TEST_F(WlrForeignToplevelFrontmostAppMonitorTest, OwnWindowsLeaveTheAppBeforeThe
         ASSERT_TRUE(focused);
         ASSERT_EQ(focused->value(QLatin1String("pid")).toInteger(), QCoreApplication::applicationPid());
         SCOPED_TRACE(focused->value(QLatin1String("app_id")).toString().toStdString());
-        // every event the focus change caused has reached the monitor
+        // every event the focus change caused has reached the monitor, and Sway has answered it
         ASSERT_TRUE(m_connection->roundtrip());
         QCoreApplication::processEvents();
+        ASSERT_TRUE(waitFor([&] { return !monitor.awaitsSway(); }));
         EXPECT_EQ(monitor.current()->pid, *foot);
         EXPECT_EQ(changes.size(), 0);
         ASSERT_TRUE(m_sway.focus(QStringLiteral("app_id=foot")));

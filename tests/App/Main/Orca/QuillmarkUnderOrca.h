@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Platform/AccessibilityBus.h"
+#include "App/Platform/AtSpi/AccessibilityBus.h"
 #include "tests/App/Main/X11/QuillmarkProgram.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/OrcaScreenReader.h"

@@ -1,7 +1,7 @@
 #include "App/Main/QuickWindowFactory.h"
 
 #include "App/Main/StartupModel.h"
-#include "App/Platform/LaunchAtLogin.h"
+#include "App/Platform/DesktopEntries/LaunchAtLogin.h"
 #include "App/Shared/Theme/Palette.h"
 #include "App/Shared/Theme/SettingsWindowStyle.h"
 #include "App/Shell/AppModel.h"

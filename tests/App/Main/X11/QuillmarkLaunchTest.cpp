@@ -1,4 +1,4 @@
-#include "App/Platform/XcbConnection.h"
+#include "App/Platform/X11/XcbConnection.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Storage/Sqlite/Connection.h"
 #include "tests/App/Main/X11/QuillmarkProgram.h"

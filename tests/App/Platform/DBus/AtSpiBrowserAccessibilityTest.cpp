@@ -1,6 +1,6 @@
-#include "App/Platform/AtSpiBrowserAccessibility.h"
+#include "App/Platform/AtSpi/AtSpiBrowserAccessibility.h"
 
-#include "App/Platform/AccessibilityBus.h"
+#include "App/Platform/AtSpi/AccessibilityBus.h"
 #include "tests/App/Fakes/FakeRunningApplications.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/TestApplication.h"

@@ -1,4 +1,4 @@
-#include "App/Platform/BusNameOwnerGate.h"
+#include "App/Platform/Session/BusNameOwnerGate.h"
 
 #include "tests/App/Support/CapturedLog.h"
 #include "tests/App/Support/DBusMock.h"

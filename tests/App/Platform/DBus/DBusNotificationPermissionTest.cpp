@@ -1,4 +1,4 @@
-#include "App/Platform/DBusNotificationPermission.h"
+#include "App/Platform/Notifications/DBusNotificationPermission.h"
 
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestBus.h"

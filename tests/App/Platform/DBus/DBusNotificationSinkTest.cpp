@@ -1,4 +1,4 @@
-#include "App/Platform/DBusNotificationSink.h"
+#include "App/Platform/Notifications/DBusNotificationSink.h"
 
 #include "tests/App/Support/CapturedLog.h"
 #include "tests/App/Support/DBusMock.h"

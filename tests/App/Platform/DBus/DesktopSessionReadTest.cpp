@@ -1,4 +1,4 @@
-#include "App/Platform/DesktopSession.h"
+#include "App/Platform/Session/DesktopSession.h"
 
 #include "tests/App/Support/DBusMock.h"
 #include "tests/App/Support/ScopedEnvironment.h"

@@ -1,4 +1,4 @@
-#include "App/Platform/DirectBusConnection.h"
+#include "App/Platform/AtSpi/DirectBusConnection.h"
 
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestBus.h"

@@ -1,5 +1,5 @@
-#include "App/Platform/GnomeShellExtension.h"
-#include "App/Platform/ShellExtensionFrontmostAppMonitor.h"
+#include "App/Platform/Gnome/GnomeShellExtension.h"
+#include "App/Platform/Gnome/ShellExtensionFrontmostAppMonitor.h"
 
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/DBusMock.h"

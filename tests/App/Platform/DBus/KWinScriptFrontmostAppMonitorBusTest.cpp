@@ -1,4 +1,4 @@
-#include "App/Platform/KWinScriptFrontmostAppMonitor.h"
+#include "App/Platform/KWin/KWinScriptFrontmostAppMonitor.h"
 
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestBus.h"

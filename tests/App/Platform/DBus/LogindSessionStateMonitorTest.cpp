@@ -1,4 +1,4 @@
-#include "App/Platform/LogindSessionStateMonitor.h"
+#include "App/Platform/Session/LogindSessionStateMonitor.h"
 
 #include "tests/App/Support/DBusMock.h"
 #include "tests/App/Support/ScopedEnvironment.h"

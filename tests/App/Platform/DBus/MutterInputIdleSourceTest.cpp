@@ -1,4 +1,4 @@
-#include "App/Platform/MutterInputIdleSource.h"
+#include "App/Platform/Gnome/MutterInputIdleSource.h"
 
 #include "tests/App/Support/DBusMock.h"
 #include "tests/App/Support/TestApplication.h"

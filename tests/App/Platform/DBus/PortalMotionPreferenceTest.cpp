@@ -1,4 +1,4 @@
-#include "App/Platform/PortalMotionPreference.h"
+#include "App/Platform/Portal/PortalMotionPreference.h"
 
 #include "tests/App/Support/DBusMock.h"
 #include "tests/App/Support/TestApplication.h"

@@ -1,8 +1,8 @@
-#include "App/Platform/AtSpiFrontmostAppMonitor.h"
+#include "App/Platform/AtSpi/AtSpiFrontmostAppMonitor.h"
 
-#include "App/Platform/AccessibilityBus.h"
-#include "App/Platform/GnomeFrontmostAppMonitor.h"
-#include "App/Platform/InstalledApps.h"
+#include "App/Platform/AtSpi/AccessibilityBus.h"
+#include "App/Platform/Gnome/GnomeFrontmostAppMonitor.h"
+#include "App/Platform/DesktopEntries/InstalledApps.h"
 #include "tests/App/Support/CapturedLog.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/TestApplication.h"

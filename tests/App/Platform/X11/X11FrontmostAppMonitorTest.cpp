@@ -1,6 +1,6 @@
-#include "App/Platform/X11FrontmostAppMonitor.h"
+#include "App/Platform/X11/X11FrontmostAppMonitor.h"
 
-#include "App/Platform/XcbConnection.h"
+#include "App/Platform/X11/XcbConnection.h"
 #include "tests/App/Support/AppsDesktop.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestApplication.h"

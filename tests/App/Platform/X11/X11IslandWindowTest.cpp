@@ -1,7 +1,8 @@
 #include "App/Island/IslandPanel.h"
-#include "App/Platform/X11FrontmostAppMonitor.h"
-#include "App/Platform/X11IslandWindow.h"
-#include "App/Platform/XcbConnection.h"
+#include "App/Platform/X11/X11FrontmostAppMonitor.h"
+#include "App/Platform/X11/X11IslandShape.h"
+#include "App/Platform/X11/X11IslandWindow.h"
+#include "App/Platform/X11/XcbConnection.h"
 
 #include "tests/App/Support/IslandDesktop.h"
 
@@ -63,7 +64,7 @@ protected:
         m_island->setFrame(frame);
         m_island->setInputRect(island);
         m_island->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_islandWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_islandWindow.get(), generousWaitMs));
     }
 
     void TearDown() override
@@ -131,9 +132,9 @@ protected:
 
 TEST_F(X11IslandWindowTest, DeviceRectIsRoundedOutward)
 {
-    EXPECT_EQ(X11IslandWindow::deviceRect({250, 0, 100.5, 24.25}, 1), QRect(250, 0, 101, 25));
-    EXPECT_EQ(X11IslandWindow::deviceRect({10.25, 0.5, 10, 10}, 2), QRect(20, 1, 21, 20));
-    EXPECT_TRUE(X11IslandWindow::deviceRect({}, 2).isEmpty());
+    EXPECT_EQ(X11IslandShape::deviceRect({250, 0, 100.5, 24.25}, 1), QRect(250, 0, 101, 25));
+    EXPECT_EQ(X11IslandShape::deviceRect({10.25, 0.5, 10, 10}, 2), QRect(20, 1, 21, 20));
+    EXPECT_TRUE(X11IslandShape::deviceRect({}, 2).isEmpty());
 }
 
 TEST_F(X11IslandWindowTest, UnderXWaylandTheWindowCoversTheIslandAndItsOutlineOnly)
@@ -147,7 +148,7 @@ TEST_F(X11IslandWindowTest, UnderXWaylandTheWindowCoversTheIslandAndItsOutlineOn
                           Case{{-5, 0, 500, 700}, {}, {0, 0, 480, 602}}, // never past the frame
                           Case{{}, {}, {0, 0, 1, 1}}}) { // a window is never empty
         SCOPED_TRACE(c.expected.x());
-        EXPECT_EQ(X11IslandWindow::coveredRect(c.input, c.outline, frame), c.expected);
+        EXPECT_EQ(X11IslandShape::coveredRect(c.input, c.outline, frame), c.expected);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "App/Platform/X11KeyboardReturn.h"
+#include "App/Platform/X11/X11KeyboardReturn.h"
 
 #include "tests/App/Support/IslandDesktop.h"
 

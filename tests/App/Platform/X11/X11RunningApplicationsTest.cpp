@@ -1,6 +1,6 @@
-#include "App/Platform/X11RunningApplications.h"
+#include "App/Platform/X11/X11RunningApplications.h"
 
-#include "App/Platform/X11FrontmostAppMonitor.h"
+#include "App/Platform/X11/X11FrontmostAppMonitor.h"
 #include "tests/App/Support/AppsDesktop.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestWindow.h"

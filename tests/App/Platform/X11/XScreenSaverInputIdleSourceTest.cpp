@@ -1,4 +1,4 @@
-#include "App/Platform/XScreenSaverInputIdleSource.h"
+#include "App/Platform/X11/XScreenSaverInputIdleSource.h"
 
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestDisplay.h"

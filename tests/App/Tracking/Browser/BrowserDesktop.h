@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Platform/AccessibilityBus.h"
+#include "App/Platform/AtSpi/AccessibilityBus.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/TestBus.h"
 #include "tests/App/Support/TestDisplay.h"

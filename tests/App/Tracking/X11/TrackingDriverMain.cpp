@@ -6,11 +6,11 @@
 // runs, the database cannot be opened) and 3 when the front window cannot be seen.
 // --read-browser gives the user's consent to read that browser (a desktop-file ID) before the
 // stack is built, so its tab is read over the accessibility bus as the application reads it.
-#include "App/Platform/AccessibilityBus.h"
-#include "App/Platform/AtSpiBrowserAccessibility.h"
-#include "App/Platform/SessionBusInstance.h"
-#include "App/Platform/TerminationSignals.h"
-#include "App/Platform/X11RunningApplications.h"
+#include "App/Platform/AtSpi/AccessibilityBus.h"
+#include "App/Platform/AtSpi/AtSpiBrowserAccessibility.h"
+#include "App/Platform/Session/SessionBusInstance.h"
+#include "App/Platform/Session/TerminationSignals.h"
+#include "App/Platform/X11/X11RunningApplications.h"
 #include "App/Tracking/AutomationPermission.h"
 #include "App/Tracking/BrowserConsentStore.h"
 #include "App/Tracking/BrowserTabPoller.h"

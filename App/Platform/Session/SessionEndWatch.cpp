@@ -1,0 +1,66 @@
+#include "App/Platform/Session/SessionEndWatch.h"
+
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+#include <QLoggingCategory>
+
+#include <cstdlib>
+#include <unistd.h>
+#include <utility>
+#include <xcb/xcb.h>
+
+Q_LOGGING_CATEGORY(lcSessionEnd, "quillmark.platform.sessionend")
+
+namespace quillmark {
+
+namespace {
+
+SessionEndWatch *s_watch = nullptr;
+
+bool displayConnectionBroke()
+{
+    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 && x11->connection() && xcb_connection_has_error(x11->connection()) != 0;
+}
+
+void atExit()
+{
+    // Any other exit() while the watch exists (there is none in Quillmark) goes on as it would.
+    SessionEndWatch *watch = std::exchange(s_watch, nullptr);
+    if (!watch || !displayConnectionBroke())
+        return;
+    qCWarning(lcSessionEnd).noquote() << "[Quillmark] the X server went away; ending as at logout";
+    if (watch->onDisplayLost)
+        watch->onDisplayLost();
+    ::_exit(0);
+}
+
+} // namespace
+
+SessionEndWatch::SessionEndWatch(const QDBusConnection &sessionBus, QObject *parent) : QObject(parent)
+{
+    Q_ASSERT_X(!s_watch, "SessionEndWatch", "only one instance at a time");
+    static const bool registered = std::atexit(atExit) == 0;
+    if (registered)
+        s_watch = this;
+    // libdbus tells a closed connection with this signal of its own, which never crosses the bus
+    QDBusConnection(sessionBus).connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
+                                        QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"),
+                                        this, SLOT(onBusDisconnected()));
+}
+
+SessionEndWatch::~SessionEndWatch()
+{
+    if (s_watch == this)
+        s_watch = nullptr;
+}
+
+void SessionEndWatch::onBusDisconnected()
+{
+    if (std::exchange(m_busLost, true))
+        return;
+    qCWarning(lcSessionEnd).noquote() << "[Quillmark] the session bus went away; ending as at logout";
+    Q_EMIT busLost();
+}
+
+} // namespace quillmark

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdlib>
+#include <memory>
+
+struct xcb_connection_t;
+
+namespace quillmark {
+
+/** Owns a reply (or any block) that xcb allocated with malloc. */
+struct XcbFree {
+    void operator()(void *p) const { std::free(p); }
+};
+template<typename T>
+using XcbReply = std::unique_ptr<T, XcbFree>;
+
+/**
+ * A connection of our own to the X server, apart from Qt's, so watching the desktop never
+ * depends on the GUI being up. Closed by the destructor.
+ */
+class XcbConnection
+{
+public:
+    /** Connects to displayName, or to $DISPLAY when it is empty. isOpen() tells whether it worked. */
+    explicit XcbConnection(const QByteArray &displayName = {});
+    ~XcbConnection();
+    XcbConnection(const XcbConnection &) = delete;
+    XcbConnection &operator=(const XcbConnection &) = delete;
+
+    /** False when the server could not be reached or the connection broke since. */
+    [[nodiscard]] bool isOpen() const;
+    [[nodiscard]] xcb_connection_t *get() const { return m_connection; }
+    /** The root window of the default screen; 0 when not open. */
+    [[nodiscard]] quint32 rootWindow() const { return m_root; }
+    /** The default screen's number, as in the display name. */
+    [[nodiscard]] int screenNumber() const { return m_screenNumber; }
+    /** The atom of name, created on the server if needed; 0 on failure. One round trip. */
+    [[nodiscard]] quint32 atom(const char *name) const;
+
+    /** The server is XWayland, which sees only XWayland clients: told by its XWAYLAND extension
+        (Xwayland 23.1 and later), else by its RandR outputs' names. False when not open. A few
+        round trips. */
+    [[nodiscard]] bool isXWayland() const;
+
+    /** Qt's own connection, on which its windows are made; none on another platform. */
+    [[nodiscard]] static xcb_connection_t *ofQt();
+
+private:
+    xcb_connection_t *m_connection = nullptr;
+    quint32 m_root = 0;
+    int m_screenNumber = 0;
+};
+
+} // namespace quillmark
