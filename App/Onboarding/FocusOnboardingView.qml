@@ -221,7 +221,7 @@ Item {
             color: Qt.rgba(0, 0, 0, 0.55)
         }
         background: Rectangle {
-            radius: 12
+            radius: Theme.dialogRadius
             color: Theme.surface
             border.width: 1
             border.color: Theme.stroke
@@ -251,7 +251,7 @@ Item {
                 anchors.top: parent.top
                 anchors.leftMargin: 22
                 anchors.rightMargin: 22
-                spacing: 8
+                spacing: Theme.buttonSpacing
                 Item {
                     Layout.fillWidth: true
                 }
