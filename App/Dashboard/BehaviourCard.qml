@@ -122,7 +122,7 @@ DashboardCard {
         objectName: "advicePanels"
         visible: root.model.advice.count > 0
         Layout.fillWidth: true
-        spacing: 16
+        spacing: Theme.blockSpacing
 
         Repeater {
             model: root.model.advice

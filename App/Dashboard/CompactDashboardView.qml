@@ -31,8 +31,8 @@ Rectangle {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 24
-            Layout.rightMargin: 24
+            Layout.leftMargin: Theme.narrowPageMargin
+            Layout.rightMargin: Theme.narrowPageMargin
             Layout.topMargin: 26
             Layout.bottomMargin: 14
             spacing: 10
@@ -46,7 +46,7 @@ Rectangle {
             }
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 2
+                spacing: Theme.subtitleSpacing
                 PlainLabel {
                     text: qsTr("Insights")
                     font: Theme.semibold(Theme.title)
@@ -77,11 +77,11 @@ Rectangle {
                     text: qsTr("Period for app and website insights")
                 }
                 background: Rectangle {
-                    radius: 6
+                    radius: Theme.controlRadius
                     color: rangeMenuButton.hovered || rangeMenu.visible ? Theme.surface : "transparent"
                 }
                 FocusRing {
-                    radius: 6
+                    radius: Theme.controlRadius
                 }
                 contentItem: RowLayout {
                     spacing: 4
@@ -157,8 +157,8 @@ Rectangle {
 
             ColumnLayout {
                 id: column
-                x: 24
-                width: scroller.width - 48
+                x: Theme.narrowPageMargin
+                width: scroller.width - 2 * Theme.narrowPageMargin
                 spacing: 18
 
                 DashboardErrorLine {
@@ -218,8 +218,8 @@ Rectangle {
         }
         RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 24
-            Layout.rightMargin: 24
+            Layout.leftMargin: Theme.narrowPageMargin
+            Layout.rightMargin: Theme.narrowPageMargin
             Layout.topMargin: 13
             Layout.bottomMargin: 13
             PlainLabel {

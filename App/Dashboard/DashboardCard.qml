@@ -32,12 +32,12 @@ Rectangle {
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 8
+            spacing: Theme.controlSpacing
 
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
-                spacing: 2
+                spacing: Theme.subtitleSpacing
                 PlainLabel {
                     id: titleText
                     objectName: "cardTitle"

@@ -24,7 +24,7 @@ RowLayout {
     }
     ColumnLayout {
         Layout.fillWidth: true
-        spacing: 2
+        spacing: Theme.subtitleSpacing
         PlainLabel {
             objectName: "headerTitle"
             text: qsTr("Insights")

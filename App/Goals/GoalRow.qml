@@ -39,7 +39,7 @@ Item {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
-            spacing: 2
+            spacing: Theme.subtitleSpacing
             PlainLabel {
                 Layout.fillWidth: true
                 text: root.name

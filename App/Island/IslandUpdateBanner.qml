@@ -27,7 +27,7 @@ AbstractButton {
     onClicked: root.install()
 
     background: Rectangle {
-        radius: 9
+        radius: Theme.largeControlRadius
         color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, root.hovering ? 0.16 : 0.10)
         border.width: 1
         border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.28)
@@ -81,6 +81,6 @@ AbstractButton {
         }
     }
     FocusRing {
-        radius: 9
+        radius: Theme.largeControlRadius
     }
 }

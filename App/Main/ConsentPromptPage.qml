@@ -24,7 +24,7 @@ FocusScope {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: 24
+        anchors.margins: Theme.narrowPageMargin
         spacing: 14
 
         SymbolIcon {

@@ -53,7 +53,7 @@ Item {
         }
         Flow {
             width: parent.width
-            spacing: 8
+            spacing: Theme.controlSpacing
             Repeater {
                 model: root.actions.plainNames()
                 delegate: Button {

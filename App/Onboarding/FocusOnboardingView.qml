@@ -224,7 +224,7 @@ Item {
             color: Qt.rgba(0, 0, 0, 0.55)
         }
         background: Rectangle {
-            radius: 12
+            radius: Theme.dialogRadius
             color: Theme.surface
             border.width: 1
             border.color: Theme.stroke
@@ -254,7 +254,7 @@ Item {
                 anchors.top: parent.top
                 anchors.leftMargin: 22
                 anchors.rightMargin: 22
-                spacing: 8
+                spacing: Theme.buttonSpacing
                 Item {
                     Layout.fillWidth: true
                 }

@@ -45,7 +45,7 @@ Item {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
-            spacing: 2
+            spacing: Theme.subtitleSpacing
             PlainLabel {
                 Layout.fillWidth: true
                 text: root.browser.entry.name

@@ -37,7 +37,7 @@ Rectangle {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
-            spacing: 2
+            spacing: Theme.subtitleSpacing
             PlainLabel {
                 Layout.fillWidth: true
                 text: root.title

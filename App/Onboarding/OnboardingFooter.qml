@@ -105,12 +105,12 @@ Rectangle {
             }
             background: Rectangle {
                 objectName: "continueFill"
-                radius: 9
+                radius: Theme.largeControlRadius
                 color: proceed.enabled ? Theme.green : Theme.stroke
                 opacity: proceed.down ? 0.85 : 1
             }
             FocusRing {
-                radius: 9
+                radius: Theme.largeControlRadius
             }
             onClicked: root.flow.handleContinue()
         }

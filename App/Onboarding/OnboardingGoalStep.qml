@@ -16,7 +16,7 @@ ColumnLayout {
 
     ColumnLayout {
         Layout.fillWidth: true
-        spacing: 8
+        spacing: Theme.controlSpacing
         RowLayout {
             Layout.fillWidth: true
             PlainLabel {

@@ -188,7 +188,7 @@ Column {
                         background: null
                         FocusRing {
                             anchors.margins: -3
-                            radius: 6
+                            radius: Theme.controlRadius
                         }
                         onClicked: root.practice.togglePlanning()
                     }
@@ -330,12 +330,12 @@ Column {
                                         Accessible.ignored: true
                                     }
                                     background: Rectangle {
-                                        radius: 6
+                                        radius: Theme.controlRadius
                                         color: chip.selected ? Qt.rgba(Theme.green.r, Theme.green.g, Theme.green.b, 0.17)
                                                              : Theme.surface
                                     }
                                     FocusRing {
-                                        radius: 6
+                                        radius: Theme.controlRadius
                                     }
                                     onClicked: root.practice.minutes = modelData
                                 }

@@ -32,7 +32,7 @@ Popup {
         color: Qt.rgba(0, 0, 0, 0.55)
     }
     background: Rectangle {
-        radius: 12
+        radius: Theme.dialogRadius
         color: Theme.surface
         border.width: 1
         border.color: Theme.stroke

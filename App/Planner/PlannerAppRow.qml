@@ -37,7 +37,7 @@ CheckBox {
         }
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 2
+            spacing: Theme.subtitleSpacing
 
             PlainLabel {
                 Layout.fillWidth: true

@@ -117,7 +117,7 @@ Rectangle {
         }
 
         Row {
-            spacing: 16
+            spacing: Theme.legendSpacing
             Repeater {
                 model: [
                     { label: qsTr("Focused"), color: Theme.focused, help: qsTr("Matched this session’s allowed apps and websites") },

@@ -35,7 +35,7 @@ RadioButton {
         }
         Column {
             Layout.fillWidth: true
-            spacing: 2
+            spacing: Theme.subtitleSpacing
             PlainLabel {
                 width: parent.width
                 text: root.title

@@ -25,7 +25,7 @@ Item {
 
         Column {
             Layout.fillWidth: true
-            spacing: 2
+            spacing: Theme.subtitleSpacing
             PlainLabel {
                 width: parent.width
                 text: root.title

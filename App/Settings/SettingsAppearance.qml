@@ -17,7 +17,7 @@ SettingsScaffold {
         Column {
             width: parent.width
             padding: 10
-            spacing: 8
+            spacing: Theme.controlSpacing
             Repeater {
                 model: [
                     { raw: 0, symbol: "sun.max.fill", title: qsTr("Light"), subtitle: qsTr("Solid white background.") },

@@ -18,7 +18,7 @@ Column {
         width: root.width - 2 * Theme.panelPadding
         Column {
             Layout.fillWidth: true
-            spacing: 2
+            spacing: Theme.subtitleSpacing
             PlainLabel {
                 text: qsTr("Delete everything")
                 font: Theme.body
@@ -66,7 +66,7 @@ Column {
         }
 
         background: Rectangle {
-            radius: 12
+            radius: Theme.dialogRadius
             color: root.look.windowColor
             border.width: 1
             border.color: root.look.controlBorderColor

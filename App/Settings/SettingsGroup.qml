@@ -9,7 +9,7 @@ Column {
     required property string title
     default property alias content: card.data
 
-    spacing: 8
+    spacing: Theme.controlSpacing
 
     PlainLabel {
         objectName: "groupTitle"

@@ -33,7 +33,7 @@ Column {
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
+            spacing: Theme.subtitleSpacing
             PlainLabel {
                 objectName: "paneTitle"
                 text: root.title

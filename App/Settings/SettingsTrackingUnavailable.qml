@@ -34,7 +34,7 @@ Item {
         }
         Column {
             Layout.fillWidth: true
-            spacing: 2
+            spacing: Theme.subtitleSpacing
             PlainLabel {
                 objectName: "trackingUnavailableTitle"
                 width: parent.width

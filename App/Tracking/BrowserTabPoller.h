@@ -62,6 +62,8 @@ public:
     [[nodiscard]] bool isReading() const { return m_isReading; }
     /** Whether the fallback timer runs (the browser in front has sent no event yet). */
     [[nodiscard]] bool isFallbackPolling() const { return m_fallback.isActive(); }
+    /** Whether events wait for their burst to end before the read they ask for. */
+    [[nodiscard]] bool isSettling() const { return m_settle.isActive(); }
 
     /** What every tick of the fallback timer does: starts a read unless one is in flight or
         nothing is read. Public so tests can tick without waiting for the timer. */

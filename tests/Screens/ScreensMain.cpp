@@ -40,6 +40,7 @@
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -143,6 +144,18 @@ bool staysOnScreen(const screens::Screen &screen, QQuickWindow &window)
     return false;
 }
 
+/** Whether a QML Timer of the window is still to fire once: a view that such a timer settles
+    (a scroll bar that shows once an overflow has held) is not yet as the user sees it. */
+bool hasTimerToFire(const QQuickWindow &window)
+{
+    QList<QObject *> objects = window.findChildren<QObject *>();
+    objects += window.contentItem()->findChildren<QObject *>();
+    return std::any_of(objects.cbegin(), objects.cend(), [](const QObject *object) {
+        return object->inherits("QQmlTimer") && object->property("running").toBool()
+            && !object->property("repeat").toBool();
+    });
+}
+
 /** Renders and saves the screen, then audits its layout and, at ratio 1, its accessibility; false
     when it could not be rendered or an audit found a fault. */
 bool render(const screens::Screen &screen, screens::ScreenContext &context, const Options &options)
@@ -160,7 +173,8 @@ bool render(const screens::Screen &screen, screens::ScreenContext &context, cons
         return failed();
     // Lay the window out, then let the timers that settle a view after its layout run.
     (void)window.grabWindow();
-    QTest::qWait(300);
+    if (!QTest::qWaitFor([&] { return !hasTimerToFire(window); }))
+        return failed();
     const QImage image = window.grabWindow();
     const QString suffix = options.small          ? QStringLiteral("@small.png")
                            : options.ratio == "2" ? QStringLiteral("@2x.png")

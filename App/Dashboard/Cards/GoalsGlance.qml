@@ -51,7 +51,7 @@ DashboardCard {
     }
     RowLayout {
         visible: root.goals.total > 0
-        spacing: 16
+        spacing: Theme.legendSpacing
 
         CardLegendKey {
             swatch: Theme.green

@@ -36,7 +36,7 @@ DashboardCard {
                     objectName: "filterChip"
                     width: chipText.implicitWidth + 24
                     height: chipText.implicitHeight + 12
-                    radius: 6
+                    radius: Theme.controlRadius
                     color: selected ? Theme.stroke : "transparent"
                     activeFocusOnTab: true
                     Accessible.role: Accessible.PageTab
@@ -59,7 +59,7 @@ DashboardCard {
                         onClicked: root.activities.filter = chip.modelData
                     }
                     FocusRing {
-                        radius: 6
+                        radius: Theme.controlRadius
                     }
                 }
             }

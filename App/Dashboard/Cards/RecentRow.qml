@@ -64,7 +64,7 @@ ColumnLayout {
             ColumnLayout {
                 Layout.preferredWidth: root.titleWidth
                 Layout.maximumWidth: root.titleWidth
-                spacing: 2
+                spacing: Theme.subtitleSpacing
                 PlainLabel {
                     objectName: "recentTitle"
                     Layout.fillWidth: true

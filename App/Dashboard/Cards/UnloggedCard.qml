@@ -67,7 +67,7 @@ DashboardCard {
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: 2
+                        spacing: Theme.subtitleSpacing
                         PlainLabel {
                             objectName: "unloggedTitle"
                             Layout.fillWidth: true

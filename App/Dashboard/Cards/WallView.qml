@@ -31,7 +31,7 @@ DashboardCard {
         }
     }
     RowLayout {
-        spacing: 16
+        spacing: Theme.legendSpacing
 
         CardLegendKey {
             swatch: Theme.wallTodayTop

@@ -66,6 +66,9 @@ class Theme : public QObject
     Q_PROPERTY(qreal controlRadius MEMBER m_controlRadius CONSTANT FINAL)
     Q_PROPERTY(qreal largeControlRadius MEMBER m_largeControlRadius CONSTANT FINAL)
     Q_PROPERTY(qreal controlSpacing MEMBER m_controlSpacing CONSTANT FINAL)
+    Q_PROPERTY(qreal subtitleSpacing MEMBER m_subtitleSpacing CONSTANT FINAL)
+    Q_PROPERTY(qreal legendSpacing MEMBER m_legendSpacing CONSTANT FINAL)
+    Q_PROPERTY(qreal dialogRadius MEMBER m_dialogRadius CONSTANT FINAL)
 
     Q_PROPERTY(QFont largeTitle READ largeTitle CONSTANT FINAL)
     Q_PROPERTY(QFont heroTitle READ heroTitle CONSTANT FINAL)
@@ -178,6 +181,9 @@ private:
     const qreal m_controlRadius = 6;      // the corners of a small button, a field or a menu
     const qreal m_largeControlRadius = 9; // the full-size buttons, fields and rows (the planner's), and list boxes
     const qreal m_controlSpacing = 8;     // between a section's heading and its controls, and between controls
+    const qreal m_subtitleSpacing = 2;    // between a title and the line under it (a row's detail, a card's subtitle)
+    const qreal m_legendSpacing = 16;     // between the keys of a chart's legend
+    const qreal m_dialogRadius = 12;      // the corners of a dialog over a window
 };
 
 } // namespace quillmark

@@ -3,6 +3,7 @@
 #include "App/Planner/PlannerRuleListModel.h"
 #include "App/Planner/WorkRuleList.h"
 #include "tests/App/Support/TestApplication.h"
+#include "tests/App/Support/Waits.h"
 #include "tests/Support/QtPrinters.h"
 
 #include <QAbstractItemModelTester>
@@ -89,7 +90,7 @@ TEST_F(IslandWorkPickerModelTest, LoadsOnceAfterAYieldAndKeepsSelectedAppsThatAr
     EXPECT_EQ(rowNames(*model.apps()),
               QStringList({"Firefox ESR", "Notes", "Safari Reader", "Retired Tool", "org.example.Gone"}));
     model.loadApps();
-    QTest::qWait(10);
+    ASSERT_TRUE(testsupport::runQueuedCalls());
     EXPECT_EQ(catalogReads, 1);
 }
 
@@ -99,7 +100,7 @@ TEST_F(IslandWorkPickerModelTest, LoadIsDroppedWhenThePickerGoesFirst)
         IslandWorkPickerModel gone(list, WorkPickerTab::apps, sources, [] {});
         gone.loadApps();
     }
-    QTest::qWait(10);
+    ASSERT_TRUE(testsupport::runQueuedCalls());
     EXPECT_EQ(catalogReads, 0);
 }
 

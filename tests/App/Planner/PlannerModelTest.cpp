@@ -4,6 +4,7 @@
 #include "App/Planner/WorkRuleList.h"
 #include "App/Shell/FocusModel.h"
 #include "tests/App/Shell/ShellRig.h"
+#include "tests/App/Support/Waits.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -169,7 +170,7 @@ TEST_F(PlannerModelTest, TheStartIsDroppedWhenThePlannerGoesFirst)
         p.rules()->setRules({app(editor)});
         p.start();
     }
-    QTest::qWait(20);
+    ASSERT_TRUE(testsupport::runQueuedCalls());
     EXPECT_EQ(starts, 0);
     EXPECT_FALSE(model.hasSession());
 }

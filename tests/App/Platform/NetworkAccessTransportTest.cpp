@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace quillmark;
 using testsupport::LoopbackHttpsServer;
 using Answer = LoopbackHttpsServer::Answer;
@@ -131,13 +133,17 @@ TEST_F(NetworkAccessTransportTest, ForgetsTheCallbackOfAContextThatWentAway)
 {
     m_server.answer("/icon", {200, {}, "png"});
     bool called = false;
+    // lives as long as the transport keeps the callback: once it is gone, it can no longer be called
+    auto held = std::make_shared<bool>();
+    const std::weak_ptr<bool> stillHeld = held;
     {
         QObject shortLived;
         m_transport->get({m_server.url(QStringLiteral("/icon")), "image/*", limitBytes}, &shortLived,
-                        [&called](const HttpsResult &) { called = true; });
+                        [&called, held](const HttpsResult &) { called = true; });
+        held.reset();
     }
     EXPECT_TRUE(QTest::qWaitFor([this] { return !m_server.requests().isEmpty(); }, 10000));
-    QTest::qWait(100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stillHeld.expired(); }, 10000));
     EXPECT_FALSE(called);
 }
 

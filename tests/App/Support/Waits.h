@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMetaObject>
 #include <QTest>
+
+#include <memory>
 
 namespace quillmark::testsupport {
 
@@ -35,6 +39,17 @@ template<typename Condition>
         QTest::qWait(10);
     }
     return condition();
+}
+
+/** Processes events until every call queued on this thread so far has had its turn, which is
+    the moment to check that one of them did nothing: posted calls run in the order they were
+    queued, so a marker queued now runs after them. Whether the marker ran. */
+[[nodiscard]] inline bool runQueuedCalls(int timeoutMs = generousWaitMs)
+{
+    // shared: a marker still queued after a timeout runs after this returned
+    const auto ran = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [ran] { *ran = true; }, Qt::QueuedConnection);
+    return QTest::qWaitFor([&ran] { return *ran; }, timeoutMs);
 }
 
 } // namespace quillmark::testsupport

@@ -47,11 +47,19 @@ protected:
         poller->onSiteChange = [this](const std::optional<Site> &site) { reported.append(site); };
     }
 
-    /** The browser's event, once the reader's worker has begun to watch it. */
+    /** The browser's event, once the reader's worker has begun to watch it, handed to the poller. */
     void sendEvent()
     {
         ASSERT_TRUE(waitUntil([&] { return fake->watchedPid().has_value(); }));
         ASSERT_TRUE(fake->sendEvent());
+        QCoreApplication::processEvents();
+    }
+
+    /** Nothing more is read until the next tick, event or start: no read in flight, none
+        waiting for a burst to end, no fallback timer. */
+    [[nodiscard]] bool isQuiet() const
+    {
+        return !poller->isReading() && !poller->isSettling() && !poller->isFallbackPolling();
     }
 
     /** One tick, waited for until its read came back. */
@@ -217,9 +225,8 @@ TEST_F(BrowserTabPollerTest, ReadsWhenTheBrowserSaysItsPageMayHaveChanged)
     sendEvent();
     sendEvent();
     sendEvent();
-    ASSERT_TRUE(waitUntil([&] { return reported.size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return reported.size() == 2 && isQuiet(); }));
     EXPECT_EQ(reported.last(), (Site{QStringLiteral("example.org"), QStringLiteral("/b")}));
-    QTest::qWait(3 * BrowserTabPoller::settleMs);
     EXPECT_EQ(fake->reads(), 2);
 
     // an event while a read is in flight gets one read after it: the change it tells of is not lost
@@ -228,10 +235,9 @@ TEST_F(BrowserTabPollerTest, ReadsWhenTheBrowserSaysItsPageMayHaveChanged)
     ASSERT_TRUE(waitUntil([&] { return fake->reads() == 3; }));
     fake->setUrl(QStringLiteral("https://example.org/c"));
     sendEvent();
-    QTest::qWait(2 * BrowserTabPoller::settleMs);
+    ASSERT_TRUE(waitUntil([&] { return !poller->isSettling(); }));
     fake->release();
-    ASSERT_TRUE(waitUntil([&] { return fake->reads() == 4 && !poller->isReading(); }));
-    QTest::qWait(2 * BrowserTabPoller::settleMs);
+    ASSERT_TRUE(waitUntil([&] { return isQuiet(); }));
     EXPECT_EQ(fake->reads(), 4);
     EXPECT_EQ(reported.last(), (Site{QStringLiteral("example.org"), QStringLiteral("/c")}));
 
@@ -239,7 +245,7 @@ TEST_F(BrowserTabPollerTest, ReadsWhenTheBrowserSaysItsPageMayHaveChanged)
     // back are not missed
     poller->stop();
     sendEvent();
-    QTest::qWait(3 * BrowserTabPoller::settleMs);
+    EXPECT_TRUE(isQuiet());
     EXPECT_EQ(fake->reads(), 4);
     EXPECT_EQ(fake->watchedPid(), 4242);
 }
@@ -253,12 +259,9 @@ TEST_F(BrowserTabPollerTest, FallsBackToPollingUntilTheBrowserSendsAnEvent)
     ASSERT_TRUE(waitUntil([&] { return fake->reads() >= 3; }));
 
     sendEvent();
-    ASSERT_TRUE(waitUntil([&] { return !poller->isFallbackPolling(); }));
-    ASSERT_TRUE(waitUntil([&] { return !poller->isReading(); }));
-    QTest::qWait(2 * BrowserTabPoller::settleMs);
-    const int afterEvent = fake->reads();
-    QTest::qWait(200);
-    EXPECT_EQ(fake->reads(), afterEvent);
+    // events alone drive the reads from now on
+    EXPECT_FALSE(poller->isFallbackPolling());
+    EXPECT_TRUE(waitUntil([&] { return isQuiet(); }));
 
     // the process is known to send events the next time it comes to the front
     poller->stop();

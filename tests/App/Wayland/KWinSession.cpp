@@ -9,6 +9,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QSinglePointEvent>
+#include <QWindow>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -36,6 +41,58 @@ public Q_SLOTS:
     }
 };
 
+/** What this process's windows see of the pointer at one global point, as Qt delivers it, from
+    its creation on. */
+class PointerWatch : public QObject
+{
+public:
+    explicit PointerWatch(QPoint global)
+        : m_global(global)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PointerWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    PointerWatch(const PointerWatch &) = delete;
+    PointerWatch &operator=(const PointerWatch &) = delete;
+
+    /** Whether a window of this process is there to see it (none: another program's window). */
+    [[nodiscard]] bool isOverOwnWindow() const
+    {
+        const QList<QWindow *> windows = QGuiApplication::topLevelWindows();
+        return std::any_of(windows.cbegin(), windows.cend(),
+                           [this](const QWindow *window) { return window->isVisible() && window->geometry().contains(m_global); });
+    }
+    /** Whether the pointer's last move or entry seen was to the point. */
+    [[nodiscard]] bool hasArrived() const { return m_arrived; }
+    /** Whether a press at the point was seen. */
+    [[nodiscard]] bool hasPressed() const { return m_pressed; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!watched->isWindowType())
+            return false;
+        const auto at = [&] { return static_cast<QSinglePointEvent *>(event)->globalPosition().toPoint() == m_global; };
+        switch (event->type()) {
+        case QEvent::Enter:
+        case QEvent::MouseMove:
+            m_arrived = at();
+            break;
+        case QEvent::MouseButtonPress:
+            m_pressed = m_pressed || at();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QPoint m_global;
+    bool m_arrived = false;
+    bool m_pressed = false;
+};
+
 } // namespace
 
 KWinSession::~KWinSession()
@@ -52,6 +109,7 @@ bool KWinSession::fail(const QString &error)
 
 bool KWinSession::start(TestBus &sessionBus)
 {
+    m_pointer.reset(); // a new KWin puts the pointer where it likes
     if (!m_dir.isValid())
         return fail(QStringLiteral("cannot make a folder for KWin"));
     const QString runtime = m_dir.filePath(QStringLiteral("runtime"));
@@ -202,13 +260,21 @@ bool KWinSession::pressKey(int code)
 
 bool KWinSession::click(QPoint global)
 {
-    if (!input(QStringLiteral("move %1 %2").arg(global.x()).arg(global.y())))
+    PointerWatch watch(global);
+    const bool moves = global != m_pointer;
+    if (moves && !input(QStringLiteral("move %1 %2").arg(global.x()).arg(global.y())))
         return false;
-    // As a hand makes it: a MouseArea takes no press in the instant the pointer enters its window.
-    QTest::qWait(300);
+    m_pointer = global;
+    // As a hand makes it: a MouseArea takes no press in the instant the pointer enters its window,
+    // so a window of this process sees the pointer there before the press, and the press before
+    // the release. Another program's window is left to the caller, who checks what it received.
+    const bool own = watch.isOverOwnWindow();
+    if (own && moves && !waitFor([&] { return watch.hasArrived(); }))
+        return fail(QStringLiteral("the window at %1,%2 never saw the pointer there").arg(global.x()).arg(global.y()));
     if (!input(QStringLiteral("press")))
         return false;
-    QTest::qWait(50);
+    if (own && !waitFor([&] { return watch.hasPressed(); }))
+        return fail(QStringLiteral("the window at %1,%2 never saw the press").arg(global.x()).arg(global.y()));
     return input(QStringLiteral("release"));
 }
 

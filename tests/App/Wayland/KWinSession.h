@@ -52,7 +52,9 @@ public:
         returns once KWin has handled it. */
     bool pressKey(int code = 42);
     /** A left click at global (logical pixels), as from the user's mouse; returns once KWin has
-        handled it. */
+        handled it. Over a window of this process, the press waits until that window saw the
+        pointer there, and the release until it saw the press; false (errorString) when it never
+        did. */
     bool click(QPoint global);
 
     /** Asks KWin to activate the window of process pid (its first, when it has several); false
@@ -71,6 +73,8 @@ private:
     QProcessEnvironment m_client;
     QString m_busAddress;
     int m_scripts = 0;
+    // where the last click moved the pointer
+    std::optional<QPoint> m_pointer;
     QString m_error;
 };
 

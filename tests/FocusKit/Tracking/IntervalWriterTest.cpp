@@ -105,6 +105,10 @@ TEST_F(IntervalWriterTest, WritesOneIntervalPerChangeOfIdentity)
         {app(130, "chromium", "Chromium", site("example.com", QStringLiteral("/b"))),
          {"1 100..120 active org.gnome.gedit Text Editor - -", "2 120..130 active chromium Chromium example.com /a browser",
           "3 130..open active chromium Chromium example.com /b browser"}},
+        // The same page again: its path is part of the identity that is compared.
+        {app(135, "chromium", "Chromium", site("example.com", QStringLiteral("/b")), true),
+         {"1 100..120 active org.gnome.gedit Text Editor - -", "2 120..130 active chromium Chromium example.com /a browser",
+          "3 130..open active chromium Chromium example.com /b browser"}},
         {app(140, "chromium", "Chromium", std::nullopt, true),
          {"1 100..120 active org.gnome.gedit Text Editor - -", "2 120..130 active chromium Chromium example.com /a browser",
           "3 130..140 active chromium Chromium example.com /b browser", "4 140..open active chromium Chromium - - browser"}},
