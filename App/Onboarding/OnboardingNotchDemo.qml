@@ -140,7 +140,7 @@ Column {
 
         Item {
             id: island
-            objectName: "island"
+            objectName: "practiceIsland"
             anchors.horizontalCenter: parent.horizontalCenter
             width: root.practice.islandWidth
             height: islandColumn.implicitHeight
