@@ -119,8 +119,9 @@ bool isReached(const QQuickItem *item, const QSet<QQuickItem *> &tabStops)
 {
     if (tabStops.contains(const_cast<QQuickItem *>(item)))
         return true;
+    // a view's rows are reached with the view, a combo box's text field with its combo box
     for (QQuickItem *above = item->parentItem(); above; above = above->parentItem()) {
-        if (above->inherits("QQuickItemView") && tabStops.contains(above))
+        if ((above->inherits("QQuickItemView") || above->inherits("QQuickComboBox")) && tabStops.contains(above))
             return true;
     }
     // a radio group is one Tab stop, its other buttons reached by the arrows
