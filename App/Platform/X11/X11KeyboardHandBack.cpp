@@ -26,7 +26,7 @@ X11KeyboardHandBack::X11KeyboardHandBack(QWindow &window, bool onXWayland, XcbCo
 
 void X11KeyboardHandBack::takeFocus()
 {
-    const quint32 active = activeWindow();
+    const quint32 active = m_events ? m_events->activeWindow(m_activeWindowAtom) : quint32(XCB_WINDOW_NONE);
     if (active != XCB_WINDOW_NONE && active != m_window->winId())
         m_savedActive = active;
     m_holdsFocus = true;
@@ -61,18 +61,8 @@ void X11KeyboardHandBack::giveFocusBack()
     if (!m_events || !holdsInputFocus())
         return;
     xcb_connection_t *c = m_events->get();
-    if (saved != XCB_WINDOW_NONE && isViewable(saved)) {
-        // Source 2, a pager: the window manager honours it without focus-stealing checks.
-        xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = saved;
-        message.type = m_activeWindowAtom;
-        message.data.data32[0] = 2;
-        message.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(c, 0, m_events->rootWindow(),
-                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                       reinterpret_cast<const char *>(&message));
+    if (saved != XCB_WINDOW_NONE && m_events->isViewable(saved)) {
+        m_events->requestActivation(saved, m_activeWindowAtom);
     } else if (m_onXWayland) {
         // A native Wayland window in front has no X name. The compositor gives the keyboard to
         // the window in front when the window that holds it goes (Mutter does, for ours too).
@@ -93,31 +83,11 @@ bool X11KeyboardHandBack::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-quint32 X11KeyboardHandBack::activeWindow() const
-{
-    if (!m_events)
-        return XCB_WINDOW_NONE;
-    xcb_connection_t *c = m_events->get();
-    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, m_events->rootWindow(), m_activeWindowAtom, XCB_ATOM_WINDOW, 0, 1), nullptr));
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
-        return XCB_WINDOW_NONE;
-    return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
-}
-
 bool X11KeyboardHandBack::holdsInputFocus() const
 {
     xcb_connection_t *c = m_events->get();
     const XcbReply<xcb_get_input_focus_reply_t> focus(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     return focus && focus->focus == xcb_window_t(m_window->winId());
-}
-
-bool X11KeyboardHandBack::isViewable(quint32 window) const
-{
-    xcb_connection_t *c = m_events->get();
-    const XcbReply<xcb_get_window_attributes_reply_t> attributes(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
-    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
 } // namespace quillmark

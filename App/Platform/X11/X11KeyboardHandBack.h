@@ -36,8 +36,6 @@ protected:
 private:
     void activate();
     void giveFocusBack();
-    [[nodiscard]] quint32 activeWindow() const;
-    [[nodiscard]] bool isViewable(quint32 window) const;
     [[nodiscard]] bool holdsInputFocus() const;
 
     QPointer<QWindow> m_window;

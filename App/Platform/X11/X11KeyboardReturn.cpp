@@ -30,7 +30,7 @@ X11KeyboardReturn::X11KeyboardReturn(QObject *parent)
     xcb_change_window_attributes(c, m_connection.rootWindow(), XCB_CW_EVENT_MASK, &mask);
     xcb_flush(c);
     // the window the program was started from, for its first window
-    m_active = readActiveWindow();
+    m_active = m_connection.activeWindow(m_activeWindowAtom);
     m_notifier = new QSocketNotifier(xcb_get_file_descriptor(c), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &X11KeyboardReturn::processEvents);
 }
@@ -70,7 +70,7 @@ void X11KeyboardReturn::processEvents()
         return;
     }
     if (activeChanged)
-        onActiveChanged(readActiveWindow());
+        onActiveChanged(m_connection.activeWindow(m_activeWindowAtom));
 }
 
 void X11KeyboardReturn::onActiveChanged(quint32 active)
@@ -98,25 +98,14 @@ void X11KeyboardReturn::handBack(quint32 closed, quint64 closedAt)
 {
     processEvents();
     const quint32 target = returnTarget(closed);
-    const quint32 active = readActiveWindow();
-    if (target == XCB_WINDOW_NONE || target == active || !isViewable(target))
+    const quint32 active = m_connection.activeWindow(m_activeWindowAtom);
+    if (target == XCB_WINDOW_NONE || target == active || !m_connection.isViewable(target))
         return;
     // a window of ours that opened since has the keyboard rightly
     if (const auto ours = m_windows.find(active);
         ours != m_windows.end() && ours->second.shownAt > closedAt && isOursAndShown(active))
         return;
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = target;
-    message.type = m_activeWindowAtom;
-    message.data.data32[0] = 2; // a pager
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_connection_t *c = m_connection.get();
-    xcb_send_event(c, 0, m_connection.rootWindow(),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char *>(&message));
-    xcb_flush(c);
+    m_connection.requestActivation(target, m_activeWindowAtom);
 }
 
 quint32 X11KeyboardReturn::returnTarget(quint32 closed) const
@@ -135,24 +124,6 @@ bool X11KeyboardReturn::isOursAndShown(quint32 window) const
 {
     const auto ours = m_windows.find(window);
     return ours != m_windows.end() && ours->second.window && ours->second.window->isVisible();
-}
-
-quint32 X11KeyboardReturn::readActiveWindow() const
-{
-    xcb_connection_t *c = m_connection.get();
-    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, m_connection.rootWindow(), m_activeWindowAtom, XCB_ATOM_WINDOW, 0, 1), nullptr));
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
-        return XCB_WINDOW_NONE;
-    return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
-}
-
-bool X11KeyboardReturn::isViewable(quint32 window) const
-{
-    xcb_connection_t *c = m_connection.get();
-    const XcbReply<xcb_get_window_attributes_reply_t> attributes(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
-    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
 } // namespace quillmark

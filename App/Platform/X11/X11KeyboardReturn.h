@@ -53,8 +53,6 @@ private:
     void handBack(quint32 closed, quint64 closedAt);
     [[nodiscard]] quint32 returnTarget(quint32 closed) const;
     [[nodiscard]] bool isOursAndShown(quint32 window) const;
-    [[nodiscard]] quint32 readActiveWindow() const;
-    [[nodiscard]] bool isViewable(quint32 window) const;
 
     XcbConnection m_connection;
     QSocketNotifier *m_notifier = nullptr;

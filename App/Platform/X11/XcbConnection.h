@@ -40,6 +40,15 @@ public:
     /** The atom of name, created on the server if needed; 0 on failure. One round trip. */
     [[nodiscard]] quint32 atom(const char *name) const;
 
+    /** Whether window is mapped and all its ancestors too. One round trip. */
+    [[nodiscard]] bool isViewable(quint32 window) const;
+    /** The window manager's active window (_NET_ACTIVE_WINDOW, whose atom the caller holds); 0
+        when it names none. One round trip. */
+    [[nodiscard]] quint32 activeWindow(quint32 activeWindowAtom) const;
+    /** Asks the window manager to activate window as a pager would (source 2), which it honours
+        without focus-stealing checks. Flushed. */
+    void requestActivation(quint32 window, quint32 activeWindowAtom) const;
+
     /** The server is XWayland, which sees only XWayland clients: told by its XWAYLAND extension
         (Xwayland 23.1 and later), else by its RandR outputs' names. False when not open. A few
         round trips. */
