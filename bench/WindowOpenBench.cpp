@@ -9,11 +9,10 @@
 // extension (bench/FirstFrameWatch.h); the main thread's CPU time over the same span is printed
 // beside it. The windows, in the order a user meets them: the compact dashboard from the island,
 // a session report, the cargo's day list (a popup inside the compact dashboard), goals and the
-// insights dashboard from there, and settings from the island; with `--ended-report`, also the
-// report that opens when a session (written into the data file by the bench) is ended from the
-// island by keyboard (bench/README.md says why it is not yet on by default). Each is closed again
-// after its first frame. `--rounds N` (default 3) opens them all N times in the same
-// process: the first round is the first opening in the process, the later ones again.
+// insights dashboard from there, settings from the island, and the report that opens when a
+// session started from the island is ended there by keyboard. Each is closed again after its
+// first frame. `--rounds N` (default 3) opens them all N times in the same process: the first
+// round is the first opening in the process, the later ones again.
 // `--app PATH` runs another build of the program. Not a Google Benchmark program; CI runs it
 // once on one round and a short history, and no figure is asserted.
 
@@ -23,10 +22,11 @@
 #include "bench/WindowTour.h"
 #include "tests/App/Support/ChildProcess.h"
 
-#include "FocusKit/Storage/Sqlite/Connection.h"
 #include "FocusKit/Storage/Files/DatabaseLocation.h"
+#include "FocusKit/Storage/Sqlite/Connection.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -51,14 +51,11 @@ struct Options
     int rounds = 3;
     int historyDays = 365;
     QString app = QStringLiteral(QUILLMARK_APP);
-    bool endedReport = false;
 };
 
 Options parse(int argc, char **argv)
 {
     Options options;
-    for (int i = 1; i < argc; ++i)
-        options.endedReport = options.endedReport || QByteArray(argv[i]) == "--ended-report";
     for (int i = 1; i + 1 < argc; ++i) {
         const QByteArray name = argv[i];
         const QByteArray value = argv[i + 1];
@@ -84,8 +81,8 @@ struct Step
     QSize size;
     /** Pressed first, unmeasured (a fold that holds the control). */
     const char *unfold = nullptr;
-    /** A session is started first, as another process of the user's starts one. */
-    bool endsSession = false;
+    /** A session is started first, unmeasured, from the island's planner by keyboard. */
+    bool startsSession = false;
 };
 
 const QString island = QStringLiteral("Quillmark");
@@ -101,18 +98,32 @@ const std::vector<Step> steps{
     {"report, session ended", "Quillmark", "End session", "\u2026 \u00b7 Session report", {620, 700}, nullptr, true},
 };
 
-/** Starts a session of one of the history's goals, ten minutes ago, in the program's data file, as
-    a second copy of the program would write it: plain SQL, as a second AppDatabase would take the
-    file's write-ahead log as its own and the program would see its file replaced. */
-void startSession(int round)
+/** Whether the program's data file holds a running session. */
+bool sessionRuns()
 {
-    focuskit::Connection db = focuskit::Connection::openFile(*focuskit::DatabaseLocation::production().path());
-    const QString id = QStringLiteral("WINDOW-OPEN-%1").arg(round);
-    db.execute(QStringLiteral("INSERT INTO session (id, goal_id, started_at, planned_seconds, hard_stop, source) "
-                              "VALUES (?, ?, ?, 3600, 1, 'manual')"),
-               {id, focuskit::benchmarks::dense::goalIds.value(1), focuskit::systemNow() - 600});
-    db.execute(QStringLiteral("INSERT INTO session_target (session_id, kind, bundle_id) VALUES (?, 'app', ?)"),
-               {id, focuskit::benchmarks::dense::workApps.value(1)});
+    try {
+        focuskit::Connection db = focuskit::Connection::openFileReadOnly(*focuskit::DatabaseLocation::production().path());
+        return db.scalar(QStringLiteral("SELECT COUNT(*) FROM session WHERE ended_at IS NULL")).toInt() > 0;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+/** The island opened and its planner's "Start session" pressed, over the default work list; true
+    once the session runs. The program must start it itself: a session written into its file
+    behind its back is not seen before it reads its file again, and the island's "End session",
+    which its tree holds while hidden, would then be pressed for nothing. */
+bool startSession(WindowTour &tour)
+{
+    if (!tour.openIsland() || !tour.press(island, QStringLiteral("Start session")))
+        return false;
+    const QDeadlineTimer deadline(20000);
+    while (!deadline.hasExpired()) {
+        if (sessionRuns())
+            return true;
+        pass(100);
+    }
+    return false;
 }
 
 /** The main thread's CPU time so far (schedstat), in ns. */
@@ -243,6 +254,11 @@ int main(int argc, char *argv[])
         focuskit::benchmarks::dense::historyDays = options.historyDays;
         focuskit::AppDatabase database(focuskit::DatabaseLocation::production(), [now] { return now; });
         focuskit::benchmarks::dense::fill(database, now);
+        // what the planner offers, so that "Start session" can be pressed at once
+        database.replaceDefaultWorkList({focuskit::WorkTarget{QStringLiteral("WINDOW-OPEN-DEFAULT"), QString(),
+                                                              focuskit::TargetKind::app,
+                                                              focuskit::benchmarks::dense::workApps.value(1),
+                                                              std::nullopt, std::nullopt, now}});
     }
     {
         QSettings settings(home.filePath(QStringLiteral("config/Quillmark/Quillmark.ini")), QSettings::IniFormat);
@@ -287,11 +303,11 @@ int main(int argc, char *argv[])
             if (plain.window)
                 closeWindow(display, plain.window);
 
-            // skipped after the reference, whose windows take the steps' sizes in turn
-            if (step.endsSession && !options.endedReport)
+            if (step.startsSession && !startSession(tour)) {
+                std::fprintf(stderr, "window-open: %s: no session could be started\n", step.name);
+                ++missed;
                 continue;
-            if (step.endsSession)
-                startSession(round);
+            }
             if (from == island && !tour.openIsland()) {
                 std::fprintf(stderr, "window-open: the island did not open\n");
                 ++missed;

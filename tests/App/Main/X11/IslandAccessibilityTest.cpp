@@ -1,8 +1,12 @@
 #include "App/Platform/AtSpi/AccessibilityBus.h"
 #include "App/Platform/AtSpi/AtSpiCalls.h"
 #include "App/Platform/AtSpi/DirectBusConnection.h"
+#include "FocusKit/Facade/AppDatabase.h"
+#include "FocusKit/Storage/Mappings/SessionMapping.h"
+#include "FocusKit/Storage/Sqlite/DatabaseQueue.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/LoggedInDesktop.h"
+#include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestWindow.h"
 
@@ -83,6 +87,24 @@ protected:
     bool launch(ChildProcess &process)
     {
         return process.start(QStringLiteral(QUILLMARK_PROGRAM), {}, environment(), ChildProcess::Output::forward);
+    }
+
+    /** Starts quillmark and waits until its tree is on the accessibility bus. */
+    ::testing::AssertionResult launchOnTheBus(ChildProcess &quillmark)
+    {
+        if (!launch(quillmark))
+            return ::testing::AssertionFailure() << quillmark.errorString().toStdString();
+        if (!QTest::qWaitFor([&] { return !readTree(quillmark.pid()).empty(); }, waitMs))
+            return ::testing::AssertionFailure() << "not on the accessibility bus";
+        return ::testing::AssertionSuccess();
+    }
+
+    /** Launches quillmark again, as a keyboard user opens the island; true once something of the
+        running one has the keyboard. */
+    bool openIslandAgain(qint64 pid)
+    {
+        ChildProcess again;
+        return launch(again) && QTest::qWaitFor([&] { return !focusedName(pid).isEmpty(); }, waitMs);
     }
 
     /** The tree of the application the process serves, in reading order; empty until it is on
@@ -175,6 +197,49 @@ protected:
         return false;
     }
 
+    /** The program's database, opened here before the program starts. */
+    std::unique_ptr<focuskit::AppDatabase> openDatabase()
+    {
+        ScopedEnvironment environment;
+        environment.set("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toLocal8Bit());
+        return std::make_unique<focuskit::AppDatabase>(focuskit::DatabaseLocation::production());
+    }
+
+    /** The sessions in the data file, read beside the running program. */
+    std::vector<focuskit::Session> storedSessions() const
+    {
+        try {
+            focuskit::DatabaseQueue database = focuskit::DatabaseQueue::openFile(
+                m_home.filePath(QStringLiteral("data/Quillmark/quillmark.sqlite")));
+            return database.read([](focuskit::Connection &db) {
+                return focuskit::Records::fetchAll<focuskit::Session>(db, QStringLiteral("SELECT * FROM session"));
+            });
+        } catch (const std::exception &) {
+            return {};
+        }
+    }
+
+    /** Ends the running session as a keyboard user does: Quillmark launched again opens the island,
+        Tab reaches "End session" and Space presses it. Then the session is ended in the file and its
+        report, titled `reportTitle`, is open with the keyboard. */
+    void endRunningSessionByKeyboard(qint64 pid, const QString &reportTitle)
+    {
+        ASSERT_TRUE(openIslandAgain(pid)) << "the island did not open";
+        ASSERT_TRUE(pressUntilFocused(pid, "Tab", QStringLiteral("End session"))) << focusedName(pid).toStdString();
+        ASSERT_TRUE(m_desktop.display.xdotool({QStringLiteral("key"), QStringLiteral("space")}));
+
+        EXPECT_TRUE(QTest::qWaitFor([&] { return hasWindow(pid, reportTitle); }, waitMs)) << "no report opened";
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            const std::vector<focuskit::Session> sessions = storedSessions();
+            return sessions.size() == 1 && sessions.front().endReason == focuskit::SessionEndReason::endedEarly;
+        }, waitMs)) << "the session still runs in the file";
+        const auto activeTitle = [&] {
+            return m_desktop.display.xdotool({QStringLiteral("getwindowname"), activeWindow()}).value_or(QString()).trimmed();
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return activeTitle() == reportTitle; }, waitMs))
+            << "the report did not take the keyboard; active: " << activeTitle().toStdString();
+    }
+
     /** The id of the active window as xdotool gives it; empty when none is. */
     QString activeWindow() const
     {
@@ -194,9 +259,8 @@ protected:
 TEST_F(IslandAccessibilityTest, TheExpandedIslandIsReadAndWalkedByTabOverTheBus)
 {
     ChildProcess quillmark;
-    ASSERT_TRUE(launch(quillmark)) << quillmark.errorString().toStdString();
+    ASSERT_TRUE(launchOnTheBus(quillmark));
     const qint64 pid = quillmark.pid();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !readTree(pid).empty(); }, waitMs)) << "not on the accessibility bus";
 
     ChildProcess again;
     ASSERT_TRUE(launch(again));
@@ -243,15 +307,12 @@ TEST_F(IslandAccessibilityTest, WindowsAndTheIslandGiveTheKeyboardBackWhereItWas
     ASSERT_TRUE(m_desktop.display.activate(editor.windowIdText()));
 
     ChildProcess quillmark;
-    ASSERT_TRUE(launch(quillmark)) << quillmark.errorString().toStdString();
+    ASSERT_TRUE(launchOnTheBus(quillmark));
     const qint64 pid = quillmark.pid();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !readTree(pid).empty(); }, waitMs)) << "not on the accessibility bus";
     ASSERT_EQ(activeWindow(), editor.windowIdText()) << "the program took the keyboard as it started";
 
     // from the other program into the island, and on by Insights to the full dashboard
-    ChildProcess again;
-    ASSERT_TRUE(launch(again));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !focusedName(pid).isEmpty(); }, waitMs));
+    ASSERT_TRUE(openIslandAgain(pid));
     ASSERT_TRUE(pressUntilFocused(pid, "Tab", QStringLiteral("Insights"))) << focusedName(pid).toStdString();
     ASSERT_TRUE(m_desktop.display.xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
     const QString fullDashboard = QStringLiteral("Full dashboard");
@@ -291,15 +352,10 @@ TEST_F(IslandAccessibilityTest, WindowsAndTheIslandGiveTheKeyboardBackWhereItWas
 TEST_F(IslandAccessibilityTest, PressActionsOverTheBusOpenWhatAClickOpens)
 {
     ChildProcess quillmark;
-    ASSERT_TRUE(launch(quillmark)) << quillmark.errorString().toStdString();
+    ASSERT_TRUE(launchOnTheBus(quillmark));
     const qint64 pid = quillmark.pid();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !readTree(pid).empty(); }, waitMs)) << "not on the accessibility bus";
-    const auto expandIsland = [&] {
-        ChildProcess again;
-        return launch(again) && QTest::qWaitFor([&] { return !focusedName(pid).isEmpty(); }, waitMs);
-    };
 
-    ASSERT_TRUE(expandIsland());
+    ASSERT_TRUE(openIslandAgain(pid));
     const QString compact = QStringLiteral("Insights at a glance");
     ASSERT_FALSE(hasWindow(pid, compact));
     ASSERT_TRUE(QTest::qWaitFor([&] { return pressOverBus(pid, QStringLiteral("Insights")); }, waitMs));
@@ -309,12 +365,12 @@ TEST_F(IslandAccessibilityTest, PressActionsOverTheBusOpenWhatAClickOpens)
     EXPECT_TRUE(QTest::qWaitFor([&] { return hasWindow(pid, QStringLiteral("Insights")); }, waitMs))
         << "Full dashboard opened nothing";
 
-    ASSERT_TRUE(expandIsland());
+    ASSERT_TRUE(openIslandAgain(pid));
     ASSERT_TRUE(QTest::qWaitFor([&] { return pressOverBus(pid, QStringLiteral("Settings")); }, waitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return hasWindow(pid, QStringLiteral("Settings")); }, waitMs))
         << "Settings opened nothing";
 
-    ASSERT_TRUE(expandIsland());
+    ASSERT_TRUE(openIslandAgain(pid));
     const auto pickerShows = [&] {
         const std::vector<Element> tree = readTree(pid);
         return std::any_of(tree.cbegin(), tree.cend(), [](const Element &element) {
@@ -324,4 +380,56 @@ TEST_F(IslandAccessibilityTest, PressActionsOverTheBusOpenWhatAClickOpens)
     ASSERT_FALSE(pickerShows());
     ASSERT_TRUE(QTest::qWaitFor([&] { return pressOverBus(pid, QStringLiteral("Choose apps")); }, waitMs));
     EXPECT_TRUE(QTest::qWaitFor(pickerShows, waitMs)) << "Choose apps opened no picker";
+}
+
+// A session started from the island by keyboard and ended from it by keyboard: the report opens
+// and takes the keyboard, and the file holds the session as ended early.
+TEST_F(IslandAccessibilityTest, ASessionStartedAndEndedByKeyboardOpensItsReport)
+{
+    openDatabase()->replaceDefaultWorkList({focuskit::WorkTarget{QStringLiteral("T"), QStringLiteral("default-work-list"),
+                                                                 focuskit::TargetKind::app, QStringLiteral("org.example.Writer"),
+                                                                 std::nullopt, std::nullopt, focuskit::systemNow()}});
+    ChildProcess quillmark;
+    ASSERT_TRUE(launchOnTheBus(quillmark));
+    const qint64 pid = quillmark.pid();
+
+    ASSERT_TRUE(openIslandAgain(pid)) << "the island did not open";
+    ASSERT_TRUE(pressUntilFocused(pid, "Tab", QStringLiteral("Start session"))) << focusedName(pid).toStdString();
+    ASSERT_TRUE(m_desktop.display.xdotool({QStringLiteral("key"), QStringLiteral("space")}));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const std::vector<focuskit::Session> sessions = storedSessions();
+        return sessions.size() == 1 && sessions.front().isRunning();
+    }, waitMs)) << "no session started";
+
+    // the session is named after its work list, the one app without a desktop entry
+    endRunningSessionByKeyboard(pid, QStringLiteral("org.example.Writer \u00b7 Session report"));
+}
+
+// A session the program did not start itself, left running by an earlier run that ended (a
+// restart, a logout): the island shows it, and ending it by keyboard ends it and opens its report.
+TEST_F(IslandAccessibilityTest, ASessionLeftRunningByAnEarlierRunEndsByKeyboard)
+{
+    {
+        const std::unique_ptr<focuskit::AppDatabase> database = openDatabase();
+        focuskit::Goal goal;
+        goal.id = QStringLiteral("G");
+        goal.name = QStringLiteral("Book");
+        goal.colorHex = QStringLiteral("#4CD676");
+        goal.createdAt = database->now();
+        focuskit::Session session;
+        session.id = QStringLiteral("S");
+        session.goalId = goal.id;
+        session.title = QStringLiteral("Chapter three");
+        session.plannedSeconds = 3600;
+        session.startedAt = database->now() - 600;
+        database->startSession(session, goal,
+                               {focuskit::WorkTarget{QStringLiteral("T"), goal.id, focuskit::TargetKind::app,
+                                                     QStringLiteral("org.example.Writer"), std::nullopt, std::nullopt,
+                                                     session.startedAt}});
+    }
+    ChildProcess quillmark;
+    ASSERT_TRUE(launchOnTheBus(quillmark));
+    const qint64 pid = quillmark.pid();
+
+    endRunningSessionByKeyboard(pid, QStringLiteral("Chapter three \u00b7 Session report"));
 }
