@@ -156,3 +156,49 @@ TEST_F(WindowsUnderOrcaTest, TheReportIsHeardOnDoneItsLogOpensAndDoneGivesTheKey
     EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == editor; }, waitMs)) << "the keyboard went to " << activeWindow().toStdString();
     EXPECT_TRUE(m_orca.waitToSay(QStringLiteral("Editor"), heard)) << heardSince(heard);
 }
+
+// The full dashboard by keys from the island: each range is a radio button heard as the chosen one
+// or not, and choosing another with Space is said as it happens.
+TEST_F(WindowsUnderOrcaTest, TheDashboardRangeIsHeardAsTheSelectedRadioButton)
+{
+    storeSettings(true, false);
+    launchHeard();
+    qsizetype heard = m_orca.mark();
+    launchHeard(); // the island opens with the keyboard
+    ASSERT_TRUE(m_orca.waitToSay(QStringLiteral("Open or close session planner"), heard)) << heardSince(heard);
+
+    // Insights in the island opens the compact dashboard, and its Full dashboard the full one, each
+    // near the end of its window's Tab order; a window is heard, then the control with the keyboard
+    struct Opening {
+        QString button;
+        QString window;
+    };
+    QString opened;
+    for (const Opening &opening : {Opening{QStringLiteral("Insights push button"), QStringLiteral("Insights at a glance frame")},
+                                   Opening{QStringLiteral("Full dashboard push button"), QStringLiteral("Insights frame")}}) {
+        heard = m_orca.mark();
+        ASSERT_FALSE(pressUntilSaid(QStringLiteral("shift+Tab"), startsWith(opening.button)).isEmpty()) << heardSince(heard);
+        heard = m_orca.mark();
+        ASSERT_TRUE(press(QStringLiteral("Return")));
+        const QRegularExpression windowThenControl(QRegularExpression::escape(opening.window) + QStringLiteral(R"(\b.*\bbutton\.?$)"));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            opened = m_orca.spokenSince(heard).join(u' ');
+            return windowThenControl.match(opened).hasMatch();
+        }, waitMs)) << heardSince(heard);
+    }
+
+    // the keyboard starts on the first range, the next is the chosen one
+    EXPECT_TRUE(opened.contains(QRegularExpression(QStringLiteral(R"(\bLast 7 days\.? not selected radio button\b)"))))
+        << opened.toStdString();
+    heard = m_orca.mark();
+    const QString chosen = pressUntilSaid(QStringLiteral("Tab"), startsWith(QStringLiteral("Last 30 days")), 1);
+    EXPECT_TRUE(chosen.contains(QRegularExpression(QStringLiteral(R"(^Last 30 days\.? selected radio button\b)"))))
+        << heardSince(heard);
+    heard = m_orca.mark();
+    ASSERT_FALSE(pressUntilSaid(QStringLiteral("shift+Tab"), startsWith(QStringLiteral("Last 7 days")), 1).isEmpty())
+        << heardSince(heard);
+
+    heard = m_orca.mark();
+    ASSERT_TRUE(press(QStringLiteral("space")));
+    EXPECT_TRUE(waitToSaySelected(heard)) << heardSince(heard);
+}
