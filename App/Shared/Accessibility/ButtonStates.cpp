@@ -25,6 +25,32 @@ QObject *qtAccessibleOf(const QQuickItem &item)
     return nullptr;
 }
 
+/** Whether the item is in the accessibility tree, as Qt decides it: it has an `Accessible` object
+    and is not ignored. */
+bool isInTree(const QQuickItem &item)
+{
+    const QObject *accessible = qtAccessibleOf(item);
+    return accessible && !accessible->property("ignored").toBool();
+}
+
+/** The items in the tree right below `item`, in order, as Qt finds an item's children. */
+void collectChildrenInTree(const QQuickItem &item, QList<QQuickItem *> &children)
+{
+    for (QQuickItem *child : item.childItems()) {
+        if (isInTree(*child))
+            children.append(child);
+        else
+            collectChildrenInTree(*child, children);
+    }
+}
+
+QList<QQuickItem *> childrenInTree(const QQuickItem &item)
+{
+    QList<QQuickItem *> children;
+    collectChildrenInTree(item, children);
+    return children;
+}
+
 /** Our facts of the item; null when it has none. */
 const Accessibility *oursOf(QQuickItem &item)
 {
@@ -32,7 +58,7 @@ const Accessibility *oursOf(QQuickItem &item)
         qmlAttachedPropertiesObject(&item, QQmlAttachedPropertiesFunc(&Accessibility::qmlAttachedProperties), false));
 }
 
-/** A leaf button as Qt 6.4's own interface shows it, but disabled while the item is, and expanded
+/** A button as Qt 6.4's own interface shows it, but disabled while the item is, and expanded
     or collapsed where our facts say so. */
 class Interface : public QAccessibleObject, public QAccessibleActionInterface
 {
@@ -50,15 +76,23 @@ public:
         QQuickWindow *window = item().window();
         QQuickItem *content = window ? window->contentItem() : nullptr;
         QQuickItem *above = item().parentItem();
-        while (above && above != content && !qtAccessibleOf(*above))
+        while (above && above != content && !isInTree(*above))
             above = above->parentItem();
         if (!above)
             return nullptr;
         return above == content ? QAccessible::queryAccessibleInterface(window) : QAccessible::queryAccessibleInterface(above);
     }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    // the items of its label ("Activity log" has its count of entries beside it)
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QQuickItem *> children = childrenInTree(item());
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index)) : nullptr;
+    }
+    int childCount() const override { return int(childrenInTree(item()).size()); }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(childrenInTree(item()).indexOf(qobject_cast<QQuickItem *>(child->object()))) : -1;
+    }
 
     QString text(QAccessible::Text type) const override
     {

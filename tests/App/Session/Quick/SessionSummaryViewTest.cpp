@@ -208,7 +208,7 @@ TEST_F(SessionSummaryViewTest, ReturnTogglesTheFocusedActivityLogElseIsDone)
     EXPECT_TRUE(model.receipt()->expanded());
     QAccessibleInterface *element = QAccessible::queryAccessibleInterface(toggle);
     EXPECT_EQ(element->text(QAccessible::Name), QStringLiteral("Activity log"));
-    EXPECT_TRUE(element->state().checked); // expanded
+    EXPECT_TRUE(element->state().expanded);
     EXPECT_EQ(closeRequested.size(), 0);
 
     toggle->setFocus(false);
