@@ -30,6 +30,10 @@ Rectangle {
         anchors.bottom: divider.top
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        // The entries are read, not chosen: no current entry, which would take the keyboard from
+        // the "Activity log" toggle as the entries come in, or as an arrow key walks to them.
+        currentIndex: -1
+        keyNavigationEnabled: false
         model: root.model.receipt
         ScrollBar.vertical: ScrollBar {}
 

@@ -1,5 +1,7 @@
 #include "App/Shared/Accessibility/Accessibility.h"
 
+#include "App/Shared/Accessibility/ButtonStates.h"
+
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QMetaType>
@@ -113,9 +115,9 @@ void Accessibility::apply()
         return;
     if (m_set & nameFact)
         write(*target, "name", m_name);
-    if (m_set & (checkedFact | expandedFact)) {
+    if (m_set & checkedFact) {
         write(*target, "checkable", true);
-        write(*target, "checked", (m_set & expandedFact) ? m_expanded : m_checked);
+        write(*target, "checked", m_checked);
     }
     if (m_set & selectedFact) {
         write(*target, "selectable", true);
@@ -123,8 +125,6 @@ void Accessibility::apply()
     }
     if (m_set & valueFact)
         write(*target, "description", m_value);
-    else if (m_set & expandedFact)
-        write(*target, "description", m_expanded ? QStringLiteral("expanded") : QStringLiteral("collapsed"));
 }
 
 void Accessibility::followText()
@@ -180,8 +180,10 @@ void Accessibility::setExpanded(bool expanded)
     const bool changed = expanded != m_expanded;
     m_expanded = expanded;
     set(expandedFact);
-    if (changed)
+    if (changed) {
+        ButtonStates::tellExpandedChanged(*parent());
         Q_EMIT expandedChanged();
+    }
 }
 
 void Accessibility::setDimmable(bool dimmable)

@@ -24,11 +24,11 @@ namespace quillmark {
  * heard as a radio button or check box is a RadioButton or CheckBox (styled as needed), a tab a
  * TabButton. On a plain item `Accessible.role` works.
  *
- * Qt 6.4 has neither an expanded state nor a text value for items: `expanded` makes the item a
- * toggle that is checked while expanded and described as "expanded" or "collapsed"; `value` (a
- * clock, a figure) is its description. Setting `checked` makes the item checkable; `selected`
- * makes it selectable. Nor does it tell a disabled item: a button with `dimmable` set is heard as
- * unavailable while disabled (see DimmableButton).
+ * Qt 6.4 has neither an expanded state nor a text value for items: a button with `expanded` set
+ * is expandable and expanded or not (see ButtonStates); `value` (a clock, a figure) is its
+ * description. Setting `checked` makes the item
+ * checkable; `selected` makes it selectable. Nor does it tell a disabled item: a button with
+ * `dimmable` set is heard as unavailable while disabled (see ButtonStates).
  */
 class Accessibility : public QObject
 {
@@ -64,6 +64,8 @@ public:
     void setSelected(bool selected);
     [[nodiscard]] bool expanded() const { return m_expanded; }
     void setExpanded(bool expanded);
+    /** Whether `expanded` was set: the item discloses something. */
+    [[nodiscard]] bool expandable() const { return (m_set & expandedFact) != 0; }
     [[nodiscard]] QString value() const { return m_value; }
     void setValue(const QString &value);
     [[nodiscard]] bool dimmable() const { return m_dimmable; }

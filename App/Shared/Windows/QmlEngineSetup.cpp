@@ -2,7 +2,7 @@
 
 #include "App/Shared/Accessibility/Accessibility.h"
 #include "App/Shared/Accessibility/ControlActions.h"
-#include "App/Shared/Accessibility/DimmableButton.h"
+#include "App/Shared/Accessibility/ButtonStates.h"
 #include "App/Shared/Keyboard/KeyboardHabits.h"
 
 #include <QLoggingCategory>
@@ -80,7 +80,7 @@ void prepareQmlEngine(QQmlEngine &engine)
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     KeyboardHabits::install();
     Accessibility::watchScreenReaders();
-    DimmableButton::install();
+    ButtonStates::install();
     ControlActions::install();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <memory>
 
 namespace quillmark::testsupport {
@@ -77,6 +78,18 @@ protected:
                 return said;
         }
         return {};
+    }
+
+    /** Whether Orca says, after `mark`, that a control is now selected, as it says of a radio
+        button chosen by Space. */
+    bool waitToSaySelected(qsizetype mark)
+    {
+        return QTest::qWaitFor([&] {
+            const QStringList said = m_orca.spokenSince(mark);
+            return std::any_of(said.begin(), said.end(), [](const QString &text) {
+                return text.contains(QStringLiteral("selected")) && !text.contains(QStringLiteral("not selected"));
+            });
+        }, waitMs);
     }
 
     /** Another Qt program's window titled `title` (heard by Orca as "<title> frame"), active; its

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 using namespace quillmark::testsupport;
 
 namespace {
@@ -66,12 +64,7 @@ TEST_F(SessionUnderOrcaTest, AChosenDurationAndTheStartAreHeard)
     EXPECT_TRUE(preset.contains(QStringLiteral("not selected"))) << preset.toStdString();
     heard = m_orca.mark();
     ASSERT_TRUE(press(QStringLiteral("space")));
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        const QStringList said = m_orca.spokenSince(heard);
-        return std::any_of(said.begin(), said.end(), [](const QString &text) {
-            return text.contains(QStringLiteral("selected")) && !text.contains(QStringLiteral("not selected"));
-        });
-    }, waitMs)) << heardSince(heard);
+    EXPECT_TRUE(waitToSaySelected(heard)) << heardSince(heard);
 
     heard = m_orca.mark();
     ASSERT_FALSE(pressUntilSaid(QStringLiteral("Tab"), QRegularExpression(QStringLiteral("^Start session"))).isEmpty())

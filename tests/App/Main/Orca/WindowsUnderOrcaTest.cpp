@@ -1,3 +1,4 @@
+#include "FocusKit/Storage/Stores/IntervalStore.h"
 #include "tests/App/Main/Orca/QuillmarkUnderOrca.h"
 #include "tests/App/Support/Waits.h"
 
@@ -97,13 +98,28 @@ TEST_F(WindowsUnderOrcaTest, TheRetentionChoiceIsHeardAndClosingSettingsGivesThe
     EXPECT_TRUE(m_orca.waitToSay(QStringLiteral("Editor"), heard)) << heardSince(heard);
 }
 
-// A report that opened by itself, gone to by the user: the keyboard is on Done, and Done gives the
-// keyboard back to the program the user came from.
-TEST_F(WindowsUnderOrcaTest, TheReportIsHeardOnDoneAndDoneGivesTheKeyboardBack)
+// A report that opened by itself, gone to by the user: the keyboard is on Done; its activity log
+// opens and closes from the keyboard, heard as it does, with the keyboard staying on it; Done gives
+// the keyboard back to the program the user came from.
+TEST_F(WindowsUnderOrcaTest, TheReportIsHeardOnDoneItsLogOpensAndDoneGivesTheKeyboardBack)
 {
     storeSettings(true, false);
-    // a hard stop with seconds left
-    storeRunningSession(60, openStoredDatabase()->now() - 55);
+    {
+        // a hard stop with seconds left, after ten minutes of switching between two apps: a log of
+        // many entries
+        const std::unique_ptr<focuskit::AppDatabase> database = openStoredDatabase();
+        const double startedAt = storeRunningSession(600, database->now() - 595);
+        database->write([&](focuskit::Connection &db) {
+            for (int index = 0; index < 29; ++index) {
+                focuskit::ActivityInterval interval;
+                interval.startedAt = startedAt + index * 20;
+                interval.endedAt = interval.startedAt + 20;
+                interval.bundleId = index % 2 == 0 ? QStringLiteral("org.example.Writer") : QStringLiteral("org.example.Other");
+                interval.appName = index % 2 == 0 ? QStringLiteral("Writer") : QStringLiteral("Other");
+                focuskit::IntervalStore::insert(interval, db);
+            }
+        });
+    }
     const QString editor = openHeardEditor();
     ASSERT_FALSE(editor.isEmpty());
     launchHeard();
@@ -121,7 +137,68 @@ TEST_F(WindowsUnderOrcaTest, TheReportIsHeardOnDoneAndDoneGivesTheKeyboardBack)
     EXPECT_TRUE(m_orca.waitToSay(QStringLiteral("Done push button"), heard)) << heardSince(heard);
 
     heard = m_orca.mark();
+    const QString log = pressUntilSaid(QStringLiteral("shift+Tab"), startsWith(QStringLiteral("Activity log")));
+    ASSERT_FALSE(log.isEmpty()) << heardSince(heard);
+    EXPECT_TRUE(log.contains(QStringLiteral("collapsed"))) << log.toStdString();
+    // opened, closed, and opened again to be left by Tab
+    for (const QString &state : {QStringLiteral("expanded"), QStringLiteral("collapsed"), QStringLiteral("expanded")}) {
+        SCOPED_TRACE(state.toStdString());
+        heard = m_orca.mark();
+        ASSERT_TRUE(press(QStringLiteral("space")));
+        ASSERT_TRUE(m_orca.waitToSay(state, heard)) << heardSince(heard);
+    }
+    heard = m_orca.mark();
+    EXPECT_FALSE(pressUntilSaid(QStringLiteral("Tab"), startsWith(QStringLiteral("Done push button")), 1).isEmpty())
+        << heardSince(heard);
+
+    heard = m_orca.mark();
     ASSERT_TRUE(press(QStringLiteral("Return")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == editor; }, waitMs)) << "the keyboard went to " << activeWindow().toStdString();
     EXPECT_TRUE(m_orca.waitToSay(QStringLiteral("Editor"), heard)) << heardSince(heard);
+}
+
+// The full dashboard by keys from the island: each range is a radio button heard as the chosen one
+// or not, and choosing another with Space is said as it happens.
+TEST_F(WindowsUnderOrcaTest, TheDashboardRangeIsHeardAsTheSelectedRadioButton)
+{
+    storeSettings(true, false);
+    launchHeard();
+    qsizetype heard = m_orca.mark();
+    launchHeard(); // the island opens with the keyboard
+    ASSERT_TRUE(m_orca.waitToSay(QStringLiteral("Open or close session planner"), heard)) << heardSince(heard);
+
+    // Insights in the island opens the compact dashboard, and its Full dashboard the full one, each
+    // near the end of its window's Tab order; a window is heard, then the control with the keyboard
+    struct Opening {
+        QString button;
+        QString window;
+    };
+    QString opened;
+    for (const Opening &opening : {Opening{QStringLiteral("Insights push button"), QStringLiteral("Insights at a glance frame")},
+                                   Opening{QStringLiteral("Full dashboard push button"), QStringLiteral("Insights frame")}}) {
+        heard = m_orca.mark();
+        ASSERT_FALSE(pressUntilSaid(QStringLiteral("shift+Tab"), startsWith(opening.button)).isEmpty()) << heardSince(heard);
+        heard = m_orca.mark();
+        ASSERT_TRUE(press(QStringLiteral("Return")));
+        const QRegularExpression windowThenControl(QRegularExpression::escape(opening.window) + QStringLiteral(R"(\b.*\bbutton\.?$)"));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            opened = m_orca.spokenSince(heard).join(u' ');
+            return windowThenControl.match(opened).hasMatch();
+        }, waitMs)) << heardSince(heard);
+    }
+
+    // the keyboard starts on the first range, the next is the chosen one
+    EXPECT_TRUE(opened.contains(QRegularExpression(QStringLiteral(R"(\bLast 7 days\.? not selected radio button\b)"))))
+        << opened.toStdString();
+    heard = m_orca.mark();
+    const QString chosen = pressUntilSaid(QStringLiteral("Tab"), startsWith(QStringLiteral("Last 30 days")), 1);
+    EXPECT_TRUE(chosen.contains(QRegularExpression(QStringLiteral(R"(^Last 30 days\.? selected radio button\b)"))))
+        << heardSince(heard);
+    heard = m_orca.mark();
+    ASSERT_FALSE(pressUntilSaid(QStringLiteral("shift+Tab"), startsWith(QStringLiteral("Last 7 days")), 1).isEmpty())
+        << heardSince(heard);
+
+    heard = m_orca.mark();
+    ASSERT_TRUE(press(QStringLiteral("space")));
+    EXPECT_TRUE(waitToSaySelected(heard)) << heardSince(heard);
 }

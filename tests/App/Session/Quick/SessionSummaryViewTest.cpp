@@ -208,7 +208,7 @@ TEST_F(SessionSummaryViewTest, ReturnTogglesTheFocusedActivityLogElseIsDone)
     EXPECT_TRUE(model.receipt()->expanded());
     QAccessibleInterface *element = QAccessible::queryAccessibleInterface(toggle);
     EXPECT_EQ(element->text(QAccessible::Name), QStringLiteral("Activity log"));
-    EXPECT_TRUE(element->state().checked); // expanded
+    EXPECT_TRUE(element->state().expanded);
     EXPECT_EQ(closeRequested.size(), 0);
 
     toggle->setFocus(false);
@@ -238,11 +238,20 @@ TEST_F(SessionSummaryViewTest, TheKeyboardStaysOnTheActivityLogAsItOpensAndClose
     QQuickItem *toggle = findItem(window->contentItem(), QStringLiteral("receiptToggle"));
     ASSERT_TRUE(toggle);
     toggle->forceActiveFocus(Qt::TabFocusReason);
-    for (const bool expanded : {true, false}) {
-        SCOPED_TRACE(expanded ? "expanding" : "collapsing");
-        QTest::keyClick(window.get(), Qt::Key_Space);
-        ASSERT_EQ(model.receipt()->expanded(), expanded);
-        QCoreApplication::processEvents();
+    // Space opens and closes the log; the arrows, which a list takes to walk its entries, leave
+    // the keyboard on the toggle as well
+    struct Press {
+        Qt::Key key;
+        const char *name;
+        bool expanded;
+    };
+    for (const Press &press : {Press{Qt::Key_Space, "Space", true}, Press{Qt::Key_Down, "Down", true},
+                               Press{Qt::Key_Space, "Space", false}}) {
+        SCOPED_TRACE(press.name);
+        QTest::keyClick(window.get(), press.key);
+        ASSERT_EQ(model.receipt()->expanded(), press.expanded);
+        // the list lays out its new entries as the window renders, as a shown window does
+        testsupport::renderWindow(*window);
         QQuickItem *focused = window->activeFocusItem();
         ASSERT_TRUE(focused);
         EXPECT_EQ(focused->objectName(), QStringLiteral("receiptToggle"));

@@ -102,12 +102,11 @@ TEST_F(AccessibilityTest, FactsStayOnAButtonThatWritesItsOwn)
     EXPECT_TRUE(dark->state().checked);
 
     QAccessibleInterface *disclosure = element("disclosure");
-    EXPECT_TRUE(disclosure->state().checkable);
-    EXPECT_FALSE(disclosure->state().checked);
-    EXPECT_EQ(disclosure->text(QAccessible::Description), QStringLiteral("collapsed"));
+    EXPECT_TRUE(disclosure->state().expandable);
+    EXPECT_FALSE(disclosure->state().expanded);
     window->findChild<QQuickItem *>(QStringLiteral("disclosure"))->setProperty("open", true);
-    EXPECT_TRUE(disclosure->state().checked);
-    EXPECT_EQ(disclosure->text(QAccessible::Description), QStringLiteral("expanded"));
+    EXPECT_TRUE(disclosure->state().expandable);
+    EXPECT_TRUE(disclosure->state().expanded);
 
     QAccessibleInterface *clock = element("clock");
     EXPECT_EQ(clock->text(QAccessible::Name), QStringLiteral("Time remaining"));

@@ -1,14 +1,17 @@
-#include "App/Shared/Accessibility/DimmableButton.h"
+#include "App/Shared/Accessibility/ButtonStates.h"
 
 #include "App/Shared/Accessibility/Accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/qqml.h>
 
-namespace quillmark::DimmableButton {
+namespace quillmark::ButtonStates {
 
 namespace {
 
@@ -22,7 +25,41 @@ QObject *qtAccessibleOf(const QQuickItem &item)
     return nullptr;
 }
 
-/** A leaf button as Qt 6.4's own interface shows it, but disabled while the item is. */
+/** Whether the item is in the accessibility tree, as Qt decides it: it has an `Accessible` object
+    and is not ignored. */
+bool isInTree(const QQuickItem &item)
+{
+    const QObject *accessible = qtAccessibleOf(item);
+    return accessible && !accessible->property("ignored").toBool();
+}
+
+/** The items in the tree right below `item`, in order, as Qt finds an item's children. */
+void collectChildrenInTree(const QQuickItem &item, QList<QQuickItem *> &children)
+{
+    for (QQuickItem *child : item.childItems()) {
+        if (isInTree(*child))
+            children.append(child);
+        else
+            collectChildrenInTree(*child, children);
+    }
+}
+
+QList<QQuickItem *> childrenInTree(const QQuickItem &item)
+{
+    QList<QQuickItem *> children;
+    collectChildrenInTree(item, children);
+    return children;
+}
+
+/** Our facts of the item; null when it has none. */
+const Accessibility *oursOf(QQuickItem &item)
+{
+    return qobject_cast<Accessibility *>(
+        qmlAttachedPropertiesObject(&item, QQmlAttachedPropertiesFunc(&Accessibility::qmlAttachedProperties), false));
+}
+
+/** A button as Qt 6.4's own interface shows it, but disabled while the item is, and expanded
+    or collapsed where our facts say so. */
 class Interface : public QAccessibleObject, public QAccessibleActionInterface
 {
 public:
@@ -39,15 +76,23 @@ public:
         QQuickWindow *window = item().window();
         QQuickItem *content = window ? window->contentItem() : nullptr;
         QQuickItem *above = item().parentItem();
-        while (above && above != content && !qtAccessibleOf(*above))
+        while (above && above != content && !isInTree(*above))
             above = above->parentItem();
         if (!above)
             return nullptr;
         return above == content ? QAccessible::queryAccessibleInterface(window) : QAccessible::queryAccessibleInterface(above);
     }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    // the items of its label ("Activity log" has its count of entries beside it)
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QQuickItem *> children = childrenInTree(item());
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index)) : nullptr;
+    }
+    int childCount() const override { return int(childrenInTree(item()).size()); }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(childrenInTree(item()).indexOf(qobject_cast<QQuickItem *>(child->object()))) : -1;
+    }
 
     QString text(QAccessible::Text type) const override
     {
@@ -82,6 +127,12 @@ public:
         state.focusable = button.activeFocusOnTab() && button.isEnabled();
         state.focused = button.hasActiveFocus();
         state.disabled = !button.isEnabled();
+        if (const Accessibility *ours = oursOf(item()); ours && ours->expandable()) {
+            // collapsed is expandable and not expanded: a collapsed state could not be told as it
+            // changes, Orca listening for expanded alone
+            state.expandable = true;
+            state.expanded = ours->expanded();
+        }
         return state;
     }
 
@@ -133,17 +184,34 @@ private:
     }
 };
 
-QAccessibleInterface *dimmableButtons(const QString &, QObject *object)
+QAccessibleInterface *buttonsWithStates(const QString &, QObject *object)
 {
     auto *item = qobject_cast<QQuickItem *>(object);
     if (!item || !item->inherits("QQuickAbstractButton"))
         return nullptr;
-    const auto *ours = qobject_cast<Accessibility *>(qmlAttachedPropertiesObject(
-        item, QQmlAttachedPropertiesFunc(&Accessibility::qmlAttachedProperties), false));
-    return ours && ours->dimmable() ? new Interface(item) : nullptr;
+    const Accessibility *ours = oursOf(*item);
+    return ours && (ours->dimmable() || ours->expandable()) ? new Interface(item) : nullptr;
 }
 
 } // namespace
+
+void tellExpandedChanged(QObject &item)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(&item);
+    // Qt's bridge talks to the accessibility bus over its connection named "a11y"; the event goes
+    // from the same sender and to the same path as Qt's own events for the item
+    QDBusConnection bus(QStringLiteral("a11y"));
+    if (!button || !bus.isConnected())
+        return;
+    QDBusMessage event = QDBusMessage::createSignal(
+        QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(button)),
+        QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("StateChanged"));
+    event.setArguments({QStringLiteral("expanded"), int(button->state().expanded), 0,
+                        QVariant::fromValue(QDBusVariant(0)), QVariantMap()});
+    bus.send(event);
+}
 
 void install()
 {
@@ -152,7 +220,7 @@ void install()
         return;
     installed = true;
     // a later installed factory is asked first; Qt Quick installs its own as its library loads
-    QAccessible::installFactory(dimmableButtons);
+    QAccessible::installFactory(buttonsWithStates);
 }
 
-} // namespace quillmark::DimmableButton
+} // namespace quillmark::ButtonStates
