@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -113,7 +112,7 @@ Rectangle {
                             text: rangeName
                             checkable: true
                             checked: selected
-                            onTriggered: root.presenter.range = rangeText
+                            onTriggered: root.presenter.range = rangeText // qmllint disable unqualified
                         }
                     }
                 }
@@ -184,25 +183,36 @@ Rectangle {
                     visible: root.presenter.hasSnapshot
                     model: root.presenter.today
                 }
-                InsightsActivityCard {
-                    objectName: "activityCard"
-                    visible: root.presenter.hasSnapshot
-                    activities: root.presenter.compactActivities
-                }
-                CompactRecentsSection {
-                    objectName: "recentsSection"
+                // Below the fold: made after the window's first frame, in the Tab order and the
+                // accessibility tree where they stand. This file is not bound for it, so its
+                // components reach `root` through their context, which the linter cannot follow.
+                // qmllint disable unqualified
+                LaterLoader {
+                    objectName: "lowerSections"
                     Layout.fillWidth: true
                     visible: root.presenter.hasSnapshot
-                    presenter: root.presenter
+                    sourceComponent: ColumnLayout {
+                        spacing: column.spacing
+
+                        InsightsActivityCard {
+                            objectName: "activityCard"
+                            activities: root.presenter.compactActivities
+                        }
+                        CompactRecentsSection {
+                            objectName: "recentsSection"
+                            Layout.fillWidth: true
+                            presenter: root.presenter
+                        }
+                        CompactGoalsSection {
+                            objectName: "goalsSection"
+                            Layout.fillWidth: true
+                            presenter: root.presenter
+                            expanded: root.goalsExpanded
+                            onExpandedChanged: root.goalsExpanded = expanded
+                        }
+                    }
                 }
-                CompactGoalsSection {
-                    objectName: "goalsSection"
-                    Layout.fillWidth: true
-                    visible: root.presenter.hasSnapshot
-                    presenter: root.presenter
-                    expanded: root.goalsExpanded
-                    onExpandedChanged: root.goalsExpanded = expanded
-                }
+                // qmllint enable unqualified
                 DashboardLoading {
                     objectName: "loading"
                     visible: root.presenter.showsLoading

@@ -34,9 +34,6 @@ Rectangle {
     border.color: Qt.rgba(accent.r, accent.g, accent.b, 0.1)
     border.width: 1
 
-    // the ground of the calendar and day-list popups
-    component PopupGround: Rectangle { color: Theme.surface; radius: 10; border.color: Theme.stroke }
-
     DailyShipViewModel {
         id: cargo
         model: root.model
@@ -124,32 +121,16 @@ Rectangle {
                     radius: 5
                 }
 
-                Popup {
+                CargoCalendarPopup {
                     id: calendarPopup
                     objectName: "calendarPopup"
-                    focus: true
                     y: dateButton.height + 4
                     x: dateButton.width - width
                     width: 280
-                    padding: 16
-                    margins: 8
-                    background: PopupGround {}
-                    // the keyboard starts on the shown day
-                    onOpened: {
-                        const calendar = contentItem as CargoCalendar;
-                        calendar.movedDay = 0;
-                        calendar.focusKeyDay();
-                    }
-                    contentItem: CargoCalendar {
-                        cargo: cargo
-                        shownYear: cargo.shownYear
-                        shownMonth: cargo.shownMonth
-                        shownDay: cargo.shownDay
-                        textColor: root.light
-                        greyColor: root.grey
-                        accentColor: root.accent
-                        onPicked: calendarPopup.close()
-                    }
+                    cargo: cargo
+                    textColor: root.light
+                    greyColor: root.grey
+                    accentColor: root.accent
                 }
                 PopupFocus {
                     popup: calendarPopup
@@ -294,25 +275,16 @@ Rectangle {
                         radius: 4
                     }
 
-                    Popup {
+                    CargoDayListPopup {
                         id: dayListPopup
                         objectName: "dayListPopup"
-                        focus: true
                         y: shippedButton.height + 4
                         width: 340
-                        padding: 18
-                        margins: 8
-                        background: PopupGround {}
-                        contentItem: CargoDayList {
-                            cargo: cargo
-                            textColor: root.light
-                            greyColor: root.grey
-                            goldColor: root.gold
-                            onOpenSession: sessionId => {
-                                dayListPopup.close();
-                                root.openSession(sessionId);
-                            }
-                        }
+                        cargo: cargo
+                        textColor: root.light
+                        greyColor: root.grey
+                        goldColor: root.gold
+                        onOpenSession: sessionId => root.openSession(sessionId)
                     }
                     PopupFocus {
                         popup: dayListPopup

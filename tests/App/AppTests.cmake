@@ -27,6 +27,7 @@ add_library(QuillmarkAppTestSupport STATIC
     App/Support/ChildProcess.h App/Support/ChildProcess.cpp
     App/Support/DBusMock.h App/Support/DBusMock.cpp
     App/Support/GuiApplicationEnvironment.h
+    App/Support/LaterParts.h
     App/Support/QmlWarnings.h App/Support/QmlWarnings.cpp
     App/Support/LoopbackHttpsServer.h App/Support/LoopbackHttpsServer.cpp
     App/Support/OffscreenScreen.h App/Support/OffscreenScreen.cpp

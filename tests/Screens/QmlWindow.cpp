@@ -1,6 +1,7 @@
 #include "tests/Screens/QmlWindow.h"
 
 #include "App/Shared/Windows/WindowFit.h"
+#include "tests/App/Support/LaterParts.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -43,11 +44,18 @@ std::unique_ptr<QQuickWindow> createQmlWindow(QQmlEngine &engine, const QString 
     return std::unique_ptr<QQuickWindow>(window);
 }
 
+bool waitForLaterParts(QQuickWindow &window)
+{
+    return QTest::qWaitFor([&window] { return testsupport::laterPartsMade(window); });
+}
+
 void showExposed(QQuickWindow &window)
 {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         throw std::runtime_error(("the window " + window.title() + " was never exposed").toStdString());
+    if (!waitForLaterParts(window))
+        throw std::runtime_error(("the lower parts of " + window.title() + " were never made").toStdString());
 }
 
 void scrollToEnd(QQuickWindow &window, const char *scroller)

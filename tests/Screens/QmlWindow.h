@@ -16,8 +16,12 @@ namespace quillmark::screens {
 std::unique_ptr<QQuickWindow> createQmlWindow(QQmlEngine &engine, const QString &url,
                                               const QVariantMap &initialProperties);
 
-/** Shows the window and waits until it is exposed, so that a grab shows it; throws
-    std::runtime_error when it never is. */
+/** Waits until the parts the window makes after its first frame (LaterLoader) are made; false
+    when they never are. */
+[[nodiscard]] bool waitForLaterParts(QQuickWindow &window);
+
+/** Shows the window and waits until it is exposed and its later parts are made, so that a grab
+    shows it whole; throws std::runtime_error when that never happens. */
 void showExposed(QQuickWindow &window);
 
 /** Makes the window and its page `size` large, taller than any screen, so that one picture shows

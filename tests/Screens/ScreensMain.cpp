@@ -169,7 +169,7 @@ bool render(const screens::Screen &screen, screens::ScreenContext &context, cons
         return failed();
     QQuickWindow &window = handle->window();
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    if (!QTest::qWaitForWindowExposed(&window) || !screens::waitForLaterParts(window))
         return failed();
     // Lay the window out, then let the timers that settle a view after its layout run.
     (void)window.grabWindow();

@@ -1,6 +1,7 @@
 #include "tests/App/Support/TestQuick.h"
 
 #include "App/Shared/Windows/QmlEngineSetup.h"
+#include "tests/App/Support/LaterParts.h"
 #include "tests/App/Support/OffscreenScreen.h"
 #include "tests/App/Support/QmlWarnings.h"
 #include "tests/App/Support/Waits.h"
@@ -80,6 +81,7 @@ QImage renderWindow(QQuickWindow &window)
 {
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, generousWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return laterPartsMade(window); }, generousWaitMs));
     return window.grabWindow();
 }
 

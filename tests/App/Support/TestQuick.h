@@ -26,7 +26,8 @@ QQmlEngine &testQmlEngine();
     required properties set; fails the test (and returns nullptr) on QML errors. */
 std::unique_ptr<QObject> createQml(const QString &source, const QVariantMap &initialProperties = {});
 
-/** Shows the window, waits until it is exposed and returns what it rendered. */
+/** Shows the window, waits until it is exposed and the parts it makes after its first frame are
+    made, and returns what it rendered. */
 QImage renderWindow(QQuickWindow &window);
 
 } // namespace quillmark::testsupport

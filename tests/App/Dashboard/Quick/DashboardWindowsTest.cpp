@@ -6,9 +6,13 @@
 #include "tests/FocusKit/Analytics/AnalyticsDatabase.h"
 #include "tests/Support/QtPrinters.h"
 
+#include <QAccessible>
 #include <QQuickItem>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace quillmark;
 
@@ -32,6 +36,17 @@ protected:
     {
         auto *item = window.contentItem()->findChild<QQuickItem *>(QString::fromLatin1(name));
         return item && item->isVisible() && item->height() > 0;
+    }
+
+    /** The items Tab stops at in the window, in order, as Qt Quick's focus chain gives them. */
+    static QList<QQuickItem *> focusChain(QQuickWindow &window)
+    {
+        QList<QQuickItem *> chain;
+        QQuickItem *root = window.contentItem();
+        for (QQuickItem *item = root->nextItemInFocusChain(true); item && item != root && !chain.contains(item);
+             item = item->nextItemInFocusChain(true))
+            chain.append(item);
+        return chain;
     }
 
     QuickWindowFactory factory{testsupport::testQmlEngine(), focuskit::systemNow};
@@ -81,6 +96,76 @@ TEST_F(DashboardWindowsTest, BothWindowsShowTheFourStates)
                 mendReads();
         }
     }
+}
+
+// The compact dashboard's sections below the fold are made after the window's first frame: until
+// then Tab goes on past where they will stand, and once made they are in the Tab order where
+// they stand and in the accessibility tree.
+TEST_F(DashboardWindowsTest, TheCompactLowerSectionsComeAfterTheFirstFrameInTheirPlace)
+{
+    QAccessible::setActive(true); // as with a screen reader running
+    DashboardModel model(database, calendar);
+    auto handle = factory.openCompactDashboard(model, {});
+    ASSERT_TRUE(handle);
+    QQuickWindow &window = static_cast<QuickWindowHandle &>(*handle).window();
+    auto *loader = window.contentItem()->findChild<QQuickItem *>(QStringLiteral("lowerSections"));
+    ASSERT_TRUE(loader);
+    EXPECT_FALSE(loader->property("item").value<QQuickItem *>()) << "made with the window";
+
+    const auto inLower = [loader](const QQuickItem *item) { return loader->isAncestorOf(item); };
+    const auto named = [](const char *name) {
+        return [name](const QQuickItem *item) { return item->objectName() == QLatin1String(name); };
+    };
+    const QList<QQuickItem *> before = focusChain(window);
+    EXPECT_TRUE(std::none_of(before.cbegin(), before.cend(), inLower));
+    EXPECT_NE(std::find_if(before.cbegin(), before.cend(), named("fullDashboardButton")), before.cend());
+
+    testsupport::renderWindow(window);
+    ASSERT_TRUE(loader->property("item").value<QQuickItem *>());
+    const QList<QQuickItem *> after = focusChain(window);
+    const auto first = std::find_if(after.cbegin(), after.cend(), inLower);
+    ASSERT_NE(first, after.cend()) << "a control of the lower sections takes Tab";
+    const auto end = std::find_if_not(first, after.cend(), inLower);
+    EXPECT_TRUE(std::none_of(end, after.cend(), inLower)) << "the lower sections' controls follow each other";
+    ASSERT_NE(end, after.cend());
+    EXPECT_TRUE(named("fullDashboardButton")(*end));
+    QList<QQuickItem *> others = after;
+    others.removeIf(inLower);
+    EXPECT_EQ(others, before) << "the controls around them keep their order";
+
+    // what they show is in the accessibility tree, walked down from the window as a screen reader
+    // walks it
+    QAccessibleInterface *top = QAccessible::queryAccessibleInterface(&window);
+    ASSERT_TRUE(top);
+    QSet<QObject *> inTree;
+    QList<QAccessibleInterface *> queue{top};
+    while (!queue.isEmpty() && inTree.size() < 5000) {
+        QAccessibleInterface *face = queue.takeFirst();
+        if (auto *item = qobject_cast<QQuickItem *>(face->object()); item && inLower(item))
+            inTree.insert(item);
+        for (int i = 0; i < face->childCount(); ++i) {
+            if (QAccessibleInterface *child = face->child(i))
+                queue.append(child);
+        }
+    }
+    // "Accessible.ignored", on the item or one around it
+    const auto ignored = [loader](const QQuickItem *item) {
+        for (; item && item != loader; item = item->parentItem()) {
+            for (const QObject *child : item->children()) {
+                if (child->inherits("QQuickAccessibleAttached") && child->property("ignored").toBool())
+                    return true;
+            }
+        }
+        return false;
+    };
+    int accessible = 0;
+    for (QQuickItem *item : loader->findChildren<QQuickItem *>()) {
+        if (item->isVisible() && !ignored(item) && QAccessible::queryAccessibleInterface(item)) {
+            ++accessible;
+            EXPECT_TRUE(inTree.contains(item)) << item->metaObject()->className();
+        }
+    }
+    EXPECT_GT(accessible, 0);
 }
 
 TEST_F(DashboardWindowsTest, TheCardsOfASharedRowAreEquallyTall)

@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <tuple>
+
 namespace quillmark {
 namespace {
 
@@ -184,6 +186,26 @@ TEST_F(DailyShipViewTest, HeaderMovesBetweenDaysAndBackToToday)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !item("showToday")->isVisible(); }));
     EXPECT_FALSE(item("nextDay")->isEnabled());
     EXPECT_EQ(cargo.shipSessions().size(), 1u);
+}
+
+// A month's days and the day's list are many items: the card does not make them with its
+// window, only while their popup shows.
+TEST_F(DailyShipViewTest, ThePopupsMakeTheirContentOnlyWhileTheyShow)
+{
+    finishSession(600, 600);
+    cargo.reload(std::nullopt);
+    show(false);
+    for (const auto &[opener, popup, content] : {std::tuple{"dateButton", "calendarPopup", "monthGrid"},
+                                                 std::tuple{"shipped", "dayListPopup", "dayList"}}) {
+        SCOPED_TRACE(popup);
+        EXPECT_FALSE(item(content)) << "made with the card";
+        click(item(opener));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popupOpen(popup); }));
+        ASSERT_TRUE(item(content));
+        EXPECT_TRUE(item(content)->isVisible());
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !popupOpen(popup) && !item(content); }));
+    }
 }
 
 TEST_F(DailyShipViewTest, PickingADayInTheCalendarClosesItAndShowsThatDay)
