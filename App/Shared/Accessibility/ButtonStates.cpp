@@ -154,16 +154,26 @@ public:
 
     QStringList actionNames() const override
     {
+        QStringList names;
         switch (role()) {
         case QAccessible::CheckBox:
         case QAccessible::RadioButton:
-            return {toggleAction(), pressAction()};
+            names = {toggleAction(), pressAction()};
+            break;
         default:
-            return {pressAction()};
+            names = {pressAction()};
         }
+        // what a screen reader's GrabFocus asks for, as on Qt's own items
+        if (state().focusable)
+            names.append(setFocusAction());
+        return names;
     }
     void doAction(const QString &action) override
     {
+        if (action == setFocusAction()) {
+            item().forceActiveFocus(Qt::OtherFocusReason);
+            return;
+        }
         // Qt's actions are the signals of its Accessible object; ControlActions answers them
         QObject *accessible = qtAccessibleOf(item());
         if (!accessible)

@@ -7,7 +7,7 @@ namespace quillmark {
 /**
  * Two states of a button that Qt 6.4 cannot tell a screen reader; a button that needs one gets an
  * accessible interface of ours instead of Qt's: the same button (role, name, description, states,
- * place, children, Press and Toggle as Qt's actions) with them added.
+ * place, children, Press, Toggle and SetFocus as Qt's actions) with them added.
  *
  * - Unavailable: Qt tells every Qt Quick item enabled, a dimmed button too ("Save & finish" before
  *   any app is chosen was heard as available). A button marked `Accessibility.dimmable: true` is

@@ -113,6 +113,29 @@ TEST_F(AccessibilityTest, FactsStayOnAButtonThatWritesItsOwn)
     EXPECT_EQ(clock->text(QAccessible::Description), QStringLiteral("24:13"));
 }
 
+// A screen reader moves the keyboard with AT-SPI's GrabFocus, which Qt's bridge answers by the
+// SetFocus action: a button with our states offers it, as Qt's own do.
+TEST_F(AccessibilityTest, AScreenReaderCanGiveTheKeyboardToAButtonWithOurStates)
+{
+    QQuickWindow *window = open(R"(
+        Button { objectName: "qt"; text: "Done"; Accessible.name: text }
+        AbstractButton { objectName: "disclosure"; text: "Your goals"; focusPolicy: Qt.TabFocus
+                         Accessibility.expanded: false }
+        AbstractButton { objectName: "dimmable"; text: "Save & finish"; focusPolicy: Qt.TabFocus
+                         Accessibility.dimmable: true })");
+    ASSERT_TRUE(window);
+    for (const char *name : {"qt", "disclosure", "dimmable"}) {
+        SCOPED_TRACE(name);
+        QAccessibleInterface *button = element(name);
+        ASSERT_TRUE(button);
+        QAccessibleActionInterface *actions = button->actionInterface();
+        ASSERT_TRUE(actions);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+        actions->doAction(QAccessibleActionInterface::setFocusAction());
+        EXPECT_EQ(window->activeFocusItem(), window->findChild<QQuickItem *>(QString::fromUtf8(name)));
+    }
+}
+
 // Orca speaks a notification as it shows: each new text of an announcement shows it anew (a show
 // event each time Qt's accessibility is on), and no text hides it.
 TEST_F(AccessibilityTest, AnAnnouncementShowsAnewForEachText)
