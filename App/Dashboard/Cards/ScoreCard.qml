@@ -81,7 +81,9 @@ DashboardCard {
 
             Repeater {
                 model: root.score.terms
-                delegate: ColumnLayout {
+                // a Column, not a layout: a layout made by the Repeater kept its captions' heights
+                // from the moment they were wrapped at the row's width before it had its own
+                delegate: Column {
                     id: term
                     required property var modelData
                     Layout.fillWidth: true
@@ -90,7 +92,7 @@ DashboardCard {
                     Layout.alignment: Qt.AlignTop
                     spacing: 2
                     PlainLabel {
-                        Layout.fillWidth: true
+                        width: term.width
                         text: term.modelData.label
                         elide: Text.ElideRight
                         font.family: Theme.eyebrow.family
@@ -100,13 +102,13 @@ DashboardCard {
                         color: Theme.textTertiary
                     }
                     PlainLabel {
-                        Layout.fillWidth: true
+                        width: term.width
                         text: term.modelData.value
                         font: Theme.metricNumber
                         color: Theme.textPrimary
                     }
                     PlainLabel {
-                        Layout.fillWidth: true
+                        width: term.width
                         text: term.modelData.caption
                         wrapMode: Text.WordWrap
                         font.family: Theme.eyebrow.family

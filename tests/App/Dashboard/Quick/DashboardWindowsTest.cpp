@@ -101,71 +101,90 @@ TEST_F(DashboardWindowsTest, BothWindowsShowTheFourStates)
 // The compact dashboard's sections below the fold are made after the window's first frame: until
 // then Tab goes on past where they will stand, and once made they are in the Tab order where
 // they stand and in the accessibility tree.
-TEST_F(DashboardWindowsTest, TheCompactLowerSectionsComeAfterTheFirstFrameInTheirPlace)
+TEST_F(DashboardWindowsTest, TheLowerCardsOfBothDashboardsComeAfterTheFirstFrameInTheirPlace)
 {
     QAccessible::setActive(true); // as with a screen reader running
-    DashboardModel model(database, calendar);
-    auto handle = factory.openCompactDashboard(model, {});
-    ASSERT_TRUE(handle);
-    QQuickWindow &window = static_cast<QuickWindowHandle &>(*handle).window();
-    auto *loader = window.contentItem()->findChild<QQuickItem *>(QStringLiteral("lowerSections"));
-    ASSERT_TRUE(loader);
-    EXPECT_FALSE(loader->property("item").value<QQuickItem *>()) << "made with the window";
-
-    const auto inLower = [loader](const QQuickItem *item) { return loader->isAncestorOf(item); };
-    const auto named = [](const char *name) {
-        return [name](const QQuickItem *item) { return item->objectName() == QLatin1String(name); };
+    struct Case {
+        const char *window;
+        const char *loaderName;
+        const char *nextControl; // the control Tab reaches after them, none when they end the chain
     };
-    const QList<QQuickItem *> before = focusChain(window);
-    EXPECT_TRUE(std::none_of(before.cbegin(), before.cend(), inLower));
-    EXPECT_NE(std::find_if(before.cbegin(), before.cend(), named("fullDashboardButton")), before.cend());
+    const Case cases[] = {
+        {"compact", "lowerSections", "fullDashboardButton"},
+        {"insights", "lowerCards", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window);
+        DashboardModel model(database, calendar);
+        auto handle = QByteArray(c.window) == "compact" ? factory.openCompactDashboard(model, {})
+                                                        : factory.openDashboard(model, {});
+        ASSERT_TRUE(handle);
+        QQuickWindow &window = static_cast<QuickWindowHandle &>(*handle).window();
+        auto *loader = window.contentItem()->findChild<QQuickItem *>(QString::fromLatin1(c.loaderName));
+        ASSERT_TRUE(loader);
+        EXPECT_FALSE(loader->property("item").value<QQuickItem *>()) << "made with the window";
 
-    testsupport::renderWindow(window);
-    ASSERT_TRUE(loader->property("item").value<QQuickItem *>());
-    const QList<QQuickItem *> after = focusChain(window);
-    const auto first = std::find_if(after.cbegin(), after.cend(), inLower);
-    ASSERT_NE(first, after.cend()) << "a control of the lower sections takes Tab";
-    const auto end = std::find_if_not(first, after.cend(), inLower);
-    EXPECT_TRUE(std::none_of(end, after.cend(), inLower)) << "the lower sections' controls follow each other";
-    ASSERT_NE(end, after.cend());
-    EXPECT_TRUE(named("fullDashboardButton")(*end));
-    QList<QQuickItem *> others = after;
-    others.removeIf(inLower);
-    EXPECT_EQ(others, before) << "the controls around them keep their order";
-
-    // what they show is in the accessibility tree, walked down from the window as a screen reader
-    // walks it
-    QAccessibleInterface *top = QAccessible::queryAccessibleInterface(&window);
-    ASSERT_TRUE(top);
-    QSet<QObject *> inTree;
-    QList<QAccessibleInterface *> queue{top};
-    while (!queue.isEmpty() && inTree.size() < 5000) {
-        QAccessibleInterface *face = queue.takeFirst();
-        if (auto *item = qobject_cast<QQuickItem *>(face->object()); item && inLower(item))
-            inTree.insert(item);
-        for (int i = 0; i < face->childCount(); ++i) {
-            if (QAccessibleInterface *child = face->child(i))
-                queue.append(child);
+        const auto inLower = [loader](const QQuickItem *item) { return loader->isAncestorOf(item); };
+        const auto named = [](const char *name) {
+            return [name](const QQuickItem *item) { return item->objectName() == QLatin1String(name); };
+        };
+        const QList<QQuickItem *> before = focusChain(window);
+        EXPECT_TRUE(std::none_of(before.cbegin(), before.cend(), inLower));
+        if (c.nextControl) {
+            EXPECT_NE(std::find_if(before.cbegin(), before.cend(), named(c.nextControl)), before.cend());
         }
-    }
-    // "Accessible.ignored", on the item or one around it
-    const auto ignored = [loader](const QQuickItem *item) {
-        for (; item && item != loader; item = item->parentItem()) {
-            for (const QObject *child : item->children()) {
-                if (child->inherits("QQuickAccessibleAttached") && child->property("ignored").toBool())
-                    return true;
+
+        testsupport::renderWindow(window);
+        ASSERT_TRUE(QTest::qWaitFor([loader] { return loader->property("item").value<QQuickItem *>() != nullptr; }));
+        const QList<QQuickItem *> after = focusChain(window);
+        const auto first = std::find_if(after.cbegin(), after.cend(), inLower);
+        ASSERT_NE(first, after.cend()) << "a control of the lower cards takes Tab";
+        const auto end = std::find_if_not(first, after.cend(), inLower);
+        EXPECT_TRUE(std::none_of(end, after.cend(), inLower)) << "the lower cards' controls follow each other";
+        if (c.nextControl) {
+            ASSERT_NE(end, after.cend());
+            EXPECT_TRUE(named(c.nextControl)(*end));
+        } else {
+            EXPECT_EQ(end, after.cend());
+        }
+        QList<QQuickItem *> others = after;
+        others.removeIf(inLower);
+        EXPECT_EQ(others, before) << "the controls around them keep their order";
+
+        // what they show is in the accessibility tree, walked down from the window as a screen reader
+        // walks it
+        QAccessibleInterface *top = QAccessible::queryAccessibleInterface(&window);
+        ASSERT_TRUE(top);
+        QSet<QObject *> inTree;
+        QList<QAccessibleInterface *> queue{top};
+        while (!queue.isEmpty() && inTree.size() < 5000) {
+            QAccessibleInterface *face = queue.takeFirst();
+            if (auto *item = qobject_cast<QQuickItem *>(face->object()); item && inLower(item))
+                inTree.insert(item);
+            for (int i = 0; i < face->childCount(); ++i) {
+                if (QAccessibleInterface *child = face->child(i))
+                    queue.append(child);
             }
         }
-        return false;
-    };
-    int accessible = 0;
-    for (QQuickItem *item : loader->findChildren<QQuickItem *>()) {
-        if (item->isVisible() && !ignored(item) && QAccessible::queryAccessibleInterface(item)) {
-            ++accessible;
-            EXPECT_TRUE(inTree.contains(item)) << item->metaObject()->className();
+        // "Accessible.ignored", on the item or one around it
+        const auto ignored = [loader](const QQuickItem *item) {
+            for (; item && item != loader; item = item->parentItem()) {
+                for (const QObject *child : item->children()) {
+                    if (child->inherits("QQuickAccessibleAttached") && child->property("ignored").toBool())
+                        return true;
+                }
+            }
+            return false;
+        };
+        int accessible = 0;
+        for (QQuickItem *item : loader->findChildren<QQuickItem *>()) {
+            if (item->isVisible() && !ignored(item) && QAccessible::queryAccessibleInterface(item)) {
+                ++accessible;
+                EXPECT_TRUE(inTree.contains(item)) << item->metaObject()->className();
+            }
         }
+        EXPECT_GT(accessible, 0);
     }
-    EXPECT_GT(accessible, 0);
 }
 
 TEST_F(DashboardWindowsTest, TheCardsOfASharedRowAreEquallyTall)

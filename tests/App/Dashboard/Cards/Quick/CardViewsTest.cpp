@@ -1,5 +1,6 @@
 #include "App/Dashboard/Cards/InsightsActivityListModel.h"
 #include "App/Dashboard/Cards/RecentListModel.h"
+#include "App/Dashboard/Cards/ScoreCardModel.h"
 #include "App/Dashboard/Cards/UnloggedListModel.h"
 #include "App/Dashboard/Cards/WallDayListModel.h"
 #include "tests/App/Dashboard/Cards/CardFixtures.h"
@@ -82,6 +83,27 @@ protected:
     std::unique_ptr<QObject> m_window;
     QQuickWindow *window = nullptr;
 };
+
+// A card laid out narrow before its row gives it its width (as when the dashboard makes its lower
+// cards after the first frame) must not keep the height of its wrapped captions.
+TEST_F(CardViewsTest, TheScoreTermsGiveBackTheHeightOfTheirWrappedCaptions)
+{
+    auto &model = keep<ScoreCardModel>();
+    focuskit::DashboardSnapshot snapshot;
+    snapshot.scores = {{QStringLiteral("2026-12-07"), 1, 10.0}, {QStringLiteral("2026-12-08"), 1, 10.5}};
+    snapshot.todayBreakdown = focuskit::PerformanceScore::Breakdown{1, 1, 1, 1};
+    model.setSnapshot(snapshot);
+    model.setShowingCalculation(true);
+    show(QStringLiteral("ScoreCard"), QStringLiteral("score"), &model);
+    QQuickItem *card = item("card");
+    ASSERT_TRUE(card);
+    const qreal wide = card->height();
+
+    window->setWidth(240);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->height() > wide; })) << "the card follows its captions as they wrap";
+    window->setWidth(880);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return card->height() == wide; })) << card->height() << " against " << wide;
+}
 
 TEST_F(CardViewsTest, CubeClickOpensTheSessionDrawnOnTop)
 {
