@@ -26,9 +26,9 @@ namespace quillmark {
  *
  * Qt 6.4 has neither an expanded state nor a text value for items: a button with `expanded` set
  * is expandable and expanded or not (see ButtonStates); `value` (a clock, a figure) is its
- * description. Setting `checked` makes the item
- * checkable; `selected` makes it selectable. Nor does it tell a disabled item: a button with
- * `dimmable` set is heard as unavailable while disabled (see ButtonStates).
+ * description. Setting `checked` makes the item checkable; `selected` makes it selectable. Nor
+ * does it tell a disabled item: a button with `dimmable` set is heard as unavailable while
+ * disabled (see ButtonStates).
  */
 class Accessibility : public QObject
 {
