@@ -26,19 +26,13 @@ void write(QObject &target, const char *property, const QVariant &value)
         target.setProperty(property, value);
 }
 
-QObject *qtAttachedOf(QObject *item)
-{
-    const QMetaObject *type = qtAccessibleType();
-    return type ? qmlAttachedPropertiesObject(item, qmlAttachedPropertiesFunction(nullptr, type), true) : nullptr;
-}
-
 /** What a control made before the screen reader connected has missed: its Accessible object (an
     item without one is left out of the tree) and, for a button, its name and state. Names given
     in QML are kept. */
 void catchUp(QQuickItem &item)
 {
     if (item.inherits("QQuickControl")) {
-        QObject *attached = qtAttachedOf(&item);
+        QObject *attached = Accessibility::qtFactsOf(item, true);
         if (attached && item.inherits("QQuickAbstractButton")) {
             // Qt stops following a button's text once a name is written, so a button whose text
             // changes ("Continue", then "Save & finish") would keep its first: ours follows it.
@@ -92,11 +86,19 @@ void Accessibility::watchScreenReaders()
     QAccessible::installActivationObserver(watch);
 }
 
+QObject *Accessibility::qtFactsOf(const QObject &item, bool make)
+{
+    const QMetaObject *type = qtAccessibleType();
+    // looking one up changes nothing; making one is what Qt does on first use in QML
+    return type ? qmlAttachedPropertiesObject(const_cast<QObject *>(&item), qmlAttachedPropertiesFunction(nullptr, type), make)
+                : nullptr;
+}
+
 QObject *Accessibility::qtAttached()
 {
     if (m_qtAttached)
         return m_qtAttached;
-    m_qtAttached = qtAttachedOf(parent());
+    m_qtAttached = qtFactsOf(*parent(), true);
     if (!m_qtAttached)
         return nullptr;
     // A control writes its own facts when a screen reader connects and on each change of its

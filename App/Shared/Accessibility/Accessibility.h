@@ -56,6 +56,10 @@ public:
         nothing. Main thread only. */
     static void watchScreenReaders();
 
+    /** Qt's own `Accessible` object of `item`, which holds the facts Qt tells a screen reader;
+        made when `make` is set, else null while the item has none (it is then out of the tree). */
+    static QObject *qtFactsOf(const QObject &item, bool make);
+
     [[nodiscard]] QString name() const { return m_name; }
     void setName(const QString &name);
     [[nodiscard]] bool checked() const { return m_checked; }

@@ -15,21 +15,11 @@ namespace quillmark::ButtonStates {
 
 namespace {
 
-/** Qt's `Accessible` object of the item, where Qt keeps its accessible facts; null when none. */
-QObject *qtAccessibleOf(const QQuickItem &item)
-{
-    for (QObject *child : item.children()) {
-        if (child->inherits("QQuickAccessibleAttached"))
-            return child;
-    }
-    return nullptr;
-}
-
 /** Whether the item is in the accessibility tree, as Qt decides it: it has an `Accessible` object
     and is not ignored. */
 bool isInTree(const QQuickItem &item)
 {
-    const QObject *accessible = qtAccessibleOf(item);
+    const QObject *accessible = Accessibility::qtFactsOf(item, false);
     return accessible && !accessible->property("ignored").toBool();
 }
 
@@ -175,7 +165,7 @@ public:
             return;
         }
         // Qt's actions are the signals of its Accessible object; ControlActions answers them
-        QObject *accessible = qtAccessibleOf(item());
+        QObject *accessible = Accessibility::qtFactsOf(item(), false);
         if (!accessible)
             return;
         if (action == pressAction())
@@ -189,7 +179,7 @@ private:
     [[nodiscard]] QQuickItem &item() const { return *static_cast<QQuickItem *>(object()); }
     [[nodiscard]] QVariant fact(const char *name) const
     {
-        const QObject *accessible = qtAccessibleOf(item());
+        const QObject *accessible = Accessibility::qtFactsOf(item(), false);
         return accessible ? accessible->property(name) : QVariant();
     }
 };
