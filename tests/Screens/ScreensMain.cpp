@@ -241,6 +241,10 @@ int main(int argc, char *argv[])
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    // Runs side by side (the tests render the screens in parts at once) must not share the
+    // throw-away data files that some screens make under the temporary folder.
+    QDir().mkpath(home.filePath(QStringLiteral("tmp")));
+    qputenv("TMPDIR", home.filePath(QStringLiteral("tmp")).toLocal8Bit());
     // Views that read the system's zone (the session report) show the demo's times like the rest.
     qputenv("TZ", demo::demoCalendar().timeZone.id());
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
