@@ -32,12 +32,13 @@ const QString callbackPath = QStringLiteral("/app/quillmark/KWinFrontWindow");
 const QString callbackInterface = QStringLiteral("app.quillmark.KWinFrontWindow");
 const QString scriptResource = QStringLiteral(":/Platform/kwin-front-window.js");
 
-// KWin answers at once; one that takes longer is hung, and we must not freeze with it.
-constexpr int callTimeoutMs = 1000;
+// The first load waits this long for KWin's answers, then goes on without it: a busy KWin (at
+// login, on a loaded machine) may answer later, and the script runs then.
+constexpr int firstLoadTimeoutMs = 4000;
 // The script reports the window in front as soon as it runs.
 constexpr int firstReportTimeoutMs = 1000;
-// Loading is two calls, or three for KWin 5, and then the first report.
-constexpr int firstLoadTimeoutMs = 3 * callTimeoutMs + firstReportTimeoutMs;
+// How long the monitor's end waits for KWin to unload the script.
+constexpr int unloadWaitMs = 1000;
 // A KWin takes its bus name before it serves scripting: a new one is asked again for a while.
 constexpr int loadRetryMs = 250;
 constexpr int loadAttempts = 40;
@@ -210,7 +211,7 @@ KWinScriptFrontmostAppMonitor::~KWinScriptFrontmostAppMonitor()
     // Waited for (1 s at most), so the script is gone before Quillmark's connection is: a script
     // left behind would call a name that is gone, or owned by someone else later.
     if (isAvailable())
-        m_bus.call(unloadCall(), QDBus::Block, callTimeoutMs);
+        m_bus.call(unloadCall(), QDBus::Block, unloadWaitMs);
     if (m_callback)
         m_bus.unregisterObject(callbackPath);
 }
@@ -283,7 +284,8 @@ void KWinScriptFrontmostAppMonitor::callKWin(const QString &path, const QString 
                                              const QVariantList &arguments,
                                              std::function<void(const QDBusMessage &reply)> handler)
 {
-    const QDBusPendingCall call = m_bus.asyncCall(kwinCall(path, interface, method, arguments), callTimeoutMs);
+    // No short limit: nothing waits on the answer, and a late one still counts.
+    const QDBusPendingCall call = m_bus.asyncCall(kwinCall(path, interface, method, arguments));
     if (!handler)
         return;
     auto *watcher = new QDBusPendingCallWatcher(call, this);
@@ -298,7 +300,7 @@ void KWinScriptFrontmostAppMonitor::callKWin(const QString &path, const QString 
 
 void KWinScriptFrontmostAppMonitor::unloadScript()
 {
-    m_bus.asyncCall(unloadCall(), callTimeoutMs);
+    m_bus.asyncCall(unloadCall());
 }
 
 void KWinScriptFrontmostAppMonitor::activated(const Activation &activation)

@@ -46,10 +46,11 @@ public:
     /** The name the script is loaded under in KWin. */
     static constexpr const char *scriptName = "quillmark-front-window";
 
-    /** Loads and runs the script (a few calls to KWin, 1 s at most each) and waits (1 s at most)
-        for its first report, so current() starts as the window in front; isAvailable() tells
-        whether that worked. Only this first load waits: the source is chosen by its outcome.
-        Loading into a KWin that starts later never blocks the thread. */
+    /** Loads and runs the script (a few calls to KWin) and waits for its first report, 4 s at
+        most in all, so current() starts as the window in front; isAvailable() tells whether that
+        worked. Only this first load waits: the source is chosen by its outcome. A KWin that answers
+        later still gets the script, and isAvailable() follows. Loading into a KWin that starts
+        later never blocks the thread. */
     explicit KWinScriptFrontmostAppMonitor(QDBusConnection bus = QDBusConnection::sessionBus(),
                                            const QStringList &applicationDirs = DesktopEntryIndex::applicationDirs(),
                                            int settleMs = noneSettleMs, QObject *parent = nullptr);

@@ -68,7 +68,7 @@ TEST_F(KWinScriptFrontmostAppMonitorTest, NamesNativeAndXWaylandWindowsAsTheX11P
     ASSERT_TRUE(startApp(xterm, QStringLiteral("xterm"), {}));
 
     KWinScriptFrontmostAppMonitor monitor(m_bus.connection(QStringLiteral("quillmark")), {applicationsDir});
-    ASSERT_TRUE(monitor.isAvailable());
+    ASSERT_TRUE(waitFor([&] { return monitor.isAvailable(); })); // a busy KWin answers late
 
     struct Case {
         const ChildProcess &app;
@@ -120,7 +120,7 @@ TEST_F(KWinScriptFrontmostAppMonitorTest, AnswersOnlyKWinAndUnloadsItsScript)
 TEST_F(KWinScriptFrontmostAppMonitorTest, LoadsItsScriptIntoAKWinThatStartsAgain)
 {
     KWinScriptFrontmostAppMonitor monitor(m_bus.connection(QStringLiteral("quillmark")), {applicationsDir});
-    ASSERT_TRUE(monitor.isAvailable());
+    ASSERT_TRUE(waitFor([&] { return monitor.isAvailable(); })); // a busy KWin answers late
     m_kwin.stop();
     ASSERT_TRUE(waitFor([&] { return !monitor.isAvailable(); }));
 

@@ -5,6 +5,8 @@
 #include "tests/App/Support/Waits.h"
 
 #include <QDBusConnectionInterface>
+#include <QDBusContext>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -26,15 +28,17 @@ public Q_SLOTS:
     Q_SCRIPTABLE void run() { ++runs; }
 };
 
-/** KWin's scripting interface, served on this test's own thread. */
-class FakeKWinScripting : public QObject
+/** KWin's scripting interface, served on this test's own thread; it answers a load after
+    `loadAnswerMs`, as a busy KWin does. */
+class FakeKWinScripting : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.kwin.Scripting")
 
 public:
-    explicit FakeKWinScripting(QDBusConnection bus)
+    explicit FakeKWinScripting(QDBusConnection bus, int loadAnswerMs = 0)
         : m_bus(std::move(bus))
+        , m_loadAnswerMs(loadAnswerMs)
     {
     }
 
@@ -46,12 +50,17 @@ public Q_SLOTS:
         constexpr int id = 7;
         m_bus.registerObject(QStringLiteral("/Scripting/Script%1").arg(id), &script,
                              QDBusConnection::ExportScriptableSlots);
+        if (m_loadAnswerMs > 0) {
+            setDelayedReply(true);
+            QTimer::singleShot(m_loadAnswerMs, this, [bus = m_bus, reply = message().createReply(id)] { bus.send(reply); });
+        }
         return id;
     }
     Q_SCRIPTABLE bool unloadScript(const QString &) { return true; }
 
 private:
     QDBusConnection m_bus;
+    int m_loadAnswerMs;
 };
 
 // The KWin here answers only while the monitor leaves this thread free: loading the script into a
@@ -70,6 +79,24 @@ TEST(KWinScriptFrontmostAppMonitorBusTest, LoadsIntoALaterKWinWithoutBlockingThe
     ASSERT_TRUE(kwin.registerObject(QStringLiteral("/Scripting"), &scripting, QDBusConnection::ExportScriptableSlots));
     ASSERT_TRUE(kwin.registerService(QStringLiteral("org.kde.KWin")));
 
+    ASSERT_TRUE(waitFor([&] { return monitor.isAvailable(); }));
+    EXPECT_EQ(scripting.script.runs, 1);
+}
+
+// A KWin busy for longer than the monitor's first wait (at login, on a loaded machine) still gets
+// the script when it answers, and the front window is known from then on.
+TEST(KWinScriptFrontmostAppMonitorBusTest, AKWinThatAnswersLateStillRunsTheScript)
+{
+    testApplication();
+    TestBus bus;
+    ASSERT_TRUE(bus.start()) << bus.errorString().toStdString();
+    QDBusConnection kwin = bus.connection(QStringLiteral("kwin"));
+    FakeKWinScripting scripting(kwin, 4500);
+    ASSERT_TRUE(kwin.registerObject(QStringLiteral("/Scripting"), &scripting, QDBusConnection::ExportScriptableSlots));
+    ASSERT_TRUE(kwin.registerService(QStringLiteral("org.kde.KWin")));
+
+    KWinScriptFrontmostAppMonitor monitor(bus.connection(QStringLiteral("quillmark")), {});
+    EXPECT_FALSE(monitor.isAvailable());
     ASSERT_TRUE(waitFor([&] { return monitor.isAvailable(); }));
     EXPECT_EQ(scripting.script.runs, 1);
 }
