@@ -5,6 +5,7 @@
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/OrcaScreenReader.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -68,13 +69,24 @@ protected:
             const qsizetype heard = m_orca.mark();
             if (!press(key))
                 return {};
-            // the press is heard at all, then the rest of that burst
+            // the press is heard at all, then the rest of that burst: until Orca has been quiet
+            // for a second (a loaded machine spaces the utterances out)
             std::ignore = QTest::qWaitFor([&] { return m_orca.mark() > heard; }, waitMs);
             QString said;
-            if (QTest::qWaitFor([&] {
-                    said = m_orca.spokenSince(heard).join(u' ');
-                    return pattern.match(said).hasMatch();
-                }, 1000))
+            bool matched = false;
+            qsizetype last = m_orca.mark();
+            QElapsedTimer quiet;
+            quiet.start();
+            std::ignore = QTest::qWaitFor([&] {
+                said = m_orca.spokenSince(heard).join(u' ');
+                matched = pattern.match(said).hasMatch();
+                if (m_orca.mark() != last) {
+                    last = m_orca.mark();
+                    quiet.restart();
+                }
+                return matched || quiet.elapsed() >= 1000;
+            }, waitMs);
+            if (matched)
                 return said;
         }
         return {};
