@@ -1,5 +1,6 @@
 #include "tests/Screens/AccessibilityAudit.h"
 
+#include "App/Shared/Accessibility/Accessibility.h"
 #include "App/Shared/Icons/Symbols.h"
 #include "tests/Screens/ShownItems.h"
 
@@ -72,11 +73,8 @@ bool isInteractive(const Element &element)
 /** Whether the item's own `Accessible.ignored` is set (read without creating the object). */
 bool isMarkedIgnored(const QQuickItem *item)
 {
-    for (const QObject *child : item->children()) {
-        if (child->inherits("QQuickAccessibleAttached"))
-            return child->property("ignored").toBool();
-    }
-    return false;
+    const QObject *accessible = Accessibility::qtFactsOf(*item, false);
+    return accessible && accessible->property("ignored").toBool();
 }
 
 /** Whether a word of the name is a raw colour or one of the dotted symbol names. */
@@ -349,16 +347,6 @@ bool isConnected(const QObject &object, const QMetaMethod &signal)
     return (object.*connected)(signal);
 }
 
-/** Qt's `Accessible` object of the item; null when it has none. */
-const QObject *qtAccessibleOf(const QQuickItem &item)
-{
-    for (const QObject *child : item.children()) {
-        if (child->inherits("QQuickAccessibleAttached"))
-            return child;
-    }
-    return nullptr;
-}
-
 /** Each action an element offers must do what a click does: on a control (a button, a combo box),
     where a click and Space go through its own handling, a press or toggle presses it once by Space
     or the mouse; any other action, and any action of an item that is not a control, is answered
@@ -371,7 +359,7 @@ void auditActions(const std::vector<Element> &elements, std::vector<Accessibilit
         if (!actions || !isShown(element.item) || !element.item->isEnabled())
             continue;
         const bool isControl = element.item->inherits("QQuickControl");
-        const QObject *accessible = qtAccessibleOf(*element.item);
+        const QObject *accessible = Accessibility::qtFactsOf(*element.item, false);
         QStringList tried;
         QStringList dead;
         for (const QString &action : actions->actionNames()) {

@@ -57,7 +57,9 @@ bool isPressed(const QObject &object)
 }
 
 /** Qt's `Accessible` object of the item; null while it has none (it is not made here: making it
-    announces the item, which asks for the interface being made). */
+    announces the item, which asks for the interface being made). Found among the children, not by
+    Accessibility::qtFactsOf: the interface is asked for while Qt is still making the object, before
+    QML has it on record. */
 QObject *existingQtAccessible(QObject &item)
 {
     for (QObject *child : item.children()) {

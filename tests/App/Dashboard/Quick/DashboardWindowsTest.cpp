@@ -1,6 +1,7 @@
 #include "App/Dashboard/DashboardPresenter.h"
 #include "App/Shell/DashboardModel.h"
 #include "App/Main/QuickWindowFactory.h"
+#include "App/Shared/Accessibility/Accessibility.h"
 #include "FocusKit/Storage/Sqlite/Connection.h"
 #include "tests/App/Support/TestQuick.h"
 #include "tests/FocusKit/Analytics/AnalyticsDatabase.h"
@@ -98,9 +99,9 @@ TEST_F(DashboardWindowsTest, BothWindowsShowTheFourStates)
     }
 }
 
-// The compact dashboard's sections below the fold are made after the window's first frame: until
-// then Tab goes on past where they will stand, and once made they are in the Tab order where
-// they stand and in the accessibility tree.
+// Each dashboard's cards below the fold are made after the window's first frame: until then Tab
+// goes on past where they will stand, and once made they are in the Tab order where they stand
+// and in the accessibility tree.
 TEST_F(DashboardWindowsTest, TheLowerCardsOfBothDashboardsComeAfterTheFirstFrameInTheirPlace)
 {
     QAccessible::setActive(true); // as with a screen reader running
@@ -169,10 +170,9 @@ TEST_F(DashboardWindowsTest, TheLowerCardsOfBothDashboardsComeAfterTheFirstFrame
         // "Accessible.ignored", on the item or one around it
         const auto ignored = [loader](const QQuickItem *item) {
             for (; item && item != loader; item = item->parentItem()) {
-                for (const QObject *child : item->children()) {
-                    if (child->inherits("QQuickAccessibleAttached") && child->property("ignored").toBool())
-                        return true;
-                }
+                const QObject *accessible = Accessibility::qtFactsOf(*item, false);
+                if (accessible && accessible->property("ignored").toBool())
+                    return true;
             }
             return false;
         };

@@ -1,6 +1,7 @@
 #include "App/Island/IslandPanel.h"
 #include "App/Island/IslandShape.h"
 #include "App/Island/IslandViewModel.h"
+#include "App/Shared/Accessibility/Accessibility.h"
 #include "App/Shared/Theme/Palette.h"
 #include "App/Shared/Text/StorageFailure.h"
 #include "App/Shell/DailyShipModel.h"
@@ -168,10 +169,7 @@ TEST_F(FocusIslandViewTest, TheClocksSecondsChangeNoAccessibleText)
     ASSERT_TRUE(element);
     EXPECT_EQ(element->text(QAccessible::Name), QStringLiteral("Time remaining, 4 minutes"));
     // Qt's attached object, whose every change of name or description sends an event
-    QObject *attached = nullptr;
-    for (QObject *child : label->children())
-        if (child->inherits("QQuickAccessibleAttached"))
-            attached = child;
+    QObject *attached = Accessibility::qtFactsOf(*label, false);
     ASSERT_TRUE(attached);
     QSignalSpy names(attached, SIGNAL(nameChanged()));
     QSignalSpy descriptions(attached, SIGNAL(descriptionChanged()));
