@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace quillmark {
 
 namespace {
@@ -83,7 +85,7 @@ void DailyShipViewModel::recompute()
         state.today = focuskit::CalendarDay::dateOf(now, calendar);
         state.shownDate = focuskit::CalendarDay::dateOf(model.shownDay(), calendar);
         state.showsToday = state.shownDate == state.today;
-        state.dateLabel = state.showsToday ? tr("Today") : DateText::dateBySkeleton(state.shownDate, u"MMMd"_qs, locale);
+        state.dateLabel = state.showsToday ? tr("Today") : DateText::dateBySkeleton(state.shownDate, u"MMMd"_s, locale);
         state.spokenDate = locale.toString(state.shownDate, QLocale::LongFormat);
         state.errorText = model.shipErrorText();
 
@@ -101,7 +103,7 @@ void DailyShipViewModel::recompute()
         state.shippedText = CoinsPanel::shippedText(qsizetype(sessions.size()));
         state.canExplore = !sessions.empty();
         state.overflowNote = CoinsPanel::overflowNote(qsizetype(sessions.size()), capacity).value_or(QString());
-        state.dayListTitle = DateText::dateBySkeleton(state.shownDate, u"EEEEMMMdy"_qs, locale);
+        state.dayListTitle = DateText::dateBySkeleton(state.shownDate, u"EEEEMMMdy"_s, locale);
         state.dayListSummary = tr("%1 coins · %n sessions", nullptr, int(sessions.size())).arg(state.dayCoins);
         state.dayListHeight = CoinsPanel::dayListHeight(qsizetype(sessions.size()));
 
@@ -113,7 +115,7 @@ void DailyShipViewModel::recompute()
                 .sessionId = session.id,
                 .title = sessionDisplayTitle(session),
                 // the locale's hour and minutes: QLocale's short time adds seconds in some locales
-                .startTime = DateText::instantBySkeleton(session.startedAt, u"jmm"_qs, calendar.timeZone, locale),
+                .startTime = DateText::instantBySkeleton(session.startedAt, u"jmm"_s, calendar.timeZone, locale),
                 .coins = tr("%1 coins").arg(locale.toString(CargoCoins::sessionCoins(session))),
                 .quality = CargoShipScene::cubeQuality(session),
                 .summary = sessionCargoSummary(session, now, locale),

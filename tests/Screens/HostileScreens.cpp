@@ -7,6 +7,8 @@
 #include <cstring>
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace quillmark::screens {
 
 namespace {
@@ -28,35 +30,35 @@ HostileScreen over(const char *name, QStringList kinds)
 const std::vector<HostileScreen> &hostileScreens()
 {
     static const std::vector<HostileScreen> screens{
-        over("hostile-island-idle-expanded", {u"version"_qs}),
-        over("hostile-island-running-expanded", {u"title"_qs}),
-        over("hostile-planner-stored-list", {u"app"_qs}),
-        over("hostile-picker-apps-stored-list", {u"app"_qs}),
-        over("hostile-dashboard-expanded", {u"goal"_qs, u"title"_qs, u"app"_qs, u"class"_qs, u"host"_qs}),
-        over("hostile-compact-dashboard", {u"title"_qs, u"app"_qs}),
-        over("hostile-session-report", {u"title"_qs, u"app"_qs, u"class"_qs, u"host"_qs}),
-        over("hostile-session-report-receipt", {u"app"_qs, u"class"_qs, u"host"_qs}),
-        over("hostile-goals", {u"goal"_qs, u"app"_qs}),
-        over("hostile-goal-editor-stored", {u"app"_qs, u"class"_qs, u"host"_qs}),
-        over("hostile-goal-add-app", {u"app"_qs}),
-        over("hostile-cargo-today-list", {u"title"_qs}),
-        over("hostile-onboarding-browsers", {u"browser"_qs}),
-        over("hostile-onboarding-first-goal-picker", {u"app"_qs}),
-        over("hostile-settings-general-dark", {u"app"_qs, u"class"_qs, u"host"_qs}),
-        over("hostile-settings-privacy-dark", {u"browser"_qs}),
-        over("hostile-settings-work-picker-apps", {u"app"_qs}),
+        over("hostile-island-idle-expanded", {u"version"_s}),
+        over("hostile-island-running-expanded", {u"title"_s}),
+        over("hostile-planner-stored-list", {u"app"_s}),
+        over("hostile-picker-apps-stored-list", {u"app"_s}),
+        over("hostile-dashboard-expanded", {u"goal"_s, u"title"_s, u"app"_s, u"class"_s, u"host"_s}),
+        over("hostile-compact-dashboard", {u"title"_s, u"app"_s}),
+        over("hostile-session-report", {u"title"_s, u"app"_s, u"class"_s, u"host"_s}),
+        over("hostile-session-report-receipt", {u"app"_s, u"class"_s, u"host"_s}),
+        over("hostile-goals", {u"goal"_s, u"app"_s}),
+        over("hostile-goal-editor-stored", {u"app"_s, u"class"_s, u"host"_s}),
+        over("hostile-goal-add-app", {u"app"_s}),
+        over("hostile-cargo-today-list", {u"title"_s}),
+        over("hostile-onboarding-browsers", {u"browser"_s}),
+        over("hostile-onboarding-first-goal-picker", {u"app"_s}),
+        over("hostile-settings-general-dark", {u"app"_s, u"class"_s, u"host"_s}),
+        over("hostile-settings-privacy-dark", {u"browser"_s}),
+        over("hostile-settings-work-picker-apps", {u"app"_s}),
     };
     return screens;
 }
 
 OutsideNames hostileOutsideNames(const QStringList &images)
 {
-    const QStringList apps = demo::hostileNames(u"app"_qs, images);
+    const QStringList apps = demo::hostileNames(u"app"_s, images);
     OutsideNames names;
-    names.apps = {{demo::hostileAppIds[0], demo::hostileDesktopName(u"app"_qs, images)},
+    names.apps = {{demo::hostileAppIds[0], demo::hostileDesktopName(u"app"_s, images)},
                   {demo::hostileAppIds[1], apps[1].toUtf8()}};
-    names.firefoxName = demo::hostileDesktopName(u"browser"_qs, images);
-    names.updateVersion = demo::hostileNames(u"version"_qs, images)[0];
+    names.firefoxName = demo::hostileDesktopName(u"browser"_s, images);
+    names.updateVersion = demo::hostileNames(u"version"_s, images)[0];
     return names;
 }
 

@@ -22,11 +22,13 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace quillmark;
 
 namespace {
 
-const QStringList kinds{u"goal"_qs, u"title"_qs, u"app"_qs, u"class"_qs, u"host"_qs, u"browser"_qs, u"version"_qs};
+const QStringList kinds{u"goal"_s, u"title"_s, u"app"_s, u"class"_s, u"host"_s, u"browser"_s, u"version"_s};
 
 constexpr int plainText = 0; // Text.PlainText and TextEdit.PlainText
 
@@ -129,7 +131,7 @@ protected:
     {
         testsupport::testQmlEngine();
         environment.set("XDG_DATA_HOME", home.path().toUtf8());
-        QImage(8, 8, QImage::Format_RGB32).save(home.filePath(u"x.png"_qs));
+        QImage(8, 8, QImage::Format_RGB32).save(home.filePath(u"x.png"_s));
         server.listen(QHostAddress::LocalHost);
         QObject::connect(&server, &QTcpServer::newConnection, [this] {
             ++connections;
@@ -139,8 +141,8 @@ protected:
 
     QStringList images() const
     {
-        return {u"http://127.0.0.1:%1/x.png"_qs.arg(server.serverPort()),
-                QUrl::fromLocalFile(home.filePath(u"x.png"_qs)).toString()};
+        return {u"http://127.0.0.1:%1/x.png"_s.arg(server.serverPort()),
+                QUrl::fromLocalFile(home.filePath(u"x.png"_s)).toString()};
     }
 
     QTemporaryDir home;
@@ -154,7 +156,7 @@ protected:
 TEST_F(HostileNamesTest, EveryWindowShowsOutsideNamesAsOneLineOfLiteralTextAndFetchesNothing)
 {
     ASSERT_TRUE(server.isListening());
-    OpenWatch image(home.filePath(u"x.png"_qs));
+    OpenWatch image(home.filePath(u"x.png"_s));
     ASSERT_TRUE(image.watching());
     focuskit::AppDatabase database(focuskit::DatabaseLocation::production(), [] { return demo::demoNow(); });
     demo::writeHostileHistory(database, demo::demoNow(), demo::demoCalendar(), images());
@@ -174,7 +176,7 @@ TEST_F(HostileNamesTest, EveryWindowShowsOutsideNamesAsOneLineOfLiteralTextAndFe
             collectTexts(window.contentItem(), all);
             return std::ranges::all_of(hostile.kinds, [&](const QString &kind) {
                 return std::ranges::any_of(all, [&](QQuickItem *text) {
-                    return text->property("text").toString().contains(kind + u": <b>"_qs);
+                    return text->property("text").toString().contains(kind + u": <b>"_s);
                 });
             });
         });
@@ -184,7 +186,7 @@ TEST_F(HostileNamesTest, EveryWindowShowsOutsideNamesAsOneLineOfLiteralTextAndFe
         QSet<QString> shown;
         for (QQuickItem *text : std::as_const(texts)) {
             const QString content = text->property("text").toString();
-            if (!content.contains(u"<b>"_qs))
+            if (!content.contains(u"<b>"_s))
                 continue;
             SCOPED_TRACE(content.left(100).toStdString());
             if (text->property("textFormat").isValid()) {
@@ -200,7 +202,7 @@ TEST_F(HostileNamesTest, EveryWindowShowsOutsideNamesAsOneLineOfLiteralTextAndFe
                 EXPECT_FALSE(drawnPastItsBounds(text, window));
             }
             for (const QString &kind : kinds) {
-                if (content.contains(kind + u": <b>"_qs))
+                if (content.contains(kind + u": <b>"_s))
                     shown.insert(kind);
             }
         }
@@ -211,7 +213,7 @@ TEST_F(HostileNamesTest, EveryWindowShowsOutsideNamesAsOneLineOfLiteralTextAndFe
         collectToolTips(window.contentItem(), toolTips);
         for (QObject *toolTip : std::as_const(toolTips)) {
             QString tip = toolTip->property("text").toString();
-            if (!tip.contains(u"<b>"_qs))
+            if (!tip.contains(u"<b>"_s))
                 continue;
             SCOPED_TRACE(tip.left(100).toStdString());
             toolTip->setProperty("visible", true);

@@ -21,6 +21,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 using namespace quillmark;
 
 namespace {
@@ -43,8 +45,8 @@ protected:
     {
         testsupport::testQmlEngine();
         QAccessible::setActive(true);
-        environment.set("XDG_DATA_HOME", home.filePath(u"data"_qs).toUtf8());
-        environment.set("XDG_CONFIG_HOME", home.filePath(u"config"_qs).toUtf8());
+        environment.set("XDG_DATA_HOME", home.filePath(u"data"_s).toUtf8());
+        environment.set("XDG_CONFIG_HOME", home.filePath(u"config"_s).toUtf8());
         const focuskit::DatabaseLocation location = focuskit::DatabaseLocation::production();
         demo::writeDemoDatabase(location);
         database = std::make_unique<focuskit::AppDatabase>(location, [] { return demo::demoNow(); });

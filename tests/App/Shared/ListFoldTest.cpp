@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace quillmark {
 namespace {
 
@@ -184,18 +186,18 @@ TEST_F(ListFoldTest, ShowingAllWaitsThroughAShortList)
     EXPECT_TRUE(fold->showingAll());
     source.insertRows(3, 3);
     EXPECT_EQ(fold->count(), 6);
-    EXPECT_EQ(fold->toggleText(), u"Show less"_qs);
+    EXPECT_EQ(fold->toggleText(), u"Show less"_s);
 }
 
 TEST_F(ListFoldTest, MovesAndResetsStartAgainFromTheSource)
 {
     source.setStringList(rows(6));
     source.moveRows({}, 5, 1, {}, 0);
-    EXPECT_EQ(listed(*fold), (QStringList{u"r5"_qs, u"r0"_qs, u"r1"_qs, u"r2"_qs}));
+    EXPECT_EQ(listed(*fold), (QStringList{u"r5"_s, u"r0"_s, u"r1"_s, u"r2"_s}));
     source.sort(0);
     EXPECT_EQ(listed(*fold), rows(4));
-    source.setStringList(rows(2, u"s"_qs));
-    EXPECT_EQ(listed(*fold), rows(2, u"s"_qs));
+    source.setStringList(rows(2, u"s"_s));
+    EXPECT_EQ(listed(*fold), rows(2, u"s"_s));
 }
 
 TEST_F(ListFoldTest, ChangedRowsAreForwardedOnlyWhileListed)
@@ -203,12 +205,12 @@ TEST_F(ListFoldTest, ChangedRowsAreForwardedOnlyWhileListed)
     source.setStringList(rows(6));
     QSignalSpy changed(fold.get(), &QAbstractItemModel::dataChanged);
     QSignalSpy shown(fold.get(), &ListFold::shownChanged);
-    source.setData(source.index(5), u"hidden"_qs);
+    source.setData(source.index(5), u"hidden"_s);
     EXPECT_EQ(changed.count(), 0);
-    source.setData(source.index(2), u"listed"_qs);
+    source.setData(source.index(2), u"listed"_s);
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.at(0).at(0).toModelIndex(), fold->index(2));
-    EXPECT_EQ(fold->data(fold->index(2), Qt::DisplayRole), u"listed"_qs);
+    EXPECT_EQ(fold->data(fold->index(2), Qt::DisplayRole), u"listed"_s);
     EXPECT_EQ(shown.count(), 0);
 }
 
@@ -216,9 +218,9 @@ TEST_F(ListFoldTest, TheToggleFollowsTheTotal)
 {
     QSignalSpy shown(fold.get(), &ListFold::shownChanged);
     source.setStringList(rows(5));
-    EXPECT_EQ(fold->toggleText(), u"Show all 5 rows"_qs);
+    EXPECT_EQ(fold->toggleText(), u"Show all 5 rows"_s);
     source.insertRows(5, 2); // below the fold: no row signal, but the total changed
-    EXPECT_EQ(fold->toggleText(), u"Show all 7 rows"_qs);
+    EXPECT_EQ(fold->toggleText(), u"Show all 7 rows"_s);
     EXPECT_EQ(shown.count(), 2);
 }
 

@@ -7,6 +7,8 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+using namespace Qt::StringLiterals;
+
 namespace quillmark {
 namespace {
 
@@ -53,19 +55,19 @@ TEST_F(DailyShipViewModelTest, EmptyTodayAndAnEarlierEmptyDay)
 {
     cargo.reload(std::nullopt);
     EXPECT_TRUE(view.showsToday());
-    EXPECT_EQ(view.dateLabel(), u"Today"_qs);
-    EXPECT_EQ(view.spokenDate(), u"Tuesday, March 5, 2024"_qs);
-    EXPECT_EQ(view.footerText(), u"A little focus. Your first cargo."_qs);
-    EXPECT_EQ(view.shippedText(), u"0 cubes shipped"_qs);
+    EXPECT_EQ(view.dateLabel(), u"Today"_s);
+    EXPECT_EQ(view.spokenDate(), u"Tuesday, March 5, 2024"_s);
+    EXPECT_EQ(view.footerText(), u"A little focus. Your first cargo."_s);
+    EXPECT_EQ(view.shippedText(), u"0 cubes shipped"_s);
     EXPECT_FALSE(view.canExplore());
     EXPECT_EQ(view.overflowNote(), QString());
-    EXPECT_EQ(view.dayCoins(), u"0"_qs);
+    EXPECT_EQ(view.dayCoins(), u"0"_s);
 
     view.previousDay();
     EXPECT_FALSE(view.showsToday());
-    EXPECT_EQ(view.dateLabel(), u"Mar 4"_qs);
-    EXPECT_EQ(view.footerText(), u"No sessions shipped on this day."_qs);
-    EXPECT_EQ(view.dayListTitle(), u"Monday, Mar 4, 2024"_qs);
+    EXPECT_EQ(view.dateLabel(), u"Mar 4"_s);
+    EXPECT_EQ(view.footerText(), u"No sessions shipped on this day."_s);
+    EXPECT_EQ(view.dayListTitle(), u"Monday, Mar 4, 2024"_s);
 
     view.nextDay();
     EXPECT_TRUE(view.showsToday());
@@ -98,8 +100,8 @@ TEST_F(DailyShipViewModelTest, TheCalendarOffersNoDayAfterToday)
 
 TEST_F(DailyShipViewModelTest, CubesCoinsFooterAndDayListOfADayWithARunningSession)
 {
-    const focuskit::Session first = finishSession(u"Deep work"_qs, 1800, 2400);
-    const focuskit::Session second = finishSession(u"  Review\n"_qs, 90, 90);
+    const focuskit::Session first = finishSession(u"Deep work"_s, 1800, 2400);
+    const focuskit::Session second = finishSession(u"  Review\n"_s, 90, 90);
     const focuskit::Session running = storeRunningSession(1500, true);
     cargo.reload(running);
 
@@ -108,24 +110,24 @@ TEST_F(DailyShipViewModelTest, CubesCoinsFooterAndDayListOfADayWithARunningSessi
     EXPECT_DOUBLE_EQ(view.cubes()->rows()[0].quality, 0.75);
     EXPECT_TRUE(view.hasRunning());
     EXPECT_EQ(QPointF(view.loadingX(), view.loadingY()), QPointF(148, 76));
-    EXPECT_EQ(view.loadingToolTip(), u"Loading: Focus session. Coins are counted when the session ends."_qs);
+    EXPECT_EQ(view.loadingToolTip(), u"Loading: Focus session. Coins are counted when the session ends."_s);
 
-    EXPECT_EQ(view.dayCoins(), u"31"_qs); // 1,890 s divided once; the rows show 30 and 1
-    EXPECT_EQ(view.coinsAccessibleText(), u"31 coins, 31m focused"_qs);
-    EXPECT_EQ(view.shippedText(), u"2 cubes shipped"_qs);
-    EXPECT_EQ(view.dayListSummary(), u"31 coins · 2 sessions"_qs);
+    EXPECT_EQ(view.dayCoins(), u"31"_s); // 1,890 s divided once; the rows show 30 and 1
+    EXPECT_EQ(view.coinsAccessibleText(), u"31 coins, 31m focused"_s);
+    EXPECT_EQ(view.shippedText(), u"2 cubes shipped"_s);
+    EXPECT_EQ(view.dayListSummary(), u"31 coins · 2 sessions"_s);
     EXPECT_EQ(view.dayListHeight(), 94);
     EXPECT_EQ(ids(*view.dayList()), (QStringList{second.id, first.id})); // newest first
-    EXPECT_EQ(view.dayList()->rows()[0].title, u"Review"_qs);
-    EXPECT_EQ(view.dayList()->rows()[0].coins, u"1 coins"_qs);
-    EXPECT_EQ(view.dayList()->rows()[1].startTime, u"10:00\u202FAM"_qs); // ICU narrow no-break space
+    EXPECT_EQ(view.dayList()->rows()[0].title, u"Review"_s);
+    EXPECT_EQ(view.dayList()->rows()[0].coins, u"1 coins"_s);
+    EXPECT_EQ(view.dayList()->rows()[1].startTime, u"10:00\u202FAM"_s); // ICU narrow no-break space
 
-    EXPECT_EQ(view.footerText(), u"Gold windows show focus quality · select a cube"_qs);
+    EXPECT_EQ(view.footerText(), u"Gold windows show focus quality · select a cube"_s);
     QSignalSpy changed(&view, &DailyShipViewModel::changed);
     view.enterCube(first.id);
     view.enterCube(second.id);
     view.exitCube(first.id); // arrives late: the neighbour stays hovered
-    EXPECT_EQ(view.footerText(), u"Review · 1 coins · 1m focused of 1m"_qs);
+    EXPECT_EQ(view.footerText(), u"Review · 1 coins · 1m focused of 1m"_s);
     EXPECT_TRUE(view.cubes()->rows()[1].hovered);
     EXPECT_FALSE(view.cubes()->rows()[0].hovered);
     EXPECT_EQ(changed.count(), 2);
@@ -133,14 +135,14 @@ TEST_F(DailyShipViewModelTest, CubesCoinsFooterAndDayListOfADayWithARunningSessi
     cargo.reload(running); // the same ids: the hover stays
     EXPECT_TRUE(view.cubes()->rows()[1].hovered);
     view.previousDay(); // another day clears it
-    EXPECT_EQ(view.footerText(), u"No sessions shipped on this day."_qs);
+    EXPECT_EQ(view.footerText(), u"No sessions shipped on this day."_s);
     view.nextDay();
-    EXPECT_EQ(view.footerText(), u"Gold windows show focus quality · select a cube"_qs);
+    EXPECT_EQ(view.footerText(), u"Gold windows show focus quality · select a cube"_s);
 }
 
 TEST_F(DailyShipViewModelTest, ADayListRowShowsTheStartWithoutSeconds)
 {
-    finishSession(u"Deep work"_qs, 1800, 2400); // starts at 10:00:00
+    finishSession(u"Deep work"_s, 1800, 2400); // starts at 10:00:00
     cargo.reload(std::nullopt);
     struct Case { QLocale locale; const char16_t *expected; };
     // the C locale's short time format is "HH:mm:ss"
@@ -163,21 +165,21 @@ TEST_F(DailyShipViewModelTest, RunningSessionOfYesterdayBelongsToYesterday)
     clock = tenAm;
     cargo.reload(running);
     EXPECT_FALSE(view.hasRunning());
-    EXPECT_EQ(view.footerText(), u"A little focus. Your first cargo."_qs);
+    EXPECT_EQ(view.footerText(), u"A little focus. Your first cargo."_s);
     view.previousDay();
     EXPECT_TRUE(view.hasRunning());
-    EXPECT_EQ(view.footerText(), u"Your session is filling its first cube."_qs);
+    EXPECT_EQ(view.footerText(), u"Your session is filling its first cube."_s);
     EXPECT_EQ(view.exploreDayInstant(), tenAm - 10 * 3600 - 86400);
 }
 
 TEST_F(DailyShipViewModelTest, AFailedLoadShowsTheErrorUntilTryAgainSucceeds)
 {
-    finishSession(u"Deep work"_qs, 600, 600);
-    breakTable(u"session"_qs);
+    finishSession(u"Deep work"_s, 600, 600);
+    breakTable(u"session"_s);
     cargo.reload(std::nullopt);
     EXPECT_FALSE(view.errorText().isEmpty());
     EXPECT_TRUE(view.cubes()->rows().isEmpty());
-    restoreTable(u"session"_qs);
+    restoreTable(u"session"_s);
     view.retry();
     EXPECT_TRUE(view.errorText().isEmpty());
     EXPECT_EQ(view.cubes()->rows().size(), 1);
@@ -187,10 +189,10 @@ TEST_F(DailyShipViewModelTest, AFailedLoadShowsTheErrorUntilTryAgainSucceeds)
 TEST_F(DailyShipViewModelTest, MoreSessionsThanTheShipCarries)
 {
     for (int i = 0; i < 23; ++i)
-        finishSession(u"Sprint"_qs, 60, 60);
+        finishSession(u"Sprint"_s, 60, 60);
     cargo.reload(std::nullopt);
     EXPECT_EQ(view.cubes()->rows().size(), 22);
-    EXPECT_EQ(view.overflowNote(), u"+1 more · explore all"_qs);
+    EXPECT_EQ(view.overflowNote(), u"+1 more · explore all"_s);
     EXPECT_EQ(view.dayList()->rows().size(), 23);
     EXPECT_EQ(view.dayListHeight(), 280);
 }

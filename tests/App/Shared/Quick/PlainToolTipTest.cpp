@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 using namespace quillmark;
 
 TEST(PlainToolTipTest, ThePopupIsBuiltOverItsItemWhileWantedAndGoesWhenHidden)
@@ -57,10 +59,10 @@ TEST(PlainToolTipTest, ThePopupIsBuiltOverItsItemWhileWantedAndGoesWhenHidden)
     EXPECT_GE(shown.elapsed(), popup->property("delay").toInt() * 0.95);
     auto *label = popup->property("contentItem").value<QQuickItem *>();
     ASSERT_TRUE(label);
-    EXPECT_EQ(label->property("text").toString(), u"Figma <b>Desktop</b>"_qs);
+    EXPECT_EQ(label->property("text").toString(), u"Figma <b>Desktop</b>"_s);
     EXPECT_EQ(label->property("textFormat").toInt(), int(Qt::PlainText));
-    window->setProperty("tip", u"Figma"_qs);
-    EXPECT_EQ(label->property("text").toString(), u"Figma"_qs);
+    window->setProperty("tip", u"Figma"_s);
+    EXPECT_EQ(label->property("text").toString(), u"Figma"_s);
 
     window->setProperty("wanted", false);
     EXPECT_FALSE(built());

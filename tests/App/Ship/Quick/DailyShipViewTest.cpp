@@ -11,6 +11,8 @@
 
 #include <tuple>
 
+using namespace Qt::StringLiterals;
+
 namespace quillmark {
 namespace {
 
@@ -122,10 +124,10 @@ TEST_F(DailyShipViewTest, DayWithSessionsAndARunningOneHoversAndOpensTheCalendar
     EXPECT_GT(gold.green(), 160);
     EXPECT_LT(gold.blue(), 140);
     EXPECT_TRUE(item("runningIndicator")->isVisible());
-    EXPECT_EQ(footer(), u"Gold windows show focus quality · select a cube"_qs);
+    EXPECT_EQ(footer(), u"Gold windows show focus quality · select a cube"_s);
 
     QTest::mouseMove(window, sceneToWindow({104 + 11, 76 + 12}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return footer().startsWith(u"Focus session · 30 coins"_qs); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return footer().startsWith(u"Focus session · 30 coins"_s); }));
 
     QSignalSpy opened(item("card"), SIGNAL(openSession(QString)));
     QTest::mouseClick(window, Qt::LeftButton, {}, sceneToWindow({104 + 11, 76 + 12}));
@@ -140,13 +142,13 @@ TEST_F(DailyShipViewTest, DayWithSessionsAndARunningOneHoversAndOpensTheCalendar
 TEST_F(DailyShipViewTest, FailedLoadShowsTheErrorBoxUntilTryAgain)
 {
     finishSession(600, 600);
-    breakTable(u"session"_qs);
+    breakTable(u"session"_s);
     cargo.reload(std::nullopt);
     show(false);
     EXPECT_TRUE(item("errorBox")->isVisible());
     EXPECT_FALSE(item("scene")->isVisible());
 
-    restoreTable(u"session"_qs);
+    restoreTable(u"session"_s);
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf("tryAgain"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return item("scene")->isVisible(); }));
     EXPECT_FALSE(item("errorBox")->isVisible());
@@ -180,7 +182,7 @@ TEST_F(DailyShipViewTest, HeaderMovesBetweenDaysAndBackToToday)
     EXPECT_TRUE(QTest::qWaitFor([&] { return item("showToday")->isVisible(); }));
     EXPECT_TRUE(item("nextDay")->isEnabled());
     EXPECT_EQ(cargo.shipSessions().size(), 0u) << "the day before holds nothing";
-    EXPECT_EQ(footer(), u"No sessions shipped on this day."_qs);
+    EXPECT_EQ(footer(), u"No sessions shipped on this day."_s);
 
     click(item("showToday"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !item("showToday")->isVisible(); }));
