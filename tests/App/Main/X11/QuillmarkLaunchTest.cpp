@@ -139,6 +139,48 @@ TEST_F(QuillmarkLaunchTest, OnboardedLaunchShowsNoWindowAndRecords)
         EXPECT_TRUE(interval.endedAt.has_value());
 }
 
+// What a user finds in the data and settings folders while Quillmark records is named where they
+// look it up: the manual page's FILES and the README's "Where data lives". A file beside the
+// database counts as named when both the database's name and its suffix are ("-wal").
+TEST_F(QuillmarkLaunchTest, EveryFileItKeepsIsNamedInTheManualAndTheReadme)
+{
+    const auto sourceText = [](const char *path) {
+        QFile file(QStringLiteral(QUILLMARK_SOURCE_DIR "/") + QLatin1String(path));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    const QString manual = sourceText("App/Main/quillmark.1.in").replace(QStringLiteral("\\-"), QStringLiteral("-"));
+    const QString readme = sourceText("README.md");
+    const qsizetype dataSection = readme.indexOf(QStringLiteral("\n## Where data lives"));
+    ASSERT_FALSE(manual.isEmpty());
+    ASSERT_GE(dataSection, 0);
+    const QString whereDataLives = readme.mid(dataSection, readme.indexOf(QStringLiteral("\n## "), dataSection + 1) - dataSection);
+
+    storeSettings(true, true);
+    ASSERT_TRUE(m_other.open(QStringLiteral("OtherEditor")));
+    QProcess &quillmark = launch();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !intervals().empty(); }, waitMs))
+        << quillmark.readAllStandardError().toStdString();
+
+    const auto named = [](const QString &name, const QString &text) {
+        const qsizetype dash = name.indexOf(u'-');
+        return text.contains(name) || (dash > 0 && text.contains(name.left(dash)) && text.contains(name.mid(dash)));
+    };
+    QStringList kept;
+    for (const char *folder : {"data/Quillmark", "config/Quillmark"}) {
+        const QDir dir(m_home.filePath(QLatin1String(folder)));
+        const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+        kept += names;
+        for (const QString &name : names) {
+            if (named(name, manual) && named(name, whereDataLives))
+                continue;
+            // a file gone within moments was caught while being written (QSettings' own lock)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !dir.exists(name); }, 2000))
+                << name.toStdString() << " is not named in both the manual page and the README's \"Where data lives\"";
+        }
+    }
+    EXPECT_TRUE(kept.contains(QStringLiteral("quillmark.sqlite"))) << kept.join(u' ').toStdString();
+}
+
 // A launcher that starts quillmark again (a menu entry, a key) gives it a startup id: the running
 // copy puts it on the window it brings forward and ends the launch's feedback with it.
 TEST_F(QuillmarkLaunchTest, SecondLaunchHandsOverItsStartupIdAndEnds)
