@@ -178,8 +178,8 @@ FocusScope {
                 text: root.planner.startError
                 background: Theme.islandFill
             }
-            // The button ignores the pointer while disabled; its tooltip says why, so the wrapper
-            // watches the pointer.
+            // The wrapper watches the pointer for the tooltip, which says why the button cannot
+            // start.
             Item {
                 Layout.fillWidth: true
                 implicitHeight: startButton.implicitHeight
@@ -200,7 +200,10 @@ FocusScope {
                     kind: "primary"
                     text: root.planner.startLabel
                     busy: root.planner.starting
-                    enabled: root.planner.canStart
+                    // a Tab stop even when it cannot start, heard as unavailable with the reason,
+                    // so a user who cannot see it learns why; start() then does nothing
+                    available: root.planner.canStart
+                    Accessibility.unavailable: !root.planner.canStart
                     Accessible.description: root.planner.startTooltip
                     onClicked: root.planner.start()
                 }

@@ -14,6 +14,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace quillmark {
 namespace {
 
@@ -131,7 +133,7 @@ TEST_F(IslandPlannerViewTest, OpensWithTheDefaultListAndAnEnabledStart)
     EXPECT_FALSE(shown("Keep these for next time?"));
     EXPECT_TRUE(shown("Ends at 11:00"));
     QQuickItem *start = item("startButton");
-    EXPECT_TRUE(start->isEnabled());
+    EXPECT_TRUE(start->property("usable").toBool());
     EXPECT_EQ(start->opacity(), 1.0);
     EXPECT_EQ(at(image, start->mapToScene({8, start->height() / 2})), Palette::green);
     // The 60m chip is the selected choice: its label is green.
@@ -194,14 +196,24 @@ TEST_F(IslandPlannerViewTest, NoScrollBarShowsWhileTheIslandOpens)
     EXPECT_TRUE(testsupport::holdsFor([&] { return !barShows(); }, 600)) << "nor once it came to its height";
 }
 
+// A Start that cannot start is dimmed and does nothing, yet Tab stops at it and a screen reader
+// hears it as unavailable, with the reason.
 TEST_F(IslandPlannerViewTest, AnEmptyPlannerAndAnInvalidCustomDurationDisableStart)
 {
     show();
     EXPECT_TRUE(shown("Add the apps and websites you’ll work in."));
     EXPECT_FALSE(shown("Use these every time?"));
     QQuickItem *start = item("startButton");
-    EXPECT_FALSE(start->isEnabled());
+    EXPECT_FALSE(start->property("usable").toBool());
     EXPECT_DOUBLE_EQ(start->opacity(), 0.55);
+    ASSERT_TRUE(tabTo(QStringLiteral("Start session")));
+    QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(start);
+    ASSERT_TRUE(heard);
+    EXPECT_TRUE(heard->state().disabled);
+    EXPECT_TRUE(heard->state().focusable);
+    EXPECT_EQ(heard->text(QAccessible::Description), u"Choose at least one app or website, and a valid duration."_s);
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_TRUE(testsupport::holdsFor([&] { return starts == 0 && !planner().starting(); }, 20));
 
     planner().rules()->setRules({app(editor)});
     click(item("customChip"));
@@ -212,7 +224,7 @@ TEST_F(IslandPlannerViewTest, AnEmptyPlannerAndAnInvalidCustomDurationDisableSta
     EXPECT_TRUE(shown("Enter whole minutes from 1 to 720, such as 45."));
     EXPECT_FALSE(shown("Ends at 11:00"));
     EXPECT_TRUE(shown("Duration"));
-    EXPECT_FALSE(start->isEnabled());
+    EXPECT_FALSE(start->property("usable").toBool());
     QQuickItem *box = field->findChild<QQuickItem *>("plannerInputBox");
     EXPECT_EQ(box->property("border").value<QObject *>()->property("color").value<QColor>(), Palette::driftText);
     QTest::keyClick(window, Qt::Key_Return);
@@ -254,7 +266,7 @@ TEST_F(IslandPlannerViewTest, StartingShowsItsLook)
     planner().start();
     render();
     EXPECT_TRUE(shown("Starting…"));
-    EXPECT_FALSE(item("startButton")->isEnabled());
+    EXPECT_FALSE(item("startButton")->property("usable").toBool());
     ASSERT_TRUE(QTest::qWaitFor([&] { return starts == 1; }));
 }
 
