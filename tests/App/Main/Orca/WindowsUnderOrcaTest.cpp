@@ -60,8 +60,9 @@ TEST_F(WindowsUnderOrcaTest, OnboardingIsHeardStepByStepAndGivesTheKeyboardBack)
     EXPECT_TRUE(m_orca.waitToSay(QStringLiteral("Editor"), heard)) << heardSince(heard);
 }
 
-// Settings › Privacy: the retention combo box is heard with its value, and a choice made with Down
-// is said; closing Settings gives the keyboard back to the program the user came from.
+// Settings › Privacy: the retention combo box is heard by the label shown beside it, then its
+// value, and a choice made with Down is said; closing Settings gives the keyboard back to the
+// program the user came from.
 TEST_F(WindowsUnderOrcaTest, TheRetentionChoiceIsHeardAndClosingSettingsGivesTheKeyboardBack)
 {
     storeSettings(true, false);
@@ -85,7 +86,8 @@ TEST_F(WindowsUnderOrcaTest, TheRetentionChoiceIsHeardAndClosingSettingsGivesThe
     heard = m_orca.mark();
     const QString combo = pressUntilSaid(QStringLiteral("Tab"), QRegularExpression(QStringLiteral("combo box")));
     ASSERT_FALSE(combo.isEmpty()) << heardSince(heard);
-    EXPECT_TRUE(combo.contains(QRegularExpression(QStringLiteral(R"(^90 days (editable )?combo box\b.*\b90 days\b)")))) << combo.toStdString();
+    EXPECT_TRUE(combo.contains(QRegularExpression(QStringLiteral(R"(^Raw activity (editable )?combo box\b.*\b90 days\b)"))))
+        << combo.toStdString();
 
     heard = m_orca.mark();
     ASSERT_TRUE(press(QStringLiteral("Down")));
