@@ -239,18 +239,27 @@ Rectangle {
                 AbstractButton {
                     id: shippedButton
                     objectName: "shipped"
-                    enabled: cargo.canExplore
+                    // Shown, it is a Tab stop: with no cube to explore (none shipped, or the day
+                    // still loading) it is dimmed, heard as unavailable and does nothing.
                     topPadding: 6
                     bottomPadding: 4
                     Accessibility.name: cargo.shippedText
+                    Accessibility.unavailable: !cargo.canExplore
                     Accessible.description: qsTr("Explore every session from this day")
                     // not over the day's list it opened, whose figures it would cover
                     PlainToolTip {
                         objectName: "shippedToolTip"
-                        visible: shippedButton.hovered && !dayListPopup.visible
+                        visible: shippedButton.hovered && cargo.canExplore && !dayListPopup.visible
                         text: qsTr("Explore every session from this day")
                     }
-                    onClicked: root.exploresDay ? root.exploreDay(cargo.exploreDayInstant()) : dayListPopup.open()
+                    onClicked: {
+                        if (!cargo.canExplore)
+                            return;
+                        if (root.exploresDay)
+                            root.exploreDay(cargo.exploreDayInstant());
+                        else
+                            dayListPopup.open();
+                    }
                     contentItem: Row {
                         spacing: 4
                         PlainLabel {
@@ -258,7 +267,7 @@ Rectangle {
                             text: cargo.shippedText
                             font: Theme.medium(Theme.footnote)
                             color: root.light
-                            opacity: shippedButton.enabled ? 1 : 0.5
+                            opacity: cargo.canExplore ? 1 : 0.5
                         }
                         SymbolIcon {
                             anchors.verticalCenter: parent.verticalCenter

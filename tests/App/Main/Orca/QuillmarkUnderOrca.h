@@ -104,6 +104,25 @@ protected:
         }, waitMs);
     }
 
+    /** Quillmark started beside an editor that keeps the keyboard, then started again as the
+        user's shortcut does: the island opens with the keyboard on Pip, as heard. */
+    ::testing::AssertionResult openIslandBesideEditor()
+    {
+        const QString editor = openHeardEditor();
+        if (editor.isEmpty())
+            return ::testing::AssertionFailure() << "the editor did not open";
+        launchHeard();
+        // the island's window comes up beside the editor, which the user is in
+        if (windowsTitled(QStringLiteral("Quillmark")).isEmpty() || !m_desktop.display.activate(editor)
+            || !QTest::qWaitFor([&] { return activeWindow() == editor; }, waitMs))
+            return ::testing::AssertionFailure() << "the editor lost the keyboard to " << activeWindow().toStdString();
+        const qsizetype heard = m_orca.mark();
+        launchHeard();
+        if (!m_orca.waitToSay(QStringLiteral("Open or close session planner"), heard))
+            return ::testing::AssertionFailure() << "the island was not heard; heard:\n  " << heardSince(heard);
+        return ::testing::AssertionSuccess();
+    }
+
     /** Another Qt program's window titled `title` (heard by Orca as "<title> frame"), active; its
         id as xdotool gives it, empty when it did not open. */
     QString openHeardEditor(const QString &title = QStringLiteral("Editor"))

@@ -1,3 +1,4 @@
+#include "FocusKit/Rollups/Calendar.h"
 #include "FocusKit/Storage/Stores/IntervalStore.h"
 #include "tests/App/Main/Orca/QuillmarkUnderOrca.h"
 #include "tests/App/Support/Waits.h"
@@ -6,6 +7,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 using namespace quillmark::testsupport;
 
@@ -203,4 +206,57 @@ TEST_F(WindowsUnderOrcaTest, TheDashboardRangeIsHeardAsTheSelectedRadioButton)
     heard = m_orca.mark();
     ASSERT_TRUE(press(QStringLiteral("space")));
     EXPECT_TRUE(waitToSaySelected(heard)) << heardSince(heard);
+}
+
+// The day's finished sessions by keys from the island: its "2 cubes shipped" explores the day in
+// the compact dashboard, whose own opens the day's list, heard as a list of two; where-am-I on a
+// session gives its place in it.
+TEST_F(WindowsUnderOrcaTest, TheDaysSessionsAreHeardAsAList)
+{
+    storeSettings(true, false);
+    {
+        const std::unique_ptr<focuskit::AppDatabase> database = openStoredDatabase();
+        const double now = database->now();
+        focuskit::Goal goal;
+        goal.id = QStringLiteral("G");
+        goal.name = QStringLiteral("Write");
+        goal.colorHex = QStringLiteral("#4CD676");
+        goal.createdAt = now - 600;
+        database->saveGoal(goal);
+        for (const auto &[id, startedAt] : {std::pair{QStringLiteral("S1"), now - 500}, std::pair{QStringLiteral("S2"), now - 250}}) {
+            focuskit::Session session;
+            session.id = id;
+            session.goalId = goal.id;
+            session.startedAt = startedAt;
+            session.plannedSeconds = 1500;
+            database->startSession(session, std::nullopt,
+                                   {focuskit::WorkTarget{id + QStringLiteral("-T"), goal.id, focuskit::TargetKind::app,
+                                                         QStringLiteral("org.example.Writer"), std::nullopt, std::nullopt,
+                                                         startedAt}});
+            database->endSession(id, startedAt + 200, focuskit::SessionEndReason::endedEarly,
+                                 focuskit::Calendar::current(), 0);
+        }
+    }
+    ASSERT_TRUE(openIslandBesideEditor());
+
+    qsizetype heard = 0;
+    for (const QString &window : {QStringLiteral("Insights at a glance frame"), QStringLiteral("List with 2 items")}) {
+        SCOPED_TRACE(window.toStdString());
+        heard = m_orca.mark();
+        ASSERT_FALSE(pressUntilSaid(QStringLiteral("Tab"), startsWith(QStringLiteral("2 cubes shipped push button")), 40).isEmpty())
+            << heardSince(heard);
+        heard = m_orca.mark();
+        ASSERT_TRUE(press(QStringLiteral("space")));
+        ASSERT_TRUE(m_orca.waitToSay(window, heard)) << heardSince(heard);
+    }
+    // where-am-I gives each row's place
+    for (const QString &place : {QStringLiteral("1 of 2"), QStringLiteral("2 of 2")}) {
+        SCOPED_TRACE(place.toStdString());
+        heard = m_orca.mark();
+        EXPECT_FALSE(pressUntilSaid(QStringLiteral("KP_Enter"), QRegularExpression(QStringLiteral("\\b") + place + QStringLiteral("\\b")), 1)
+                         .isEmpty())
+            << heardSince(heard);
+        // on to the next row, heard before it is asked about
+        ASSERT_FALSE(pressUntilSaid(QStringLiteral("Tab"), QRegularExpression(QStringLiteral("\\S")), 1).isEmpty());
+    }
 }
