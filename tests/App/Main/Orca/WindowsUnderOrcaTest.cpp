@@ -208,6 +208,52 @@ TEST_F(WindowsUnderOrcaTest, TheDashboardRangeIsHeardAsTheSelectedRadioButton)
     EXPECT_TRUE(waitToSaySelected(heard)) << heardSince(heard);
 }
 
+// A goal made by keys alone in the goals window (from the island: Insights, then its goals):
+// Return in the editor stores it, and the new goal takes the keyboard, heard with what its row
+// shows.
+TEST_F(WindowsUnderOrcaTest, ANewGoalIsHeardWithWhatItsRowShows)
+{
+    storeSettings(true, false);
+    {
+        focuskit::Goal goal;
+        goal.id = QStringLiteral("G");
+        goal.name = QStringLiteral("Write");
+        goal.colorHex = QStringLiteral("#4CD676");
+        const std::unique_ptr<focuskit::AppDatabase> database = openStoredDatabase();
+        goal.createdAt = database->now();
+        database->saveGoal(goal);
+    }
+    ASSERT_TRUE(openIslandBesideEditor());
+    qsizetype heard = m_orca.mark();
+
+    // Insights, its goals opened, "Manage all goals", "New goal": each by Tab and Space
+    struct Step {
+        QString key;
+        QString control;
+    };
+    for (const Step &step : {Step{QStringLiteral("shift+Tab"), QStringLiteral("Insights push button")},
+                             Step{QStringLiteral("Tab"), QStringLiteral("Your goals")},
+                             Step{QStringLiteral("Tab"), QStringLiteral("Manage all goals")},
+                             Step{QStringLiteral("Tab"), QStringLiteral("New goal push button")}}) {
+        SCOPED_TRACE(step.control.toStdString());
+        heard = m_orca.mark();
+        ASSERT_FALSE(pressUntilSaid(step.key, startsWith(step.control), 40).isEmpty()) << heardSince(heard);
+        heard = m_orca.mark();
+        ASSERT_TRUE(press(QStringLiteral("space")));
+        // each opens something that is heard: a window or the goals' content
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_orca.mark() > heard; }, waitMs)) << heardSince(heard);
+    }
+    ASSERT_TRUE(m_orca.waitToSay(QStringLiteral("Goal name"), heard)) << heardSince(heard);
+    ASSERT_TRUE(m_desktop.display.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("150"), QStringLiteral("Read papers")}));
+
+    heard = m_orca.mark();
+    ASSERT_TRUE(press(QStringLiteral("Return")));
+    const QRegularExpression row(QStringLiteral(
+        R"(\bEdit Read papers push button\b.*\bNo apps or websites yet, so nothing counts as focus\b)"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return row.match(m_orca.spokenSince(heard).join(u' ')).hasMatch(); }, waitMs))
+        << heardSince(heard);
+}
+
 // The day's finished sessions by keys from the island: its "2 cubes shipped" explores the day in
 // the compact dashboard, whose own opens the day's list, heard as a list of two; where-am-I on a
 // session gives its place in it.
