@@ -233,11 +233,12 @@ FocusScope {
             focus: true
             picker: root.planner.picker // qmllint disable unqualified
         }
-        // the keyboard goes to the picker's first control, shown as the opener's was
+        // The keyboard goes to where the picker starts it, shown as the opener's was, a turn later:
+        // given while the picker is still being made, it was not told to a screen reader.
         onLoaded: {
-            const first = item.nextItemInFocusChain(true);
+            const first = (item as IslandWorkPicker).firstStop();
             if (first)
-                first.forceActiveFocus(root.pickerOpenerReason);
+                Qt.callLater(() => first.forceActiveFocus(root.pickerOpenerReason));
         }
     }
 }

@@ -365,6 +365,16 @@ TEST_F(IslandPlannerViewTest, ByKeyboardAlone)
     EXPECT_FALSE(planner().picking());
     EXPECT_EQ(window->activeFocusItem(), opener);
     EXPECT_TRUE(opener->property("visualFocus").toBool());
+
+    // "Add websites" opens the picker with the keyboard in the address field, to type at once
+    ASSERT_TRUE(tabTo("Add websites"));
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(planner().picking());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focusedName() == QStringLiteral("Website address"); })) << focusedName().toStdString();
+    const int sites = planner().rules()->count();
+    type("example.org");
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(planner().rules()->count(), sites + 1);
     EXPECT_EQ(starts, 0);
 }
 
