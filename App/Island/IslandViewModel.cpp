@@ -261,7 +261,6 @@ void IslandViewModel::reportExpandedContentHeight(double implicitHeight)
 
 void IslandViewModel::toggle() { call(m_actions.onToggle); }
 void IslandViewModel::endSession() { call(m_actions.onEndSession); }
-void IslandViewModel::startedSession() { call(m_actions.onStartSession); }
 void IslandViewModel::openDashboard() { call(m_actions.onOpenDashboard); }
 void IslandViewModel::openCargoSession(const QString &sessionId)
 {

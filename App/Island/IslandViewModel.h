@@ -161,7 +161,6 @@ public:
 
     Q_INVOKABLE void toggle();
     Q_INVOKABLE void endSession();
-    Q_INVOKABLE void startedSession();
     Q_INVOKABLE void openDashboard();
     /** Opens the report of the cargo's session `sessionId`; an id no longer among the cargo's
         sessions (a reload came between) does nothing. */

@@ -55,8 +55,8 @@ FocusScope {
             enabled: !root.reduceMotion
             NumberAnimation { duration: 160; easing.type: Easing.OutCubic }
         }
-        Keys.onReturnPressed: root.planner.start()
-        Keys.onEnterPressed: root.planner.start()
+        Keys.onReturnPressed: root.planner.start(true)
+        Keys.onEnterPressed: root.planner.start(true)
 
         ColumnLayout {
             id: heading
@@ -205,7 +205,8 @@ FocusScope {
                     available: root.planner.canStart
                     Accessibility.unavailable: !root.planner.canStart
                     Accessible.description: root.planner.startTooltip
-                    onClicked: root.planner.start()
+                    // a click leaves the keyboard where it was: with the button, it came by keyboard
+                    onClicked: root.planner.start(startButton.activeFocus)
                 }
             }
         }

@@ -113,10 +113,15 @@ protected:
     FocusModel model{FocusModel::Dependencies{database, settings, [](const QString &) { return std::nullopt; }, calendar}};
     DailyShipModel cargo{database, calendar};
     int starts = 0;
+    bool startedByKeyboard = false;
     PlannerContext context{PlannerContext::Dependencies{
         model, settings, &cargo,
         test::workPickerSources([this] { return clock; }),
-        [this] { ++starts; }, {}, {}}};
+        [this](bool byKeyboard) {
+            ++starts;
+            startedByKeyboard = byKeyboard;
+        },
+        {}, {}}};
     std::unique_ptr<QObject> m_window;
     QQuickWindow *window = nullptr;
     QImage image;
@@ -140,6 +145,11 @@ TEST_F(IslandPlannerViewTest, OpensWithTheDefaultListAndAnEnabledStart)
     QQuickItem *sixty = shown("60m");
     ASSERT_TRUE(sixty);
     EXPECT_EQ(sixty->property("labelColor").value<QColor>(), Palette::green);
+
+    // a click leaves the keyboard where it was: the island may collapse
+    click(start);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return starts == 1; }));
+    EXPECT_FALSE(startedByKeyboard);
 }
 
 TEST_F(IslandPlannerViewTest, AScrollBarStaysUpOnlyWhileTheBodyIsCutShort)
@@ -255,6 +265,7 @@ TEST_F(IslandPlannerViewTest, DigitsThenReturnStartASessionAndAStoreRefusalShows
     model.endSession(focuskit::SessionEndReason::endedEarly);
     QTest::keyClick(window, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return starts == 1; }));
+    EXPECT_TRUE(startedByKeyboard) << "the keyboard stays in the island";
     ASSERT_TRUE(model.session());
     EXPECT_EQ(model.session()->plannedSeconds, 45 * 60);
 }
