@@ -13,6 +13,8 @@ Rectangle {
     required property bool exploresDay
     required property bool opensRunning
     required property bool reduceMotion
+    // what a screen reader hears after each control's own description (the island's time left)
+    property string hint: ""
 
     signal openSession(string sessionId)
     signal openRunning()
@@ -37,6 +39,7 @@ Rectangle {
     DailyShipViewModel {
         id: cargo
         model: root.model
+        hint: root.hint
     }
 
     ColumnLayout {
@@ -61,6 +64,7 @@ Rectangle {
                 text: qsTr("Today")
                 font: Theme.medium(Theme.eyebrow)
                 color: root.accent
+                Accessible.description: cargo.hint
                 // it hides as today shows: pressed from the keyboard, the keyboard goes on to the next day control
                 onClicked: {
                     cargo.showToday();
@@ -75,6 +79,7 @@ Rectangle {
                 color: root.grey
                 compact: true
                 help: qsTr("Previous day")
+                Accessible.description: cargo.hint
                 onClicked: cargo.previousDay()
             }
             PlainLabel {
@@ -143,6 +148,7 @@ Rectangle {
                 color: root.grey
                 compact: true
                 help: qsTr("Next day")
+                Accessible.description: cargo.hint
                 enabled: !cargo.showsToday
                 opacity: cargo.showsToday ? 0.3 : 1
                 onClicked: {
@@ -180,6 +186,7 @@ Rectangle {
                     text: qsTr("Try again")
                     font: Theme.caption
                     color: root.accent
+                    Accessible.description: cargo.hint
                     onClicked: cargo.retry()
                 }
             }
@@ -245,7 +252,7 @@ Rectangle {
                     bottomPadding: 4
                     Accessibility.name: cargo.shippedText
                     Accessibility.unavailable: !cargo.canExplore
-                    Accessible.description: qsTr("Explore every session from this day")
+                    Accessible.description: cargo.shippedDescription
                     // not over the day's list it opened, whose figures it would cover
                     PlainToolTip {
                         objectName: "shippedToolTip"
