@@ -137,6 +137,9 @@ TEST_F(SessionUnderOrcaTest, AnEmptyPlanSaysWhyItCannotStartAndAKeyStartKeepsThe
     EXPECT_FALSE(pressUntilSaid(QStringLiteral("Tab"), QRegularExpression(QStringLiteral("^End session push button")), 1).isEmpty())
         << heardSince(heard);
 
+    // asked of a quiet Orca: a busy one answers Qt too late, and Qt then hands KP_Enter to the
+    // button, which ends the session
+    waitForBurst(heard);
     heard = m_orca.mark();
     ASSERT_TRUE(press(QStringLiteral("KP_Enter")));
     const QRegularExpression whereAmI(QStringLiteral(R"(^End session push button\b.*\bTime remaining, \d)"));

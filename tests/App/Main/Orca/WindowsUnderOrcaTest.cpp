@@ -240,8 +240,9 @@ TEST_F(WindowsUnderOrcaTest, ANewGoalIsHeardWithWhatItsRowShows)
         ASSERT_FALSE(pressUntilSaid(step.key, startsWith(step.control), 40).isEmpty()) << heardSince(heard);
         heard = m_orca.mark();
         ASSERT_TRUE(press(QStringLiteral("space")));
-        // each opens something that is heard: a window or the goals' content
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m_orca.mark() > heard; }, waitMs)) << heardSince(heard);
+        // each opens something that is heard (a window or the goals' content), heard out before
+        // the next Tab: the goals window's own opening names its first button
+        ASSERT_FALSE(waitForBurst(heard).isEmpty()) << heardSince(heard);
     }
     ASSERT_TRUE(m_orca.waitToSay(QStringLiteral("Goal name"), heard)) << heardSince(heard);
     ASSERT_TRUE(m_desktop.display.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("150"), QStringLiteral("Read papers")}));
@@ -294,15 +295,19 @@ TEST_F(WindowsUnderOrcaTest, TheDaysSessionsAreHeardAsAList)
         heard = m_orca.mark();
         ASSERT_TRUE(press(QStringLiteral("space")));
         ASSERT_TRUE(m_orca.waitToSay(window, heard)) << heardSince(heard);
+        waitForBurst(heard);
     }
-    // where-am-I gives each row's place
+    // where-am-I gives each row's place. It is asked only of a quiet Orca: a busy one answers Qt
+    // too late, and Qt then hands KP_Enter to the row, which opens its session.
     for (const QString &place : {QStringLiteral("1 of 2"), QStringLiteral("2 of 2")}) {
         SCOPED_TRACE(place.toStdString());
         heard = m_orca.mark();
         EXPECT_FALSE(pressUntilSaid(QStringLiteral("KP_Enter"), QRegularExpression(QStringLiteral("\\b") + place + QStringLiteral("\\b")), 1)
                          .isEmpty())
             << heardSince(heard);
-        // on to the next row, heard before it is asked about
-        ASSERT_FALSE(pressUntilSaid(QStringLiteral("Tab"), QRegularExpression(QStringLiteral("\\S")), 1).isEmpty());
+        // on to the next row, heard out before it is asked about
+        heard = m_orca.mark();
+        ASSERT_TRUE(press(QStringLiteral("Tab")));
+        ASSERT_FALSE(waitForBurst(heard).isEmpty());
     }
 }
