@@ -4,6 +4,8 @@
 #include "App/Shared/Text/ShownName.h"
 #include "App/Shell/FocusModel.h"
 
+#include <QStringList>
+
 namespace quillmark {
 
 GoalListModel::GoalListModel(FocusModel &focus, WorkTargetText::AppNameLookup appName, QObject *parent)
@@ -15,7 +17,7 @@ GoalListModel::GoalListModel(FocusModel &focus, WorkTargetText::AppNameLookup ap
     connect(&m_focus, &FocusModel::goalsChanged, this, [this] { beginResetModel(); endResetModel(); });
     connect(&m_focus, &FocusModel::targetsChanged, this, [this] {
         if (rowCount() > 0)
-            Q_EMIT dataChanged(index(0), index(rowCount() - 1), {HasTargetsRole, NamesLineRole});
+            Q_EMIT dataChanged(index(0), index(rowCount() - 1), {HasTargetsRole, NamesLineRole, DetailsRole});
     });
 }
 
@@ -34,6 +36,10 @@ QVariant GoalListModel::data(const QModelIndex &index, int role) const
         return found == m_focus.targets().end() ? std::span<const focuskit::WorkTarget>()
                                                 : std::span<const focuskit::WorkTarget>(found->second);
     };
+    const auto namesLine = [&] {
+        return targets().empty() ? tr("No apps or websites yet, so nothing counts as focus")
+                                 : WorkTargetText::namesLine(targets(), m_appName);
+    };
     switch (role) {
     case NameRole: {
         const QString name = shownName(goal.name);
@@ -48,7 +54,12 @@ QVariant GoalListModel::data(const QModelIndex &index, int role) const
     case HasTargetsRole:
         return !targets().empty();
     case NamesLineRole:
-        return WorkTargetText::namesLine(targets(), m_appName);
+        return namesLine();
+    case DetailsRole: {
+        QStringList shown{GoalTarget::label(goal).value_or(QString()), namesLine()};
+        shown.removeAll(QString());
+        return shown.join(QStringLiteral(". "));
+    }
     default:
         return {};
     }
@@ -63,6 +74,7 @@ QHash<int, QByteArray> GoalListModel::roleNames() const
         {TargetTextRole, "targetText"},
         {HasTargetsRole, "hasTargets"},
         {NamesLineRole, "namesLine"},
+        {DetailsRole, "details"},
     };
 }
 

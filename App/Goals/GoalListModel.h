@@ -9,7 +9,9 @@ namespace quillmark {
 
 class FocusModel;
 
-/** The goals window's rows: FocusModel's active goals in stored order, with their work lists. */
+/** The goals window's rows: FocusModel's active goals in stored order, with their work lists.
+    `namesLine` is the row's line of what counts as work, or says that nothing does yet;
+    `details` is what the row shows after the name, as one text for a screen reader. */
 class GoalListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -24,6 +26,7 @@ public:
         TargetTextRole,
         HasTargetsRole,
         NamesLineRole,
+        DetailsRole,
     };
 
     GoalListModel(FocusModel &focus, WorkTargetText::AppNameLookup appName, QObject *parent = nullptr);

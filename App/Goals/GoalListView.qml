@@ -103,9 +103,20 @@ Rectangle {
     // qmllint disable unqualified
     Loader {
         active: root.model.editor !== null
-        // the list was read again by a save, so the row's "Edit" may be a new one
-        onActiveChanged: if (!active)
-            KeyboardFocus.recover(null, [goalList.itemAtIndex(root.editedRow), newGoalButton])
+        // The list was read again by a save, so the row's "Edit" may be a new one. A goal just
+        // created takes the keyboard, so that it is heard with what its row shows.
+        onActiveChanged: {
+            if (active)
+                return;
+            const created = root.model.createdRow;
+            if (created >= 0) {
+                goalList.forceLayout();
+                goalList.positionViewAtIndex(created, ListView.Contain);
+                KeyboardFocus.focusFirstIn(goalList.itemAtIndex(created));
+                return;
+            }
+            KeyboardFocus.recover(null, [goalList.itemAtIndex(root.editedRow), newGoalButton]);
+        }
         sourceComponent: Window {
             id: editorWindow
             transientParent: root.Window.window

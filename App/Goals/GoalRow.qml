@@ -14,6 +14,7 @@ Item {
     required property string targetText
     required property bool hasTargets
     required property string namesLine
+    required property string details
 
     signal edit()
 
@@ -55,7 +56,7 @@ Item {
             }
             PlainLabel {
                 Layout.fillWidth: true
-                text: root.hasTargets ? root.namesLine : qsTr("No apps or websites yet, so nothing counts as focus")
+                text: root.namesLine
                 font: Theme.caption
                 color: root.hasTargets ? palette.placeholderText : Theme.drift
                 wrapMode: Text.Wrap
@@ -69,6 +70,8 @@ Item {
             Layout.alignment: Qt.AlignTop
             text: qsTr("Edit")
             Accessibility.name: qsTr("Edit %1").arg(root.name)
+            // the row's other lines, which its name leaves out
+            Accessible.description: root.details
             onClicked: root.edit()
         }
     }

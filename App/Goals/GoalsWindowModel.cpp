@@ -46,6 +46,7 @@ void GoalsWindowModel::open(const focuskit::Goal &goal)
         return; // one editor at a time; the open one is modal
     const bool isNew = std::none_of(m_focus.goals().begin(), m_focus.goals().end(),
                                     [&goal](const focuskit::Goal &listed) { return listed.id == goal.id; });
+    m_createdRow = -1;
     m_editor = new GoalEditorModel(m_focus, goal, isNew, m_services, this);
     connect(m_editor, &GoalEditorModel::closeRequested, this, &GoalsWindowModel::closeEditor);
     Q_EMIT editorChanged();
@@ -55,6 +56,12 @@ void GoalsWindowModel::closeEditor()
 {
     if (!m_editor)
         return;
+    if (m_editor->isNew()) {
+        const auto &goals = m_focus.goals();
+        const QString &id = m_editor->draft().id;
+        const auto created = std::find_if(goals.begin(), goals.end(), [&id](const focuskit::Goal &goal) { return goal.id == id; });
+        m_createdRow = created == goals.end() ? -1 : int(created - goals.begin());
+    }
     m_editor->deleteLater(); // it may be emitting the request that ends it
     m_editor = nullptr;
     Q_EMIT editorChanged();

@@ -25,6 +25,7 @@ class GoalsWindowModel : public QObject
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY isEmptyChanged FINAL)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged FINAL)
     Q_PROPERTY(quillmark::GoalEditorModel *editor READ editor NOTIFY editorChanged FINAL)
+    Q_PROPERTY(int createdRow READ createdRow NOTIFY editorChanged FINAL)
 
 public:
     GoalsWindowModel(FocusModel &focus, GoalEditorModel::Services services, QObject *parent = nullptr);
@@ -33,6 +34,9 @@ public:
     [[nodiscard]] bool isEmpty() const;
     [[nodiscard]] QString errorText() const { return m_errors->text(); }
     [[nodiscard]] GoalEditorModel *editor() const { return m_editor; }
+    /** Once an editor that created a goal has closed, the new goal's row, where the keyboard goes;
+        -1 while an editor is open and after one that created nothing. */
+    [[nodiscard]] int createdRow() const { return m_createdRow; }
 
     /** "New goal": edits a new draft (FocusModel::newGoalDraft). */
     Q_INVOKABLE void newGoal();
@@ -54,6 +58,7 @@ private:
     GoalListModel *m_goals;
     ErrorLine *m_errors;
     GoalEditorModel *m_editor = nullptr;
+    int m_createdRow = -1;
     bool m_wasEmpty;
 };
 

@@ -103,7 +103,7 @@ Item {
                     objectName: "pipButton"
                     anchors.fill: pipGroup
                     text: qsTr("Open or close session planner")
-                    Accessible.description: root.viewModel.dataFileWarning
+                    Accessible.description: root.viewModel.pipDescription
                     focusPolicy: Qt.TabFocus
                     background: null
                     contentItem: null
@@ -271,6 +271,7 @@ Item {
                                 exploresDay: true
                                 opensRunning: false
                                 reduceMotion: root.motion.reduce
+                                hint: root.viewModel.controlDescription
                                 onOpenSession: sessionId => root.viewModel.openCargoSession(sessionId)
                                 onExploreDay: day => root.viewModel.exploreCargoDay(day)
                             }
@@ -284,6 +285,7 @@ Item {
                         }
                         UtilityBar {
                             reduceMotion: root.motion.reduce
+                            description: root.viewModel.controlDescription
                             contactHelp: root.viewModel.contactAvailable ? root.viewModel.contactHelp : ""
                             Layout.fillWidth: true
                             Layout.minimumHeight: implicitHeight

@@ -26,6 +26,7 @@ Row {
         height: 24
         anchors.verticalCenter: parent.verticalCenter
         text: qsTr("Close")
+        Accessible.description: root.viewModel.controlDescription
         hoverEnabled: true
         focusPolicy: Qt.TabFocus
         padding: 0

@@ -80,6 +80,7 @@ ColumnLayout {
         objectName: "endSession"
         kind: "secondary"
         text: qsTr("End session")
+        Accessible.description: root.viewModel.controlDescription
         Layout.alignment: Qt.AlignHCenter
         onClicked: root.viewModel.endSession()
     }

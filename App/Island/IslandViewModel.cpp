@@ -8,6 +8,8 @@
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Rollups/CalendarDay.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace quillmark {
@@ -34,7 +36,10 @@ IslandViewModel::IslandViewModel(FocusModel &model, DailyShipModel &cargo, const
 {
     m_errors->follow(m_model, {StorageAction::endSession});
     connect(m_errors, &ErrorLine::textChanged, this, &IslandViewModel::errorTextChanged);
-    connect(&m_model, &FocusModel::dataFileWarningChanged, this, &IslandViewModel::dataFileWarningChanged);
+    connect(&m_model, &FocusModel::dataFileWarningChanged, this, [this] {
+        Q_EMIT dataFileWarningChanged();
+        updateDescriptions();
+    });
     connect(&m_model, &FocusModel::islandExpandedChanged, this, [this] {
         // said while the island was closed; the user is back in it
         if (expanded())
@@ -135,6 +140,20 @@ void IslandViewModel::advanceClock()
     }
     updateTone();
     updateLayout();
+    updateDescriptions();
+}
+
+void IslandViewModel::updateDescriptions()
+{
+    QString control = running() ? m_clockAccessibleName : QString();
+    QStringList pip{dataFileWarning(), control};
+    pip.removeAll(QString());
+    QString pipText = pip.join(QStringLiteral(" "));
+    if (control == m_controlDescription && pipText == m_pipDescription)
+        return;
+    m_controlDescription = std::move(control);
+    m_pipDescription = std::move(pipText);
+    Q_EMIT descriptionsChanged();
 }
 
 void IslandViewModel::updateLive()
@@ -261,7 +280,6 @@ void IslandViewModel::reportExpandedContentHeight(double implicitHeight)
 
 void IslandViewModel::toggle() { call(m_actions.onToggle); }
 void IslandViewModel::endSession() { call(m_actions.onEndSession); }
-void IslandViewModel::startedSession() { call(m_actions.onStartSession); }
 void IslandViewModel::openDashboard() { call(m_actions.onOpenDashboard); }
 void IslandViewModel::openCargoSession(const QString &sessionId)
 {

@@ -69,6 +69,8 @@ class IslandViewModel : public QObject
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged FINAL)
     Q_PROPERTY(QString announcement READ announcement NOTIFY announcementChanged FINAL)
     Q_PROPERTY(QString dataFileWarning READ dataFileWarning NOTIFY dataFileWarningChanged FINAL)
+    Q_PROPERTY(QString controlDescription READ controlDescription NOTIFY descriptionsChanged FINAL)
+    Q_PROPERTY(QString pipDescription READ pipDescription NOTIFY descriptionsChanged FINAL)
 
     Q_PROPERTY(QFont driftTagFont READ driftTagFont CONSTANT FINAL)
     Q_PROPERTY(QFont clockFont READ clockFont CONSTANT FINAL)
@@ -139,6 +141,12 @@ public:
     [[nodiscard]] QString errorText() const { return m_errors->text(); }
     /** That nothing is saved while the data file is gone; empty while it is in place. */
     [[nodiscard]] QString dataFileWarning() const;
+    /** While a session runs, the clock as heard, which the island's controls carry as their
+        description: a screen reader's where-am-I then tells the time left from any of them. Empty
+        without a session. */
+    [[nodiscard]] QString controlDescription() const { return m_controlDescription; }
+    /** Pip's button's description: the data file's warning, then controlDescription. */
+    [[nodiscard]] QString pipDescription() const { return m_pipDescription; }
     /** A sentence for a screen reader to speak as it appears (the island's notification); empty
         when there is none. Cleared when the island opens. */
     [[nodiscard]] QString announcement() const { return m_announcement; }
@@ -161,7 +169,6 @@ public:
 
     Q_INVOKABLE void toggle();
     Q_INVOKABLE void endSession();
-    Q_INVOKABLE void startedSession();
     Q_INVOKABLE void openDashboard();
     /** Opens the report of the cargo's session `sessionId`; an id no longer among the cargo's
         sessions (a reload came between) does nothing. */
@@ -188,6 +195,7 @@ Q_SIGNALS:
     void errorTextChanged();
     void dataFileWarningChanged();
     void announcementChanged();
+    void descriptionsChanged();
 
 private:
     /** The running view's figures, as shown. */
@@ -207,6 +215,7 @@ private:
     void updateLive();
     void updateTone();
     void updateLayout();
+    void updateDescriptions();
     [[nodiscard]] IslandLayout::State state() const;
 
     FocusModel &m_model;
@@ -233,6 +242,8 @@ private:
     bool m_drifting = false;
     Stats m_stats;
     QString m_announcement;
+    QString m_controlDescription;
+    QString m_pipDescription;
 };
 
 } // namespace quillmark

@@ -115,6 +115,14 @@ void QuickIslandHost::focusFirstControl()
         first->forceActiveFocus(Qt::TabFocusReason);
 }
 
+void QuickIslandHost::focusRunningSession()
+{
+    if (!m_view)
+        return;
+    if (auto *clock = m_view->contentItem()->findChild<QQuickItem *>(QStringLiteral("runningClock")))
+        clock->forceActiveFocus(Qt::TabFocusReason);
+}
+
 void QuickIslandHost::announce(const QString &sentence)
 {
     if (m_viewModel)

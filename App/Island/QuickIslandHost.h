@@ -45,6 +45,7 @@ public:
     void expand() override;
     void collapse() override;
     void focusFirstControl() override;
+    void focusRunningSession() override;
     void announce(const QString &sentence) override;
 
     /** The island's window once installed; null before. */

@@ -159,7 +159,11 @@ std::unique_ptr<WindowHandle> QuickWindowFactory::openPlanner(FocusModel &model,
                                                              DailyShipModel &cargo, PlannerActions actions)
 {
     auto *context = new PlannerContext(PlannerContext::Dependencies{
-        model, settings, &cargo, m_workPickerSources, std::move(actions.onStart),
+        model, settings, &cargo, m_workPickerSources,
+        [onStart = std::move(actions.onStart)](bool) {
+            if (onStart)
+                onStart();
+        },
         std::move(actions.onOpenCargoSession), std::move(actions.onExploreCargoDay)});
     QVariantMap properties{{QStringLiteral("context"), QVariant::fromValue(context)}};
     if (m_motion)

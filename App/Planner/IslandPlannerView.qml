@@ -55,8 +55,8 @@ FocusScope {
             enabled: !root.reduceMotion
             NumberAnimation { duration: 160; easing.type: Easing.OutCubic }
         }
-        Keys.onReturnPressed: root.planner.start()
-        Keys.onEnterPressed: root.planner.start()
+        Keys.onReturnPressed: root.planner.start(true)
+        Keys.onEnterPressed: root.planner.start(true)
 
         ColumnLayout {
             id: heading
@@ -178,8 +178,8 @@ FocusScope {
                 text: root.planner.startError
                 background: Theme.islandFill
             }
-            // The button ignores the pointer while disabled; its tooltip says why, so the wrapper
-            // watches the pointer.
+            // The wrapper watches the pointer for the tooltip, which says why the button cannot
+            // start.
             Item {
                 Layout.fillWidth: true
                 implicitHeight: startButton.implicitHeight
@@ -200,9 +200,13 @@ FocusScope {
                     kind: "primary"
                     text: root.planner.startLabel
                     busy: root.planner.starting
-                    enabled: root.planner.canStart
+                    // a Tab stop even when it cannot start, heard as unavailable with the reason,
+                    // so a user who cannot see it learns why; start() then does nothing
+                    available: root.planner.canStart
+                    Accessibility.unavailable: !root.planner.canStart
                     Accessible.description: root.planner.startTooltip
-                    onClicked: root.planner.start()
+                    // a click leaves the keyboard where it was: with the button, it came by keyboard
+                    onClicked: root.planner.start(startButton.activeFocus)
                 }
             }
         }
@@ -230,11 +234,12 @@ FocusScope {
             focus: true
             picker: root.planner.picker // qmllint disable unqualified
         }
-        // the keyboard goes to the picker's first control, shown as the opener's was
+        // The keyboard goes to where the picker starts it, shown as the opener's was, a turn later:
+        // given while the picker is still being made, it was not told to a screen reader.
         onLoaded: {
-            const first = item.nextItemInFocusChain(true);
+            const first = (item as IslandWorkPicker).firstStop();
             if (first)
-                first.forceActiveFocus(root.pickerOpenerReason);
+                Qt.callLater(() => first.forceActiveFocus(root.pickerOpenerReason));
         }
     }
 }

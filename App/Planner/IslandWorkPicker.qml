@@ -11,6 +11,12 @@ ColumnLayout {
 
     required property IslandWorkPickerModel picker
 
+    /** Where the keyboard starts as the picker opens: opened on Websites ("Add websites"), the
+        address field the user came to type in; else its first control. */
+    function firstStop(): Item {
+        return root.picker.tab === "Websites" ? sitesTab.addressField : root.nextItemInFocusChain(true);
+    }
+
     spacing: Theme.blockSpacing
     Keys.onReturnPressed: event => event.accepted = true
     Keys.onEnterPressed: event => event.accepted = true
@@ -82,6 +88,7 @@ ColumnLayout {
         picker: root.picker
     }
     WorkPickerSitesTab {
+        id: sitesTab
         visible: root.picker.tab === "Websites"
         Layout.fillWidth: true
         Layout.fillHeight: true

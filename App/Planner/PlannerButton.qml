@@ -4,7 +4,10 @@ import Quillmark
 
 // A planner button: an optional symbol, the label and an optional count, coloured by its kind
 // ("choice", "primary", "secondary", "quiet") and state. The whole rounded rectangle takes clicks.
-// Its text is what a screen reader says. One of many choices is a PlannerChoice instead.
+// Its text is what a screen reader says. One of many choices is a PlannerChoice instead. A button
+// that cannot act yet must stay a Tab stop sets `available` to false instead of disabling itself:
+// it is drawn disabled, and its user tells a screen reader (Accessibility.unavailable) and ignores
+// its presses.
 AbstractButton {
     id: root
 
@@ -13,8 +16,10 @@ AbstractButton {
     property string symbol: ""
     property string detail: ""
     property bool busy: false
+    property bool available: true
 
-    readonly property color labelColor: PlannerStyle.buttonLabel(kind, selected, enabled, hovered, pressed)
+    readonly property bool usable: enabled && available
+    readonly property color labelColor: PlannerStyle.buttonLabel(kind, selected, usable, hovered, pressed)
 
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
@@ -24,7 +29,7 @@ AbstractButton {
     bottomPadding: 8
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: Math.max(34, implicitContentHeight + topPadding + bottomPadding)
-    opacity: PlannerStyle.buttonOpacity(enabled)
+    opacity: PlannerStyle.buttonOpacity(usable)
     font: PlannerStyle.strongCallout
 
     contentItem: PlannerButtonLabel {
@@ -39,6 +44,7 @@ AbstractButton {
         button: root
         kind: root.kind
         selected: root.selected
+        usable: root.usable
     }
     FocusRing {
         radius: Theme.largeControlRadius

@@ -7,9 +7,11 @@ Rectangle {
     required property T.AbstractButton button
     required property string kind
     required property bool selected
+    // drawn as disabled when false, also where the button stays enabled to be reached by Tab
+    property bool usable: button.enabled
 
     radius: Theme.largeControlRadius
-    color: PlannerStyle.buttonBackground(kind, selected, button.enabled, button.hovered, button.pressed)
+    color: PlannerStyle.buttonBackground(kind, selected, usable, button.hovered, button.pressed)
     border.width: 1
-    border.color: PlannerStyle.buttonBorder(kind, selected, button.enabled, button.hovered, button.pressed)
+    border.color: PlannerStyle.buttonBorder(kind, selected, usable, button.hovered, button.pressed)
 }

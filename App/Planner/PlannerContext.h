@@ -37,7 +37,7 @@ public:
         Settings &settings;
         DailyShipModel *cargo = nullptr;
         WorkPickerSources sources;
-        std::function<void()> onStart;
+        std::function<void(bool byKeyboard)> onStart;
         std::function<void(const focuskit::Session &)> onOpenCargoSession;
         std::function<void(QDate)> onExploreCargoDay;
     };
@@ -58,7 +58,7 @@ private:
     Settings &m_settings;
     DailyShipModel *m_cargo;
     WorkPickerSources m_sources;
-    std::function<void()> m_onStart;
+    std::function<void(bool byKeyboard)> m_onStart;
     std::function<void(const focuskit::Session &)> m_onOpenCargoSession;
     std::function<void(QDate)> m_onExploreCargoDay;
 };

@@ -228,10 +228,11 @@ void PlannerModel::saveDefaults()
     Q_EMIT workChanged();
 }
 
-void PlannerModel::start()
+void PlannerModel::start(bool byKeyboard)
 {
     if (!m_canStart)
         return;
+    m_startedByKeyboard = byKeyboard;
     m_focus.setIslandProgressStyle(IslandProgressStyle::line);
     setStartError(std::nullopt);
     setStarting(true);
@@ -245,7 +246,8 @@ void PlannerModel::runStart()
         return;
     // Starting makes the island swap the planner for the running view, which may delete this
     // planner before startSession returns: keep what the rest needs on the stack.
-    const std::function<void()> onStart = m_onStart;
+    const std::function<void(bool)> onStart = m_onStart;
+    const bool byKeyboard = m_startedByKeyboard;
     const QPointer<PlannerModel> self(this);
     FocusModel &focus = m_focus;
     const std::optional<focuskit::Session> session =
@@ -256,7 +258,7 @@ void PlannerModel::runStart()
         setStarting(false);
     }
     if (session && onStart)
-        onStart();
+        onStart(byKeyboard);
 }
 
 void PlannerModel::setStarting(bool starting)

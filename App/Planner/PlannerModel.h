@@ -71,8 +71,9 @@ public:
         FocusModel &focus;
         Settings &settings;
         WorkPickerSources sources;
-        /** The island's session-started action, called once after a successful start. */
-        std::function<void()> onStart;
+        /** The island's session-started action, called once after a successful start; told
+            whether the start was pressed from the keyboard. */
+        std::function<void(bool byKeyboard)> onStart;
     };
 
     static QString startFallbackError() { return tr("Could not start the session. Please try again."); }
@@ -136,8 +137,9 @@ public:
     Q_INVOKABLE void markManualEdit();
     /** Stores the list as the default work list; a failure shows above the start button. */
     Q_INVOKABLE void saveDefaults();
-    /** The start button and Return: does nothing unless canStart. */
-    Q_INVOKABLE void start();
+    /** The start button and Return: does nothing unless canStart. `byKeyboard`: pressed from the
+        keyboard, which then stays in the island (see Dependencies::onStart). */
+    Q_INVOKABLE void start(bool byKeyboard = false);
 
 Q_SIGNALS:
     void durationChanged();
@@ -159,7 +161,7 @@ private:
     FocusModel &m_focus;
     Settings &m_settings;
     WorkPickerSources m_sources;
-    std::function<void()> m_onStart;
+    std::function<void(bool byKeyboard)> m_onStart;
 
     int m_minutes = 60;
     bool m_customDuration = false;
@@ -177,6 +179,7 @@ private:
     IslandWorkPickerModel *m_picker = nullptr;
 
     bool m_starting = false;
+    bool m_startedByKeyboard = false;
     bool m_canStart = false;
     std::optional<QString> m_startError;
 };

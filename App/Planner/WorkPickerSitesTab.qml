@@ -9,6 +9,8 @@ ColumnLayout {
     id: root
 
     required property IslandWorkPickerModel picker
+    // the address field, where the keyboard starts when the picker opens on this tab
+    readonly property Item addressField: websiteField.field
 
     spacing: 12
 
@@ -25,6 +27,7 @@ ColumnLayout {
             spacing: Theme.controlSpacing
 
             PlannerInput {
+                id: websiteField
                 objectName: "websiteField"
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop

@@ -18,6 +18,7 @@ Column {
     RowLayout {
         width: root.width - 2 * Theme.panelPadding
         PlainLabel {
+            id: label
             text: qsTr("Raw activity")
             font: Theme.body
             color: root.look.textColor
@@ -27,11 +28,11 @@ Column {
             id: picker
             objectName: "retentionPicker"
             Layout.preferredWidth: 130
-            // As Qt's own combo box is heard: named by its choice, with the choice shown in a text
-            // field inside, which Orca speaks as its value. Orca leaves a combo box's name and
-            // text changes unsaid (and cannot read a description change from Qt 6.4), so a choice
-            // made with Up or Down is announced.
-            Accessibility.name: picker.displayText
+            // Named by the label beside it, with the choice shown in a text field inside, which
+            // Orca speaks as its value ("Raw activity combo box, 90 days"). Orca leaves a combo
+            // box's name and text changes unsaid (and cannot read a description change from Qt
+            // 6.4), so a choice made with Up or Down is announced.
+            Accessibility.name: label.text
             font: Theme.body
             model: root.look.retentionTexts
             currentIndex: root.look.retentionIndex

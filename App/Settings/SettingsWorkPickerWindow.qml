@@ -30,9 +30,11 @@ Window {
         onActivated: root.picker.done()
     }
     IslandWorkPicker {
+        id: content
         anchors.fill: parent
         anchors.margins: 20
         focus: true
         picker: root.picker
+        Component.onCompleted: content.firstStop().forceActiveFocus(Qt.TabFocusReason)
     }
 }

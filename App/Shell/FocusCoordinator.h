@@ -153,9 +153,10 @@ private:
     /** Where opening the island shows the planner window instead (no session runs and the island
         cannot take the keyboard). */
     [[nodiscard]] bool opensPlannerWindow() const;
-    /** After the planner started a session: tracking on as the settings say, the island and the
-        planner window closed. */
-    void sessionStartedFromPlanner();
+    /** After the planner started a session: tracking on as the settings say, the planner window
+        closed, and the island collapsed, unless the start came from the keyboard in the expanded
+        island: then it stays open with the keyboard on the running session. */
+    void sessionStartedFromPlanner(bool byKeyboard);
     /** Keeps the window in windows() until it closes. */
     std::shared_ptr<WindowHandle> trackWindow(std::unique_ptr<WindowHandle> window);
     [[nodiscard]] static bool isVisible(const std::shared_ptr<WindowHandle> &window);

@@ -23,7 +23,10 @@ IslandHost::Actions FocusCoordinator::islandActions()
             self.setIslandExpanded(!self.m_model->islandExpanded());
     });
     actions.onEndSession = weakly([](FocusCoordinator &self) { self.endSession(focuskit::SessionEndReason::endedEarly, WindowFocus::take); });
-    actions.onStartSession = weakly([](FocusCoordinator &self) { self.sessionStartedFromPlanner(); });
+    actions.onStartSession = [self = QPointer<FocusCoordinator>(this)](bool byKeyboard) {
+        if (self)
+            self->sessionStartedFromPlanner(byKeyboard);
+    };
     actions.onOpenDashboard = weakly([](FocusCoordinator &self) { self.openCompactDashboardWindow(); });
     actions.onOpenCargoSession = weakly([](FocusCoordinator &self, const focuskit::Session &session) {
         self.setIslandExpanded(false);
@@ -92,14 +95,22 @@ bool FocusCoordinator::opensPlannerWindow() const
     return m_plannerInWindow && !m_model->session() && !m_model->islandExpanded();
 }
 
-void FocusCoordinator::sessionStartedFromPlanner()
+void FocusCoordinator::sessionStartedFromPlanner(bool byKeyboard)
 {
     if (m_settings.trackingEnabled() && !m_engine.isRunning())
         m_engine.start();
-    setIslandExpanded(false);
+    // Started from the keyboard in the island, the island stays open on the running session with
+    // the keyboard on it: collapsed, it would hand the keyboard to whatever window lies below,
+    // or to none, and the next key would land where no one can tell.
+    const bool keepsKeyboard = byKeyboard && m_model->islandExpanded() && m_model->session();
+    if (!keepsKeyboard)
+        setIslandExpanded(false);
     if (m_plannerWindow)
         m_plannerWindow->close();
-    // The planner that had the keyboard is gone: a screen reader says what runs now.
+    if (keepsKeyboard)
+        m_island.focusRunningSession();
+    // The planner that had the keyboard is gone: a screen reader says what runs now, after (and
+    // so over) the control that took the keyboard.
     if (const auto &session = m_model->session())
         m_island.announce(sessionStartAnnouncement(sessionDisplayTitle(*session), double(session->plannedSeconds)));
 }

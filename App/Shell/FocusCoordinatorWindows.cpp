@@ -188,7 +188,7 @@ void FocusCoordinator::openPlannerWindow()
             self.m_plannerWindow->close();
     };
     WindowFactory::PlannerActions actions;
-    actions.onStart = weakly([](FocusCoordinator &self) { self.sessionStartedFromPlanner(); });
+    actions.onStart = weakly([](FocusCoordinator &self) { self.sessionStartedFromPlanner(false); });
     actions.onOpenCargoSession = weakly([closing](FocusCoordinator &self, const focuskit::Session &session) {
         closing(self);
         self.openSessionWindow(session);

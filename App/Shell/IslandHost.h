@@ -27,7 +27,7 @@ public:
         Action onDismiss; // a mouse-down anywhere outside the expanded island: collapse
         Action onToggle;
         Action onEndSession;
-        Action onStartSession; // called after the planner started a session
+        std::function<void(bool byKeyboard)> onStartSession; // after the planner started a session
         Action onOpenDashboard;
         std::function<void(const focuskit::Session &)> onOpenCargoSession;
         std::function<void(QDate)> onExploreCargoDay;
@@ -56,6 +56,10 @@ public:
     /** The expanded island was opened from the keyboard (the launcher, a desktop shortcut): put
         the keyboard on its first control, with the focus shown. Does nothing before install(). */
     virtual void focusFirstControl() = 0;
+    /** A session was just started from the expanded island by keyboard: put the keyboard on the
+        running session's first control (its clock), with the focus shown. Does nothing before
+        install(). */
+    virtual void focusRunningSession() = 0;
     /** Has a screen reader speak `sentence` now, without the keyboard moving: the island shows it
         to the accessibility tree as a notification (Qt 6.4 has no announcement event). Does
         nothing before install(). */

@@ -4,7 +4,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmark
 
-// Every finished session of the shown day, newest first; a row opens its session.
+// Every finished session of the shown day, newest first; a row opens its session. The rows are a
+// list a screen reader counts ("2 of 3"): each row is a list item, every row is made, and the
+// scroll bar stands beside the list rather than among its rows.
 ColumnLayout {
     id: root
 
@@ -27,71 +29,94 @@ ColumnLayout {
         font: Theme.footnote
         color: root.goldColor
     }
-    ListView {
-        objectName: "dayList"
+    Item {
+        id: frame
+
         Layout.fillWidth: true
         Layout.preferredHeight: root.cargo.dayListHeight
-        clip: true
-        spacing: 2
-        model: root.cargo.dayList
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
-        delegate: AbstractButton {
-            id: row
 
-            required property string sessionId
-            required property string title
-            required property string startTime
-            required property string coins
-            required property double quality
-            required property string summary
+        ListView {
+            id: list
 
-            width: ListView.view.width
-            height: 45
-            // the focus ring goes round the row, clear of its cube and coins
-            leftPadding: 8
-            rightPadding: 8
-            PlainToolTip {
-                visible: row.hovered
-                text: row.summary
-            }
-            // two sessions alike are told apart by their start
-            Accessibility.name: qsTr("%1, %2").arg(summary).arg(startTime)
-            onClicked: root.openSession(sessionId)
-            background: null
-            FocusRing {
-                radius: 6
-            }
-            contentItem: RowLayout {
-                spacing: 10
-                ShipCargoCubeItem {
-                    Layout.preferredWidth: 25
-                    Layout.preferredHeight: 29
-                    quality: row.quality
-                    Accessible.ignored: true
+            readonly property int rowHeight: 45
+
+            objectName: "dayList"
+            anchors.fill: parent
+            clip: true
+            spacing: 2
+            // a day holds a few dozen sessions at most
+            cacheBuffer: Math.max(count * (rowHeight + spacing), 0)
+            model: root.cargo.dayList
+            Accessible.role: Accessible.List
+            Accessible.name: root.cargo.dayListTitle
+            ScrollBar.vertical: bar
+            delegate: ItemDelegate {
+                id: row
+
+                required property string sessionId
+                required property string title
+                required property string startTime
+                required property string coins
+                required property double quality
+                required property string summary
+
+                width: ListView.view.width
+                height: list.rowHeight
+                // a list item takes no keyboard by default; each row is a Tab stop, as a button is
+                focusPolicy: Qt.TabFocus
+                // the focus ring goes round the row, clear of its cube and coins
+                leftPadding: 8
+                rightPadding: 8
+                PlainToolTip {
+                    visible: row.hovered
+                    text: row.summary
                 }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 3
-                    PlainLabel {
+                // two sessions alike are told apart by their start
+                Accessibility.name: qsTr("%1, %2").arg(summary).arg(startTime)
+                onClicked: root.openSession(sessionId)
+                background: null
+                FocusRing {
+                    radius: 6
+                }
+                contentItem: RowLayout {
+                    spacing: 10
+                    ShipCargoCubeItem {
+                        Layout.preferredWidth: 25
+                        Layout.preferredHeight: 29
+                        quality: row.quality
+                        Accessible.ignored: true
+                    }
+                    ColumnLayout {
                         Layout.fillWidth: true
-                        text: row.title
-                        font: Theme.caption
-                        color: root.textColor
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
+                        spacing: 3
+                        PlainLabel {
+                            Layout.fillWidth: true
+                            text: row.title
+                            font: Theme.caption
+                            color: root.textColor
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
+                        PlainLabel {
+                            text: row.startTime
+                            font.pixelSize: Theme.eyebrow.pixelSize
+                            color: root.greyColor
+                        }
                     }
                     PlainLabel {
-                        text: row.startTime
-                        font.pixelSize: Theme.eyebrow.pixelSize
-                        color: root.greyColor
+                        text: row.coins
+                        font: Theme.caption
+                        color: root.goldColor
                     }
                 }
-                PlainLabel {
-                    text: row.coins
-                    font: Theme.caption
-                    color: root.goldColor
-                }
             }
+        }
+        ScrollBar {
+            id: bar
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            policy: ScrollBar.AsNeeded
         }
     }
 }

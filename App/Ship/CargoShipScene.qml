@@ -58,7 +58,7 @@ Item {
             Accessible.role: Accessible.Button
             // two sessions alike are told apart by their start
             Accessible.name: qsTr("%1, %2").arg(summary).arg(startTime)
-            Accessible.description: qsTr("Open session details")
+            Accessible.description: root.cargo.cubeDescription
             Accessible.onPressAction: root.openSession(cube.sessionId)
             Keys.onSpacePressed: root.openSession(cube.sessionId)
             Keys.onReturnPressed: root.openSession(cube.sessionId)

@@ -13,6 +13,8 @@ Rectangle {
     required property bool exploresDay
     required property bool opensRunning
     required property bool reduceMotion
+    // what a screen reader hears after each control's own description (the island's time left)
+    property string hint: ""
 
     signal openSession(string sessionId)
     signal openRunning()
@@ -37,6 +39,7 @@ Rectangle {
     DailyShipViewModel {
         id: cargo
         model: root.model
+        hint: root.hint
     }
 
     ColumnLayout {
@@ -61,6 +64,7 @@ Rectangle {
                 text: qsTr("Today")
                 font: Theme.medium(Theme.eyebrow)
                 color: root.accent
+                Accessible.description: cargo.hint
                 // it hides as today shows: pressed from the keyboard, the keyboard goes on to the next day control
                 onClicked: {
                     cargo.showToday();
@@ -75,6 +79,7 @@ Rectangle {
                 color: root.grey
                 compact: true
                 help: qsTr("Previous day")
+                Accessible.description: cargo.hint
                 onClicked: cargo.previousDay()
             }
             PlainLabel {
@@ -143,6 +148,7 @@ Rectangle {
                 color: root.grey
                 compact: true
                 help: qsTr("Next day")
+                Accessible.description: cargo.hint
                 enabled: !cargo.showsToday
                 opacity: cargo.showsToday ? 0.3 : 1
                 onClicked: {
@@ -180,6 +186,7 @@ Rectangle {
                     text: qsTr("Try again")
                     font: Theme.caption
                     color: root.accent
+                    Accessible.description: cargo.hint
                     onClicked: cargo.retry()
                 }
             }
@@ -239,18 +246,27 @@ Rectangle {
                 AbstractButton {
                     id: shippedButton
                     objectName: "shipped"
-                    enabled: cargo.canExplore
+                    // Shown, it is a Tab stop: with no cube to explore (none shipped, or the day
+                    // still loading) it is dimmed, heard as unavailable and does nothing.
                     topPadding: 6
                     bottomPadding: 4
                     Accessibility.name: cargo.shippedText
-                    Accessible.description: qsTr("Explore every session from this day")
+                    Accessibility.unavailable: !cargo.canExplore
+                    Accessible.description: cargo.shippedDescription
                     // not over the day's list it opened, whose figures it would cover
                     PlainToolTip {
                         objectName: "shippedToolTip"
-                        visible: shippedButton.hovered && !dayListPopup.visible
+                        visible: shippedButton.hovered && cargo.canExplore && !dayListPopup.visible
                         text: qsTr("Explore every session from this day")
                     }
-                    onClicked: root.exploresDay ? root.exploreDay(cargo.exploreDayInstant()) : dayListPopup.open()
+                    onClicked: {
+                        if (!cargo.canExplore)
+                            return;
+                        if (root.exploresDay)
+                            root.exploreDay(cargo.exploreDayInstant());
+                        else
+                            dayListPopup.open();
+                    }
                     contentItem: Row {
                         spacing: 4
                         PlainLabel {
@@ -258,7 +274,7 @@ Rectangle {
                             text: cargo.shippedText
                             font: Theme.medium(Theme.footnote)
                             color: root.light
-                            opacity: shippedButton.enabled ? 1 : 0.5
+                            opacity: cargo.canExplore ? 1 : 0.5
                         }
                         SymbolIcon {
                             anchors.verticalCenter: parent.verticalCenter

@@ -40,6 +40,29 @@ DailyShipViewModel::DailyShipViewModel(QObject *parent)
 {
 }
 
+void DailyShipViewModel::setHint(const QString &hint)
+{
+    if (hint == m_hint)
+        return;
+    m_hint = hint;
+    Q_EMIT hintChanged();
+}
+
+QString DailyShipViewModel::shippedDescription() const
+{
+    return withHint(tr("Explore every session from this day"));
+}
+
+QString DailyShipViewModel::cubeDescription() const
+{
+    return withHint(tr("Open session details"));
+}
+
+QString DailyShipViewModel::withHint(const QString &own) const
+{
+    return m_hint.isEmpty() ? own : tr("%1. %2").arg(own, m_hint);
+}
+
 void DailyShipViewModel::setModel(DailyShipModel *model)
 {
     if (model == m_model)

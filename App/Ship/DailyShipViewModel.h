@@ -27,6 +27,9 @@ class DailyShipViewModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(quillmark::DailyShipModel *model READ model WRITE setModel NOTIFY modelChanged FINAL)
+    Q_PROPERTY(QString hint READ hint WRITE setHint NOTIFY hintChanged FINAL)
+    Q_PROPERTY(QString shippedDescription READ shippedDescription NOTIFY hintChanged FINAL)
+    Q_PROPERTY(QString cubeDescription READ cubeDescription NOTIFY hintChanged FINAL)
     Q_PROPERTY(bool showsToday READ showsToday NOTIFY changed FINAL)
     Q_PROPERTY(QString dateLabel READ dateLabel NOTIFY changed FINAL)
     Q_PROPERTY(QString spokenDate READ spokenDate NOTIFY changed FINAL)
@@ -59,6 +62,14 @@ public:
 
     [[nodiscard]] DailyShipModel *model() const { return m_model; }
     void setModel(DailyShipModel *model);
+
+    /** What a screen reader hears after each control's own description: in the island, the
+        running session's time left; empty elsewhere. */
+    [[nodiscard]] QString hint() const { return m_hint; }
+    void setHint(const QString &hint);
+    /** The descriptions of the shipped button and of a session's cube, each followed by hint. */
+    [[nodiscard]] QString shippedDescription() const;
+    [[nodiscard]] QString cubeDescription() const;
 
     [[nodiscard]] bool showsToday() const { return m_state.showsToday; }
     [[nodiscard]] QString dateLabel() const { return m_state.dateLabel; }
@@ -120,6 +131,7 @@ public:
 
 Q_SIGNALS:
     void modelChanged();
+    void hintChanged();
     void changed();
 
 private:
@@ -151,6 +163,8 @@ private:
     void dayChanged();
     /** Today by the model's clock; needs a model. */
     [[nodiscard]] QDate currentDate() const;
+    /** `own`, then the hint, as one description. */
+    [[nodiscard]] QString withHint(const QString &own) const;
 
     QPointer<DailyShipModel> m_model;
     CargoHover m_hover;
@@ -158,6 +172,7 @@ private:
     State m_state;
     CargoSessionListModel m_cubes;
     CargoSessionListModel m_dayList;
+    QString m_hint;
 };
 
 } // namespace quillmark

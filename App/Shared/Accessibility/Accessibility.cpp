@@ -200,6 +200,20 @@ void Accessibility::setDimmable(bool dimmable)
     Q_EMIT dimmableChanged();
 }
 
+void Accessibility::setUnavailable(bool unavailable)
+{
+    const bool changed = unavailable != m_unavailable;
+    const bool first = !canBeUnavailable();
+    m_unavailable = unavailable;
+    m_set |= unavailableFact;
+    if (first)
+        ButtonStates::adopt(*parent());
+    if (changed) {
+        tellEnabled();
+        Q_EMIT unavailableChanged();
+    }
+}
+
 void Accessibility::setValue(const QString &value)
 {
     const bool changed = value != m_value;

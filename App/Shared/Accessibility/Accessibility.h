@@ -28,7 +28,10 @@ namespace quillmark {
  * is expandable and expanded or not (see ButtonStates); `value` (a clock, a figure) is its
  * description. Setting `checked` makes the item checkable; `selected` makes it selectable. Nor
  * does it tell a disabled item: a button with `dimmable` set is heard as unavailable while
- * disabled (see ButtonStates).
+ * disabled (see ButtonStates). A disabled item is also passed over by Tab; a button that must stay
+ * reachable while it cannot act ("Start session" with nothing to count as work) stays enabled and
+ * sets `unavailable` instead: it is heard as unavailable while that is true, and its action must
+ * then do nothing.
  */
 class Accessibility : public QObject
 {
@@ -43,6 +46,7 @@ class Accessibility : public QObject
     Q_PROPERTY(bool expanded READ expanded WRITE setExpanded NOTIFY expandedChanged FINAL)
     Q_PROPERTY(QString value READ value WRITE setValue NOTIFY valueChanged FINAL)
     Q_PROPERTY(bool dimmable READ dimmable WRITE setDimmable NOTIFY dimmableChanged FINAL)
+    Q_PROPERTY(bool unavailable READ unavailable WRITE setUnavailable NOTIFY unavailableChanged FINAL)
 
 public:
     explicit Accessibility(QObject *item);
@@ -74,6 +78,10 @@ public:
     void setValue(const QString &value);
     [[nodiscard]] bool dimmable() const { return m_dimmable; }
     void setDimmable(bool dimmable);
+    [[nodiscard]] bool unavailable() const { return m_unavailable; }
+    void setUnavailable(bool unavailable);
+    /** Whether `unavailable` was set: the item can be heard as unavailable. */
+    [[nodiscard]] bool canBeUnavailable() const { return (m_set & unavailableFact) != 0; }
 
 Q_SIGNALS:
     void nameChanged();
@@ -82,6 +90,7 @@ Q_SIGNALS:
     void expandedChanged();
     void valueChanged();
     void dimmableChanged();
+    void unavailableChanged();
 
 private Q_SLOTS:
     /** Writes every fact that is set into Qt's attached object where it differs. */
@@ -92,7 +101,8 @@ private Q_SLOTS:
     void tellEnabled();
 
 private:
-    enum Fact : unsigned { nameFact = 1, checkedFact = 2, selectedFact = 4, expandedFact = 8, valueFact = 16 };
+    enum Fact : unsigned { nameFact = 1, checkedFact = 2, selectedFact = 4, expandedFact = 8, valueFact = 16,
+                           unavailableFact = 32 };
 
     void set(Fact fact);
     /** Qt's `Accessible` object of the item, created on first use and watched from then on. */
@@ -106,6 +116,7 @@ private:
     bool m_expanded = false;
     QString m_value;
     bool m_dimmable = false;
+    bool m_unavailable = false;
 };
 
 } // namespace quillmark

@@ -116,8 +116,9 @@ public:
             || qFuzzyIsNull(button.opacity());
         state.focusable = button.activeFocusOnTab() && button.isEnabled();
         state.focused = button.hasActiveFocus();
-        state.disabled = !button.isEnabled();
-        if (const Accessibility *ours = oursOf(item()); ours && ours->expandable()) {
+        const Accessibility *ours = oursOf(item());
+        state.disabled = !button.isEnabled() || (ours && ours->unavailable());
+        if (ours && ours->expandable()) {
             // collapsed is expandable and not expanded: a collapsed state could not be told as it
             // changes, Orca listening for expanded alone
             state.expandable = true;
@@ -190,10 +191,17 @@ QAccessibleInterface *buttonsWithStates(const QString &, QObject *object)
     if (!item || !item->inherits("QQuickAbstractButton"))
         return nullptr;
     const Accessibility *ours = oursOf(*item);
-    return ours && (ours->dimmable() || ours->expandable()) ? new Interface(item) : nullptr;
+    return ours && (ours->dimmable() || ours->expandable() || ours->canBeUnavailable()) ? new Interface(item) : nullptr;
 }
 
 } // namespace
+
+void adopt(QObject &item)
+{
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(&item);
+    if (made && !dynamic_cast<Interface *>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
 
 void tellExpandedChanged(QObject &item)
 {

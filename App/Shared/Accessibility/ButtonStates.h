@@ -12,7 +12,8 @@ namespace quillmark {
  * - Unavailable: Qt tells every Qt Quick item enabled, a dimmed button too ("Save & finish" before
  *   any app is chosen was heard as available). A button marked `Accessibility.dimmable: true` is
  *   not enabled, not sensitive (Orca says "grayed") while it is disabled, and the change is told
- *   as it happens.
+ *   as it happens. A button with `Accessibility.unavailable` set is heard so while it is true,
+ *   yet stays focusable, as it stays enabled for Tab to reach it.
  * - Expanded or collapsed: Qt's items have no such state. A button with `Accessibility.expanded`
  *   set is expandable, and expanded while it says so; Orca says "collapsed" or "expanded" as it
  *   comes to the button, and the new state as it changes (see tellExpandedChanged).
@@ -22,6 +23,11 @@ namespace ButtonStates {
 /** Installs the interface's factory; call before ControlActions::install, which must see every
     control first. Later calls do nothing. Main thread only. */
 void install();
+
+/** From now on `item` is heard through the interface of ours: one Qt made before the state that
+    needs ours was set (a binding to `Accessible` makes Qt's at once, as the item is announced) is
+    dropped, so that the next query makes ours. Main thread only. */
+void adopt(QObject &item);
 
 /** Tells a screen reader that the expanded state of `item` changed, as AT-SPI's state-changed
     event: Qt 6.4 passes on no such change, and a screen reader keeps the states it was told

@@ -11,6 +11,8 @@ ColumnLayout {
     required property bool reduceMotion
     // Contact's tooltip; empty in a build without the product's site, which has no page to open
     property string contactHelp: ""
+    // what a screen reader hears after each action's name (the island's time left)
+    property string description: ""
 
     signal openDashboard
     signal contact
@@ -34,6 +36,7 @@ ColumnLayout {
             symbol: "chart.bar.xaxis"
             help: qsTr("Open the dashboard")
             reduceMotion: root.reduceMotion
+            Accessible.description: root.description
             onTriggered: root.openDashboard()
         }
         Item { Layout.fillWidth: true }
@@ -43,6 +46,7 @@ ColumnLayout {
             help: root.contactHelp
             visible: root.contactHelp !== ""
             reduceMotion: root.reduceMotion
+            Accessible.description: root.description
             onTriggered: root.contact()
         }
         UtilityAction {
@@ -50,6 +54,7 @@ ColumnLayout {
             symbol: "gearshape"
             help: qsTr("Open Quillmark settings")
             reduceMotion: root.reduceMotion
+            Accessible.description: root.description
             onTriggered: root.openSettings()
         }
         UtilityAction {
@@ -57,6 +62,7 @@ ColumnLayout {
             symbol: "power"
             help: qsTr("Quit Quillmark")
             reduceMotion: root.reduceMotion
+            Accessible.description: root.description
             onTriggered: root.quit()
         }
     }

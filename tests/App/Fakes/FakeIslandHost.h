@@ -22,6 +22,7 @@ public:
     void expand() override { calls.append(QStringLiteral("expand")); }
     void collapse() override { calls.append(QStringLiteral("collapse")); }
     void focusFirstControl() override { calls.append(QStringLiteral("focusFirstControl")); }
+    void focusRunningSession() override { calls.append(QStringLiteral("focusRunningSession")); }
     void announce(const QString &sentence) override { announcements.append(sentence); }
 
     QStringList calls;

@@ -1,5 +1,6 @@
 #include "App/Island/IslandViewModel.h"
 
+#include "App/Shared/Text/StorageFailure.h"
 #include "App/Shared/Theme/Palette.h"
 #include "App/Shell/DailyShipModel.h"
 #include "App/Shell/FocusModel.h"
@@ -155,6 +156,35 @@ TEST_F(IslandViewModelTest, ClockAndProgressFollowTheTime)
     EXPECT_EQ(island.clockColor(), Palette::overtime);
     EXPECT_EQ(island.clockAccessibleName(), "Session overtime, less than a minute");
     EXPECT_EQ(island.progress(), 1);
+}
+
+// Every control of the running island says the time left in its description, so where-am-I on
+// any of them tells it; it changes with the spoken clock, and goes with the session.
+TEST_F(IslandViewModelTest, ControlsCarryTheTimeLeftWhileASessionRuns)
+{
+    IslandViewModel &island = viewModel();
+    EXPECT_EQ(island.controlDescription(), "");
+    model.setDiskFull(true);
+    EXPECT_EQ(island.pipDescription(), StorageFailure::diskFullNotice());
+
+    storeRunningSession(300, true);
+    model.refresh();
+    EXPECT_EQ(island.controlDescription(), "Time remaining, 5 minutes");
+    EXPECT_EQ(island.pipDescription(), StorageFailure::diskFullNotice() + " Time remaining, 5 minutes");
+    model.setDiskFull(false);
+    EXPECT_EQ(island.pipDescription(), "Time remaining, 5 minutes");
+
+    QSignalSpy changed(&island, &IslandViewModel::descriptionsChanged);
+    clock += 1;
+    nextTick();
+    EXPECT_EQ(island.controlDescription(), "Time remaining, 4 minutes");
+    clock += 30;
+    nextTick();
+    EXPECT_EQ(changed.count(), 1) << "once a minute, not a second";
+
+    model.endSession(focuskit::SessionEndReason::endedEarly);
+    EXPECT_EQ(island.controlDescription(), "");
+    EXPECT_EQ(island.pipDescription(), "");
 }
 
 TEST_F(IslandViewModelTest, RunningViewTexts)

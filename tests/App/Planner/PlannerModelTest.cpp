@@ -28,7 +28,7 @@ protected:
         if (!m_planner) {
             m_planner = std::make_unique<PlannerModel>(PlannerModel::Dependencies{
                 model, settings, WorkPickerSources{[] { return QList<InstalledApp>(); }, {}, {}, [this] { return clock; }},
-                [this] { ++starts; }});
+                [this](bool) { ++starts; }});
             m_tester = std::make_unique<QAbstractItemModelTester>(m_planner->ruleRows(),
                                                                   QAbstractItemModelTester::FailureReportingMode::Fatal);
         }
@@ -166,7 +166,7 @@ TEST_F(PlannerModelTest, AStartRefusedWithoutAMessageShowsTheFallback)
 TEST_F(PlannerModelTest, TheStartIsDroppedWhenThePlannerGoesFirst)
 {
     {
-        PlannerModel p({model, settings, {}, [this] { ++starts; }});
+        PlannerModel p({model, settings, {}, [this](bool) { ++starts; }});
         p.rules()->setRules({app(editor)});
         p.start();
     }

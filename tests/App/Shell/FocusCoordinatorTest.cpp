@@ -565,16 +565,27 @@ TEST_F(FocusCoordinatorTest, TheTrackingSwitchStartsAndStopsOnlyTheEngine)
 }
 
 // The planner that had the keyboard closes as the session starts: what runs now is said instead.
-TEST_F(FocusCoordinatorTest, AStartFromThePlannerIsAnnounced)
+// Started from the keyboard, the island stays open with the keyboard on the running session; a
+// click collapses it.
+TEST_F(FocusCoordinatorTest, AStartFromThePlannerIsAnnouncedAndAKeyStartKeepsTheKeyboardOnIt)
 {
     coordinator();
+    island.actions.onToggle();
     storeRunningSession(600, true);
     coordinator().model().refresh();
-    island.actions.onStartSession();
+    island.calls.clear();
+    island.actions.onStartSession(true);
     ASSERT_EQ(island.announcements.size(), 1);
     EXPECT_EQ(island.announcements.front(),
               QStringLiteral("Session started: %1. Time remaining, 10 minutes.")
                   .arg(sessionDisplayTitle(*coordinator().model().session())));
+    EXPECT_TRUE(coordinator().model().islandExpanded());
+    EXPECT_EQ(island.calls, QStringList{QStringLiteral("focusRunningSession")});
+
+    island.calls.clear();
+    island.actions.onStartSession(false);
+    EXPECT_FALSE(coordinator().model().islandExpanded());
+    EXPECT_FALSE(island.calls.contains(QStringLiteral("focusRunningSession")));
 }
 
 TEST_F(FocusCoordinatorTest, IslandActionsReachTheCoordinatorWhileItExists)
@@ -588,7 +599,7 @@ TEST_F(FocusCoordinatorTest, IslandActionsReachTheCoordinatorWhileItExists)
 
     island.actions.onToggle();
     EXPECT_TRUE(coordinator().model().islandExpanded());
-    island.actions.onStartSession(); // after the planner started one: tracking on, island collapsed
+    island.actions.onStartSession(false); // after the planner started one: tracking on, island collapsed
     EXPECT_TRUE(engine.isRunning());
     EXPECT_FALSE(coordinator().model().islandExpanded());
 

@@ -51,6 +51,18 @@ protected:
     QAbstractItemModelTester listTester{view.dayList(), QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
+// In the island the card's controls are heard with the session's time left after their own words.
+TEST_F(DailyShipViewModelTest, TheHintFollowsTheControlsOwnDescriptions)
+{
+    EXPECT_EQ(view.shippedDescription(), u"Explore every session from this day"_s);
+    QSignalSpy changed(&view, &DailyShipViewModel::hintChanged);
+    view.setHint(u"Time remaining, 5 minutes"_s);
+    view.setHint(u"Time remaining, 5 minutes"_s);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(view.shippedDescription(), u"Explore every session from this day. Time remaining, 5 minutes"_s);
+    EXPECT_EQ(view.cubeDescription(), u"Open session details. Time remaining, 5 minutes"_s);
+}
+
 TEST_F(DailyShipViewModelTest, EmptyTodayAndAnEarlierEmptyDay)
 {
     cargo.reload(std::nullopt);

@@ -8,9 +8,11 @@
 #include "tests/App/Shell/ShellRig.h"
 #include "tests/App/Support/TestQuick.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace quillmark {
@@ -306,8 +308,18 @@ TEST_F(GoalListViewTest, TheKeyboardAloneCreatesAGoalWithATargetThenAddsAWebsite
     EXPECT_TRUE(stored.targetAmount.has_value());
     EXPECT_EQ(stored.targetPeriod, focuskit::TargetPeriod::weekly);
 
-    // edited again: a website with a path, added by Return from its field
+    // the new goal has the keyboard, heard with what its row shows
     activate(*goals);
+    ASSERT_EQ(focusName(goals.get()), "editButton");
+    QAccessible::setActive(true); // offscreen turns it off again; on, the controls get their facts
+    QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(goals->activeFocusItem());
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->text(QAccessible::Name), "Edit Read");
+    const QString details = edit->text(QAccessible::Description);
+    EXPECT_TRUE(details.contains(QRegularExpression(QStringLiteral(" a week\\. No apps or websites yet, so nothing counts as focus$"))))
+        << details.toStdString();
+
+    // edited again: a website with a path, added by Return from its field
     ASSERT_TRUE(tabTo(goals.get(), "editButton"));
     QTest::keyClick(goals.get(), Qt::Key_Space);
     editor = dialog(*goals);

@@ -69,27 +69,35 @@ protected:
             const qsizetype heard = m_orca.mark();
             if (!press(key))
                 return {};
-            // the press is heard at all, then the rest of that burst: until Orca has been quiet
-            // for a second (a loaded machine spaces the utterances out)
-            std::ignore = QTest::qWaitFor([&] { return m_orca.mark() > heard; }, waitMs);
-            QString said;
-            bool matched = false;
-            qsizetype last = m_orca.mark();
-            QElapsedTimer quiet;
-            quiet.start();
-            std::ignore = QTest::qWaitFor([&] {
-                said = m_orca.spokenSince(heard).join(u' ');
-                matched = pattern.match(said).hasMatch();
-                if (m_orca.mark() != last) {
-                    last = m_orca.mark();
-                    quiet.restart();
-                }
-                return matched || quiet.elapsed() >= 1000;
-            }, waitMs);
-            if (matched)
+            const QString said = waitForBurst(heard, &pattern);
+            if (pattern.match(said).hasMatch())
                 return said;
         }
         return {};
+    }
+
+    /** What Orca says after `heard`, joined by spaces: once it says anything, until that matches
+        `pattern` (when given) or Orca has been quiet for a second (a loaded machine spaces the
+        utterances out). A step that opens a window waits so, lest its late speech be taken for
+        the next key's. */
+    QString waitForBurst(qsizetype heard, const QRegularExpression *pattern = nullptr)
+    {
+        std::ignore = QTest::qWaitFor([&] { return m_orca.mark() > heard; }, waitMs);
+        QString said;
+        qsizetype last = m_orca.mark();
+        QElapsedTimer quiet;
+        quiet.start();
+        std::ignore = QTest::qWaitFor([&] {
+            said = m_orca.spokenSince(heard).join(u' ');
+            if (pattern && pattern->match(said).hasMatch())
+                return true;
+            if (m_orca.mark() != last) {
+                last = m_orca.mark();
+                quiet.restart();
+            }
+            return quiet.elapsed() >= 1000;
+        }, waitMs);
+        return said;
     }
 
     /** Whether Orca says, after `mark`, that a control is now selected, as it says of a radio
@@ -102,6 +110,25 @@ protected:
                 return text.contains(QStringLiteral("selected")) && !text.contains(QStringLiteral("not selected"));
             });
         }, waitMs);
+    }
+
+    /** Quillmark started beside an editor that keeps the keyboard, then started again as the
+        user's shortcut does: the island opens with the keyboard on Pip, as heard. */
+    ::testing::AssertionResult openIslandBesideEditor()
+    {
+        const QString editor = openHeardEditor();
+        if (editor.isEmpty())
+            return ::testing::AssertionFailure() << "the editor did not open";
+        launchHeard();
+        // the island's window comes up beside the editor, which the user is in
+        if (windowsTitled(QStringLiteral("Quillmark")).isEmpty() || !m_desktop.display.activate(editor)
+            || !QTest::qWaitFor([&] { return activeWindow() == editor; }, waitMs))
+            return ::testing::AssertionFailure() << "the editor lost the keyboard to " << activeWindow().toStdString();
+        const qsizetype heard = m_orca.mark();
+        launchHeard();
+        if (!m_orca.waitToSay(QStringLiteral("Open or close session planner"), heard))
+            return ::testing::AssertionFailure() << "the island was not heard; heard:\n  " << heardSince(heard);
+        return ::testing::AssertionSuccess();
     }
 
     /** Another Qt program's window titled `title` (heard by Orca as "<title> frame"), active; its

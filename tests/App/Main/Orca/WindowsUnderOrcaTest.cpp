@@ -1,3 +1,4 @@
+#include "FocusKit/Rollups/Calendar.h"
 #include "FocusKit/Storage/Stores/IntervalStore.h"
 #include "tests/App/Main/Orca/QuillmarkUnderOrca.h"
 #include "tests/App/Support/Waits.h"
@@ -6,6 +7,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 using namespace quillmark::testsupport;
 
@@ -60,8 +63,9 @@ TEST_F(WindowsUnderOrcaTest, OnboardingIsHeardStepByStepAndGivesTheKeyboardBack)
     EXPECT_TRUE(m_orca.waitToSay(QStringLiteral("Editor"), heard)) << heardSince(heard);
 }
 
-// Settings › Privacy: the retention combo box is heard with its value, and a choice made with Down
-// is said; closing Settings gives the keyboard back to the program the user came from.
+// Settings › Privacy: the retention combo box is heard by the label shown beside it, then its
+// value, and a choice made with Down is said; closing Settings gives the keyboard back to the
+// program the user came from.
 TEST_F(WindowsUnderOrcaTest, TheRetentionChoiceIsHeardAndClosingSettingsGivesTheKeyboardBack)
 {
     storeSettings(true, false);
@@ -85,7 +89,8 @@ TEST_F(WindowsUnderOrcaTest, TheRetentionChoiceIsHeardAndClosingSettingsGivesThe
     heard = m_orca.mark();
     const QString combo = pressUntilSaid(QStringLiteral("Tab"), QRegularExpression(QStringLiteral("combo box")));
     ASSERT_FALSE(combo.isEmpty()) << heardSince(heard);
-    EXPECT_TRUE(combo.contains(QRegularExpression(QStringLiteral(R"(^90 days (editable )?combo box\b.*\b90 days\b)")))) << combo.toStdString();
+    EXPECT_TRUE(combo.contains(QRegularExpression(QStringLiteral(R"(^Raw activity (editable )?combo box\b.*\b90 days\b)"))))
+        << combo.toStdString();
 
     heard = m_orca.mark();
     ASSERT_TRUE(press(QStringLiteral("Down")));
@@ -201,4 +206,108 @@ TEST_F(WindowsUnderOrcaTest, TheDashboardRangeIsHeardAsTheSelectedRadioButton)
     heard = m_orca.mark();
     ASSERT_TRUE(press(QStringLiteral("space")));
     EXPECT_TRUE(waitToSaySelected(heard)) << heardSince(heard);
+}
+
+// A goal made by keys alone in the goals window (from the island: Insights, then its goals):
+// Return in the editor stores it, and the new goal takes the keyboard, heard with what its row
+// shows.
+TEST_F(WindowsUnderOrcaTest, ANewGoalIsHeardWithWhatItsRowShows)
+{
+    storeSettings(true, false);
+    {
+        focuskit::Goal goal;
+        goal.id = QStringLiteral("G");
+        goal.name = QStringLiteral("Write");
+        goal.colorHex = QStringLiteral("#4CD676");
+        const std::unique_ptr<focuskit::AppDatabase> database = openStoredDatabase();
+        goal.createdAt = database->now();
+        database->saveGoal(goal);
+    }
+    ASSERT_TRUE(openIslandBesideEditor());
+    qsizetype heard = m_orca.mark();
+
+    // Insights, its goals opened, "Manage all goals", "New goal": each by Tab and Space
+    struct Step {
+        QString key;
+        QString control;
+    };
+    for (const Step &step : {Step{QStringLiteral("shift+Tab"), QStringLiteral("Insights push button")},
+                             Step{QStringLiteral("Tab"), QStringLiteral("Your goals")},
+                             Step{QStringLiteral("Tab"), QStringLiteral("Manage all goals")},
+                             Step{QStringLiteral("Tab"), QStringLiteral("New goal push button")}}) {
+        SCOPED_TRACE(step.control.toStdString());
+        heard = m_orca.mark();
+        ASSERT_FALSE(pressUntilSaid(step.key, startsWith(step.control), 40).isEmpty()) << heardSince(heard);
+        heard = m_orca.mark();
+        ASSERT_TRUE(press(QStringLiteral("space")));
+        // each opens something that is heard (a window or the goals' content), heard out before
+        // the next Tab: the goals window's own opening names its first button
+        ASSERT_FALSE(waitForBurst(heard).isEmpty()) << heardSince(heard);
+    }
+    ASSERT_TRUE(m_orca.waitToSay(QStringLiteral("Goal name"), heard)) << heardSince(heard);
+    ASSERT_TRUE(m_desktop.display.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("150"), QStringLiteral("Read papers")}));
+
+    heard = m_orca.mark();
+    ASSERT_TRUE(press(QStringLiteral("Return")));
+    const QRegularExpression row(QStringLiteral(
+        R"(\bEdit Read papers push button\b.*\bNo apps or websites yet, so nothing counts as focus\b)"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return row.match(m_orca.spokenSince(heard).join(u' ')).hasMatch(); }, waitMs))
+        << heardSince(heard);
+}
+
+// The day's finished sessions by keys from the island: its "2 cubes shipped" explores the day in
+// the compact dashboard, whose own opens the day's list, heard as a list of two; where-am-I on a
+// session gives its place in it.
+TEST_F(WindowsUnderOrcaTest, TheDaysSessionsAreHeardAsAList)
+{
+    storeSettings(true, false);
+    {
+        const std::unique_ptr<focuskit::AppDatabase> database = openStoredDatabase();
+        const double now = database->now();
+        focuskit::Goal goal;
+        goal.id = QStringLiteral("G");
+        goal.name = QStringLiteral("Write");
+        goal.colorHex = QStringLiteral("#4CD676");
+        goal.createdAt = now - 600;
+        database->saveGoal(goal);
+        for (const auto &[id, startedAt] : {std::pair{QStringLiteral("S1"), now - 500}, std::pair{QStringLiteral("S2"), now - 250}}) {
+            focuskit::Session session;
+            session.id = id;
+            session.goalId = goal.id;
+            session.startedAt = startedAt;
+            session.plannedSeconds = 1500;
+            database->startSession(session, std::nullopt,
+                                   {focuskit::WorkTarget{id + QStringLiteral("-T"), goal.id, focuskit::TargetKind::app,
+                                                         QStringLiteral("org.example.Writer"), std::nullopt, std::nullopt,
+                                                         startedAt}});
+            database->endSession(id, startedAt + 200, focuskit::SessionEndReason::endedEarly,
+                                 focuskit::Calendar::current(), 0);
+        }
+    }
+    ASSERT_TRUE(openIslandBesideEditor());
+
+    qsizetype heard = 0;
+    for (const QString &window : {QStringLiteral("Insights at a glance frame"), QStringLiteral("List with 2 items")}) {
+        SCOPED_TRACE(window.toStdString());
+        heard = m_orca.mark();
+        ASSERT_FALSE(pressUntilSaid(QStringLiteral("Tab"), startsWith(QStringLiteral("2 cubes shipped push button")), 40).isEmpty())
+            << heardSince(heard);
+        heard = m_orca.mark();
+        ASSERT_TRUE(press(QStringLiteral("space")));
+        ASSERT_TRUE(m_orca.waitToSay(window, heard)) << heardSince(heard);
+        waitForBurst(heard);
+    }
+    // where-am-I gives each row's place. It is asked only of a quiet Orca: a busy one answers Qt
+    // too late, and Qt then hands KP_Enter to the row, which opens its session.
+    for (const QString &place : {QStringLiteral("1 of 2"), QStringLiteral("2 of 2")}) {
+        SCOPED_TRACE(place.toStdString());
+        heard = m_orca.mark();
+        EXPECT_FALSE(pressUntilSaid(QStringLiteral("KP_Enter"), QRegularExpression(QStringLiteral("\\b") + place + QStringLiteral("\\b")), 1)
+                         .isEmpty())
+            << heardSince(heard);
+        // on to the next row, heard out before it is asked about
+        heard = m_orca.mark();
+        ASSERT_TRUE(press(QStringLiteral("Tab")));
+        ASSERT_FALSE(waitForBurst(heard).isEmpty());
+    }
 }

@@ -14,6 +14,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace quillmark {
 namespace {
 
@@ -111,10 +113,15 @@ protected:
     FocusModel model{FocusModel::Dependencies{database, settings, [](const QString &) { return std::nullopt; }, calendar}};
     DailyShipModel cargo{database, calendar};
     int starts = 0;
+    bool startedByKeyboard = false;
     PlannerContext context{PlannerContext::Dependencies{
         model, settings, &cargo,
         test::workPickerSources([this] { return clock; }),
-        [this] { ++starts; }, {}, {}}};
+        [this](bool byKeyboard) {
+            ++starts;
+            startedByKeyboard = byKeyboard;
+        },
+        {}, {}}};
     std::unique_ptr<QObject> m_window;
     QQuickWindow *window = nullptr;
     QImage image;
@@ -131,13 +138,18 @@ TEST_F(IslandPlannerViewTest, OpensWithTheDefaultListAndAnEnabledStart)
     EXPECT_FALSE(shown("Keep these for next time?"));
     EXPECT_TRUE(shown("Ends at 11:00"));
     QQuickItem *start = item("startButton");
-    EXPECT_TRUE(start->isEnabled());
+    EXPECT_TRUE(start->property("usable").toBool());
     EXPECT_EQ(start->opacity(), 1.0);
     EXPECT_EQ(at(image, start->mapToScene({8, start->height() / 2})), Palette::green);
     // The 60m chip is the selected choice: its label is green.
     QQuickItem *sixty = shown("60m");
     ASSERT_TRUE(sixty);
     EXPECT_EQ(sixty->property("labelColor").value<QColor>(), Palette::green);
+
+    // a click leaves the keyboard where it was: the island may collapse
+    click(start);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return starts == 1; }));
+    EXPECT_FALSE(startedByKeyboard);
 }
 
 TEST_F(IslandPlannerViewTest, AScrollBarStaysUpOnlyWhileTheBodyIsCutShort)
@@ -194,14 +206,24 @@ TEST_F(IslandPlannerViewTest, NoScrollBarShowsWhileTheIslandOpens)
     EXPECT_TRUE(testsupport::holdsFor([&] { return !barShows(); }, 600)) << "nor once it came to its height";
 }
 
+// A Start that cannot start is dimmed and does nothing, yet Tab stops at it and a screen reader
+// hears it as unavailable, with the reason.
 TEST_F(IslandPlannerViewTest, AnEmptyPlannerAndAnInvalidCustomDurationDisableStart)
 {
     show();
     EXPECT_TRUE(shown("Add the apps and websites you’ll work in."));
     EXPECT_FALSE(shown("Use these every time?"));
     QQuickItem *start = item("startButton");
-    EXPECT_FALSE(start->isEnabled());
+    EXPECT_FALSE(start->property("usable").toBool());
     EXPECT_DOUBLE_EQ(start->opacity(), 0.55);
+    ASSERT_TRUE(tabTo(QStringLiteral("Start session")));
+    QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(start);
+    ASSERT_TRUE(heard);
+    EXPECT_TRUE(heard->state().disabled);
+    EXPECT_TRUE(heard->state().focusable);
+    EXPECT_EQ(heard->text(QAccessible::Description), u"Choose at least one app or website, and a valid duration."_s);
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_TRUE(testsupport::holdsFor([&] { return starts == 0 && !planner().starting(); }, 20));
 
     planner().rules()->setRules({app(editor)});
     click(item("customChip"));
@@ -212,7 +234,7 @@ TEST_F(IslandPlannerViewTest, AnEmptyPlannerAndAnInvalidCustomDurationDisableSta
     EXPECT_TRUE(shown("Enter whole minutes from 1 to 720, such as 45."));
     EXPECT_FALSE(shown("Ends at 11:00"));
     EXPECT_TRUE(shown("Duration"));
-    EXPECT_FALSE(start->isEnabled());
+    EXPECT_FALSE(start->property("usable").toBool());
     QQuickItem *box = field->findChild<QQuickItem *>("plannerInputBox");
     EXPECT_EQ(box->property("border").value<QObject *>()->property("color").value<QColor>(), Palette::driftText);
     QTest::keyClick(window, Qt::Key_Return);
@@ -243,6 +265,7 @@ TEST_F(IslandPlannerViewTest, DigitsThenReturnStartASessionAndAStoreRefusalShows
     model.endSession(focuskit::SessionEndReason::endedEarly);
     QTest::keyClick(window, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return starts == 1; }));
+    EXPECT_TRUE(startedByKeyboard) << "the keyboard stays in the island";
     ASSERT_TRUE(model.session());
     EXPECT_EQ(model.session()->plannedSeconds, 45 * 60);
 }
@@ -254,7 +277,7 @@ TEST_F(IslandPlannerViewTest, StartingShowsItsLook)
     planner().start();
     render();
     EXPECT_TRUE(shown("Starting…"));
-    EXPECT_FALSE(item("startButton")->isEnabled());
+    EXPECT_FALSE(item("startButton")->property("usable").toBool());
     ASSERT_TRUE(QTest::qWaitFor([&] { return starts == 1; }));
 }
 
@@ -353,6 +376,16 @@ TEST_F(IslandPlannerViewTest, ByKeyboardAlone)
     EXPECT_FALSE(planner().picking());
     EXPECT_EQ(window->activeFocusItem(), opener);
     EXPECT_TRUE(opener->property("visualFocus").toBool());
+
+    // "Add websites" opens the picker with the keyboard in the address field, to type at once
+    ASSERT_TRUE(tabTo("Add websites"));
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(planner().picking());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focusedName() == QStringLiteral("Website address"); })) << focusedName().toStdString();
+    const int sites = planner().rules()->count();
+    type("example.org");
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(planner().rules()->count(), sites + 1);
     EXPECT_EQ(starts, 0);
 }
 

@@ -488,7 +488,8 @@ TEST_F(SettingsViewTest, TheWorkPickerWindowEditsTheChipsAndStoresOnceWhenItClos
         {QStringLiteral("T-9"), QStringLiteral("default-work-list"), focuskit::TargetKind::app,
          QStringLiteral("org.example.Elsewhere"), {}, {}, 9}};
 
-    // "Add websites": a modal window of its own on the websites tab; Escape closes it and stores
+    // "Add websites": a modal window of its own on the websites tab with the keyboard in the
+    // address field; Escape closes it and stores
     click(*window, QStringLiteral("addWebsites"));
     QQuickWindow *picker = pickerWindow(*window);
     ASSERT_TRUE(picker);
@@ -499,7 +500,7 @@ TEST_F(SettingsViewTest, TheWorkPickerWindowEditsTheChipsAndStoresOnceWhenItClos
     ASSERT_TRUE(QTest::qWaitForWindowActive(picker));
     EXPECT_TRUE(picker->findChild<QQuickItem *>(QStringLiteral("sitesTab"))->property("selected").toBool());
     QQuickItem *field = picker->findChild<QQuickItem *>(QStringLiteral("websiteField"))->property("field").value<QQuickItem *>();
-    field->forceActiveFocus();
+    EXPECT_TRUE(field->hasActiveFocus());
     for (const char key : QByteArray("docs.example.org"))
         QTest::keyClick(picker, key);
     QTest::keyClick(picker, Qt::Key_Return);

@@ -2,10 +2,14 @@
 #include "FocusKit/Rollups/CalendarDay.h"
 #include "tests/App/Shell/ShellRig.h"
 #include "tests/App/Support/CapturedLog.h"
+#include "tests/App/Support/KeyboardWalk.h"
 #include "tests/App/Support/TestQuick.h"
+#include "tests/App/Support/Waits.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -207,6 +211,44 @@ TEST_F(DailyShipViewTest, ThePopupsMakeTheirContentOnlyWhileTheyShow)
         EXPECT_TRUE(item(content)->isVisible());
         QTest::keyClick(window, Qt::Key_Escape);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !popupOpen(popup) && !item(content); }));
+    }
+}
+
+// "0 cubes shipped" (none yet, or the day still loading) is a Tab stop heard as unavailable that
+// opens nothing; once sessions are in, it opens their list, which a screen reader counts as one:
+// each session an item of it, and nothing else among them.
+TEST_F(DailyShipViewTest, TheShippedButtonIsAlwaysReachedAndItsDayListIsAList)
+{
+    show(false);
+    QAccessible::setActive(true); // offscreen turns it off again; on, the controls get their facts
+    QQuickItem *shipped = item("shipped");
+    EXPECT_TRUE(testsupport::tabStops(*window).contains(shipped));
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(shipped);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->text(QAccessible::Name), u"0 cubes shipped"_s);
+    EXPECT_TRUE(button->state().disabled);
+    EXPECT_TRUE(button->state().focusable);
+    shipped->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_TRUE(testsupport::holdsFor([&] { return !popupOpen("dayListPopup"); }, 50));
+
+    finishSession(600, 600);
+    finishSession(900, 1200);
+    finishSession(300, 300);
+    cargo.reload(std::nullopt);
+    EXPECT_FALSE(button->state().disabled);
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popupOpen("dayListPopup"); }));
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(item("dayList"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->text(QAccessible::Name), u"Tuesday, Mar 5, 2024"_s);
+    ASSERT_EQ(list->childCount(), 3);
+    for (int index = 0; index < list->childCount(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(list->child(index)->role(), QAccessible::ListItem);
+        const QString name = list->child(index)->text(QAccessible::Name);
+        EXPECT_TRUE(name.contains(QRegularExpression(uR"(, 1[01]:\d\d\W[AP]M$)"_s))) << name.toStdString();
     }
 }
 
