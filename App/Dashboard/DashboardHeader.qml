@@ -53,7 +53,7 @@ RowLayout {
             }
         }
     }
-    Rectangle {
+    RoundedBox {
         implicitWidth: ranges.implicitWidth + 4
         implicitHeight: ranges.implicitHeight + 4
         radius: 9

@@ -20,7 +20,7 @@ AbstractButton {
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     Accessible.name: text
-    background: Rectangle {
+    background: RoundedBox {
         radius: root.radius
         color: root.pressed ? Theme.greenDeep : Theme.accent
     }

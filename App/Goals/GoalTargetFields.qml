@@ -30,7 +30,7 @@ ColumnLayout {
 
     SectionLabel { text: qsTr("Target") }
 
-    Switch {
+    ToggleSwitch {
         objectName: "targetSwitch"
         text: qsTr("Aim for an amount")
         font: Theme.body

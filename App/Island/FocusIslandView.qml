@@ -68,6 +68,7 @@ Item {
                     rightPadding: 4
 
                     PipMascot {
+                        objectName: "islandPip"
                         anchors.verticalCenter: parent.verticalCenter
                         size: root.viewModel.pipSize
                         mood: root.viewModel.drifting ? "drift" : "happy"
@@ -90,6 +91,7 @@ Item {
                         }
                     }
                     PlainLabel {
+                        objectName: "driftTag"
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("drift")
                         font: root.viewModel.driftTagFont
@@ -108,7 +110,10 @@ Item {
                     background: null
                     contentItem: null
                     onClicked: root.viewModel.toggle()
+                    // Around Pip and the tag, not over them: Pip leaves the strip no more than
+                    // the ring's width above and below.
                     FocusRing {
+                        anchors.margins: -Theme.focusRingOutset
                         radius: Theme.controlRadius
                     }
                 }

@@ -210,6 +210,7 @@ Item {
         visible: root.flow.confirmingSkipTracking
         closePolicy: Popup.CloseOnEscape
         title: qsTr("Quillmark would just be a timer")
+        Accessibility.name: title
         padding: 22
         topPadding: 10
         bottomPadding: 18

@@ -96,34 +96,21 @@ ColumnLayout {
         symbol: "power"
         title: qsTr("Open at login")
         subtitle: qsTr("Have Pip ready at the top of your screen when you log in.")
-        Switch {
+        ToggleSwitch {
             id: login
             objectName: "launchAtLogin"
             checked: root.permissions.launchAtLogin
             padding: 0
+            onColor: Theme.green
+            offColor: Theme.stroke
+            knobColor: Theme.textPrimary
+            trackWidth: 34
+            trackHeight: 20
             Accessible.name: qsTr("Open Quillmark at login")
             // toggled only: showing the step writes nothing, and a refused write reads back off
             onToggled: {
                 root.permissions.setLaunchAtLogin(checked);
                 checked = Qt.binding(() => root.permissions.launchAtLogin);
-            }
-            indicator: Rectangle {
-                implicitWidth: 34
-                implicitHeight: 20
-                radius: 10
-                color: login.checked ? Theme.green : Theme.stroke
-                FocusRing {
-                    shown: login.visualFocus
-                    radius: 10
-                }
-                Rectangle {
-                    x: login.checked ? parent.width - width - 2 : 2
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 16
-                    height: 16
-                    radius: 8
-                    color: Theme.textPrimary
-                }
             }
         }
     }

@@ -103,7 +103,7 @@ Rectangle {
                     color: proceed.enabled ? Theme.onAccent : Theme.textSecondary
                 }
             }
-            background: Rectangle {
+            background: RoundedBox {
                 objectName: "continueFill"
                 radius: Theme.largeControlRadius
                 color: proceed.enabled ? Theme.green : Theme.stroke

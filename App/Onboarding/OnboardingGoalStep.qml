@@ -67,8 +67,8 @@ ColumnLayout {
                     // width follows its chips
                     width: (root.width - chips.columnSpacing) / 2
                     fillColor: Theme.surface
-                    border.width: 1
-                    border.color: Theme.stroke
+                    borderWidth: 1
+                    borderColor: Theme.stroke
                     onRemove: root.flow.goalApps.removeById(ruleId)
                 }
             }

@@ -11,6 +11,8 @@ Popup {
     required property OnboardingFlowModel flow
 
     objectName: "pickerPopup"
+    // the picker's own heading
+    Accessibility.name: qsTr("Allowed apps & sites")
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: 520

@@ -3,7 +3,7 @@ import QtQuick.Templates as T
 import Quillmark
 
 // A planner button's rounded fill and border, coloured by its kind and state.
-Rectangle {
+RoundedBox {
     required property T.AbstractButton button
     required property string kind
     required property bool selected
@@ -12,6 +12,6 @@ Rectangle {
 
     radius: Theme.largeControlRadius
     color: PlannerStyle.buttonBackground(kind, selected, usable, button.hovered, button.pressed)
-    border.width: 1
-    border.color: PlannerStyle.buttonBorder(kind, selected, usable, button.hovered, button.pressed)
+    borderWidth: 1
+    borderColor: PlannerStyle.buttonBorder(kind, selected, usable, button.hovered, button.pressed)
 }

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Quillmark
 
 // One work target as a removable chip, as wide as its container.
-Rectangle {
+RoundedBox {
     id: root
 
     required property string label

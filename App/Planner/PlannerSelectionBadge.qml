@@ -4,7 +4,7 @@ import Quillmark
 // One chosen app or website as a capsule: icon, the label (cut at 180 px, so a long name leaves
 // room for the others in the strip) and a remove mark; its border and mark light up under the
 // pointer.
-Rectangle {
+RoundedBox {
     id: root
 
     required property string label
@@ -24,8 +24,8 @@ Rectangle {
     implicitHeight: 24
     radius: height / 2
     color: Theme.background
-    border.width: 1
-    border.color: PlannerStyle.badgeBorder(root.hovering)
+    borderWidth: 1
+    borderColor: PlannerStyle.badgeBorder(root.hovering)
 
     HoverHandler {
         id: hover

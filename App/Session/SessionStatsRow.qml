@@ -12,7 +12,7 @@ RowLayout {
 
     spacing: 8
 
-    component Tile: Rectangle {
+    component Tile: RoundedBox {
         id: tile
         required property string label
         required property string value

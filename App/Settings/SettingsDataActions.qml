@@ -59,8 +59,12 @@ Column {
         modal: true
         focus: true
         padding: 18
+        title: qsTr("Delete all Quillmark data?")
+        // the title shows as the first line of the content
+        header: null
+        Accessibility.name: title
         onClosed: root.actions.confirming = false
-        // the keyboard starts on Cancel, and returns to "Delete everything…" after
+        // the keyboard starts on Cancel, ringed, and returns to "Delete everything…" after
         PopupFocus {
             popup: confirmation
         }
@@ -78,7 +82,7 @@ Column {
             spacing: 8
             PlainLabel {
                 width: parent.width
-                text: qsTr("Delete all Quillmark data?")
+                text: confirmation.title
                 font: Theme.semibold(Theme.body)
                 color: root.look.textColor
                 wrapMode: Text.Wrap

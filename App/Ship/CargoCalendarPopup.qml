@@ -13,6 +13,7 @@ Popup {
     required property color greyColor
     required property color accentColor
 
+    Accessibility.name: qsTr("Choose cargo date")
     focus: true
     padding: 16
     margins: 8

@@ -14,6 +14,8 @@ Popup {
 
     signal openSession(string sessionId)
 
+    // the list's own heading, the day
+    Accessibility.name: root.cargo.dayListTitle
     focus: true
     padding: 18
     margins: 8

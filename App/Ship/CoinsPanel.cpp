@@ -8,6 +8,22 @@
 
 namespace quillmark::CoinsPanel {
 
+QString coinsText(qint64 coins, const QLocale &locale)
+{
+    return countText("DailyShipView", "%1 coin", "%1 coins", coins).arg(locale.toString(coins));
+}
+
+QString coinsWord(qint64 coins)
+{
+    return countText("DailyShipView", "coin", "coins", coins);
+}
+
+QString dayListSummary(qint64 coins, qsizetype sessions, const QLocale &locale)
+{
+    return coinsText(coins, locale) + QStringLiteral(" · ")
+         + countText("DailyShipView", "%n session", "%n sessions", sessions);
+}
+
 QString shippedText(qsizetype count)
 {
     return countText("DailyShipView", "%n cube shipped", "%n cubes shipped", count);

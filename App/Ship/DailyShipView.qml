@@ -231,7 +231,7 @@ Rectangle {
                     PlainLabel {
                         id: coinsWord
                         anchors.baseline: parent.children[0].baseline
-                        text: qsTr("coins")
+                        text: cargo.coinsWord
                         font: Theme.medium(Theme.footnote)
                         color: root.gold
                     }

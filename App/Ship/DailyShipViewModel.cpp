@@ -121,13 +121,17 @@ void DailyShipViewModel::recompute()
         }
 
         const qint64 focusedSeconds = CargoCoins::dayFocusedSeconds(sessions);
-        state.dayCoins = locale.toString(CargoCoins::dayCoins(sessions));
-        state.coinsAccessibleText = tr("%1 coins, %2 focused").arg(state.dayCoins, formatCompactDuration(double(focusedSeconds)));
+        const qint64 dayCoins = CargoCoins::dayCoins(sessions);
+        state.dayCoins = locale.toString(dayCoins);
+        state.coinsWord = CoinsPanel::coinsWord(dayCoins);
+        state.coinsAccessibleText = tr("%1, %2 focused")
+                                        .arg(CoinsPanel::coinsText(dayCoins, locale),
+                                             formatCompactDuration(double(focusedSeconds)));
         state.shippedText = CoinsPanel::shippedText(qsizetype(sessions.size()));
         state.canExplore = !sessions.empty();
         state.overflowNote = CoinsPanel::overflowNote(qsizetype(sessions.size()), capacity).value_or(QString());
         state.dayListTitle = DateText::dateBySkeleton(state.shownDate, u"EEEEMMMdy"_s, locale);
-        state.dayListSummary = tr("%1 coins · %n sessions", nullptr, int(sessions.size())).arg(state.dayCoins);
+        state.dayListSummary = CoinsPanel::dayListSummary(dayCoins, qsizetype(sessions.size()), locale);
         state.dayListHeight = CoinsPanel::dayListHeight(qsizetype(sessions.size()));
 
         std::optional<QString> hoveredSummary;
@@ -139,7 +143,7 @@ void DailyShipViewModel::recompute()
                 .title = sessionDisplayTitle(session),
                 // the locale's hour and minutes: QLocale's short time adds seconds in some locales
                 .startTime = DateText::instantBySkeleton(session.startedAt, u"jmm"_s, calendar.timeZone, locale),
-                .coins = tr("%1 coins").arg(locale.toString(CargoCoins::sessionCoins(session))),
+                .coins = CoinsPanel::coinsText(CargoCoins::sessionCoins(session), locale),
                 .quality = CargoShipScene::cubeQuality(session),
                 .summary = sessionCargoSummary(session, now, locale),
                 .slotOrigin = {},

@@ -45,6 +45,7 @@ class DailyShipViewModel : public QObject
     Q_PROPERTY(double loadingY READ loadingY NOTIFY changed FINAL)
     Q_PROPERTY(QString loadingToolTip READ loadingToolTip NOTIFY changed FINAL)
     Q_PROPERTY(QString dayCoins READ dayCoins NOTIFY changed FINAL)
+    Q_PROPERTY(QString coinsWord READ coinsWord NOTIFY changed FINAL)
     Q_PROPERTY(QString coinsAccessibleText READ coinsAccessibleText NOTIFY changed FINAL)
     Q_PROPERTY(QString shippedText READ shippedText NOTIFY changed FINAL)
     Q_PROPERTY(bool canExplore READ canExplore NOTIFY changed FINAL)
@@ -88,6 +89,8 @@ public:
     [[nodiscard]] double loadingY() const { return m_state.loadingOrigin.y(); }
     [[nodiscard]] QString loadingToolTip() const { return m_state.loadingToolTip; }
     [[nodiscard]] QString dayCoins() const { return m_state.dayCoins; }
+    /** "coin" beside one coin, "coins" beside any other count. */
+    [[nodiscard]] QString coinsWord() const { return m_state.coinsWord; }
     [[nodiscard]] QString coinsAccessibleText() const { return m_state.coinsAccessibleText; }
     [[nodiscard]] QString shippedText() const { return m_state.shippedText; }
     [[nodiscard]] bool canExplore() const { return m_state.canExplore; }
@@ -147,6 +150,7 @@ private:
         QPointF loadingOrigin;
         QString loadingToolTip;
         QString dayCoins;
+        QString coinsWord;
         QString coinsAccessibleText;
         QString shippedText;
         bool canExplore = false;

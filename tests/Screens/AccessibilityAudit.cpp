@@ -223,6 +223,14 @@ void auditControls(const std::vector<Element> &elements, const QSet<QQuickItem *
 {
     std::map<std::pair<int, QString>, std::vector<const Element *>> byName;
     for (const Element &element : elements) {
+        // a dialog without a name is heard as no more than "dialog"; a combo box's list is heard
+        // with its combo box
+        const QAccessible::Role role = element.interface->role();
+        const QObject *popup = element.item->parent();
+        const bool comboList = popup && popup->parent() && popup->parent()->inherits("QQuickComboBox");
+        if ((role == QAccessible::Dialog || role == QAccessible::AlertMessage) && !comboList && isShown(element.item)
+            && element.interface->text(QAccessible::Name).simplified().isEmpty())
+            faults.push_back({QStringLiteral("no name"), describe(element.item)});
         if (!isInteractive(element) || !isShown(element.item))
             continue;
         const QString name = element.interface->text(QAccessible::Name).simplified();

@@ -27,7 +27,8 @@ struct AccessibilityFault
  * and reports, among the items on screen:
  * - "not heard": a text that neither is in the tree nor is said by an element of it (a name,
  *   description or value holds it), unless the text is marked `Accessible.ignored`;
- * - "no name": an interactive element (button, check box, radio button, field, ...) without a name;
+ * - "no name": an interactive element (button, check box, radio button, field, ...) or a dialog
+ *   without a name;
  * - "raw name": one named by a raw id, a colour ("#4CD676") or a symbol name
  *   ("chart.line.uptrend.xyaxis");
  * - "same name": two interactive elements of the window with the same role and name;

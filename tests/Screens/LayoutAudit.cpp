@@ -5,11 +5,13 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace quillmark::screens {
@@ -21,13 +23,20 @@ constexpr double tolerance = 1.0;
 // A text this short on one line is a label, laid out to be read on one line; longer ones are prose.
 constexpr double labelWidth = 200;
 
+/** A Rectangle, or our RoundedBox, which draws as one. */
+bool isBox(const QQuickItem *item)
+{
+    return item->inherits("QQuickRectangle") || item->inherits("quillmark::RoundedBoxItem");
+}
+
 bool hasFillOrBorder(const QQuickItem *rectangle)
 {
     if (rectangle->property("color").value<QColor>().alpha() > 0)
         return true;
-    const auto *border = rectangle->property("border").value<QObject *>();
-    return border && border->property("width").toReal() > 0
-        && border->property("color").value<QColor>().alpha() > 0;
+    if (const auto *border = rectangle->property("border").value<QObject *>())
+        return border->property("width").toReal() > 0 && border->property("color").value<QColor>().alpha() > 0;
+    return rectangle->property("borderWidth").toReal() > 0
+        && rectangle->property("borderColor").value<QColor>().alpha() > 0;
 }
 
 /** Whether the item itself puts pixels on screen (not only its children). */
@@ -37,7 +46,7 @@ bool draws(const QQuickItem *item)
         return false;
     if (isText(item))
         return !shownText(item).isEmpty() && item->property("color").value<QColor>().alpha() > 0;
-    if (item->inherits("QQuickRectangle"))
+    if (isBox(item))
         return hasFillOrBorder(item);
     if (item->inherits("QQuickImageBase"))
         return item->property("status").toInt() == 1; // Image.Ready
@@ -55,11 +64,11 @@ QRectF drawnRect(const QQuickItem *item)
     one, for everything in the control but its background. */
 std::optional<QRectF> cardRect(const QQuickItem *item, const QQuickItem *child)
 {
-    if (item->inherits("QQuickRectangle") && hasFillOrBorder(item))
+    if (isBox(item) && hasFillOrBorder(item))
         return sceneRect(item);
     if (item->inherits("QQuickControl")) {
         const auto *background = item->property("background").value<QQuickItem *>();
-        if (background && background != child && isShown(background) && background->inherits("QQuickRectangle")
+        if (background && background != child && isShown(background) && isBox(background)
             && hasFillOrBorder(background))
             return sceneRect(background);
     }
@@ -198,6 +207,77 @@ std::vector<LayoutFault> auditLayout(QQuickWindow &window)
                 faults.push_back({QStringLiteral("overlap"),
                                   describe(texts[i].item) + QStringLiteral(" and ") + describe(texts[j].item)});
         }
+    }
+    return faults;
+}
+
+namespace {
+
+/** Whether the picture's row shows, a few pixels either side of `column`, a pixel of another
+    colour between two in `colour`. */
+bool hasGap(const QImage &image, int row, int column, QRgb colour)
+{
+    // a picture placed between device pixels blends a little; a seam is what lies behind
+    const auto distance = [&](int x) {
+        const QRgb pixel = image.pixel(x, row);
+        return std::max({std::abs(qRed(pixel) - qRed(colour)), std::abs(qGreen(pixel) - qGreen(colour)),
+                         std::abs(qBlue(pixel) - qBlue(colour))});
+    };
+    for (int x = column - 2; x <= column + 2; ++x) {
+        if (distance(x) > 6 && distance(x - 1) <= 2 && distance(x + 1) <= 2)
+            return true;
+    }
+    return false;
+}
+
+/** Whether the rounded rectangle shows a seam in the picture where a corner meets the fill, just
+    inside its top and bottom edges (and its border), where its own content seldom draws. */
+bool showsSeam(const QQuickItem *item, const QImage &image, qreal ratio)
+{
+    const QColor colour = item->property("color").value<QColor>();
+    const qreal radius = std::min({item->property("radius").toReal(), item->width() / 2, item->height() / 2});
+    if (colour.alpha() < 255 || radius < 2 || !isShown(item) || item->opacity() < 1)
+        return false;
+    const QRectF scene = sceneRect(item);
+    if (onScreenRect(item) != scene)
+        return false;
+    const QRect device(QPoint(int(std::ceil(scene.left() * ratio)), int(std::ceil(scene.top() * ratio))),
+                       QPoint(int(std::floor(scene.right() * ratio)) - 1, int(std::floor(scene.bottom() * ratio)) - 1));
+    const auto *border = item->property("border").value<QObject *>();
+    const qreal borderWidth = border ? border->property("width").toReal() : item->property("borderWidth").toReal();
+    const int inset = int(std::ceil(borderWidth * ratio)) + 1;
+    const int reach = int(std::round(radius * ratio));
+    if (device.width() < 2 * reach + 6 || !image.rect().contains(device.adjusted(-3, 0, 3, 0)))
+        return false;
+    for (const int row : {device.top() + inset, device.bottom() - inset}) {
+        for (const int column : {device.left() + reach, device.right() - reach}) {
+            if (hasGap(image, row, column, colour.rgb()))
+                return true;
+        }
+    }
+    return false;
+}
+
+void collectRounded(const QQuickItem *item, std::vector<const QQuickItem *> &items)
+{
+    if (!item->isVisible())
+        return;
+    if (isBox(item) && item->property("radius").toReal() > 0)
+        items.push_back(item);
+    for (const QQuickItem *child : item->childItems())
+        collectRounded(child, items);
+}
+
+} // namespace
+
+std::vector<LayoutFault> auditSeams(QQuickWindow &window, const QImage &image)
+{
+    std::vector<const QQuickItem *> rounded;
+    collectRounded(window.contentItem(), rounded);
+    std::vector<LayoutFault> faults;
+    for (const QQuickItem *item : rounded) {
+        if (showsSeam(item, image, window.effectiveDevicePixelRatio()))
+            faults.push_back({QStringLiteral("seam"), describe(item) + u' ' + rectText(sceneRect(item))});
     }
     return faults;
 }

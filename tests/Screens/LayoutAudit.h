@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class QImage;
 class QQuickWindow;
 
 namespace quillmark::screens {
@@ -33,6 +34,14 @@ struct LayoutFault
  * What a clipping item or a scroller (Flickable) hides is not drawn, so it counts for nothing.
  */
 [[nodiscard]] std::vector<LayoutFault> auditLayout(QQuickWindow &window);
+
+/**
+ * Reports, as "seam", each shown, opaque rounded rectangle of the window across whose corners
+ * `image` (the window grabbed at its device pixel ratio) shows a thin line of what lies behind:
+ * Qt's software renderer draws a corner from a picture and the fill beside it by a rectangle, and
+ * where the rectangle's corner falls between device pixels, the two can leave a pixel between.
+ */
+[[nodiscard]] std::vector<LayoutFault> auditSeams(QQuickWindow &window, const QImage &image);
 
 /** Whether a text item showing exactly `text` is drawn where a user can see it (by the same rules
     as the audit: visible, not transparent, not scrolled or clipped away, inside the window). */

@@ -1,7 +1,8 @@
-// quillmark-screens --out <folder> [--ratio 1|2 | --small] [--only <name>]... [--list]
+// quillmark-screens --out <folder> [--ratio 1|1.25|2 | --small] [--only <name>]... [--list]
 // Renders every registered screen (or those that --only names) offscreen with the software renderer and a pinned font over a
 // freshly generated demo database, then every hostile screen over the hostile history, and saves
-// <name>.png (<name>@2x.png at ratio 2) in the folder. The screen is 1920 × 1200 logical pixels;
+// <name>.png (<name>@2x.png at ratio 2, <name>@1.25x.png at 1.25, where drawn edges fall between
+// device pixels) in the folder. The screen is 1920 × 1200 logical pixels;
 // --small renders on a 1280 × 800 screen at 150 % instead (<name>@small.png), as a small laptop
 // with large text has it. A window, or the island, that leaves the screen's available area is
 // printed as "screen: <screen>: ..." and makes the program fail.
@@ -27,6 +28,7 @@
 
 #include "FocusKit/Facade/AppDatabase.h"
 
+#include <QByteArrayList>
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
@@ -66,7 +68,7 @@ std::optional<Options> parse(int argc, char *argv[])
         const bool hasValue = i + 1 < argc;
         if (argument == "--out" && hasValue)
             options.out = QString::fromLocal8Bit(argv[++i]);
-        else if (argument == "--ratio" && hasValue && (QByteArray(argv[i + 1]) == "1" || QByteArray(argv[i + 1]) == "2"))
+        else if (argument == "--ratio" && hasValue && QByteArrayList{"1", "1.25", "2"}.contains(argv[i + 1]))
             options.ratio = argv[++i];
         else if (argument == "--only" && hasValue)
             options.only.append(QString::fromLocal8Bit(argv[++i]));
@@ -177,13 +179,14 @@ bool render(const screens::Screen &screen, screens::ScreenContext &context, cons
         return failed();
     const QImage image = window.grabWindow();
     const QString suffix = options.small          ? QStringLiteral("@small.png")
-                           : options.ratio == "2" ? QStringLiteral("@2x.png")
-                                                  : QStringLiteral(".png");
+                           : options.ratio == "1" ? QStringLiteral(".png")
+                                                  : u'@' + QString::fromLatin1(options.ratio) + QStringLiteral("x.png");
     const QString path = QDir(options.out).filePath(QString::fromUtf8(screen.name) + suffix);
     if (image.isNull() || !image.save(path))
         return failed();
     std::printf("%s\n", qPrintable(path));
-    const bool laidOut = reportFaults("layout", screen, screens::auditLayout(window)) == 0;
+    const bool laidOut = reportFaults("layout", screen, screens::auditLayout(window)) == 0
+        && reportFaults("layout", screen, screens::auditSeams(window, image)) == 0;
     const bool onScreen = staysOnScreen(screen, window);
     // the accessibility tree and the focus do not depend on the ratio
     const bool accessible = options.ratio != "1" || options.small || reportFaults("a11y", screen, screens::auditAccessibility(window)) == 0;
@@ -222,7 +225,7 @@ int main(int argc, char *argv[])
 {
     const std::optional<Options> options = parse(argc, argv);
     if (!options) {
-        std::fputs("usage: quillmark-screens --out <folder> [--ratio 1|2 | --small] [--only <name>]... [--list]\n", stderr);
+        std::fputs("usage: quillmark-screens --out <folder> [--ratio 1|1.25|2 | --small] [--only <name>]... [--list]\n", stderr);
         return 2;
     }
     if (options->list) {
@@ -234,7 +237,7 @@ int main(int argc, char *argv[])
     }
 
     const QByteArray ratio = options->small ? QByteArray("1.5") : options->ratio;
-    const QSize pixels = options->small ? QSize(1280, 800) : testsupport::desktopPixels * ratio.toInt();
+    const QSize pixels = options->small ? QSize(1280, 800) : testsupport::desktopPixels * ratio.toDouble();
     qputenv("QT_QPA_PLATFORM", testsupport::offscreenPlatform(pixels));
     qputenv("QT_SCALE_FACTOR", ratio);
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "1");

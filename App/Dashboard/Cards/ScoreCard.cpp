@@ -8,10 +8,12 @@ namespace quillmark::ScoreCard {
 
 namespace {
 
-// Only a strictly negative change is shown as a fall; -0.0 counts as zero, not as "+-0.0".
-bool isNegative(double change)
+/** The change as shown, to one decimal, so sign and colour follow what the user reads: a fall
+    too small to show (-0.04) is "+0.0", not "-0.0". */
+double shownChange(double change)
 {
-    return change < 0;
+    const double rounded = QString::asprintf("%.1f", change).toDouble();
+    return rounded == 0 ? 0.0 : rounded; // -0.0 is no fall
 }
 
 QString translated(const char *text)
@@ -30,15 +32,15 @@ QString changeText(std::optional<double> change, focuskit::DashboardSnapshot::Ra
 {
     if (!change)
         return {};
-    const double shown = *change == 0 ? 0.0 : *change;
+    const double shown = shownChange(*change);
     return QCoreApplication::translate("ScoreCard", "%1 past %2")
-        .arg((isNegative(shown) ? QString() : QStringLiteral("+")) + QString::asprintf("%.1f", shown),
+        .arg((shown < 0 ? QString() : QStringLiteral("+")) + QString::asprintf("%.1f", shown),
              focuskit::toString(range));
 }
 
 QColor changeColor(std::optional<double> change)
 {
-    return change && isNegative(*change) ? Palette::driftText : Palette::green;
+    return change && shownChange(*change) < 0 ? Palette::driftText : Palette::green;
 }
 
 std::vector<Term> breakdownTerms(const focuskit::PerformanceScore::Breakdown &breakdown)

@@ -26,11 +26,11 @@ struct Term
 /** The latest score with one decimal, or "–" without a score day. */
 [[nodiscard]] QString scoreText(const std::optional<focuskit::ScoreDay> &latest);
 
-/** "+2.3 past 30D", "-0.5 past 7D"; empty without a change. A change in (−0.05, 0) keeps its sign:
-    "-0.0 past 7D". */
+/** "+2.3 past 30D", "-0.5 past 7D"; empty without a change. The sign is the rounded change's: a
+    fall that rounds to zero reads "+0.0 past 7D". */
 [[nodiscard]] QString changeText(std::optional<double> change, focuskit::DashboardSnapshot::Range range);
 
-/** Green for a change of zero or more, rose for a negative one. */
+/** Green for a change that rounds to zero or more, rose for one that rounds below zero. */
 [[nodiscard]] QColor changeColor(std::optional<double> change);
 
 /** Hours, × Quality, × Depth, = Points with the snapshot's own numbers. */

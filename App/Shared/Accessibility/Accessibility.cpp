@@ -20,6 +20,20 @@ const QMetaObject *qtAccessibleType()
     return type;
 }
 
+/** What a screen reader hears for the object: the object itself, or for a Popup (a Dialog), which
+    is no item, the item Qt shows it in. Qt 6.4 names that item neither by a dialog's title nor by
+    an `Accessible` attached to the popup. */
+const QObject &heardItem(const QObject &object)
+{
+    if (!object.isQuickItemType()) {
+        for (const QObject *child : object.children()) {
+            if (child->inherits("QQuickPopupItem"))
+                return *child;
+        }
+    }
+    return object;
+}
+
 void write(QObject &target, const char *property, const QVariant &value)
 {
     if (target.property(property) != value)
@@ -98,7 +112,7 @@ QObject *Accessibility::qtAttached()
 {
     if (m_qtAttached)
         return m_qtAttached;
-    m_qtAttached = qtFactsOf(*parent(), true);
+    m_qtAttached = qtFactsOf(heardItem(*parent()), true);
     if (!m_qtAttached)
         return nullptr;
     // A control writes its own facts when a screen reader connects and on each change of its

@@ -14,6 +14,10 @@ namespace quillmark {
  *     AbstractButton { text: "Green"; Accessibility.checked: root.chosen }
  *     Collapsible { Accessibility.expanded: root.expanded }
  *     PlainLabel { text: clock; Accessibility.name: "Time remaining"; Accessibility.value: clock }
+ *     Dialog { title: "Delete all Quillmark data?"; Accessibility.name: title }
+ *
+ * On a Popup or Dialog the facts go to the item Qt shows it in, which a screen reader hears as
+ * the dialog: Qt 6.4 names it by nothing of the popup's own.
  *
  * Qt 6.4's buttons write their own text, checkable and checked state over `Accessible.*` when a
  * screen reader connects and whenever their text or state changes, so a name or state set there

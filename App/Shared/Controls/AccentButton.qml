@@ -25,7 +25,7 @@ DialogButton {
         // the button is heard by its text already
         Accessible.ignored: true
     }
-    background: Rectangle {
+    background: RoundedBox {
         implicitHeight: root.large ? 34 : 26
         radius: root.large ? Theme.largeControlRadius : Theme.controlRadius
         color: Theme.focused

@@ -32,7 +32,12 @@ bool KeyboardFocus::focusFirstIn(QQuickItem *within, Qt::FocusReason reason)
     QQuickItem *first = firstTabStop(within);
     if (!first)
         return false;
-    first->forceActiveFocus(reason);
+    if (first->hasActiveFocus())
+        // Qt handed it the keyboard already, for no reason that shows the ring (a popup's control
+        // with `focus: true` as the popup opened), and forcing the focus again changes nothing
+        first->setProperty("focusReason", reason);
+    else
+        first->forceActiveFocus(reason);
     return true;
 }
 

@@ -125,11 +125,22 @@ double contrastRatio(const QColor &a, const QColor &b)
     return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
+namespace {
+/** Of the two, the one that stands out more from `background`. */
+QColor clearerOn(const QColor &background, const QColor &first, const QColor &second)
+{
+    return contrastRatio(first, background) >= contrastRatio(second, background) ? first : second;
+}
+} // namespace
+
 QColor errorTextOn(const QColor &background)
 {
-    const QColor light = Palette::driftText;
-    const QColor deep = Palette::errorTextOnLight;
-    return contrastRatio(light, background) >= contrastRatio(deep, background) ? light : deep;
+    return clearerOn(background, Palette::driftText, Palette::errorTextOnLight);
+}
+
+QColor switchOffColor(const QColor &background)
+{
+    return clearerOn(background, QColor(107, 114, 128), Palette::textSecondary); // #6B7280 or #9CA3AF
 }
 
 } // namespace quillmark

@@ -74,4 +74,9 @@ inline constexpr std::array<const char *, 8> goalPalette{
     background, a deep red on a light one; either reads at 4.5:1 or better. */
 [[nodiscard]] QColor errorTextOn(const QColor &background);
 
+/** A switch's track while off on a window of colour `background`: a mid grey, lighter on a dark
+    window. It stands out from a light or dark window at 3:1 or better, as the deep green of an
+    on switch does, and shows its white knob. */
+[[nodiscard]] QColor switchOffColor(const QColor &background);
+
 } // namespace quillmark

@@ -131,6 +131,8 @@ public:
     Q_INVOKABLE [[nodiscard]] QColor goalColor(const QString &hex) const { return colorFromHex(hex); }
     /** The colour of an error line on that background (errorTextOn). */
     Q_INVOKABLE [[nodiscard]] QColor errorTextOn(const QColor &background) const { return quillmark::errorTextOn(background); }
+    /** A switch's track while off on that window colour (switchOffColor). */
+    Q_INVOKABLE [[nodiscard]] QColor switchOffColor(const QColor &background) const { return quillmark::switchOffColor(background); }
     /** A category's colour by its name (categoryColor). */
     Q_INVOKABLE [[nodiscard]] QColor colorOfCategory(const QString &name) const { return categoryColor(name); }
 

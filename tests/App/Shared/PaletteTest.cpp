@@ -115,6 +115,19 @@ TEST(PaletteTest, ErrorTextReadsOnLightAndDarkWindows)
     EXPECT_EQ(errorTextOn(Palette::background), Palette::driftText);
 }
 
+// A switch's track, on and off, stands out from a light or dark window at the 3:1 that non-text
+// contrast asks for, and its white knob from the track.
+TEST(PaletteTest, SwitchTracksStandOutOnLightAndDarkWindows)
+{
+    for (const QColor background : {QColor(Qt::white), QColor(239, 239, 239), QColor(43, 43, 43), Palette::background}) {
+        SCOPED_TRACE(background.name().toStdString());
+        for (const QColor track : {Palette::greenDeep, switchOffColor(background)}) {
+            EXPECT_GE(contrastRatio(track, background), 3.0) << track.name().toStdString();
+            EXPECT_GE(contrastRatio(track, Qt::white), 2.5) << track.name().toStdString();
+        }
+    }
+}
+
 // One focus look serves every window: on each background a control can sit on, the ring or one
 // of its halo lines stands out at the 3:1 that non-text contrast asks for.
 TEST(PaletteTest, FocusRingStandsOutOnDarkLightAndGreen)

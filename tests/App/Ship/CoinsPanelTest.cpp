@@ -17,6 +17,20 @@ TEST(CoinsPanelTest, ShippedTextCountsCubes)
     }
 }
 
+TEST(CoinsPanelTest, CoinCountsTakeTheSingularAtOne)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    struct Case { qint64 coins; qsizetype sessions; const char *coinsText; const char *word; const char *summary; };
+    for (const Case &c : {Case{0, 0, "0 coins", "coins", "0 coins · 0 sessions"},
+                          Case{1, 1, "1 coin", "coin", "1 coin · 1 session"},
+                          Case{1234, 2, "1,234 coins", "coins", "1,234 coins · 2 sessions"}}) {
+        SCOPED_TRACE(c.summary);
+        EXPECT_EQ(CoinsPanel::coinsText(c.coins, english), QString::fromUtf8(c.coinsText));
+        EXPECT_EQ(CoinsPanel::coinsWord(c.coins), QString::fromUtf8(c.word));
+        EXPECT_EQ(CoinsPanel::dayListSummary(c.coins, c.sessions, english), QString::fromUtf8(c.summary));
+    }
+}
+
 TEST(CoinsPanelTest, OverflowNoteOnlyBeyondCapacity)
 {
     EXPECT_EQ(CoinsPanel::overflowNote(0, 22), std::nullopt);

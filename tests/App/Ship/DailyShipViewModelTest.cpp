@@ -125,13 +125,14 @@ TEST_F(DailyShipViewModelTest, CubesCoinsFooterAndDayListOfADayWithARunningSessi
     EXPECT_EQ(view.loadingToolTip(), u"Loading: Focus session. Coins are counted when the session ends."_s);
 
     EXPECT_EQ(view.dayCoins(), u"31"_s); // 1,890 s divided once; the rows show 30 and 1
+    EXPECT_EQ(view.coinsWord(), u"coins"_s);
     EXPECT_EQ(view.coinsAccessibleText(), u"31 coins, 31m focused"_s);
     EXPECT_EQ(view.shippedText(), u"2 cubes shipped"_s);
     EXPECT_EQ(view.dayListSummary(), u"31 coins · 2 sessions"_s);
     EXPECT_EQ(view.dayListHeight(), 94);
     EXPECT_EQ(ids(*view.dayList()), (QStringList{second.id, first.id})); // newest first
     EXPECT_EQ(view.dayList()->rows()[0].title, u"Review"_s);
-    EXPECT_EQ(view.dayList()->rows()[0].coins, u"1 coins"_s);
+    EXPECT_EQ(view.dayList()->rows()[0].coins, u"1 coin"_s);
     EXPECT_EQ(view.dayList()->rows()[1].startTime, u"10:00\u202FAM"_s); // ICU narrow no-break space
 
     EXPECT_EQ(view.footerText(), u"Gold windows show focus quality · select a cube"_s);
@@ -139,7 +140,7 @@ TEST_F(DailyShipViewModelTest, CubesCoinsFooterAndDayListOfADayWithARunningSessi
     view.enterCube(first.id);
     view.enterCube(second.id);
     view.exitCube(first.id); // arrives late: the neighbour stays hovered
-    EXPECT_EQ(view.footerText(), u"Review · 1 coins · 1m focused of 1m"_s);
+    EXPECT_EQ(view.footerText(), u"Review · 1 coin · 1m focused of 1m"_s);
     EXPECT_TRUE(view.cubes()->rows()[1].hovered);
     EXPECT_FALSE(view.cubes()->rows()[0].hovered);
     EXPECT_EQ(changed.count(), 2);

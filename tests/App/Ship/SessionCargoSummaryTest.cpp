@@ -29,7 +29,7 @@ TEST(SessionCargoSummaryTest, TitleCoinsFocusedAndElapsed)
     for (const Case &c : {
              Case{session(u"Deep work"_s, start, start + 3300, 2520), "Deep work · 42 coins · 42m focused of 55m"},
              Case{session(u"  Notes\n"_s, start, start + 60, 59), "Notes · 0 coins · 59s focused of 1m"},
-             Case{session(u" \n"_s, start, start + 60, 60), "Focus session · 1 coins · 1m focused of 1m"},
+             Case{session(u" \n"_s, start, start + 60, 60), "Focus session · 1 coin · 1m focused of 1m"},
              Case{session(std::nullopt, start, start + 3600, 3599), "Focus session · 59 coins · 59m focused of 1h 00m"},
              Case{session(u"Review"_s, start, start + 600, std::nullopt), "Review · 0 coins · 0s focused of 10m"},
              Case{session(u"Review"_s, start, start - 600, -30), "Review · 0 coins · 0s focused of 0s"},

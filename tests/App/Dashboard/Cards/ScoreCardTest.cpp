@@ -30,7 +30,8 @@ TEST(ScoreCardTest, ChangeText)
              Case{-0.46, Range::week, "-0.5 past 7D", rose},
              Case{0.0, Range::quarter, "+0.0 past 90D", green},
              Case{-0.0, Range::week, "+0.0 past 7D", green}, // a negative zero is no fall
-             Case{-0.04, Range::week, "-0.0 past 7D", rose},  // a small fall keeps its sign
+             Case{-0.04, Range::week, "+0.0 past 7D", green}, // a fall too small to show is none
+             Case{-0.06, Range::week, "-0.1 past 7D", rose},
              Case{1234.56, Range::month, "+1234.6 past 30D", green}, // no grouping: the locale is not used
          }) {
         SCOPED_TRACE(c.text);

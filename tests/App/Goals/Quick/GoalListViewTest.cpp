@@ -4,6 +4,7 @@
 #include "App/Goals/AddWorkTargetModel.h"
 #include "App/Goals/AppPickerListModel.h"
 
+#include "App/Shared/Theme/Palette.h"
 #include "App/Shell/FocusModel.h"
 #include "tests/App/Shell/ShellRig.h"
 #include "tests/App/Support/TestQuick.h"
@@ -341,6 +342,53 @@ TEST_F(GoalListViewTest, TheKeyboardAloneCreatesAGoalWithATargetThenAddsAWebsite
     ASSERT_EQ(focus.targets().at(stored.id).size(), 1u);
     EXPECT_EQ(focus.targets().at(stored.id)[0].host, "docs.example.com");
     EXPECT_EQ(focus.targets().at(stored.id)[0].pathPrefix, "/guide");
+}
+
+// "Aim for an amount" shows its state at a glance on the desktop's light or dark window: off, the
+// knob at the left of a grey track; on, at the right of a green one; either track clear of the window.
+TEST_F(GoalListViewTest, TheTargetSwitchShowsItsStateOnLightAndDarkWindows)
+{
+    for (const bool darkDesktop : {false, true}) {
+        SCOPED_TRACE(darkDesktop ? "dark" : "light");
+        const auto goals = open();
+        QQuickWindow *editor = newGoalEditor(*goals);
+        ASSERT_TRUE(editor);
+        // as a dark desktop's colours reach the window and every control in it
+        auto *palette = editor->property("palette").value<QObject *>();
+        ASSERT_TRUE(palette);
+        if (darkDesktop) {
+            for (const auto &[role, colour] : {std::pair{"window", QColor(43, 43, 43)}, {"windowText", QColor(Qt::white)},
+                                               {"base", QColor(30, 30, 30)}, {"text", QColor(Qt::white)},
+                                               {"button", QColor(53, 53, 53)}, {"buttonText", QColor(Qt::white)}})
+                palette->setProperty(role, colour);
+        }
+        const QColor window = palette->property("window").value<QColor>();
+        auto *toggle = editor->findChild<QQuickItem *>(QStringLiteral("targetSwitch"));
+        ASSERT_TRUE(toggle);
+        auto *track = toggle->property("indicator").value<QQuickItem *>();
+        ASSERT_TRUE(track);
+        QColor fills[2];
+        for (const bool on : {false, true}) {
+            if (toggle->property("checked").toBool() != on)
+                click(*editor, "targetSwitch");
+            ASSERT_EQ(toggle->property("checked").toBool(), on);
+            const QImage image = testsupport::renderWindow(*editor);
+            const QRectF rect = track->mapRectToScene(track->boundingRect());
+            const auto pixel = [&](double x) {
+                const double ratio = image.devicePixelRatio();
+                return image.pixelColor(int(x * ratio), int(rect.center().y() * ratio));
+            };
+            const double leftEnd = rect.left() + rect.height() / 2;
+            const double rightEnd = rect.right() - rect.height() / 2;
+            const QColor knob = pixel(on ? rightEnd : leftEnd);
+            const QColor fill = pixel(on ? leftEnd : rightEnd);
+            EXPECT_GE(contrastRatio(fill, window), 3.0) << (on ? "on " : "off ") << fill.name().toStdString();
+            EXPECT_GE(contrastRatio(knob, fill), 2.5) << (on ? "on " : "off ") << knob.name().toStdString();
+            fills[on] = fill;
+        }
+        EXPECT_NE(fills[0], fills[1]);
+        editor->close();
+    }
 }
 
 TEST_F(GoalListViewTest, StoredGoalEditorAndAddSheetOnBothTabs)

@@ -236,6 +236,42 @@ TEST_F(FocusIslandViewTest, DriftTurnsPipTheClockAndTheRimRed)
     EXPECT_TRUE(drawsClockIn(image, Palette::driftText));
 }
 
+// Pip is the first control of every opened island: its focus ring goes round Pip and the drift
+// tag, in the strip above and below Pip, and covers neither.
+TEST_F(FocusIslandViewTest, PipsFocusRingLeavesPipAndTheDriftTagWhole)
+{
+    motion.setReduce(true);
+    storeRunningSession(300, true);
+    storeActivity(chat, clock, std::nullopt);
+    clock += 150;
+    model.refresh();
+    model.setIslandExpanded(true);
+    render();
+    viewModel->advanceClock();
+    const QImage unfocused = render();
+    ASSERT_TRUE(viewModel->drifting());
+    auto *button = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("pipButton"));
+    auto *pip = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("islandPip"));
+    auto *tag = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("driftTag"));
+    ASSERT_TRUE(button && pip && tag);
+    button->forceActiveFocus(Qt::TabFocusReason);
+    const QImage focused = render();
+
+    const auto sameWithin = [&](const QRectF &logical) {
+        const double ratio = focused.devicePixelRatio();
+        const QRect rect = QRectF(logical.topLeft() * ratio, logical.size() * ratio).toAlignedRect() & focused.rect();
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (focused.pixel(x, y) != unfocused.pixel(x, y))
+                    return false;
+        return true;
+    };
+    const auto sceneRect = [](const QQuickItem *item) { return item->mapRectToScene(item->boundingRect()); };
+    EXPECT_FALSE(sameWithin(sceneRect(button).adjusted(-6, -6, 6, 6))) << "the ring shows";
+    EXPECT_TRUE(sameWithin(sceneRect(pip)));
+    EXPECT_TRUE(sameWithin(sceneRect(tag)));
+}
+
 TEST_F(FocusIslandViewTest, ExpandedIslandShowsTheBannerAndTheUtilityBar)
 {
     motion.setReduce(true);

@@ -9,6 +9,7 @@
 #include "tests/App/Support/TestQuick.h"
 #include "tests/App/Support/Waits.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -249,6 +250,33 @@ TEST_F(SettingsViewTest, CancelChangesNothingAndConfirmingShowsTheOutcome)
     QQuickItem *trackingRow = item(*window, QStringLiteral("trackingRow"));
     ASSERT_TRUE(trackingRow);
     EXPECT_FALSE(trackingRow->property("checked").toBool());
+}
+
+// The confirmation is heard by its title, not as a bare "dialog", and opens with the keyboard on
+// Cancel, ringed as Tab rings it.
+TEST_F(SettingsViewTest, TheDeleteConfirmationIsNamedAndOpensOnCancel)
+{
+    auto window = open(true);
+    ASSERT_TRUE(window);
+    click(*window, QStringLiteral("section-privacy"));
+    click(*window, QStringLiteral("deleteButton"));
+    QQuickItem *cancel = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        cancel = item(*window, QStringLiteral("cancelDelete"));
+        return cancel && cancel->isVisible() && cancel->opacity() == 1;
+    }, 5000));
+    EXPECT_TRUE(cancel->hasActiveFocus());
+    EXPECT_TRUE(cancel->property("visualFocus").toBool());
+
+    QAccessible::setActive(true);
+    QQuickItem *dialog = cancel->parentItem();
+    while (dialog && !dialog->inherits("QQuickPopupItem"))
+        dialog = dialog->parentItem();
+    ASSERT_TRUE(dialog);
+    QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(dialog);
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->role(), QAccessible::Dialog);
+    EXPECT_EQ(heard->text(QAccessible::Name), QStringLiteral("Delete all Quillmark data?"));
 }
 
 TEST_F(SettingsViewTest, PrivacyListsTheBrowsersOrSaysThereAreNone)
