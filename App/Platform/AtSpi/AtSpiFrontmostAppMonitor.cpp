@@ -404,6 +404,15 @@ void AtSpiFrontmostAppMonitor::resolved(const Sender &sender, quint64 activation
     // Quillmark's own windows are not activity: the application before them stays in front.
     if (sender.pid == QCoreApplication::applicationPid())
         return;
+    // Mutter (GNOME 44 and later) draws the frames of X11 windows in a helper of its own that speaks
+    // AT-SPI: its frame activates with the XWayland window inside, whose app it does not tell. That
+    // window announces nothing itself, as one that does not speak AT-SPI.
+    if (sender.name == QLatin1String("mutter-x11-frames")) {
+        m_activeService.clear();
+        m_activePath.clear();
+        awaitNone();
+        return;
+    }
     const std::optional<AppIdentity> app =
         m_resolver.resolve({sender.pid, {}, sender.name, programClass(sender.name)});
     setFront(app);

@@ -30,7 +30,8 @@ class InstalledApps;
  *
  * What it cannot see: applications that do not speak AT-SPI (most terminals: xterm, foot; games;
  * programs built with other toolkits), and Qt, Chromium and Firefox unless the desktop's
- * accessibility switch (org.a11y.Status.IsEnabled) was on when they started. When focus leaves a
+ * accessibility switch (org.a11y.Status.IsEnabled) was on when they started. The frame Mutter draws
+ * around an X11 window (GNOME 44 and later) is no app either: the window inside is not told. When focus leaves a
  * seen window for one of those, no activation follows the deactivation, and after settleMs the
  * front application is reported as none: time there is recorded without an app, not given to
  * the application before.
