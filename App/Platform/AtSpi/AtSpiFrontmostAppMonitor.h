@@ -77,6 +77,8 @@ private:
         std::optional<qint64> pid;
         QString name;
     };
+    // Mutter (GNOME 44 and later) draws the frames of X11 windows in a helper process that speaks AT-SPI.
+    [[nodiscard]] static bool isMutterFrame(const Sender &sender);
 
     // What joining the bus learnt; found off the main thread, except at construction.
     struct BusJoin {
@@ -137,6 +139,9 @@ private:
     // still be looked up); empty once it announced its deactivation.
     QString m_activeService;
     QString m_activePath;
+    // The window the active one replaced, until it deactivates: a frame of Mutter's may have replaced it.
+    QString m_replacedService;
+    QString m_replacedPath;
     quint64 m_activation = 0;
     QHash<QString, Sender> m_senders;
     // Last, so it is destroyed first: it waits for a join under way, which posts to this object.
