@@ -214,14 +214,23 @@ bool GnomeSession::sendKeys(const QList<quint32> &keysyms)
 
 bool GnomeSession::click(QPoint global)
 {
+    // Mutter 44 and later handle a virtual device's input on a thread of their own: a press sent
+    // with the motion may reach the window under the pointer's previous place.
+    const QString at = QStringLiteral("%1 %2").arg(global.x()).arg(global.y());
+    const bool moved = eval(QStringLiteral("global._quillmarkPointer.notify_absolute_motion("
+                                           "imports.gi.GLib.get_monotonic_time(), %1, %2); true")
+                                .arg(global.x())
+                                .arg(global.y()))
+        == QStringLiteral("true");
+    if (!moved || !waitFor([&] {
+            return eval(QStringLiteral("global.get_pointer().slice(0, 2).join(' ')")) == QStringLiteral("\"%1\"").arg(at);
+        }))
+        return false;
     return eval(QStringLiteral("const Clutter = imports.gi.Clutter;"
                                "let now = imports.gi.GLib.get_monotonic_time();"
-                               "global._quillmarkPointer.notify_absolute_motion(now, %1, %2);"
-                               "global._quillmarkPointer.notify_button(now += 1000, Clutter.BUTTON_PRIMARY, Clutter.ButtonState.PRESSED);"
+                               "global._quillmarkPointer.notify_button(now, Clutter.BUTTON_PRIMARY, Clutter.ButtonState.PRESSED);"
                                "global._quillmarkPointer.notify_button(now += 1000, Clutter.BUTTON_PRIMARY, Clutter.ButtonState.RELEASED);"
-                               "true")
-                    .arg(global.x())
-                    .arg(global.y()))
+                               "true"))
         == QStringLiteral("true");
 }
 
