@@ -213,6 +213,7 @@ bool AtSpiFrontmostAppMonitor::adopt(const BusJoin &joined)
     m_senders.clear();
     m_activeService.clear();
     m_activePath.clear();
+    m_replacedService.clear();
     // Matched before registering, so no activation sent in between is missed.
     m_connection->connect({}, {}, windowEvents, QStringLiteral("Activate"), this, SLOT(handleActivate(QDBusMessage)));
     m_connection->connect({}, {}, windowEvents, QStringLiteral("Deactivate"), this,
@@ -341,10 +342,16 @@ void AtSpiFrontmostAppMonitor::handleStateChanged(const QDBusMessage &message)
 
 void AtSpiFrontmostAppMonitor::activated(const QString &service, const QString &path)
 {
+    // Mutter's frame of an X11 window activates just before or after the window inside it: once
+    // known, it would otherwise replace an app that announced itself first.
+    if (const auto known = m_senders.constFind(service); known != m_senders.cend() && isMutterFrame(*known))
+        return;
     holdFront();
     // Toolkits announce one activation as window:activate and as state-changed:active.
     if (service == m_activeService && path == m_activePath)
         return;
+    m_replacedService = m_activeService;
+    m_replacedPath = m_activePath;
     m_activeService = service;
     m_activePath = path;
     lookUp(service, ++m_activation);
@@ -352,8 +359,11 @@ void AtSpiFrontmostAppMonitor::activated(const QString &service, const QString &
 
 void AtSpiFrontmostAppMonitor::deactivated(const QString &service, const QString &path)
 {
-    if (service != m_activeService || path != m_activePath)
+    if (service != m_activeService || path != m_activePath) {
+        if (service == m_replacedService && path == m_replacedPath)
+            m_replacedService.clear();
         return; // a window that was no longer the active one, or the order of two apps' events
+    }
     m_activeService.clear();
     m_activePath.clear();
     // The next window announces itself in a moment, unless it cannot speak AT-SPI.
@@ -404,9 +414,26 @@ void AtSpiFrontmostAppMonitor::resolved(const Sender &sender, quint64 activation
     // Quillmark's own windows are not activity: the application before them stays in front.
     if (sender.pid == QCoreApplication::applicationPid())
         return;
+    // Mutter's frame activates with the XWayland window inside, whose app it does not tell. Seen
+    // for the first time, it may have replaced that window, which announced itself first: that one,
+    // unless it went since, is in front; a window inside that announces nothing is recorded as none.
+    if (isMutterFrame(sender)) {
+        m_activeService = std::exchange(m_replacedService, {});
+        m_activePath = m_replacedPath;
+        if (m_activeService.isEmpty())
+            awaitNone();
+        else
+            lookUp(m_activeService, ++m_activation);
+        return;
+    }
     const std::optional<AppIdentity> app =
         m_resolver.resolve({sender.pid, {}, sender.name, programClass(sender.name)});
     setFront(app);
+}
+
+bool AtSpiFrontmostAppMonitor::isMutterFrame(const Sender &sender)
+{
+    return sender.name == QLatin1String("mutter-x11-frames");
 }
 
 bool AtSpiFrontmostAppMonitor::keepsFrontWithoutWindow() const

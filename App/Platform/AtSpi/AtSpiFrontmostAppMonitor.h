@@ -30,7 +30,8 @@ class InstalledApps;
  *
  * What it cannot see: applications that do not speak AT-SPI (most terminals: xterm, foot; games;
  * programs built with other toolkits), and Qt, Chromium and Firefox unless the desktop's
- * accessibility switch (org.a11y.Status.IsEnabled) was on when they started. When focus leaves a
+ * accessibility switch (org.a11y.Status.IsEnabled) was on when they started. The frame Mutter draws
+ * around an X11 window (GNOME 44 and later) is no app either: the window inside is not told. When focus leaves a
  * seen window for one of those, no activation follows the deactivation, and after settleMs the
  * front application is reported as none: time there is recorded without an app, not given to
  * the application before.
@@ -76,6 +77,8 @@ private:
         std::optional<qint64> pid;
         QString name;
     };
+    // Mutter (GNOME 44 and later) draws the frames of X11 windows in a helper process that speaks AT-SPI.
+    [[nodiscard]] static bool isMutterFrame(const Sender &sender);
 
     // What joining the bus learnt; found off the main thread, except at construction.
     struct BusJoin {
@@ -136,6 +139,9 @@ private:
     // still be looked up); empty once it announced its deactivation.
     QString m_activeService;
     QString m_activePath;
+    // The window the active one replaced, until it deactivates: a frame of Mutter's may have replaced it.
+    QString m_replacedService;
+    QString m_replacedPath;
     quint64 m_activation = 0;
     QHash<QString, Sender> m_senders;
     // Last, so it is destroyed first: it waits for a join under way, which posts to this object.

@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcKWinFrontApp, "quillmark.platform.frontapp.kwin")
 
@@ -35,8 +36,9 @@ const QString scriptResource = QStringLiteral(":/Platform/kwin-front-window.js")
 // The first load waits this long for KWin's answers, then goes on without it: a busy KWin (at
 // login, on a loaded machine) may answer later, and the script runs then.
 constexpr int firstLoadTimeoutMs = 4000;
-// The script reports the window in front as soon as it runs.
-constexpr int firstReportTimeoutMs = 1000;
+// The script reports the window in front as soon as it runs: a load without a report this long
+// after KWin was told to run it did not work.
+constexpr int firstReportTimeoutMs = 3000;
 // How long the monitor's end waits for KWin to unload the script.
 constexpr int unloadWaitMs = 1000;
 // A KWin takes its bus name before it serves scripting: a new one is asked again for a while.
@@ -122,6 +124,14 @@ KWinScriptFrontmostAppMonitor::KWinScriptFrontmostAppMonitor(QDBusConnection bus
     m_loadRetry->setSingleShot(true);
     m_loadRetry->setInterval(loadRetryMs);
     connect(m_loadRetry, &QTimer::timeout, this, &KWinScriptFrontmostAppMonitor::retryLoad);
+    m_reportWait = new QTimer(this);
+    m_reportWait->setSingleShot(true);
+    m_reportWait->setInterval(firstReportTimeoutMs);
+    connect(m_reportWait, &QTimer::timeout, this, [this] {
+        qCWarning(lcKWinFrontApp) << "KWin did not run the script";
+        if (auto done = std::exchange(m_loading, nullptr))
+            done(false);
+    });
     // Watched before KWin is asked, so a KWin starting meanwhile is not missed.
     m_kwinWatcher = new QDBusServiceWatcher(kwinService, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(m_kwinWatcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
@@ -129,6 +139,10 @@ KWinScriptFrontmostAppMonitor::KWinScriptFrontmostAppMonitor(QDBusConnection bus
                 ++m_kwinGeneration;
                 setAvailable(false);
                 m_loadRetry->stop();
+                m_reportWait->stop();
+                m_loading = nullptr;
+                // went with the KWin that ran it
+                m_scriptLoaded = false;
                 if (newOwner.isEmpty()) {
                     qCWarning(lcKWinFrontApp) << "KWin left the session bus; the front application is unknown";
                     return;
@@ -144,36 +158,25 @@ KWinScriptFrontmostAppMonitor::KWinScriptFrontmostAppMonitor(QDBusConnection bus
     if (!serveCallback())
         return;
     // The source is chosen by whether this works, and tracking starts from what the user has in
-    // front, not from "nothing" for a moment: the first load waits for both.
+    // front, not from "nothing" for a moment: the first load waits for the script's first report.
     struct FirstLoad {
         std::optional<bool> loaded;
-        bool reported = false;
         QEventLoop *wait = nullptr;
     };
     const auto first = std::make_shared<FirstLoad>();
     QEventLoop wait;
     first->wait = &wait;
-    m_firstReport = [first] {
-        first->reported = true;
-        if (first->loaded && first->wait)
-            first->wait->quit();
-    };
     loadScript([this, first](bool ok) {
         first->loaded = ok;
         setAvailable(ok);
-        if (!first->wait)
-            return;
-        if (!ok || first->reported)
+        if (first->wait)
             first->wait->quit();
-        else
-            QTimer::singleShot(firstReportTimeoutMs, first->wait, &QEventLoop::quit);
     });
     // A KWin replaced meanwhile never answers the calls made to the old one.
     QTimer::singleShot(firstLoadTimeoutMs, &wait, &QEventLoop::quit);
-    if (!first->loaded || (*first->loaded && !first->reported))
+    if (!first->loaded)
         wait.exec(QEventLoop::ExcludeUserInputEvents);
     first->wait = nullptr;
-    m_firstReport = nullptr;
 }
 
 bool KWinScriptFrontmostAppMonitor::serveCallback()
@@ -210,7 +213,7 @@ KWinScriptFrontmostAppMonitor::~KWinScriptFrontmostAppMonitor()
 {
     // Waited for (1 s at most), so the script is gone before Quillmark's connection is: a script
     // left behind would call a name that is gone, or owned by someone else later.
-    if (isAvailable())
+    if (m_scriptLoaded)
         m_bus.call(unloadCall(), QDBus::Block, unloadWaitMs);
     if (m_callback)
         m_bus.unregisterObject(callbackPath);
@@ -255,28 +258,28 @@ void KWinScriptFrontmostAppMonitor::loadScript(std::function<void(bool loaded)> 
                      done(false);
                      return;
                  }
-                 runScript(id.toInt(), 0, done);
+                 m_scriptLoaded = true;
+                 startScript(done);
              });
 }
 
-void KWinScriptFrontmostAppMonitor::runScript(int id, int pathIndex, std::function<void(bool loaded)> done)
+void KWinScriptFrontmostAppMonitor::startScript(std::function<void(bool loaded)> done)
 {
-    // KWin 6 serves each script at /Scripting/Script<id>, KWin 5 at /<id>.
-    constexpr int pathCount = 2;
-    const QString paths[pathCount] = {QStringLiteral("/Scripting/Script%1").arg(id), QStringLiteral("/%1").arg(id)};
-    callKWin(paths[pathIndex], QStringLiteral("org.kde.kwin.Script"), QStringLiteral("run"), {},
-             [this, id, pathIndex, done](const QDBusMessage &reply) {
-                 if (reply.type() == QDBusMessage::ReplyMessage) {
-                     done(true);
+    // Not run at the D-Bus path of its number: KWin numbers a script by how many it holds, so once
+    // an earlier one was unloaded, ours gets the number of one still loaded, whose object answers
+    // there instead. Starting runs every script loaded and not yet running, ours among them; it
+    // runs when its first report comes, which may be before KWin's answer.
+    m_loading = std::move(done);
+    m_reportWait->start();
+    callKWin(QStringLiteral("/Scripting"), scriptingInterface, QStringLiteral("start"), {},
+             [this](const QDBusMessage &reply) {
+                 // a report that came first settled it
+                 if (reply.type() == QDBusMessage::ReplyMessage || !m_loading)
                      return;
-                 }
-                 if (pathIndex + 1 < pathCount) {
-                     runScript(id, pathIndex + 1, done);
-                     return;
-                 }
                  qCWarning(lcKWinFrontApp) << "KWin did not run the script:" << reply.errorMessage();
                  unloadScript();
-                 done(false);
+                 m_reportWait->stop();
+                 std::exchange(m_loading, nullptr)(false);
              });
 }
 
@@ -300,13 +303,21 @@ void KWinScriptFrontmostAppMonitor::callKWin(const QString &path, const QString 
 
 void KWinScriptFrontmostAppMonitor::unloadScript()
 {
+    m_scriptLoaded = false;
     m_bus.asyncCall(unloadCall());
 }
 
 void KWinScriptFrontmostAppMonitor::activated(const Activation &activation)
 {
-    if (m_firstReport)
-        m_firstReport();
+    // The script runs: a load waiting for it worked, and a report that comes after the wait gave
+    // up tells the same.
+    if (auto done = std::exchange(m_loading, nullptr)) {
+        m_reportWait->stop();
+        done(true);
+    } else if (!isAvailable()) {
+        m_loadRetry->stop();
+        setAvailable(true);
+    }
     // Quillmark's own windows are not activity: the application before them stays in front.
     if (activation.pid == QCoreApplication::applicationPid()) {
         holdFront();
@@ -323,17 +334,45 @@ void KWinScriptFrontmostAppMonitor::activated(const Activation &activation)
     setFront(app);
 }
 
+bool KWinScriptFrontmostAppMonitor::openX11()
+{
+    if (!m_x11) {
+        m_x11 = std::make_unique<XcbConnection>();
+        if (m_x11->isOpen()) {
+            m_x11Facts = std::make_unique<X11WindowFactsReader>(*m_x11);
+            m_clientListAtom = m_x11->atom("_NET_CLIENT_LIST");
+        } else {
+            qCWarning(lcKWinFrontApp) << "cannot reach XWayland; its windows are named from what KWin tells";
+        }
+    }
+    return m_x11Facts && m_x11->isOpen();
+}
+
+std::optional<AppResolver::WindowFacts> KWinScriptFrontmostAppMonitor::xwaylandClientFacts(const Activation &activation)
+{
+    if (!activation.pid || activation.resourceClass.isEmpty() || !openX11() || m_clientListAtom == 0)
+        return std::nullopt;
+    const QList<quint32> clients = m_x11->clientList(m_clientListAtom);
+    std::vector<X11WindowFactsReader::Pending> pending;
+    pending.reserve(clients.size());
+    for (const quint32 window : clients)
+        pending.push_back(m_x11Facts->request(window));
+    std::optional<AppResolver::WindowFacts> found;
+    for (const X11WindowFactsReader::Pending &request : pending) {
+        // every request is taken, or its replies stay queued
+        AppResolver::WindowFacts facts = m_x11Facts->take(request);
+        if (!found && facts.pid == activation.pid
+            && facts.wmClassClass.compare(activation.resourceClass, Qt::CaseInsensitive) == 0
+            && facts.wmClassInstance.compare(activation.resourceName, Qt::CaseInsensitive) == 0)
+            found = std::move(facts);
+    }
+    return found;
+}
+
 AppResolver::WindowFacts KWinScriptFrontmostAppMonitor::factsOf(const Activation &activation)
 {
     if (activation.x11Window) {
-        if (!m_x11) {
-            m_x11 = std::make_unique<XcbConnection>();
-            if (m_x11->isOpen())
-                m_x11Facts = std::make_unique<X11WindowFactsReader>(*m_x11);
-            else
-                qCWarning(lcKWinFrontApp) << "cannot reach XWayland; its windows are named from what KWin tells";
-        }
-        if (m_x11Facts && m_x11->isOpen()) {
+        if (openX11()) {
             AppResolver::WindowFacts facts = m_x11Facts->take(m_x11Facts->request(*activation.x11Window));
             if (!facts.pid)
                 facts.pid = activation.pid;
@@ -341,10 +380,13 @@ AppResolver::WindowFacts KWinScriptFrontmostAppMonitor::factsOf(const Activation
             if (!facts.wmClassClass.isEmpty() || !facts.wmClassInstance.isEmpty())
                 return facts;
         }
+        return {activation.pid, activation.desktopFileName, activation.resourceName, activation.resourceClass};
     }
-    if (!activation.x11Window)
-        return AppResolver::waylandWindow(activation.pid, activation.resourceClass, activation.desktopFileName);
-    return {activation.pid, activation.desktopFileName, activation.resourceName, activation.resourceClass};
+    // KWin 6 tells no X11 window ID: an XWayland window is the client XWayland lists with the
+    // process and the WM_CLASS that KWin told.
+    if (std::optional<AppResolver::WindowFacts> facts = xwaylandClientFacts(activation))
+        return *facts;
+    return AppResolver::waylandWindow(activation.pid, activation.resourceClass, activation.desktopFileName);
 }
 
 } // namespace quillmark

@@ -14,7 +14,7 @@ function report(window) {
              known ? text(window.resourceName) : "",
              known ? text(window.resourceClass) : "",
              known ? text(window.pid) : "",
-             // only X11 windows (through XWayland) have one
+             // only X11 windows (through XWayland) have one, and only KWin 5 tells it
              known ? text(window.windowId) : "");
 }
 

@@ -16,8 +16,10 @@ X11KeyboardHandBack::X11KeyboardHandBack(QWindow &window, bool onXWayland, XcbCo
     , m_onXWayland(onXWayland)
     , m_events(events)
 {
-    if (m_events)
+    if (m_events) {
         m_activeWindowAtom = m_events->atom("_NET_ACTIVE_WINDOW");
+        m_clientListAtom = m_events->atom("_NET_CLIENT_LIST");
+    }
     m_returnFocus.setSingleShot(true);
     m_returnFocus.setInterval(windowManagerTurnMs);
     connect(&m_returnFocus, &QTimer::timeout, this, &X11KeyboardHandBack::giveFocusBack);
@@ -27,7 +29,9 @@ X11KeyboardHandBack::X11KeyboardHandBack(QWindow &window, bool onXWayland, XcbCo
 void X11KeyboardHandBack::takeFocus()
 {
     const quint32 active = m_events ? m_events->activeWindow(m_activeWindowAtom) : quint32(XCB_WINDOW_NONE);
-    if (active != XCB_WINDOW_NONE && active != m_window->winId())
+    // Mutter 48 names a window of its own active while a native Wayland window is (one it does
+    // not manage, so no client): that one cannot be given the keyboard back.
+    if (active != XCB_WINDOW_NONE && active != m_window->winId() && m_events->clientList(m_clientListAtom).contains(active))
         m_savedActive = active;
     m_holdsFocus = true;
     m_returnFocus.stop();

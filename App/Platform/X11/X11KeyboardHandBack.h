@@ -42,6 +42,7 @@ private:
     bool m_onXWayland = false;
     XcbConnection *m_events = nullptr;
     quint32 m_activeWindowAtom = 0;
+    quint32 m_clientListAtom = 0;
     bool m_holdsFocus = false;
     quint32 m_savedActive = 0;
     QTimer m_returnFocus;

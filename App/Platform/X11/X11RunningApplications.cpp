@@ -12,8 +12,6 @@ namespace quillmark {
 
 namespace {
 
-// enough for any desktop's client list; a longer one is cut, never read whole
-constexpr uint32_t maxWindows = 4096;
 // enough for any window's types or states
 constexpr uint32_t maxAtoms = 32;
 
@@ -51,13 +49,7 @@ QList<AppIdentity> X11RunningApplications::applications()
         return {};
     m_index.reload();
     xcb_connection_t *c = m_connection.get();
-    const XcbReply<xcb_get_property_reply_t> list(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, m_connection.rootWindow(), m_clientListAtom, XCB_ATOM_WINDOW, 0, maxWindows),
-        nullptr));
-    if (!list || list->format != 32)
-        return {};
-    const auto *windows = static_cast<const xcb_window_t *>(xcb_get_property_value(list.get()));
-    const int count = xcb_get_property_value_length(list.get()) / 4;
+    const QList<quint32> windows = m_connection.clientList(m_clientListAtom);
 
     // every request first, then every reply: one round trip for all windows
     struct Requests {
@@ -66,11 +58,11 @@ QList<AppIdentity> X11RunningApplications::applications()
         X11WindowFactsReader::Pending facts;
     };
     QList<Requests> requests;
-    requests.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        requests.append({xcb_get_property(c, 0, windows[i], m_windowTypeAtom, XCB_ATOM_ATOM, 0, maxAtoms),
-                         xcb_get_property(c, 0, windows[i], m_stateAtom, XCB_ATOM_ATOM, 0, maxAtoms),
-                         m_facts->request(windows[i])});
+    requests.reserve(windows.size());
+    for (const quint32 window : windows) {
+        requests.append({xcb_get_property(c, 0, window, m_windowTypeAtom, XCB_ATOM_ATOM, 0, maxAtoms),
+                         xcb_get_property(c, 0, window, m_stateAtom, XCB_ATOM_ATOM, 0, maxAtoms),
+                         m_facts->request(window)});
     }
     QList<AppIdentity> result;
     for (const Requests &request : std::as_const(requests)) {

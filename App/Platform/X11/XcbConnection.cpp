@@ -60,6 +60,19 @@ quint32 XcbConnection::activeWindow(quint32 activeWindowAtom) const
     return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
 }
 
+QList<quint32> XcbConnection::clientList(quint32 clientListAtom) const
+{
+    // enough for any desktop's client list; a longer one is cut, never read whole
+    constexpr uint32_t maxWindows = 4096;
+    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        m_connection, xcb_get_property(m_connection, 0, m_root, clientListAtom, XCB_ATOM_WINDOW, 0, maxWindows),
+        nullptr));
+    if (!reply || reply->format != 32)
+        return {};
+    const auto *windows = static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
+    return QList<quint32>(windows, windows + xcb_get_property_value_length(reply.get()) / 4);
+}
+
 void XcbConnection::requestActivation(quint32 window, quint32 activeWindowAtom) const
 {
     xcb_client_message_event_t message{};

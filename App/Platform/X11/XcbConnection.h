@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <cstdlib>
@@ -45,6 +46,9 @@ public:
     /** The window manager's active window (_NET_ACTIVE_WINDOW, whose atom the caller holds); 0
         when it names none. One round trip. */
     [[nodiscard]] quint32 activeWindow(quint32 activeWindowAtom) const;
+    /** The windows the window manager manages (_NET_CLIENT_LIST, whose atom the caller holds), at
+        most 4096; empty when it lists none. One round trip. */
+    [[nodiscard]] QList<quint32> clientList(quint32 clientListAtom) const;
     /** Asks the window manager to activate window as a pager would (source 2), which it honours
         without focus-stealing checks. Flushed. */
     void requestActivation(quint32 window, quint32 activeWindowAtom) const;

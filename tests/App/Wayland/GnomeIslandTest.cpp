@@ -93,6 +93,10 @@ TEST_F(GnomeIslandTest, ExpandedIslandTakesTheKeyboardFromANativeAppAndGivesItBa
 {
     m_island->setExpanded(true);
     ASSERT_TRUE(waitFor([&] { return m_island->host().view()->isActive(); }));
+    // the clicks go where the Shell shows the grown island, which may be a while after Qt grew it
+    const QQuickView &view = *m_island->host().view();
+    ASSERT_TRUE(waitFor([&] { return m_session.frameOf(QCoreApplication::applicationPid()) == view.geometry(); }))
+        << "the Shell shows the island elsewhere than Qt put it";
 
     QQuickItem *chip = m_island->waitForItem("customChip");
     ASSERT_TRUE(chip);
@@ -112,5 +116,6 @@ TEST_F(GnomeIslandTest, ExpandedIslandTakesTheKeyboardFromANativeAppAndGivesItBa
 
     // Collapsed, the keyboard is back with the app that had it, not lost.
     m_island->setExpanded(false);
-    EXPECT_TRUE(waitFor([&] { return m_session.focusedPid() == m_below.pid(); }));
+    EXPECT_TRUE(waitFor([&] { return m_session.focusedPid() == m_below.pid(); }))
+        << "the keyboard is with " << m_session.focusedPid().value_or(0) << ", not " << m_below.pid() << " (this is " << QCoreApplication::applicationPid() << ")";
 }

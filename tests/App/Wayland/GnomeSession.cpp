@@ -12,6 +12,8 @@
 #include <QJsonDocument>
 #include <QProcess>
 
+#include <sys/stat.h>
+
 namespace quillmark::testsupport {
 
 namespace {
@@ -43,16 +45,21 @@ bool GnomeSession::start(const Options &options)
     if (!m_session.start())
         return fail(m_session.errorString());
 
+    // XWayland puts its socket there; Mutter 48 no longer makes a missing folder itself.
+    const QByteArray xSockets = "/tmp/.X11-unix";
+    if (!QDir(QString::fromLatin1(xSockets)).exists()
+        && (!QDir().mkpath(QString::fromLatin1(xSockets)) || ::chmod(xSockets.constData(), 01777) != 0))
+        return fail(QStringLiteral("cannot make /tmp/.X11-unix for XWayland"));
+    const std::optional<int> version = installedShellMajorVersion();
+    if (!version)
+        return fail(QStringLiteral("gnome-shell --version told no version"));
     QStringList extensions{controlUuid};
-    if (!writeControlExtension())
-        return fail(QStringLiteral("cannot write the control extension"));
+    if (!writeControlExtension(*version))
+        return fail(QStringLiteral("cannot write the control extension for GNOME %1").arg(*version));
     if (options.withFocusExtension) {
         // as the installer writes it into the user's data folder
         ScopedEnvironment dataHome;
         dataHome.set("XDG_DATA_HOME", homePath(QStringLiteral("data")).toLocal8Bit());
-        const std::optional<int> version = installedShellMajorVersion();
-        if (!version)
-            return fail(QStringLiteral("gnome-shell --version told no version"));
         if (const std::optional<QString> error = GnomeShellExtension::writeFiles(*version))
             return fail(*error);
         extensions << QString::fromLatin1(GnomeShellExtension::uuid);
@@ -89,7 +96,7 @@ bool GnomeSession::start(const Options &options)
     // GNOME starts in the overview; a virtual keyboard gives the seat the keyboard GTK waits for
     // before it announces window activation, and a virtual pointer clicks as a user does.
     const std::optional<QString> display = eval(QStringLiteral(
-        "imports.ui.main.overview.hide();"
+        "Main.overview.hide();"
         "const Clutter = imports.gi.Clutter;"
         "const seat = Clutter.get_default_backend().get_default_seat();"
         "global._quillmarkKeyboard = seat.create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);"
@@ -162,7 +169,7 @@ bool GnomeSession::focusProcess(qint64 pid, int timeoutMs)
 {
     const QString activate = QStringLiteral(
         "(() => { const w = global.display.list_all_windows().find(w => w.get_pid() === %1);"
-        " if (!w) return false; imports.ui.main.activateWindow(w); return true; })()").arg(pid);
+        " if (!w) return false; Main.activateWindow(w); return true; })()").arg(pid);
     return waitFor([&] { return eval(activate) == QStringLiteral("true") && focusedPid() == pid; }, timeoutMs);
 }
 
@@ -207,14 +214,23 @@ bool GnomeSession::sendKeys(const QList<quint32> &keysyms)
 
 bool GnomeSession::click(QPoint global)
 {
+    // Mutter 44 and later handle a virtual device's input on a thread of their own: a press sent
+    // with the motion may reach the window under the pointer's previous place.
+    const QString at = QStringLiteral("%1 %2").arg(global.x()).arg(global.y());
+    const bool moved = eval(QStringLiteral("global._quillmarkPointer.notify_absolute_motion("
+                                           "imports.gi.GLib.get_monotonic_time(), %1, %2); true")
+                                .arg(global.x())
+                                .arg(global.y()))
+        == QStringLiteral("true");
+    if (!moved || !waitFor([&] {
+            return eval(QStringLiteral("global.get_pointer().slice(0, 2).join(' ')")) == QStringLiteral("\"%1\"").arg(at);
+        }))
+        return false;
     return eval(QStringLiteral("const Clutter = imports.gi.Clutter;"
                                "let now = imports.gi.GLib.get_monotonic_time();"
-                               "global._quillmarkPointer.notify_absolute_motion(now, %1, %2);"
-                               "global._quillmarkPointer.notify_button(now += 1000, Clutter.BUTTON_PRIMARY, Clutter.ButtonState.PRESSED);"
+                               "global._quillmarkPointer.notify_button(now, Clutter.BUTTON_PRIMARY, Clutter.ButtonState.PRESSED);"
                                "global._quillmarkPointer.notify_button(now += 1000, Clutter.BUTTON_PRIMARY, Clutter.ButtonState.RELEASED);"
-                               "true")
-                    .arg(global.x())
-                    .arg(global.y()))
+                               "true"))
         == QStringLiteral("true");
 }
 
@@ -249,16 +265,25 @@ bool GnomeSession::writeSettings(const QStringList &extensions)
     return writeText(homePath(QStringLiteral("config/glib-2.0/settings/keyfile")), keyfile.toUtf8());
 }
 
-bool GnomeSession::writeControlExtension()
+bool GnomeSession::writeControlExtension(int shellMajorVersion)
 {
+    const std::optional<GnomeShellExtension::Format> format = GnomeShellExtension::formatFor(shellMajorVersion);
+    if (!format)
+        return false;
     const QString folder = homePath(QStringLiteral("data/gnome-shell/extensions/") + controlUuid);
     const QByteArray metadata = "{\"uuid\": \"" + controlUuid.toUtf8()
         + "\", \"name\": \"Quillmark test control\", \"description\": \"Lets the test drive the Shell.\","
-          " \"shell-version\": [\"43\"]}\n";
-    // Eval answers only in unsafe mode.
-    const QByteArray script = "function init() {\n"
-                              "    return {enable() { global.context.unsafe_mode = true; }, disable() {}};\n"
-                              "}\n";
+          " \"shell-version\": [\""
+        + QByteArray::number(shellMajorVersion) + "\"]}\n";
+    // Eval answers only in unsafe mode. The Shell loads the format of its version only.
+    const QByteArray script = *format == GnomeShellExtension::Format::legacy
+        ? "function init() {\n"
+          "    return {enable() { global.context.unsafe_mode = true; }, disable() {}};\n"
+          "}\n"
+        : "export default class {\n"
+          "    enable() { global.context.unsafe_mode = true; }\n"
+          "    disable() {}\n"
+          "}\n";
     return writeText(folder + QStringLiteral("/metadata.json"), metadata)
         && writeText(folder + QStringLiteral("/extension.js"), script);
 }

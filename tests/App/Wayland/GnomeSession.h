@@ -20,7 +20,8 @@ namespace quillmark::testsupport {
  * virtual monitor, XWayland on demand, private system and session buses, the accessibility bus
  * launcher, and a home folder whose GSettings live in a key file (no dconf). A small control
  * extension of the test's own puts the Shell into its unsafe mode, so the test drives it through
- * org.gnome.Shell.Eval (focusing windows, a virtual keyboard). The destructor stops everything.
+ * org.gnome.Shell.Eval (focusing windows, a virtual keyboard) with the Shell's `Main` in scope, as
+ * its Eval has it on every version. The destructor stops everything.
  */
 class GnomeSession
 {
@@ -71,7 +72,7 @@ private:
     bool fail(const QString &error);
     bool sendKeys(const QList<quint32> &keysyms);
     bool writeSettings(const QStringList &extensions);
-    bool writeControlExtension();
+    bool writeControlExtension(int shellMajorVersion);
 
     QTemporaryDir m_home;
     TestBus m_system;

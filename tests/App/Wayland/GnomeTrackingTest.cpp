@@ -86,7 +86,8 @@ const QList<std::pair<QString, QString>> qtOnXWayland{{QStringLiteral("QT_QPA_PL
 } // namespace
 
 // Without the extension: window activation on the accessibility bus names GTK apps on Wayland and a
-// Qt app on XWayland; xterm, which does not speak AT-SPI, is recorded without an app.
+// Qt app on XWayland; xterm, which does not speak AT-SPI, is recorded without an app (and so is
+// the frame GNOME 44 and later draw around it, which does).
 TEST_F(GnomeTrackingTest, AccessibilityBusNamesTheAppsThatAnnounceTheirWindows)
 {
     start({});
@@ -100,7 +101,11 @@ TEST_F(GnomeTrackingTest, AccessibilityBusNamesTheAppsThatAnnounceTheirWindows)
 
     // In front before tracking started: found by asking the applications, not announced.
     ASSERT_TRUE(waitForOpen("active gtk3-demo GTK+ Demo")) << ::testing::PrintToString(described());
-    ASSERT_TRUE(focusAndWait(zenityPid, "active wm-class/zenity/Zenity Zenity")) << ::testing::PrintToString(described());
+    // zenity 4 (Debian 13) has an entry of its own; zenity 3 has none and is named by its window class.
+    const std::string zenityRecorded = QFile::exists(QStringLiteral("/usr/share/applications/org.gnome.Zenity.desktop"))
+        ? "active org.gnome.Zenity Zenity"
+        : "active wm-class/zenity/Zenity Zenity";
+    ASSERT_TRUE(focusAndWait(zenityPid, zenityRecorded)) << ::testing::PrintToString(described());
     ASSERT_TRUE(focusAndWait(quickPid, "active org.example.QuickNotes Quick Notes")) << ::testing::PrintToString(described());
     ASSERT_TRUE(focusAndWait(xtermPid, "active")) << ::testing::PrintToString(described());
     ASSERT_TRUE(focusAndWait(demoPid, "active gtk3-demo GTK+ Demo")) << ::testing::PrintToString(described());

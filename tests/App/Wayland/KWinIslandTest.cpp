@@ -72,8 +72,8 @@ TEST_F(KWinIslandTest, SitsAtTheTopCentreAndLetsClicksBesideItThrough)
                                                     [this](QPoint at) { return belowPressedAt(at); });
 }
 
-// Under KWin 5.27, while a native window is active, the expanded island gets no keys (KWin keeps
-// the keyboard there); the planner opens as a window KWin frames and gives the keyboard.
+// Under KWin (5.27 and 6), while a native window is active, the expanded island gets no keys (KWin
+// keeps the keyboard there); the planner opens as a window KWin frames and gives the keyboard.
 TEST_F(KWinIslandTest, ThePlannerWindowTakesTheKeyboardTheIslandCannotHave)
 {
     ASSERT_FALSE(DesktopSession::read().islandTakesKeyboard());
@@ -81,7 +81,9 @@ TEST_F(KWinIslandTest, ThePlannerWindowTakesTheKeyboardTheIslandCannotHave)
     ASSERT_TRUE(window);
     const QString framedAndActive = QString::number(QCoreApplication::applicationPid()) + QStringLiteral(" false");
     EXPECT_TRUE(waitFor([&] {
-        return m_kwin.runScript(QStringLiteral("var c = workspace.activeClient;"
+        // KWin 6 names it activeWindow, KWin 5 activeClient
+        return m_kwin.runScript(QStringLiteral("var c = workspace.activeWindow !== undefined ? workspace.activeWindow"
+                                               " : workspace.activeClient;"
                                                "result = c ? c.pid + ' ' + c.noBorder : '';"))
             == framedAndActive;
     }));

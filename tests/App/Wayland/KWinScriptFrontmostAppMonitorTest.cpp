@@ -116,6 +116,24 @@ TEST_F(KWinScriptFrontmostAppMonitorTest, AnswersOnlyKWinAndUnloadsItsScript)
     EXPECT_FALSE(loaded.value());
 }
 
+// KWin numbers a script by how many it holds: once an earlier one is unloaded, the next one gets
+// the number of a script still loaded, whose D-Bus object answers at that number. Quillmark's
+// script runs all the same.
+TEST_F(KWinScriptFrontmostAppMonitorTest, RunsItsScriptWhenKWinGivesItTheNumberOfAnother)
+{
+    ChildProcess qtApp;
+    ASSERT_TRUE(startApp(qtApp, QStringLiteral(QUILLMARK_TEST_QT_WINDOW), {QStringLiteral("org.example.QtWriter")},
+                         {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland")}}));
+    ASSERT_TRUE(m_kwin.loadScript(QString(), QStringLiteral("quillmark-test-first")));
+    ASSERT_TRUE(m_kwin.loadScript(QString(), QStringLiteral("quillmark-test-second")));
+    ASSERT_TRUE(m_kwin.unloadScript(QStringLiteral("quillmark-test-first")));
+
+    KWinScriptFrontmostAppMonitor monitor(m_bus.connection(QStringLiteral("quillmark")), {applicationsDir});
+    ASSERT_TRUE(waitFor([&] { return monitor.current().has_value(); }));
+    EXPECT_EQ(monitor.current(), (AppIdentity{QStringLiteral("org.example.QtWriter"), QStringLiteral("Qt Writer"), qtApp.pid()}));
+    EXPECT_TRUE(monitor.isAvailable());
+}
+
 // KWin forgets its scripts when it ends; a KWin that starts again gets the script again.
 TEST_F(KWinScriptFrontmostAppMonitorTest, LoadsItsScriptIntoAKWinThatStartsAgain)
 {

@@ -201,50 +201,60 @@ void KWinSession::stop()
     m_kwin.stop();
 }
 
+QDBusMessage KWinSession::callScripting(const QString &method, const QVariantList &arguments)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(QStringLiteral("org.kde.KWin"), QStringLiteral("/Scripting"),
+                                                          QStringLiteral("org.kde.kwin.Scripting"), method);
+    message.setArguments(arguments);
+    return QDBusConnection::connectToBus(m_busAddress, connectionName()).call(message, QDBus::Block, generousWaitMs);
+}
+
+QString KWinSession::connectionName() const
+{
+    return QStringLiteral("quillmark-testkwin-") + m_busAddress;
+}
+
+bool KWinSession::loadScript(const QString &source, const QString &name)
+{
+    const QString path = m_dir.filePath(name + QStringLiteral(".js"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(source.toUtf8()) < 0)
+        return false;
+    file.close();
+    const QDBusReply<int> id = callScripting(QStringLiteral("loadScript"), {path, name});
+    return id.isValid() && id.value() >= 0;
+}
+
+bool KWinSession::unloadScript(const QString &name)
+{
+    const QDBusReply<bool> unloaded = callScripting(QStringLiteral("unloadScript"), {name});
+    return unloaded.isValid() && unloaded.value();
+}
+
 std::optional<QString> KWinSession::runScript(const QString &source)
 {
     const int number = ++m_scripts;
-    const QString connectionName = QStringLiteral("quillmark-testkwin-") + m_busAddress;
-    QDBusConnection bus = QDBusConnection::connectToBus(m_busAddress, connectionName);
+    QDBusConnection bus = QDBusConnection::connectToBus(m_busAddress, connectionName());
     ScriptDone done;
     if (!bus.registerObject(QStringLiteral("/TestKWin"), &done, QDBusConnection::ExportScriptableSlots))
         return std::nullopt;
     const QString name = QStringLiteral("quillmark-test-%1").arg(number);
-    const QString path = m_dir.filePath(name + QStringLiteral(".js"));
-    QFile file(path);
-    const bool written =
-        file.open(QIODevice::WriteOnly)
-        && file.write((source + QStringLiteral("\ncallDBus(\"%1\", \"/TestKWin\", \"app.quillmark.TestKWin\", \"Done\", \"%2\",\n"
-                                                   "typeof result === \"undefined\" ? \"\" : String(result));\n")
-                                    .arg(bus.baseService())
-                                    .arg(number))
-                          .toUtf8())
-               >= 0;
-    file.close();
-
-    auto call = [&](const QString &objectPath, const QString &interface, const QString &method, const QVariantList &arguments) {
-        QDBusMessage message = QDBusMessage::createMethodCall(QStringLiteral("org.kde.KWin"), objectPath, interface, method);
-        message.setArguments(arguments);
-        return bus.call(message, QDBus::Block, generousWaitMs);
-    };
-    const QString scripting = QStringLiteral("org.kde.kwin.Scripting");
-    const QDBusReply<int> id = written ? call(QStringLiteral("/Scripting"), scripting, QStringLiteral("loadScript"), {path, name})
-                                       : QDBusReply<int>();
+    const bool loaded =
+        loadScript(source + QStringLiteral("\ncallDBus(\"%1\", \"/TestKWin\", \"app.quillmark.TestKWin\", \"Done\", \"%2\",\n"
+                                           "typeof result === \"undefined\" ? \"\" : String(result));\n")
+                                .arg(bus.baseService())
+                                .arg(number),
+                   name);
     std::optional<QString> result;
-    if (id.isValid() && id.value() >= 0) {
-        // KWin 6 serves each script at /Scripting/Script<id>, KWin 5 at /<id>.
-        for (const QString &scriptPath : {QStringLiteral("/Scripting/Script%1").arg(id.value()), QStringLiteral("/%1").arg(id.value())}) {
-            if (call(scriptPath, QStringLiteral("org.kde.kwin.Script"), QStringLiteral("run"), {}).type()
-                == QDBusMessage::ReplyMessage) {
-                if (waitFor([&] { return done.lastDone == number; }))
-                    result = done.result;
-                break;
-            }
-        }
-        call(QStringLiteral("/Scripting"), scripting, QStringLiteral("unloadScript"), {name});
-    }
+    // Started, not run at /Scripting/Script<id>: KWin numbers a script by how many it holds, so
+    // that number may be another script's that is still loaded.
+    if (loaded && callScripting(QStringLiteral("start"), {}).type() == QDBusMessage::ReplyMessage
+        && waitFor([&] { return done.lastDone == number; }))
+        result = done.result;
+    if (loaded)
+        unloadScript(name);
     bus.unregisterObject(QStringLiteral("/TestKWin"));
-    QDBusConnection::disconnectFromBus(connectionName);
+    QDBusConnection::disconnectFromBus(connectionName());
     return result;
 }
 

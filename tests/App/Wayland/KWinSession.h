@@ -3,6 +3,7 @@
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 
+#include <QDBusMessage>
 #include <QPoint>
 #include <QProcessEnvironment>
 #include <QString>
@@ -48,6 +49,11 @@ public:
         it. Gives the text of the script's global `result` (empty when unset), or none when KWin
         did not run it. */
     std::optional<QString> runScript(const QString &source);
+    /** Loads a script under name that stays loaded (it runs when KWin next starts its scripts);
+        false when KWin did not load it. */
+    bool loadScript(const QString &source, const QString &name);
+    /** Unloads the script of that name; false when KWin had none. */
+    bool unloadScript(const QString &name);
     /** A key press and release (evdev code; 42 is left Shift), as from the user's keyboard;
         returns once KWin has handled it. */
     bool pressKey(int code = 42);
@@ -64,6 +70,8 @@ public:
 private:
     bool fail(const QString &error);
     bool input(const QString &command);
+    QDBusMessage callScripting(const QString &method, const QVariantList &arguments);
+    [[nodiscard]] QString connectionName() const;
 
     QTemporaryDir m_dir;
     ChildProcess m_kwin;
