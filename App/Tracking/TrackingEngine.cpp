@@ -6,12 +6,10 @@
 #include "FocusKit/Storage/Stores/HeartbeatStore.h"
 #include "FocusKit/Base/SteadyClock.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QThread>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <cmath>
@@ -40,7 +38,7 @@ bool isDiskFullError(const std::exception &error)
 constexpr qint64 noRoomBytes = 64 * 1024;
 
 /** Whether the disk holding `folder` has room for an unprivileged write; true when it cannot be
-    asked, since the writes tell then. May block on a network file system: off the main thread. */
+    asked, since the writes tell then. */
 bool hasRoom(const QByteArray &folder)
 {
     struct statvfs disk {};
@@ -168,22 +166,9 @@ void TrackingEngine::setDataFolder(const QString &folder)
 
 void TrackingEngine::checkRoom()
 {
-    if (!m_isRunning || m_roomCheckOut || m_dataFolder.isEmpty())
+    if (!m_isRunning || m_dataFolder.isEmpty())
         return;
-    m_roomCheckOut = true;
-    QThreadPool::globalInstance()->start([engine = QPointer<TrackingEngine>(this), folder = m_dataFolder] {
-        const bool room = hasRoom(folder);
-        // to the main thread, where the engine may be asked whether it still exists
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [engine, room] {
-            if (engine)
-                engine->followRoom(room);
-        }, Qt::QueuedConnection);
-    });
-}
-
-void TrackingEngine::followRoom(bool room)
-{
-    m_roomCheckOut = false;
+    const bool room = hasRoom(m_dataFolder);
     const bool ranOut = m_hadRoom && !room;
     const bool cameBack = !m_hadRoom && room;
     m_hadRoom = room;

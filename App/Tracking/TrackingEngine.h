@@ -72,12 +72,14 @@ public:
     void writeWaiting() { m_writer.retry(); }
     /** The folder of the data file, whose free space checkRoom() asks after; none by default. */
     void setDataFolder(const QString &folder);
-    /** Asks, off the main thread, whether the data folder's disk has room left. When it has just
-        run out, the heartbeat is written at once, and its refusal tells the full disk; when room
-        came back while the disk was full, what waited is written at once. So a full disk is told
-        within a call of filling rather than at the next write that needs room (up to a heartbeat
-        later), and its end as soon. The writes stay the judge: one that still fits is no full disk.
-        Cheap enough for every tick; does nothing while stopped or while the last answer is out. */
+    /** Asks whether the data folder's disk has room left: one statvfs, on this thread, where the
+        tick that calls it is awake anyway (the recording's writes and the data file's own check of
+        each tick go to the same file system from here already). When it has just run out, the
+        heartbeat is written at once, and its refusal tells the full disk; when room came back
+        while the disk was full, what waited is written at once. So a full disk is told within a
+        call of filling rather than at the next write that needs room (up to a heartbeat later),
+        and its end as soon. The writes stay the judge: one that still fits is no full disk.
+        Cheap enough for every tick; does nothing while stopped. */
     void checkRoom();
     /** The heartbeat timer; present only while running. */
     [[nodiscard]] const QTimer *heartbeatTimer() const { return m_heartbeatTimer.get(); }
@@ -105,7 +107,6 @@ private:
     /** Runs one of the writer's writes; a failure is logged (and a full disk noted), never thrown. */
     bool tryIntervalWrite(const std::function<void()> &write);
     void setDiskFull(bool full);
-    void followRoom(bool room);
     void setRunning(bool running);
     void setLatest(const std::optional<focuskit::ActivitySnapshot> &latest);
     void setUnavailableReason(const QString &reason);
@@ -124,7 +125,6 @@ private:
     bool m_waitsForSource = false;
     bool m_diskFull = false;
     QByteArray m_dataFolder;
-    bool m_roomCheckOut = false;
     bool m_hadRoom = true;
 };
 
