@@ -64,6 +64,8 @@ public:
     /** Where a write-ahead log that did not belong to the file at the path was put instead of being
         replayed (at opening), or the log a checkpoint could not empty when letting go of the file. */
     [[nodiscard]] const std::optional<QString> &setAsideLog() const { return m_setAsideLog; }
+    /** The database file's path; none in memory. */
+    [[nodiscard]] const std::optional<QString> &path() const { return m_path; }
     [[nodiscard]] double now() const { return m_clock(); }
     [[nodiscard]] const Clock &clock() const { return m_clock; }
 

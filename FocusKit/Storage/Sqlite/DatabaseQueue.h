@@ -33,6 +33,13 @@ public:
     auto read(F &&operation) { return run(Mode::read, std::forward<F>(operation)); }
     template<typename F>
     auto write(F &&operation) { return run(Mode::write, std::forward<F>(operation)); }
+    /** `write`, waiting at most `lockWaitMs` for another program that holds the file instead of
+        Connection::busyWaitMs; with 0 it fails at once with SQLITE_BUSY. */
+    template<typename F>
+    auto writeWaitingAtMost(int lockWaitMs, F &&operation)
+    {
+        return run(Mode::write, std::forward<F>(operation), lockWaitMs);
+    }
     /** Runs the operation outside any transaction (VACUUM, checkpoints, migrations' own bookkeeping). */
     template<typename F>
     auto writeWithoutTransaction(F &&operation) { return run(Mode::bare, std::forward<F>(operation)); }
@@ -49,17 +56,18 @@ public:
 private:
     enum class Mode { read, write, bare };
 
-    void perform(Mode mode, const std::function<void(Connection &)> &operation);
+    void perform(Mode mode, const std::function<void(Connection &)> &operation,
+                 std::optional<int> lockWaitMs = std::nullopt);
 
     template<typename F>
-    auto run(Mode mode, F &&operation)
+    auto run(Mode mode, F &&operation, std::optional<int> lockWaitMs = std::nullopt)
     {
         using Result = std::invoke_result_t<F, Connection &>;
         if constexpr (std::is_void_v<Result>) {
-            perform(mode, [&](Connection &connection) { operation(connection); });
+            perform(mode, [&](Connection &connection) { operation(connection); }, lockWaitMs);
         } else {
             std::optional<Result> result;
-            perform(mode, [&](Connection &connection) { result.emplace(operation(connection)); });
+            perform(mode, [&](Connection &connection) { result.emplace(operation(connection)); }, lockWaitMs);
             return std::move(*result);
         }
     }

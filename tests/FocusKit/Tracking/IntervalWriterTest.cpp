@@ -76,6 +76,14 @@ private:
     bool m_locked = false;
 };
 
+/** A writer on the user's data file in a temporary home, which another program can lock. */
+struct IntervalWriterFile : ::testing::Test
+{
+    focuskit::testing::TemporaryHome home;
+    AppDatabase database{DatabaseLocation::production()};
+    IntervalWriter writer{database.writer()};
+};
+
 std::vector<ActivityInterval> storedIntervals(AppDatabase &database)
 {
     return database.read([](Connection &db) {
@@ -187,11 +195,8 @@ TEST_F(IntervalWriterTest, FailedWriteLeavesTheOpenIntervalAsItWas)
                                         "2 130..open active kitty kitty - -"}));
 }
 
-TEST(IntervalWriterFile, ChangesMadeWhileAnotherProgramHoldsTheFileAreWrittenAfterwards)
+TEST_F(IntervalWriterFile, ChangesMadeWhileAnotherProgramHoldsTheFileAreWrittenAfterwards)
 {
-    focuskit::testing::TemporaryHome home;
-    AppDatabase database(DatabaseLocation::production());
-    IntervalWriter writer(database.writer());
     writer.apply(app(100, "org.gnome.gedit", "Text Editor"));
 
     std::optional<OtherProgram> other(std::in_place);
@@ -229,11 +234,8 @@ TEST_F(IntervalWriterTest, AClockStepCutsTheOpenIntervalAtTheOldTimeAndGoesOnFro
                                         "4 83880..83885 active kitty kitty - -", "5 83885..open idle - - - -"}));
 }
 
-TEST(IntervalWriterFile, AClockStepWhileAnotherProgramHoldsTheFileIsWrittenInOrderAfterwards)
+TEST_F(IntervalWriterFile, AClockStepWhileAnotherProgramHoldsTheFileIsWrittenInOrderAfterwards)
 {
-    focuskit::testing::TemporaryHome home;
-    AppDatabase database(DatabaseLocation::production());
-    IntervalWriter writer(database.writer());
     writer.apply(app(1000, "org.gnome.gedit", "Text Editor"));
 
     std::optional<OtherProgram> other(std::in_place);
@@ -253,4 +255,23 @@ TEST(IntervalWriterFile, AClockStepWhileAnotherProgramHoldsTheFileIsWrittenInOrd
               (std::vector<std::string>{"1 1000..1030 active org.gnome.gedit Text Editor - -",
                                         "2 430..440 active org.gnome.gedit Text Editor - -",
                                         "3 440..open active kitty kitty - -"}));
+}
+
+TEST_F(IntervalWriterFile, AStopWhileAnotherProgramHoldsTheFileKeepsItsInstantAndTheNextStartBeginsAfterIt)
+{
+    writer.apply(app(100, "org.gnome.gedit", "Text Editor"));
+
+    std::optional<OtherProgram> other(std::in_place);
+    ASSERT_TRUE(other->holdsTheWriteLock());
+    writer.setLockWaitMs(0);
+    EXPECT_THROW(writer.close(150), DatabaseError);
+    writer.close(170); // already closed, in memory: the first stop's instant stands
+    EXPECT_EQ(describe(writer.unwritten()), std::vector<std::string>{"1 100..150 active org.gnome.gedit Text Editor - -"});
+    EXPECT_THROW(writer.apply(app(200, "org.gnome.gedit", "Text Editor")), DatabaseError) << "nothing open to repeat";
+    other.reset();
+
+    writer.retry();
+    EXPECT_EQ(describe(storedIntervals(database)),
+              (std::vector<std::string>{"1 100..150 active org.gnome.gedit Text Editor - -",
+                                        "2 200..open active org.gnome.gedit Text Editor - -"}));
 }
