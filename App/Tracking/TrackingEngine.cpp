@@ -23,15 +23,16 @@ using namespace focuskit;
 namespace quillmark {
 
 namespace {
+
+bool passes(const std::exception &error)
+{
+    const auto *database = dynamic_cast<const DatabaseError *>(&error);
+    return database && (database->isBusy() || database->isDiskFull());
+}
+
 CrashRecovery::Outcome recoverAt(AppDatabase &database, double now)
 {
     return database.write([now](Connection &db) { return CrashRecovery::recover(now, db); });
-}
-
-bool isDiskFullError(const std::exception &error)
-{
-    const auto *database = dynamic_cast<const DatabaseError *>(&error);
-    return database && database->isDiskFull();
 }
 
 // Less than this left is no room: about what one write of the recording adds to the log.
@@ -113,12 +114,9 @@ void TrackingEngine::stop(double at)
     m_source.onChange = nullptr;
     m_heartbeatTimer.reset();
     Q_EMIT heartbeatTimerChanged();
-    try {
-        m_writer.close(at);
-    } catch (const std::exception &) {
-        // Left open on purpose: the next start continues from it, or crash recovery closes it at
-        // the last heartbeat.
-    }
+    // A refused close waits with the rest; after any other failure the interval stays open: the
+    // next start continues from it, or crash recovery closes it at the last heartbeat.
+    tryIntervalWrite([&] { m_writer.close(at); });
     setLatest(std::nullopt);
 }
 
@@ -149,13 +147,16 @@ void TrackingEngine::beat()
 {
     const bool written = tryIntervalWrite([this] { m_writer.retry(); }); // a change the file refused
     try {
-        m_database.write([this](Connection &db) { HeartbeatStore::beat(m_database.now(), db); });
+        const auto write = [this](Connection &db) { HeartbeatStore::beat(m_database.now(), db); };
+        if (const std::optional<int> waitMs = lockWaitMs())
+            m_database.writer().writeWaitingAtMost(*waitMs, write);
+        else
+            m_database.write(write);
         if (written)
-            setDiskFull(false);
+            setHoldup(RecordingHoldup::none);
     } catch (const std::exception &error) {
         // A missed beat only makes crash recovery cut a little earlier; the next tick beats again.
-        if (isDiskFullError(error))
-            setDiskFull(true);
+        noteRefusal(error);
     }
 }
 
@@ -164,41 +165,71 @@ void TrackingEngine::setDataFolder(const QString &folder)
     m_dataFolder = QFile::encodeName(folder);
 }
 
-void TrackingEngine::checkRoom()
+void TrackingEngine::checkStorage()
 {
-    if (!m_isRunning || m_dataFolder.isEmpty())
+    if (!m_isRunning) {
+        // stopped while the file refused the close: it waits, and no heartbeat will try it
+        if (m_holdup != RecordingHoldup::none)
+            tryIntervalWrite([this] { m_writer.retry(); });
+        return;
+    }
+    if (m_holdup == RecordingHoldup::fileHeld) {
+        beat();
+        return;
+    }
+    if (m_dataFolder.isEmpty())
         return;
     const bool room = hasRoom(m_dataFolder);
     const bool ranOut = m_hadRoom && !room;
     const bool cameBack = !m_hadRoom && room;
     m_hadRoom = room;
-    if (m_isRunning && ((ranOut && !m_diskFull) || (cameBack && m_diskFull)))
+    const bool diskFull = m_holdup == RecordingHoldup::diskFull;
+    if ((ranOut && !diskFull) || (cameBack && diskFull))
         beat();
 }
 
 bool TrackingEngine::tryIntervalWrite(const std::function<void()> &write)
 {
+    m_writer.setLockWaitMs(lockWaitMs());
+    const bool waited = m_writer.hasWaitingChanges();
+    const std::optional<ActivityInterval> before = m_writer.open();
     try {
         write();
-        // what waited in memory went first: the user hears of the room at this change, not at the
-        // next heartbeat
-        if (m_diskFull && m_writer.unwritten().empty())
-            setDiskFull(false);
+        // What waited in memory went first: the user hears of it at this change, not at the next
+        // heartbeat. A repeat that wrote nothing tells nothing of the file.
+        if (!m_writer.hasWaitingChanges() && (waited || m_writer.open() != before))
+            setHoldup(RecordingHoldup::none);
         return true;
     } catch (const std::exception &error) {
-        qCWarning(lcTracking).noquote() << QStringLiteral("[Quillmark] interval write failed: ") + QString::fromUtf8(error.what());
-        if (isDiskFullError(error))
-            setDiskFull(true);
+        // once per holdup: its retries come every tick
+        if (m_holdup == RecordingHoldup::none || !passes(error))
+            qCWarning(lcTracking).noquote() << QStringLiteral("[Quillmark] interval write failed: ") + QString::fromUtf8(error.what());
+        noteRefusal(error);
         return false;
     }
 }
 
-void TrackingEngine::setDiskFull(bool full)
+void TrackingEngine::noteRefusal(const std::exception &error)
 {
-    if (full == m_diskFull)
+    const auto *database = dynamic_cast<const DatabaseError *>(&error);
+    if (database && database->isBusy())
+        setHoldup(RecordingHoldup::fileHeld);
+    else if (database && database->isDiskFull())
+        setHoldup(RecordingHoldup::diskFull);
+}
+
+std::optional<int> TrackingEngine::lockWaitMs() const
+{
+    // Each write that meets the lock would hold the main thread for the whole busy wait.
+    return m_holdup == RecordingHoldup::fileHeld ? std::optional(0) : std::nullopt;
+}
+
+void TrackingEngine::setHoldup(RecordingHoldup holdup)
+{
+    if (holdup == m_holdup)
         return;
-    m_diskFull = full;
-    Q_EMIT diskFullChanged();
+    m_holdup = holdup;
+    Q_EMIT holdupChanged();
 }
 
 void TrackingEngine::setRunning(bool running)
