@@ -86,8 +86,10 @@ SharedFocusStack::SharedFocusStack(FocusStackOptions options)
 SharedFocusStack::~SharedFocusStack()
 {
     liveSharedStack() = nullptr;
-    if (m_stack)
+    if (m_stack) {
         m_stack->engine().stop(m_stack->database().now());
+        m_stack->engine().settleBeforeExit();
+    }
 }
 
 TrackingEngine *SharedFocusStack::engine()
@@ -113,8 +115,10 @@ TrackingEngine *SharedFocusStack::engine()
     focuskit::AppDatabase *database = &m_stack->database();
     // Logout, Ctrl-C and quitting all end the event loop: the open interval closes then, instead
     // of being left to crash recovery at the next launch.
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, engine,
-                     [engine, database] { engine->stop(database->now()); });
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, engine, [engine, database] {
+        engine->stop(database->now());
+        engine->settleBeforeExit();
+    });
     return engine;
 }
 

@@ -3,9 +3,11 @@
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Storage/Sqlite/DatabaseError.h"
 #include "FocusKit/Tracking/ActivitySource.h"
+#include "FocusKit/Tracking/IntervalBacklogFile.h"
 #include "FocusKit/Storage/Stores/HeartbeatStore.h"
 #include "FocusKit/Base/SteadyClock.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -13,6 +15,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <utility>
 
 #include <sys/statvfs.h>
 
@@ -24,14 +27,48 @@ namespace quillmark {
 
 namespace {
 
+std::optional<QString> backlogPathOf(const AppDatabase &database)
+{
+    if (!database.path())
+        return std::nullopt;
+    return IntervalBacklogFile::pathBeside(*database.path());
+}
+
 bool passes(const std::exception &error)
 {
     const auto *database = dynamic_cast<const DatabaseError *>(&error);
     return database && (database->isBusy() || database->isDiskFull());
 }
 
+/** What an earlier run kept at its end goes in before crash recovery looks for open intervals:
+    it closes the interval that run left open where it really ended. */
+void storeKeptBacklog(AppDatabase &database)
+{
+    const std::optional<QString> path = backlogPathOf(database);
+    if (!path)
+        return;
+    std::optional<IntervalBacklog> kept;
+    try {
+        kept = IntervalBacklogFile::load(*path);
+        if (!kept)
+            return;
+        database.write([&](Connection &db) { kept->storeKept(db); });
+    } catch (const std::exception &error) {
+        // A busy file or a full disk stops the start as crash recovery's write would; anything
+        // else would fail at every start: the start goes on, and the file stays for a look.
+        if (passes(error))
+            throw;
+        qCWarning(lcTracking).noquote() << QStringLiteral("[Quillmark] could not store what the last run kept in %1: %2")
+                                               .arg(*path, QString::fromUtf8(error.what()));
+        return;
+    }
+    IntervalBacklogFile::remove(*path);
+    qCInfo(lcTracking).noquote() << QStringLiteral("[Quillmark] stored what the last run kept in %1").arg(*path);
+}
+
 CrashRecovery::Outcome recoverAt(AppDatabase &database, double now)
 {
+    storeKeptBacklog(database);
     return database.write([now](Connection &db) { return CrashRecovery::recover(now, db); });
 }
 
@@ -186,6 +223,36 @@ void TrackingEngine::checkStorage()
     const bool diskFull = m_holdup == RecordingHoldup::diskFull;
     if ((ranOut && !diskFull) || (cameBack && diskFull))
         beat();
+}
+
+void TrackingEngine::settleBeforeExit(int lockWaitMs)
+{
+    if (std::exchange(m_settled, true) || !m_writer.hasWaitingChanges())
+        return;
+    const std::optional<QString> kept = backlogPathOf(m_database);
+    // kept first: a logout may kill the program while it waits
+    const bool saved = kept && IntervalBacklogFile::save(m_writer.backlog(), *kept);
+    const std::vector<ActivityInterval> waiting = m_writer.unwritten();
+    const double from = waiting.empty() ? m_database.now() : waiting.front().endedAt.value_or(waiting.front().startedAt);
+    const QString since = QDateTime::fromMSecsSinceEpoch(qint64(from * 1000)).toString(Qt::ISODate);
+    m_writer.setLockWaitMs(lockWaitMs);
+    try {
+        m_writer.retry();
+    } catch (const std::exception &error) {
+        if (saved)
+            qCWarning(lcTracking).noquote()
+                << QStringLiteral("[Quillmark] the data file still refuses what was recorded since %1 (%2); it is kept in %3 "
+                                  "and stored at the next start")
+                       .arg(since, QString::fromUtf8(error.what()), *kept);
+        else
+            qCWarning(lcTracking).noquote()
+                << QStringLiteral("[Quillmark] what was recorded since %1 is lost: the data file refuses it (%2) and it "
+                                  "could not be kept beside it")
+                       .arg(since, QString::fromUtf8(error.what()));
+        return;
+    }
+    if (saved)
+        IntervalBacklogFile::remove(*kept);
 }
 
 bool TrackingEngine::tryIntervalWrite(const std::function<void()> &write)

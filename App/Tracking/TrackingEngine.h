@@ -26,8 +26,9 @@ namespace quillmark {
  * heartbeat row is refreshed every 30 seconds so that crash recovery knows how far a crashed run got.
  * Crash recovery runs once, at construction. While another program holds the data file or the disk
  * is full, what it records waits in the writer (`holdup` says why) and is written once the file
- * takes it. Main thread only; the database and the source must outlive the engine. Observable
- * values notify only on a real change.
+ * takes it; what still waits when the program ends is kept beside the data file for the next start.
+ * Main thread only; the database and the source must outlive the engine. Observable values notify
+ * only on a real change.
  */
 class TrackingEngine : public QObject
 {
@@ -37,10 +38,15 @@ class TrackingEngine : public QObject
 
 public:
     static constexpr double defaultHeartbeatSeconds = 30;
+    /** At exit, how long what waits waits for another program to let go of the file: a lock held
+        for a moment (a backup, a sync tool) does not send it to the next start. */
+    static constexpr int exitLockWaitMs = 2000;
 
-    /** Runs crash recovery at `now` in one write, then adopts the newest open interval.
-        Throws the database's error when either fails. Each heartbeat is dated by the database's
-        clock inside its write. */
+    /** Stores what an earlier run kept beside the data file (settleBeforeExit) in one write, then
+        runs crash recovery at `now` in another and adopts the newest open interval. Throws the
+        database's error when the file is busy or the disk full for either, or recovery fails;
+        kept changes that cannot be read or stored for another reason are logged and left in
+        their file. Each heartbeat is dated by the database's clock inside its write. */
     TrackingEngine(focuskit::AppDatabase &database, focuskit::ActivitySource &source, double now,
                    double heartbeatSeconds = defaultHeartbeatSeconds, QObject *parent = nullptr);
     ~TrackingEngine() override;
@@ -52,9 +58,14 @@ public:
     void start();
     /** Turns tracking off and closes the open interval at `at` (never before its start); a start that
         waits for the source to see is dropped. Does nothing else when not running. A close the file
-        refuses waits with the other changes (checkStorage); after any other failure the interval
-        stays open for the next start or crash recovery. */
+        refuses waits with the other changes (checkStorage, settleBeforeExit); after any other
+        failure the interval stays open for the next start or crash recovery. */
     void stop(double at);
+    /** The program ends (after stop): what still waits is written, waiting up to `lockWaitMs` for
+        another program that holds the file. It is first kept in a file beside the data file
+        (IntervalBacklogFile), removed once written, so neither a lock that stays nor a kill
+        meanwhile loses it: the next start stores it. Logs what became of it. Once a process. */
+    void settleBeforeExit(int lockWaitMs = exitLockWaitMs);
 
     /** The clock behind the database's "now", whose steps followClockStep() adopts; none by default.
         It must outlive the engine. */
@@ -137,6 +148,7 @@ private:
     RecordingHoldup m_holdup = RecordingHoldup::none;
     QByteArray m_dataFolder;
     bool m_hadRoom = true;
+    bool m_settled = false;
 };
 
 } // namespace quillmark

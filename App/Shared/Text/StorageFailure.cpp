@@ -158,7 +158,7 @@ QString diskRoomAgainNotice()
 QString fileHeldNotice()
 {
     return translated("Another program is using Quillmark's data file, so Quillmark keeps what it records in memory "
-                      "and saves it once that program lets go.");
+                      "and saves it once that program lets go, or at its next start.");
 }
 
 QString fileFreeAgainNotice()

@@ -4,6 +4,7 @@
 #include "FocusKit/Tracking/ActivitySource.h"
 #include "FocusKit/Storage/Stores/HeartbeatStore.h"
 #include "FocusKit/Base/SteadyClock.h"
+#include "FocusKit/Tracking/IntervalBacklogFile.h"
 #include "tests/App/Support/GuiApplicationEnvironment.h"
 #include "tests/FocusKit/Storage/StorageTestSupport.h"
 #include "tests/FocusKit/Tracking/TrackingDatabase.h"
@@ -15,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <tuple>
 
 using namespace quillmark;
@@ -289,12 +292,25 @@ struct TrackingEngineFileTest : ::testing::Test
     FakeActivitySource source;
 
     QString path() const { return *DatabaseLocation::production().path(); }
+    QString keptPath() const { return IntervalBacklogFile::pathBeside(path()); }
     /** Another program's connection holding the file's write lock until it commits. */
     Connection lockedByAnother() const
     {
         Connection other = Connection::openFile(path());
         other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
         return other;
+    }
+    /** Tracking kitty from 1000, then editor from 1010 while `other` holds the file, stopped at
+        1030: the switch and the stop wait. */
+    std::unique_ptr<TrackingEngine> stoppedWithASwitchWaiting(std::optional<Connection> &other)
+    {
+        source.current = active(1000, "kitty");
+        auto engine = std::make_unique<TrackingEngine>(*database, source, 1000);
+        engine->start();
+        other.emplace(lockedByAnother());
+        source.emitSnapshot(active(1010, "editor"));
+        engine->stop(1030);
+        return engine;
     }
     std::vector<std::tuple<double, std::optional<double>, QString>> stored()
     {
@@ -330,4 +346,36 @@ TEST_F(TrackingEngineFileTest, AFileHeldByAnotherProgramIsAHoldupUntilACheckFind
     EXPECT_EQ(holdups.count(), 2);
     EXPECT_EQ(stored(), (Rows{{1000, 1010, QStringLiteral("kitty")}, {1010, 1020, QStringLiteral("editor")},
                               {1020, std::nullopt, QStringLiteral("kitty")}}));
+}
+
+TEST_F(TrackingEngineFileTest, WhatTheFileStillRefusesAtTheEndIsKeptAndStoredFirstAtTheNextStart)
+{
+    {
+        std::optional<Connection> other;
+        stoppedWithASwitchWaiting(other)->settleBeforeExit(0);
+        EXPECT_TRUE(QFile::exists(keptPath()));
+    }
+    EXPECT_EQ(stored(), (Rows{{1000, std::nullopt, QStringLiteral("kitty")}}));
+    database.reset();
+
+    database.emplace(DatabaseLocation::production());
+    TrackingEngine next(*database, source, 5000);
+    EXPECT_EQ(next.recovery(), CrashRecovery::Outcome::none()) << "nothing was left open";
+    EXPECT_EQ(stored(), (Rows{{1000, 1010, QStringLiteral("kitty")}, {1010, 1030, QStringLiteral("editor")}}));
+    EXPECT_FALSE(QFile::exists(keptPath()));
+}
+
+TEST_F(TrackingEngineFileTest, ALockLetGoWhileTheProgramEndsIsWaitedForAndNothingIsKeptAside)
+{
+    std::optional<Connection> other;
+    const std::unique_ptr<TrackingEngine> engine = stoppedWithASwitchWaiting(other);
+    // a backup that holds the file for a moment; how long it holds it is the case itself
+    std::thread backup([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other->execute(QStringLiteral("COMMIT"));
+    });
+    engine->settleBeforeExit(30000);
+    backup.join();
+    EXPECT_EQ(stored(), (Rows{{1000, 1010, QStringLiteral("kitty")}, {1010, 1030, QStringLiteral("editor")}}));
+    EXPECT_FALSE(QFile::exists(keptPath()));
 }
