@@ -84,6 +84,31 @@ struct IntervalWriterFile : ::testing::Test
     IntervalWriter writer{database.writer()};
 };
 
+/** Lets the file grow no further and fills the free pages it has: a row that needs a page of its
+    own then fails with SQLITE_FULL, as SQLite fails when the disk is full. `roomAgain` lifts it. */
+void fillTheDisk(AppDatabase &database)
+{
+    database.write([](Connection &db) {
+        db.execute(QStringLiteral("CREATE TABLE filler (bytes BLOB)"));
+        const qint64 pages = db.scalar(QStringLiteral("PRAGMA page_count")).toLongLong();
+        ASSERT_EQ(db.scalar(QStringLiteral("PRAGMA max_page_count = %1").arg(pages)).toLongLong(), pages);
+    });
+    for (int i = 0; i < 10000; ++i) {
+        try {
+            database.write([](Connection &db) { db.execute(QStringLiteral("INSERT INTO filler VALUES (zeroblob(4096))")); });
+        } catch (const DatabaseError &error) {
+            ASSERT_EQ(error.primaryCode(), SQLITE_FULL);
+            return;
+        }
+    }
+    FAIL() << "the file never filled";
+}
+
+void roomAgain(AppDatabase &database)
+{
+    database.write([](Connection &db) { db.execute(QStringLiteral("PRAGMA max_page_count = 1000000")); });
+}
+
 std::vector<ActivityInterval> storedIntervals(AppDatabase &database)
 {
     return database.read([](Connection &db) {
@@ -214,6 +239,33 @@ TEST_F(IntervalWriterFile, ChangesMadeWhileAnotherProgramHoldsTheFileAreWrittenA
     EXPECT_EQ(describe(intervals),
               (std::vector<std::string>{"1 100..120 active org.gnome.gedit Text Editor - -", "2 120..130 active kitty kitty - -",
                                         "3 130..open active chromium Chromium - -"}));
+}
+
+TEST_F(IntervalWriterFile, ChangesMadeWhileTheDiskIsFullAreWrittenOnceThereIsRoom)
+{
+    writer.apply(app(100, "org.gnome.gedit", "Text Editor"));
+    fillTheDisk(database);
+    // a site's path longer than a page needs new pages, which the full file cannot have
+    const Site longPath = site("example.org", QString(5000, u'p'));
+
+    try {
+        writer.apply(app(120, "chromium", "Chromium", longPath, true));
+        ADD_FAILURE() << "the change fitted in the full file";
+    } catch (const DatabaseError &error) {
+        EXPECT_EQ(error.primaryCode(), SQLITE_FULL);
+    }
+    EXPECT_THROW(writer.apply(app(130, "kitty", "kitty")), DatabaseError) << "the change before it is written first";
+    EXPECT_TRUE(writer.hasWaitingChanges());
+    EXPECT_EQ(storedIntervals(database).size(), 1u);
+
+    roomAgain(database);
+    writer.retry();
+    EXPECT_FALSE(writer.hasWaitingChanges());
+    EXPECT_EQ(describe(storedIntervals(database)),
+              (std::vector<std::string>{"1 100..120 active org.gnome.gedit Text Editor - -",
+                                        "2 120..130 active chromium Chromium example.org " + std::string(5000, 'p')
+                                            + " browser",
+                                        "3 130..open active kitty kitty - -"}));
 }
 
 TEST_F(IntervalWriterTest, AClockStepCutsTheOpenIntervalAtTheOldTimeAndGoesOnFromTheNew)
