@@ -201,7 +201,9 @@ void FocusCoordinator::deleteEverything()
 
 void FocusCoordinator::finishInterruptedErase()
 {
-    m_deletion.finishInterrupted();
+    // the switches were read before the settings were settled
+    if (m_deletion.finishInterrupted())
+        m_permissions->refresh();
 }
 
 void FocusCoordinator::erased()
