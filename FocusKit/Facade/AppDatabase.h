@@ -46,14 +46,19 @@ public:
         (a refused file, or any database failure while opening: `what()` is for the user, the SQLite
         detail goes to the log), ClassificationSeeder::SeedError or DecodingError (broken bundled
         rules); no handle then exists.
-        `clock` is the source of "now" for every instant a write reads. */
-    explicit AppDatabase(const DatabaseLocation &location, Clock clock = systemNow);
+        `clock` is the source of "now" for every instant a write reads. Opening and everything after
+        it wait at most `lockWaitMs` for another program that holds the file (setLockWaitMs). */
+    explicit AppDatabase(const DatabaseLocation &location, Clock clock = systemNow,
+                         int lockWaitMs = Connection::busyWaitMs);
 
     AppDatabase(const AppDatabase &) = delete;
     AppDatabase &operator=(const AppDatabase &) = delete;
 
     /** The serialised connection. The tracking side runs its own reads and writes on it. */
     [[nodiscard]] DatabaseQueue &writer() { return m_writer; }
+    /** How long every read and write waits for another program that holds the file; 0 fails at
+        once with the busy error. */
+    void setLockWaitMs(int ms) { m_writer.setLockWaitMs(ms); }
     /** Whether the database's path still names the file that was opened (same device, inode and
         birth). The first time it does not (the file was deleted, moved away or replaced), lets go of
         that file: its log is checkpointed into it, the connection closes, and its -wal and -shm are

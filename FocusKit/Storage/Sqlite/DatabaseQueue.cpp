@@ -33,12 +33,13 @@ void DatabaseQueue::perform(Mode mode, const std::function<void(Connection &)> &
     struct BusyWaitReset
     {
         Connection *connection = nullptr;
+        int ms = 0;
         ~BusyWaitReset()
         {
             if (connection)
-                connection->setBusyWaitMs(Connection::busyWaitMs);
+                connection->setBusyWaitMs(ms);
         }
-    } busyWaitReset;
+    } busyWaitReset{nullptr, m_lockWaitMs};
     if (lockWaitMs) {
         m_connection->setBusyWaitMs(*lockWaitMs);
         busyWaitReset.connection = &*m_connection;
@@ -51,6 +52,14 @@ void DatabaseQueue::perform(Mode mode, const std::function<void(Connection &)> &
                                                                : Transaction::Kind::deferred);
     operation(*m_connection);
     transaction.commit();
+}
+
+void DatabaseQueue::setLockWaitMs(int ms)
+{
+    perform(Mode::bare, [this, ms](Connection &connection) {
+        m_lockWaitMs = ms;
+        connection.setBusyWaitMs(ms);
+    });
 }
 
 void DatabaseQueue::close(const std::function<void(Connection &)> &lastOperation, const DatabaseError &whyClosed)

@@ -34,7 +34,7 @@ public:
     template<typename F>
     auto write(F &&operation) { return run(Mode::write, std::forward<F>(operation)); }
     /** `write`, waiting at most `lockWaitMs` for another program that holds the file instead of
-        Connection::busyWaitMs; with 0 it fails at once with SQLITE_BUSY. */
+        lockWaitMs(); with 0 it fails at once with SQLITE_BUSY. */
     template<typename F>
     auto writeWaitingAtMost(int lockWaitMs, F &&operation)
     {
@@ -47,6 +47,11 @@ public:
         steps, so two reads may see different files. For a single look (`Connection::dataVersion`). */
     template<typename F>
     auto readWithoutTransaction(F &&operation) { return run(Mode::bare, std::forward<F>(operation)); }
+
+    /** How long every read and write waits for another program that holds the file (at first
+        Connection::busyWaitMs); 0 fails at once with SQLITE_BUSY. */
+    void setLockWaitMs(int ms);
+    [[nodiscard]] int lockWaitMs() const { return m_lockWaitMs; }
 
     /** Runs `lastOperation` outside any transaction, then closes the connection whether it failed or
         not (its error is passed on). Every later read or write throws `whyClosed`. */
@@ -77,6 +82,7 @@ private:
     std::atomic<std::thread::id> m_owner;
     std::optional<Connection> m_connection;
     std::optional<DatabaseError> m_whyClosed;
+    int m_lockWaitMs = Connection::busyWaitMs; // set under m_mutex
 };
 
 } // namespace focuskit
