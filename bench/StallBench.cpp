@@ -4,6 +4,10 @@
 // file; its time is the longest stall, and `reference_ms` a same-run measure to read it against:
 // - Start: opening the file, the focus snapshot and the tracker's open interval; reference: the
 //   same on a new, empty file.
+// - StartWhileHeld: one try of the start's opening while another connection holds the file in
+//   BEGIN EXCLUSIVE, waiting for the lock as the focus stack's build does (not at all); a launch
+//   makes up to three such tries, each half second while the file is held. Reference: the same try
+//   with the usual lock wait, which every start's try waited out before.
 // - Prune: the daily maintenance as the application runs it (DailyMaintenance), keeping 30 days;
 //   the stall is the longest gap of the event loop. Reference: the same maintenance in one write
 //   on the main thread. `wal_mb`: the -wal's size once it ended.
@@ -130,6 +134,30 @@ void BM_Start(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Start)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_StartWhileHeld(benchmark::State &state)
+{
+    templatePath();
+    for (auto _ : state) {
+        const QString path = *workLocation().path();
+        removeFiles(path);
+        QFile::copy(templatePath(), path);
+        Connection other = Connection::openFile(path);
+        other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        const auto tryToOpen = [&state](int lockWaitMs) {
+            return millisecondsOf([&] {
+                try {
+                    AppDatabase database(workLocation(), [] { return benchNow; }, lockWaitMs);
+                    state.SkipWithError("the held file opened");
+                } catch (const std::exception &) {
+                }
+            });
+        };
+        const double usual = tryToOpen(Connection::busyWaitMs);
+        report(state, tryToOpen(0), usual);
+    }
+}
+BENCHMARK(BM_StartWhileHeld)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 double maintenanceStall(AppDatabase &database, int retentionDays)
 {

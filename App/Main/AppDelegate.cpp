@@ -204,16 +204,14 @@ void AppDelegate::setUpFocusInterface()
 
 void AppDelegate::handleStartFailure()
 {
-    // A lock held for a moment (a backup, a sync tool, the sqlite3 shell) must not stop tracking for
-    // the day: wait for it, saying so, before giving up.
+    // Another program's lock (a backup, a sync tool, the sqlite3 shell) must not stop tracking for
+    // the day: wait for it, saying so, for as long as it holds the file.
     if (m_focusStack->errorIsBusy()) {
         if (!m_busySince.isValid())
             m_busySince.start();
-        if (m_busySince.elapsed() < openWaitMs) {
-            startupWindow().showWaiting();
-            m_openRetry.start();
-            return;
-        }
+        startupWindow().showWaiting();
+        m_openRetry.start(m_busySince.elapsed() < openWaitMs ? openRetryMs : heldRetryMs);
+        return;
     }
     m_busySince.invalidate();
     const QString reason = m_coordinator->error().value_or(QStringLiteral("unknown"));

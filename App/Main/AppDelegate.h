@@ -44,10 +44,12 @@ public:
         Linux has no Dock to hide from, so it is only kept, for tests to read. */
     enum class ActivationPolicy { regular, accessory };
 
-    /** While another program holds the data file at start, the launch is tried again this often,
-        for this long, before the start-up window says it cannot open the file. */
+    /** While another program holds the data file at start, the start-up window says Quillmark waits
+        for it, and the launch is tried again this often for this long, then every heldRetryMs until
+        the file is free. */
     static constexpr int openRetryMs = 500;
     static constexpr int openWaitMs = 8000;
+    static constexpr int heldRetryMs = 2000;
     /** A launch ends with this status when Quillmark already runs with another data file (the
         user's own, or the development one) than the launch asked for. */
     static constexpr int otherDataFileExitCode = 3;
@@ -75,8 +77,8 @@ private:
         be saved, as the data file's records show. */
     bool onboardedBefore();
     void setUpFocusInterface();
-    /** The focus interface could not be built: waits and tries again while the file is busy, else
-        says why in the start-up window. */
+    /** The focus interface could not be built: waits and tries again while the file is busy, for as
+        long as it is, else says why in the start-up window. */
     void handleStartFailure();
     /** The start-up window with its model, opened on first use. */
     StartupModel &startupWindow();

@@ -40,22 +40,32 @@ void DataFileNotices::checkDataFile()
                              StorageFailure::setAsideLogNotice(*log));
 }
 
-void DataFileNotices::followDiskFull(bool full)
+void DataFileNotices::followHoldup(RecordingHoldup holdup)
 {
-    m_model.setDiskFull(full);
-    // Once for each time the disk fills, and once when it has room again, wherever the user looks:
-    // the island says it only when opened.
-    if (full == m_diskFullReported)
+    m_model.setRecordingHoldup(holdup);
+    // Once for each holdup, and once when what waited is written, wherever the user looks: the
+    // island says it only when opened.
+    const RecordingHoldup before = std::exchange(m_holdupReported, holdup);
+    if (holdup == before)
         return;
-    m_diskFullReported = full;
-    if (full) {
+    switch (holdup) {
+    case RecordingHoldup::diskFull:
         qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] the disk is full; recording waits in memory");
         m_notifications.post(QCoreApplication::translate("FocusCoordinator", "The disk is full"),
                              StorageFailure::diskFullNotice());
-    } else {
-        qCInfo(lcCoordinator).noquote() << QStringLiteral("[Quillmark] the disk has room again");
+        return;
+    case RecordingHoldup::fileHeld:
+        qCWarning(lcCoordinator).noquote()
+            << QStringLiteral("[Quillmark] another program holds the data file; recording waits in memory");
+        m_notifications.post(QCoreApplication::translate("FocusCoordinator", "Quillmark\u2019s data file is in use"),
+                             StorageFailure::fileHeldNotice());
+        return;
+    case RecordingHoldup::none:
+        qCInfo(lcCoordinator).noquote() << QStringLiteral("[Quillmark] the data file takes what waited again");
         m_notifications.post(QCoreApplication::translate("FocusCoordinator", "Quillmark saved what it kept"),
-                             StorageFailure::diskRoomAgainNotice());
+                             before == RecordingHoldup::diskFull ? StorageFailure::diskRoomAgainNotice()
+                                                                 : StorageFailure::fileFreeAgainNotice());
+        return;
     }
 }
 

@@ -26,6 +26,11 @@ EverythingDeletion::EverythingDeletion(Dependencies dependencies, QObject *paren
     connect(&m_eraser, &EverythingEraser::finished, this, &EverythingDeletion::ended);
 }
 
+EverythingDeletion::~EverythingDeletion()
+{
+    m_deps.settings.setTrackingOffByErase(false);
+}
+
 void EverythingDeletion::start()
 {
     if (m_eraser.isRunning())
@@ -41,11 +46,22 @@ void EverythingDeletion::start()
     m_eraser.start();
 }
 
-void EverythingDeletion::finishInterrupted()
+bool EverythingDeletion::finishInterrupted()
 {
     const std::optional<bool> trackingBefore = m_deps.settings.trackingBeforeErase();
-    if (!trackingBefore)
-        return;
+    if (!trackingBefore) {
+        if (!m_deps.settings.trackingOffByErase())
+            return false;
+        // The delete ended, and the program with it before it could end in order: a glimpse of the
+        // outcome in the settings window at most.
+        m_deps.settings.setTrackingOffByErase(false);
+        if (!m_deps.settings.trackingEnabled()) {
+            qCWarning(lcCoordinator).noquote()
+                << QStringLiteral("[Quillmark] Quillmark stopped just after the last delete; tracking is off since then");
+            tellErased();
+        }
+        return true;
+    }
     bool erased = false;
     try {
         erased = !m_deps.model.database().holdsRecords();
@@ -53,23 +69,30 @@ void EverythingDeletion::finishInterrupted()
         // Unreadable now: leave the question for a start that can read the file.
         qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] cannot tell whether the last delete finished: ")
                 + QString::fromUtf8(error.what());
-        return;
+        return false;
     }
     if (erased) {
         // The erase committed before the program stopped: say so, and tracking stays off as a
         // finished delete leaves it.
         qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] the last delete finished before Quillmark stopped");
         m_deps.settings.setTrackingEnabled(false);
-        m_deps.notifications.post(QCoreApplication::translate("FocusCoordinator", "Everything was deleted"),
-                                  QCoreApplication::translate("FocusCoordinator", "Quillmark stopped just after deleting "
-                                                              "everything it recorded. Tracking is off until you turn "
-                                                              "it back on."));
+        tellErased();
     } else {
         // Nothing was erased: everything is as it was before the delete, tracking included.
         qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] the last delete was cut short; nothing was deleted");
         m_deps.settings.setTrackingEnabled(*trackingBefore);
     }
+    m_deps.settings.setTrackingOffByErase(false);
     m_deps.settings.setTrackingBeforeErase(std::nullopt);
+    return true;
+}
+
+void EverythingDeletion::tellErased()
+{
+    m_deps.notifications.post(QCoreApplication::translate("FocusCoordinator", "Everything was deleted"),
+                              QCoreApplication::translate("FocusCoordinator", "Quillmark stopped just after deleting "
+                                                          "everything it recorded. Tracking is off until you turn "
+                                                          "it back on."));
 }
 
 void EverythingDeletion::ended()
@@ -86,6 +109,8 @@ void EverythingDeletion::ended()
         m_deps.setTrackingEnabled(trackingBefore);
         return;
     }
+    // kept before the erase's own mark goes: a kill between the two still finds one
+    m_deps.settings.setTrackingOffByErase(true);
     m_deps.settings.setTrackingBeforeErase(std::nullopt);
     m_deps.onErased();
 }

@@ -91,9 +91,9 @@ FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QO
             self->setTrackingEnabled(on);
     };
     // told at once, not at the next tick: the user may be about to log out
-    const auto followDiskFull = [this] { m_notices.followDiskFull(m_engine.isDiskFull()); };
-    connect(&engine, &TrackingEngine::diskFullChanged, this, followDiskFull);
-    followDiskFull();
+    const auto followHoldup = [this] { m_notices.followHoldup(m_engine.holdup()); };
+    connect(&engine, &TrackingEngine::holdupChanged, this, followHoldup);
+    followHoldup();
     m_time.followTimeZone();
     m_ticker.setInterval(tickMilliseconds);
     connect(&m_ticker, &QTimer::timeout, this, &FocusCoordinator::tick);
@@ -149,14 +149,17 @@ void FocusCoordinator::tick()
     else
         m_model->tick();
     m_notices.checkDataFile();
-    m_engine.checkRoom();
+    m_engine.checkStorage();
     m_maintenance.runIfNeeded();
     // An end the busy file or the full disk refused is tried again; it keeps the instant asked for.
-    // Ends the user is not waiting on: their reports show without taking the keyboard.
-    if (const auto &pending = m_model->pendingEnd(); pending && pending->retrying)
-        endSession(pending->reason, WindowFocus::leave);
-    else if (m_model->isTimeUp())
+    // Ends the user is not waiting on: their reports show without taking the keyboard. Not while
+    // the recording just found the file held: the try would hold this thread for the lock's wait.
+    if (const auto &pending = m_model->pendingEnd(); pending && pending->retrying) {
+        if (m_engine.holdup() != RecordingHoldup::fileHeld)
+            endSession(pending->reason, WindowFocus::leave);
+    } else if (m_model->isTimeUp()) {
         endSession(focuskit::SessionEndReason::completed, WindowFocus::leave);
+    }
     m_island.layout();
     refreshDashboardIfVisible(m_dashboardWindow, m_dashboardModel.get());
     refreshDashboardIfVisible(m_compactDashboardWindow, m_compactDashboardModel.get());
@@ -198,7 +201,9 @@ void FocusCoordinator::deleteEverything()
 
 void FocusCoordinator::finishInterruptedErase()
 {
-    m_deletion.finishInterrupted();
+    // the switches were read before the settings were settled
+    if (m_deletion.finishInterrupted())
+        m_permissions->refresh();
 }
 
 void FocusCoordinator::erased()

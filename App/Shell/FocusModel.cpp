@@ -136,22 +136,30 @@ void FocusModel::setDataFileGone(bool gone)
         Q_EMIT dataFileWarningChanged();
 }
 
-void FocusModel::setDiskFull(bool full)
+void FocusModel::setRecordingHoldup(RecordingHoldup holdup)
 {
-    if (full == m_diskFull)
+    if (holdup == m_recordingHoldup)
         return;
     const QString warning = dataFileWarning();
-    m_diskFull = full;
+    m_recordingHoldup = holdup;
     if (dataFileWarning() != warning)
         Q_EMIT dataFileWarningChanged();
 }
 
 QString FocusModel::dataFileWarning() const
 {
-    // a file that is gone says more: its changes are lost at quit, the full disk's only wait
+    // a file that is gone says more: its changes are lost at quit, a holdup's only wait
     if (m_dataFileGone)
         return StorageFailure::dataFileGoneNotice();
-    return m_diskFull ? StorageFailure::diskFullNotice() : QString();
+    switch (m_recordingHoldup) {
+    case RecordingHoldup::none:
+        return {};
+    case RecordingHoldup::fileHeld:
+        return StorageFailure::fileHeldNotice();
+    case RecordingHoldup::diskFull:
+        return StorageFailure::diskFullNotice();
+    }
+    Q_UNREACHABLE();
 }
 
 QString FocusModel::reportFailure(StorageAction action, const std::exception &error)

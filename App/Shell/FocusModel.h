@@ -2,6 +2,7 @@
 
 #include "App/Shell/IslandProgressStyle.h"
 #include "App/Shared/Text/StorageFailure.h"
+#include "App/Tracking/RecordingHoldup.h"
 #include "FocusKit/Analytics/ContextRanker.h"
 #include "FocusKit/Focus/SessionOutcome.h"
 #include "FocusKit/Records/ActivityInterval.h"
@@ -117,11 +118,12 @@ public:
     /** The data file was moved, deleted or replaced while it was open (the coordinator checks). */
     [[nodiscard]] bool isDataFileGone() const { return m_dataFileGone; }
     void setDataFileGone(bool gone);
-    /** The recording finds the disk full, so what it records waits in memory (the coordinator
-        follows TrackingEngine::isDiskFull). */
-    [[nodiscard]] bool isDiskFull() const { return m_diskFull; }
-    void setDiskFull(bool full);
-    /** What the user must know while the data file is gone or the disk is full; empty otherwise. */
+    /** Why what the recording writes waits in memory, if it does (the coordinator follows
+        TrackingEngine::holdup). */
+    [[nodiscard]] RecordingHoldup recordingHoldup() const { return m_recordingHoldup; }
+    void setRecordingHoldup(RecordingHoldup holdup);
+    /** What the user must know while the data file is gone, the disk is full or another program
+        holds the file; empty otherwise. */
     [[nodiscard]] QString dataFileWarning() const;
 
     /** Only the coordinator expands and collapses the island, so it can drive the panel as well. */
@@ -228,7 +230,7 @@ private:
     bool m_lastErrorIsFromRefresh = false;
     std::optional<PendingEnd> m_pendingEnd;
     bool m_dataFileGone = false;
-    bool m_diskFull = false;
+    RecordingHoldup m_recordingHoldup = RecordingHoldup::none;
     std::optional<QString> m_liveFailure; // the live outcome's last failure, logged once
 };
 

@@ -29,6 +29,7 @@ const QString lastMaintenanceDayKey = QStringLiteral("lastMaintenanceDay");
 const QString dayKeysZoneKey = QStringLiteral("dayKeysZone");
 const QString islandProgressStyleKey = QStringLiteral("islandProgressStyle");
 const QString trackingBeforeEraseKey = QStringLiteral("trackingBeforeErase");
+const QString trackingOffByEraseKey = QStringLiteral("trackingOffByErase");
 
 /** A stored scalar as text; none for what INI gives back as a list (a value with a comma in it). */
 std::optional<QString> scalarText(const QVariant &value)
@@ -204,6 +205,8 @@ std::optional<bool> Settings::trackingBeforeErase() const
     return readBool(trackingBeforeEraseKey, false);
 }
 
+bool Settings::trackingOffByErase() const { return readBool(trackingOffByEraseKey, false); }
+
 IslandProgressStyle Settings::islandProgressStyle() const
 {
     // the raw text, untrimmed: only exactly "rim" is the rim
@@ -216,6 +219,8 @@ IslandProgressStyle Settings::islandProgressStyle() const
 void Settings::setTrackingEnabled(bool on)
 {
     store(trackingEnabledKey, on, [this] { return trackingEnabled(); }, &Settings::trackingEnabledChanged);
+    if (on)
+        setTrackingOffByErase(false);
 }
 
 void Settings::setNotificationsEnabled(bool on)
@@ -277,6 +282,17 @@ void Settings::setTrackingBeforeErase(std::optional<bool> tracking)
         m_store->setValue(trackingBeforeEraseKey, *tracking);
     else
         m_store->remove(trackingBeforeEraseKey);
+    m_store->sync();
+}
+
+void Settings::setTrackingOffByErase(bool off)
+{
+    if (off)
+        m_store->setValue(trackingOffByEraseKey, true);
+    else if (m_store->contains(trackingOffByEraseKey))
+        m_store->remove(trackingOffByEraseKey);
+    else
+        return;
     m_store->sync();
 }
 

@@ -87,6 +87,10 @@ public:
     /** While "Delete everything" runs: whether tracking was on before it; none otherwise. Still
         there at start when the program stopped in the middle of one. */
     [[nodiscard]] std::optional<bool> trackingBeforeErase() const;
+    /** From the end of a "Delete everything" that turned tracking off until tracking is turned on
+        again (setTrackingEnabled) or the program ends in order: a start that finds it knows the
+        program stopped before the user could see that. */
+    [[nodiscard]] bool trackingOffByErase() const;
     /** `rim` only when exactly "rim" is stored; `line` otherwise. */
     [[nodiscard]] IslandProgressStyle islandProgressStyle() const;
 
@@ -104,6 +108,8 @@ public:
     /** Stores or (with none) removes it, and writes the file at once: the erase it guards may be
         cut short by a kill before the event loop would write it. */
     void setTrackingBeforeErase(std::optional<bool> tracking);
+    /** Stores or removes it, and writes the file at once, as setTrackingBeforeErase does. */
+    void setTrackingOffByErase(bool off);
 
 Q_SIGNALS:
     void trackingEnabledChanged();

@@ -54,7 +54,9 @@ std::unique_ptr<FocusStack> FocusStack::build(const FocusStackOptions &options)
         throw std::runtime_error(stack->m_lock->errorString().toStdString());
 
     stack->m_clock = std::make_unique<focuskit::SteadyClock>();
-    stack->m_database = std::make_unique<focuskit::AppDatabase>(options.location, stack->m_clock->clock());
+    // The start runs on the UI thread: it never waits there for another program that holds the
+    // file, the launch tries again by its timer instead. Once built, writes wait as usual.
+    stack->m_database = std::make_unique<focuskit::AppDatabase>(options.location, stack->m_clock->clock(), 0);
     const DesktopSession session = options.session ? *options.session : DesktopSession::read();
     stack->m_desktop = std::make_unique<DesktopServices>(session, options.idleThresholdSeconds);
     stack->m_session = std::make_unique<LogindSessionStateMonitor>(
@@ -70,6 +72,7 @@ std::unique_ptr<FocusStack> FocusStack::build(const FocusStackOptions &options)
     stack->m_engine->setClock(stack->m_clock.get());
     if (const std::optional<QString> path = options.location.path())
         stack->m_engine->setDataFolder(QFileInfo(*path).absolutePath());
+    database.setLockWaitMs(focuskit::Connection::busyWaitMs);
     return stack;
 }
 
@@ -86,8 +89,10 @@ SharedFocusStack::SharedFocusStack(FocusStackOptions options)
 SharedFocusStack::~SharedFocusStack()
 {
     liveSharedStack() = nullptr;
-    if (m_stack)
+    if (m_stack) {
         m_stack->engine().stop(m_stack->database().now());
+        m_stack->engine().settleBeforeExit();
+    }
 }
 
 TrackingEngine *SharedFocusStack::engine()
@@ -113,8 +118,10 @@ TrackingEngine *SharedFocusStack::engine()
     focuskit::AppDatabase *database = &m_stack->database();
     // Logout, Ctrl-C and quitting all end the event loop: the open interval closes then, instead
     // of being left to crash recovery at the next launch.
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, engine,
-                     [engine, database] { engine->stop(database->now()); });
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, engine, [engine, database] {
+        engine->stop(database->now());
+        engine->settleBeforeExit();
+    });
     return engine;
 }
 

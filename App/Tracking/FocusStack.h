@@ -84,7 +84,8 @@ class SharedFocusStack
 {
 public:
     explicit SharedFocusStack(FocusStackOptions options = {});
-    /** Stops tracking at this moment, then tears the stack down. */
+    /** Stops tracking at this moment and settles what waits (TrackingEngine::settleBeforeExit),
+        then tears the stack down. */
     ~SharedFocusStack();
     SharedFocusStack(const SharedFocusStack &) = delete;
     SharedFocusStack &operator=(const SharedFocusStack &) = delete;

@@ -3,18 +3,19 @@
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Storage/Sqlite/DatabaseError.h"
 #include "FocusKit/Tracking/ActivitySource.h"
+#include "FocusKit/Tracking/IntervalBacklogFile.h"
 #include "FocusKit/Storage/Stores/HeartbeatStore.h"
 #include "FocusKit/Base/SteadyClock.h"
 
-#include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QThread>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <cmath>
+#include <utility>
 
 #include <sys/statvfs.h>
 
@@ -25,22 +26,57 @@ using namespace focuskit;
 namespace quillmark {
 
 namespace {
-CrashRecovery::Outcome recoverAt(AppDatabase &database, double now)
+
+std::optional<QString> backlogPathOf(const AppDatabase &database)
 {
-    return database.write([now](Connection &db) { return CrashRecovery::recover(now, db); });
+    if (!database.path())
+        return std::nullopt;
+    return IntervalBacklogFile::pathBeside(*database.path());
 }
 
-bool isDiskFullError(const std::exception &error)
+bool passes(const std::exception &error)
 {
     const auto *database = dynamic_cast<const DatabaseError *>(&error);
-    return database && database->isDiskFull();
+    return database && (database->isBusy() || database->isDiskFull());
+}
+
+/** What an earlier run kept at its end goes in before crash recovery looks for open intervals:
+    it closes the interval that run left open where it really ended. */
+void storeKeptBacklog(AppDatabase &database)
+{
+    const std::optional<QString> path = backlogPathOf(database);
+    if (!path)
+        return;
+    std::optional<IntervalBacklog> kept;
+    try {
+        kept = IntervalBacklogFile::load(*path);
+        if (!kept)
+            return;
+        database.write([&](Connection &db) { kept->storeKept(db); });
+    } catch (const std::exception &error) {
+        // A busy file or a full disk stops the start as crash recovery's write would; anything
+        // else would fail at every start: the start goes on, and the file stays for a look.
+        if (passes(error))
+            throw;
+        qCWarning(lcTracking).noquote() << QStringLiteral("[Quillmark] could not store what the last run kept in %1: %2")
+                                               .arg(*path, QString::fromUtf8(error.what()));
+        return;
+    }
+    IntervalBacklogFile::remove(*path);
+    qCInfo(lcTracking).noquote() << QStringLiteral("[Quillmark] stored what the last run kept in %1").arg(*path);
+}
+
+CrashRecovery::Outcome recoverAt(AppDatabase &database, double now)
+{
+    storeKeptBacklog(database);
+    return database.write([now](Connection &db) { return CrashRecovery::recover(now, db); });
 }
 
 // Less than this left is no room: about what one write of the recording adds to the log.
 constexpr qint64 noRoomBytes = 64 * 1024;
 
 /** Whether the disk holding `folder` has room for an unprivileged write; true when it cannot be
-    asked, since the writes tell then. May block on a network file system: off the main thread. */
+    asked, since the writes tell then. */
 bool hasRoom(const QByteArray &folder)
 {
     struct statvfs disk {};
@@ -115,12 +151,9 @@ void TrackingEngine::stop(double at)
     m_source.onChange = nullptr;
     m_heartbeatTimer.reset();
     Q_EMIT heartbeatTimerChanged();
-    try {
-        m_writer.close(at);
-    } catch (const std::exception &) {
-        // Left open on purpose: the next start continues from it, or crash recovery closes it at
-        // the last heartbeat.
-    }
+    // A refused close waits with the rest; after any other failure the interval stays open: the
+    // next start continues from it, or crash recovery closes it at the last heartbeat.
+    tryIntervalWrite([&] { m_writer.close(at); });
     setLatest(std::nullopt);
 }
 
@@ -151,13 +184,16 @@ void TrackingEngine::beat()
 {
     const bool written = tryIntervalWrite([this] { m_writer.retry(); }); // a change the file refused
     try {
-        m_database.write([this](Connection &db) { HeartbeatStore::beat(m_database.now(), db); });
+        const auto write = [this](Connection &db) { HeartbeatStore::beat(m_database.now(), db); };
+        if (const std::optional<int> waitMs = lockWaitMs())
+            m_database.writer().writeWaitingAtMost(*waitMs, write);
+        else
+            m_database.write(write);
         if (written)
-            setDiskFull(false);
+            setHoldup(RecordingHoldup::none);
     } catch (const std::exception &error) {
         // A missed beat only makes crash recovery cut a little earlier; the next tick beats again.
-        if (isDiskFullError(error))
-            setDiskFull(true);
+        noteRefusal(error);
     }
 }
 
@@ -166,54 +202,101 @@ void TrackingEngine::setDataFolder(const QString &folder)
     m_dataFolder = QFile::encodeName(folder);
 }
 
-void TrackingEngine::checkRoom()
+void TrackingEngine::checkStorage()
 {
-    if (!m_isRunning || m_roomCheckOut || m_dataFolder.isEmpty())
+    if (!m_isRunning) {
+        // stopped while the file refused the close: it waits, and no heartbeat will try it
+        if (m_holdup != RecordingHoldup::none)
+            tryIntervalWrite([this] { m_writer.retry(); });
         return;
-    m_roomCheckOut = true;
-    QThreadPool::globalInstance()->start([engine = QPointer<TrackingEngine>(this), folder = m_dataFolder] {
-        const bool room = hasRoom(folder);
-        // to the main thread, where the engine may be asked whether it still exists
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [engine, room] {
-            if (engine)
-                engine->followRoom(room);
-        }, Qt::QueuedConnection);
-    });
-}
-
-void TrackingEngine::followRoom(bool room)
-{
-    m_roomCheckOut = false;
+    }
+    if (m_holdup == RecordingHoldup::fileHeld) {
+        beat();
+        return;
+    }
+    if (m_dataFolder.isEmpty())
+        return;
+    const bool room = hasRoom(m_dataFolder);
     const bool ranOut = m_hadRoom && !room;
     const bool cameBack = !m_hadRoom && room;
     m_hadRoom = room;
-    if (m_isRunning && ((ranOut && !m_diskFull) || (cameBack && m_diskFull)))
+    const bool diskFull = m_holdup == RecordingHoldup::diskFull;
+    if ((ranOut && !diskFull) || (cameBack && diskFull))
         beat();
+}
+
+void TrackingEngine::settleBeforeExit(int lockWaitMs)
+{
+    if (std::exchange(m_settled, true) || !m_writer.hasWaitingChanges())
+        return;
+    const std::optional<QString> kept = backlogPathOf(m_database);
+    // kept first: a logout may kill the program while it waits
+    const bool saved = kept && IntervalBacklogFile::save(m_writer.backlog(), *kept);
+    const std::vector<ActivityInterval> waiting = m_writer.unwritten();
+    const double from = waiting.empty() ? m_database.now() : waiting.front().endedAt.value_or(waiting.front().startedAt);
+    const QString since = QDateTime::fromMSecsSinceEpoch(qint64(from * 1000)).toString(Qt::ISODate);
+    m_writer.setLockWaitMs(lockWaitMs);
+    try {
+        m_writer.retry();
+    } catch (const std::exception &error) {
+        if (saved)
+            qCWarning(lcTracking).noquote()
+                << QStringLiteral("[Quillmark] the data file still refuses what was recorded since %1 (%2); it is kept in %3 "
+                                  "and stored at the next start")
+                       .arg(since, QString::fromUtf8(error.what()), *kept);
+        else
+            qCWarning(lcTracking).noquote()
+                << QStringLiteral("[Quillmark] what was recorded since %1 is lost: the data file refuses it (%2) and it "
+                                  "could not be kept beside it")
+                       .arg(since, QString::fromUtf8(error.what()));
+        return;
+    }
+    if (saved)
+        IntervalBacklogFile::remove(*kept);
 }
 
 bool TrackingEngine::tryIntervalWrite(const std::function<void()> &write)
 {
+    m_writer.setLockWaitMs(lockWaitMs());
+    const bool waited = m_writer.hasWaitingChanges();
+    const std::optional<ActivityInterval> before = m_writer.open();
     try {
         write();
-        // what waited in memory went first: the user hears of the room at this change, not at the
-        // next heartbeat
-        if (m_diskFull && m_writer.unwritten().empty())
-            setDiskFull(false);
+        // What waited in memory went first: the user hears of it at this change, not at the next
+        // heartbeat. A repeat that wrote nothing tells nothing of the file.
+        if (!m_writer.hasWaitingChanges() && (waited || m_writer.open() != before))
+            setHoldup(RecordingHoldup::none);
         return true;
     } catch (const std::exception &error) {
-        qCWarning(lcTracking).noquote() << QStringLiteral("[Quillmark] interval write failed: ") + QString::fromUtf8(error.what());
-        if (isDiskFullError(error))
-            setDiskFull(true);
+        // once per holdup: its retries come every tick
+        if (m_holdup == RecordingHoldup::none || !passes(error))
+            qCWarning(lcTracking).noquote() << QStringLiteral("[Quillmark] interval write failed: ") + QString::fromUtf8(error.what());
+        noteRefusal(error);
         return false;
     }
 }
 
-void TrackingEngine::setDiskFull(bool full)
+void TrackingEngine::noteRefusal(const std::exception &error)
 {
-    if (full == m_diskFull)
+    const auto *database = dynamic_cast<const DatabaseError *>(&error);
+    if (database && database->isBusy())
+        setHoldup(RecordingHoldup::fileHeld);
+    else if (database && database->isDiskFull())
+        setHoldup(RecordingHoldup::diskFull);
+}
+
+std::optional<int> TrackingEngine::lockWaitMs() const
+{
+    // Each write that meets the lock would hold the main thread for the whole busy wait.
+    return m_holdup == RecordingHoldup::fileHeld ? std::optional(0) : std::nullopt;
+}
+
+void TrackingEngine::setHoldup(RecordingHoldup holdup)
+{
+    if (holdup == m_holdup)
         return;
-    m_diskFull = full;
-    Q_EMIT diskFullChanged();
+    m_holdup = holdup;
+    Q_EMIT holdupChanged();
 }
 
 void TrackingEngine::setRunning(bool running)

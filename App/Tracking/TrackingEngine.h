@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Tracking/RecordingHoldup.h"
 #include "FocusKit/Tracking/ActivitySnapshot.h"
 #include "FocusKit/Tracking/CrashRecovery.h"
 #include "FocusKit/Tracking/IntervalWriter.h"
@@ -23,8 +24,11 @@ namespace quillmark {
 /**
  * Records activity while it runs: every snapshot of its source goes to the interval writer, and a
  * heartbeat row is refreshed every 30 seconds so that crash recovery knows how far a crashed run got.
- * Crash recovery runs once, at construction. Main thread only; the database and the source must
- * outlive the engine. Observable values notify only on a real change.
+ * Crash recovery runs once, at construction. While another program holds the data file or the disk
+ * is full, what it records waits in the writer (`holdup` says why) and is written once the file
+ * takes it; what still waits when the program ends is kept beside the data file for the next start.
+ * Main thread only; the database and the source must outlive the engine. Observable values notify
+ * only on a real change.
  */
 class TrackingEngine : public QObject
 {
@@ -34,10 +38,15 @@ class TrackingEngine : public QObject
 
 public:
     static constexpr double defaultHeartbeatSeconds = 30;
+    /** At exit, how long what waits waits for another program to let go of the file: a lock held
+        for a moment (a backup, a sync tool) does not send it to the next start. */
+    static constexpr int exitLockWaitMs = 2000;
 
-    /** Runs crash recovery at `now` in one write, then adopts the newest open interval.
-        Throws the database's error when either fails. Each heartbeat is dated by the database's
-        clock inside its write. */
+    /** Stores what an earlier run kept beside the data file (settleBeforeExit) in one write, then
+        runs crash recovery at `now` in another and adopts the newest open interval. Throws the
+        database's error when the file is busy or the disk full for either, or recovery fails;
+        kept changes that cannot be read or stored for another reason are logged and left in
+        their file. Each heartbeat is dated by the database's clock inside its write. */
     TrackingEngine(focuskit::AppDatabase &database, focuskit::ActivitySource &source, double now,
                    double heartbeatSeconds = defaultHeartbeatSeconds, QObject *parent = nullptr);
     ~TrackingEngine() override;
@@ -48,8 +57,15 @@ public:
         source can. While running, a source that can no longer see stops tracking in the same way. */
     void start();
     /** Turns tracking off and closes the open interval at `at` (never before its start); a start that
-        waits for the source to see is dropped. Does nothing else when not running. A failed close leaves the interval open for the next start or crash recovery. */
+        waits for the source to see is dropped. Does nothing else when not running. A close the file
+        refuses waits with the other changes (checkStorage, settleBeforeExit); after any other
+        failure the interval stays open for the next start or crash recovery. */
     void stop(double at);
+    /** The program ends (after stop): what still waits is written, waiting up to `lockWaitMs` for
+        another program that holds the file. It is first kept in a file beside the data file
+        (IntervalBacklogFile), removed once written, so neither a lock that stays nor a kill
+        meanwhile loses it: the next start stores it. Logs what became of it. Once a process. */
+    void settleBeforeExit(int lockWaitMs = exitLockWaitMs);
 
     /** The clock behind the database's "now", whose steps followClockStep() adopts; none by default.
         It must outlive the engine. */
@@ -70,22 +86,25 @@ public:
     /** Writes the changes the file refused so far (busy, or the disk full); nothing when none wait.
         Throws the database's error when it still refuses them. */
     void writeWaiting() { m_writer.retry(); }
-    /** The folder of the data file, whose free space checkRoom() asks after; none by default. */
+    /** The folder of the data file, whose free space checkStorage() asks after; none by default. */
     void setDataFolder(const QString &folder);
-    /** Asks, off the main thread, whether the data folder's disk has room left. When it has just
-        run out, the heartbeat is written at once, and its refusal tells the full disk; when room
-        came back while the disk was full, what waited is written at once. So a full disk is told
-        within a call of filling rather than at the next write that needs room (up to a heartbeat
-        later), and its end as soon. The writes stay the judge: one that still fits is no full disk.
-        Cheap enough for every tick; does nothing while stopped or while the last answer is out. */
-    void checkRoom();
+    /** For the coordinator's tick. While another program holds the file, tries what waits again
+        without waiting for the lock (the tick comes again), so the holdup ends within a tick of
+        the lock; stopped, it tries only a refused close. While running, it also asks whether the
+        data folder's disk has room left: one statvfs, on this thread, where the tick is awake
+        anyway (the writes and the data file's own check of each tick go to the same file system
+        from here already). When the disk has just run out, the heartbeat is written at once, and
+        its refusal tells the full disk; when room came back while the disk was full, what waited
+        is written at once. So a full disk is told within a tick of filling, and its end as soon.
+        The writes stay the judge: one that still fits is no full disk. */
+    void checkStorage();
     /** The heartbeat timer; present only while running. */
     [[nodiscard]] const QTimer *heartbeatTimer() const { return m_heartbeatTimer.get(); }
     [[nodiscard]] const focuskit::CrashRecovery::Outcome &recovery() const { return m_recovery; }
-    /** The last write of the recording found the disk full; false again once the changes that
-        waited were written, at the next change or heartbeat. They wait in memory meanwhile
-        (IntervalWriter). */
-    [[nodiscard]] bool isDiskFull() const { return m_diskFull; }
+    /** Why the last write of the recording was refused (another program held the file, the disk
+        was full); none again once what waited was written, at the next change, heartbeat or
+        checkStorage. What it records waits in memory meanwhile (IntervalWriter). */
+    [[nodiscard]] RecordingHoldup holdup() const { return m_holdup; }
     /** What it records from; asked whether it can see the desktop at all. */
     [[nodiscard]] const focuskit::ActivitySource &source() const { return m_source; }
     /** Why the last start did not turn tracking on; empty when it did. */
@@ -96,16 +115,20 @@ Q_SIGNALS:
     void latestChanged();
     void heartbeatTimerChanged();
     void unavailableReasonChanged();
-    void diskFullChanged();
+    void holdupChanged();
 
 private:
     void followAvailability();
     void handleSnapshot(const focuskit::ActivitySnapshot &snapshot);
     void beat();
-    /** Runs one of the writer's writes; a failure is logged (and a full disk noted), never thrown. */
+    /** Runs one of the writer's writes; a failure is logged (and a holdup noted), never thrown. */
     bool tryIntervalWrite(const std::function<void()> &write);
-    void setDiskFull(bool full);
-    void followRoom(bool room);
+    /** What a failed write of the recording says of the file: a holdup when it passes. */
+    void noteRefusal(const std::exception &error);
+    void setHoldup(RecordingHoldup holdup);
+    /** How long the recording's writes wait for another program's lock: not at all while the
+        file is known held; none waits as every write does. */
+    [[nodiscard]] std::optional<int> lockWaitMs() const;
     void setRunning(bool running);
     void setLatest(const std::optional<focuskit::ActivitySnapshot> &latest);
     void setUnavailableReason(const QString &reason);
@@ -122,10 +145,10 @@ private:
     QString m_unavailableReason;
     // start() was refused for a source that could not see: start once it can.
     bool m_waitsForSource = false;
-    bool m_diskFull = false;
+    RecordingHoldup m_holdup = RecordingHoldup::none;
     QByteArray m_dataFolder;
-    bool m_roomCheckOut = false;
     bool m_hadRoom = true;
+    bool m_settled = false;
 };
 
 } // namespace quillmark

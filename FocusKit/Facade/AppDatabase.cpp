@@ -68,11 +68,12 @@ void checkPlan(const Session &session, const std::optional<Goal> &goal, const st
 
 } // namespace
 
-AppDatabase::AppDatabase(const DatabaseLocation &location, Clock clock)
+AppDatabase::AppDatabase(const DatabaseLocation &location, Clock clock, int lockWaitMs)
 try : m_clock(std::move(clock))
     , m_path(location.path())
     , m_writer(openConnection(m_path, m_setAsideLog))
 {
+    m_writer.setLockWaitMs(lockWaitMs);
     Migrator migrator;
     Schema::registerMigrations(migrator);
     migrator.migrate(m_writer);

@@ -46,14 +46,19 @@ public:
         (a refused file, or any database failure while opening: `what()` is for the user, the SQLite
         detail goes to the log), ClassificationSeeder::SeedError or DecodingError (broken bundled
         rules); no handle then exists.
-        `clock` is the source of "now" for every instant a write reads. */
-    explicit AppDatabase(const DatabaseLocation &location, Clock clock = systemNow);
+        `clock` is the source of "now" for every instant a write reads. Opening and everything after
+        it wait at most `lockWaitMs` for another program that holds the file (setLockWaitMs). */
+    explicit AppDatabase(const DatabaseLocation &location, Clock clock = systemNow,
+                         int lockWaitMs = Connection::busyWaitMs);
 
     AppDatabase(const AppDatabase &) = delete;
     AppDatabase &operator=(const AppDatabase &) = delete;
 
     /** The serialised connection. The tracking side runs its own reads and writes on it. */
     [[nodiscard]] DatabaseQueue &writer() { return m_writer; }
+    /** How long every read and write waits for another program that holds the file; 0 fails at
+        once with the busy error. */
+    void setLockWaitMs(int ms) { m_writer.setLockWaitMs(ms); }
     /** Whether the database's path still names the file that was opened (same device, inode and
         birth). The first time it does not (the file was deleted, moved away or replaced), lets go of
         that file: its log is checkpointed into it, the connection closes, and its -wal and -shm are
@@ -64,6 +69,8 @@ public:
     /** Where a write-ahead log that did not belong to the file at the path was put instead of being
         replayed (at opening), or the log a checkpoint could not empty when letting go of the file. */
     [[nodiscard]] const std::optional<QString> &setAsideLog() const { return m_setAsideLog; }
+    /** The database file's path; none in memory. */
+    [[nodiscard]] const std::optional<QString> &path() const { return m_path; }
     [[nodiscard]] double now() const { return m_clock(); }
     [[nodiscard]] const Clock &clock() const { return m_clock; }
 

@@ -6,6 +6,7 @@
 #include "FocusKit/Tracking/IntervalIdentity.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <sqlite3.h>
 
@@ -23,11 +24,14 @@ IntervalWriter::IntervalWriter(DatabaseQueue &queue)
     : m_queue(queue)
     , m_open(queue.read([](Connection &connection) { return IntervalStore::latestOpen(connection); }))
 {
+    m_waiting.open = m_open;
 }
 
 std::optional<ActivityInterval> IntervalWriter::latest() const
 {
-    return m_waiting.empty() ? m_open : std::optional(m_waiting.back().next);
+    if (m_waiting.closeAt)
+        return std::nullopt;
+    return m_waiting.changes.empty() ? m_open : std::optional(m_waiting.changes.back().next);
 }
 
 void IntervalWriter::apply(const ActivitySnapshot &snapshot)
@@ -66,66 +70,42 @@ void IntervalWriter::restamp(double before, double after)
 
 void IntervalWriter::push(ActivityInterval next, double previousEndsAt)
 {
-    m_waiting.push_back({std::move(next), previousEndsAt});
-    write(std::nullopt);
+    // After a close that waits, the closed interval keeps its end; the next one starts on its own.
+    if (m_waiting.closeAt)
+        previousEndsAt = *std::exchange(m_waiting.closeAt, std::nullopt);
+    m_waiting.changes.push_back({std::move(next), previousEndsAt});
+    write();
 }
 
 void IntervalWriter::retry()
 {
-    if (!m_waiting.empty())
-        write(std::nullopt);
+    if (!m_waiting.isEmpty())
+        write();
 }
 
 void IntervalWriter::close(double at)
 {
-    if (!m_open && m_waiting.empty())
+    const std::optional<ActivityInterval> last = latest();
+    if (!last)
         return;
-    write(at);
+    m_waiting.closeAt = std::max(last->startedAt, at);
+    write();
 }
 
-std::vector<ActivityInterval> IntervalWriter::unwritten() const
+void IntervalWriter::write()
 {
-    if (m_waiting.empty())
-        return {};
-    std::vector<ActivityInterval> result;
-    result.reserve(m_waiting.size() + 1);
-    if (m_open) {
-        result.push_back(*m_open);
-        result.back().endedAt = std::max(m_open->startedAt, m_waiting.front().previousEndsAt);
-    }
-    for (std::size_t i = 0; i < m_waiting.size(); ++i) {
-        result.push_back(m_waiting[i].next);
-        if (i + 1 < m_waiting.size())
-            result.back().endedAt = std::max(m_waiting[i].next.startedAt, m_waiting[i + 1].previousEndsAt);
-    }
-    return result;
-}
-
-void IntervalWriter::write(std::optional<double> closeAt)
-{
+    const auto store = [this](Connection &db) { return m_waiting.store(db); };
     try {
-        m_open = m_queue.write([&](Connection &db) {
-            std::optional<ActivityInterval> open = m_open;
-            for (const Change &change : m_waiting) {
-                if (open)
-                    IntervalStore::close(*open, change.previousEndsAt, db);
-                open = IntervalStore::insert(change.next, db);
-            }
-            if (open && closeAt) {
-                IntervalStore::close(*open, *closeAt, db);
-                open.reset();
-            }
-            return open;
-        });
-        m_waiting.clear();
+        m_open = m_lockWaitMs ? m_queue.writeWaitingAtMost(*m_lockWaitMs, store) : m_queue.write(store);
     } catch (const DatabaseError &error) {
         if (!isPassing(error))
-            m_waiting.clear();
+            m_waiting = IntervalBacklog{m_open, {}, std::nullopt};
         throw;
     } catch (...) {
-        m_waiting.clear();
+        m_waiting = IntervalBacklog{m_open, {}, std::nullopt};
         throw;
     }
+    m_waiting = IntervalBacklog{m_open, {}, std::nullopt};
 }
 
 } // namespace focuskit

@@ -2,6 +2,7 @@
 
 #include "FocusKit/Records/ActivityInterval.h"
 #include "FocusKit/Tracking/ActivitySnapshot.h"
+#include "FocusKit/Tracking/IntervalBacklog.h"
 
 #include <optional>
 #include <vector>
@@ -15,8 +16,9 @@ class DatabaseQueue;
 
     A write that fails because another program holds the file, or because the disk is full, throws
     the database's error and keeps the change: the next `apply`, `retry` or `close` writes it first,
-    with its own instant, so nothing is lost while the file is busy. Any other failure throws and
-    drops the change (writing it again could not succeed), leaving `open()` as it was. */
+    with its own instant, so nothing is lost while the file is busy. A close is kept the same way.
+    Any other failure throws and drops what waited (writing it again could not succeed), leaving
+    `open()` as it was. */
 class IntervalWriter
 {
 public:
@@ -31,37 +33,36 @@ public:
         and the same activity goes on from `after`, the first of the new one, so each interval keeps
         the length that really passed. Nothing when none is open. Throws as `apply` does. */
     void restamp(double before, double after);
-    /** Writes the changes a busy file left waiting; nothing when none wait. Throws as `apply` does. */
+    /** Writes what a busy file or a full disk left waiting; nothing when nothing waits. Throws as
+        `apply` does. */
     void retry();
-    /** Closes the open interval at `at` (never before its start), after writing any waiting change;
-        nothing when none is open. */
+    /** Closes the latest interval at `at` (never before its start), after writing any waiting
+        change; nothing when none is open. Throws as `apply` does, keeping the close. */
     void close(double at);
+
+    /** How long its writes wait for another program that holds the file: none waits as every
+        write does (Connection::busyWaitMs); 0 fails at once, for while the file is known held. */
+    void setLockWaitMs(std::optional<int> ms) { m_lockWaitMs = ms; }
 
     /** The open interval as the database holds it. */
     [[nodiscard]] const std::optional<ActivityInterval> &open() const { return m_open; }
-    [[nodiscard]] bool hasWaitingChanges() const { return !m_waiting.empty(); }
-    /** What the waiting changes will make of the file's intervals: the open one (with its id) closed
-        where the first waiting change starts, then the waiting ones (without ids; the last one
-        open). Empty when nothing waits. Lets a live view show what the file cannot hold yet. */
-    [[nodiscard]] std::vector<ActivityInterval> unwritten() const;
+    [[nodiscard]] bool hasWaitingChanges() const { return !m_waiting.isEmpty(); }
+    /** The open interval with what waits to be written after it. */
+    [[nodiscard]] const IntervalBacklog &backlog() const { return m_waiting; }
+    /** What the waiting changes will make of the file's intervals (IntervalBacklog::intervals).
+        Empty when nothing waits. Lets a live view show what the file cannot hold yet. */
+    [[nodiscard]] std::vector<ActivityInterval> unwritten() const { return m_waiting.intervals(); }
 
 private:
-    /** An interval not written yet, and where the one before it ends: its own start, except
-        across a step of the wall clock. */
-    struct Change
-    {
-        ActivityInterval next;
-        double previousEndsAt = 0;
-    };
-
-    /** The last waiting change, else the open interval. */
+    /** The last waiting change, else the open interval; none after a close. */
     [[nodiscard]] std::optional<ActivityInterval> latest() const;
     void push(ActivityInterval next, double previousEndsAt);
-    void write(std::optional<double> closeAt);
+    void write();
 
     DatabaseQueue &m_queue;
     std::optional<ActivityInterval> m_open;
-    std::vector<Change> m_waiting; // oldest first
+    IntervalBacklog m_waiting; // its `open` follows m_open
+    std::optional<int> m_lockWaitMs;
 };
 
 } // namespace focuskit

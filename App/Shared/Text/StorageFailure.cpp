@@ -155,4 +155,16 @@ QString diskRoomAgainNotice()
     return translated("There is room on the disk again: what Quillmark kept in memory is now in its data file.");
 }
 
+QString fileHeldNotice()
+{
+    return translated("Another program is using Quillmark's data file, so Quillmark keeps what it records in memory "
+                      "and saves it once that program lets go, or at its next start.");
+}
+
+QString fileFreeAgainNotice()
+{
+    return translated("The other program let go of Quillmark's data file: what Quillmark kept in memory is now in "
+                      "its data file.");
+}
+
 } // namespace quillmark::StorageFailure

@@ -56,6 +56,12 @@ QString report(StorageAction action, const std::exception &error);
 [[nodiscard]] QString diskFullNotice();
 /** What the user is told once there is room again and what was kept in memory is in the data file. */
 [[nodiscard]] QString diskRoomAgainNotice();
+/** What the user is told while another program holds the data file, so that what Quillmark
+    records waits in memory. */
+[[nodiscard]] QString fileHeldNotice();
+/** What the user is told once the other program let go and what was kept in memory is in the
+    data file. */
+[[nodiscard]] QString fileFreeAgainNotice();
 
 } // namespace StorageFailure
 } // namespace quillmark

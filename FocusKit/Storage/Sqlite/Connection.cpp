@@ -72,6 +72,11 @@ Connection Connection::open(const QString &path, int flags)
     return connection;
 }
 
+void Connection::setBusyWaitMs(int ms)
+{
+    sqlite3_busy_timeout(m_db.get(), ms);
+}
+
 void Connection::eraseTables(const QStringList &tables)
 {
     sqlite3_preupdate_hook(m_db.get(), nullptr, nullptr);

@@ -43,6 +43,9 @@ public:
 
     /** "PRAGMA journal_mode = WAL" with NORMAL syncing; throws when the file stays in another mode. */
     void useWriteAheadLog();
+    /** How long a statement waits for another program that holds the file before it fails with
+        SQLITE_BUSY; 0 fails at once. Opening sets busyWaitMs. */
+    void setBusyWaitMs(int ms);
     /** Whether the main database was opened read-only (a write-protected file opens that way). */
     [[nodiscard]] bool isReadOnly() const;
 

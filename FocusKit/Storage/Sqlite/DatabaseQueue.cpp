@@ -12,7 +12,8 @@ DatabaseQueue::DatabaseQueue(Connection connection)
 {
 }
 
-void DatabaseQueue::perform(Mode mode, const std::function<void(Connection &)> &operation)
+void DatabaseQueue::perform(Mode mode, const std::function<void(Connection &)> &operation,
+                            std::optional<int> lockWaitMs)
 {
     // A nested read or write from inside an operation would wait on itself for ever.
     if (m_owner == std::this_thread::get_id())
@@ -28,6 +29,21 @@ void DatabaseQueue::perform(Mode mode, const std::function<void(Connection &)> &
 
     if (!m_connection)
         throw *m_whyClosed;
+    // The wait of this operation only; put back after its transaction ended.
+    struct BusyWaitReset
+    {
+        Connection *connection = nullptr;
+        int ms = 0;
+        ~BusyWaitReset()
+        {
+            if (connection)
+                connection->setBusyWaitMs(ms);
+        }
+    } busyWaitReset{nullptr, m_lockWaitMs};
+    if (lockWaitMs) {
+        m_connection->setBusyWaitMs(*lockWaitMs);
+        busyWaitReset.connection = &*m_connection;
+    }
     if (mode == Mode::bare) {
         operation(*m_connection);
         return;
@@ -36,6 +52,14 @@ void DatabaseQueue::perform(Mode mode, const std::function<void(Connection &)> &
                                                                : Transaction::Kind::deferred);
     operation(*m_connection);
     transaction.commit();
+}
+
+void DatabaseQueue::setLockWaitMs(int ms)
+{
+    perform(Mode::bare, [this, ms](Connection &connection) {
+        m_lockWaitMs = ms;
+        connection.setBusyWaitMs(ms);
+    });
 }
 
 void DatabaseQueue::close(const std::function<void(Connection &)> &lastOperation, const DatabaseError &whyClosed)

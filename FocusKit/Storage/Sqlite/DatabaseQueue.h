@@ -33,6 +33,13 @@ public:
     auto read(F &&operation) { return run(Mode::read, std::forward<F>(operation)); }
     template<typename F>
     auto write(F &&operation) { return run(Mode::write, std::forward<F>(operation)); }
+    /** `write`, waiting at most `lockWaitMs` for another program that holds the file instead of
+        lockWaitMs(); with 0 it fails at once with SQLITE_BUSY. */
+    template<typename F>
+    auto writeWaitingAtMost(int lockWaitMs, F &&operation)
+    {
+        return run(Mode::write, std::forward<F>(operation), lockWaitMs);
+    }
     /** Runs the operation outside any transaction (VACUUM, checkpoints, migrations' own bookkeeping). */
     template<typename F>
     auto writeWithoutTransaction(F &&operation) { return run(Mode::bare, std::forward<F>(operation)); }
@@ -40,6 +47,11 @@ public:
         steps, so two reads may see different files. For a single look (`Connection::dataVersion`). */
     template<typename F>
     auto readWithoutTransaction(F &&operation) { return run(Mode::bare, std::forward<F>(operation)); }
+
+    /** How long every read and write waits for another program that holds the file (at first
+        Connection::busyWaitMs); 0 fails at once with SQLITE_BUSY. */
+    void setLockWaitMs(int ms);
+    [[nodiscard]] int lockWaitMs() const { return m_lockWaitMs; }
 
     /** Runs `lastOperation` outside any transaction, then closes the connection whether it failed or
         not (its error is passed on). Every later read or write throws `whyClosed`. */
@@ -49,17 +61,18 @@ public:
 private:
     enum class Mode { read, write, bare };
 
-    void perform(Mode mode, const std::function<void(Connection &)> &operation);
+    void perform(Mode mode, const std::function<void(Connection &)> &operation,
+                 std::optional<int> lockWaitMs = std::nullopt);
 
     template<typename F>
-    auto run(Mode mode, F &&operation)
+    auto run(Mode mode, F &&operation, std::optional<int> lockWaitMs = std::nullopt)
     {
         using Result = std::invoke_result_t<F, Connection &>;
         if constexpr (std::is_void_v<Result>) {
-            perform(mode, [&](Connection &connection) { operation(connection); });
+            perform(mode, [&](Connection &connection) { operation(connection); }, lockWaitMs);
         } else {
             std::optional<Result> result;
-            perform(mode, [&](Connection &connection) { result.emplace(operation(connection)); });
+            perform(mode, [&](Connection &connection) { result.emplace(operation(connection)); }, lockWaitMs);
             return std::move(*result);
         }
     }
@@ -69,6 +82,7 @@ private:
     std::atomic<std::thread::id> m_owner;
     std::optional<Connection> m_connection;
     std::optional<DatabaseError> m_whyClosed;
+    int m_lockWaitMs = Connection::busyWaitMs; // set under m_mutex
 };
 
 } // namespace focuskit

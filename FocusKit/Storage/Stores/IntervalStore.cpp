@@ -92,6 +92,18 @@ std::optional<double> earliestStart(Connection &db)
     return start.toDouble();
 }
 
+std::optional<ActivityInterval> byId(qint64 id, Connection &db)
+{
+    return Records::fetchOne<ActivityInterval>(db, QStringLiteral("SELECT * FROM activity_interval WHERE id = ?"),
+                                               {SqlValue::of(id)});
+}
+
+std::vector<ActivityInterval> startingAt(double at, Connection &db)
+{
+    return Records::fetchAll<ActivityInterval>(
+        db, QStringLiteral("SELECT * FROM activity_interval WHERE started_at = ? ORDER BY id"), {at});
+}
+
 ActivityInterval insert(ActivityInterval interval, Connection &db)
 {
     if (interval.endedAt)

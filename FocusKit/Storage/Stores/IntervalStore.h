@@ -37,6 +37,10 @@ void visitOverlapping(double from, double to, Connection &db, const std::functio
 std::optional<double> earliestEnd(Connection &db);
 /** The earliest start of any interval, or none when there is none. */
 std::optional<double> earliestStart(Connection &db);
+/** The interval with the id, or none. */
+std::optional<ActivityInterval> byId(qint64 id, Connection &db);
+/** Every interval that starts at exactly `at`, by id. */
+std::vector<ActivityInterval> startingAt(double at, Connection &db);
 /** Inserts the interval (its id is ignored) and returns it with the new row id. */
 ActivityInterval insert(ActivityInterval interval, Connection &db);
 /** Sets the end to the later of the interval's start and `at`; an interval without id is left alone. */

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -75,33 +76,66 @@ protected:
 
 } // namespace
 
-// The settings file as a program killed in the middle of a delete leaves it: tracking off, and
-// the switch as it was before the delete beside it.
+// The settings file as a program killed during a delete, or just after it, leaves it: tracking
+// off, and beside it the switch as it was before the delete, or that the delete turned it off.
 TEST_F(InterruptedEraseTest, TheNextStartPutsTrackingBackWhenNothingWasErasedAndSaysSoWhenAllWas)
 {
-    for (const bool committed : {false, true}) {
-        SCOPED_TRACE(committed ? "the erase committed" : "the erase was cut short");
+    enum class Kill { duringTheErase, afterTheCommit, afterTheEnd, none };
+    struct Case {
+        const char *name;
+        Kill kill;
+        bool turnedOnAfter;
+        bool trackingAfter;
+        bool told;
+    };
+    const Case cases[] = {
+        {"the erase was cut short", Kill::duringTheErase, false, true, false},
+        {"the erase committed", Kill::afterTheCommit, false, false, true},
+        {"the delete ended", Kill::afterTheEnd, false, false, true},
+        {"tracking turned on again after the delete", Kill::afterTheEnd, true, true, false},
+        {"the program ended in order after the delete", Kill::none, false, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
         {
             test::EraseRig before(folder.path());
-            if (committed)
-                before.database.deleteEverything();
-            else
-                storeFiveYears(before.database);
-            before.settings.setTrackingBeforeErase(true);
-            before.settings.setTrackingEnabled(false);
+            before.settings.setTrackingEnabled(true);
+            if (c.kill == Kill::afterTheEnd || c.kill == Kill::none) {
+                before.coordinator.deleteEverything();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !before.coordinator.eraser().isRunning(); }, 30000));
+            } else {
+                if (c.kill == Kill::duringTheErase)
+                    storeFiveYears(before.database);
+                else
+                    before.database.deleteEverything();
+                before.settings.setTrackingBeforeErase(true);
+                before.settings.setTrackingEnabled(false);
+            }
+            if (c.turnedOnAfter)
+                before.settings.setTrackingEnabled(true);
+            if (c.kill != Kill::none) { // no destructor runs after a kill: keep the file as it is now
+                before.settings.store().sync();
+                ASSERT_TRUE(QFile::copy(settingsPath(), settingsPath() + QStringLiteral(".killed")));
+            }
+        }
+        if (c.kill != Kill::none) {
+            QFile::remove(settingsPath());
+            ASSERT_TRUE(QFile::rename(settingsPath() + QStringLiteral(".killed"), settingsPath()));
         }
         test::EraseRig start(folder.path());
         start.coordinator.finishInterruptedErase();
-        EXPECT_EQ(start.settings.trackingEnabled(), !committed);
-        EXPECT_EQ(start.notifications.posted().size(), committed ? 1 : 0);
-        if (committed) {
+        EXPECT_EQ(start.settings.trackingEnabled(), c.trackingAfter);
+        EXPECT_EQ(start.coordinator.permissions().trackingEnabled(), c.trackingAfter) << "the switch shows what is true";
+        ASSERT_EQ(start.notifications.posted().size(), c.told ? 1 : 0);
+        if (c.told) {
             EXPECT_EQ(start.notifications.posted().front().title, deletedTitle);
         }
         EXPECT_FALSE(start.settings.trackingBeforeErase());
+        EXPECT_FALSE(start.settings.trackingOffByErase());
 
         // settled once: a further start changes nothing
         start.coordinator.finishInterruptedErase();
-        EXPECT_EQ(start.notifications.posted().size(), committed ? 1 : 0);
+        EXPECT_EQ(start.notifications.posted().size(), c.told ? 1 : 0);
     }
 }
 
@@ -139,7 +173,6 @@ TEST_F(InterruptedEraseTest, AKillDuringTheDeleteLeavesAStateTheUserWasToldOrCan
         // The moment of the kill is the case itself, not a wait for something.
         QThread::msleep(static_cast<unsigned long>(killAfterMs));
         ASSERT_EQ(::kill(pid_t(driver.pid()), SIGKILL), 0);
-        const bool toldInTheWindow = driver.readLine(1000) == QStringLiteral("erased");
         driver.stop();
 
         test::EraseRig start(folder.path());
@@ -150,12 +183,12 @@ TEST_F(InterruptedEraseTest, AKillDuringTheDeleteLeavesAStateTheUserWasToldOrCan
             EXPECT_TRUE(start.settings.trackingEnabled()) << "tracking as it was";
             EXPECT_TRUE(start.notifications.posted().isEmpty());
         } else {
+            // whether or not the settings window had a moment to show it
             EXPECT_FALSE(start.settings.trackingEnabled());
-            if (!toldInTheWindow) {
-                ASSERT_EQ(start.notifications.posted().size(), 1);
-                EXPECT_EQ(start.notifications.posted().front().title, deletedTitle);
-            }
+            ASSERT_EQ(start.notifications.posted().size(), 1);
+            EXPECT_EQ(start.notifications.posted().front().title, deletedTitle);
         }
+        EXPECT_EQ(start.coordinator.permissions().trackingEnabled(), start.settings.trackingEnabled());
         EXPECT_FALSE(start.settings.trackingBeforeErase());
     }
     EXPECT_TRUE(sawACutShortErase) << "no kill came before the erase committed: the history is too short";

@@ -886,6 +886,53 @@ TEST_F(DataFileTest, WithTheDiskFullTheLiveViewShowsFocusAndTheEndWaitsForRoom)
     EXPECT_FALSE(engine.writer().hasWaitingChanges());
 }
 
+// Another program's lock and a full disk are told alike: once when the recording starts to wait,
+// on the island and in a notification, and once when what waited is in the file.
+TEST_F(DataFileTest, AHoldupIsToldOnceWhereTheUserLooksAndSoIsItsEnd)
+{
+    std::optional<focuskit::Connection> other;
+    struct Case {
+        const char *name;
+        std::function<void()> hold;
+        std::function<void()> release;
+        FakeNotificationSink::Notification told;
+        FakeNotificationSink::Notification ended;
+    };
+    const Case cases[] = {
+        {"another program's lock",
+         [&] {
+             other.emplace(focuskit::Connection::openFile(path()));
+             other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+         },
+         [&] { other.reset(); },
+         {QStringLiteral("Quillmark\u2019s data file is in use"), StorageFailure::fileHeldNotice()},
+         {QStringLiteral("Quillmark saved what it kept"), StorageFailure::fileFreeAgainNotice()}},
+        {"a full disk", [] { FullDisk::instance().full = true; }, [] { FullDisk::instance().full = false; },
+         {QStringLiteral("The disk is full"), StorageFailure::diskFullNotice()},
+         {QStringLiteral("Quillmark saved what it kept"), StorageFailure::diskRoomAgainNotice()}},
+    };
+    coordinator();
+    engine.start();
+    double at = tenAm;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype before = notifications.posted().size();
+        source.onChange(inFront(chat, at += 60));
+        c.hold();
+        source.onChange(inFront(editor, at += 60));
+        coordinator().tick();
+        source.onChange(inFront(chat, at += 60));
+        EXPECT_EQ(notifications.posted().mid(before), QList{c.told});
+        EXPECT_EQ(coordinator().model().dataFileWarning(), c.told.body);
+
+        c.release();
+        source.onChange(inFront(editor, at += 60));
+        EXPECT_EQ(notifications.posted().mid(before), (QList{c.told, c.ended}));
+        EXPECT_EQ(coordinator().model().dataFileWarning(), QString());
+        EXPECT_FALSE(engine.writer().hasWaitingChanges());
+    }
+}
+
 /** Beats every 50 ms, so a test sees heartbeats come and go. */
 class QuickHeartbeatDataFileTest : public DataFileTest
 {

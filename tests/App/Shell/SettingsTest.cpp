@@ -223,6 +223,36 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsKeptAsideAndTheUserTold)
     }
 }
 
+// A name so long that the kept copy's name would pass NAME_MAX: the file can be neither read nor
+// moved aside, by root as by anyone.
+TEST_F(SettingsTest, AFileThatCanBeNeitherReadNorMovedAsideIsLeftAndNothingIsSaved)
+{
+    const QString file = dir.filePath(QString(240, u'q') + QStringLiteral(".ini"));
+    const QByteArray garbage("Quillmark was here\n");
+    {
+        QFile writer(file);
+        ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
+        writer.write(garbage);
+    }
+
+    Settings settings(file);
+    EXPECT_EQ(settings.problem(), QStringLiteral("Quillmark couldn't read its settings file %1 (line 1 is not a setting) "
+                                                 "and couldn't move it aside, so it uses its default settings and saves "
+                                                 "none until that file is moved away. Tracking is off until you turn it on.")
+                                      .arg(file));
+    EXPECT_FALSE(settings.savesChanges());
+    settings.setTrackingEnabled(true);
+    settings.setDidOnboardFocus(true);
+    EXPECT_TRUE(settings.trackingEnabled()) << "kept for this run";
+    settings.store().sync();
+
+    QFile reader(file);
+    ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+    EXPECT_EQ(reader.readAll(), garbage);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
+    EXPECT_FALSE(Settings(file).savesChanges()) << "the next start begins as this one did";
+}
+
 TEST_F(SettingsTest, AFirstStartIsSilentAndLeavesNoEmptyFile)
 {
     {

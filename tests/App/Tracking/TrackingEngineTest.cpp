@@ -4,13 +4,21 @@
 #include "FocusKit/Tracking/ActivitySource.h"
 #include "FocusKit/Storage/Stores/HeartbeatStore.h"
 #include "FocusKit/Base/SteadyClock.h"
+#include "FocusKit/Tracking/IntervalBacklogFile.h"
 #include "tests/App/Support/GuiApplicationEnvironment.h"
+#include "tests/FocusKit/Storage/StorageTestSupport.h"
 #include "tests/FocusKit/Tracking/TrackingDatabase.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <tuple>
 
 using namespace quillmark;
 using namespace focuskit;
@@ -273,4 +281,101 @@ TEST(TrackingEngineClock, AStepOfTheWallClockCutsTheOpenIntervalThereWhileTracki
     for (const ActivityInterval &interval : intervals())
         spans.emplace_back(interval.startedAt, interval.endedAt.value_or(-1));
     EXPECT_EQ(spans, (std::vector<std::pair<double, double>>{{1000, 1030}, {1030 - 3600, 1040 - 3600}, {1040 - 3600, 1050 - 3600}}));
+}
+
+namespace {
+/** The engine over the user's data file in a temporary home, which another program can lock. */
+struct TrackingEngineFileTest : ::testing::Test
+{
+    focuskit::testing::TemporaryHome home;
+    std::optional<AppDatabase> database{std::in_place, DatabaseLocation::production()};
+    FakeActivitySource source;
+
+    QString path() const { return *DatabaseLocation::production().path(); }
+    QString keptPath() const { return IntervalBacklogFile::pathBeside(path()); }
+    /** Another program's connection holding the file's write lock until it commits. */
+    Connection lockedByAnother() const
+    {
+        Connection other = Connection::openFile(path());
+        other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        return other;
+    }
+    /** Tracking kitty from 1000, then editor from 1010 while `other` holds the file, stopped at
+        1030: the switch and the stop wait. */
+    std::unique_ptr<TrackingEngine> stoppedWithASwitchWaiting(std::optional<Connection> &other)
+    {
+        source.current = active(1000, "kitty");
+        auto engine = std::make_unique<TrackingEngine>(*database, source, 1000);
+        engine->start();
+        other.emplace(lockedByAnother());
+        source.emitSnapshot(active(1010, "editor"));
+        engine->stop(1030);
+        return engine;
+    }
+    std::vector<std::tuple<double, std::optional<double>, QString>> stored()
+    {
+        std::vector<std::tuple<double, std::optional<double>, QString>> rows;
+        for (const ActivityInterval &i : database->read([](Connection &db) {
+                 return Records::fetchAll<ActivityInterval>(db, QStringLiteral("SELECT * FROM activity_interval ORDER BY id"));
+             }))
+            rows.emplace_back(i.startedAt, i.endedAt, i.bundleId.value_or(QString()));
+        return rows;
+    }
+};
+using Rows = std::vector<std::tuple<double, std::optional<double>, QString>>;
+} // namespace
+
+TEST_F(TrackingEngineFileTest, AFileHeldByAnotherProgramIsAHoldupUntilACheckFindsItFree)
+{
+    source.current = active(1000, "kitty");
+    TrackingEngine engine(*database, source, 1000);
+    QSignalSpy holdups(&engine, &TrackingEngine::holdupChanged);
+    engine.start();
+
+    Connection other = lockedByAnother();
+    source.emitSnapshot(active(1010, "editor"));
+    EXPECT_EQ(engine.holdup(), RecordingHoldup::fileHeld);
+    source.emitSnapshot(active(1020, "kitty"));
+    engine.checkStorage();
+    EXPECT_EQ(engine.holdup(), RecordingHoldup::fileHeld);
+    EXPECT_EQ(holdups.count(), 1);
+
+    other.execute(QStringLiteral("COMMIT"));
+    engine.checkStorage();
+    EXPECT_EQ(engine.holdup(), RecordingHoldup::none);
+    EXPECT_EQ(holdups.count(), 2);
+    EXPECT_EQ(stored(), (Rows{{1000, 1010, QStringLiteral("kitty")}, {1010, 1020, QStringLiteral("editor")},
+                              {1020, std::nullopt, QStringLiteral("kitty")}}));
+}
+
+TEST_F(TrackingEngineFileTest, WhatTheFileStillRefusesAtTheEndIsKeptAndStoredFirstAtTheNextStart)
+{
+    {
+        std::optional<Connection> other;
+        stoppedWithASwitchWaiting(other)->settleBeforeExit(0);
+        EXPECT_TRUE(QFile::exists(keptPath()));
+    }
+    EXPECT_EQ(stored(), (Rows{{1000, std::nullopt, QStringLiteral("kitty")}}));
+    database.reset();
+
+    database.emplace(DatabaseLocation::production());
+    TrackingEngine next(*database, source, 5000);
+    EXPECT_EQ(next.recovery(), CrashRecovery::Outcome::none()) << "nothing was left open";
+    EXPECT_EQ(stored(), (Rows{{1000, 1010, QStringLiteral("kitty")}, {1010, 1030, QStringLiteral("editor")}}));
+    EXPECT_FALSE(QFile::exists(keptPath()));
+}
+
+TEST_F(TrackingEngineFileTest, ALockLetGoWhileTheProgramEndsIsWaitedForAndNothingIsKeptAside)
+{
+    std::optional<Connection> other;
+    const std::unique_ptr<TrackingEngine> engine = stoppedWithASwitchWaiting(other);
+    // a backup that holds the file for a moment; how long it holds it is the case itself
+    std::thread backup([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other->execute(QStringLiteral("COMMIT"));
+    });
+    engine->settleBeforeExit(30000);
+    backup.join();
+    EXPECT_EQ(stored(), (Rows{{1000, 1010, QStringLiteral("kitty")}, {1010, 1030, QStringLiteral("editor")}}));
+    EXPECT_FALSE(QFile::exists(keptPath()));
 }

@@ -2,7 +2,12 @@
 
 #include "FocusKit/Storage/Sqlite/DatabaseError.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 #include <sqlite3.h>
 
@@ -79,6 +84,39 @@ TEST_F(DatabaseQueueTest, NestedAccessIsRefusedInsteadOfDeadlocking)
     EXPECT_THROW(queue.write([this](Connection &) { (void)countRows(queue); }), DatabaseError);
     // The queue stays usable afterwards.
     EXPECT_EQ(countRows(queue), 0);
+}
+
+// Another program holds the file a little longer than a write usually waits for it.
+TEST(DatabaseQueueFile, EveryWriteWaitsForALockAsLongAsTheQueueSaysAndOneWritesOwnWaitEndsWithIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("queue.sqlite"));
+    DatabaseQueue queue = DatabaseQueue::openFile(path);
+    queue.write([](Connection &db) { db.execute(QStringLiteral("CREATE TABLE t (v INTEGER NOT NULL UNIQUE)")); });
+    Connection other = Connection::openFile(path);
+    const auto insert = [](int v) { return [v](Connection &db) { db.execute(QStringLiteral("INSERT INTO t VALUES (?)"), {v}); }; };
+
+    queue.setLockWaitMs(30000);
+    other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    std::thread backup([&other] {
+        // how long it holds the file is the case itself
+        std::this_thread::sleep_for(std::chrono::milliseconds(Connection::busyWaitMs + 300));
+        other.execute(QStringLiteral("COMMIT"));
+    });
+    EXPECT_THROW(queue.writeWaitingAtMost(0, insert(1)), DatabaseError);
+    queue.write(insert(2));
+    backup.join();
+
+    queue.setLockWaitMs(0);
+    other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    try {
+        queue.write(insert(3));
+        ADD_FAILURE() << "the write went through the lock";
+    } catch (const DatabaseError &error) {
+        EXPECT_TRUE(error.isBusy());
+    }
+    other.execute(QStringLiteral("COMMIT"));
+    EXPECT_EQ(queue.read([](Connection &db) { return db.scalar(QStringLiteral("SELECT v FROM t")).toInt(); }), 2);
 }
 
 TEST(DatabaseQueue, InMemoryDatabasesAreSeparate)

@@ -76,6 +76,39 @@ private:
     bool m_locked = false;
 };
 
+/** A writer on the user's data file in a temporary home, which another program can lock. */
+struct IntervalWriterFile : ::testing::Test
+{
+    focuskit::testing::TemporaryHome home;
+    AppDatabase database{DatabaseLocation::production()};
+    IntervalWriter writer{database.writer()};
+};
+
+/** Lets the file grow no further and fills the free pages it has: a row that needs a page of its
+    own then fails with SQLITE_FULL, as SQLite fails when the disk is full. `roomAgain` lifts it. */
+void fillTheDisk(AppDatabase &database)
+{
+    database.write([](Connection &db) {
+        db.execute(QStringLiteral("CREATE TABLE filler (bytes BLOB)"));
+        const qint64 pages = db.scalar(QStringLiteral("PRAGMA page_count")).toLongLong();
+        ASSERT_EQ(db.scalar(QStringLiteral("PRAGMA max_page_count = %1").arg(pages)).toLongLong(), pages);
+    });
+    for (int i = 0; i < 10000; ++i) {
+        try {
+            database.write([](Connection &db) { db.execute(QStringLiteral("INSERT INTO filler VALUES (zeroblob(4096))")); });
+        } catch (const DatabaseError &error) {
+            ASSERT_EQ(error.primaryCode(), SQLITE_FULL);
+            return;
+        }
+    }
+    FAIL() << "the file never filled";
+}
+
+void roomAgain(AppDatabase &database)
+{
+    database.write([](Connection &db) { db.execute(QStringLiteral("PRAGMA max_page_count = 1000000")); });
+}
+
 std::vector<ActivityInterval> storedIntervals(AppDatabase &database)
 {
     return database.read([](Connection &db) {
@@ -187,11 +220,8 @@ TEST_F(IntervalWriterTest, FailedWriteLeavesTheOpenIntervalAsItWas)
                                         "2 130..open active kitty kitty - -"}));
 }
 
-TEST(IntervalWriterFile, ChangesMadeWhileAnotherProgramHoldsTheFileAreWrittenAfterwards)
+TEST_F(IntervalWriterFile, ChangesMadeWhileAnotherProgramHoldsTheFileAreWrittenAfterwards)
 {
-    focuskit::testing::TemporaryHome home;
-    AppDatabase database(DatabaseLocation::production());
-    IntervalWriter writer(database.writer());
     writer.apply(app(100, "org.gnome.gedit", "Text Editor"));
 
     std::optional<OtherProgram> other(std::in_place);
@@ -209,6 +239,33 @@ TEST(IntervalWriterFile, ChangesMadeWhileAnotherProgramHoldsTheFileAreWrittenAft
     EXPECT_EQ(describe(intervals),
               (std::vector<std::string>{"1 100..120 active org.gnome.gedit Text Editor - -", "2 120..130 active kitty kitty - -",
                                         "3 130..open active chromium Chromium - -"}));
+}
+
+TEST_F(IntervalWriterFile, ChangesMadeWhileTheDiskIsFullAreWrittenOnceThereIsRoom)
+{
+    writer.apply(app(100, "org.gnome.gedit", "Text Editor"));
+    fillTheDisk(database);
+    // a site's path longer than a page needs new pages, which the full file cannot have
+    const Site longPath = site("example.org", QString(5000, u'p'));
+
+    try {
+        writer.apply(app(120, "chromium", "Chromium", longPath, true));
+        ADD_FAILURE() << "the change fitted in the full file";
+    } catch (const DatabaseError &error) {
+        EXPECT_EQ(error.primaryCode(), SQLITE_FULL);
+    }
+    EXPECT_THROW(writer.apply(app(130, "kitty", "kitty")), DatabaseError) << "the change before it is written first";
+    EXPECT_TRUE(writer.hasWaitingChanges());
+    EXPECT_EQ(storedIntervals(database).size(), 1u);
+
+    roomAgain(database);
+    writer.retry();
+    EXPECT_FALSE(writer.hasWaitingChanges());
+    EXPECT_EQ(describe(storedIntervals(database)),
+              (std::vector<std::string>{"1 100..120 active org.gnome.gedit Text Editor - -",
+                                        "2 120..130 active chromium Chromium example.org " + std::string(5000, 'p')
+                                            + " browser",
+                                        "3 130..open active kitty kitty - -"}));
 }
 
 TEST_F(IntervalWriterTest, AClockStepCutsTheOpenIntervalAtTheOldTimeAndGoesOnFromTheNew)
@@ -229,11 +286,8 @@ TEST_F(IntervalWriterTest, AClockStepCutsTheOpenIntervalAtTheOldTimeAndGoesOnFro
                                         "4 83880..83885 active kitty kitty - -", "5 83885..open idle - - - -"}));
 }
 
-TEST(IntervalWriterFile, AClockStepWhileAnotherProgramHoldsTheFileIsWrittenInOrderAfterwards)
+TEST_F(IntervalWriterFile, AClockStepWhileAnotherProgramHoldsTheFileIsWrittenInOrderAfterwards)
 {
-    focuskit::testing::TemporaryHome home;
-    AppDatabase database(DatabaseLocation::production());
-    IntervalWriter writer(database.writer());
     writer.apply(app(1000, "org.gnome.gedit", "Text Editor"));
 
     std::optional<OtherProgram> other(std::in_place);
@@ -253,4 +307,23 @@ TEST(IntervalWriterFile, AClockStepWhileAnotherProgramHoldsTheFileIsWrittenInOrd
               (std::vector<std::string>{"1 1000..1030 active org.gnome.gedit Text Editor - -",
                                         "2 430..440 active org.gnome.gedit Text Editor - -",
                                         "3 440..open active kitty kitty - -"}));
+}
+
+TEST_F(IntervalWriterFile, AStopWhileAnotherProgramHoldsTheFileKeepsItsInstantAndTheNextStartBeginsAfterIt)
+{
+    writer.apply(app(100, "org.gnome.gedit", "Text Editor"));
+
+    std::optional<OtherProgram> other(std::in_place);
+    ASSERT_TRUE(other->holdsTheWriteLock());
+    writer.setLockWaitMs(0);
+    EXPECT_THROW(writer.close(150), DatabaseError);
+    writer.close(170); // already closed, in memory: the first stop's instant stands
+    EXPECT_EQ(describe(writer.unwritten()), std::vector<std::string>{"1 100..150 active org.gnome.gedit Text Editor - -"});
+    EXPECT_THROW(writer.apply(app(200, "org.gnome.gedit", "Text Editor")), DatabaseError) << "nothing open to repeat";
+    other.reset();
+
+    writer.retry();
+    EXPECT_EQ(describe(storedIntervals(database)),
+              (std::vector<std::string>{"1 100..150 active org.gnome.gedit Text Editor - -",
+                                        "2 200..open active org.gnome.gedit Text Editor - -"}));
 }

@@ -197,7 +197,7 @@ TEST_F(FocusIslandViewTest, AFullDiskMarksTheCollapsedIslandAndTellsAScreenReade
     ASSERT_TRUE(mark && pip);
     EXPECT_FALSE(mark->isVisible());
 
-    model.setDiskFull(true);
+    model.setRecordingHoldup(RecordingHoldup::diskFull);
     const QImage image = render();
     ASSERT_TRUE(mark->isVisible());
     const QRectF box = mark->mapRectToScene(QRectF(0, 0, mark->width(), mark->height()));
@@ -208,7 +208,7 @@ TEST_F(FocusIslandViewTest, AFullDiskMarksTheCollapsedIslandAndTellsAScreenReade
     ASSERT_TRUE(button);
     EXPECT_EQ(button->text(QAccessible::Description), StorageFailure::diskFullNotice());
 
-    model.setDiskFull(false);
+    model.setRecordingHoldup(RecordingHoldup::none);
     EXPECT_FALSE(mark->isVisible());
     EXPECT_EQ(button->text(QAccessible::Description), QString());
 }

@@ -50,9 +50,7 @@ TEST_F(FullDiskTest, AFullDiskIsToldAtOnceAndSwitchesMadeMeanwhileAreStoredAtThe
     storeSettings(true, true);
     startNotificationServer();
     TestWindow second;
-    ASSERT_TRUE(m_other.open(TestWindow::Options().withInstance(QStringLiteral("other-editor")).withClass(QStringLiteral("OtherEditor"))));
-    ASSERT_TRUE(second.open(TestWindow::Options().withInstance(QStringLiteral("second-editor")).withClass(QStringLiteral("SecondEditor"))));
-    ASSERT_TRUE(m_desktop.display.activate(m_other.windowIdText()));
+    ASSERT_TRUE(openTwoEditors(second));
     QProcess &quillmark = launch();
     ASSERT_TRUE(waitFor([&] { return !intervals().empty(); })) << quillmark.readAllStandardError().toStdString();
 

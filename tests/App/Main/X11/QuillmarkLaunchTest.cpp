@@ -1,3 +1,4 @@
+#include "App/Main/AppDelegate.h"
 #include "App/Platform/X11/XcbConnection.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Storage/Sqlite/Connection.h"
@@ -239,7 +240,8 @@ TEST_F(QuillmarkLaunchTest, DamagedDatabaseShowsWhyThenExitsWithOne)
     EXPECT_TRUE(QString::fromUtf8(quillmark.readAllStandardError()).contains(QStringLiteral("[Quillmark] focus UI unavailable: ")));
 }
 
-TEST_F(QuillmarkLaunchTest, ADataFileLockedForAMomentAtStartIsWaitedForVisibly)
+// Held past the launch's first eight seconds of quick retries: the wait goes on by itself.
+TEST_F(QuillmarkLaunchTest, ADataFileLockedAtStartIsWaitedForVisiblyUntilItIsFree)
 {
     storeSettings(true, true);
     ASSERT_TRUE(m_other.open(QStringLiteral("OtherEditor")));
@@ -251,7 +253,7 @@ TEST_F(QuillmarkLaunchTest, ADataFileLockedForAMomentAtStartIsWaitedForVisibly)
     QProcess &quillmark = launch();
     const QStringList waiting = windowsTitled(QStringLiteral("Quillmark"));
     ASSERT_EQ(waiting.size(), 1) << quillmark.readAllStandardError().toStdString();
-    EXPECT_TRUE(holdsFor([&] { return intervals().empty(); }, 1000));
+    EXPECT_TRUE(holdsFor([&] { return intervals().empty(); }, quillmark::AppDelegate::openWaitMs + 1000));
     other.execute(QStringLiteral("COMMIT"));
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !intervals().empty(); }, waitMs))

@@ -130,6 +130,17 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    /** The other test window and `second`, each of an app of its own ("other-editor",
+        "second-editor"), the other one in front. */
+    ::testing::AssertionResult openTwoEditors(TestWindow &second)
+    {
+        if (!m_other.open(TestWindow::Options().withInstance(QStringLiteral("other-editor")).withClass(QStringLiteral("OtherEditor")))
+            || !second.open(TestWindow::Options().withInstance(QStringLiteral("second-editor")).withClass(QStringLiteral("SecondEditor")))
+            || !m_desktop.display.activate(m_other.windowIdText()))
+            return ::testing::AssertionFailure() << "the two test windows did not open in front";
+        return ::testing::AssertionSuccess();
+    }
+
     /** A notification server (python3-dbusmock) on the session bus, for notificationsPosted(). */
     void startNotificationServer()
     {
