@@ -35,6 +35,9 @@ IslandViewModel::IslandViewModel(FocusModel &model, DailyShipModel &cargo, const
     m_errors->follow(m_model, {StorageAction::endSession});
     connect(m_errors, &ErrorLine::textChanged, this, &IslandViewModel::errorTextChanged);
     connect(&m_model, &FocusModel::dataFileWarningChanged, this, &IslandViewModel::dataFileWarningChanged);
+    connect(&m_model, &FocusModel::sitesWarningChanged, this, &IslandViewModel::sitesWarningChanged);
+    for (const auto change : {&FocusModel::dataFileWarningChanged, &FocusModel::sitesWarningChanged})
+        connect(&m_model, change, this, &IslandViewModel::warningsChanged);
     connect(&m_model, &FocusModel::islandExpandedChanged, this, [this] {
         // said while the island was closed; the user is back in it
         if (expanded())
@@ -64,6 +67,21 @@ IslandViewModel::IslandViewModel(FocusModel &model, DailyShipModel &cargo, const
 QString IslandViewModel::dataFileWarning() const
 {
     return m_model.dataFileWarning();
+}
+
+QString IslandViewModel::sitesWarning() const
+{
+    return m_model.sitesWarning();
+}
+
+QString IslandViewModel::warnings() const
+{
+    QStringList all;
+    for (const QString &warning : {dataFileWarning(), sitesWarning()}) {
+        if (!warning.isEmpty())
+            all.append(warning);
+    }
+    return all.join(u' ');
 }
 
 void IslandViewModel::announce(const QString &sentence)

@@ -69,6 +69,8 @@ class IslandViewModel : public QObject
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged FINAL)
     Q_PROPERTY(QString announcement READ announcement NOTIFY announcementChanged FINAL)
     Q_PROPERTY(QString dataFileWarning READ dataFileWarning NOTIFY dataFileWarningChanged FINAL)
+    Q_PROPERTY(QString sitesWarning READ sitesWarning NOTIFY sitesWarningChanged FINAL)
+    Q_PROPERTY(QString warnings READ warnings NOTIFY warningsChanged FINAL)
 
     Q_PROPERTY(QFont driftTagFont READ driftTagFont CONSTANT FINAL)
     Q_PROPERTY(QFont clockFont READ clockFont CONSTANT FINAL)
@@ -139,6 +141,10 @@ public:
     [[nodiscard]] QString errorText() const { return m_errors->text(); }
     /** That nothing is saved while the data file is gone; empty while it is in place. */
     [[nodiscard]] QString dataFileWarning() const;
+    /** That the session's websites cannot be seen in the browser in front; empty otherwise. */
+    [[nodiscard]] QString sitesWarning() const;
+    /** Both warnings, as the collapsed island's mark on Pip stands for them; empty without one. */
+    [[nodiscard]] QString warnings() const;
     /** A sentence for a screen reader to speak as it appears (the island's notification); empty
         when there is none. Cleared when the island opens. */
     [[nodiscard]] QString announcement() const { return m_announcement; }
@@ -187,6 +193,8 @@ Q_SIGNALS:
     void updateChanged();
     void errorTextChanged();
     void dataFileWarningChanged();
+    void sitesWarningChanged();
+    void warningsChanged();
     void announcementChanged();
 
 private:
