@@ -19,22 +19,45 @@
 // - DeleteEverything: the settings' delete as the application runs it (EverythingEraser, on a
 //   worker); the stall is the longest gap of the event loop. Reference: the same erase on the
 //   main thread.
+// - FirstStartPrune: the program's start after a long absence, as its coordinator runs it (fake
+//   windows, island and notifications; a silent activity source), with the retention just set to
+//   30 days: the coordinator and the tracker are made, then the ticker's first tick starts the
+//   day's maintenance, which runs amid the ticks. Its time is the longest stretch in which the
+//   main thread never slept (BusyWatch: running or waiting on the disk, as a sampler of its state
+//   sees it), from the ticker's start until the maintenance ended: an event loop that turns between
+//   writes but never waits is busy all along. `start_ms`: the making of the coordinator, before.
+//   Reference: the same prune in one write on the main thread.
 
 #include "App/Shell/DailyMaintenance.h"
 #include "App/Shell/EverythingEraser.h"
+#include "App/Shell/FocusCoordinator.h"
+#include "App/Shell/Settings.h"
+#include "App/Tracking/TrackingEngine.h"
 #include "bench/DashboardHistory.h"
 #include "FocusKit/Storage/Files/DatabaseFile.h"
+#include "FocusKit/Rollups/CalendarDay.h"
 #include "FocusKit/Storage/Stores/IntervalStore.h"
+#include "tests/App/Fakes/FakeIslandHost.h"
+#include "tests/App/Fakes/FakeNotificationSink.h"
+#include "tests/App/Fakes/FakeWindowFactory.h"
+#include "tests/App/Fakes/SilentActivitySource.h"
+#include "tests/App/Support/DesktopPermissions.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
+
+#include <unistd.h>
 
 using namespace focuskit;
 using namespace focuskit::benchmarks::dense;
@@ -88,7 +111,7 @@ double millisecondsOf(const std::function<void()> &work)
 /** The longest gap between two turns of the event loop while `start` runs and until `finished`
     is emitted by `sender`. */
 template<typename Sender>
-double longestStall(Sender *sender, void (Sender::*finished)(), const std::function<void()> &start)
+double longestStall(const Sender *sender, void (Sender::*finished)(), const std::function<void()> &start)
 {
     QEventLoop loop;
     QObject::connect(sender, finished, &loop, &QEventLoop::quit);
@@ -106,6 +129,59 @@ double longestStall(Sender *sender, void (Sender::*finished)(), const std::funct
     loop.exec();
     return std::max(longest, double(since.nsecsElapsed()) / 1e6);
 }
+
+/** Samples the scheduling state of the thread that made it every 2 ms, on a thread of its own,
+    until stopped: the longest run of samples in which it was running or waiting on the disk, never
+    asleep. Linux's /proc. */
+class BusyWatch
+{
+public:
+    BusyWatch()
+        : m_path(QStringLiteral("/proc/self/task/%1/stat").arg(::gettid()))
+        , m_sampler([this] { sample(); })
+    {
+    }
+    ~BusyWatch() { stop(); }
+
+    /** Stops sampling; the longest busy stretch in milliseconds. */
+    double stop()
+    {
+        m_stop = true;
+        if (m_sampler.joinable())
+            m_sampler.join();
+        return m_longestMs;
+    }
+
+private:
+    void sample()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        qint64 busySince = -1; // none while asleep
+        while (!m_stop) {
+            QFile stat(m_path);
+            if (stat.open(QIODevice::ReadOnly)) {
+                const QByteArray text = stat.readAll();
+                // the state follows the command's closing parenthesis
+                const char state = text.size() > text.lastIndexOf(')') + 2 ? text.at(text.lastIndexOf(')') + 2) : 'S';
+                const qint64 nowNs = clock.nsecsElapsed();
+                if (state == 'R' || state == 'D') {
+                    if (busySince < 0)
+                        busySince = nowNs;
+                    m_longestMs = std::max(m_longestMs, double(nowNs - busySince) / 1e6);
+                } else {
+                    busySince = -1;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    QString m_path;
+    std::atomic_bool m_stop = false;
+    double m_longestMs = 0;
+    std::thread m_sampler;
+};
 
 void report(benchmark::State &state, double stallMs, double referenceMs)
 {
@@ -166,14 +242,22 @@ double maintenanceStall(AppDatabase &database, int retentionDays)
                         [&] { maintenance.start(benchNow, retentionDays); });
 }
 
+/** The prune to 30 days in one write on the main thread, on a copy; `database` is then a fresh copy. */
+double pruneInOneWrite(std::unique_ptr<AppDatabase> &database)
+{
+    database = openCopy();
+    const double oneWrite = millisecondsOf([&] { database->runMaintenance(benchNow, 30, calendar); });
+    database.reset(); // closed before its file is replaced
+    database = openCopy();
+    return oneWrite;
+}
+
 void BM_Prune(benchmark::State &state)
 {
     templatePath();
     for (auto _ : state) {
-        auto database = openCopy();
-        const double oneWrite = millisecondsOf([&] { database->runMaintenance(benchNow, 30, calendar); });
-        database.reset(); // closed before its file is replaced
-        database = openCopy();
+        std::unique_ptr<AppDatabase> database;
+        const double oneWrite = pruneInOneWrite(database);
         const double stall = maintenanceStall(*database, 30);
         state.counters["wal_mb"] = double(QFileInfo(*workLocation().path() + QStringLiteral("-wal")).size()) / 1e6;
         report(state, stall, oneWrite);
@@ -239,6 +323,48 @@ void BM_DeleteEverything(benchmark::State &state)
     }
 }
 BENCHMARK(BM_DeleteEverything)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_FirstStartPrune(benchmark::State &state)
+{
+    templatePath();
+    for (auto _ : state) {
+        std::unique_ptr<AppDatabase> database;
+        const double oneWrite = pruneInOneWrite(database);
+        QTemporaryDir home;
+        quillmark::Settings settings(home.filePath(QStringLiteral("Quillmark.ini")));
+        settings.setRetentionDays(30);
+        settings.setDayKeysZone(QString::fromUtf8(calendar.timeZone.id()));
+        settings.setLastMaintenanceDay(CalendarDay::key(benchNow - 86400, calendar));
+        quillmark::SilentActivitySource source;
+        quillmark::test::DesktopPermissions desktop(settings.store(), home.filePath(QStringLiteral("autostart")));
+        quillmark::FakeWindowFactory windows;
+        quillmark::FakeIslandHost island;
+        quillmark::FakeNotificationSink notifications;
+        std::unique_ptr<quillmark::TrackingEngine> engine;
+        std::unique_ptr<quillmark::FocusCoordinator> coordinator;
+        const double startMs = millisecondsOf([&] {
+            engine = std::make_unique<quillmark::TrackingEngine>(*database, source, benchNow);
+            coordinator = std::make_unique<quillmark::FocusCoordinator>(
+                *engine, quillmark::FocusCoordinator::Services{settings, windows, island, notifications,
+                                                               desktop.dependencies(), {}, calendar});
+            coordinator->installIsland();
+        });
+        QEventLoop loop;
+        QObject::connect(&coordinator->maintenance(), &quillmark::DailyMaintenance::finished, &loop, &QEventLoop::quit);
+        BusyWatch busy;
+        coordinator->startTicker();
+        engine->start();
+        loop.exec();
+        const double stall = busy.stop();
+        state.counters["start_ms"] = startMs;
+        if (settings.lastMaintenanceDay() != CalendarDay::key(benchNow, calendar))
+            state.SkipWithError("the maintenance did not run");
+        coordinator.reset();
+        engine.reset();
+        report(state, stall, oneWrite);
+    }
+}
+BENCHMARK(BM_FirstStartPrune)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -75,8 +75,9 @@ Item {
                         // the button over it speaks for it
                         Accessible.ignored: true
 
-                        // The data file's trouble shows collapsed too, as a badge on Pip's
-                        // shoulder; opened, the island says what it is.
+                        // The data file's trouble, and websites the session counts but cannot
+                        // see, show collapsed too, as a badge on Pip's shoulder; opened, the
+                        // island says what it is.
                         Rectangle {
                             objectName: "dataFileMark"
                             x: parent.width - width * 0.7
@@ -84,7 +85,7 @@ Item {
                             width: Math.max(Math.round(root.viewModel.pipSize / 2), 6)
                             height: width
                             radius: width / 2
-                            visible: root.viewModel.dataFileWarning !== ""
+                            visible: root.viewModel.warnings !== ""
                             color: Theme.errorTextOn(Theme.islandFill)
                             border.color: Theme.islandFill
                             border.width: 1
@@ -216,6 +217,12 @@ Item {
                         ErrorMessage {
                             objectName: "dataFileWarning"
                             text: root.viewModel.dataFileWarning
+                            background: Theme.islandFill
+                            Layout.fillWidth: true
+                        }
+                        ErrorMessage {
+                            objectName: "sitesWarning"
+                            text: root.viewModel.sitesWarning
                             background: Theme.islandFill
                             Layout.fillWidth: true
                         }

@@ -36,10 +36,13 @@ IslandViewModel::IslandViewModel(FocusModel &model, DailyShipModel &cargo, const
 {
     m_errors->follow(m_model, {StorageAction::endSession});
     connect(m_errors, &ErrorLine::textChanged, this, &IslandViewModel::errorTextChanged);
-    connect(&m_model, &FocusModel::dataFileWarningChanged, this, [this] {
-        Q_EMIT dataFileWarningChanged();
-        updateDescriptions();
-    });
+    for (const auto change : {&FocusModel::dataFileWarningChanged, &FocusModel::sitesWarningChanged})
+        connect(&m_model, change, this, [this] {
+            Q_EMIT warningsChanged();
+            updateDescriptions();
+        });
+    connect(&m_model, &FocusModel::dataFileWarningChanged, this, &IslandViewModel::dataFileWarningChanged);
+    connect(&m_model, &FocusModel::sitesWarningChanged, this, &IslandViewModel::sitesWarningChanged);
     connect(&m_model, &FocusModel::islandExpandedChanged, this, [this] {
         // said while the island was closed; the user is back in it
         if (expanded())
@@ -69,6 +72,21 @@ IslandViewModel::IslandViewModel(FocusModel &model, DailyShipModel &cargo, const
 QString IslandViewModel::dataFileWarning() const
 {
     return m_model.dataFileWarning();
+}
+
+QString IslandViewModel::sitesWarning() const
+{
+    return m_model.sitesWarning();
+}
+
+QString IslandViewModel::warnings() const
+{
+    QStringList all;
+    for (const QString &warning : {dataFileWarning(), sitesWarning()}) {
+        if (!warning.isEmpty())
+            all.append(warning);
+    }
+    return all.join(u' ');
 }
 
 void IslandViewModel::announce(const QString &sentence)
@@ -146,7 +164,7 @@ void IslandViewModel::advanceClock()
 void IslandViewModel::updateDescriptions()
 {
     QString control = running() ? m_clockAccessibleName : QString();
-    QStringList pip{dataFileWarning(), control};
+    QStringList pip{warnings(), control};
     pip.removeAll(QString());
     QString pipText = pip.join(QStringLiteral(" "));
     if (control == m_controlDescription && pipText == m_pipDescription)

@@ -69,6 +69,8 @@ class IslandViewModel : public QObject
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged FINAL)
     Q_PROPERTY(QString announcement READ announcement NOTIFY announcementChanged FINAL)
     Q_PROPERTY(QString dataFileWarning READ dataFileWarning NOTIFY dataFileWarningChanged FINAL)
+    Q_PROPERTY(QString sitesWarning READ sitesWarning NOTIFY sitesWarningChanged FINAL)
+    Q_PROPERTY(QString warnings READ warnings NOTIFY warningsChanged FINAL)
     Q_PROPERTY(QString controlDescription READ controlDescription NOTIFY descriptionsChanged FINAL)
     Q_PROPERTY(QString pipDescription READ pipDescription NOTIFY descriptionsChanged FINAL)
 
@@ -141,11 +143,15 @@ public:
     [[nodiscard]] QString errorText() const { return m_errors->text(); }
     /** That nothing is saved while the data file is gone; empty while it is in place. */
     [[nodiscard]] QString dataFileWarning() const;
+    /** That the session's websites cannot be seen in the browser in front; empty otherwise. */
+    [[nodiscard]] QString sitesWarning() const;
+    /** Both warnings, as the collapsed island's mark on Pip stands for them; empty without one. */
+    [[nodiscard]] QString warnings() const;
     /** While a session runs, the clock as heard, which the island's controls carry as their
         description: a screen reader's where-am-I then tells the time left from any of them. Empty
         without a session. */
     [[nodiscard]] QString controlDescription() const { return m_controlDescription; }
-    /** Pip's button's description: the data file's warning, then controlDescription. */
+    /** Pip's button's description: the warnings, then controlDescription. */
     [[nodiscard]] QString pipDescription() const { return m_pipDescription; }
     /** A sentence for a screen reader to speak as it appears (the island's notification); empty
         when there is none. Cleared when the island opens. */
@@ -194,6 +200,8 @@ Q_SIGNALS:
     void updateChanged();
     void errorTextChanged();
     void dataFileWarningChanged();
+    void sitesWarningChanged();
+    void warningsChanged();
     void announcementChanged();
     void descriptionsChanged();
 

@@ -29,6 +29,10 @@ BrowserRowLook browserRowLook(bool isScriptable, AutomationPermission::Status st
     case Status::notDetermined:
         look = {text("Connect to identify websites"), false, Control::connect};
         break;
+    case Status::accessibilityOff:
+        // connecting switches it on again; the user's yes stands
+        look = {text("Allowed \u00B7 accessibility is off: connect to identify websites"), false, Control::connect};
+        break;
     case Status::targetNotRunning:
         if (isRunning)
             look = {text("Restart this browser to identify websites"), false, Control::none};

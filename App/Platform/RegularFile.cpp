@@ -1,5 +1,7 @@
 #include "App/Platform/RegularFile.h"
 
+#include "FocusKit/Storage/Files/PrivateFiles.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -24,18 +26,6 @@ bool isSmallRegular(const struct stat &info, qint64 maxBytes)
 QString reason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
-}
-
-/** Makes the folders of `path` that are missing; 0 or the errno of the first that failed. */
-int makeFolders(const QByteArray &path)
-{
-    for (qsizetype end = path.indexOf('/', 1); ; end = path.indexOf('/', end + 1)) {
-        const QByteArray folder = end < 0 ? path : path.left(end);
-        if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
-            return errno;
-        if (end < 0)
-            return 0;
-    }
 }
 
 bool writeAll(int fd, const QByteArray &bytes)
@@ -94,7 +84,7 @@ std::optional<QString> replace(const QString &path, const QByteArray &bytes)
     const QFileInfo info(path);
     const QByteArray folder = QFile::encodeName(info.absolutePath());
     const QByteArray name = QFile::encodeName(info.fileName());
-    if (const int error = makeFolders(folder))
+    if (const int error = focuskit::PrivateFiles::makeFolders(folder))
         return reason(error);
     // Everything below is relative to this folder, so it cannot be swapped for another meanwhile.
     const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

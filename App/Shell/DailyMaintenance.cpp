@@ -3,84 +3,115 @@
 #include "FocusKit/Facade/AppDatabase.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace quillmark {
-
-namespace {
-// How often the main thread looks whether the damage check is done; it takes a fraction of a
-// second on a large file.
-constexpr int checkPollMs = 20;
-} // namespace
 
 DailyMaintenance::DailyMaintenance(focuskit::AppDatabase &database, focuskit::Calendar calendar, QObject *parent)
     : QObject(parent)
     , m_database(database)
     , m_calendar(std::move(calendar))
+    , m_worker(new QObject)
 {
-    connect(&m_steps, &QTimer::timeout, this, &DailyMaintenance::step);
+    m_thread.setObjectName(QStringLiteral("app.quillmark.maintenance"));
+    m_worker->moveToThread(&m_thread);
+    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_thread.start();
 }
 
-DailyMaintenance::~DailyMaintenance() = default; // the future waits for its check
+DailyMaintenance::~DailyMaintenance()
+{
+    // the step in progress ends first; what it would report back is dropped with this object
+    m_thread.quit();
+    m_thread.wait();
+}
 
 void DailyMaintenance::start(double now, int retentionDays)
 {
-    if (isRunning())
+    if (m_running)
         return;
+    m_running = true;
     m_now = now;
     m_retentionDays = retentionDays;
-    m_phase = Phase::check;
+    m_runCalendar = m_calendar;
     m_daysToRollUp.clear();
     m_cutoff.reset();
     m_report = {};
-    focuskit::AppDatabase *database = &m_database;
-    m_check = std::async(std::launch::async, [database] { database->checkIntact(); });
-    m_steps.start(checkPollMs);
+    // over a connection of its own: the main thread's reads and writes go on meanwhile
+    run(Step::check, [this] { m_database.checkIntact(); });
 }
 
-void DailyMaintenance::step()
+void DailyMaintenance::run(Step step, std::function<void()> work)
 {
-    try {
-        switch (m_phase) {
-        case Phase::check:
-            if (m_check.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-                return;
-            m_check.get(); // passes on the damage it found
-            m_daysToRollUp = m_database.maintenanceDays(m_now, m_calendar);
-            m_phase = Phase::rollUp;
-            m_steps.start(0);
-            return;
-        case Phase::rollUp:
-            if (!m_daysToRollUp.isEmpty()) {
-                const qsizetype count = std::min<qsizetype>(rollupDaysPerSlice, m_daysToRollUp.size());
-                m_database.completeCategoryDays(m_daysToRollUp.first(count), m_now, m_calendar);
-                m_daysToRollUp.remove(0, count);
-                return;
-            }
-            m_cutoff = m_database.finishMaintenance(m_now, m_retentionDays, m_calendar);
-            if (!m_cutoff) {
-                finish(nullptr);
-                return;
-            }
-            m_phase = Phase::prune;
-            return;
-        case Phase::prune:
-            if (!m_database.pruneOldestDays(*m_cutoff, m_calendar, m_report, daysPerSlice))
-                finish(nullptr);
-            return;
+    QMetaObject::invokeMethod(m_worker, [this, step, work = std::move(work)] {
+        std::exception_ptr failure;
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
         }
-    } catch (const std::exception &error) {
-        finish(&error);
+        QMetaObject::invokeMethod(this, [this, step, failure] { stepDone(step, failure); }, Qt::QueuedConnection);
+    }, Qt::QueuedConnection);
+}
+
+void DailyMaintenance::stepDone(Step step, std::exception_ptr failure)
+{
+    if (failure) {
+        finish(failure);
+        return;
+    }
+    switch (step) {
+    case Step::check:
+        run(Step::findDays, [this] { m_daysToRollUp = m_database.maintenanceDays(m_now, m_runCalendar); });
+        return;
+    case Step::findDays:
+    case Step::rollUp:
+        rollUpOrFinish();
+        return;
+    case Step::finishRun:
+        if (m_cutoff)
+            prune();
+        else
+            finish(nullptr);
+        return;
+    case Step::prune:
+        if (m_moreToPrune)
+            prune();
+        else
+            finish(nullptr);
+        return;
     }
 }
 
-void DailyMaintenance::finish(const std::exception *failure)
+void DailyMaintenance::rollUpOrFinish()
 {
-    m_steps.stop();
-    if (failure && onFailed)
-        onFailed(*failure);
-    else if (!failure && onDone)
+    if (!m_daysToRollUp.isEmpty()) {
+        const qsizetype count = std::min<qsizetype>(rollupDaysPerSlice, m_daysToRollUp.size());
+        const QStringList days = m_daysToRollUp.first(count);
+        m_daysToRollUp.remove(0, count);
+        run(Step::rollUp, [this, days] { m_database.completeCategoryDays(days, m_now, m_runCalendar); });
+        return;
+    }
+    run(Step::finishRun, [this] { m_cutoff = m_database.finishMaintenance(m_now, m_retentionDays, m_runCalendar); });
+}
+
+void DailyMaintenance::prune()
+{
+    run(Step::prune, [this] { m_moreToPrune = m_database.pruneOldestDays(*m_cutoff, m_runCalendar, m_report, daysPerSlice); });
+}
+
+void DailyMaintenance::finish(std::exception_ptr failure)
+{
+    m_running = false;
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception &error) {
+            if (onFailed)
+                onFailed(error);
+        }
+    } else if (onDone) {
         onDone(m_report);
+    }
     Q_EMIT finished();
 }
 

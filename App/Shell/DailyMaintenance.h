@@ -5,11 +5,10 @@
 
 #include <QObject>
 #include <QStringList>
-#include <QTimer>
+#include <QThread>
 
 #include <exception>
 #include <functional>
-#include <future>
 #include <optional>
 
 namespace focuskit {
@@ -19,15 +18,16 @@ class AppDatabase;
 namespace quillmark {
 
 /**
- * One run of the daily maintenance, in steps that never hold the main thread long, whatever the
- * history: the damage check reads the whole file on a worker thread over a connection of its own;
+ * One run of the daily maintenance, off the main thread and in steps that never hold the database
+ * long, whatever the history: the damage check reads the whole file over a connection of its own;
  * then the category rollups of the past days are completed a month of days per write (on a file
  * never maintained that is every day it holds), one write records the scores and the run, and old
- * raw activity goes a few days per write; one write per turn of the event loop, so input, repaints
- * and tracking go on in between.
- * A damaged file stops the run before anything is written.
+ * raw activity goes a few days per write. Every step runs on a worker thread of its own, one after
+ * the other; between two steps the connection is free, so the main thread's reads and writes
+ * (tracking, the live outcome) wait for one step at most, and the main thread itself only hands
+ * out the next step. A damaged file stops the run before anything is written.
  *
- * Main thread. The database must outlive it; destroying it waits for a running check.
+ * Main thread. The database must outlive it; destroying it waits for the step in progress.
  */
 class DailyMaintenance : public QObject
 {
@@ -50,7 +50,7 @@ public:
 
     /** Starts a run for `now`, keeping `retentionDays` of raw activity (0: all); nothing while one runs. */
     void start(double now, int retentionDays);
-    [[nodiscard]] bool isRunning() const { return m_steps.isActive(); }
+    [[nodiscard]] bool isRunning() const { return m_running; }
     /** The calendar of the next run. */
     void setCalendar(const focuskit::Calendar &calendar) { m_calendar = calendar; }
 
@@ -59,21 +59,29 @@ Q_SIGNALS:
     void finished();
 
 private:
-    enum class Phase { check, rollUp, prune };
+    enum class Step { check, findDays, rollUp, finishRun, prune };
 
-    void step();
-    void finish(const std::exception *failure);
+    /** Runs `step`'s work on the worker, then stepDone() here with what it threw. */
+    void run(Step step, std::function<void()> work);
+    void stepDone(Step step, std::exception_ptr failure);
+    void rollUpOrFinish();
+    void prune();
+    void finish(std::exception_ptr failure);
 
     focuskit::AppDatabase &m_database;
     focuskit::Calendar m_calendar;
+    bool m_running = false;
+    // What a run knows; written by a step's work on the worker and read here once the step is
+    // done (the queued call that says so orders the two).
     double m_now = 0;
     int m_retentionDays = 0;
-    Phase m_phase = Phase::check;
-    std::future<void> m_check;
+    focuskit::Calendar m_runCalendar;
     QStringList m_daysToRollUp;
     std::optional<double> m_cutoff;
     focuskit::RetentionPruner::Report m_report;
-    QTimer m_steps;
+    bool m_moreToPrune = false;
+    QThread m_thread;
+    QObject *m_worker = nullptr; // lives on m_thread
 };
 
 } // namespace quillmark

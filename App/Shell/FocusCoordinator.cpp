@@ -79,6 +79,7 @@ FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QO
                     [this](const focuskit::DatabaseError &error) { m_notices.reportDamageOnce(error); })
     , m_deletion({services.settings, engine, *m_model, services.notifications,
                   [this](bool on) { setTrackingEnabled(on); }, [this] { erased(); }})
+    , m_unseenSites(*m_model, engine, services.permissions.automation, services.notifications)
     , m_plannerInWindow(services.plannerInWindow)
 {
     connect(&m_clockChanges, &ClockChangeNotifier::clockSet, this, [this] {
@@ -90,6 +91,8 @@ FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QO
         if (self)
             self->setTrackingEnabled(on);
     };
+    // a browser connected in Settings may let its websites be seen again
+    connect(m_permissions.get(), &PermissionsModel::browsersChanged, &m_unseenSites, &UnseenSitesNotice::check);
     // told at once, not at the next tick: the user may be about to log out
     const auto followHoldup = [this] { m_notices.followHoldup(m_engine.holdup()); };
     connect(&engine, &TrackingEngine::holdupChanged, this, followHoldup);

@@ -10,6 +10,7 @@
 #include "App/Shell/MaintenanceSchedule.h"
 #include "App/Shell/SystemZoneWatch.h"
 #include "App/Shell/TimeChanges.h"
+#include "App/Shell/UnseenSitesNotice.h"
 #include "App/Shell/WindowFactory.h"
 #include "App/Tracking/PermissionsModel.h"
 #include "FocusKit/Focus/SessionOutcome.h"
@@ -182,6 +183,7 @@ private:
     DataFileNotices m_notices;
     MaintenanceSchedule m_maintenance;
     EverythingDeletion m_deletion;
+    UnseenSitesNotice m_unseenSites;
     ClockChangeNotifier m_clockChanges;
     bool m_islandInstalled = false;
     bool m_plannerInWindow = false;

@@ -162,6 +162,14 @@ QString FocusModel::dataFileWarning() const
     Q_UNREACHABLE();
 }
 
+void FocusModel::setSitesWarning(const QString &warning)
+{
+    if (warning == m_sitesWarning)
+        return;
+    m_sitesWarning = warning;
+    Q_EMIT sitesWarningChanged();
+}
+
 QString FocusModel::reportFailure(StorageAction action, const std::exception &error)
 {
     const QString sentence = StorageFailure::report(action, error);

@@ -55,6 +55,7 @@ class FocusModel : public QObject
     Q_PROPERTY(QString pendingUpdateVersion READ pendingUpdateVersionText NOTIFY pendingUpdateVersionChanged FINAL)
     Q_PROPERTY(QString lastError READ lastErrorText NOTIFY lastErrorChanged FINAL)
     Q_PROPERTY(QString dataFileWarning READ dataFileWarning NOTIFY dataFileWarningChanged FINAL)
+    Q_PROPERTY(QString sitesWarning READ sitesWarning NOTIFY sitesWarningChanged FINAL)
 
 public:
     /** The display name of an installed app by its desktop-file ID; none when it is not installed. */
@@ -125,6 +126,10 @@ public:
     /** What the user must know while the data file is gone, the disk is full or another program
         holds the file; empty otherwise. */
     [[nodiscard]] QString dataFileWarning() const;
+    /** That the running session counts websites which the browser in front does not let Quillmark
+        see (UnseenSitesNotice); empty otherwise. */
+    [[nodiscard]] const QString &sitesWarning() const { return m_sitesWarning; }
+    void setSitesWarning(const QString &warning);
 
     /** Only the coordinator expands and collapses the island, so it can drive the panel as well. */
     void setIslandExpanded(bool expanded);
@@ -200,6 +205,7 @@ Q_SIGNALS:
     /** A write on the database ended: `failure` is its sentence, empty when it succeeded. */
     void writeFinished(quillmark::StorageAction action, const QString &failure);
     void dataFileGoneChanged();
+    void sitesWarningChanged();
     void dataFileWarningChanged();
 
 private:
@@ -231,6 +237,7 @@ private:
     std::optional<PendingEnd> m_pendingEnd;
     bool m_dataFileGone = false;
     RecordingHoldup m_recordingHoldup = RecordingHoldup::none;
+    QString m_sitesWarning;
     std::optional<QString> m_liveFailure; // the live outcome's last failure, logged once
 };
 

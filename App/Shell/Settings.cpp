@@ -74,7 +74,7 @@ namespace {
 // file is then never Quillmark's own, but one cut short.
 QString privateFile(const QString &path)
 {
-    if (focuskit::PrivateFiles::ensureFolder(QFileInfo(path).absolutePath())) {
+    if (QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
         if (!QFileInfo::exists(path) && focuskit::PrivateFiles::ensureFile(path)) {
             QFile file(path);
             if (file.open(QIODevice::WriteOnly))
@@ -85,17 +85,49 @@ QString privateFile(const QString &path)
     return path;
 }
 
+// Why the settings must not be read from `path` nor written there: its folder is another user's or
+// open to others, who could change the browser grants or turn tracking on. Makes the folder when
+// it is missing.
+std::optional<QString> refusal(const QString &path)
+{
+    using Unfit = focuskit::PrivateFiles::Unfit;
+    const QString folder = QFileInfo(path).absolutePath();
+    const std::optional<Unfit> unfit = focuskit::PrivateFiles::ensureFolder(folder);
+    // a folder that cannot be made takes no file either: saving fails and says so
+    if (!unfit || unfit->reason == Unfit::Reason::cannotCreate)
+        return std::nullopt;
+    const QString described = focuskit::PrivateFiles::describe(folder, *unfit);
+    const QString remedy = unfit->reason == Unfit::Reason::openToOthers
+        ? Settings::tr("Make it yours alone (chmod 700 %1) or remove it.").arg(QDir::toNativeSeparators(folder))
+        : Settings::tr("Remove it, or the link that leads there, so that Quillmark can make one of your own.");
+    return Settings::tr("Quillmark doesn\u2019t read or save its settings where someone else could change them: %1. "
+                        "It starts with its default settings and keeps what you change only until it quits. %2")
+        .arg(described, remedy);
+}
+
 // Reads and writes nothing: the settings of a file that could neither be read nor moved aside stay
 // in memory, and the file stays as it is.
 bool readNothing(QIODevice &, QSettings::SettingsMap &) { return true; }
 bool writeNothing(QIODevice &, const QSettings::SettingsMap &) { return false; }
+
+std::unique_ptr<QSettings> memoryOnly(const QString &path)
+{
+    static const QSettings::Format unsaved = QSettings::registerFormat(QStringLiteral("unsaved"), readNothing,
+                                                                       writeNothing);
+    return std::make_unique<QSettings>(path, unsaved);
+}
 
 } // namespace
 
 Settings::Settings(const QString &path, QObject *parent)
     : QObject(parent)
 {
-    if (const std::optional<QString> reason = SettingsFile::unreadableReason(path)) {
+    if (const std::optional<QString> refused = refusal(path)) {
+        qWarning().noquote() << QStringLiteral("[Quillmark] settings not read nor saved: %1").arg(*refused);
+        m_problem = *refused;
+        m_store = memoryOnly(path);
+        m_savesChanges = false;
+    } else if (const std::optional<QString> reason = SettingsFile::unreadableReason(path)) {
         if (const std::optional<QString> kept = SettingsFile::setAside(path)) {
             qWarning().noquote() << QStringLiteral("[Quillmark] cannot read the settings file (%1); kept it as %2")
                                         .arg(*reason, *kept);
@@ -106,9 +138,7 @@ Settings::Settings(const QString &path, QObject *parent)
                                         .arg(path, *reason);
             m_problem = tr("Quillmark couldn't read its settings file %1 (%2) and couldn't move it aside, so it "
                            "uses its default settings and saves none until that file is moved away.").arg(path, *reason);
-            static const QSettings::Format unsaved = QSettings::registerFormat(QStringLiteral("unsaved"), readNothing,
-                                                                               writeNothing);
-            m_store = std::make_unique<QSettings>(path, unsaved);
+            m_store = memoryOnly(path);
             m_savesChanges = false;
         }
     }

@@ -55,7 +55,8 @@ public:
     ~Settings() override;
 
     /** What the user must be told about the file at start, in a sentence: it could not be read
-        (and where it was kept), or settings cannot be saved there; empty when all is well. */
+        (and where it was kept), settings cannot be saved there, or its folder is another user's or
+        open to others, so that nothing there is read or written; empty when all is well. */
     [[nodiscard]] const QString &problem() const { return m_problem; }
 
     /** Whether what is set reaches the file; when not, problem() says why, and each start begins

@@ -32,7 +32,7 @@ void AutomationPermission::readStatus(const QString &bundleId, std::function<voi
         if (!reading.enabled)
             done(Status::unknown);
         else if (!*reading.enabled)
-            done(Status::notDetermined);
+            done(Status::accessibilityOff);
         else if (!reading.reachable)
             done(Status::unknown);
         else

@@ -20,7 +20,9 @@ class BrowserConsentStore;
  * consent per browser with the desktop's accessibility switch and whether the browser can be
  * reached on the accessibility bus:
  *   denied           the user declined;
- *   notDetermined    not asked yet, or accessibility is off;
+ *   notDetermined    not asked yet;
+ *   accessibilityOff consent given, but the desktop's accessibility switch is off (turned off by
+ *                    hand or by another program), so no tab can be read;
  *   unknown          the accessibility bus did not answer;
  *   targetNotRunning no window of the browser has an accessible application (not running, or
  *                    started before accessibility was switched on);
@@ -32,7 +34,7 @@ class AutomationPermission : public QObject
     Q_OBJECT
 
 public:
-    enum class Status { granted, denied, notDetermined, targetNotRunning, unknown };
+    enum class Status { granted, denied, notDetermined, targetNotRunning, unknown, accessibilityOff };
     Q_ENUM(Status)
 
     /** All three must outlive this object. */

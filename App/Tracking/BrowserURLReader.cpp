@@ -12,11 +12,12 @@
 namespace quillmark {
 
 BrowserURLReader::BrowserURLReader(std::unique_ptr<TabUrlSource> source, PermissionCheck isPermitted, int restMs,
-                                   QObject *parent)
+                                   SteadyMs steadyMs, QObject *parent)
     : QObject(parent)
     , m_source(std::move(source))
     , m_isPermitted(std::move(isPermitted))
     , m_firstRestMs(restMs)
+    , m_steadyMs(steadyMs ? std::move(steadyMs) : SteadyMs([] { return QDeadlineTimer::current().deadline(); }))
     , m_worker(new QObject)
 {
     m_thread.setObjectName(QStringLiteral("app.quillmark.browser-url"));
@@ -72,7 +73,7 @@ std::optional<focuskit::Site> BrowserURLReader::readActiveSite(const AppIdentity
     if (!app.bundleId || !app.pid)
         return std::nullopt;
     const QString &id = *app.bundleId;
-    if (const auto rest = m_givenUp.constFind(id); rest != m_givenUp.cend() && !rest->until.hasExpired())
+    if (const auto rest = m_givenUp.constFind(id); rest != m_givenUp.cend() && m_steadyMs() < rest->untilMs)
         return std::nullopt;
     // not permitted now (no consent yet, accessibility off): asked again at the next read
     if (!m_isPermitted || !m_isPermitted(id))
@@ -87,7 +88,7 @@ std::optional<focuskit::Site> BrowserURLReader::readActiveSite(const AppIdentity
         // a browser that does not answer would cost a timeout every second
         Rest &rest = m_givenUp[id];
         rest.nextMs = rest.nextMs == 0 ? m_firstRestMs : std::min(rest.nextMs * 2, maxRestMs);
-        rest.until = QDeadlineTimer(rest.nextMs);
+        rest.untilMs = m_steadyMs() + rest.nextMs;
         return std::nullopt;
     }
     m_givenUp.remove(id);

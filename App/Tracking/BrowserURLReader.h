@@ -40,6 +40,9 @@ class BrowserURLReader : public QObject
 public:
     /** Consent given and accessibility on for a browser; called on the worker thread. */
     using PermissionCheck = std::function<bool(const QString &bundleId)>;
+    /** Milliseconds of a monotonic clock, which the rests are measured on; called on the worker
+        thread. */
+    using SteadyMs = std::function<qint64()>;
 
     /** Longest address, without query and fragment, that is taken for a site. */
     static constexpr qsizetype maxAddressChars = 2048;
@@ -47,8 +50,9 @@ public:
     static constexpr int firstRestMs = 5000;
     static constexpr int maxRestMs = 60000;
 
+    /** `steadyMs`: the system's monotonic clock when none is given. */
     BrowserURLReader(std::unique_ptr<TabUrlSource> source, PermissionCheck isPermitted,
-                     int restMs = firstRestMs, QObject *parent = nullptr);
+                     int restMs = firstRestMs, SteadyMs steadyMs = {}, QObject *parent = nullptr);
     /** Waits for the read in progress (bounded by the source's timeouts); queued ones are dropped. */
     ~BrowserURLReader() override;
 
@@ -76,10 +80,11 @@ private:
     std::unique_ptr<TabUrlSource> m_source;
     PermissionCheck m_isPermitted;
     struct Rest {
-        QDeadlineTimer until;
+        qint64 untilMs = 0;
         int nextMs = 0;
     };
     int m_firstRestMs;
+    SteadyMs m_steadyMs;
     QHash<QString, Rest> m_givenUp;
     QThread m_thread;
     QObject *m_worker = nullptr;

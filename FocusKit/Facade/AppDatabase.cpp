@@ -25,6 +25,8 @@
 #include <QLoggingCategory>
 #include <QScopeGuard>
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 namespace focuskit {
@@ -220,6 +222,14 @@ std::optional<SessionOutcome> AppDatabase::endSession(const QString &id, double 
 {
     return m_writer.write(
         [&](Connection &db) { return SessionEnding::end(id, at, reason, calendar, grace, m_clock(), db); });
+}
+
+bool AppDatabase::namesWebsites(const Session &session)
+{
+    return m_writer.read([&](Connection &db) {
+        const std::vector<TargetRule> rules = SessionEnding::rules(session, db);
+        return std::any_of(rules.begin(), rules.end(), [](const TargetRule &rule) { return rule.kind == TargetKind::site; });
+    });
 }
 
 RetentionPruner::Report AppDatabase::runMaintenance(double now, int retentionDays, const Calendar &calendar)

@@ -111,6 +111,9 @@ public:
         changes that the file could not take yet (IntervalWriter::unwritten), counted as if stored. */
     [[nodiscard]] SessionOutcome outcome(const Session &session, double now, double grace,
                                          std::span<const ActivityInterval> unwritten = {});
+    /** Whether the session is measured against a website (its own targets, else its goal's work
+        list), in one read. */
+    [[nodiscard]] bool namesWebsites(const Session &session);
     /** Closes the running session `id` at `at` in one write, with its summary, focus runs, the day
         and category rollups of its start day and the whole score table; a failure stores none of it.
         None (and nothing written) when no session has the id or it has already ended. */

@@ -8,6 +8,7 @@
 #include "App/Shell/FocusModel.h"
 #include "App/Main/QuickWindowHandle.h"
 #include "App/Shell/Settings.h"
+#include "App/Shell/UnseenSitesNotice.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "tests/App/Fakes/FakeIslandWindow.h"
 #include "tests/App/Fakes/FakeMotionPreference.h"
@@ -143,6 +144,14 @@ std::unique_ptr<QuickWindowHandle> openIslandRunningEndWaiting(ScreenContext &co
                                    StorageFailure::sentence(StorageFailure::failedText(StorageAction::endSession),
                                                             StorageFailure::Cause::busy)
                                        + QStringLiteral(" Quillmark keeps trying, and the session ends at the time you asked."));
+    });
+}
+
+std::unique_ptr<QuickWindowHandle> openIslandRunningUnseenSites(ScreenContext &context)
+{
+    return openIsland(context, &context.database, true, false, [](FocusModel &model) {
+        model.setSitesWarning(unseenSitesSentence(QStringLiteral("Firefox ESR"), true,
+                                                  AutomationPermission::Status::accessibilityOff));
     });
 }
 

@@ -13,6 +13,7 @@ std::unique_ptr<QuickWindowHandle> openIslandIdleExpanded(ScreenContext &context
 std::unique_ptr<QuickWindowHandle> openIslandRunning(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openIslandRunningExpanded(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openIslandRunningEndWaiting(ScreenContext &context);
+std::unique_ptr<QuickWindowHandle> openIslandRunningUnseenSites(ScreenContext &context);
 std::unique_ptr<QuickWindowHandle> openIslandIdleFileGone(ScreenContext &context);
 
 } // namespace quillmark::screens

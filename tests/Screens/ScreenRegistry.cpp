@@ -147,6 +147,7 @@ const std::vector<Screen> &registeredScreens()
         {"island-running", openIslandRunning},
         {"island-running-expanded", openIslandRunningExpanded},
         {"island-running-end-waiting", openIslandRunningEndWaiting},
+        {"island-running-unseen-sites", openIslandRunningUnseenSites},
         {"island-idle-file-gone", openIslandIdleFileGone},
         {"planner-defaults", openPlannerDefaults},
         {"planner-empty", openPlannerEmpty, "Add the apps and websites you’ll work in."},

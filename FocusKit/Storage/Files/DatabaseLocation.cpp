@@ -12,9 +12,26 @@ QString DatabaseLocation::supportFolder()
 {
     const QString folder = QDir::cleanPath(XdgBaseDirectories::dataHome() + QStringLiteral("/Quillmark"));
     // Activity history is personal: only the user may list or read the folder.
-    if (!PrivateFiles::ensureFolder(folder))
-        throw DatabaseLocationError(QStringLiteral("Cannot create the folder %1").arg(folder));
-    return folder;
+    const std::optional<PrivateFiles::Unfit> unfit = PrivateFiles::ensureFolder(folder);
+    if (!unfit)
+        return folder;
+    using Reason = PrivateFiles::Unfit::Reason;
+    switch (unfit->reason) {
+    case Reason::cannotCreate:
+        throw DatabaseLocationError(QStringLiteral("Quillmark cannot keep its data: %1.").arg(PrivateFiles::describe(folder, *unfit)));
+    case Reason::otherOwner:
+        throw DatabaseLocationError(
+            QStringLiteral("Quillmark does not keep your activity where someone else could read, change or delete it: "
+                           "%1. Remove that folder, or the link that leads there, so that Quillmark can make a folder "
+                           "of your own; then try again.")
+                .arg(PrivateFiles::describe(folder, *unfit)));
+    case Reason::openToOthers:
+        throw DatabaseLocationError(
+            QStringLiteral("Quillmark does not keep your activity where others could read it: %1. Make the folder "
+                           "yours alone (chmod 700 %2) or remove it; then try again.")
+                .arg(PrivateFiles::describe(folder, *unfit), QDir::toNativeSeparators(folder)));
+    }
+    Q_UNREACHABLE();
 }
 
 std::optional<QString> DatabaseLocation::path() const

@@ -32,9 +32,10 @@ public:
     [[nodiscard]] std::optional<QString> path() const;
 
     /** "$XDG_DATA_HOME/Quillmark" ("~/.local/share/Quillmark" when the variable is unset or not an
-        absolute path), created with mode 0700 when missing; an existing one that the user owns is tightened
-        to 0700. The one place that makes the data folder. Throws DatabaseLocationError when it cannot
-        be created. */
+        absolute path), created with its missing parents with mode 0700 when missing; an existing one
+        that the user owns is tightened to 0700. The one place that makes the data folder. Throws
+        DatabaseLocationError, with a sentence that says why and what to do, when it cannot be
+        created, when another user owns it (also through a link), or when it stays open to others. */
     static QString supportFolder();
 
     bool operator==(const DatabaseLocation &) const = default;

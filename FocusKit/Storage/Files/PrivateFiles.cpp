@@ -5,8 +5,11 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstring>
+#include <vector>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,22 +20,66 @@ bool ownStat(const QByteArray &name, struct stat &info)
 {
     return ::stat(name.constData(), &info) == 0 && info.st_uid == ::geteuid();
 }
+
+QString userName(uint uid)
+{
+    struct passwd entry {};
+    struct passwd *found = nullptr;
+    std::vector<char> buffer(16384);
+    if (::getpwuid_r(uid_t(uid), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QStringLiteral("user id %1").arg(uid);
+}
 } // namespace
 
-bool ensureFolder(const QString &folder)
+int makeFolders(const QByteArray &path)
 {
-    const QByteArray name = QFile::encodeName(folder);
-    if (QFileInfo(folder).isDir()) {
-        // made by an earlier build or by hand, it may be open to others
-        struct stat info {};
-        if (ownStat(name, info) && (info.st_mode & 0777) != 0700)
-            ::chmod(name.constData(), 0700);
-        return true;
+    for (qsizetype end = path.indexOf('/', 1);; end = path.indexOf('/', end + 1)) {
+        const QByteArray folder = end < 0 ? path : path.left(end);
+        if (!folder.isEmpty() && ::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+            return errno;
+        if (end < 0)
+            return 0;
     }
-    const QString parent = QFileInfo(folder).absolutePath();
-    if (!QDir().mkpath(parent))
-        return false;
-    return QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) || QFileInfo(folder).isDir();
+}
+
+std::optional<Unfit> ensureFolder(const QString &folder)
+{
+    const QByteArray name = QFile::encodeName(QDir::cleanPath(folder));
+    if (const int error = makeFolders(name))
+        return Unfit{Unfit::Reason::cannotCreate, error};
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0)
+        return Unfit{Unfit::Reason::cannotCreate, errno};
+    if (!S_ISDIR(info.st_mode))
+        return Unfit{Unfit::Reason::cannotCreate, ENOTDIR};
+    // A link into another user's folder, or a folder someone made for us: its owner could read,
+    // replace or delete everything written there.
+    if (info.st_uid != ::geteuid())
+        return Unfit{Unfit::Reason::otherOwner, 0, uint(info.st_uid)};
+    // made by an earlier build, by hand or under a lax umask, it may be open to others
+    if ((info.st_mode & 0777) != 0700 && ::chmod(name.constData(), 0700) != 0 && (info.st_mode & 0077) != 0)
+        return Unfit{Unfit::Reason::openToOthers, errno};
+    return std::nullopt;
+}
+
+QString describe(const QString &path, const Unfit &unfit)
+{
+    const QFileInfo info(path);
+    const QString named = info.isSymLink()
+        ? QStringLiteral("%1 (a link to %2)").arg(QDir::toNativeSeparators(path),
+                                                  QDir::toNativeSeparators(info.canonicalFilePath()))
+        : QDir::toNativeSeparators(path);
+    switch (unfit.reason) {
+    case Unfit::Reason::cannotCreate:
+        return QStringLiteral("%1 cannot be made (%2)").arg(named, QString::fromLocal8Bit(std::strerror(unfit.error)));
+    case Unfit::Reason::otherOwner:
+        return QStringLiteral("%1 belongs to another user (%2)").arg(named, userName(unfit.owner));
+    case Unfit::Reason::openToOthers:
+        return QStringLiteral("other users can open %1, and its permissions cannot be changed (%2)")
+            .arg(named, QString::fromLocal8Bit(std::strerror(unfit.error)));
+    }
+    Q_UNREACHABLE();
 }
 
 bool ensureFile(const QString &path)

@@ -1,14 +1,40 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 /** Files and folders that hold the user's own data (the database, the settings with the browser
     grants): readable by the user alone, whatever the umask. What another user owns is never changed. */
 namespace focuskit::PrivateFiles {
 
-/** Makes `folder` exist: a new one (its missing parents as usual) gets mode 0700, an existing one the
-    user owns is set to 0700. False when it neither exists nor can be created. */
-[[nodiscard]] bool ensureFolder(const QString &folder);
+/** Why a folder or file cannot hold the user's private data. */
+struct Unfit
+{
+    enum class Reason {
+        cannotCreate, ///< it is missing and cannot be made (`error`), or it is no folder
+        otherOwner,   ///< another user (`owner`) owns it: they could read, replace or delete what it holds
+        openToOthers, ///< the user's own, but other users may open it and its mode cannot be changed (`error`)
+    };
+    Reason reason = Reason::cannotCreate;
+    int error = 0;
+    uint owner = 0;
+};
+
+/** Makes each missing folder of the absolute `path`, the last one included, with mode 0700,
+    whatever the umask: a new ~/.config must not let others plant files in it. 0, or the errno
+    of the first folder that could not be made. */
+[[nodiscard]] int makeFolders(const QByteArray &path);
+
+/** Makes `folder` exist and private: missing folders along its path are made as makeFolders()
+    does. An existing one (a link is followed) must be the user's own and is set to 0700 when it is
+    not. Returns why it cannot hold private data; none when it can. */
+[[nodiscard]] std::optional<Unfit> ensureFolder(const QString &folder);
+
+/** What keeps `path` from holding private data, as the end of a sentence for the user ("the
+    folder belongs to another user (bob)"); a link is named with where it leads. */
+[[nodiscard]] QString describe(const QString &path, const Unfit &unfit);
 
 /** Creates `path` empty with mode 0600 when it is missing. False, with errno set, when it neither
     exists nor can be created. */

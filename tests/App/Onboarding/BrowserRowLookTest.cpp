@@ -28,6 +28,10 @@ TEST(BrowserRowLookTest, StatusTextAndControlFollowScriptabilityStatusAndRunning
         // only our prompt changes a refusal, so it offers Connect again
         {true, Status::denied, false, "App tracking only \u00B7 websites not allowed", false, Control::connect},
         {true, Status::notDetermined, true, "Connect to identify websites", false, Control::connect},
+        // consent given, the switch turned off since: connecting turns it on again
+        {true, Status::accessibilityOff, true, "Allowed \u00B7 accessibility is off: connect to identify websites",
+         false, Control::connect},
+        {false, Status::accessibilityOff, true, unavailable, false, Control::none},
         {true, Status::unknown, false, "Check website access", false, Control::connect},
         // consent given: opening it is all that is left
         {true, Status::targetNotRunning, false, "Allowed \u00B7 open it to identify websites", false, Control::openAndConnect},

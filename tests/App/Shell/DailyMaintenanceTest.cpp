@@ -12,9 +12,14 @@
 #include <QTimeZone>
 #include <QTimer>
 
+#include <mutex>
 #include <set>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 using namespace quillmark;
 
@@ -79,6 +84,46 @@ TEST(DailyMaintenanceTest, OldActivityGoesInSlicesAndTheLogIsEmptiedAfter)
     EXPECT_EQ(report->daysPruned.size(), size_t(days)); // the 5 days before now stay
     EXPECT_EQ(report->intervalsDeleted, qint64(days) * 200);
     EXPECT_EQ(QFileInfo(*location.path() + QStringLiteral("-wal")).size(), 0);
+}
+
+// Five years pruned to a month kept the main thread busy for seconds at the first start after an
+// absence: every write of a run, the rollups and each slice of the prune, is made on another
+// thread, so the main thread only waits (its event loop asleep) while they run.
+TEST(DailyMaintenanceTest, EveryWriteOfARunIsMadeOffTheMainThread)
+{
+    testsupport::testApplication();
+    focuskit::AppDatabase database(focuskit::DatabaseLocation::inMemory(), [] { return now; });
+    const int days = 3 * DailyMaintenance::daysPerSlice;
+    fillDays(database, days + 5, 20);
+    struct Commits
+    {
+        std::mutex mutex;
+        std::vector<std::thread::id> threads;
+    } commits;
+    database.write([&](focuskit::Connection &db) {
+        sqlite3_commit_hook(db.handle(), [](void *data) {
+            auto *seen = static_cast<Commits *>(data);
+            const std::lock_guard lock(seen->mutex);
+            seen->threads.push_back(std::this_thread::get_id());
+            return 0;
+        }, &commits);
+    });
+    const auto unhook = qScopeGuard([&] {
+        database.write([](focuskit::Connection &db) { sqlite3_commit_hook(db.handle(), nullptr, nullptr); });
+    });
+    commits.threads.clear();
+
+    DailyMaintenance maintenance(database, utc);
+    maintenance.onFailed = [](const std::exception &error) { ADD_FAILURE() << error.what(); };
+    QSignalSpy finished(&maintenance, &DailyMaintenance::finished);
+    maintenance.start(now, 5);
+    ASSERT_TRUE(finished.wait(30000));
+
+    const std::lock_guard lock(commits.mutex);
+    // the rollups, the run's record and the three slices of the prune at least
+    EXPECT_GE(commits.threads.size(), 5u);
+    for (const std::thread::id thread : commits.threads)
+        EXPECT_NE(thread, std::this_thread::get_id());
 }
 
 // A file never maintained has every past day to roll up: they go a month of days per write, with

@@ -16,6 +16,7 @@
 #include <limits>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quillmark;
 
@@ -280,6 +281,52 @@ TEST_F(SettingsTest, AFolderWhereNothingCanBeSavedIsTold)
     EXPECT_FALSE(settings.savesChanges());
     settings.setTrackingEnabled(true);
     EXPECT_TRUE(settings.trackingEnabled()) << "kept for this run";
+}
+
+// Whoever owns the settings' folder could turn tracking on or give a browser's websites away: a link
+// into another user's folder is neither read nor written, and the user is told why and what to do.
+TEST_F(SettingsTest, AFolderOfAnotherUserIsNeitherReadNorWritten)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a folder of another user needs root";
+    constexpr uid_t nobody = 65534;
+    const QString theirs = dir.filePath(QStringLiteral("theirs"));
+    ASSERT_TRUE(QDir().mkpath(theirs));
+    const QByteArray planted("[General]\ndidOnboardFocus=true\ntrackingEnabled=true\n");
+    {
+        QFile file(theirs + QStringLiteral("/Quillmark.ini"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(planted);
+    }
+    for (const QString &path : {theirs, theirs + QStringLiteral("/Quillmark.ini")})
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), nobody, nobody), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(theirs).constData(), 0777), 0);
+    const QString folder = dir.filePath(QStringLiteral("Quillmark"));
+    ASSERT_TRUE(QFile::link(theirs, folder));
+
+    Settings settings(folder + QStringLiteral("/Quillmark.ini"));
+    EXPECT_EQ(settings.problem(),
+              QStringLiteral("Quillmark doesn\u2019t read or save its settings where someone else could change them: "
+                             "%1 (a link to %2) belongs to another user (nobody). It starts with its default settings "
+                             "and keeps what you change only until it quits. Remove it, or the link that leads there, "
+                             "so that Quillmark can make one of your own. Tracking is off until you turn it on.")
+                  .arg(folder, theirs));
+    EXPECT_FALSE(settings.savesChanges());
+    EXPECT_FALSE(settings.trackingEnabled()) << "not read";
+    EXPECT_FALSE(settings.didOnboardFocus());
+    settings.setRetentionDays(7);
+    settings.store().sync();
+    EXPECT_EQ(settings.retentionDays(), 7) << "kept for this run";
+
+    EXPECT_EQ(QDir(theirs).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("Quillmark.ini")});
+    QFile file(theirs + QStringLiteral("/Quillmark.ini"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), planted) << "not written";
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(theirs).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0777u);
+    EXPECT_EQ(info.st_uid, nobody);
 }
 
 TEST_F(SettingsTest, DefaultPathFollowsXdgConfigHome)

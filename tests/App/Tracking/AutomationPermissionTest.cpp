@@ -50,7 +50,7 @@ TEST_F(AutomationPermissionTest, StatusCombinesConsentSwitchAndReachability)
              Case{"not asked", Consent::notAsked, true, true, true, Status::notDetermined},
              Case{"declined", Consent::declined, true, true, true, Status::denied},
              Case{"declined, bus silent", Consent::declined, std::nullopt, true, false, Status::denied},
-             Case{"granted, accessibility off", Consent::granted, false, true, true, Status::notDetermined},
+             Case{"granted, accessibility off", Consent::granted, false, true, true, Status::accessibilityOff},
              Case{"granted, bus silent", Consent::granted, std::nullopt, true, true, Status::unknown},
              Case{"granted, registry silent", Consent::granted, true, true, false, Status::unknown},
              Case{"granted, not reachable", Consent::granted, true, false, true, Status::targetNotRunning},

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 
 using namespace quillmark;
@@ -123,4 +124,41 @@ TEST(BrowserURLReaderTest, ABrowserThatDidNotAnswerRestsLongerEachTime)
     reader.reset();
     ASSERT_TRUE(ask());
     EXPECT_EQ(fake->reads(), 6) << "still resting after a reset";
+}
+
+// Each failure in a row doubles the rest; a browser that answers again starts over from the first,
+// so one slow moment later costs a short rest, not the long one it had earned before.
+TEST(BrowserURLReaderTest, ABrowserThatAnswersAgainRestsOnlyTheFirstRestAtItsNextFailure)
+{
+    testsupport::testApplication();
+    auto source = std::make_unique<FakeTabUrlSource>();
+    FakeTabUrlSource *fake = source.get();
+    constexpr int restMs = 200;
+    std::atomic<qint64> nowMs{1000};
+    BrowserURLReader reader(std::move(source), [](const QString &) { return true; }, restMs,
+                            [&nowMs] { return nowMs.load(); });
+    const AppIdentity firefox{QStringLiteral("firefox-esr"), QStringLiteral("Firefox"), 7};
+    // one read asked and answered at `at`: how often the source was read by then
+    const auto readsAt = [&](qint64 at) {
+        nowMs = at;
+        bool answered = false;
+        reader.activeSite(firefox, [&answered](const std::optional<Site> &) { answered = true; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, 10000));
+        return fake->reads();
+    };
+
+    fake->setReading({TabUrlSource::Reading::Outcome::failed, {}});
+    ASSERT_EQ(readsAt(1000), 1); // resting until 1200
+    EXPECT_EQ(readsAt(1199), 1);
+    ASSERT_EQ(readsAt(1200), 2); // until 1600
+    EXPECT_EQ(readsAt(1599), 2);
+    ASSERT_EQ(readsAt(1600), 3); // until 2400
+    EXPECT_EQ(readsAt(2399), 3);
+
+    fake->setUrl(QStringLiteral("https://example.org/"));
+    ASSERT_EQ(readsAt(2400), 4);
+    fake->setReading({TabUrlSource::Reading::Outcome::failed, {}});
+    ASSERT_EQ(readsAt(2400), 5);
+    EXPECT_EQ(readsAt(2599), 5);
+    EXPECT_EQ(readsAt(2600), 6) << "rested the first rest, not twice the last";
 }

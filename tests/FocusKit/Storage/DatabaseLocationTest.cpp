@@ -6,9 +6,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace focuskit;
 
@@ -18,6 +24,43 @@ struct DatabaseLocationTest : ::testing::Test
     focuskit::testing::TemporaryHome home;
     QTemporaryDir &dir = home.dir;
 };
+
+struct stat statOf(const QString &path)
+{
+    struct stat info {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info;
+}
+
+bool run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+/** Mounts `folder` on itself read-only while it lives: nothing there can be changed, not even by root. */
+struct ReadOnlyMount
+{
+    explicit ReadOnlyMount(const QString &folder)
+        : folder(folder)
+        , mounted(run(QStringLiteral("mount"), {QStringLiteral("--bind"), folder, folder}))
+    {
+        if (mounted)
+            readOnly = run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), folder});
+    }
+    ~ReadOnlyMount()
+    {
+        if (mounted)
+            run(QStringLiteral("umount"), {folder});
+    }
+    QString folder;
+    bool mounted = false;
+    bool readOnly = false;
+};
+
+// The account every Debian has that owns nothing of the user's.
+constexpr uid_t otherUser = 65534;
 } // namespace
 
 TEST_F(DatabaseLocationTest, ProductionAndDevelopmentLiveInThePrivateDataFolder)
@@ -44,6 +87,92 @@ TEST_F(DatabaseLocationTest, UnsetOrRelativeDataHomeFallsBackToTheHomeFolder)
     }
     qunsetenv("XDG_DATA_HOME");
     EXPECT_EQ(DatabaseLocation::production().path(), expected);
+}
+
+// Under umask 000 a missing ~/.local made 0777 would let another account plant files in it.
+TEST_F(DatabaseLocationTest, EveryFolderItMakesIsPrivateWhateverTheUmask)
+{
+    qunsetenv("XDG_DATA_HOME");
+    const mode_t homeMode = statOf(home.path("home")).st_mode;
+    const mode_t saved = ::umask(0);
+    const std::optional<QString> path = DatabaseLocation::production().path();
+    ::umask(saved);
+    ASSERT_TRUE(path);
+    for (const char *folder : {"home/.local", "home/.local/share", "home/.local/share/Quillmark"}) {
+        SCOPED_TRACE(folder);
+        EXPECT_EQ(statOf(home.path(folder)).st_mode & 07777, 0700u);
+    }
+    EXPECT_EQ(statOf(home.path("home")).st_mode, homeMode) << "a folder that was there is left as it was";
+}
+
+// A data folder whose owner is someone else (through a link or not) could be read, replaced or
+// emptied by them; one that stays open to others could be read. Each is refused with why and what
+// to do, and nothing there is written or changed. A link to a folder of the user's own is theirs.
+TEST_F(DatabaseLocationTest, AFolderThatIsNotTheUsersOwnAndPrivateIsRefusedUntouched)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a folder of another user needs root";
+    const QString folder = dir.filePath(QStringLiteral("data/Quillmark"));
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+    const auto makeFolder = [](const QString &path, uid_t owner, mode_t mode) {
+        return QDir().mkpath(path) && ::chown(QFile::encodeName(path).constData(), owner, owner) == 0
+            && ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+    };
+    const auto linkHere = [&](const QString &target) {
+        return QDir().mkpath(dir.filePath(QStringLiteral("data"))) && QFile::link(target, folder);
+    };
+    struct Case {
+        const char *name;
+        std::function<bool()> plant;
+        QString told; // empty: accepted
+        QString checked; // the folder that must stay as planted
+        bool readOnly = false;
+    };
+    const QString theirs = QStringLiteral("Quillmark does not keep your activity where someone else could read, "
+                                          "change or delete it: %1 belongs to another user (nobody). Remove that "
+                                          "folder, or the link that leads there, so that Quillmark can make a folder "
+                                          "of your own; then try again.");
+    const Case cases[] = {
+        {"a link to another user's open folder",
+         [&] { return makeFolder(elsewhere, otherUser, 0777) && linkHere(elsewhere); },
+         theirs.arg(folder + QStringLiteral(" (a link to ") + elsewhere + u')'), elsewhere},
+        {"a folder another user made for the user", [&] { return makeFolder(folder, otherUser, 0700); },
+         theirs.arg(folder), folder},
+        {"the user's own folder, open to others, on a read-only mount",
+         [&] { return makeFolder(folder, 0, 0777); },
+         QStringLiteral("Quillmark does not keep your activity where others could read it: other users can open %1, "
+                        "and its permissions cannot be changed (Read-only file system). Make the folder yours alone "
+                        "(chmod 700 %1) or remove it; then try again.")
+             .arg(folder),
+         folder, true},
+        {"a link to a folder of the user's own, open to others", [&] { return makeFolder(elsewhere, 0, 0755) && linkHere(elsewhere); },
+         QString(), QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dir.filePath(QStringLiteral("data"))).removeRecursively();
+        QDir(elsewhere).removeRecursively();
+        ASSERT_TRUE(c.plant());
+        const struct stat before = statOf(c.checked);
+        std::optional<ReadOnlyMount> mount;
+        if (c.readOnly && !mount.emplace(folder).readOnly)
+            GTEST_SKIP() << "cannot mount here";
+        if (c.told.isEmpty()) {
+            EXPECT_EQ(DatabaseLocation::production().path(), folder + QStringLiteral("/quillmark.sqlite"));
+            EXPECT_EQ(statOf(elsewhere).st_mode & 07777, 0700u) << "made private";
+            continue;
+        }
+        try {
+            (void)DatabaseLocation::production().path();
+            ADD_FAILURE() << "accepted";
+        } catch (const DatabaseLocationError &error) {
+            EXPECT_EQ(QString::fromUtf8(error.what()), c.told);
+        }
+        const struct stat after = statOf(c.checked);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_TRUE(QDir(c.checked).isEmpty()) << "nothing written there";
+    }
 }
 
 TEST_F(DatabaseLocationTest, FolderThatCannotBeCreatedIsAnError)

@@ -187,7 +187,7 @@ TEST_F(FocusIslandViewTest, TheClocksSecondsChangeNoAccessibleText)
     EXPECT_EQ(element->text(QAccessible::Name), QStringLiteral("Time remaining, 3 minutes"));
 }
 
-TEST_F(FocusIslandViewTest, AFullDiskMarksTheCollapsedIslandAndTellsAScreenReader)
+TEST_F(FocusIslandViewTest, AFullDiskOrUnseenWebsitesMarkTheCollapsedIslandAndTellAScreenReader)
 {
     motion.setReduce(true);
     render();
@@ -208,7 +208,15 @@ TEST_F(FocusIslandViewTest, AFullDiskMarksTheCollapsedIslandAndTellsAScreenReade
     ASSERT_TRUE(button);
     EXPECT_EQ(button->text(QAccessible::Description), StorageFailure::diskFullNotice());
 
+    // websites a session counts but cannot see are marked the same way, and both are said
+    const QString unseen = QStringLiteral("Quillmark can\u2019t see which website Firefox shows.");
+    model.setSitesWarning(unseen);
+    EXPECT_EQ(button->text(QAccessible::Description), StorageFailure::diskFullNotice() + u' ' + unseen);
     model.setRecordingHoldup(RecordingHoldup::none);
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(button->text(QAccessible::Description), unseen);
+
+    model.setSitesWarning({});
     EXPECT_FALSE(mark->isVisible());
     EXPECT_EQ(button->text(QAccessible::Description), QString());
 }

@@ -132,10 +132,12 @@ TEST_F(MutterInputIdleSourceTest, AnswersZeroWhileTheCompositorIsGoneAndWatchesI
     EXPECT_FALSE(source.isAvailable());
     EXPECT_EQ(source.idleSeconds(), 0.0);
 
-    // Already idle when it comes: idle since the threshold was reached, and a key ends it.
+    // Already idle when it comes: idle since the last input, not a threshold before it, and a key
+    // ends it.
     ASSERT_NO_FATAL_FAILURE(startMutter(130500));
     ASSERT_TRUE(waitFor([&] { return source.isAvailable(); }));
     EXPECT_GE(source.idleSeconds(), 130.5);
+    EXPECT_LT(source.idleSeconds(), 130.5 + generousWaitMs / 1000.0);
     ASSERT_TRUE(fireUntil(activeWatch, [&] { return source.idleSeconds() < thresholdSeconds; }));
 
     m_mutter.stop();

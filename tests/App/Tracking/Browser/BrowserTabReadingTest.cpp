@@ -3,6 +3,9 @@
 #include "App/Platform/AtSpi/AtSpiUrlReader.h"
 #include "App/Platform/X11/X11FrontmostAppMonitor.h"
 #include "App/Platform/X11/X11RunningApplications.h"
+#include "App/Shell/FocusModel.h"
+#include "App/Shell/Settings.h"
+#include "App/Shell/UnseenSitesNotice.h"
 #include "App/Tracking/AutomationPermission.h"
 #include "App/Tracking/BrowserConsentStore.h"
 #include "App/Tracking/BrowserTabPoller.h"
@@ -13,6 +16,7 @@
 #include "FocusKit/Storage/Mappings/ActivityIntervalMapping.h"
 #include "tests/App/Fakes/FakeAccessibilityConsentPrompt.h"
 #include "tests/App/Fakes/FakeInputIdleSource.h"
+#include "tests/App/Fakes/FakeNotificationSink.h"
 #include "tests/App/Fakes/FakeSessionStateMonitor.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestApplication.h"
@@ -118,6 +122,8 @@ public:
         return all.back();
     }
     [[nodiscard]] BrowserTabPoller &poller() { return m_poller; }
+    [[nodiscard]] focuskit::AppDatabase &database() { return *m_database; }
+    [[nodiscard]] TrackingEngine &engine() { return *m_engine; }
 
     std::atomic<int> reads = 0;
     std::atomic<int> checks = 0;
@@ -449,7 +455,9 @@ TEST_F(BrowserTabReadingTest, TheWayToAClosedWindowsPageIsForgotten)
         [&] { return frontUrl() == pages().url(QStringLiteral("/windows/first")) && reader.rememberedWindows() == 1; }));
 }
 
-TEST_F(BrowserTabReadingTest, WithAccessibilityOffNothingIsReadOrRecorded)
+// Accessibility turned off after the browser was allowed (the README's uninstall step does it): no
+// site is read, and a session that counts websites is told so instead of counting drift in silence.
+TEST_F(BrowserTabReadingTest, WithAccessibilityOffNothingIsReadOrRecordedAndASessionOfWebsitesIsTold)
 {
     m_consents.setConsent(QStringLiteral("chromium"), BrowserConsentStore::Consent::granted);
     // a desktop without assistive technologies; Quillmark itself never switches accessibility off
@@ -463,9 +471,26 @@ TEST_F(BrowserTabReadingTest, WithAccessibilityOffNothingIsReadOrRecorded)
     Browser chromium;
     ASSERT_TRUE(chromium.start(desktop(), Family::chromium, {pages().url(QStringLiteral("/chromium/off?token=secret"))}));
     ASSERT_TRUE(bringToFront(chromium));
-    EXPECT_EQ(statusOf(QStringLiteral("chromium")), AutomationPermission::Status::notDetermined);
+    EXPECT_EQ(statusOf(QStringLiteral("chromium")), AutomationPermission::Status::accessibilityOff);
 
     TrackingStack stack(desktop().accessibility(), permission(), 200);
+    Settings settings(m_settingsDir.filePath(QStringLiteral("Quillmark.ini")));
+    FocusModel model({stack.database(), settings, {}});
+    FakeNotificationSink notifications;
+    UnseenSitesNotice notice(model, stack.engine(), permission(), notifications);
+    focuskit::Goal goal;
+    goal.id = QStringLiteral("G");
+    goal.name = QStringLiteral("Review");
+    goal.colorHex = QStringLiteral("#4CD676");
+    focuskit::Session session;
+    session.id = QStringLiteral("S");
+    session.goalId = goal.id;
+    session.startedAt = now();
+    session.plannedSeconds = 1500;
+    stack.database().startSession(session, goal, {{QStringLiteral("T"), goal.id, focuskit::TargetKind::site, std::nullopt,
+                                                   QStringLiteral("127.0.0.1"), std::nullopt, session.startedAt}});
+    model.refresh();
+
     ASSERT_TRUE(waitFor([&] { return stack.checks >= 3; }));
     EXPECT_EQ(stack.reads, 0);
     const std::optional<ActivityInterval> recorded = stack.lastInterval();
@@ -473,4 +498,9 @@ TEST_F(BrowserTabReadingTest, WithAccessibilityOffNothingIsReadOrRecorded)
     EXPECT_EQ(recorded->bundleId, QStringLiteral("chromium"));
     EXPECT_EQ(recorded->host, std::nullopt);
     EXPECT_EQ(recorded->path, std::nullopt);
+    const QString told = unseenSitesSentence(recorded->appName.value_or(QString()), true,
+                                             AutomationPermission::Status::accessibilityOff);
+    ASSERT_TRUE(waitFor([&] { return model.sitesWarning() == told; })) << model.sitesWarning().toStdString();
+    ASSERT_EQ(notifications.posted().size(), 1);
+    EXPECT_EQ(notifications.posted().front().body, told);
 }
