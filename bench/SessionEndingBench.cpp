@@ -90,7 +90,7 @@ void LiveOutcome(benchmark::State &state)
                                           app.host != nullptr));
             state.ResumeTiming();
         }
-        const SessionOutcome outcome = database.outcome(session, tick, 5);
+        SessionOutcome outcome = database.outcome(session, tick, 5);
         benchmark::DoNotOptimize(outcome.focused);
     }
 }
@@ -107,7 +107,7 @@ void EndSession(benchmark::State &state)
         history.queue->write([](Connection &db) { db.execute(QStringLiteral("DELETE FROM session WHERE id = 'END'")); });
         const Session session = history.startSession(QStringLiteral("END"));
         state.ResumeTiming();
-        const auto outcome = history.queue->write([&](Connection &db) {
+        auto outcome = history.queue->write([&](Connection &db) {
             return SessionEnding::end(session.id, now, SessionEndReason::completed, calendar, 5, now, db);
         });
         benchmark::DoNotOptimize(outcome);

@@ -14,14 +14,18 @@ Rectangle {
     implicitHeight: 600
     color: palette.window
 
+    // The keys rest while the add sheet is open: Qt 6.8 also offers them in the sheet, a window
+    // this one is the parent of, where the sheet's own Return and Escape then clashed with them
+    // and neither did anything.
     Shortcut {
         // Qt 6.4's linter cannot look up the enum of the StandardKey value type
         sequence: StandardKey.Cancel // qmllint disable unqualified
+        enabled: root.model.adding === null
         onActivated: root.model.cancel()
     }
     Shortcut {
         sequences: ["Return", "Enter"]
-        enabled: root.model.canSave
+        enabled: root.model.adding === null && root.model.canSave
         onActivated: root.model.save()
     }
 

@@ -11,6 +11,11 @@ ColumnLayout {
 
     required property GoalEditorModel model
 
+    // After a removal: the keyboard moves to the row that took its place, else the one above, else "Add".
+    function focusRowNear(index: int) {
+        KeyboardFocus.recover(null, [targets.itemAt(index), targets.itemAt(index - 1), addButton]);
+    }
+
     spacing: Theme.controlSpacing
 
     RowLayout {
@@ -64,10 +69,9 @@ ColumnLayout {
                 delegate: WorkTargetRow {
                     width: rows.width
                     onRemove: {
-                        const at = index;
-                        root.model.workList.remove(at);
-                        // the keyboard moves to the row that took its place, else the one above, else "Add"
-                        Qt.callLater(() => KeyboardFocus.recover(null, [targets.itemAt(at), targets.itemAt(at - 1), addButton]));
+                        // asked before the row goes, as its delegate's names go with it
+                        Qt.callLater(root.focusRowNear, index); // qmllint disable
+                        root.model.workList.remove(index);
                     }
                 }
             }

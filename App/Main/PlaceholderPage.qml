@@ -46,7 +46,7 @@ Item {
             width: parent.width
             visible: root.actions.names.length > 0
             // a string list is a JavaScript array in QML; Qt 6.4's linter knows none of its methods
-            text: qsTr("Calls: %1").arg(root.actions.names.join(", ")) // qmllint disable type
+            text: qsTr("Calls: %1").arg([...root.actions.names].join(", "))
             font: Theme.callout
             color: root.secondaryTextColor
             wrapMode: Text.Wrap

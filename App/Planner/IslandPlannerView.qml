@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Quillmark
 
 // The session planner in the expanded island: heading, the day's cargo, what counts as work, the
@@ -32,7 +33,9 @@ FocusScope {
         if (picking) {
             const opener = Window.activeFocusItem;
             pickerOpener = opener;
-            pickerOpenerReason = opener && opener.visualFocus === true ? Qt.TabFocusReason : Qt.OtherFocusReason;
+            // the templates' Control: the style's Control is a type of its own that buttons do not derive from
+            const control = opener as T.Control;
+            pickerOpenerReason = control && control.visualFocus ? Qt.TabFocusReason : Qt.OtherFocusReason;
             pickerShown = true;
             return;
         }

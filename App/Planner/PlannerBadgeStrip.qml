@@ -15,8 +15,9 @@ ListView {
     function removeBadge(index: int, ruleId: string, hadFocus: bool) {
         root.remove(ruleId);
         // Qt 6.4's linter takes Qt.callLater for a property of type QJSValue, not the method it is
+        // (the directive names no category: its name changed after Qt 6.4)
         if (hadFocus)
-            Qt.callLater(root.focusBadgeNear, index); // qmllint disable type
+            Qt.callLater(root.focusBadgeNear, index); // qmllint disable
     }
     function focusBadgeNear(index: int) {
         if (root.count === 0) {
@@ -27,7 +28,7 @@ ListView {
         }
         const kept = Math.min(index, root.count - 1);
         root.positionViewAtIndex(kept, ListView.Contain);
-        const badge = root.itemAtIndex(kept);
+        const badge = root.itemAtIndex(kept) as PlannerSelectionBadge;
         if (badge)
             badge.focusRemove();
     }

@@ -57,8 +57,9 @@ Rectangle {
             id: track
             Layout.fillWidth: true
             implicitHeight: 32
-            // segments pass through QML as they are; the linter cannot see their C++ type
-            segments: root.model.segments // qmllint disable type
+            // segments pass through QML as they are; the linter cannot see their C++ type (its
+            // category is named differently from Qt 6.4 to 6.8, so the directive names none)
+            segments: root.model.segments // qmllint disable
             Component.onCompleted: root.model.bars.trackWidth = Qt.binding(() => track.width)
 
             Repeater {

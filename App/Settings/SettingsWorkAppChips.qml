@@ -12,6 +12,11 @@ Column {
     /** Where the keyboard goes when the last chip is removed. */
     property Item afterLast: null
 
+    // After a removal: the keyboard moves to the chip that took its place, else the one above.
+    function focusChipNear(index: int) {
+        KeyboardFocus.recover(null, [chips.itemAt(index), chips.itemAt(index - 1), root.afterLast]);
+    }
+
     spacing: 10
 
     Repeater {
@@ -27,10 +32,9 @@ Column {
             textColor: root.look.textColor
             markColor: root.look.secondaryTextColor
             onRemove: {
-                const at = index;
+                // asked before the chip goes, as its delegate's names go with it
+                Qt.callLater(root.focusChipNear, index); // qmllint disable
                 root.workApps.remove(ruleId);
-                // the keyboard moves to the chip that took its place, else the one above
-                Qt.callLater(() => KeyboardFocus.recover(null, [chips.itemAt(at), chips.itemAt(at - 1), root.afterLast]));
             }
         }
     }

@@ -83,7 +83,9 @@ ColumnLayout {
             color: root.greyColor
             compact: true
             help: qsTr("Next month")
-            enabled: root.cargo.today, root.cargo.hasMonthAfter(root.year, root.month + 1) // qmllint disable type
+            // Qt 6.4's linter knows no QDate; today is read so that a new day re-asks (the
+            // directive names no category: its name changed after Qt 6.4)
+            enabled: root.cargo.today, root.cargo.hasMonthAfter(root.year, root.month + 1) // qmllint disable
             opacity: enabled ? 1 : 0.3
             onClicked: root.stepMonth(1)
         }

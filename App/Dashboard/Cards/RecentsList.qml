@@ -33,7 +33,7 @@ DashboardCard {
             readonly property real titleWidth: {
                 let widest = 180;
                 for (let i = 0; i < count; ++i) {
-                    const row = itemAt(i);
+                    const row = itemAt(i) as RecentRow;
                     if (row)
                         widest = Math.max(widest, row.metaWidth);
                 }

@@ -16,8 +16,9 @@ Row {
 
     ActivityIconStripModel {
         id: strip
-        // segments pass through QML as they are; the linter cannot see their C++ type
-        segments: root.segments // qmllint disable type
+        // segments pass through QML as they are; the linter cannot see their C++ type (its
+        // category is named differently from Qt 6.4 to 6.8, so the directive names none)
+        segments: root.segments // qmllint disable
         limit: root.limit
     }
 

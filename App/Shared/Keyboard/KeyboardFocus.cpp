@@ -67,4 +67,9 @@ bool KeyboardFocus::recover(QQuickItem *leaving, const QVariantList &placeValues
     return false;
 }
 
+bool KeyboardFocus::recover(const QVariant &leaving, const QVariantList &places, Qt::FocusReason reason)
+{
+    return recover(qobject_cast<QQuickItem *>(leaving.value<QObject *>()), places, reason);
+}
+
 } // namespace quillmark

@@ -35,7 +35,11 @@ public:
         the first of `places` (items; anything else is passed over) that has one, for `reason`
         (a Tab reason shows the ring, as it should where the lost place showed one). Returns
         whether it moved. */
-    Q_INVOKABLE static bool recover(QQuickItem *leaving, const QVariantList &places,
+    static bool recover(QQuickItem *leaving, const QVariantList &places, Qt::FocusReason reason = Qt::TabFocusReason);
+
+    /** recover() for QML, where `leaving` is often an item already destroyed (a step just
+        replaced): Qt 6.8 refuses to pass that as an item, so it comes as a value and counts as none. */
+    Q_INVOKABLE static bool recover(const QVariant &leaving, const QVariantList &places,
                                     Qt::FocusReason reason = Qt::TabFocusReason);
 };
 

@@ -58,7 +58,8 @@ TEST(CompactTextTest, DatesAreArrangedByTheLocale)
     // Thursday 10 December 2026, 23:59 in Berlin: the snapshot's day, not the next one
     const double lateThursday = double(QDateTime(QDate(2026, 12, 10), QTime(23, 59), berlin).toSecsSinceEpoch());
     EXPECT_EQ(CompactText::todayDate(lateThursday, berlin, us), QStringLiteral("Thursday, Dec 10"));
-    EXPECT_EQ(CompactText::todayDate(lateThursday, berlin, uk), QStringLiteral("Thursday, 10 Dec"));
+    // ICU 76 (Debian 13) drops the comma after the British weekday that ICU 72 wrote
+    EXPECT_EQ(CompactText::todayDate(lateThursday, berlin, uk).remove(u','), QStringLiteral("Thursday 10 Dec"));
     const double afternoon = double(QDateTime(QDate(2026, 12, 9), QTime(14, 5), berlin).toSecsSinceEpoch());
     EXPECT_EQ(CompactText::startText(afternoon, berlin, us), QStringLiteral("Dec 9, 2:05\u202FPM"));
     EXPECT_EQ(CompactText::startText(afternoon, berlin, uk), QStringLiteral("9 Dec, 14:05"));

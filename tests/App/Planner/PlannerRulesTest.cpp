@@ -73,7 +73,9 @@ TEST(PlannerDurationTest, EndTimeIsTheLocaleShortTimeOfNowPlusTheMinutes)
     EXPECT_EQ(PlannerDuration::endsAtText(now + 59, 1, locale), "Ends at 10:01");
     // the C locale's short format carries seconds; the end time never does
     EXPECT_EQ(PlannerDuration::endsAtText(now, 60, QLocale::c()), "Ends at 11:00");
-    EXPECT_EQ(PlannerDuration::endsAtText(now, 90, QLocale(QLocale::English, QLocale::UnitedStates)),
+    // Qt 6.8's locale data puts a narrow no-break space before the AM, Qt 6.4's a space
+    EXPECT_EQ(PlannerDuration::endsAtText(now, 90, QLocale(QLocale::English, QLocale::UnitedStates))
+                  .replace(QChar(0x202F), u' '),
               "Ends at 11:30 AM");
 }
 

@@ -23,7 +23,6 @@ class NetworkAccessTransportTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        testsupport::testApplication();
         ASSERT_TRUE(m_server.start()) << m_server.errorString().toStdString();
         // Generous limits: a TLS handshake on a loaded machine can take longer than a second, and
         // only GivesUpWhenNothingArrivesOrItTakesTooLong is about the limits themselves.
@@ -42,6 +41,8 @@ protected:
 
     HttpsResult fetch(const QString &path) { return fetch(*m_transport, m_server.url(path)); }
 
+    // first: the server's TLS backend needs the application (Qt 6.8 warns and crashes at exit without)
+    QCoreApplication &m_application = testsupport::testApplication();
     LoopbackHttpsServer m_server;
     std::optional<NetworkAccessTransport> m_transport;
     QObject m_context;
@@ -99,7 +100,7 @@ TEST_F(NetworkAccessTransportTest, SendsNoCookiesOrCredentials)
     for (const QByteArray &head : m_server.requests()) {
         EXPECT_FALSE(head.toLower().contains("\r\ncookie:")) << head.toStdString();
         EXPECT_FALSE(head.toLower().contains("\r\nauthorization:")) << head.toStdString();
-        EXPECT_TRUE(head.contains("\r\nAccept: image/*")) << head.toStdString();
+        EXPECT_TRUE(head.toLower().contains("\r\naccept: image/*")) << head.toStdString();
     }
 }
 

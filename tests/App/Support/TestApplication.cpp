@@ -18,8 +18,10 @@ QCoreApplication &testApplication()
 {
     if (QCoreApplication *existing = QCoreApplication::instance())
         return *existing;
-    static QCoreApplication application(argc, argv);
-    return application;
+    // Never destroyed, as below: a static application's destructor runs at exit after Qt's own
+    // statics made later are gone (Qt 6.8's TLS backends then crash in its destroyed signal).
+    static auto *application = new QCoreApplication(argc, argv);
+    return *application;
 }
 
 QCoreApplication &testGuiApplication()

@@ -37,6 +37,18 @@ public:
     }
 };
 
+/** Deletes what was handed to deleteLater in the last test before the program exits. Left to
+    Qt's own clean-up at exit, Qt 6.8 deletes those controls after Qt Gui's statics are gone and
+    crashes. */
+class PendingDeletesBeforeExit : public ::testing::EmptyTestEventListener
+{
+public:
+    void OnTestProgramEnd(const ::testing::UnitTest &) override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
 } // namespace
 
 void testQuickApplication()
@@ -47,6 +59,7 @@ void testQuickApplication()
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     recordQmlWarnings();
     ::testing::UnitTest::GetInstance()->listeners().Append(new QmlWarningsFailTheTest);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new PendingDeletesBeforeExit);
     // Never destroyed: once a window existed, a QGuiApplication destroyed by the exit handlers
     // outlives Qt Gui's input-device registry and crashes deleting its devices.
     new QGuiApplication(argc, argv);

@@ -44,6 +44,9 @@ protected:
         clock.insert(QStringLiteral("FAKETIME_TIMESTAMP_FILE"), m_clockFile);
         clock.insert(QStringLiteral("FAKETIME_NO_CACHE"), QStringLiteral("1"));
         clock.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+        // A real clock step leaves the times a file keeps as they are; libfaketime 0.9.10 of 2024
+        // (Debian 13) also shifts statx's, which made the data file look replaced at every step.
+        clock.insert(QStringLiteral("NO_FAKE_STAT"), QStringLiteral("1"));
         return launch({}, clock);
     }
 

@@ -203,8 +203,10 @@ TEST_F(CardViewsTest, TheEmptyActivityListSitsInTheMiddleOfTheCard)
     ASSERT_TRUE(card && empty && empty->isVisible());
     const double middle = card->mapToScene({card->width() / 2, 0}).x();
     ASSERT_FALSE(empty->childItems().isEmpty());
+    // Qt 6.8's layout rounds the column's place and width to whole pixels, and each part's
+    // centring rounds again: up to a pixel and a half off, where a part set aside is dozens off
     for (QQuickItem *part : empty->childItems()) // the symbol, the title and the hint
-        EXPECT_NEAR(part->mapToScene({part->width() / 2, 0}).x(), middle, 1.0);
+        EXPECT_NEAR(part->mapToScene({part->width() / 2, 0}).x(), middle, 1.5);
 }
 
 TEST_F(CardViewsTest, LogItAsksOnceAndDisablesItsRow)
