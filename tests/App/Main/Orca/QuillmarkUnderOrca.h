@@ -118,11 +118,13 @@ protected:
         }, waitMs);
     }
 
-    /** Another Qt program's window titled `title` (heard by Orca as "<title> frame"), active; its
-        id as xdotool gives it, empty when it did not open. */
+    /** Another Qt program's window titled `title` (heard by Orca as "<title> frame"), active, with
+        the keyboard in its text field "Draft"; its id as xdotool gives it, empty when it did not
+        open. Orca 48 says nothing of a window without a focused control that a window manager's
+        key (Alt+F4 on the window above) made active: an editor has one. */
     QString openHeardEditor(const QString &title = QStringLiteral("Editor"))
     {
-        if (!m_editor.start(QStringLiteral(QUILLMARK_TEST_QUICK_WINDOW), {title}, desktopEnvironment(),
+        if (!m_editor.start(QStringLiteral(QUILLMARK_TEST_QUICK_WINDOW), {title, QStringLiteral("Draft")}, desktopEnvironment(),
                             ChildProcess::Output::forward))
             return {};
         const QStringList ids = windowsTitled(title);
