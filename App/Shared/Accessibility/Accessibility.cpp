@@ -1,6 +1,7 @@
 #include "App/Shared/Accessibility/Accessibility.h"
 
 #include "App/Shared/Accessibility/ButtonStates.h"
+#include "App/Shared/Accessibility/QtAccessibility.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -150,6 +151,8 @@ void Accessibility::followText()
 
 void Accessibility::tellEnabled()
 {
+    // Qt 6.4 makes and keeps the item's interface for any event, heard or not: one made before a
+    // screen reader connects misses what the item gets then (ControlActions' answers)
     if (!QAccessible::isActive())
         return;
     QAccessible::State changed;
@@ -207,10 +210,12 @@ void Accessibility::setDimmable(bool dimmable)
     if (dimmable == m_dimmable)
         return;
     m_dimmable = dimmable;
-    if (dimmable)
-        connect(parent(), SIGNAL(enabledChanged()), this, SLOT(tellEnabled()));
-    else
-        disconnect(parent(), SIGNAL(enabledChanged()), this, SLOT(tellEnabled()));
+    if (!QtAccessibility::tellsDisabledItems()) {
+        if (dimmable)
+            connect(parent(), SIGNAL(enabledChanged()), this, SLOT(tellEnabled()));
+        else
+            disconnect(parent(), SIGNAL(enabledChanged()), this, SLOT(tellEnabled()));
+    }
     Q_EMIT dimmableChanged();
 }
 

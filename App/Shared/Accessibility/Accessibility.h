@@ -28,14 +28,14 @@ namespace quillmark {
  * heard as a radio button or check box is a RadioButton or CheckBox (styled as needed), a tab a
  * TabButton. On a plain item `Accessible.role` works.
  *
- * Qt 6.4 has neither an expanded state nor a text value for items: a button with `expanded` set
+ * Qt Quick's items have neither an expanded state nor a text value: a button with `expanded` set
  * is expandable and expanded or not (see ButtonStates); `value` (a clock, a figure) is its
- * description. Setting `checked` makes the item checkable; `selected` makes it selectable. Nor
- * does it tell a disabled item: a button with `dimmable` set is heard as unavailable while
- * disabled (see ButtonStates). A disabled item is also passed over by Tab; a button that must stay
- * reachable while it cannot act ("Start session" with nothing to count as work) stays enabled and
- * sets `unavailable` instead: it is heard as unavailable while that is true, and its action must
- * then do nothing.
+ * description. Setting `checked` makes the item checkable; `selected` makes it selectable. Qt 6.4
+ * does not tell a disabled item either: a button with `dimmable` set is heard as unavailable while
+ * disabled (see ButtonStates), as Qt 6.8 hears every disabled item. A disabled item is also passed
+ * over by Tab; a button that must stay reachable while it cannot act ("Start session" with nothing
+ * to count as work) stays enabled and sets `unavailable` instead: it is heard as unavailable while
+ * that is true, and its action must then do nothing.
  */
 class Accessibility : public QObject
 {

@@ -1,6 +1,7 @@
 #include "App/Shared/Accessibility/ButtonStates.h"
 
 #include "App/Shared/Accessibility/Accessibility.h"
+#include "App/Shared/Accessibility/QtAccessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
@@ -48,8 +49,8 @@ const Accessibility *oursOf(QQuickItem &item)
         qmlAttachedPropertiesObject(&item, QQmlAttachedPropertiesFunc(&Accessibility::qmlAttachedProperties), false));
 }
 
-/** A button as Qt 6.4's own interface shows it, but disabled while the item is, and expanded
-    or collapsed where our facts say so. */
+/** A button as Qt's own interface shows it, but disabled while the item is (Qt 6.4 tells it
+    enabled), and expanded or collapsed where our facts say so. */
 class Interface : public QAccessibleObject, public QAccessibleActionInterface
 {
 public:
@@ -191,7 +192,8 @@ QAccessibleInterface *buttonsWithStates(const QString &, QObject *object)
     if (!item || !item->inherits("QQuickAbstractButton"))
         return nullptr;
     const Accessibility *ours = oursOf(*item);
-    return ours && (ours->dimmable() || ours->expandable() || ours->canBeUnavailable()) ? new Interface(item) : nullptr;
+    const bool dimmed = ours && ours->dimmable() && !QtAccessibility::tellsDisabledItems();
+    return ours && (dimmed || ours->expandable() || ours->canBeUnavailable()) ? new Interface(item) : nullptr;
 }
 
 } // namespace
@@ -208,8 +210,8 @@ void tellExpandedChanged(QObject &item)
     if (!QAccessible::isActive())
         return;
     QAccessibleInterface *button = QAccessible::queryAccessibleInterface(&item);
-    // Qt's bridge talks to the accessibility bus over its connection named "a11y"; the event goes
-    // from the same sender and to the same path as Qt's own events for the item
+    // Qt's bridge talks to the accessibility bus over its connection named "a11y" (on 6.4 and 6.8
+    // alike); the event goes from the same sender and to the same path as Qt's own for the item
     QDBusConnection bus(QStringLiteral("a11y"));
     if (!button || !bus.isConnected())
         return;

@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
+
 namespace quillmark::testsupport {
 
 namespace {
@@ -82,6 +84,14 @@ QStringList OrcaScreenReader::spoken() const
 bool OrcaScreenReader::waitToSay(const QString &text, qsizetype mark, int timeoutMs) const
 {
     return QTest::qWaitFor([&] { return !saidWith(text, mark).isEmpty(); }, timeoutMs);
+}
+
+bool OrcaScreenReader::waitToSay(const QRegularExpression &pattern, qsizetype mark, int timeoutMs) const
+{
+    return QTest::qWaitFor([&] {
+        const QStringList said = spokenSince(mark);
+        return std::any_of(said.begin(), said.end(), [&](const QString &text) { return pattern.match(text).hasMatch(); });
+    }, timeoutMs);
 }
 
 QString OrcaScreenReader::saidWith(const QString &text, qsizetype mark) const

@@ -3,6 +3,7 @@
 #include "tests/App/Support/ChildProcess.h"
 
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -10,7 +11,7 @@
 namespace quillmark::testsupport {
 
 /**
- * The desktop's real screen reader, Orca 43, for one test: started on the accessibility bus of the
+ * The desktop's real screen reader, Orca (43 on Debian 12, 48 on Debian 13), for one test: started on the accessibility bus of the
  * desktop that `environment` names (DISPLAY and a session bus with at-spi-bus-launcher on it),
  * with its own HOME, XDG folders and runtime folder, speech on without a synthesiser and key echo
  * off. What it says is read from its debug log, one entry per utterance, in order.
@@ -38,6 +39,8 @@ public:
 
     /** Waits until an utterance after `mark` contains `text` (case-sensitive); whether one did. */
     [[nodiscard]] bool waitToSay(const QString &text, qsizetype mark, int timeoutMs = 30000) const;
+    /** Waits until an utterance after `mark` matches `pattern`; whether one did. */
+    [[nodiscard]] bool waitToSay(const QRegularExpression &pattern, qsizetype mark, int timeoutMs = 30000) const;
     /** The first utterance after `mark` that contains `text`; empty when none. */
     [[nodiscard]] QString saidWith(const QString &text, qsizetype mark) const;
 

@@ -79,7 +79,9 @@ QQmlEngine &testQmlEngine()
 std::unique_ptr<QObject> createQml(const QString &source, const QVariantMap &initialProperties)
 {
     QQmlComponent component(&testQmlEngine());
-    component.setData(source.toUtf8(), QUrl(QStringLiteral("qrc:/tests/inline.qml")));
+    // without an address: Qt 6.8 loads an inline component's document again from its address,
+    // and finds none behind a made-up one ("Type TextButton unavailable")
+    component.setData(source.toUtf8(), QUrl());
     // Qt 6.4 crashes creating a component that failed to compile
     if (!component.isReady()) {
         ADD_FAILURE() << component.errorString().toStdString();

@@ -15,8 +15,9 @@ namespace quillmark::testsupport {
 
 /**
  * The real quillmark program as a blind user runs it: the desktop of QuillmarkProgram with its
- * accessibility bus on (at-spi-bus-launcher on the private session bus) and Orca 43 listening.
- * The program is driven by keys alone; what Orca says is the judge.
+ * accessibility bus on (at-spi-bus-launcher on the private session bus) and Orca listening.
+ * The program is driven by keys alone; what Orca says is the judge, in words both Orca 43 and 48
+ * use (see saidAsButton).
  */
 class QuillmarkUnderOrca : public QuillmarkProgram
 {
@@ -33,6 +34,19 @@ protected:
         m_accessibility = std::make_unique<AccessibilityBus>(m_desktop.sessionBus.connection(QStringLiteral("switch")));
         ASSERT_TRUE(m_accessibility->enable());
         ASSERT_TRUE(m_orca.start(desktopEnvironment())) << m_orca.errorString().toStdString();
+    }
+
+    /** What Orca says of a button named `name`, from the start: the name, then the role, which
+        Orca 43 calls "push button" and Orca 48 "button" (the role's name in AT-SPI 2.56). */
+    static QRegularExpression saidAsButton(const QString &name)
+    {
+        return QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(name) + QStringLiteral(R"(\.? (push )?button\b)"));
+    }
+
+    /** Any button in what Orca says, in the words of either Orca; not a radio or toggle button. */
+    static QRegularExpression saidAnyButton()
+    {
+        return QRegularExpression(QStringLiteral(R"((?<!radio )(?<!toggle )\b(push )?button\b)"));
     }
 
     /** The desktop as every program on it sees it: its display and buses. */
@@ -131,11 +145,13 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    /** Another Qt program's window titled `title` (heard by Orca as "<title> frame"), active; its
-        id as xdotool gives it, empty when it did not open. */
+    /** Another Qt program's window titled `title` (heard by Orca as "<title> frame"), active, with
+        the keyboard in its text field "Draft"; its id as xdotool gives it, empty when it did not
+        open. Orca 48 says nothing of a window without a focused control that a window manager's
+        key (Alt+F4 on the window above) made active: an editor has one. */
     QString openHeardEditor(const QString &title = QStringLiteral("Editor"))
     {
-        if (!m_editor.start(QStringLiteral(QUILLMARK_TEST_QUICK_WINDOW), {title}, desktopEnvironment(),
+        if (!m_editor.start(QStringLiteral(QUILLMARK_TEST_QUICK_WINDOW), {title, QStringLiteral("Draft")}, desktopEnvironment(),
                             ChildProcess::Output::forward))
             return {};
         const QStringList ids = windowsTitled(title);

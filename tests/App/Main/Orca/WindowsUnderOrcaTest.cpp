@@ -33,7 +33,7 @@ TEST_F(WindowsUnderOrcaTest, OnboardingIsHeardStepByStepAndGivesTheKeyboardBack)
     qsizetype heard = m_orca.mark();
     launchHeard();
     ASSERT_FALSE(windowsTitled(welcomeTitle).isEmpty());
-    ASSERT_TRUE(m_orca.waitToSay(QStringLiteral("push button"), heard)) << heardSince(heard);
+    ASSERT_TRUE(m_orca.waitToSay(saidAnyButton(), heard)) << heardSince(heard);
     EXPECT_TRUE(m_orca.saidWith(QStringLiteral("layered pane"), heard).isEmpty()) << heardSince(heard);
 
     struct Step {
@@ -46,7 +46,7 @@ TEST_F(WindowsUnderOrcaTest, OnboardingIsHeardStepByStepAndGivesTheKeyboardBack)
                              Step{QStringLiteral("Continue"), QStringLiteral("5 of 5 · Your apps")}}) {
         SCOPED_TRACE(step.button.toStdString());
         heard = m_orca.mark();
-        const QString button = pressUntilSaid(QStringLiteral("Tab"), startsWith(step.button + QStringLiteral(" push button")));
+        const QString button = pressUntilSaid(QStringLiteral("Tab"), saidAsButton(step.button));
         ASSERT_FALSE(button.isEmpty()) << heardSince(heard);
         heard = m_orca.mark();
         ASSERT_TRUE(press(QStringLiteral("space")));
@@ -54,7 +54,7 @@ TEST_F(WindowsUnderOrcaTest, OnboardingIsHeardStepByStepAndGivesTheKeyboardBack)
     }
 
     heard = m_orca.mark();
-    ASSERT_FALSE(pressUntilSaid(QStringLiteral("Tab"), startsWith(QStringLiteral("Set up later push button"))).isEmpty())
+    ASSERT_FALSE(pressUntilSaid(QStringLiteral("Tab"), saidAsButton(QStringLiteral("Set up later"))).isEmpty())
         << heardSince(heard);
     heard = m_orca.mark();
     ASSERT_TRUE(press(QStringLiteral("space")));
@@ -76,7 +76,7 @@ TEST_F(WindowsUnderOrcaTest, TheRetentionChoiceIsHeardAndClosingSettingsGivesThe
     launchHeard(); // the island opens with the keyboard
     ASSERT_TRUE(m_orca.waitToSay(QStringLiteral("Open or close session planner"), heard)) << heardSince(heard);
     heard = m_orca.mark();
-    ASSERT_FALSE(pressUntilSaid(QStringLiteral("shift+Tab"), startsWith(QStringLiteral("Settings push button"))).isEmpty())
+    ASSERT_FALSE(pressUntilSaid(QStringLiteral("shift+Tab"), saidAsButton(QStringLiteral("Settings"))).isEmpty())
         << heardSince(heard);
     ASSERT_TRUE(press(QStringLiteral("space")));
     const QStringList settings = windowsTitled(QStringLiteral("Settings"));
@@ -139,7 +139,7 @@ TEST_F(WindowsUnderOrcaTest, TheReportIsHeardOnDoneItsLogOpensAndDoneGivesTheKey
 
     qsizetype heard = m_orca.mark();
     ASSERT_TRUE(m_desktop.display.activate(report.constFirst())); // the user goes to it
-    EXPECT_TRUE(m_orca.waitToSay(QStringLiteral("Done push button"), heard)) << heardSince(heard);
+    EXPECT_TRUE(m_orca.waitToSay(saidAsButton(QStringLiteral("Done")), heard)) << heardSince(heard);
 
     heard = m_orca.mark();
     const QString log = pressUntilSaid(QStringLiteral("shift+Tab"), startsWith(QStringLiteral("Activity log")));
@@ -153,7 +153,7 @@ TEST_F(WindowsUnderOrcaTest, TheReportIsHeardOnDoneItsLogOpensAndDoneGivesTheKey
         ASSERT_TRUE(m_orca.waitToSay(state, heard)) << heardSince(heard);
     }
     heard = m_orca.mark();
-    EXPECT_FALSE(pressUntilSaid(QStringLiteral("Tab"), startsWith(QStringLiteral("Done push button")), 1).isEmpty())
+    EXPECT_FALSE(pressUntilSaid(QStringLiteral("Tab"), saidAsButton(QStringLiteral("Done")), 1).isEmpty())
         << heardSince(heard);
 
     heard = m_orca.mark();
@@ -179,10 +179,10 @@ TEST_F(WindowsUnderOrcaTest, TheDashboardRangeIsHeardAsTheSelectedRadioButton)
         QString window;
     };
     QString opened;
-    for (const Opening &opening : {Opening{QStringLiteral("Insights push button"), QStringLiteral("Insights at a glance frame")},
-                                   Opening{QStringLiteral("Full dashboard push button"), QStringLiteral("Insights frame")}}) {
+    for (const Opening &opening : {Opening{QStringLiteral("Insights"), QStringLiteral("Insights at a glance frame")},
+                                   Opening{QStringLiteral("Full dashboard"), QStringLiteral("Insights frame")}}) {
         heard = m_orca.mark();
-        ASSERT_FALSE(pressUntilSaid(QStringLiteral("shift+Tab"), startsWith(opening.button)).isEmpty()) << heardSince(heard);
+        ASSERT_FALSE(pressUntilSaid(QStringLiteral("shift+Tab"), saidAsButton(opening.button)).isEmpty()) << heardSince(heard);
         heard = m_orca.mark();
         ASSERT_TRUE(press(QStringLiteral("Return")));
         const QRegularExpression windowThenControl(QRegularExpression::escape(opening.window) + QStringLiteral(R"(\b.*\bbutton\.?$)"));

@@ -1,4 +1,5 @@
 #include "App/Shared/Accessibility/Accessibility.h"
+#include "App/Shared/Accessibility/QtAccessibility.h"
 
 #include "tests/App/Support/TestQuick.h"
 #include "tests/Support/QtPrinters.h"
@@ -10,21 +11,70 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <vector>
 
 using namespace quillmark;
 
 namespace {
 
+/**
+ * What a screen reader is told while this lives, as far as an offscreen test can see it. Qt 6.8
+ * turns its accessibility on offscreen, and its events are caught here before they would reach
+ * the platform. Offscreen Qt 6.4 keeps it off and sends no event: there an announcement is seen
+ * as the notification showing (with its name), which Orca would speak, and nothing else.
+ */
+class Told
+{
+public:
+    explicit Told(const QList<QQuickItem *> &announcements)
+        : m_previous(QAccessible::installUpdateHandler(&Told::record))
+    {
+        s_told = this;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        for (QQuickItem *item : announcements) {
+            QObject::connect(item, &QQuickItem::visibleChanged, item, [this, item] {
+                if (item->isVisible())
+                    m_sentences += QAccessible::queryAccessibleInterface(item)->text(QAccessible::Name);
+            });
+        }
+#else
+        Q_UNUSED(announcements);
+#endif
+    }
+    ~Told()
+    {
+        QAccessible::installUpdateHandler(m_previous);
+        s_told = nullptr;
+    }
+    Told(const Told &) = delete;
+    Told &operator=(const Told &) = delete;
+
+    /** The sentences announced, in order. */
+    [[nodiscard]] QStringList sentences() const { return m_sentences; }
+    /** How often `object` was told enabled or disabled. */
+    [[nodiscard]] int enabledChanges(const QObject *object) const { return int(m_enabledChanges.count(object)); }
+
+private:
+    static void record(QAccessibleEvent *event)
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement)
+            s_told->m_sentences += static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#endif
+        if (event->type() == QAccessible::StateChanged
+            && static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().disabled)
+            s_told->m_enabledChanges.append(event->object());
+    }
+
+    static inline Told *s_told = nullptr;
+    QAccessible::UpdateHandler m_previous = nullptr;
+    QStringList m_sentences;
+    QList<const QObject *> m_enabledChanges;
+};
+
 class AccessibilityTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        testsupport::testQmlEngine();
-        // as when a screen reader is running: the controls write their own facts
-        QAccessible::setActive(true);
-    }
+    void SetUp() override { testsupport::testQmlEngine(); }
 
     QQuickWindow *open(const char *content)
     {
@@ -37,6 +87,10 @@ protected:
         auto *window = qobject_cast<QQuickWindow *>(m_object.get());
         if (window)
             testsupport::renderWindow(*window);
+        // as when a screen reader is running: the controls write their own facts. Told once the
+        // window is made: offscreen Qt never turns accessibility on by itself, and Qt 6.8 leaves
+        // a control made while it is off out of the tree until a screen reader connects.
+        QAccessible::setActive(true);
         return window;
     }
 
@@ -136,20 +190,49 @@ TEST_F(AccessibilityTest, AScreenReaderCanGiveTheKeyboardToAButtonWithOurStates)
     }
 }
 
-// Orca speaks a notification as it shows: each new text of an announcement shows it anew (a show
-// event each time Qt's accessibility is on), and no text hides it.
-TEST_F(AccessibilityTest, AnAnnouncementShowsAnewForEachText)
+// A screen reader is told each new sentence once, wherever the keyboard is, and nothing for an
+// empty one, for the text the item was made with, or from a page that is hidden.
+TEST_F(AccessibilityTest, AnAnnouncementTellsEachNewSentenceOnceWhereItShows)
 {
-    ASSERT_TRUE(open(R"(Announcement { objectName: "said" })"));
-    auto *item = m_object->findChild<QQuickItem *>(QStringLiteral("said"));
-    ASSERT_TRUE(item);
+    ASSERT_TRUE(open(R"(
+        Announcement { objectName: "said"; text: "Welcome" }
+        Item { visible: false; Announcement { objectName: "behind" } })"));
     EXPECT_EQ(element("said")->role(), QAccessible::Notification);
-    std::vector<bool> shown;
-    QObject::connect(item, &QQuickItem::visibleChanged, item, [&] { shown.push_back(item->isVisible()); });
-    for (const char *text : {"Session started", "Time's up", ""})
-        item->setProperty("text", QString::fromUtf8(text));
-    EXPECT_EQ(shown, (std::vector<bool>{true, false, true, false}));
-    EXPECT_EQ(element("said")->text(QAccessible::Name), QString());
+    const QList<QQuickItem *> announcements{m_object->findChild<QQuickItem *>(QStringLiteral("said")),
+                                            m_object->findChild<QQuickItem *>(QStringLiteral("behind"))};
+    ASSERT_FALSE(announcements.contains(nullptr));
+    const Told told(announcements);
+    for (QQuickItem *item : announcements) {
+        for (const char *text : {"Session started", "Time's up", "", "Time's up"})
+            item->setProperty("text", QString::fromUtf8(text));
+    }
+    EXPECT_EQ(told.sentences(), (QStringList{QStringLiteral("Session started"), QStringLiteral("Time's up"),
+                                             QStringLiteral("Time's up")}));
+}
+
+// A dimmed button is unavailable while disabled, and each change is told once as it happens (Qt
+// 6.4 tells neither; told twice, Orca says it twice).
+TEST_F(AccessibilityTest, ADimmedButtonIsUnavailableAndItsChangesAreToldOnce)
+{
+    QQuickWindow *window = open(R"(
+        AbstractButton { objectName: "finish"; text: "Save & finish"; enabled: false; focusPolicy: Qt.TabFocus
+                         Accessibility.dimmable: true })");
+    ASSERT_TRUE(window);
+    auto *button = window->findChild<QQuickItem *>(QStringLiteral("finish"));
+    QAccessibleInterface *finish = element("finish");
+    ASSERT_TRUE(finish);
+    EXPECT_TRUE(finish->state().disabled);
+    EXPECT_FALSE(finish->state().focusable);
+
+    const Told told({});
+    button->setEnabled(true);
+    EXPECT_FALSE(finish->state().disabled);
+    button->setEnabled(false);
+    EXPECT_TRUE(finish->state().disabled);
+    // offscreen, Qt 6.4 passes no event about an item on; Qt 6.8 passes its own
+    if (QtAccessibility::tellsDisabledItems()) {
+        EXPECT_EQ(told.enabledChanges(button), 2);
+    }
 }
 
 // A screen reader that connects after the windows were made (Orca started later) hears their
@@ -172,6 +255,30 @@ TEST(AccessibilityLateTest, ButtonsMadeBeforeAScreenReaderConnectsAreNamed)
     // a text that changes later (a wizard's "Continue", then "Save & finish") names it then
     button->setProperty("text", QStringLiteral("Save & finish"));
     EXPECT_EQ(element->text(QAccessible::Name), QStringLiteral("Save & finish"));
+}
+
+// A dimmed button that changed before a screen reader connected still answers Press then (Qt 6.4
+// made its interface on that change, too early for our answer to the action).
+TEST(AccessibilityLateTest, ADimmedButtonChangedBeforeAScreenReaderConnectsAnswersPress)
+{
+    testsupport::testQmlEngine();
+    if (QAccessible::isActive())
+        GTEST_SKIP() << "a screen reader is already connected in this process";
+    std::unique_ptr<QObject> window = testsupport::createQml(QStringLiteral(R"(
+        import QtQuick
+        import QtQuick.Controls
+        import Quillmark
+        Window { AbstractButton { objectName: "finish"; text: "Save & finish"; enabled: false
+                                  property int presses: 0; onClicked: presses++
+                                  Accessibility.dimmable: true } })"));
+    ASSERT_TRUE(window);
+    auto *button = window->findChild<QQuickItem *>(QStringLiteral("finish"));
+    button->setEnabled(true);
+    QAccessible::setActive(true);
+    QAccessibleActionInterface *actions = QAccessible::queryAccessibleInterface(button)->actionInterface();
+    ASSERT_TRUE(actions);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(button->property("presses").toInt(), 1);
 }
 
 } // namespace
