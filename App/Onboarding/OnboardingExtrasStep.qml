@@ -101,8 +101,8 @@ ColumnLayout {
             objectName: "launchAtLogin"
             checked: root.permissions.launchAtLogin
             padding: 0
-            onColor: Theme.green
-            offColor: Theme.stroke
+            checkedColor: Theme.green
+            uncheckedColor: Theme.stroke
             knobColor: Theme.textPrimary
             trackWidth: 34
             trackHeight: 20

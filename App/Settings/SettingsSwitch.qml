@@ -12,7 +12,7 @@ ToggleSwitch {
     spacing: 0
     implicitWidth: trackWidth
     implicitHeight: trackHeight
-    onColor: root.look.accent
-    offColor: root.look.switchOffColor
+    checkedColor: root.look.accent
+    uncheckedColor: root.look.switchOffColor
     contentItem: Item {}
 }

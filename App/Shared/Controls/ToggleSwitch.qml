@@ -9,36 +9,34 @@ Switch {
     id: root
 
     // by default, clear on the window's own colours, light or dark, and under a white knob
-    property color onColor: Theme.greenDeep
-    property color offColor: Theme.switchOffColor(palette.window)
+    property color checkedColor: Theme.greenDeep
+    property color uncheckedColor: Theme.switchOffColor(palette.window)
     property color knobColor: "white"
     property real trackWidth: 38
     property real trackHeight: 22
+    readonly property real knobSize: 16
 
+    // no ids inside: the style defers the indicator, which an id would make immediate
     indicator: Rectangle {
-        id: track
-
-        readonly property real inset: (height - knob.height) / 2
-
         x: root.text ? root.leftPadding : root.leftPadding + (root.availableWidth - width) / 2
         y: root.topPadding + (root.availableHeight - height) / 2
         implicitWidth: root.trackWidth
         implicitHeight: root.trackHeight
-        radius: height / 2
-        color: root.checked ? root.onColor : root.offColor
+        radius: root.trackHeight / 2
+        color: root.checked ? root.checkedColor : root.uncheckedColor
         opacity: root.enabled ? 1 : 0.45
         FocusRing {
             shown: root.visualFocus
-            radius: track.radius
+            radius: root.trackHeight / 2
         }
         Rectangle {
-            id: knob
             objectName: "knob"
-            x: root.checked ? track.width - width - track.inset : track.inset
+            readonly property real inset: (root.trackHeight - root.knobSize) / 2
+            x: root.checked ? parent.width - width - inset : inset
             anchors.verticalCenter: parent.verticalCenter
-            width: 16
-            height: 16
-            radius: 8
+            width: root.knobSize
+            height: root.knobSize
+            radius: root.knobSize / 2
             color: root.knobColor
         }
     }
