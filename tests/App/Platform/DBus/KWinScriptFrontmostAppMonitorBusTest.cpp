@@ -6,6 +6,9 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusContext>
+#include <QDBusMessage>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -15,21 +18,9 @@ using namespace quillmark::testsupport;
 
 namespace {
 
-/** One script KWin loaded. */
-class FakeKWinScript : public QObject
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.kde.kwin.Script")
-
-public:
-    int runs = 0;
-
-public Q_SLOTS:
-    Q_SCRIPTABLE void run() { ++runs; }
-};
-
 /** KWin's scripting interface, served on this test's own thread; it answers a load after
-    `loadAnswerMs`, as a busy KWin does. */
+    `loadAnswerMs`, as a busy KWin does. As KWin, `start` runs the scripts loaded and not yet
+    running: the loaded script then reports the window in front, here no window at all. */
 class FakeKWinScripting : public QObject, protected QDBusContext
 {
     Q_OBJECT
@@ -42,14 +33,15 @@ public:
     {
     }
 
-    FakeKWinScript script;
+    int runs = 0;
 
 public Q_SLOTS:
-    Q_SCRIPTABLE int loadScript(const QString &, const QString &)
+    Q_SCRIPTABLE int loadScript(const QString &path, const QString &)
     {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            m_loaded = QString::fromUtf8(file.readAll());
         constexpr int id = 7;
-        m_bus.registerObject(QStringLiteral("/Scripting/Script%1").arg(id), &script,
-                             QDBusConnection::ExportScriptableSlots);
         if (m_loadAnswerMs > 0) {
             setDelayedReply(true);
             QTimer::singleShot(m_loadAnswerMs, this, [bus = m_bus, reply = message().createReply(id)] { bus.send(reply); });
@@ -57,10 +49,29 @@ public Q_SLOTS:
         return id;
     }
     Q_SCRIPTABLE bool unloadScript(const QString &) { return true; }
+    Q_SCRIPTABLE void start()
+    {
+        if (m_loaded.isEmpty())
+            return;
+        ++runs;
+        // where the script's header says Quillmark listens
+        const auto constant = [this](const QString &name) {
+            const QRegularExpression pattern(QStringLiteral("const %1 = \"([^\"]*)\";").arg(name));
+            return pattern.match(m_loaded).captured(1);
+        };
+        QDBusMessage report = QDBusMessage::createMethodCall(constant(QStringLiteral("quillmarkService")),
+                                                             constant(QStringLiteral("quillmarkPath")),
+                                                             constant(QStringLiteral("quillmarkInterface")),
+                                                             QStringLiteral("WindowActivated"));
+        report << QString() << QString() << QString() << QString() << QString();
+        m_bus.send(report);
+        m_loaded.clear();
+    }
 
 private:
     QDBusConnection m_bus;
     int m_loadAnswerMs;
+    QString m_loaded; // the script loaded and not yet running
 };
 
 // The KWin here answers only while the monitor leaves this thread free: loading the script into a
@@ -80,7 +91,7 @@ TEST(KWinScriptFrontmostAppMonitorBusTest, LoadsIntoALaterKWinWithoutBlockingThe
     ASSERT_TRUE(kwin.registerService(QStringLiteral("org.kde.KWin")));
 
     ASSERT_TRUE(waitFor([&] { return monitor.isAvailable(); }));
-    EXPECT_EQ(scripting.script.runs, 1);
+    EXPECT_EQ(scripting.runs, 1);
 }
 
 // A KWin busy for longer than the monitor's first wait (at login, on a loaded machine) still gets
@@ -98,7 +109,7 @@ TEST(KWinScriptFrontmostAppMonitorBusTest, AKWinThatAnswersLateStillRunsTheScrip
     KWinScriptFrontmostAppMonitor monitor(bus.connection(QStringLiteral("quillmark")), {});
     EXPECT_FALSE(monitor.isAvailable());
     ASSERT_TRUE(waitFor([&] { return monitor.isAvailable(); }));
-    EXPECT_EQ(scripting.script.runs, 1);
+    EXPECT_EQ(scripting.runs, 1);
 }
 
 } // namespace
