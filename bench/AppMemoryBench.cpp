@@ -14,6 +14,7 @@
 #include "App/Main/DisplayPlatform.h"
 #include "App/Main/MallocArenas.h"
 #include "App/Shell/FocusCoordinator.h"
+#include "bench/BenchOptions.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "tests/App/Support/DBusMock.h"
 #include "tests/App/Support/ScopedEnvironment.h"
@@ -95,12 +96,11 @@ int main(int argc, char *argv[])
 {
     limitMallocArenas(); // as main() does, before any thread
     int settleMs = 2000;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--settle-ms") == 0)
-            settleMs = std::atoi(argv[i + 1]);
-        else if (std::strcmp(argv[i], "--cycles") == 0)
-            cycles = std::atoi(argv[i + 1]);
-    }
+    quillmark::bench::BenchOptions known;
+    known.value("--settle-ms", [&](const QByteArray &value) { settleMs = value.toInt(); })
+        .value("--cycles", [&](const QByteArray &value) { cycles = value.toInt(); });
+    if (const std::optional<int> stop = known.parse(argc, argv))
+        return *stop;
 
     QTemporaryDir home;
     ScopedEnvironment environment;

@@ -26,6 +26,7 @@
 // moved forward in a running process would see the same database, and neither ages the process.
 // Not a Google Benchmark program; CI runs it once on a short sample and a short history.
 
+#include "bench/BenchOptions.h"
 #include "bench/DashboardHistory.h"
 #include "bench/RealApp.h"
 #include "bench/WindowTour.h"
@@ -54,6 +55,7 @@
 
 using namespace quillmark::testsupport;
 using namespace focuskit;
+using quillmark::bench::BenchOptions;
 using quillmark::bench::desktopEntryCommand;
 using quillmark::bench::loadAverage;
 using quillmark::bench::readProc;
@@ -349,35 +351,28 @@ QString startBrowser(const QString &id, const TestDisplay &display, quillmark::t
     return {};
 }
 
-Options parse(int argc, char **argv)
+std::optional<Options> parse(int argc, char **argv, int &status)
 {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray name = argv[i];
-        const QByteArray value = i + 1 < argc ? QByteArray(argv[i + 1]) : QByteArray();
-        if (name == "--no-tour") {
-            options.tour = false;
-        } else if (name == "--browser") {
-            options.browser = QString::fromLocal8Bit(value);
-        } else if (name == "--tab-every") {
-            options.tabEvery = value.toDouble();
-        } else if (name == "--ages") {
-            options.ages.clear();
-            for (const QByteArray &age : value.split(','))
-                options.ages.push_back(age.toInt());
-        } else if (name == "--seconds") {
-            options.seconds = std::max(1, value.toInt());
-        } else if (name == "--samples") {
-            options.samples = std::max(1, value.toInt());
-        } else if (name == "--settle-seconds") {
-            options.settleSeconds = std::max(0, value.toInt());
-        } else if (name == "--history-days") {
-            options.historyDays = std::max(1, value.toInt());
-        } else if (name == "--switch-every") {
-            options.switchEvery = value.toDouble();
-        } else if (name == "--app") {
-            options.app = QString::fromLocal8Bit(value);
-        }
+    BenchOptions known;
+    known.flag("--no-tour", [&] { options.tour = false; })
+        .value("--browser", [&](const QByteArray &value) { options.browser = QString::fromLocal8Bit(value); })
+        .value("--tab-every", [&](const QByteArray &value) { options.tabEvery = value.toDouble(); })
+        .value("--ages",
+               [&](const QByteArray &value) {
+                   options.ages.clear();
+                   for (const QByteArray &age : value.split(','))
+                       options.ages.push_back(age.toInt());
+               })
+        .value("--seconds", [&](const QByteArray &value) { options.seconds = std::max(1, value.toInt()); })
+        .value("--samples", [&](const QByteArray &value) { options.samples = std::max(1, value.toInt()); })
+        .value("--settle-seconds", [&](const QByteArray &value) { options.settleSeconds = std::max(0, value.toInt()); })
+        .value("--history-days", [&](const QByteArray &value) { options.historyDays = std::max(1, value.toInt()); })
+        .value("--switch-every", [&](const QByteArray &value) { options.switchEvery = value.toDouble(); })
+        .value("--app", [&](const QByteArray &value) { options.app = QString::fromLocal8Bit(value); });
+    if (const std::optional<int> stop = known.parse(argc, argv)) {
+        status = *stop;
+        return std::nullopt;
     }
     return options;
 }
@@ -386,7 +381,11 @@ Options parse(int argc, char **argv)
 
 int main(int argc, char *argv[])
 {
-    const Options options = parse(argc, argv);
+    int status = 0;
+    const std::optional<Options> parsed = parse(argc, argv, status);
+    if (!parsed)
+        return status;
+    const Options &options = *parsed;
     QCoreApplication application(argc, argv);
 
     quillmark::bench::AppDesktop desktop;

@@ -16,6 +16,7 @@
 // tracking driver (to compare builds on one desktop).
 
 #include "App/Platform/AtSpi/AtSpiUrlReader.h"
+#include "bench/BenchOptions.h"
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestWindow.h"
@@ -45,22 +46,18 @@ struct Options {
     QString driver = QStringLiteral(QUILLMARK_TRACKING_DRIVER);
 };
 
-Options parse(int argc, char **argv)
+std::optional<Options> parse(int argc, char **argv, int &status)
 {
     Options options;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const char *name = argv[i];
-        const char *value = argv[i + 1];
-        if (std::strcmp(name, "--seconds") == 0)
-            options.seconds = std::atoi(value);
-        else if (std::strcmp(name, "--rounds") == 0)
-            options.rounds = std::atoi(value);
-        else if (std::strcmp(name, "--switch-seconds") == 0)
-            options.switchSeconds = std::atoi(value);
-        else if (std::strcmp(name, "--browser") == 0)
-            options.browsers.append(QString::fromLocal8Bit(value));
-        else if (std::strcmp(name, "--driver") == 0)
-            options.driver = QString::fromLocal8Bit(value);
+    bench::BenchOptions known;
+    known.value("--seconds", [&](const QByteArray &value) { options.seconds = value.toInt(); })
+        .value("--rounds", [&](const QByteArray &value) { options.rounds = value.toInt(); })
+        .value("--switch-seconds", [&](const QByteArray &value) { options.switchSeconds = value.toInt(); })
+        .value("--browser", [&](const QByteArray &value) { options.browsers.append(QString::fromLocal8Bit(value)); })
+        .value("--driver", [&](const QByteArray &value) { options.driver = QString::fromLocal8Bit(value); });
+    if (const std::optional<int> stop = known.parse(argc, argv)) {
+        status = *stop;
+        return std::nullopt;
     }
     if (options.browsers.isEmpty()) {
         for (const char *id : {"chromium", "firefox-esr"}) {
@@ -322,7 +319,11 @@ private:
 
 int main(int argc, char **argv)
 {
-    const Options options = parse(argc, argv);
+    int status = 0;
+    const std::optional<Options> parsed = parse(argc, argv, status);
+    if (!parsed)
+        return status;
+    const Options &options = *parsed;
     testApplication();
     Bench bench(options);
     return bench.run();

@@ -16,6 +16,7 @@
 // `--app PATH` runs another build of the program. Not a Google Benchmark program; CI runs it
 // once on one round and a short history, and no figure is asserted.
 
+#include "bench/BenchOptions.h"
 #include "bench/DashboardHistory.h"
 #include "bench/FirstFrameWatch.h"
 #include "bench/RealApp.h"
@@ -53,18 +54,16 @@ struct Options
     QString app = QStringLiteral(QUILLMARK_APP);
 };
 
-Options parse(int argc, char **argv)
+std::optional<Options> parse(int argc, char **argv, int &status)
 {
     Options options;
-    for (int i = 1; i + 1 < argc; ++i) {
-        const QByteArray name = argv[i];
-        const QByteArray value = argv[i + 1];
-        if (name == "--rounds")
-            options.rounds = std::max(1, value.toInt());
-        else if (name == "--history-days")
-            options.historyDays = std::max(1, value.toInt());
-        else if (name == "--app")
-            options.app = QString::fromLocal8Bit(value);
+    BenchOptions known;
+    known.value("--rounds", [&](const QByteArray &value) { options.rounds = std::max(1, value.toInt()); })
+        .value("--history-days", [&](const QByteArray &value) { options.historyDays = std::max(1, value.toInt()); })
+        .value("--app", [&](const QByteArray &value) { options.app = QString::fromLocal8Bit(value); });
+    if (const std::optional<int> stop = known.parse(argc, argv)) {
+        status = *stop;
+        return std::nullopt;
     }
     return options;
 }
@@ -234,7 +233,11 @@ void printSummary(const std::map<std::string, Figures> &byStep)
 
 int main(int argc, char *argv[])
 {
-    const Options options = parse(argc, argv);
+    int status = 0;
+    const std::optional<Options> parsed = parse(argc, argv, status);
+    if (!parsed)
+        return status;
+    const Options &options = *parsed;
     QCoreApplication application(argc, argv);
 
     AppDesktop desktop;

@@ -89,6 +89,14 @@ void IntervalCache::readAll(double from, Connection &db)
         return;
     }
     const qint64 first = firstId->integer(0);
+    // Every row from the first on is read (ids follow time), so their count is known up front: a
+    // vector grown by doubling copied the entries again and again and touched fresh pages each time.
+    {
+        StatementCache::Lease lastId = db.cached(QStringLiteral("SELECT MAX(id) FROM activity_interval"));
+        lastId->step();
+        constexpr qint64 mostReserved = qint64(1) << 16; // gaps in the ids must not reserve much
+        m_entries.reserve(std::size_t(std::clamp<qint64>(lastId->integer(0) - first + 1, 0, mostReserved)));
+    }
     StatementCache::Lease rows = db.cached(fromSql);
     rows->bind({QVariant::fromValue<qlonglong>(first), from});
     settle(*rows);

@@ -10,9 +10,14 @@ namespace focuskit {
 
 namespace {
 
-// The same kinds as FocusRunStore::runs, so SQLite finds the rows by (kind, started_at).
+// The lowest id among the runs kept, from the (kind, started_at) index alone. From there the rows
+// are walked in table order, which is nearly time order: found through the index, each row cost a
+// seek into the table. The unary "+" keeps the index out of the walk.
+const QString firstIdSql =
+    QStringLiteral("SELECT MIN(id) FROM focus_run WHERE kind IN ('focused', 'drift', 'idle') AND started_at >= ?");
 const QString fromSql = QLatin1String("SELECT ") + QLatin1String(FocusRunStore::runColumns)
-                        + QLatin1String(" FROM focus_run WHERE kind IN ('focused', 'drift', 'idle') AND started_at >= ?");
+                        + QLatin1String(" FROM focus_run WHERE id >= ? AND +kind IN ('focused', 'drift', 'idle') "
+                                        "AND +started_at >= ?");
 const QString newerSql = QLatin1String("SELECT ") + QLatin1String(FocusRunStore::runColumns)
                          + QLatin1String(" FROM focus_run WHERE id > ? AND kind IN ('focused', 'drift', 'idle') "
                                          "AND started_at >= ?");
@@ -60,9 +65,14 @@ void RunCache::refresh(double start, Connection &db)
         m_bySession.clear();
         m_from = start;
         m_highestId = highestId(db);
-        StatementCache::Lease rows = db.cached(fromSql);
-        rows->bind({m_from});
-        FocusRunStore::readRuns(*rows, added);
+        StatementCache::Lease firstId = db.cached(firstIdSql);
+        firstId->bind({m_from});
+        firstId->step();
+        if (!firstId->isNull(0)) {
+            StatementCache::Lease rows = db.cached(fromSql);
+            rows->bind({QVariant::fromValue<qlonglong>(firstId->integer(0)), m_from});
+            FocusRunStore::readRuns(*rows, added);
+        }
     } else {
         StatementCache::Lease rows = db.cached(newerSql);
         rows->bind({QVariant::fromValue<qlonglong>(m_highestId), m_from});
