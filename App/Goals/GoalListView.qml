@@ -86,6 +86,18 @@ Rectangle {
             clip: true
             model: root.model.goals
             ScrollBar.vertical: ScrollBar {}
+
+            // The row that takes the keyboard once it is made: a list that has just replaced the
+            // empty state makes its rows only when it is laid out.
+            property int focusRow: -1
+            function focusPending() {
+                if (focusRow < 0)
+                    return;
+                positionViewAtIndex(focusRow, ListView.Contain);
+                if (KeyboardFocus.focusFirstIn(itemAtIndex(focusRow)))
+                    focusRow = -1;
+            }
+
             // Not Bound, as Qt 6.4's Loader refuses that: the linter cannot tell root in here.
             // qmllint disable unqualified
             delegate: GoalRow {
@@ -94,6 +106,8 @@ Rectangle {
                     root.editedRow = index;
                     root.model.edit(index);
                 }
+                Component.onCompleted: if (index === goalList.focusRow)
+                    Qt.callLater(goalList.focusPending)
             }
             // qmllint enable unqualified
         }
@@ -106,13 +120,14 @@ Rectangle {
         // The list was read again by a save, so the row's "Edit" may be a new one. A goal just
         // created takes the keyboard, so that it is heard with what its row shows.
         onActiveChanged: {
+            goalList.focusRow = -1;
             if (active)
                 return;
             const created = root.model.createdRow;
             if (created >= 0) {
+                goalList.focusRow = created;
                 goalList.forceLayout();
-                goalList.positionViewAtIndex(created, ListView.Contain);
-                KeyboardFocus.focusFirstIn(goalList.itemAtIndex(created));
+                goalList.focusPending();
                 return;
             }
             KeyboardFocus.recover(null, [goalList.itemAtIndex(root.editedRow), newGoalButton]);
