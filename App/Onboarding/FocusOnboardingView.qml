@@ -43,10 +43,11 @@ Item {
         onActivated: root.flow.handleContinue()
     }
 
-    // the keyboard stays on the footer's button as the step changes: the new step is said
+    // the keyboard stays on the footer's button as the step changes: the new step is said, once
+    // the keyboard has settled (see onStepChanged)
     Announcement {
+        id: stepAnnouncement
         objectName: "stepAnnouncement"
-        text: root.flow.stepAnnouncement
     }
     ColumnLayout {
         anchors.fill: parent
@@ -99,7 +100,13 @@ Item {
                     // a control of the old step, or "Back" on the first, kept the keyboard; once the
                     // footer has followed the step
                     const entering = steps.currentItem;
-                    Qt.callLater(() => KeyboardFocus.recover(leaving, [entering, footer], reason));
+                    // a screen reader cuts each utterance off with the next: the step is said last,
+                    // after the keyboard has moved and the footer's button has taken its new name
+                    Qt.callLater(() => {
+                        KeyboardFocus.recover(leaving, [entering, footer], reason);
+                        if (root) // null once the window has closed meanwhile
+                            stepAnnouncement.text = root.flow.stepAnnouncement;
+                    });
                 }
             }
         }

@@ -1,5 +1,6 @@
 #include "App/Onboarding/OnboardingFlowModel.h"
 #include "App/Planner/WorkRuleList.h"
+#include "App/Shared/Accessibility/Announcement.h"
 #include "App/Shared/Theme/Palette.h"
 #include "App/Main/QuickWindowFactory.h"
 #include "tests/App/Onboarding/OnboardingRig.h"
@@ -407,6 +408,54 @@ TEST_F(FocusOnboardingViewTest, TheKeyboardStartsOnTheFirstControlAndIsNeverLost
     ASSERT_TRUE(window->activeFocusItem());
     EXPECT_TRUE(item(QStringLiteral("steps"))->isAncestorOf(window->activeFocusItem()));
     EXPECT_TRUE(ringed()) << "Tab showed the ring, so the keyboard's new place shows it";
+}
+
+// A screen reader cuts each utterance off with the next, so a step is said last: after the
+// footer's button took the step's name and after the keyboard moved from a control that went
+// away, once per step, and as the steps slide.
+TEST_F(FocusOnboardingViewTest, EachStepIsSaidOnceAfterTheKeyboardHasSettled)
+{
+    rig.motion.setReduce(false);
+    open();
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto *announcement = window->findChild<Announcement *>(QStringLiteral("stepAnnouncement"));
+    ASSERT_TRUE(announcement);
+    QStringList told;
+    const QObject listening; // gone before `told`
+    QObject::connect(window, &QQuickWindow::activeFocusItemChanged, &listening, [&] {
+        told += QStringLiteral("keyboard on ") + (window->activeFocusItem() ? window->activeFocusItem()->objectName() : QString());
+    });
+    QObject::connect(flow, &OnboardingFlowModel::footerChanged, &listening,
+                     [&] { told += QStringLiteral("button named ") + flow->continueTitle(); });
+    QObject::connect(announcement, &Announcement::textChanged, &listening, [&] { told += QStringLiteral("said ") + announcement->text(); });
+
+    struct Case {
+        const char *button;
+        const char *before; // what changed first, heard before the step
+        const char *said;
+    };
+    for (const Case &c : {Case{"continue", "button named Enable & continue", "said 2 of 5"},
+                          Case{"continue", "button named Continue", "said 3 of 5"},
+                          Case{"back", nullptr, "said 2 of 5"},
+                          Case{"back", "keyboard on ", "said 1 of 5"}}) { // "Back" goes with the keyboard on it
+        SCOPED_TRACE(c.said);
+        QQuickItem *button = item(QString::fromUtf8(c.button));
+        ASSERT_TRUE(button);
+        button->forceActiveFocus(Qt::TabFocusReason);
+        told.clear();
+        QTest::keyClick(window, Qt::Key_Space);
+        // until the leaving step has slid out and gone
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return !told.filter(QStringLiteral("said ")).isEmpty() && !item(QStringLiteral("steps"))->property("busy").toBool();
+        })) << told.join(u'\n').toStdString();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(told.filter(QStringLiteral("said ")).size(), 1) << told.join(u'\n').toStdString();
+        EXPECT_TRUE(told.constLast().startsWith(QString::fromUtf8(c.said))) << told.join(u'\n').toStdString();
+        if (c.before) {
+            EXPECT_FALSE(told.filter(QString::fromUtf8(c.before)).isEmpty()) << told.join(u'\n').toStdString();
+        }
+    }
 }
 
 TEST_F(FocusOnboardingViewTest, AFailedSaveSaysSoUnderTheStepAndSetUpLaterStillEnds)
