@@ -94,7 +94,7 @@ TEST_F(SessionUnderOrcaTest, AnEmptyPlanSaysWhyItCannotStartAndAKeyStartKeepsThe
 
     const QRegularExpression unavailable(QStringLiteral(R"(\b(grayed|unavailable)\b)"));
     heard = m_orca.mark();
-    const QString blocked = pressUntilSaid(QStringLiteral("Tab"), QRegularExpression(QStringLiteral("^Start session push button")));
+    const QString blocked = pressUntilSaid(QStringLiteral("Tab"), saidAsButton(QStringLiteral("Start session")));
     ASSERT_FALSE(blocked.isEmpty()) << "Tab never reached Start session; heard:\n  " << heardSince(heard);
     EXPECT_TRUE(blocked.contains(unavailable)) << blocked.toStdString();
     EXPECT_TRUE(blocked.contains(QStringLiteral("Choose at least one app or website, and a valid duration.")))
@@ -103,7 +103,7 @@ TEST_F(SessionUnderOrcaTest, AnEmptyPlanSaysWhyItCannotStartAndAKeyStartKeepsThe
     EXPECT_FALSE(shipped.isEmpty()) << "Tab passed over the day's cubes; heard:\n  " << heardSince(heard);
 
     heard = m_orca.mark();
-    ASSERT_FALSE(pressUntilSaid(QStringLiteral("shift+Tab"), QRegularExpression(QStringLiteral("^Add websites push button"))).isEmpty())
+    ASSERT_FALSE(pressUntilSaid(QStringLiteral("shift+Tab"), saidAsButton(QStringLiteral("Add websites"))).isEmpty())
         << heardSince(heard);
     ASSERT_TRUE(press(QStringLiteral("space")));
     // Orca 43 takes a field made with the picker for the keyboard's place from the field's cursor,
@@ -117,12 +117,12 @@ TEST_F(SessionUnderOrcaTest, AnEmptyPlanSaysWhyItCannotStartAndAKeyStartKeepsThe
     ASSERT_TRUE(press(QStringLiteral("Return")));
     ASSERT_TRUE(m_orca.waitToSay(QStringLiteral("example.org added"), heard)) << heardSince(heard);
     heard = m_orca.mark();
-    ASSERT_FALSE(pressUntilSaid(QStringLiteral("Tab"), QRegularExpression(QStringLiteral("^Done push button"))).isEmpty())
+    ASSERT_FALSE(pressUntilSaid(QStringLiteral("Tab"), saidAsButton(QStringLiteral("Done"))).isEmpty())
         << heardSince(heard);
     ASSERT_TRUE(press(QStringLiteral("space")));
 
     heard = m_orca.mark();
-    const QString ready = pressUntilSaid(QStringLiteral("Tab"), QRegularExpression(QStringLiteral("^Start session push button")));
+    const QString ready = pressUntilSaid(QStringLiteral("Tab"), saidAsButton(QStringLiteral("Start session")));
     ASSERT_FALSE(ready.isEmpty()) << heardSince(heard);
     EXPECT_FALSE(ready.contains(unavailable)) << ready.toStdString();
     heard = m_orca.mark();
@@ -134,7 +134,7 @@ TEST_F(SessionUnderOrcaTest, AnEmptyPlanSaysWhyItCannotStartAndAKeyStartKeepsThe
         return std::any_of(said.begin(), said.end(), [](const QString &text) { return text.startsWith(u"Time remaining, "); });
     }, waitMs)) << heardSince(heard);
     heard = m_orca.mark();
-    EXPECT_FALSE(pressUntilSaid(QStringLiteral("Tab"), QRegularExpression(QStringLiteral("^End session push button")), 1).isEmpty())
+    EXPECT_FALSE(pressUntilSaid(QStringLiteral("Tab"), saidAsButton(QStringLiteral("End session")), 1).isEmpty())
         << heardSince(heard);
 
     // asked of a quiet Orca: a busy one answers Qt too late, and Qt then hands KP_Enter to the
@@ -142,7 +142,7 @@ TEST_F(SessionUnderOrcaTest, AnEmptyPlanSaysWhyItCannotStartAndAKeyStartKeepsThe
     waitForBurst(heard);
     heard = m_orca.mark();
     ASSERT_TRUE(press(QStringLiteral("KP_Enter")));
-    const QRegularExpression whereAmI(QStringLiteral(R"(^End session push button\b.*\bTime remaining, \d)"));
+    const QRegularExpression whereAmI(QStringLiteral(R"(^End session\.? (push )?button\b.*\bTime remaining, \d)"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return whereAmI.match(m_orca.spokenSince(heard).join(u' ')).hasMatch(); }, waitMs))
         << heardSince(heard);
 }

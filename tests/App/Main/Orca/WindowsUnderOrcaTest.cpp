@@ -78,9 +78,12 @@ TEST_F(WindowsUnderOrcaTest, TheRetentionChoiceIsHeardAndClosingSettingsGivesThe
     heard = m_orca.mark();
     ASSERT_FALSE(pressUntilSaid(QStringLiteral("shift+Tab"), saidAsButton(QStringLiteral("Settings"))).isEmpty())
         << heardSince(heard);
+    heard = m_orca.mark();
     ASSERT_TRUE(press(QStringLiteral("space")));
     const QStringList settings = windowsTitled(QStringLiteral("Settings"));
     ASSERT_FALSE(settings.isEmpty());
+    // heard out before the first Tab: what Orca says late of the opening would pass for that key's
+    waitForBurst(heard);
 
     heard = m_orca.mark();
     ASSERT_FALSE(pressUntilSaid(QStringLiteral("Tab"), startsWith(QStringLiteral("Privacy page tab"))).isEmpty())
@@ -229,15 +232,15 @@ TEST_F(WindowsUnderOrcaTest, ANewGoalIsHeardWithWhatItsRowShows)
     // Insights, its goals opened, "Manage all goals", "New goal": each by Tab and Space
     struct Step {
         QString key;
-        QString control;
+        QRegularExpression control;
     };
-    for (const Step &step : {Step{QStringLiteral("shift+Tab"), QStringLiteral("Insights push button")},
-                             Step{QStringLiteral("Tab"), QStringLiteral("Your goals")},
-                             Step{QStringLiteral("Tab"), QStringLiteral("Manage all goals")},
-                             Step{QStringLiteral("Tab"), QStringLiteral("New goal push button")}}) {
-        SCOPED_TRACE(step.control.toStdString());
+    for (const Step &step : {Step{QStringLiteral("shift+Tab"), saidAsButton(QStringLiteral("Insights"))},
+                             Step{QStringLiteral("Tab"), startsWith(QStringLiteral("Your goals"))},
+                             Step{QStringLiteral("Tab"), startsWith(QStringLiteral("Manage all goals"))},
+                             Step{QStringLiteral("Tab"), saidAsButton(QStringLiteral("New goal"))}}) {
+        SCOPED_TRACE(step.control.pattern().toStdString());
         heard = m_orca.mark();
-        ASSERT_FALSE(pressUntilSaid(step.key, startsWith(step.control), 40).isEmpty()) << heardSince(heard);
+        ASSERT_FALSE(pressUntilSaid(step.key, step.control, 40).isEmpty()) << heardSince(heard);
         heard = m_orca.mark();
         ASSERT_TRUE(press(QStringLiteral("space")));
         // each opens something that is heard (a window or the goals' content), heard out before
@@ -250,7 +253,7 @@ TEST_F(WindowsUnderOrcaTest, ANewGoalIsHeardWithWhatItsRowShows)
     heard = m_orca.mark();
     ASSERT_TRUE(press(QStringLiteral("Return")));
     const QRegularExpression row(QStringLiteral(
-        R"(\bEdit Read papers push button\b.*\bNo apps or websites yet, so nothing counts as focus\b)"));
+        R"(\bEdit Read papers\.? (push )?button\b.*\bNo apps or websites yet, so nothing counts as focus\b)"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return row.match(m_orca.spokenSince(heard).join(u' ')).hasMatch(); }, waitMs))
         << heardSince(heard);
 }
@@ -290,7 +293,7 @@ TEST_F(WindowsUnderOrcaTest, TheDaysSessionsAreHeardAsAList)
     for (const QString &window : {QStringLiteral("Insights at a glance frame"), QStringLiteral("List with 2 items")}) {
         SCOPED_TRACE(window.toStdString());
         heard = m_orca.mark();
-        ASSERT_FALSE(pressUntilSaid(QStringLiteral("Tab"), startsWith(QStringLiteral("2 cubes shipped push button")), 40).isEmpty())
+        ASSERT_FALSE(pressUntilSaid(QStringLiteral("Tab"), saidAsButton(QStringLiteral("2 cubes shipped")), 40).isEmpty())
             << heardSince(heard);
         heard = m_orca.mark();
         ASSERT_TRUE(press(QStringLiteral("space")));
