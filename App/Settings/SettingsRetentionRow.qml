@@ -29,7 +29,8 @@ Column {
             objectName: "retentionPicker"
             Layout.preferredWidth: 130
             // Named by the label beside it, with the choice shown in a text field inside, which
-            // Orca speaks as its value ("Raw activity combo box, 90 days"). Orca leaves a combo
+            // Orca 43 speaks as its value ("Raw activity combo box, 90 days"; Orca 48 reads the
+            // choice from the attribute our interface gives on Qt 6.8). Orca leaves a combo
             // box's name and text changes unsaid (and cannot read a description change from Qt
             // 6.4), so a choice made with Up or Down is announced.
             Accessibility.name: label.text

@@ -12,6 +12,8 @@
 #include <QQuickWindow>
 #include <QtQml/qqml.h>
 
+#include <utility>
+
 namespace quillmark::ButtonStates {
 
 namespace {
@@ -50,12 +52,14 @@ const Accessibility *oursOf(QQuickItem &item)
 }
 
 /** A button as Qt's own interface shows it, but disabled while the item is (Qt 6.4 tells it
-    enabled), and expanded or collapsed where our facts say so. */
+    enabled), and expanded or collapsed where our facts say so; or a combo box that tells its
+    choice as an attribute (see QtAccessibility). */
 class Interface : public QAccessibleObject, public QAccessibleActionInterface
 {
 public:
-    explicit Interface(QQuickItem *item)
+    explicit Interface(QQuickItem *item, QtAccessibility::AttributesHandle attributes)
         : QAccessibleObject(item)
+        , m_attributes(std::move(attributes))
     {
     }
 
@@ -100,7 +104,9 @@ public:
     QAccessible::Role role() const override
     {
         const int role = fact("role").toInt();
-        return role == QAccessible::NoRole ? QAccessible::Button : QAccessible::Role(role);
+        if (role != QAccessible::NoRole)
+            return QAccessible::Role(role);
+        return item().inherits("QQuickComboBox") ? QAccessible::ComboBox : QAccessible::Button;
     }
 
     QAccessible::State state() const override
@@ -141,6 +147,8 @@ public:
     {
         if (type == QAccessible::ActionInterface)
             return static_cast<QAccessibleActionInterface *>(this);
+        if (void *attributes = QtAccessibility::castAttributes(m_attributes.get(), type))
+            return attributes;
         return QAccessibleObject::interface_cast(type);
     }
 
@@ -178,6 +186,8 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
+    QtAccessibility::AttributesHandle m_attributes;
+
     [[nodiscard]] QQuickItem &item() const { return *static_cast<QQuickItem *>(object()); }
     [[nodiscard]] QVariant fact(const char *name) const
     {
@@ -189,11 +199,15 @@ private:
 QAccessibleInterface *buttonsWithStates(const QString &, QObject *object)
 {
     auto *item = qobject_cast<QQuickItem *>(object);
-    if (!item || !item->inherits("QQuickAbstractButton"))
+    if (!item)
+        return nullptr;
+    if (QtAccessibility::AttributesHandle attributes = QtAccessibility::attributesOf(*item))
+        return new Interface(item, std::move(attributes));
+    if (!item->inherits("QQuickAbstractButton"))
         return nullptr;
     const Accessibility *ours = oursOf(*item);
     const bool dimmed = ours && ours->dimmable() && !QtAccessibility::tellsDisabledItems();
-    return ours && (dimmed || ours->expandable() || ours->canBeUnavailable()) ? new Interface(item) : nullptr;
+    return ours && (dimmed || ours->expandable() || ours->canBeUnavailable()) ? new Interface(item, nullptr) : nullptr;
 }
 
 } // namespace

@@ -19,6 +19,9 @@ namespace quillmark {
  *   `Accessibility.expanded` set is expandable, and expanded while it says so; Orca says
  *   "collapsed" or "expanded" as it comes to the button, and the new state as it changes (see
  *   tellExpandedChanged).
+ *
+ * A combo box gets the same interface where it has attributes to tell beside Qt's facts (its
+ * choice, on Qt 6.8: see QtAccessibility).
  */
 namespace ButtonStates {
 

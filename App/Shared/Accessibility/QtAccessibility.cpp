@@ -3,6 +3,8 @@
 #include "App/Shared/Accessibility/Accessibility.h"
 
 #include <QAccessible>
+#include <QHash>
+#include <QPointer>
 #include <QQuickItem>
 #include <QString>
 
@@ -23,6 +25,38 @@ void announce(QQuickItem &item, const QString &sentence)
     QAccessible::updateAccessibility(&event);
 }
 
+class Attributes : public QAccessibleAttributesInterface
+{
+public:
+    explicit Attributes(QQuickItem &comboBox)
+        : m_comboBox(&comboBox)
+    {
+    }
+
+    QList<QAccessible::Attribute> attributeKeys() const override { return {QAccessible::Attribute::Custom}; }
+    QVariant attributeValue(QAccessible::Attribute key) const override
+    {
+        if (key != QAccessible::Attribute::Custom || !m_comboBox)
+            return {};
+        return QVariant::fromValue(
+            QHash<QString, QString>{{QStringLiteral("valuetext"), m_comboBox->property("displayText").toString()}});
+    }
+
+private:
+    QPointer<QQuickItem> m_comboBox;
+};
+
+AttributesHandle attributesOf(QQuickItem &item)
+{
+    return AttributesHandle(item.inherits("QQuickComboBox") ? new Attributes(item) : nullptr);
+}
+
+void *castAttributes(Attributes *attributes, QAccessible::InterfaceType type)
+{
+    return attributes && type == QAccessible::AttributesInterface ? static_cast<QAccessibleAttributesInterface *>(attributes)
+                                                                  : nullptr;
+}
+
 #else
 
 bool tellsDisabledItems()
@@ -39,6 +73,25 @@ void announce(QQuickItem &item, const QString &sentence)
     item.setVisible(!sentence.isEmpty());
 }
 
+class Attributes
+{
+};
+
+AttributesHandle attributesOf(QQuickItem &)
+{
+    return nullptr;
+}
+
+void *castAttributes(Attributes *, QAccessible::InterfaceType)
+{
+    return nullptr;
+}
+
 #endif
+
+void AttributesDeleter::operator()(Attributes *attributes) const
+{
+    delete attributes;
+}
 
 } // namespace quillmark::QtAccessibility

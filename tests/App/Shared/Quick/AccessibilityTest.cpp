@@ -257,6 +257,34 @@ TEST(AccessibilityLateTest, ButtonsMadeBeforeAScreenReaderConnectsAreNamed)
     EXPECT_EQ(element->text(QAccessible::Name), QStringLiteral("Save & finish"));
 }
 
+// A combo box is heard by the label that names it, then its choice: Orca 48 reads the choice from
+// the "valuetext" attribute, which Qt 6.8 passes on (without it, the name is said twice); Qt 6.4
+// passes none, and Orca 43 reads the text shown inside.
+TEST_F(AccessibilityTest, AComboBoxTellsItsChoiceBesideItsName)
+{
+    QQuickWindow *window = open(R"(
+        ComboBox { objectName: "retention"; width: 130; Accessibility.name: "Raw activity"
+                   model: ["30 days", "90 days"]; currentIndex: 1 })");
+    ASSERT_TRUE(window);
+    QAccessibleInterface *combo = element("retention");
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(combo->role(), QAccessible::ComboBox);
+    EXPECT_EQ(combo->text(QAccessible::Name), QStringLiteral("Raw activity"));
+    EXPECT_TRUE(combo->state().focusable);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const auto choice = [combo] {
+        QAccessibleAttributesInterface *attributes = combo->attributesInterface();
+        return attributes ? attributes->attributeValue(QAccessible::Attribute::Custom)
+                                .value<QHash<QString, QString>>()
+                                .value(QStringLiteral("valuetext"))
+                          : QStringLiteral("<no attributes>");
+    };
+    EXPECT_EQ(choice(), QStringLiteral("90 days"));
+    window->findChild<QQuickItem *>(QStringLiteral("retention"))->setProperty("currentIndex", 0);
+    EXPECT_EQ(choice(), QStringLiteral("30 days"));
+#endif
+}
+
 // A dimmed button that changed before a screen reader connected still answers Press then (Qt 6.4
 // made its interface on that change, too early for our answer to the action).
 TEST(AccessibilityLateTest, ADimmedButtonChangedBeforeAScreenReaderConnectsAnswersPress)
