@@ -46,6 +46,8 @@ target_compile_definitions(QuillmarkAppTestSupport PRIVATE
     QUILLMARK_TEST_WINDOW="$<TARGET_FILE:quillmark-test-window>"
     QUILLMARK_ORCA_LAUNCHER="${CMAKE_CURRENT_SOURCE_DIR}/App/Support/OrcaLauncher.py")
 add_dependencies(QuillmarkAppTestSupport quillmark-test-window)
+# Support: the harness's record of QML warnings, which fails every ui test that logs one (unit)
+quillmark_add_test_folder(App/Support LABEL unit LIBS QuillmarkAppTestSupport)
 
 # Qt Quick in ui tests (tests/App/Support/TestQuick.h): the offscreen engine over the app's module.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Quick)

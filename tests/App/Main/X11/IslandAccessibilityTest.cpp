@@ -99,12 +99,15 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    /** Launches quillmark again, as a keyboard user opens the island; true once something of the
-        running one has the keyboard. */
+    /** Launches quillmark again, as a keyboard user opens the island; true once that launch has
+        handed over to the running one and something of the running one has the keyboard. */
     bool openIslandAgain(qint64 pid)
     {
         ChildProcess again;
-        return launch(again) && QTest::qWaitFor([&] { return !focusedName(pid).isEmpty(); }, waitMs);
+        // A window of ours may have the keyboard already: stopped before it handed over, the
+        // launch opened nothing.
+        return launch(again) && QTest::qWaitFor([&] { return !again.isRunning(); }, waitMs)
+               && QTest::qWaitFor([&] { return !focusedName(pid).isEmpty(); }, waitMs);
     }
 
     /** The tree of the application the process serves, in reading order; empty until it is on

@@ -289,7 +289,9 @@ TEST_F(X11IslandWindowTest, AClickOnAnotherWindowKeepsTheKeyboardThere)
     ASSERT_TRUE(clickOn(browser));
     EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == browser.windowId(); }, waitMs));
     EXPECT_TRUE(holdsFor([&] { return activeWindow() == browser.windowId(); }, quietMs));
-    EXPECT_FALSE(m_islandWindow->isActive());
+    // Qt's xcb plugin lets a window go only once a short timer after the focus-out found no
+    // focus-in following it: on a loaded machine, after the server moved the keyboard
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_islandWindow->isActive(); }, waitMs));
 }
 
 TEST_F(X11IslandWindowTest, PressesOutsideTheIslandAreSeenAndStillArrive)
