@@ -93,10 +93,23 @@ bool GnomeSession::start(const Options &options)
     if (!answers || !m_shell.isRunning())
         return fail(QStringLiteral("GNOME Shell did not come up:\n") + shellLog());
 
-    // GNOME starts in the overview; a virtual keyboard gives the seat the keyboard GTK waits for
-    // before it announces window activation, and a virtual pointer clicks as a user does.
+    // GNOME starts in the overview, shown by its startup animation. Until that animation ends a
+    // pane covers the screen and takes every click but those on override-redirect windows (the
+    // island's); an overview hidden before the animation laid it out leaves the animation, and
+    // so the pane, waiting for ever. So the overview is hidden once the Shell has started up.
+    const bool desktop = waitFor(
+        [this] {
+            return eval(QStringLiteral("Main.layoutManager._startingUp ? false"
+                                       " : (Main.overview.hide(), !Main.overview.visible)"))
+                == QStringLiteral("true");
+        },
+        programStartMs);
+    if (!desktop)
+        return fail(QStringLiteral("GNOME Shell did not start up to its desktop:\n") + shellLog());
+
+    // A virtual keyboard gives the seat the keyboard GTK waits for before it announces window
+    // activation, and a virtual pointer clicks as a user does.
     const std::optional<QString> display = eval(QStringLiteral(
-        "Main.overview.hide();"
         "const Clutter = imports.gi.Clutter;"
         "const seat = Clutter.get_default_backend().get_default_seat();"
         "global._quillmarkKeyboard = seat.create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);"

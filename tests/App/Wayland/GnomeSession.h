@@ -41,8 +41,8 @@ public:
         is 43). */
     [[nodiscard]] static std::optional<int> installedShellMajorVersion();
 
-    /** Starts the session and waits until the Shell answers Eval, has a keyboard and its X
-        display is up. */
+    /** Starts the session and waits until the Shell answers Eval, has started up to its desktop
+        (the overview hidden), has a keyboard and its X display is up. */
     bool start(const Options &options);
     [[nodiscard]] QString errorString() const { return m_error; }
 
