@@ -10,6 +10,7 @@
 #include "App/Shell/DashboardModel.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "App/Shared/Text/StorageFailure.h"
+#include "App/Shared/Windows/AfterFirstFrame.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -68,9 +69,15 @@ void DashboardPresenter::watchWindow(QWindow *window, bool reloadWhenShown)
                 m_model.requestReload();
         });
     // Any window of ours becoming the focus window reloads every open dashboard, once per activation.
+    // A window that has just opened takes the focus before its first frame: the read waits for
+    // that frame, so that the new window is not held back by a dashboard behind it.
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focused) {
-        if (focused && m_window && m_window->isVisible())
-            m_model.requestReload();
+        if (!focused || !m_window || !m_window->isVisible())
+            return;
+        runAfterFirstFrame(focused, this, [this] {
+            if (m_window && m_window->isVisible())
+                m_model.requestReload();
+        });
     });
 }
 

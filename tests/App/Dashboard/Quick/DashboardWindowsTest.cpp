@@ -4,10 +4,12 @@
 #include "App/Shared/Accessibility/Accessibility.h"
 #include "FocusKit/Storage/Sqlite/Connection.h"
 #include "tests/App/Support/TestQuick.h"
+#include "tests/App/Support/Waits.h"
 #include "tests/FocusKit/Analytics/AnalyticsDatabase.h"
 #include "tests/Support/QtPrinters.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QSet>
 #include <QSignalSpy>
@@ -185,6 +187,32 @@ TEST_F(DashboardWindowsTest, TheLowerCardsOfBothDashboardsComeAfterTheFirstFrame
         }
         EXPECT_GT(accessible, 0);
     }
+}
+
+TEST_F(DashboardWindowsTest, AWindowThatTakesTheFocusBeforeItsFirstFrameDrawsItBeforeTheDashboardReloads)
+{
+    DashboardModel model(database, calendar);
+    auto handle = factory.openCompactDashboard(model, {});
+    ASSERT_TRUE(handle);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&static_cast<QuickWindowHandle &>(*handle).window()));
+    ASSERT_TRUE(testsupport::waitFor([&] { // the opening's own reloads are over
+        QSignalSpy reloads(&model, &DashboardModel::snapshotChanged);
+        return testsupport::holdsFor([&] { return reloads.isEmpty(); }, 200);
+    }));
+
+    // the offscreen platform, like a window manager that focuses a window as it maps it, hands
+    // the focus to a shown window before its first exposure
+    QQuickWindow opened;
+    opened.resize(200, 100);
+    int frames = 0;
+    QObject::connect(&opened, &QQuickWindow::frameSwapped, [&] { ++frames; });
+    QList<int> framesAtReload;
+    QObject::connect(&model, &DashboardModel::snapshotChanged, [&] { framesAtReload.append(frames); });
+    opened.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == &opened; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !framesAtReload.isEmpty(); }));
+    EXPECT_GE(framesAtReload.constFirst(), 1);
+    EXPECT_TRUE(testsupport::holdsFor([&] { return framesAtReload.size() == 1; }, 200)) << "once per activation";
 }
 
 TEST_F(DashboardWindowsTest, TheCardsOfASharedRowAreEquallyTall)
