@@ -130,7 +130,8 @@ struct DashboardSnapshot
         suggestions and the runs behind the behaviour block, each over the longest range. */
     struct Kept
     {
-        IntervalCache activity{days(Range::quarter) * 86400.0};
+        // the suggestions look at the texts of the intervals outside sessions only
+        IntervalCache activity{days(Range::quarter) * 86400.0, IntervalCache::Texts::onDemand};
         RunCache runs{days(Range::quarter) * 86400.0};
     };
     /** The same snapshot, with the activity and the runs read through `kept`. */

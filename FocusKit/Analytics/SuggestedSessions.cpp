@@ -208,16 +208,27 @@ std::vector<Candidate> candidates(double from, double to, const Parameters &para
     // Only each interval's span and which distinct app or site it shows are looked at: activity
     // repeats a few apps and sites, and each is matched once per goal.
     activity.refresh(from, db);
+    const std::vector<IntervalCache::Entry> &entries = activity.entries();
     std::vector<Item> items;
-    for (const IntervalCache::Entry &entry : activity.entries()) {
+    std::vector<std::size_t> unresolved;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const IntervalCache::Entry &entry = entries[index];
         if (!(entry.startedAt < to))
             break;
         // cut to the window as IntervalClipper does: an open interval ends at `to`
         const double start = std::max(entry.startedAt, from);
         const double end = std::min(entry.endedAt.value_or(to), to);
-        if (end > start && !sessions.overlaps(start, end))
-            items.push_back({start, end, entry.shown, entry.id});
+        if (end > start && !sessions.overlaps(start, end)) {
+            items.push_back({start, end, index, entry.id}); // the entry's index until resolved
+            if (entry.shown == IntervalCache::unresolved)
+                unresolved.push_back(index);
+        }
     }
+    // only the intervals outside sessions are read whole
+    if (!unresolved.empty())
+        activity.resolve(std::move(unresolved), db);
+    for (Item &item : items)
+        item.shown = entries[item.shown].shown;
     // by start, equal starts by id, as the interval store orders them; cutting at `from` may undo it
     const auto byStartThenOrder = [](const Item &a, const Item &b) {
         return a.start != b.start ? a.start < b.start : a.order < b.order;

@@ -13,7 +13,9 @@ bool isBeforeInTimeline(const FocusRun &a, const FocusRun &b)
 
 std::vector<FocusRun> inOrdinalOrder(std::vector<FocusRun> runs)
 {
-    std::stable_sort(runs.begin(), runs.end(), isBeforeInTimeline);
+    // Runs are nearly always stored in order: a stable sort would still take a buffer of them all.
+    if (!std::is_sorted(runs.begin(), runs.end(), isBeforeInTimeline))
+        std::stable_sort(runs.begin(), runs.end(), isBeforeInTimeline);
     return runs;
 }
 

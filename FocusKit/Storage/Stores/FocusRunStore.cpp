@@ -23,10 +23,15 @@ std::vector<FocusRun> runsOfSession(const QString &sessionId, Connection &db)
 void readRuns(Statement &rows, std::map<QString, std::vector<FocusRun>> &bySession)
 {
     enum Column { id, sessionId, goalId, kind, startedAt, endedAt, seconds, ordinal, offsetSeconds, bundleId, appName, host, endedBy };
+    // A session's runs are stored together, so most rows belong to the previous row's session.
+    auto session = bySession.end();
     while (rows.step()) {
+        const QString &sessionId = rows.text(Column::sessionId);
+        if (session == bySession.end() || session->first != sessionId)
+            session = bySession.try_emplace(sessionId).first;
         FocusRun run;
         run.id = rows.integer(Column::id);
-        run.sessionId = rows.text(Column::sessionId);
+        run.sessionId = session->first;
         run.goalId = rows.optionalText(Column::goalId);
         run.kind = rows.enumeration<RunKind>(Column::kind);
         run.startedAt = rows.real(Column::startedAt);
@@ -38,7 +43,7 @@ void readRuns(Statement &rows, std::map<QString, std::vector<FocusRun>> &bySessi
         run.appName = rows.optionalText(Column::appName);
         run.host = rows.optionalText(Column::host);
         run.endedBy = rows.optionalEnumeration<RunEndReason>(Column::endedBy);
-        bySession[run.sessionId].push_back(std::move(run));
+        session->second.push_back(std::move(run));
     }
 }
 

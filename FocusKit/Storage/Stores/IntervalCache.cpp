@@ -2,6 +2,7 @@
 
 #include "FocusKit/Storage/Mappings/ActivityIntervalMapping.h"
 #include "FocusKit/Storage/Sqlite/Connection.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
 
 #include <algorithm>
 #include <limits>
@@ -21,6 +22,14 @@ const QString fromSql = QStringLiteral("SELECT id, started_at, ended_at, state, 
 // The rows written since the last read: new rows get higher ids.
 const QString newerSql = QStringLiteral("SELECT id, started_at, ended_at, state, bundle_id, app_name, host, path, is_browser\n"
                                         "FROM activity_interval WHERE id > ?");
+// The same reads of the instants alone, for Texts::onDemand: every column of a row is decoded
+// with it, so naming fewer is what makes the read cheaper.
+const QString fromInstantsSql = QStringLiteral("SELECT id, started_at, ended_at\n"
+                                               "FROM activity_interval WHERE id >= ? AND (+ended_at > ? OR +ended_at IS NULL)");
+const QString newerInstantsSql = QStringLiteral("SELECT id, started_at, ended_at FROM activity_interval WHERE id > ?");
+// The rest of the rows of an id range, for resolve.
+const QString rangeSql = QStringLiteral("SELECT id, started_at, ended_at, state, bundle_id, app_name, host, path, is_browser\n"
+                                        "FROM activity_interval WHERE id >= ? AND id <= ?");
 
 void appendText(std::string &key, const std::optional<std::string_view> &text)
 {
@@ -41,8 +50,9 @@ bool isBefore(const IntervalCache::Entry &a, const IntervalCache::Entry &b)
 
 } // namespace
 
-IntervalCache::IntervalCache(double keepSeconds)
+IntervalCache::IntervalCache(double keepSeconds, Texts texts)
     : m_keepSeconds(keepSeconds)
+    , m_texts(texts)
 {
 }
 
@@ -97,7 +107,7 @@ void IntervalCache::readAll(double from, Connection &db)
         constexpr qint64 mostReserved = qint64(1) << 16; // gaps in the ids must not reserve much
         m_entries.reserve(std::size_t(std::clamp<qint64>(lastId->integer(0) - first + 1, 0, mostReserved)));
     }
-    StatementCache::Lease rows = db.cached(fromSql);
+    StatementCache::Lease rows = db.cached(m_texts == Texts::read ? fromSql : fromInstantsSql);
     rows->bind({QVariant::fromValue<qlonglong>(first), from});
     settle(*rows);
 }
@@ -105,7 +115,7 @@ void IntervalCache::readAll(double from, Connection &db)
 void IntervalCache::readNewer(Connection &db)
 {
     std::erase_if(m_entries, [&](const Entry &entry) { return entry.id > m_settledThrough; });
-    StatementCache::Lease rows = db.cached(newerSql);
+    StatementCache::Lease rows = db.cached(m_texts == Texts::read ? newerSql : newerInstantsSql);
     rows->bind({QVariant::fromValue<qlonglong>(m_settledThrough)});
     settle(*rows);
 }
@@ -127,7 +137,7 @@ void IntervalCache::settle(Statement &rows)
             firstOpen = std::min(firstOpen, entry.id);
         else if (*entry.endedAt <= m_from)
             continue;
-        entry.shown = shownOf(rows);
+        entry.shown = m_texts == Texts::read ? shownOf(rows) : unresolved;
         m_entries.push_back(entry);
     }
     m_settledThrough = firstOpen != std::numeric_limits<qint64>::max() ? firstOpen - 1 : highest;
@@ -165,8 +175,43 @@ quint32 IntervalCache::shownOf(Statement &row)
     return index;
 }
 
+void IntervalCache::resolve(std::vector<std::size_t> indexes, Connection &db)
+{
+    std::erase_if(indexes, [&](std::size_t index) { return m_entries[index].shown != unresolved; });
+    std::sort(indexes.begin(), indexes.end(),
+              [&](std::size_t a, std::size_t b) { return m_entries[a].id < m_entries[b].id; });
+    // The rows asked for lie in runs of neighbouring ids (the stretches between sessions): one
+    // read per run of ids that are at most a few apart, rows not asked for skipped.
+    constexpr qint64 mostSkipped = 8;
+    StatementCache::Lease rows = db.cached(rangeSql);
+    try {
+        for (std::size_t first = 0; first < indexes.size();) {
+            std::size_t last = first;
+            while (last + 1 < indexes.size()
+                   && m_entries[indexes[last + 1]].id - m_entries[indexes[last]].id <= mostSkipped)
+                ++last;
+            rows->bind({QVariant::fromValue<qlonglong>(m_entries[indexes[first]].id),
+                        QVariant::fromValue<qlonglong>(m_entries[indexes[last]].id)});
+            std::size_t next = first;
+            while (rows->step()) {
+                const qint64 id = rows->integer(Column::id);
+                if (next <= last && m_entries[indexes[next]].id == id)
+                    m_entries[indexes[next++]].shown = shownOf(*rows);
+            }
+            // a kept row changes only through a write the next refresh notices first
+            if (next <= last)
+                throw RecordNotFound(QStringLiteral("Activity interval %1 is gone.").arg(m_entries[indexes[next]].id));
+            first = last + 1;
+        }
+    } catch (...) {
+        m_watch.unsettle();
+        throw;
+    }
+}
+
 std::span<const ActivityInterval> IntervalCache::overlapping(double from, double to, Connection &db)
 {
+    Q_ASSERT(m_texts == Texts::read);
     refresh(from, db);
     return window(from, to);
 }
@@ -175,6 +220,7 @@ std::optional<std::span<const ActivityInterval>> IntervalCache::keptOverlapping(
                                                                                 const Connection &db,
                                                                                 qint64 dataVersion)
 {
+    Q_ASSERT(m_texts == Texts::read);
     // Any change of a row, kept or new, needs a read: the open row may have closed, a new one begun.
     if (from < m_from || !m_watch.isCurrent(db, dataVersion, {RecordMapping<ActivityInterval>::table}))
         return std::nullopt;

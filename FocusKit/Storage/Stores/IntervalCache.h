@@ -24,12 +24,19 @@ class Statement;
     that moment.
 
     Each row is kept as its instants, id and an index into the distinct texts, states and browser
-    flags seen, so equal texts are decoded and stored once. Use one cache with one connection only,
-    inside that connection's reads and writes. */
+    flags seen, so equal texts are decoded and stored once. A cache made with `Texts::onDemand`
+    reads only the instants and ids of the rows, and the rest of a row when `resolve` asks for it:
+    for a caller that looks at the texts of a few rows only. Use one cache with one connection
+    only, inside that connection's reads and writes. */
 class IntervalCache
 {
 public:
-    /** One kept interval; `shown` indexes `shown()`. */
+    /** Whether a refresh reads each row's state, texts and browser flag, or only `resolve` does. */
+    enum class Texts { read, onDemand };
+    /** An entry's `shown` before `resolve` read it (Texts::onDemand only). */
+    static constexpr quint32 unresolved = 0xFFFFFFFF;
+
+    /** One kept interval; `shown` indexes `shown()`, or is `unresolved`. */
     struct Entry
     {
         double startedAt = 0;
@@ -40,7 +47,7 @@ public:
 
     /** A later refresh whose `from` lies up to `keepSeconds` after the earliest kept one keeps the
         rows before it, so windows that move back and forth within that span read nothing again. */
-    explicit IntervalCache(double keepSeconds = 0);
+    explicit IntervalCache(double keepSeconds = 0, Texts texts = Texts::read);
 
     /** Brings the kept rows up to date for windows that start at `from` or later. Throws
         DatabaseError, and DecodingError for a row that does not decode; the next refresh then reads
@@ -53,9 +60,15 @@ public:
     /** The state, texts and browser flag of an entry (its id and instants are not set). */
     [[nodiscard]] const ActivityInterval &shown(quint32 index) const { return m_shown[index]; }
     [[nodiscard]] std::size_t shownCount() const { return m_shown.size(); }
+    /** Gives the entries at `indexes` (into entries(), after the last refresh) that are unresolved
+        their `shown`, in a read of their rows. Throws DatabaseError, DecodingError for a row that
+        does not decode and RecordNotFound for a row gone since the refresh; the next refresh then
+        reads everything again. */
+    void resolve(std::vector<std::size_t> indexes, Connection &db);
 
     /** `IntervalStore::overlapping(from, to, db)` from the cache after a refresh for `from`: the same
-        intervals in the same order. The span lives until the next call. Throws as `refresh`. */
+        intervals in the same order. The span lives until the next call. Throws as `refresh`.
+        Texts::read only, as keptOverlapping. */
     [[nodiscard]] std::span<const ActivityInterval> overlapping(double from, double to, Connection &db);
     /** The same intervals from the kept rows alone, without a read (so outside any transaction),
         when they are current by `dataVersion` (ChangeWatch::isCurrent) and reach back to `from`;
@@ -75,6 +88,7 @@ private:
     quint32 shownOf(Statement &row);
 
     double m_keepSeconds;
+    Texts m_texts;
     ChangeWatch m_watch;
     // The kept rows overlap [m_from, ...). Those with ids up to m_settledThrough are closed and are
     // read again only when the change log names one of them; the others are read on every refresh.

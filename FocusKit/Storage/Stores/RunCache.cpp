@@ -5,6 +5,7 @@
 #include "FocusKit/Storage/Stores/FocusRunStore.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace focuskit {
 
@@ -12,11 +13,14 @@ namespace {
 
 // The lowest id among the runs kept, from the (kind, started_at) index alone. From there the rows
 // are walked in table order, which is nearly time order: found through the index, each row cost a
-// seek into the table. The unary "+" keeps the index out of the walk.
+// seek into the table. The unary "+" keeps the index out of the walk; the kinds are compared one
+// by one there, since SQLite checks an IN list outside an index by a lookup in a temporary b-tree
+// made for the list, for every row.
 const QString firstIdSql =
     QStringLiteral("SELECT MIN(id) FROM focus_run WHERE kind IN ('focused', 'drift', 'idle') AND started_at >= ?");
 const QString fromSql = QLatin1String("SELECT ") + QLatin1String(FocusRunStore::runColumns)
-                        + QLatin1String(" FROM focus_run WHERE id >= ? AND +kind IN ('focused', 'drift', 'idle') "
+                        + QLatin1String(" FROM focus_run WHERE id >= ? "
+                                        "AND (+kind = 'focused' OR +kind = 'drift' OR +kind = 'idle') "
                                         "AND +started_at >= ?");
 const QString newerSql = QLatin1String("SELECT ") + QLatin1String(FocusRunStore::runColumns)
                          + QLatin1String(" FROM focus_run WHERE id > ? AND kind IN ('focused', 'drift', 'idle') "
@@ -40,13 +44,19 @@ std::map<QString, std::vector<FocusRun>> RunCache::runs(double start, double end
 {
     refresh(start, db);
     std::map<QString, std::vector<FocusRun>> result;
+    const auto inWindow = [&](const FocusRun &run) { return run.startedAt >= start && run.startedAt < end; };
     for (const auto &[session, kept] : m_bySession) {
-        std::vector<FocusRun> inWindow;
-        for (const FocusRun &run : kept)
-            if (run.startedAt >= start && run.startedAt < end)
-                inWindow.push_back(run);
-        if (!inWindow.empty())
-            result.emplace_hint(result.end(), session, std::move(inWindow));
+        const auto count = std::size_t(std::count_if(kept.begin(), kept.end(), inWindow));
+        if (count == 0)
+            continue;
+        if (count == kept.size()) {
+            result.emplace_hint(result.end(), session, kept);
+        } else {
+            std::vector<FocusRun> some;
+            some.reserve(count);
+            std::copy_if(kept.begin(), kept.end(), std::back_inserter(some), inWindow);
+            result.emplace_hint(result.end(), session, std::move(some));
+        }
     }
     return result;
 }
@@ -60,7 +70,6 @@ void RunCache::refresh(double start, Connection &db)
     if (!stale && !changed)
         return;
     m_watch.unsettle();
-    std::map<QString, std::vector<FocusRun>> added;
     if (stale) {
         m_bySession.clear();
         m_from = start;
@@ -69,21 +78,25 @@ void RunCache::refresh(double start, Connection &db)
         firstId->bind({m_from});
         firstId->step();
         if (!firstId->isNull(0)) {
+            // read straight into the kept runs: merging a copy of them cost an allocation per run
             StatementCache::Lease rows = db.cached(fromSql);
             rows->bind({QVariant::fromValue<qlonglong>(firstId->integer(0)), m_from});
-            FocusRunStore::readRuns(*rows, added);
+            FocusRunStore::readRuns(*rows, m_bySession);
+            for (auto &[session, kept] : m_bySession)
+                kept = inOrdinalOrder(std::move(kept));
         }
     } else {
+        std::map<QString, std::vector<FocusRun>> added;
         StatementCache::Lease rows = db.cached(newerSql);
         rows->bind({QVariant::fromValue<qlonglong>(m_highestId), m_from});
         FocusRunStore::readRuns(*rows, added);
         // Runs of a kind or start not kept here still raise the table's highest id.
         m_highestId = highestId(db);
-    }
-    for (auto &[session, runs] : added) {
-        std::vector<FocusRun> &kept = m_bySession[session];
-        kept.insert(kept.end(), std::make_move_iterator(runs.begin()), std::make_move_iterator(runs.end()));
-        kept = inOrdinalOrder(std::move(kept));
+        for (auto &[session, runs] : added) {
+            std::vector<FocusRun> &kept = m_bySession[session];
+            kept.insert(kept.end(), std::make_move_iterator(runs.begin()), std::make_move_iterator(runs.end()));
+            kept = inOrdinalOrder(std::move(kept));
+        }
     }
     m_watch.settle(look);
 }

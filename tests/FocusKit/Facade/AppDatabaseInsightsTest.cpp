@@ -124,6 +124,12 @@ TEST_F(AppDatabaseInsightsTest, SuggestionsKeptBetweenRefreshesMatchAFreshSearch
                                            "WHERE id IN (SELECT id FROM activity_interval WHERE host IS NOT NULL LIMIT 40)"));
              });
          }},
+        {"a session shrinks and shows activity it hid",
+         [&] {
+             database.write([](Connection &db) {
+                 db.execute(QStringLiteral("UPDATE session SET ended_at = started_at + 60 WHERE id IN ('S11', 'S4')"));
+             });
+         }},
         {"maintenance drops old activity", [&] { (void)database.runMaintenance(now, 30, calendar); }},
         {"a day later", [&] {
              now += 86400;

@@ -28,6 +28,29 @@ ActivityInterval interval(double start, std::optional<double> end, const char *b
     return interval;
 }
 
+/** The kept intervals of [from, to) of a cache with texts on demand, after a refresh and a resolve
+    of them, as `IntervalCache::overlapping` gives them. */
+std::vector<ActivityInterval> resolvedWindow(IntervalCache &cache, double from, double to, Connection &db)
+{
+    cache.refresh(from, db);
+    std::vector<std::size_t> inWindow;
+    for (std::size_t index = 0; index < cache.entries().size(); ++index) {
+        const IntervalCache::Entry &entry = cache.entries()[index];
+        if (entry.startedAt < to && (!entry.endedAt || *entry.endedAt > from))
+            inWindow.push_back(index);
+    }
+    cache.resolve(inWindow, db);
+    std::vector<ActivityInterval> result;
+    for (const std::size_t index : inWindow) {
+        const IntervalCache::Entry &entry = cache.entries()[index];
+        ActivityInterval &interval = result.emplace_back(cache.shown(entry.shown));
+        interval.id = entry.id;
+        interval.startedAt = entry.startedAt;
+        interval.endedAt = entry.endedAt;
+    }
+    return result;
+}
+
 } // namespace
 
 // After every kind of write the cache must answer exactly what a fresh read of the table answers.
@@ -45,6 +68,8 @@ TEST(IntervalCache, AnswersWhatTheTableHoldsAfterEveryKindOfWrite)
     });
 
     IntervalCache cache;
+    // Its rows resolved only for the window of each step, so some stay unresolved over writes.
+    IntervalCache onDemand(0, IntervalCache::Texts::onDemand);
     double from = t - 2000;
     double to = t;
     const auto closeOpenAndStart = [](double at, const char *bundleId) {
@@ -97,6 +122,7 @@ TEST(IntervalCache, AnswersWhatTheTableHoldsAfterEveryKindOfWrite)
         queue.read([&](Connection &db) {
             const std::span<const ActivityInterval> cached = cache.overlapping(step.from, step.to, db);
             EXPECT_EQ(std::vector(cached.begin(), cached.end()), IntervalStore::overlapping(step.from, step.to, db));
+            EXPECT_EQ(resolvedWindow(onDemand, step.from, step.to, db), IntervalStore::overlapping(step.from, step.to, db));
         });
     }
 
@@ -104,6 +130,7 @@ TEST(IntervalCache, AnswersWhatTheTableHoldsAfterEveryKindOfWrite)
         queue.read([&](Connection &db) {
             const std::span<const ActivityInterval> cached = cache.overlapping(from, to, db);
             EXPECT_EQ(std::vector(cached.begin(), cached.end()), IntervalStore::overlapping(from, to, db));
+            EXPECT_EQ(resolvedWindow(onDemand, from, to, db), IntervalStore::overlapping(from, to, db));
         });
     };
     // A write that is rolled back after the cache read its rows must not leave them behind: here
@@ -113,6 +140,7 @@ TEST(IntervalCache, AnswersWhatTheTableHoldsAfterEveryKindOfWrite)
         ActivityInterval undone = interval(t + 160, t + 170, "org.undone");
         Records::insert(undone, db);
         (void)cache.overlapping(from, t + 200, db);
+        (void)resolvedWindow(onDemand, from, t + 200, db);
         throw std::runtime_error("the write fails after the read");
     }),
                  std::runtime_error);
