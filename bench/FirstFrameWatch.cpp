@@ -60,6 +60,7 @@ void FirstFrameWatch::reset()
         xcb_damage_destroy(m_connection, damage);
     m_damages.clear();
     m_created.clear();
+    m_mapped.clear();
     // a round trip, so every event sent before is in
     Reply<xcb_get_input_focus_reply_t>(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
     while (Reply<xcb_generic_event_t> event{xcb_poll_for_event(m_connection)}) {
@@ -120,6 +121,10 @@ std::optional<std::uint32_t> FirstFrameWatch::waitForNewWindow(const QString &wa
             const auto *created = reinterpret_cast<const xcb_create_notify_event_t *>(event.get());
             if (created->parent == m_root)
                 watchCreated(created->window);
+        } else if (type == XCB_MAP_NOTIFY) {
+            const auto *mapped = reinterpret_cast<const xcb_map_notify_event_t *>(event.get());
+            if (m_created.contains(mapped->window))
+                m_mapped.try_emplace(mapped->window, std::chrono::steady_clock::now());
         } else if (type == m_damageEvent) {
             const auto *damaged = reinterpret_cast<const xcb_damage_notify_event_t *>(event.get());
             if (!m_created.contains(damaged->drawable))
@@ -156,6 +161,19 @@ bool FirstFrameWatch::waitForDrawing(std::uint32_t id, int minWidth, int minHeig
             return true;
     }
     return false;
+}
+
+std::optional<std::chrono::steady_clock::time_point> FirstFrameWatch::mappedAt(std::uint32_t id) const
+{
+    const auto found = m_mapped.find(id);
+    return found == m_mapped.end() ? std::nullopt : std::optional(found->second);
+}
+
+QSize FirstFrameWatch::size(std::uint32_t id) const
+{
+    Reply<xcb_get_geometry_reply_t> reply(
+        xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, id), nullptr));
+    return reply ? QSize(reply->width, reply->height) : QSize();
 }
 
 } // namespace quillmark::bench

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -35,6 +38,12 @@ public:
     /** Waits up to timeoutMs for a drawing of at least minWidth × minHeight into the window `id`
         (an existing one: a popup drawn inside it); whether it came. */
     bool waitForDrawing(std::uint32_t id, int minWidth, int minHeight, int timeoutMs);
+    /** When the window `id`, created since reset(), was mapped, as seen while waiting for it; none
+        when no MapNotify came to the root (only a window the window manager does not reparent,
+        such as the island, is mapped there). */
+    [[nodiscard]] std::optional<std::chrono::steady_clock::time_point> mappedAt(std::uint32_t id) const;
+    /** The window's size on the server. */
+    [[nodiscard]] QSize size(std::uint32_t id) const;
 
 private:
     /** Starts watching a window just created for its drawings. */
@@ -49,6 +58,7 @@ private:
     bool m_ok = false;
     std::set<std::uint32_t> m_damages;
     std::set<std::uint32_t> m_created;
+    std::map<std::uint32_t, std::chrono::steady_clock::time_point> m_mapped;
 };
 
 } // namespace quillmark::bench

@@ -15,6 +15,16 @@
 // round is the first opening in the process, the later ones again.
 // `--app PATH` runs another build of the program. Not a Google Benchmark program; CI runs it
 // once on one round and a short history, and no figure is asserted.
+//
+// `--start` measures the start instead: from the fork of the installed tree's desktop entry
+// command (`Exec`, found on PATH as a launcher finds it) to the island's MapNotify and its first
+// frame (the first Damage), beside a plain Qt Quick window of the island's kind and size started
+// the same way (WindowOpenReference --island), the two in alternating pairs (`--pairs N`, default
+// 5, after one pair that is not counted and only warms the page cache), each over an empty data
+// file, a year and five years of history (`--history-days N` measures that one history alone;
+// 0 is the empty file). The installed tree is this build installed into a temporary prefix, or
+// `--prefix DIR`, a tree installed before (another build, to compare). The main thread's CPU time
+// up to the first frame is printed beside each figure.
 
 #include "bench/BenchOptions.h"
 #include "bench/DashboardHistory.h"
@@ -34,9 +44,11 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QSize>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -50,8 +62,11 @@ namespace {
 struct Options
 {
     int rounds = 3;
-    int historyDays = 365;
+    std::optional<int> historyDays;
     QString app = QStringLiteral(QUILLMARK_APP);
+    bool start = false;
+    int pairs = 5;
+    QString prefix;
 };
 
 std::optional<Options> parse(int argc, char **argv, int &status)
@@ -59,8 +74,11 @@ std::optional<Options> parse(int argc, char **argv, int &status)
     Options options;
     BenchOptions known;
     known.value("--rounds", [&](const QByteArray &value) { options.rounds = std::max(1, value.toInt()); })
-        .value("--history-days", [&](const QByteArray &value) { options.historyDays = std::max(1, value.toInt()); })
-        .value("--app", [&](const QByteArray &value) { options.app = QString::fromLocal8Bit(value); });
+        .value("--history-days", [&](const QByteArray &value) { options.historyDays = std::max(0, value.toInt()); })
+        .value("--app", [&](const QByteArray &value) { options.app = QString::fromLocal8Bit(value); })
+        .flag("--start", [&] { options.start = true; })
+        .value("--pairs", [&](const QByteArray &value) { options.pairs = std::max(1, value.toInt()); })
+        .value("--prefix", [&](const QByteArray &value) { options.prefix = QString::fromLocal8Bit(value); });
     if (const std::optional<int> stop = known.parse(argc, argv)) {
         status = *stop;
         return std::nullopt;
@@ -229,6 +247,173 @@ void printSummary(const std::map<std::string, Figures> &byStep)
     }
 }
 
+/** Points the desktop's home at `home`, with `historyDays` of dense history in the data file (an
+    empty file for 0), onboarding done and tracking on, and the desktop entry installed. */
+void prepareHome(AppDesktop &desktop, const QTemporaryDir &home, int historyDays, bool withWorkList)
+{
+    desktop.setHome(home.path());
+    {
+        const double now = focuskit::systemNow();
+        focuskit::benchmarks::dense::historyDays = historyDays;
+        focuskit::AppDatabase database(focuskit::DatabaseLocation::production(), [now] { return now; });
+        if (historyDays > 0)
+            focuskit::benchmarks::dense::fill(database, now);
+        // what the planner offers, so that "Start session" can be pressed at once
+        if (withWorkList)
+            database.replaceDefaultWorkList({focuskit::WorkTarget{
+                QStringLiteral("WINDOW-OPEN-DEFAULT"), QString(), focuskit::TargetKind::app,
+                focuskit::benchmarks::dense::workApps.value(1), std::nullopt, std::nullopt, now}});
+    }
+    {
+        QSettings settings(home.filePath(QStringLiteral("config/Quillmark/Quillmark.ini")), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("didOnboardFocus"), true);
+        settings.setValue(QStringLiteral("trackingEnabled"), true);
+    }
+    QDir().mkpath(home.filePath(QStringLiteral("data/applications")));
+    QFile::copy(QStringLiteral(QUILLMARK_DESKTOP_ENTRY),
+                home.filePath(QStringLiteral("data/applications/quillmark.desktop")));
+}
+
+/** One start: from the fork to the window's MapNotify and to its first frame, and the main
+    thread's CPU time up to that frame; frameMs stays negative when no frame came. */
+struct Start
+{
+    double mapMs = -1;
+    double frameMs = -1;
+    double cpuMs = 0;
+    QSize size;
+};
+
+Start startAndWait(FirstFrameWatch &watch, const QString &program, const QStringList &arguments,
+                   const QProcessEnvironment &environment, const QString &title)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto msSince = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double, std::milli>(to - from).count();
+    };
+    watch.reset();
+    ChildProcess process;
+    const Clock::time_point forked = Clock::now();
+    Start start;
+    if (!process.start(program, arguments, environment, ChildProcess::Output::forward)) {
+        std::fprintf(stderr, "window-open: %s did not start: %s\n", qPrintable(program), qPrintable(process.errorString()));
+        return start;
+    }
+    const std::optional<std::uint32_t> window = watch.waitForNewWindow(title, 60000);
+    if (!window)
+        return start;
+    start.frameMs = msSince(forked, Clock::now());
+    start.cpuMs = mainThreadCpuNs(process.pid()) / 1e6;
+    if (const auto mapped = watch.mappedAt(*window))
+        start.mapMs = msSince(forked, *mapped);
+    start.size = watch.size(*window);
+    process.stop();
+    return start;
+}
+
+struct Spread
+{
+    double median;
+    double low;
+    double high;
+};
+
+Spread spreadOf(const std::vector<double> &values)
+{
+    if (values.empty())
+        return {-1, -1, -1};
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    return {median(values), *low, *high};
+}
+
+/** The installed tree's program as a launcher starts it: the entry's Exec command looked up on a
+    PATH that starts with the tree's bin folder (the absolute path found is started, so the
+    reference's PATH stays the same). Empty when the tree holds no such program. */
+QString installedProgram(const QString &prefix)
+{
+    const QString path = prefix + QStringLiteral("/bin:") + qEnvironmentVariable("PATH");
+    const QString command = desktopEntryCommand(prefix + QStringLiteral("/share/applications/quillmark.desktop"));
+    return command.isEmpty() ? QString() : QStandardPaths::findExecutable(command, path.split(u':'));
+}
+
+int measureStart(const Options &options, AppDesktop &desktop, FirstFrameWatch &watch)
+{
+    QTemporaryDir installed;
+    QString prefix = options.prefix;
+    if (prefix.isEmpty()) {
+        prefix = installed.path();
+        if (!quillmark::testsupport::runProgram(QStringLiteral(QUILLMARK_CMAKE),
+                                                {QStringLiteral("--install"), QStringLiteral(QUILLMARK_BUILD_DIR),
+                                                 QStringLiteral("--prefix"), prefix},
+                                                120000)) {
+            std::fputs("window-open: the build could not be installed\n", stderr);
+            return 1;
+        }
+    }
+    const QString program = installedProgram(prefix);
+    if (program.isEmpty()) {
+        std::fprintf(stderr, "window-open: no program named by %s/share/applications/quillmark.desktop\n",
+                     qPrintable(prefix));
+        return 1;
+    }
+    const QString reference = QStringLiteral(QUILLMARK_WINDOW_OPEN_REFERENCE);
+    const std::vector<int> histories = options.historyDays ? std::vector<int>{*options.historyDays}
+                                                           : std::vector<int>{0, 365, 5 * 365};
+    std::printf("start of %s (from its desktop entry) beside a plain Qt Quick window; %d pairs; load average %s\n",
+                qPrintable(program), options.pairs, loadAverage().constData());
+    int missed = 0;
+    QStringList summary;
+    for (const int days : histories) {
+        QTemporaryDir home;
+        prepareHome(desktop, home, days, false);
+        // read after the home is set: the programs must never see this process's own
+        const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString history = days == 0 ? QStringLiteral("empty file") : QStringLiteral("%1 days").arg(days);
+        std::vector<double> appMap, appFrame, appCpu, referenceMap, referenceFrame, referenceCpu, ratios;
+        QSize islandSize(1280, 300);
+        for (int pair = 0; pair <= options.pairs; ++pair) {
+            const Start app = startAndWait(watch, program, {}, environment, QStringLiteral("Quillmark"));
+            if (app.size.isValid())
+                islandSize = app.size;
+            const Start plain = startAndWait(
+                watch, reference,
+                {QStringLiteral("--island"), QStringLiteral("%1x%2").arg(islandSize.width()).arg(islandSize.height())},
+                environment, QStringLiteral("Reference island"));
+            if (app.frameMs < 0 || plain.frameMs < 0) {
+                std::fprintf(stderr, "window-open: %s, pair %d: no first frame (%s)\n", qPrintable(history), pair,
+                             app.frameMs < 0 ? "the island" : "the reference");
+                ++missed;
+                continue;
+            }
+            std::printf("%s, pair %d%s: island mapped %.0f ms, first frame %.0f ms (main thread %.0f ms); "
+                        "reference %.0f, %.0f ms (%.0f ms)\n",
+                        qPrintable(history), pair, pair == 0 ? " (warm-up, not counted)" : "", app.mapMs, app.frameMs,
+                        app.cpuMs, plain.mapMs, plain.frameMs, plain.cpuMs);
+            if (pair == 0)
+                continue;
+            appMap.push_back(app.mapMs);
+            appFrame.push_back(app.frameMs);
+            appCpu.push_back(app.cpuMs);
+            referenceMap.push_back(plain.mapMs);
+            referenceFrame.push_back(plain.frameMs);
+            referenceCpu.push_back(plain.cpuMs);
+            ratios.push_back(app.frameMs / plain.frameMs);
+            pass(500);
+        }
+        const Spread frame = spreadOf(appFrame), plainFrame = spreadOf(referenceFrame), ratio = spreadOf(ratios);
+        summary.append(QString::asprintf(
+            "%-12s first frame %4.0f ms (%.0f-%.0f), mapped %4.0f, main thread %4.0f | reference %4.0f ms (%.0f-%.0f), "
+            "mapped %4.0f, main thread %4.0f | ratio of medians %.2f, per pair %.2f-%.2f",
+            qPrintable(history), frame.median, frame.low, frame.high, spreadOf(appMap).median, spreadOf(appCpu).median,
+            plainFrame.median, plainFrame.low, plainFrame.high, spreadOf(referenceMap).median,
+            spreadOf(referenceCpu).median, plainFrame.median > 0 ? frame.median / plainFrame.median : 0, ratio.low,
+            ratio.high));
+    }
+    std::printf("\nstart to the first frame, median (range) over %d pairs:\n%s\nload average %s\n", options.pairs,
+                qPrintable(summary.join(QLatin1Char('\n'))), loadAverage().constData());
+    return missed == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -250,27 +435,11 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    if (options.start)
+        return measureStart(options, desktop, watch);
+
     QTemporaryDir home;
-    desktop.setHome(home.path());
-    {
-        const double now = focuskit::systemNow();
-        focuskit::benchmarks::dense::historyDays = options.historyDays;
-        focuskit::AppDatabase database(focuskit::DatabaseLocation::production(), [now] { return now; });
-        focuskit::benchmarks::dense::fill(database, now);
-        // what the planner offers, so that "Start session" can be pressed at once
-        database.replaceDefaultWorkList({focuskit::WorkTarget{QStringLiteral("WINDOW-OPEN-DEFAULT"), QString(),
-                                                              focuskit::TargetKind::app,
-                                                              focuskit::benchmarks::dense::workApps.value(1),
-                                                              std::nullopt, std::nullopt, now}});
-    }
-    {
-        QSettings settings(home.filePath(QStringLiteral("config/Quillmark/Quillmark.ini")), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("didOnboardFocus"), true);
-        settings.setValue(QStringLiteral("trackingEnabled"), true);
-    }
-    QDir().mkpath(home.filePath(QStringLiteral("data/applications")));
-    QFile::copy(QStringLiteral(QUILLMARK_DESKTOP_ENTRY),
-                home.filePath(QStringLiteral("data/applications/quillmark.desktop")));
+    prepareHome(desktop, home, std::max(1, options.historyDays.value_or(365)), true);
 
     const QString program = QFileInfo(options.app).dir().filePath(desktopEntryCommand(QUILLMARK_DESKTOP_ENTRY));
     QStringList sizes;
@@ -286,7 +455,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     pass(3000); // the start settles
-    std::printf("%s; history %d days; %d rounds; load average %s\n", qPrintable(program), options.historyDays,
+    std::printf("%s; history %d days; %d rounds; load average %s\n", qPrintable(program),
+                std::max(1, options.historyDays.value_or(365)),
                 options.rounds, loadAverage().constData());
 
     WindowTour tour(display, program, app.pid());

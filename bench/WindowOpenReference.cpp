@@ -3,6 +3,9 @@
 // window titled "Reference window" of the next size given (`WxH` arguments, in turn): one
 // rectangle and one line of text, made by a component compiled on the first opening, and drawn
 // the way the application draws (software renderer, frames through the X socket).
+// `--island WxH` is the reference of the start instead: a window of that size shown at once, of
+// the island's kind (transparent, no frame, above the others, not managed by the window manager)
+// and titled "Reference island", with one rounded strip and one line of text.
 
 #include "bench/ReferenceRendering.h"
 
@@ -13,6 +16,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSize>
+#include <QSurfaceFormat>
 
 #include <memory>
 #include <vector>
@@ -38,6 +42,49 @@ Window {
     }
 }
 )";
+
+const char *const islandSource = R"(
+import QtQuick
+Item {
+    anchors.fill: parent
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 200
+        height: 32
+        radius: 12
+        color: "black"
+        Text {
+            anchors.centerIn: parent
+            color: "white"
+            font.pixelSize: 13
+            text: "A plain Qt Quick window"
+        }
+    }
+}
+)";
+
+/** The start's reference: the island's kind of window, its one item made as the window is shown. */
+int showIsland(QSize size)
+{
+    QQmlEngine engine;
+    QQuickWindow window;
+    window.setFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint
+                    | Qt::NoDropShadowWindowHint);
+    QSurfaceFormat format = window.format();
+    format.setAlphaBufferSize(8);
+    window.setFormat(format);
+    window.setColor(Qt::transparent);
+    window.setTitle(QStringLiteral("Reference island"));
+    window.resize(size);
+    QQmlComponent component(&engine);
+    component.setData(islandSource, QUrl(QStringLiteral("qrc:/reference/Island.qml")));
+    std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem *>(component.create()));
+    if (!item)
+        return 1;
+    item->setParentItem(window.contentItem());
+    window.show();
+    return QGuiApplication::exec();
+}
 
 class Opener : public QQuickWindow
 {
@@ -82,8 +129,13 @@ int main(int argc, char *argv[])
 {
     quillmark::bench::renderAsTheApplication();
     QGuiApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.value(0) == QLatin1String("--island")) {
+        const QStringList parts = arguments.value(1).split(u'x');
+        return showIsland(QSize(parts.value(0).toInt(), parts.value(1).toInt()));
+    }
     std::vector<QSize> sizes;
-    for (const QString &argument : QCoreApplication::arguments().mid(1)) {
+    for (const QString &argument : arguments) {
         const QStringList parts = argument.split(u'x');
         if (parts.size() == 2)
             sizes.emplace_back(parts[0].toInt(), parts[1].toInt());

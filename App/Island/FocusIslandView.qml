@@ -1,6 +1,5 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
+import QtQuick.Templates as T
 import Quillmark
 
 // The island: a black strip hanging from the top of the screen with Pip, and while a session
@@ -102,7 +101,7 @@ Item {
                         Behavior on opacity { enabled: root.animate; NumberAnimation { duration: 250 } }
                     }
                 }
-                AbstractButton {
+                T.AbstractButton {
                     objectName: "pipButton"
                     anchors.fill: pipGroup
                     text: qsTr("Open or close session planner")
@@ -134,10 +133,12 @@ Item {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     active: root.viewModel.expanded
-                    sourceComponent: IslandHeaderTrailing {
-                        viewModel: root.viewModel // qmllint disable unqualified
-                        toolTipArea: contentColumn // qmllint disable unqualified
-                    }
+                    // by its file, as the opened content below: it imports Qt Quick Controls,
+                    // which the collapsed island does without
+                    Component.onCompleted: setSource("IslandHeaderTrailing.qml", {
+                        viewModel: root.viewModel,
+                        toolTipArea: contentColumn
+                    })
                 }
                 Loader {
                     anchors.right: parent.right
@@ -186,130 +187,18 @@ Item {
             Behavior on opacity { enabled: root.animate; NumberAnimation { duration: 250; easing.type: Easing.OutQuad } }
 
             // Built only while expanded or fading out: collapsed, none of it shows, and its clock
-            // and figures would still be laid out every second.
-            // qmllint disable unqualified
+            // and figures would still be laid out every second. Its types load when it is first
+            // built (the island's host loads them once the collapsed island has drawn).
             Loader {
                 anchors.fill: parent
                 active: root.viewModel.expanded || expandedContent.visible
                 focus: true
-                sourceComponent: Item {
-                    id: expandedFrame
-
-                    readonly property real topInset: 12
-                    readonly property real bottomInset: 20
-                    // The natural height, not the rendered one, so the island can shrink again.
-                    readonly property real naturalHeight: stack.implicitHeight + topInset + bottomInset
-                    onNaturalHeightChanged: root.viewModel.reportExpandedContentHeight(naturalHeight)
-                    Component.onCompleted: root.viewModel.reportExpandedContentHeight(naturalHeight)
-
-                    ColumnLayout {
-                        id: stack
-
-                        x: root.viewModel.expandedPadding
-                        y: expandedFrame.topInset
-                        width: parent.width - 2 * root.viewModel.expandedPadding
-                        // The running view pushes "End session" to the bottom and the planner takes
-                        // what is left (scrolling when that is too little); other content stays on top.
-                        height: root.viewModel.running || plannerSlot.active
-                                ? parent.height - expandedFrame.topInset - expandedFrame.bottomInset : implicitHeight
-                        spacing: 12
-
-                        ErrorMessage {
-                            objectName: "dataFileWarning"
-                            text: root.viewModel.dataFileWarning
-                            background: Theme.islandFill
-                            Layout.fillWidth: true
-                        }
-                        ErrorMessage {
-                            objectName: "sitesWarning"
-                            text: root.viewModel.sitesWarning
-                            background: Theme.islandFill
-                            Layout.fillWidth: true
-                        }
-                        IslandUpdateBanner {
-                            visible: root.viewModel.showsUpdateBanner
-                            version: root.viewModel.updateVersion
-                            reduceMotion: root.motion.reduce
-                            Layout.fillWidth: true
-                            onInstall: root.viewModel.installUpdate()
-                        }
-                        // A new planner each time the island opens without a session; it stays while
-                        // the content fades out.
-                        Loader {
-                            id: plannerSlot
-
-                            objectName: "plannerSlot"
-                            active: root.planner !== null && !root.viewModel.running
-                                    && (root.viewModel.expanded || expandedContent.visible)
-                            visible: active
-                            focus: true
-                            Layout.fillWidth: true
-                            Layout.fillHeight: true
-                            sourceComponent: IslandPlannerView {
-                                focus: true
-                                context: root.planner
-                                reduceMotion: root.motion.reduce
-                            }
-                        }
-                        // On a short screen the day's cargo gives up its height and scrolls, so the
-                        // running view with "End session" and the utility bar keep theirs.
-                        Flickable {
-                            id: cargoScroller
-
-                            objectName: "islandCargoScroller"
-                            visible: root.viewModel.running
-                            contentWidth: width
-                            contentHeight: cargoCard.implicitHeight
-                            clip: contentHeight > height
-                            interactive: contentHeight > height + 0.5
-                            boundsBehavior: Flickable.StopAtBounds
-                            Layout.fillWidth: true
-                            Layout.fillHeight: true
-                            Layout.preferredHeight: contentHeight
-                            Layout.maximumHeight: contentHeight
-                            // 16 to the running view, as the rest of the stack keeps 12
-                            Layout.bottomMargin: 4
-                            ScrollBar.vertical: ScrollBar {
-                                policy: cargoScroller.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-                            }
-
-                            DailyShipView {
-                                id: cargoCard
-
-                                objectName: "islandCargo"
-                                width: cargoScroller.width - (cargoScroller.interactive ? 12 : 0)
-                                height: implicitHeight
-                                model: root.viewModel.cargo
-                                exploresDay: true
-                                opensRunning: false
-                                reduceMotion: root.motion.reduce
-                                hint: root.viewModel.controlDescription
-                                onOpenSession: sessionId => root.viewModel.openCargoSession(sessionId)
-                                onExploreDay: day => root.viewModel.exploreCargoDay(day)
-                            }
-                        }
-                        IslandRunningSessionView {
-                            visible: root.viewModel.running
-                            viewModel: root.viewModel
-                            Layout.fillWidth: true
-                            Layout.fillHeight: true
-                            Layout.minimumHeight: implicitHeight
-                        }
-                        UtilityBar {
-                            reduceMotion: root.motion.reduce
-                            description: root.viewModel.controlDescription
-                            contactHelp: root.viewModel.contactAvailable ? root.viewModel.contactHelp : ""
-                            Layout.fillWidth: true
-                            Layout.minimumHeight: implicitHeight
-                            onOpenDashboard: root.viewModel.openDashboard()
-                            onContact: root.viewModel.contact()
-                            onOpenSettings: root.viewModel.openSettings()
-                            onQuit: root.viewModel.quit()
-                        }
-                    }
-                }
+                Component.onCompleted: setSource("IslandExpandedContent.qml", {
+                    viewModel: root.viewModel,
+                    motion: root.motion,
+                    planner: root.planner
+                })
             }
-            // qmllint enable unqualified
         }
 
         // Its progress and drift come from the view model.

@@ -8,6 +8,7 @@
 
 #include <QLoggingCategory>
 #include <QQuickItem>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickView>
 
@@ -76,7 +77,21 @@ void QuickIslandHost::install(FocusModel &model, DailyShipModel &cargo, Actions 
     m_view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Quillmark/Island/FocusIslandView.qml")));
     if (m_view->status() == QQuickView::Error)
         qCWarning(lcIsland) << "[Quillmark] island view failed:" << m_view->errors();
+    // Queued: the frame may be swapped on the render thread.
+    QObject::connect(m_view.get(), &QQuickWindow::frameSwapped, m_panel.get(), [this] { loadOpenedParts(); },
+                     Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
     m_panel->install();
+}
+
+void QuickIslandHost::loadOpenedParts()
+{
+    // The collapsed island shows none of these, and they import Qt Quick Controls and Layouts:
+    // loaded before the first frame, they kept the island off the screen for 100-200 ms at start.
+    // Loaded now, in the background, the first opening still finds them ready.
+    for (const char *file : {"IslandExpandedContent.qml", "IslandHeaderTrailing.qml"})
+        m_openedParts.push_back(std::make_unique<QQmlComponent>(
+            &m_engine, QUrl(QStringLiteral("qrc:/qt/qml/Quillmark/Island/") + QLatin1String(file)),
+            QQmlComponent::Asynchronous));
 }
 
 void QuickIslandHost::layout()

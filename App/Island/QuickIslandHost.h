@@ -7,7 +7,9 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
+class QQmlComponent;
 class QQmlEngine;
 class QQuickView;
 
@@ -52,6 +54,9 @@ public:
     [[nodiscard]] QQuickView *view() const { return m_view.get(); }
 
 private:
+    /** Loads the opened island's files on the engine's loader thread, after the first frame. */
+    void loadOpenedParts();
+
     QQmlEngine &m_engine;
     DesktopSession::Kind m_session;
     const SessionStateMonitor *m_lockState;
@@ -64,6 +69,8 @@ private:
     Settings *m_settings = nullptr;
     WorkPickerSources m_plannerSources;
     std::unique_ptr<PlannerContext> m_planner;
+    // Held so their types stay loaded for the island's first opening.
+    std::vector<std::unique_ptr<QQmlComponent>> m_openedParts;
 };
 
 } // namespace quillmark

@@ -13,6 +13,7 @@
 #include "tests/App/Support/Waits.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QPainterPath>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -338,6 +339,42 @@ TEST_F(FocusIslandViewTest, TheExpandedContentFadesOutAsTheIslandCollapses)
     EXPECT_TRUE(testsupport::waitFor([&] { return content->opacity() < 1.0; }));
     EXPECT_TRUE(testsupport::waitFor([&] { return !content->isVisible(); }));
     EXPECT_EQ(content->opacity(), 0.0);
+}
+
+TEST_F(FocusIslandViewTest, TheCollapsedIslandDrawsWithoutLoadingQtQuickControls)
+{
+    // Loading Qt Quick Controls, its style and the opened island's types held the first frame at
+    // start; the collapsed island needs none of them, the opened one loads them.
+    const auto controlsLoaded = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libqtquickcontrols2plugin");
+    };
+    ASSERT_FALSE(controlsLoaded()) << "loaded before the island";
+    render();
+    EXPECT_FALSE(controlsLoaded());
+
+    model.setIslandExpanded(true);
+    render();
+    EXPECT_TRUE(controlsLoaded());
+    EXPECT_TRUE(shownTexts(view->rootObject()).contains(QStringLiteral("Settings")));
+}
+
+TEST_F(FocusIslandViewTest, TheOpenedContentIsBuiltAgainEachTimeTheIslandOpens)
+{
+    motion.setReduce(true);
+    model.setIslandExpanded(true);
+    render();
+    auto *content = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("expandedContent"));
+    ASSERT_TRUE(content);
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        model.setIslandExpanded(false);
+        ASSERT_TRUE(testsupport::waitFor([&] { return !content->isVisible(); }));
+        EXPECT_FALSE(shownTexts(view->rootObject()).contains(QStringLiteral("Settings")));
+        model.setIslandExpanded(true);
+        render();
+        EXPECT_TRUE(testsupport::waitFor([&] { return shownTexts(view->rootObject()).contains(QStringLiteral("Settings")); }));
+    }
 }
 
 TEST_F(FocusIslandViewTest, ExpandedSessionShowsTheRunningViewAndEndsIt)
