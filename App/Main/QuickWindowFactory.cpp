@@ -12,11 +12,11 @@
 #include "App/Shared/Theme/Palette.h"
 #include "App/Shared/Theme/SettingsWindowStyle.h"
 #include "App/Shared/Windows/WindowFit.h"
-#include "App/Shell/AppModel.h"
-#include "App/Shell/DashboardModel.h"
-#include "App/Shell/FocusModel.h"
-#include "App/Shell/Settings.h"
-#include "App/Shell/ViewActions.h"
+#include "App/Shell/Models/AppModel.h"
+#include "App/Shell/Models/DashboardModel.h"
+#include "App/Shell/Models/FocusModel.h"
+#include "App/Shell/Settings/Settings.h"
+#include "App/Shell/Windows/ViewActions.h"
 #include "App/Tracking/PermissionsModel.h"
 
 #include <QGuiApplication>

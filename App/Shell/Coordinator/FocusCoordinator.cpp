@@ -1,8 +1,8 @@
-#include "App/Shell/FocusCoordinator.h"
+#include "App/Shell/Coordinator/FocusCoordinator.h"
 
 #include "App/Platform/NotificationSink.h"
 #include "App/Shared/Text/DurationFormat.h"
-#include "App/Shell/Settings.h"
+#include "App/Shell/Settings/Settings.h"
 #include "App/Tracking/TrackingEngine.h"
 #include "FocusKit/Tracking/ActivitySource.h"
 #include "FocusKit/Facade/AppDatabase.h"

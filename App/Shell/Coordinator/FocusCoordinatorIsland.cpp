@@ -1,8 +1,8 @@
 // FocusCoordinator: the island, its actions and the planner that can take its place.
-#include "App/Shell/FocusCoordinator.h"
+#include "App/Shell/Coordinator/FocusCoordinator.h"
 
-#include "App/Shell/SessionDisplayTitle.h"
-#include "App/Shell/Settings.h"
+#include "App/Shell/Models/SessionDisplayTitle.h"
+#include "App/Shell/Settings/Settings.h"
 #include "App/Tracking/TrackingEngine.h"
 
 #include <QCoreApplication>

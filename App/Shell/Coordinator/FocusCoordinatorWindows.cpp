@@ -1,7 +1,7 @@
 // FocusCoordinator: ending a session and the windows it opens.
-#include "App/Shell/FocusCoordinator.h"
+#include "App/Shell/Coordinator/FocusCoordinator.h"
 
-#include "App/Shell/SessionDisplayTitle.h"
+#include "App/Shell/Models/SessionDisplayTitle.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Rollups/CalendarDay.h"
 

@@ -1,4 +1,4 @@
-#include "App/Shell/SharedFocusCoordinator.h"
+#include "App/Shell/Coordinator/SharedFocusCoordinator.h"
 
 #include <QScopeGuard>
 

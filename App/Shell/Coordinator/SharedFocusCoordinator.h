@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Shell/FocusCoordinator.h"
+#include "App/Shell/Coordinator/FocusCoordinator.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "App/Shell/UnseenSitesNotice.h"
+#include "App/Shell/Coordinator/UnseenSitesNotice.h"
 
 #include "App/Platform/NotificationSink.h"
-#include "App/Shell/FocusModel.h"
+#include "App/Shell/Models/FocusModel.h"
 #include "App/Tracking/KnownBrowsers.h"
 #include "App/Tracking/TrackingEngine.h"
 #include "FocusKit/Facade/AppDatabase.h"

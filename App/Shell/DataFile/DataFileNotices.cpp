@@ -1,8 +1,8 @@
-#include "App/Shell/DataFileNotices.h"
+#include "App/Shell/DataFile/DataFileNotices.h"
 
 #include "App/Platform/NotificationSink.h"
 #include "App/Shared/Text/StorageFailure.h"
-#include "App/Shell/FocusModel.h"
+#include "App/Shell/Models/FocusModel.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Storage/Sqlite/DatabaseError.h"
 

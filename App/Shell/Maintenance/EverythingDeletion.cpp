@@ -1,8 +1,8 @@
-#include "App/Shell/EverythingDeletion.h"
+#include "App/Shell/Maintenance/EverythingDeletion.h"
 
 #include "App/Platform/NotificationSink.h"
-#include "App/Shell/FocusModel.h"
-#include "App/Shell/Settings.h"
+#include "App/Shell/Models/FocusModel.h"
+#include "App/Shell/Settings/Settings.h"
 #include "App/Tracking/TrackingEngine.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Facade/CompactionError.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Shell/EverythingEraser.h"
+#include "App/Shell/Maintenance/EverythingEraser.h"
 
 #include <QObject>
 

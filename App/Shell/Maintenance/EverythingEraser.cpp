@@ -1,4 +1,4 @@
-#include "App/Shell/EverythingEraser.h"
+#include "App/Shell/Maintenance/EverythingEraser.h"
 
 #include "FocusKit/Facade/AppDatabase.h"
 

@@ -1,7 +1,7 @@
-#include "App/Shell/MaintenanceSchedule.h"
+#include "App/Shell/Maintenance/MaintenanceSchedule.h"
 
-#include "App/Shell/FocusModel.h"
-#include "App/Shell/Settings.h"
+#include "App/Shell/Models/FocusModel.h"
+#include "App/Shell/Settings/Settings.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Rollups/CalendarDay.h"
 #include "FocusKit/Storage/Sqlite/DatabaseError.h"

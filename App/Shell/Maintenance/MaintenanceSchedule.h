@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Shell/DailyMaintenance.h"
+#include "App/Shell/Maintenance/DailyMaintenance.h"
 #include "FocusKit/Rollups/Calendar.h"
 #include "FocusKit/Rollups/DayWindow.h"
 

@@ -1,4 +1,4 @@
-#include "App/Shell/DashboardModel.h"
+#include "App/Shell/Models/DashboardModel.h"
 
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Records/EnumText.h"

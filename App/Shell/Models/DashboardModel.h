@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Shell/DailyShipModel.h"
+#include "App/Shell/Models/DailyShipModel.h"
 #include "FocusKit/Analytics/DashboardSnapshot.h"
 #include "FocusKit/Rollups/Calendar.h"
 

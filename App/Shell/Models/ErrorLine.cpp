@@ -1,6 +1,6 @@
-#include "App/Shell/ErrorLine.h"
+#include "App/Shell/Models/ErrorLine.h"
 
-#include "App/Shell/FocusModel.h"
+#include "App/Shell/Models/FocusModel.h"
 
 namespace quillmark {
 

@@ -1,8 +1,8 @@
-#include "App/Shell/FocusModel.h"
+#include "App/Shell/Models/FocusModel.h"
 
 #include "App/Shared/Text/WebsiteHost.h"
-#include "App/Shell/SessionStartPlan.h"
-#include "App/Shell/Settings.h"
+#include "App/Shell/Models/SessionStartPlan.h"
+#include "App/Shell/Settings/Settings.h"
 #include "FocusKit/Base/Uuid.h"
 #include "FocusKit/Facade/AppDatabase.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Shell/IslandProgressStyle.h"
+#include "App/Shell/Settings/IslandProgressStyle.h"
 #include "App/Shared/Text/StorageFailure.h"
 #include "App/Tracking/RecordingHoldup.h"
 #include "FocusKit/Analytics/ContextRanker.h"

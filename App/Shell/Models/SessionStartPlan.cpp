@@ -1,4 +1,4 @@
-#include "App/Shell/SessionStartPlan.h"
+#include "App/Shell/Models/SessionStartPlan.h"
 
 #include "App/Shared/Theme/Palette.h"
 #include "FocusKit/Base/Uuid.h"

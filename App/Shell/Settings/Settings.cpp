@@ -1,6 +1,6 @@
-#include "App/Shell/Settings.h"
+#include "App/Shell/Settings/Settings.h"
 
-#include "App/Shell/SettingsFile.h"
+#include "App/Shell/Settings/SettingsFile.h"
 #include "FocusKit/Focus/FocusGrace.h"
 #include "FocusKit/Storage/Files/PrivateFiles.h"
 #include "FocusKit/Storage/Files/XdgBaseDirectories.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Shell/IslandProgressStyle.h"
+#include "App/Shell/Settings/IslandProgressStyle.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

@@ -1,4 +1,4 @@
-#include "App/Shell/SettingsFile.h"
+#include "App/Shell/Settings/SettingsFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,7 +1,7 @@
-#include "App/Shell/TimeChanges.h"
+#include "App/Shell/Time/TimeChanges.h"
 
-#include "App/Shell/FocusModel.h"
-#include "App/Shell/Settings.h"
+#include "App/Shell/Models/FocusModel.h"
+#include "App/Shell/Settings/Settings.h"
 #include "App/Tracking/TrackingEngine.h"
 #include "FocusKit/Facade/AppDatabase.h"
 

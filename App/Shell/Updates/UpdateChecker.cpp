@@ -1,6 +1,6 @@
-#include "App/Shell/UpdateChecker.h"
+#include "App/Shell/Updates/UpdateChecker.h"
 
-#include "App/Shell/AppModel.h"
+#include "App/Shell/Models/AppModel.h"
 
 #include <QDesktopServices>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "App/Shell/ViewActions.h"
+#include "App/Shell/Windows/ViewActions.h"
 
 namespace quillmark {
 

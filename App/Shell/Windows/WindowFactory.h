@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Shell/WindowHandle.h"
+#include "App/Shell/Windows/WindowHandle.h"
 #include "FocusKit/Focus/SessionOutcome.h"
 #include "FocusKit/Records/Goal.h"
 #include "FocusKit/Records/Session.h"

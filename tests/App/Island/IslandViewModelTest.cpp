@@ -2,8 +2,8 @@
 
 #include "App/Shared/Text/StorageFailure.h"
 #include "App/Shared/Theme/Palette.h"
-#include "App/Shell/DailyShipModel.h"
-#include "App/Shell/FocusModel.h"
+#include "App/Shell/Models/DailyShipModel.h"
+#include "App/Shell/Models/FocusModel.h"
 #include "tests/App/Fakes/FakeIslandWindow.h"
 #include "tests/App/Shell/ShellRig.h"
 
