@@ -157,7 +157,7 @@ std::unique_ptr<QuickWindowHandle> openIslandRunningUnseenSites(ScreenContext &c
 
 std::unique_ptr<QuickWindowHandle> openIslandIdleFileGone(ScreenContext &context)
 {
-    return openIsland(context, nullptr, true, false, [](FocusModel &model) { model.setDataFileGone(true); });
+    return openIsland(context, nullptr, true, false, [](FocusModel &model) { model.setDataFileWarning(StorageFailure::dataFileGoneNotice()); });
 }
 
 } // namespace quillmark::screens

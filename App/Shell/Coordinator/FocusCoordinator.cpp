@@ -74,9 +74,11 @@ FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QO
           {[&engine] { return engine.writer().unwritten(); }, [&engine] { engine.writeWaiting(); }}}))
     , m_permissions(std::make_unique<PermissionsModel>(withTrackingReason(services.permissions, engine)))
     , m_time({services.settings, *m_model, engine, services.calendar, std::move(services.systemZoneId)})
-    , m_notices(*m_model, services.notifications)
-    , m_maintenance(services.settings, *m_model, services.calendar,
-                    [this](const focuskit::DatabaseError &error) { m_notices.reportDamageOnce(error); })
+    , m_dataFile({[&engine] { return engine.database().checkFileInPlace(); },
+                  [&engine] { return engine.database().setAsideLog(); }},
+                 services.notifications)
+    , m_maintenance(services.settings, *m_model, m_dataFile, services.calendar,
+                    [this](const focuskit::DatabaseError &error) { m_dataFile.reportDamageOnce(error); })
     , m_deletion({services.settings, engine, *m_model, services.notifications,
                   [this](bool on) { setTrackingEnabled(on); }, [this] { erased(); }})
     , m_unseenSites(*m_model, engine, services.permissions.automation, services.notifications)
@@ -94,7 +96,9 @@ FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QO
     // a browser connected in Settings may let its websites be seen again
     connect(m_permissions.get(), &PermissionsModel::browsersChanged, &m_unseenSites, &UnseenSitesNotice::check);
     // told at once, not at the next tick: the user may be about to log out
-    const auto followHoldup = [this] { m_notices.followHoldup(m_engine.holdup()); };
+    connect(&m_dataFile, &DataFileHealth::warningChanged, this,
+            [this] { m_model->setDataFileWarning(m_dataFile.warning()); });
+    const auto followHoldup = [this] { m_dataFile.followHoldup(m_engine.holdup()); };
     connect(&engine, &TrackingEngine::holdupChanged, this, followHoldup);
     followHoldup();
     m_time.followTimeZone();
@@ -151,7 +155,7 @@ void FocusCoordinator::tick()
         m_model->refresh();
     else
         m_model->tick();
-    m_notices.checkDataFile();
+    m_dataFile.checkDataFile();
     m_engine.checkStorage();
     m_maintenance.runIfNeeded();
     // An end the busy file or the full disk refused is tried again; it keeps the instant asked for.

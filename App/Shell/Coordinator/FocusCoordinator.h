@@ -3,7 +3,7 @@
 #include "App/Platform/Session/ClockChangeNotifier.h"
 #include "App/Shell/Models/DailyShipModel.h"
 #include "App/Shell/Models/DashboardModel.h"
-#include "App/Shell/DataFile/DataFileNotices.h"
+#include "App/Shell/DataFile/DataFileHealth.h"
 #include "App/Shell/Maintenance/EverythingDeletion.h"
 #include "App/Shell/Models/FocusModel.h"
 #include "App/Shell/Windows/IslandHost.h"
@@ -39,7 +39,7 @@ class TrackingEngine;
  * step of the wall clock or a new zone, live outcome, the data file still in place, daily
  * maintenance, an end the busy file refused or else the hard stop, island layout, stale dashboards
  * and cargo; none of it while everything is being erased). The clock and zone (TimeChanges), the
- * data file's notices (DataFileNotices), the daily maintenance (MaintenanceSchedule) and "Delete
+ * data file's health (DataFileHealth), the daily maintenance (MaintenanceSchedule) and "Delete
  * everything" (EverythingDeletion) are parts of their own; the island's actions and the windows
  * are in FocusCoordinatorIsland.cpp and FocusCoordinatorWindows.cpp. Windows open only through
  * the WindowFactory and the island is driven only through the IslandHost.
@@ -89,6 +89,7 @@ public:
     /** The expanded island's cargo, created on first use. */
     [[nodiscard]] DailyShipModel &islandCargo();
     [[nodiscard]] const QTimer &ticker() const { return m_ticker; }
+    [[nodiscard]] const DataFileHealth &dataFile() const { return m_dataFile; }
     /** The coordinator's open windows, oldest first. */
     [[nodiscard]] const std::vector<std::shared_ptr<WindowHandle>> &windows() const { return m_windows; }
     [[nodiscard]] DashboardModel *dashboardModel() const { return m_dashboardModel.get(); }
@@ -180,7 +181,7 @@ private:
     std::unique_ptr<DashboardModel> m_dashboardModel;
     std::unique_ptr<DashboardModel> m_compactDashboardModel;
     TimeChanges m_time;
-    DataFileNotices m_notices;
+    DataFileHealth m_dataFile;
     MaintenanceSchedule m_maintenance;
     EverythingDeletion m_deletion;
     UnseenSitesNotice m_unseenSites;

@@ -16,7 +16,7 @@ namespace quillmark {
 void FocusCoordinator::endSession(focuskit::SessionEndReason reason, WindowFocus reportFocus)
 {
     // An end must not go into a file that left its path since the last tick.
-    m_notices.checkDataFile();
+    m_dataFile.checkDataFile();
     std::optional<double> at;
     if (reason == focuskit::SessionEndReason::completed && m_model->session()) {
         // After sleep or a relaunch the ticker finds the time long over: the session still ended
@@ -168,7 +168,7 @@ void FocusCoordinator::showSessionOutcome(const focuskit::Session &session, cons
     };
     const std::shared_ptr<WindowHandle> opened =
         trackWindow(m_windowFactory.openSessionReport(session, m_model->goalOfSession(session), outcome,
-                                                      !m_model->isDataFileGone(), close, focus));
+                                                      !m_dataFile.isFileGone(), close, focus));
     *window = opened.get();
 }
 

@@ -1,5 +1,6 @@
 #include "App/Shell/Maintenance/MaintenanceSchedule.h"
 
+#include "App/Shell/DataFile/DataFileHealth.h"
 #include "App/Shell/Models/FocusModel.h"
 #include "App/Shell/Settings/Settings.h"
 #include "FocusKit/Facade/AppDatabase.h"
@@ -16,11 +17,13 @@ Q_LOGGING_CATEGORY(lcCoordinator, "quillmark.shell.coordinator")
 
 }
 
-MaintenanceSchedule::MaintenanceSchedule(Settings &settings, FocusModel &model, const focuskit::Calendar &calendar,
+MaintenanceSchedule::MaintenanceSchedule(Settings &settings, FocusModel &model, const DataFileHealth &dataFile,
+                                         const focuskit::Calendar &calendar,
                                          std::function<void(const focuskit::DatabaseError &)> onDamage, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_model(model)
+    , m_dataFile(dataFile)
     , m_calendar(calendar)
     , m_onDamage(std::move(onDamage))
     , m_maintenance(model.database(), calendar)
@@ -54,7 +57,7 @@ void MaintenanceSchedule::runIfNeeded()
         m_maintainedDay = focuskit::CalendarDay::window(today, m_calendar);
         return;
     }
-    if (m_maintenance.isRunning() || m_model.isDataFileGone())
+    if (m_maintenance.isRunning() || m_dataFile.isFileGone())
         return;
     // recorded before the work, so a failing run waits for the next day instead of every tick
     m_settings.setLastMaintenanceDay(today);

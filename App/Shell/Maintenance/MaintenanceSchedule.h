@@ -15,6 +15,7 @@ class DatabaseError;
 
 namespace quillmark {
 
+class DataFileHealth;
 class FocusModel;
 class Settings;
 
@@ -28,8 +29,9 @@ class MaintenanceSchedule : public QObject
     Q_OBJECT
 
 public:
-    /** The settings and the model must outlive it. */
-    MaintenanceSchedule(Settings &settings, FocusModel &model, const focuskit::Calendar &calendar,
+    /** The settings, the model and the data file's health must outlive it. */
+    MaintenanceSchedule(Settings &settings, FocusModel &model, const DataFileHealth &dataFile,
+                        const focuskit::Calendar &calendar,
                         std::function<void(const focuskit::DatabaseError &)> onDamage, QObject *parent = nullptr);
 
     /** Starts the day's run when the day has none yet. */
@@ -45,6 +47,7 @@ private:
 
     Settings &m_settings;
     FocusModel &m_model;
+    const DataFileHealth &m_dataFile;
     focuskit::Calendar m_calendar;
     std::function<void(const focuskit::DatabaseError &)> m_onDamage;
     std::optional<focuskit::DayWindow> m_maintainedDay; // the day lastMaintenanceDay names, in m_calendar

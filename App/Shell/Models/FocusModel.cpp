@@ -125,41 +125,12 @@ void FocusModel::setLastError(const std::optional<QString> &error)
     Q_EMIT lastErrorChanged();
 }
 
-void FocusModel::setDataFileGone(bool gone)
+void FocusModel::setDataFileWarning(const QString &warning)
 {
-    if (gone == m_dataFileGone)
+    if (warning == m_dataFileWarning)
         return;
-    const QString warning = dataFileWarning();
-    m_dataFileGone = gone;
-    Q_EMIT dataFileGoneChanged();
-    if (dataFileWarning() != warning)
-        Q_EMIT dataFileWarningChanged();
-}
-
-void FocusModel::setRecordingHoldup(RecordingHoldup holdup)
-{
-    if (holdup == m_recordingHoldup)
-        return;
-    const QString warning = dataFileWarning();
-    m_recordingHoldup = holdup;
-    if (dataFileWarning() != warning)
-        Q_EMIT dataFileWarningChanged();
-}
-
-QString FocusModel::dataFileWarning() const
-{
-    // a file that is gone says more: its changes are lost at quit, a holdup's only wait
-    if (m_dataFileGone)
-        return StorageFailure::dataFileGoneNotice();
-    switch (m_recordingHoldup) {
-    case RecordingHoldup::none:
-        return {};
-    case RecordingHoldup::fileHeld:
-        return StorageFailure::fileHeldNotice();
-    case RecordingHoldup::diskFull:
-        return StorageFailure::diskFullNotice();
-    }
-    Q_UNREACHABLE();
+    m_dataFileWarning = warning;
+    Q_EMIT dataFileWarningChanged();
 }
 
 void FocusModel::setSitesWarning(const QString &warning)

@@ -2,7 +2,6 @@
 
 #include "App/Shell/Settings/IslandProgressStyle.h"
 #include "App/Shared/Text/StorageFailure.h"
-#include "App/Tracking/RecordingHoldup.h"
 #include "FocusKit/Analytics/ContextRanker.h"
 #include "FocusKit/Focus/SessionOutcome.h"
 #include "FocusKit/Records/ActivityInterval.h"
@@ -116,16 +115,10 @@ public:
     /** Whether lastError was written by a failed refresh (and no refresh has succeeded since). */
     [[nodiscard]] bool lastErrorIsFromRefresh() const { return m_lastErrorIsFromRefresh; }
     [[nodiscard]] const std::optional<PendingEnd> &pendingEnd() const { return m_pendingEnd; }
-    /** The data file was moved, deleted or replaced while it was open (the coordinator checks). */
-    [[nodiscard]] bool isDataFileGone() const { return m_dataFileGone; }
-    void setDataFileGone(bool gone);
-    /** Why what the recording writes waits in memory, if it does (the coordinator follows
-        TrackingEngine::holdup). */
-    [[nodiscard]] RecordingHoldup recordingHoldup() const { return m_recordingHoldup; }
-    void setRecordingHoldup(RecordingHoldup holdup);
     /** What the user must know while the data file is gone, the disk is full or another program
-        holds the file; empty otherwise. */
-    [[nodiscard]] QString dataFileWarning() const;
+        holds the file (DataFileHealth::warning, which the coordinator follows); empty otherwise. */
+    [[nodiscard]] const QString &dataFileWarning() const { return m_dataFileWarning; }
+    void setDataFileWarning(const QString &warning);
     /** That the running session counts websites which the browser in front does not let Quillmark
         see (UnseenSitesNotice); empty otherwise. */
     [[nodiscard]] const QString &sitesWarning() const { return m_sitesWarning; }
@@ -204,7 +197,6 @@ Q_SIGNALS:
     void lastErrorChanged();
     /** A write on the database ended: `failure` is its sentence, empty when it succeeded. */
     void writeFinished(quillmark::StorageAction action, const QString &failure);
-    void dataFileGoneChanged();
     void sitesWarningChanged();
     void dataFileWarningChanged();
 
@@ -235,8 +227,7 @@ private:
     std::optional<QString> m_lastError;
     bool m_lastErrorIsFromRefresh = false;
     std::optional<PendingEnd> m_pendingEnd;
-    bool m_dataFileGone = false;
-    RecordingHoldup m_recordingHoldup = RecordingHoldup::none;
+    QString m_dataFileWarning;
     QString m_sitesWarning;
     std::optional<QString> m_liveFailure; // the live outcome's last failure, logged once
 };

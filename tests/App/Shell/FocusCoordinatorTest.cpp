@@ -820,7 +820,7 @@ TEST_F(DataFileTest, AFileMovedAwayIsLetGoAtOnceAndToldOnce)
 {
     storeRunningSession(1500, false);
     coordinator().tick();
-    EXPECT_FALSE(coordinator().model().isDataFileGone());
+    EXPECT_FALSE(coordinator().dataFile().isFileGone());
     ErrorLine islandLine;
     islandLine.follow(coordinator().model(), {StorageAction::endSession});
 
@@ -828,7 +828,7 @@ TEST_F(DataFileTest, AFileMovedAwayIsLetGoAtOnceAndToldOnce)
     ASSERT_TRUE(QFile::rename(path(), away));
     coordinator().tick();
     coordinator().tick();
-    EXPECT_TRUE(coordinator().model().isDataFileGone());
+    EXPECT_TRUE(coordinator().dataFile().isFileGone());
     ASSERT_EQ(notifications.posted().size(), 1);
     EXPECT_EQ(notifications.posted().front().title, QStringLiteral("Quillmark\u2019s data file is gone"));
     EXPECT_TRUE(notifications.posted().front().body.contains(QStringLiteral("Quit Quillmark and start it again")));
@@ -840,7 +840,7 @@ TEST_F(DataFileTest, AFileMovedAwayIsLetGoAtOnceAndToldOnce)
     // once let go, the file stays so even when it comes back: the caches knew it as it was
     ASSERT_TRUE(QFile::rename(away, path()));
     coordinator().tick();
-    EXPECT_TRUE(coordinator().model().isDataFileGone());
+    EXPECT_TRUE(coordinator().dataFile().isFileGone());
     EXPECT_EQ(notifications.posted().size(), 1);
 
     island.actions.onEndSession();

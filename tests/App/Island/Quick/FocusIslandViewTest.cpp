@@ -197,7 +197,7 @@ TEST_F(FocusIslandViewTest, AFullDiskOrUnseenWebsitesMarkTheCollapsedIslandAndTe
     ASSERT_TRUE(mark && pip);
     EXPECT_FALSE(mark->isVisible());
 
-    model.setRecordingHoldup(RecordingHoldup::diskFull);
+    model.setDataFileWarning(StorageFailure::diskFullNotice());
     const QImage image = render();
     ASSERT_TRUE(mark->isVisible());
     const QRectF box = mark->mapRectToScene(QRectF(0, 0, mark->width(), mark->height()));
@@ -212,7 +212,7 @@ TEST_F(FocusIslandViewTest, AFullDiskOrUnseenWebsitesMarkTheCollapsedIslandAndTe
     const QString unseen = QStringLiteral("Quillmark can\u2019t see which website Firefox shows.");
     model.setSitesWarning(unseen);
     EXPECT_EQ(button->text(QAccessible::Description), StorageFailure::diskFullNotice() + u' ' + unseen);
-    model.setRecordingHoldup(RecordingHoldup::none);
+    model.setDataFileWarning(QString());
     EXPECT_TRUE(mark->isVisible());
     EXPECT_EQ(button->text(QAccessible::Description), unseen);
 
