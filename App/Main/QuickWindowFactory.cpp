@@ -26,7 +26,7 @@
 #include <QQuickItem>
 #include <QScreen>
 
-Q_LOGGING_CATEGORY(lcWindows, "quillmark.windows")
+Q_LOGGING_CATEGORY(lcMain, "quillmark.main")
 
 namespace quillmark {
 
@@ -271,7 +271,7 @@ std::unique_ptr<QuickWindowHandle> QuickWindowFactory::open(const Look &look, co
     auto *page = qobject_cast<QQuickItem *>(created.get());
     if (!page) {
         // Our own page failed to load: a bug, not a user's problem; open nothing.
-        qCCritical(lcWindows) << "cannot create" << pageUrl << component.errorString();
+        qCCritical(lcMain) << "cannot create" << pageUrl << component.errorString();
         return nullptr;
     }
     created.release();

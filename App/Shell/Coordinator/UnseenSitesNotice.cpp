@@ -14,7 +14,7 @@ namespace quillmark {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcSites, "quillmark.tracking")
+Q_LOGGING_CATEGORY(lcCoordinator, "quillmark.shell.coordinator")
 
 QString translated(const char *text)
 {
@@ -86,7 +86,7 @@ void UnseenSitesNotice::check()
             m_namesWebsites = m_model.database().namesWebsites(*session);
         } catch (const std::exception &error) {
             // looked at again at the next change in front
-            qCWarning(lcSites).noquote() << "Cannot read the session's websites:" << error.what();
+            qCWarning(lcCoordinator).noquote() << "Cannot read the session's websites:" << error.what();
             return;
         }
         m_sessionId = session->id;
@@ -126,7 +126,7 @@ void UnseenSitesNotice::warn(const QString &bundleId, const QString &sentence)
     if (m_told.contains(bundleId))
         return;
     m_told.insert(bundleId);
-    qCWarning(lcSites).noquote() << "[Quillmark] websites not seen:" << sentence;
+    qCWarning(lcCoordinator).noquote() << "[Quillmark] websites not seen:" << sentence;
     m_notifications.post(translated("Quillmark can\u2019t see your websites"), sentence);
 }
 

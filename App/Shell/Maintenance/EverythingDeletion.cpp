@@ -1,6 +1,7 @@
 #include "App/Shell/Maintenance/EverythingDeletion.h"
 
 #include "App/Platform/NotificationSink.h"
+#include "App/Shell/Maintenance/MaintenanceLog.h"
 #include "App/Shell/Models/FocusModel.h"
 #include "App/Shell/Settings/Settings.h"
 #include "App/Tracking/TrackingEngine.h"
@@ -11,12 +12,6 @@
 #include <QLoggingCategory>
 
 namespace quillmark {
-
-namespace {
-
-Q_LOGGING_CATEGORY(lcCoordinator, "quillmark.shell.coordinator")
-
-}
 
 EverythingDeletion::EverythingDeletion(Dependencies dependencies, QObject *parent)
     : QObject(parent)
@@ -56,7 +51,7 @@ bool EverythingDeletion::finishInterrupted()
         // outcome in the settings window at most.
         m_deps.settings.setTrackingOffByErase(false);
         if (!m_deps.settings.trackingEnabled()) {
-            qCWarning(lcCoordinator).noquote()
+            qCWarning(lcMaintenance).noquote()
                 << QStringLiteral("[Quillmark] Quillmark stopped just after the last delete; tracking is off since then");
             tellErased();
         }
@@ -67,19 +62,19 @@ bool EverythingDeletion::finishInterrupted()
         erased = !m_deps.model.database().holdsRecords();
     } catch (const std::exception &error) {
         // Unreadable now: leave the question for a start that can read the file.
-        qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] cannot tell whether the last delete finished: ")
+        qCWarning(lcMaintenance).noquote() << QStringLiteral("[Quillmark] cannot tell whether the last delete finished: ")
                 + QString::fromUtf8(error.what());
         return false;
     }
     if (erased) {
         // The erase committed before the program stopped: say so, and tracking stays off as a
         // finished delete leaves it.
-        qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] the last delete finished before Quillmark stopped");
+        qCWarning(lcMaintenance).noquote() << QStringLiteral("[Quillmark] the last delete finished before Quillmark stopped");
         m_deps.settings.setTrackingEnabled(false);
         tellErased();
     } else {
         // Nothing was erased: everything is as it was before the delete, tracking included.
-        qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] the last delete was cut short; nothing was deleted");
+        qCWarning(lcMaintenance).noquote() << QStringLiteral("[Quillmark] the last delete was cut short; nothing was deleted");
         m_deps.settings.setTrackingEnabled(*trackingBefore);
     }
     m_deps.settings.setTrackingOffByErase(false);

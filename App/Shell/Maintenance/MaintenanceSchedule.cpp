@@ -1,6 +1,7 @@
 #include "App/Shell/Maintenance/MaintenanceSchedule.h"
 
 #include "App/Shell/DataFile/DataFileHealth.h"
+#include "App/Shell/Maintenance/MaintenanceLog.h"
 #include "App/Shell/Models/FocusModel.h"
 #include "App/Shell/Settings/Settings.h"
 #include "FocusKit/Facade/AppDatabase.h"
@@ -10,12 +11,6 @@
 #include <QLoggingCategory>
 
 namespace quillmark {
-
-namespace {
-
-Q_LOGGING_CATEGORY(lcCoordinator, "quillmark.shell.coordinator")
-
-}
 
 MaintenanceSchedule::MaintenanceSchedule(Settings &settings, FocusModel &model, const DataFileHealth &dataFile,
                                          const focuskit::Calendar &calendar,
@@ -30,7 +25,7 @@ MaintenanceSchedule::MaintenanceSchedule(Settings &settings, FocusModel &model, 
 {
     m_maintenance.onDone = [](const focuskit::RetentionPruner::Report &report) {
         if (report.blockedOn) {
-            qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] retention stopped at ") + *report.blockedOn
+            qCWarning(lcMaintenance).noquote() << QStringLiteral("[Quillmark] retention stopped at ") + *report.blockedOn
                     + QStringLiteral(": not rolled up yet");
         }
     };
@@ -73,7 +68,7 @@ void MaintenanceSchedule::run()
 void MaintenanceSchedule::failed(const std::exception &failure)
 {
     const auto *error = dynamic_cast<const focuskit::DatabaseError *>(&failure);
-    qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] maintenance failed: ")
+    qCWarning(lcMaintenance).noquote() << QStringLiteral("[Quillmark] maintenance failed: ")
             + QString::fromUtf8(failure.what()) + (error ? QStringLiteral(" (") + error->detail() + u')' : QString());
     if (error && error->isDamage() && m_onDamage)
         m_onDamage(*error);

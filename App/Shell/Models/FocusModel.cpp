@@ -17,7 +17,7 @@ namespace quillmark {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcFocus, "quillmark.shell.focus")
+Q_LOGGING_CATEGORY(lcModels, "quillmark.shell.models")
 
 } // namespace
 
@@ -189,7 +189,7 @@ void FocusModel::tick()
         // retried every second: say it once, not once a second
         const QString text = QString::fromUtf8(error.what());
         if (text != m_liveFailure)
-            qCWarning(lcFocus).noquote() << QStringLiteral("[Quillmark] live outcome failed: ") + text;
+            qCWarning(lcModels).noquote() << QStringLiteral("[Quillmark] live outcome failed: ") + text;
         m_liveFailure = text;
         setLive(std::nullopt);
     }
@@ -353,7 +353,7 @@ std::vector<focuskit::ContextRanker::Candidate> FocusModel::recentSessions(int l
     try {
         return m_database.contextCandidates(from, now, limit);
     } catch (const std::exception &error) {
-        qCWarning(lcFocus).noquote() << QStringLiteral("[Quillmark] recent activity failed: ") + QString::fromUtf8(error.what());
+        qCWarning(lcModels).noquote() << QStringLiteral("[Quillmark] recent activity failed: ") + QString::fromUtf8(error.what());
         return {};
     }
 }

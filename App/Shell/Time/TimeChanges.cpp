@@ -12,7 +12,7 @@ namespace quillmark {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcCoordinator, "quillmark.shell.coordinator")
+Q_LOGGING_CATEGORY(lcTime, "quillmark.shell.time")
 
 }
 
@@ -46,7 +46,7 @@ void TimeChanges::followTimeZone()
             m_model.database().rekeyDays(m_model.database().now(), m_calendar);
         } catch (const std::exception &error) {
             // the days stay as they are; the next start tries again
-            qCWarning(lcCoordinator).noquote() << QStringLiteral("[Quillmark] keying the days in %1 failed: ").arg(zone)
+            qCWarning(lcTime).noquote() << QStringLiteral("[Quillmark] keying the days in %1 failed: ").arg(zone)
                     + QString::fromUtf8(error.what());
             return;
         }
@@ -66,7 +66,7 @@ bool TimeChanges::takeSystemZone()
     const QTimeZone next(zone);
     if (!next.isValid() || next == m_calendar.timeZone)
         return false;
-    qCInfo(lcCoordinator).noquote() << QStringLiteral("[Quillmark] the time zone is now ") + QString::fromUtf8(zone);
+    qCInfo(lcTime).noquote() << QStringLiteral("[Quillmark] the time zone is now ") + QString::fromUtf8(zone);
     m_calendar.timeZone = next;
     return true;
 }

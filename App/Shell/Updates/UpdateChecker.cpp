@@ -8,7 +8,7 @@
 #include <QLoggingCategory>
 #include <QSettings>
 
-Q_LOGGING_CATEGORY(lcUpdates, "quillmark.updates")
+Q_LOGGING_CATEGORY(lcUpdates, "quillmark.shell.updates")
 
 namespace quillmark {
 
