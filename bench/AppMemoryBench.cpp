@@ -13,7 +13,7 @@
 #include "App/Main/AppDelegate.h"
 #include "App/Main/DisplayPlatform.h"
 #include "App/Main/MallocArenas.h"
-#include "App/Shell/FocusCoordinator.h"
+#include "App/Shell/Coordinator/FocusCoordinator.h"
 #include "bench/BenchOptions.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "tests/App/Support/DBusMock.h"

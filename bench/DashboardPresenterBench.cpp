@@ -3,7 +3,7 @@
 // `--history-days=N` sets how many days of history (default 365).
 
 #include "App/Dashboard/DashboardPresenter.h"
-#include "App/Shell/DashboardModel.h"
+#include "App/Shell/Models/DashboardModel.h"
 #include "bench/DashboardHistory.h"
 
 #include <QAbstractItemModel>

@@ -6,8 +6,8 @@
 //   not stale. Each tick is one second later than the one before. Target: under 2 ms.
 //   Tick/90/0: the same without a running session: what the tick costs besides the live outcome.
 
-#include "App/Shell/FocusCoordinator.h"
-#include "App/Shell/Settings.h"
+#include "App/Shell/Coordinator/FocusCoordinator.h"
+#include "App/Shell/Settings/Settings.h"
 #include "App/Tracking/TrackingEngine.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Rollups/CalendarDay.h"

@@ -32,11 +32,11 @@
 //   writes but never waits is busy all along. `start_ms`: the making of the coordinator, before.
 //   Reference: the same prune in one write on the main thread.
 
-#include "App/Shell/DailyMaintenance.h"
-#include "App/Shell/DashboardModel.h"
-#include "App/Shell/EverythingEraser.h"
-#include "App/Shell/FocusCoordinator.h"
-#include "App/Shell/Settings.h"
+#include "App/Shell/Coordinator/FocusCoordinator.h"
+#include "App/Shell/Maintenance/DailyMaintenance.h"
+#include "App/Shell/Maintenance/EverythingEraser.h"
+#include "App/Shell/Models/DashboardModel.h"
+#include "App/Shell/Settings/Settings.h"
 #include "App/Tracking/TrackingEngine.h"
 #include "bench/DashboardHistory.h"
 #include "FocusKit/Storage/Files/DatabaseFile.h"

@@ -7,7 +7,7 @@
 #include "App/Shared/Theme/Palette.h"
 #include "App/Shared/Text/DurationFormat.h"
 #include "App/Shared/Text/ShownName.h"
-#include "App/Shell/DashboardModel.h"
+#include "App/Shell/Models/DashboardModel.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "App/Shared/Text/StorageFailure.h"
 #include "App/Shared/Windows/AfterFirstFrame.h"

@@ -11,7 +11,7 @@
 #include "App/Dashboard/DashboardListModel.h"
 #include "App/Dashboard/DonutCardModel.h"
 #include "App/Shared/Models/ListFold.h"
-#include "App/Shell/DailyShipModel.h"
+#include "App/Shell/Models/DailyShipModel.h"
 #include "FocusKit/Analytics/DashboardSnapshot.h"
 #include "FocusKit/Records/Session.h"
 

@@ -2,7 +2,7 @@
 
 #include "App/Goals/GoalInput.h"
 #include "App/Shared/Text/WebsiteHost.h"
-#include "App/Shell/FocusModel.h"
+#include "App/Shell/Models/FocusModel.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "App/Goals/GoalWrite.h"
 #include "App/Shared/Text/DurationFormat.h"
 #include "App/Shared/Theme/Palette.h"
-#include "App/Shell/FocusModel.h"
+#include "App/Shell/Models/FocusModel.h"
 #include "FocusKit/Facade/AppDatabase.h"
 
 #include <QCoreApplication>

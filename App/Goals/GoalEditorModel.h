@@ -3,7 +3,7 @@
 #include "App/Goals/AddWorkTargetModel.h"
 #include "App/Goals/WorkListSuggestionsModel.h"
 #include "App/Goals/WorkTargetListModel.h"
-#include "App/Shell/ErrorLine.h"
+#include "App/Shell/Models/ErrorLine.h"
 #include "FocusKit/Records/Goal.h"
 
 #include <QObject>

@@ -2,7 +2,7 @@
 
 #include "App/Goals/GoalTarget.h"
 #include "App/Shared/Text/ShownName.h"
-#include "App/Shell/FocusModel.h"
+#include "App/Shell/Models/FocusModel.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "App/Goals/GoalWrite.h"
 
-#include "App/Shell/FocusModel.h"
+#include "App/Shell/Models/FocusModel.h"
 
 namespace quillmark {
 

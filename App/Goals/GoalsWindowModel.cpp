@@ -1,6 +1,6 @@
 #include "App/Goals/GoalsWindowModel.h"
 
-#include "App/Shell/FocusModel.h"
+#include "App/Shell/Models/FocusModel.h"
 
 #include <algorithm>
 

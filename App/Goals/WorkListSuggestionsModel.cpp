@@ -2,7 +2,7 @@
 
 #include "App/Shared/Text/DurationFormat.h"
 #include "App/Shared/Text/ShownName.h"
-#include "App/Shell/FocusModel.h"
+#include "App/Shell/Models/FocusModel.h"
 
 namespace quillmark {
 

@@ -1,7 +1,7 @@
 #include "App/Goals/WorkTargetListModel.h"
 
 #include "App/Goals/GoalWrite.h"
-#include "App/Shell/FocusModel.h"
+#include "App/Shell/Models/FocusModel.h"
 #include "FocusKit/Facade/AppDatabase.h"
 
 namespace quillmark {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/Platform/NotchGeometry.h"
-#include "App/Shell/FocusModel.h"
+#include "App/Shell/Models/FocusModel.h"
 
 #include <QPointF>
 #include <QRectF>

@@ -3,8 +3,8 @@
 #include "App/Shared/Text/DurationFormat.h"
 #include "App/Shared/Theme/Palette.h"
 #include "App/Shared/Text/ShownName.h"
-#include "App/Shell/DailyShipModel.h"
-#include "App/Shell/FocusModel.h"
+#include "App/Shell/Models/DailyShipModel.h"
+#include "App/Shell/Models/FocusModel.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Rollups/CalendarDay.h"
 

@@ -3,9 +3,9 @@
 #include "App/Island/IslandLayout.h"
 #include "App/Island/IslandPanel.h"
 #include "App/Island/SessionClock.h"
-#include "App/Shell/DailyShipModel.h"
-#include "App/Shell/ErrorLine.h"
-#include "App/Shell/IslandHost.h"
+#include "App/Shell/Models/DailyShipModel.h"
+#include "App/Shell/Models/ErrorLine.h"
+#include "App/Shell/Windows/IslandHost.h"
 
 #include <QColor>
 #include <QFont>

@@ -2,7 +2,7 @@
 
 #include "App/Planner/IslandWorkPickerModel.h"
 #include "App/Platform/Session/DesktopSession.h"
-#include "App/Shell/IslandHost.h"
+#include "App/Shell/Windows/IslandHost.h"
 
 #include <QString>
 

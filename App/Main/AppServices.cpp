@@ -15,7 +15,7 @@
 #include "App/Shared/Models/AppCatalog.h"
 #include "App/Shared/Icons/WebsiteIconLoader.h"
 #include "App/Main/QuickWindowFactory.h"
-#include "App/Shell/Settings.h"
+#include "App/Shell/Settings/Settings.h"
 #include "App/Main/WindowConsentPrompt.h"
 #include "App/Tracking/AutomationPermission.h"
 #include "App/Tracking/BrowserConsentStore.h"

@@ -2,7 +2,7 @@
 
 #include "App/Planner/IslandWorkPickerModel.h"
 #include "App/Platform/Session/DesktopSession.h"
-#include "App/Shell/FocusCoordinator.h"
+#include "App/Shell/Coordinator/FocusCoordinator.h"
 #include "App/Tracking/TabPoller.h"
 
 #include <memory>

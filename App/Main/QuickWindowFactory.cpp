@@ -12,11 +12,11 @@
 #include "App/Shared/Theme/Palette.h"
 #include "App/Shared/Theme/SettingsWindowStyle.h"
 #include "App/Shared/Windows/WindowFit.h"
-#include "App/Shell/AppModel.h"
-#include "App/Shell/DashboardModel.h"
-#include "App/Shell/FocusModel.h"
-#include "App/Shell/Settings.h"
-#include "App/Shell/ViewActions.h"
+#include "App/Shell/Models/AppModel.h"
+#include "App/Shell/Models/DashboardModel.h"
+#include "App/Shell/Models/FocusModel.h"
+#include "App/Shell/Settings/Settings.h"
+#include "App/Shell/Windows/ViewActions.h"
 #include "App/Tracking/PermissionsModel.h"
 
 #include <QGuiApplication>
@@ -26,7 +26,7 @@
 #include <QQuickItem>
 #include <QScreen>
 
-Q_LOGGING_CATEGORY(lcWindows, "quillmark.windows")
+Q_LOGGING_CATEGORY(lcMain, "quillmark.main")
 
 namespace quillmark {
 
@@ -271,7 +271,7 @@ std::unique_ptr<QuickWindowHandle> QuickWindowFactory::open(const Look &look, co
     auto *page = qobject_cast<QQuickItem *>(created.get());
     if (!page) {
         // Our own page failed to load: a bug, not a user's problem; open nothing.
-        qCCritical(lcWindows) << "cannot create" << pageUrl << component.errorString();
+        qCCritical(lcMain) << "cannot create" << pageUrl << component.errorString();
         return nullptr;
     }
     created.release();

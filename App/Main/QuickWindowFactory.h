@@ -4,7 +4,7 @@
 #include "App/Planner/IslandWorkPickerModel.h"
 #include "App/Settings/SettingsViewModel.h"
 #include "App/Main/QuickWindowHandle.h"
-#include "App/Shell/WindowFactory.h"
+#include "App/Shell/Windows/WindowFactory.h"
 #include "FocusKit/Base/Clock.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Shell/WindowHandle.h"
+#include "App/Shell/Windows/WindowHandle.h"
 
 #include <QPointer>
 #include <QQuickWindow>

@@ -2,7 +2,7 @@
 
 #include "App/Planner/PlannerRuleListModel.h"
 #include "App/Planner/WorkRuleList.h"
-#include "App/Shell/FocusModel.h"
+#include "App/Shell/Models/FocusModel.h"
 #include "App/Tracking/PermissionsModel.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "App/Shared/Text/StorageFailure.h"

@@ -3,7 +3,7 @@
 namespace quillmark {
 
 PlannerAppListModel::PlannerAppListModel(BrowserTest isBrowser, QObject *parent)
-    : QAbstractListModel(parent)
+    : CountedListModel(parent)
     , m_isBrowser(std::move(isBrowser))
 {
 }
@@ -91,15 +91,7 @@ void PlannerAppListModel::setSelected(const QSet<QString> &selected)
 
 void PlannerAppListModel::refilter()
 {
-    QList<InstalledApp> rows = filtered(m_apps, m_search, m_selectedOnly, m_selected);
-    if (rows == m_rows)
-        return;
-    const int before = count();
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-    if (count() != before)
-        Q_EMIT countChanged();
+    replaceRows(m_rows, filtered(m_apps, m_search, m_selectedOnly, m_selected));
 }
 
 } // namespace quillmark

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "App/Shared/Models/AppCatalog.h"
+#include "App/Shared/Models/CountedListModel.h"
 
-#include <QAbstractListModel>
 #include <QSet>
 #include <QtQml/qqmlregistration.h>
 
@@ -14,12 +14,11 @@ namespace quillmark {
  * The work picker's app rows: the offered apps that pass the search and the "Selected only"
  * filter, in the order offered, each marked when selected.
  */
-class PlannerAppListModel : public QAbstractListModel
+class PlannerAppListModel : public CountedListModel
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The work picker makes its app list")
-    Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
 
 public:
     using BrowserTest = std::function<bool(const QString &bundleId)>;
@@ -44,16 +43,12 @@ public:
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
-    [[nodiscard]] int count() const { return int(m_rows.size()); }
     [[nodiscard]] const QList<InstalledApp> &rows() const { return m_rows; }
 
     void setApps(const QList<InstalledApp> &apps);
     void setSearch(const QString &search);
     void setSelectedOnly(bool selectedOnly);
     void setSelected(const QSet<QString> &selected);
-
-Q_SIGNALS:
-    void countChanged();
 
 private:
     void refilter();

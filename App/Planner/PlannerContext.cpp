@@ -1,7 +1,7 @@
 #include "App/Planner/PlannerContext.h"
 
 #include "App/Planner/PlannerModel.h"
-#include "App/Shell/DailyShipModel.h"
+#include "App/Shell/Models/DailyShipModel.h"
 
 #include <QDateTime>
 #include <QQmlEngine>

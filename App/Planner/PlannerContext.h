@@ -10,7 +10,7 @@
 #include <functional>
 
 Q_MOC_INCLUDE("App/Planner/PlannerModel.h")
-Q_MOC_INCLUDE("App/Shell/DailyShipModel.h")
+Q_MOC_INCLUDE("App/Shell/Models/DailyShipModel.h")
 
 namespace quillmark {
 

@@ -6,7 +6,7 @@ namespace quillmark {
 
 PlannerRuleListModel::PlannerRuleListModel(const WorkRuleList &list, std::optional<focuskit::TargetKind> kind,
                                            PlannerRuleText::AppNameLookup appName, QObject *parent)
-    : QAbstractListModel(parent)
+    : CountedListModel(parent)
     , m_list(list)
     , m_kind(kind)
     , m_appName(std::move(appName))
@@ -52,15 +52,8 @@ void PlannerRuleListModel::reload()
         if (!m_kind || rule.kind == *m_kind)
             rows.push_back(rule);
     }
-    if (rows == m_rows)
-        return;
-    const int before = count();
     // One reset per edit: lists are short, and a chip's removal reads as the whole list changing.
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-    if (count() != before)
-        Q_EMIT countChanged();
+    replaceRows(m_rows, std::move(rows));
 }
 
 } // namespace quillmark

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "App/Planner/PlannerRuleText.h"
+#include "App/Shared/Models/CountedListModel.h"
 #include "FocusKit/Records/WorkTarget.h"
 
-#include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -17,12 +17,11 @@ class WorkRuleList;
  * The targets of a WorkRuleList as rows for chips and badges, in list order: all of them, or only
  * those of one kind. Follows the list; the list outlives the model.
  */
-class PlannerRuleListModel : public QAbstractListModel
+class PlannerRuleListModel : public CountedListModel
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made over a work list")
-    Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
 
 public:
     enum Role {
@@ -39,11 +38,6 @@ public:
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
-
-    [[nodiscard]] int count() const { return int(m_rows.size()); }
-
-Q_SIGNALS:
-    void countChanged();
 
 private:
     void reload();

@@ -1,5 +1,6 @@
 #include "App/Session/SessionBarListModel.h"
 
+#include "App/Session/SegmentSubject.h"
 #include "App/Session/SessionTimeline.h"
 #include "App/Shared/Theme/Palette.h"
 
@@ -28,6 +29,8 @@ QVariant SessionBarListModel::data(const QModelIndex &index, int role) const
         return {};
     const Bar &bar = m_bars[size_t(index.row())];
     const focuskit::Segment &segment = m_segments[bar.segment];
+    if (const std::optional<QVariant> subject = SegmentSubject::data(segment, role, BundleIdRole))
+        return *subject;
     const SessionTimeline::BarContent content = SessionTimeline::barContent(bar.width);
     switch (role) {
     case BarXRole:
@@ -44,12 +47,6 @@ QVariant SessionBarListModel::data(const QModelIndex &index, int role) const
         return inkColor(segment.kind);
     case HoverTextRole:
         return SessionTimeline::barHoverText(segment);
-    case BundleIdRole:
-        return segment.bundleId.value_or(QString());
-    case HostRole:
-        return segment.host.value_or(QString());
-    case IsIdleRole:
-        return segment.kind == focuskit::RunKind::idle;
     default:
         return {};
     }
@@ -57,7 +54,7 @@ QVariant SessionBarListModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> SessionBarListModel::roleNames() const
 {
-    return {
+    QHash<int, QByteArray> names{
         {BarXRole, "barX"},
         {BarWidthRole, "barWidth"},
         {ShowsIconRole, "showsIcon"},
@@ -65,10 +62,9 @@ QHash<int, QByteArray> SessionBarListModel::roleNames() const
         {LabelRole, "label"},
         {LabelColorRole, "labelColor"},
         {HoverTextRole, "hoverText"},
-        {BundleIdRole, "bundleId"},
-        {HostRole, "host"},
-        {IsIdleRole, "isIdle"},
     };
+    SegmentSubject::addRoleNames(names, BundleIdRole);
+    return names;
 }
 
 void SessionBarListModel::setTrackWidth(double width)

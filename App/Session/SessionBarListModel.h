@@ -31,7 +31,7 @@ public:
         LabelRole,
         LabelColorRole,
         HoverTextRole,
-        BundleIdRole,
+        BundleIdRole, // then HostRole and IsIdleRole, in this order (SegmentSubject)
         HostRole,
         IsIdleRole,
     };

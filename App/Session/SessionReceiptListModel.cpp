@@ -1,5 +1,6 @@
 #include "App/Session/SessionReceiptListModel.h"
 
+#include "App/Session/SegmentSubject.h"
 #include "App/Session/SessionTimeline.h"
 #include "App/Shared/Text/CountText.h"
 #include "App/Shared/Text/DateText.h"
@@ -84,6 +85,8 @@ QVariant SessionReceiptListModel::data(const QModelIndex &index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const focuskit::Segment &segment = m_segments[size_t(index.row())];
+    if (const std::optional<QVariant> subject = SegmentSubject::data(segment, role, BundleIdRole))
+        return *subject;
     switch (role) {
     case NameRole:
         return entryName(segment);
@@ -105,12 +108,6 @@ QVariant SessionReceiptListModel::data(const QModelIndex &index, int role) const
         return lengthColor(segment.kind);
     case LengthHelpRole:
         return formatMinutesSeconds(segment.duration());
-    case BundleIdRole:
-        return segment.bundleId.value_or(QString());
-    case HostRole:
-        return segment.host.value_or(QString());
-    case IsIdleRole:
-        return segment.kind == focuskit::RunKind::idle;
     case ShowsSeparatorRole:
         return index.row() > 0;
     default:
@@ -120,7 +117,7 @@ QVariant SessionReceiptListModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> SessionReceiptListModel::roleNames() const
 {
-    return {
+    QHash<int, QByteArray> names{
         {NameRole, "name"},
         {TimesTextRole, "timesText"},
         {BadgeTextRole, "badgeText"},
@@ -129,11 +126,10 @@ QHash<int, QByteArray> SessionReceiptListModel::roleNames() const
         {LengthTextRole, "lengthText"},
         {LengthColorRole, "lengthColor"},
         {LengthHelpRole, "lengthHelp"},
-        {BundleIdRole, "bundleId"},
-        {HostRole, "host"},
-        {IsIdleRole, "isIdle"},
         {ShowsSeparatorRole, "showsSeparator"},
     };
+    SegmentSubject::addRoleNames(names, BundleIdRole);
+    return names;
 }
 
 void SessionReceiptListModel::setExpanded(bool expanded)

@@ -33,7 +33,7 @@ public:
         LengthTextRole,
         LengthColorRole,
         LengthHelpRole,
-        BundleIdRole,
+        BundleIdRole, // then HostRole and IsIdleRole, in this order (SegmentSubject)
         HostRole,
         IsIdleRole,
         ShowsSeparatorRole,

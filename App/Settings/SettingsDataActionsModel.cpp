@@ -1,7 +1,7 @@
 #include "App/Settings/SettingsDataActionsModel.h"
 
-#include "App/Shell/FocusCoordinator.h"
-#include "App/Shell/Settings.h"
+#include "App/Shell/Coordinator/FocusCoordinator.h"
+#include "App/Shell/Settings/Settings.h"
 #include "FocusKit/Facade/CompactionError.h"
 #include "App/Shared/Text/StorageFailure.h"
 

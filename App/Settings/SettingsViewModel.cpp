@@ -6,9 +6,9 @@
 #include "App/Settings/SettingsWorkAppsModel.h"
 #include "App/Shared/Theme/Palette.h"
 #include "App/Shared/Theme/SettingsWindowStyle.h"
-#include "App/Shell/AppModel.h"
-#include "App/Shell/FocusCoordinator.h"
-#include "App/Shell/Settings.h"
+#include "App/Shell/Models/AppModel.h"
+#include "App/Shell/Coordinator/FocusCoordinator.h"
+#include "App/Shell/Settings/Settings.h"
 #include "App/Tracking/PermissionsModel.h"
 
 #include <QDesktopServices>

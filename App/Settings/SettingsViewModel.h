@@ -3,8 +3,8 @@
 #include "App/Settings/SettingsDataActionsModel.h"
 #include "App/Settings/SettingsSection.h"
 #include "App/Settings/SettingsWorkAppsModel.h"
-#include "App/Shell/AppModel.h"
-#include "App/Shell/Settings.h"
+#include "App/Shell/Models/AppModel.h"
+#include "App/Shell/Settings/Settings.h"
 #include "App/Tracking/PermissionsModel.h"
 
 #include <QColor>

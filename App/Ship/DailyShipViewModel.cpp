@@ -2,9 +2,9 @@
 
 #include "App/Shared/Text/DateText.h"
 #include "App/Shared/Text/DurationFormat.h"
-#include "App/Shell/DailyShipModel.h"
+#include "App/Shell/Models/DailyShipModel.h"
 #include "App/Ship/SessionCargoSummary.h"
-#include "App/Shell/SessionDisplayTitle.h"
+#include "App/Shell/Models/SessionDisplayTitle.h"
 #include "App/Ship/CargoCoins.h"
 #include "App/Ship/CargoFooter.h"
 #include "App/Ship/CargoShipScene.h"

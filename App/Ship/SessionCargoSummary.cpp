@@ -2,7 +2,7 @@
 
 #include "App/Shared/Text/CountText.h"
 #include "App/Shared/Text/DurationFormat.h"
-#include "App/Shell/SessionDisplayTitle.h"
+#include "App/Shell/Models/SessionDisplayTitle.h"
 #include "App/Ship/CargoCoins.h"
 
 namespace quillmark {

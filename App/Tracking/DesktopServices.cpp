@@ -2,21 +2,20 @@
 
 #include "App/Platform/FrontmostAppMonitor.h"
 #include "App/Platform/Gnome/GnomeFrontmostAppMonitor.h"
-#include "App/Platform/InputIdleSource.h"
 #include "App/Platform/Gnome/MutterInputIdleSource.h"
+#include "App/Platform/InputIdleSource.h"
 #include "App/Platform/KWin/KWinScriptFrontmostAppMonitor.h"
 #include "App/Platform/Wayland/WaylandConnection.h"
 #include "App/Platform/Wayland/WaylandIdleInputIdleSource.h"
 #include "App/Platform/Wayland/Wlroots/WlrForeignToplevelFrontmostAppMonitor.h"
 #include "App/Platform/X11/X11FrontmostAppMonitor.h"
 #include "App/Platform/X11/XScreenSaverInputIdleSource.h"
+#include "App/Tracking/TrackingLog.h"
 
 #include <QLoggingCategory>
 
 #include <functional>
 #include <vector>
-
-Q_LOGGING_CATEGORY(lcDesktopServices, "quillmark.tracking.desktop")
 
 namespace quillmark {
 
@@ -78,7 +77,7 @@ DesktopServices::DesktopServices(const DesktopSession &session, double idleThres
 
     m_frontmost = firstAvailable(fronts);
     m_input = firstAvailable(idles);
-    qCInfo(lcDesktopServices).nospace() << (session.isWayland() ? "Wayland" : "X11") << " session; front window from "
+    qCInfo(lcTracking).nospace() << (session.isWayland() ? "Wayland" : "X11") << " session; front window from "
                                         << (m_frontmost->isAvailable() ? m_frontmost->metaObject()->className() : "nothing")
                                         << ", idle time " << (m_input->isAvailable() ? "known" : "unknown");
 }

@@ -1,11 +1,12 @@
 #include "App/Tracking/TrackingEngine.h"
 
+#include "App/Tracking/TrackingLog.h"
+#include "FocusKit/Base/SteadyClock.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Storage/Sqlite/DatabaseError.h"
+#include "FocusKit/Storage/Stores/HeartbeatStore.h"
 #include "FocusKit/Tracking/ActivitySource.h"
 #include "FocusKit/Tracking/IntervalBacklogFile.h"
-#include "FocusKit/Storage/Stores/HeartbeatStore.h"
-#include "FocusKit/Base/SteadyClock.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -18,8 +19,6 @@
 #include <utility>
 
 #include <sys/statvfs.h>
-
-Q_LOGGING_CATEGORY(lcTracking, "quillmark.tracking")
 
 using namespace focuskit;
 

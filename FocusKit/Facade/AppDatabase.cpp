@@ -1,5 +1,6 @@
 #include "FocusKit/Facade/AppDatabase.h"
 
+#include "FocusKit/Base/Uuid.h"
 #include "FocusKit/Classification/ClassificationSeeder.h"
 #include "FocusKit/Facade/CompactionError.h"
 #include "FocusKit/Facade/DefaultWorkListSeed.h"
@@ -9,17 +10,17 @@
 #include "FocusKit/Rollups/CategoryRollupBuilder.h"
 #include "FocusKit/Rollups/Maintenance.h"
 #include "FocusKit/Rollups/SessionEnding.h"
-#include "FocusKit/Storage/Sqlite/DatabaseError.h"
 #include "FocusKit/Storage/Files/DatabaseFile.h"
+#include "FocusKit/Storage/Schema/Migrator.h"
+#include "FocusKit/Storage/Schema/Schema.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
+#include "FocusKit/Storage/Sqlite/Transaction.h"
+#include "FocusKit/Storage/StorageLog.h"
 #include "FocusKit/Storage/Stores/DefaultWorkListStore.h"
 #include "FocusKit/Storage/Stores/FocusRunStore.h"
 #include "FocusKit/Storage/Stores/GoalStore.h"
-#include "FocusKit/Storage/Schema/Migrator.h"
 #include "FocusKit/Storage/Stores/RecordEraser.h"
-#include "FocusKit/Storage/Schema/Schema.h"
 #include "FocusKit/Storage/Stores/SessionStore.h"
-#include "FocusKit/Storage/Sqlite/Transaction.h"
-#include "FocusKit/Base/Uuid.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -32,8 +33,6 @@
 namespace focuskit {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcStorage, "quillmark.storage")
 
 Connection openConnection(const std::optional<QString> &path, std::optional<QString> &setAsideLog)
 {

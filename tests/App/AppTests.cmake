@@ -107,8 +107,8 @@ target_link_libraries(AppTrackingBrowserTests PRIVATE Qt6::Network) # the test's
 # Shared: formatters, colours, fonts, website text, app catalog, website icons (unit)
 quillmark_add_test_folder(App/Shared LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
 
-# Shell: settings, the focus, cargo and dashboard models, the coordinator with fake windows and
-# island (unit)
+# Shell: settings, the focus, cargo and dashboard models, the data file's health, the coordinator
+# with fake windows and island (unit)
 quillmark_add_test_folder(App/Shell LABEL unit LIBS QuillmarkAppFakes QuillmarkAppTestSupport)
 # GCC 12 sees the test's local clock handed to the engine but not the scope guard that takes it back
 # before the clock goes out of scope: a false -Wdangling-pointer.

@@ -1,6 +1,6 @@
 #include "tests/Screens/CargoScreens.h"
 
-#include "App/Shell/DailyShipModel.h"
+#include "App/Shell/Models/DailyShipModel.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Rollups/CalendarDay.h"
 #include "FocusKit/Storage/Sqlite/Connection.h"

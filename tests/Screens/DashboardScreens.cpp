@@ -1,7 +1,7 @@
 #include "tests/Screens/DashboardScreens.h"
 
 #include "App/Dashboard/DashboardPresenter.h"
-#include "App/Shell/DashboardModel.h"
+#include "App/Shell/Models/DashboardModel.h"
 #include "App/Main/QuickWindowFactory.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Storage/Sqlite/Connection.h"

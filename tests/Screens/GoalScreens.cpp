@@ -4,7 +4,7 @@
 #include "App/Goals/GoalEditorModel.h"
 #include "App/Goals/GoalsWindowModel.h"
 #include "App/Shared/Text/StorageFailure.h"
-#include "App/Shell/FocusModel.h"
+#include "App/Shell/Models/FocusModel.h"
 #include "tests/Screens/QmlWindow.h"
 
 namespace quillmark::screens {

@@ -4,11 +4,11 @@
 #include "App/Island/IslandViewModel.h"
 #include "App/Planner/PlannerContext.h"
 #include "App/Shared/Text/StorageFailure.h"
-#include "App/Shell/DailyShipModel.h"
-#include "App/Shell/FocusModel.h"
+#include "App/Shell/Models/DailyShipModel.h"
+#include "App/Shell/Models/FocusModel.h"
 #include "App/Main/QuickWindowHandle.h"
-#include "App/Shell/Settings.h"
-#include "App/Shell/UnseenSitesNotice.h"
+#include "App/Shell/Settings/Settings.h"
+#include "App/Shell/Coordinator/UnseenSitesNotice.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "tests/App/Fakes/FakeIslandWindow.h"
 #include "tests/App/Fakes/FakeMotionPreference.h"
@@ -157,7 +157,7 @@ std::unique_ptr<QuickWindowHandle> openIslandRunningUnseenSites(ScreenContext &c
 
 std::unique_ptr<QuickWindowHandle> openIslandIdleFileGone(ScreenContext &context)
 {
-    return openIsland(context, nullptr, true, false, [](FocusModel &model) { model.setDataFileGone(true); });
+    return openIsland(context, nullptr, true, false, [](FocusModel &model) { model.setDataFileWarning(StorageFailure::dataFileGoneNotice()); });
 }
 
 } // namespace quillmark::screens

@@ -2,7 +2,7 @@
 
 #include "App/Dashboard/DashboardPresenter.h"
 #include "App/Session/SessionReportModel.h"
-#include "App/Shell/FocusModel.h"
+#include "App/Shell/Models/FocusModel.h"
 #include "App/Main/QuickWindowFactory.h"
 #include "App/Main/StartupModel.h"
 #include "App/Shared/Text/StorageFailure.h"

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <utility>
 
-Q_LOGGING_CATEGORY(lcAtSpiFront, "quillmark.platform.frontapp")
+Q_LOGGING_CATEGORY(lcAtSpi, "quillmark.platform.atspi")
 
 namespace quillmark {
 
@@ -88,14 +88,14 @@ AtSpiFrontmostAppMonitor::AtSpiFrontmostAppMonitor(AccessibilityBus &bus, Instal
     connect(launcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
             [this](const QString &, const QString &, const QString &newOwner) {
                 if (newOwner.isEmpty()) {
-                    qCWarning(lcAtSpiFront) << "the accessibility bus launcher left; window activation is not heard";
+                    qCWarning(lcAtSpi) << "the accessibility bus launcher left; window activation is not heard";
                     setAvailable(false);
                     m_joining = false;
                     ++m_join;
                     m_retry.stop();
                     return;
                 }
-                qCInfo(lcAtSpiFront) << "the accessibility bus launcher started again; joining its bus";
+                qCInfo(lcAtSpi) << "the accessibility bus launcher started again; joining its bus";
                 m_nextRetryMs = m_retryMs;
                 rejoin(true);
             });
@@ -202,7 +202,7 @@ bool AtSpiFrontmostAppMonitor::adopt(const BusJoin &joined)
 {
     if (!joined.connection) {
         if (m_nextRetryMs == m_retryMs) // said once, not at each try
-            qCWarning(lcAtSpiFront) << "no accessibility bus; window activation cannot be heard";
+            qCWarning(lcAtSpi) << "no accessibility bus; window activation cannot be heard";
         return false;
     }
     if (m_connection && m_listenedGeneration == joined.generation)
@@ -233,7 +233,7 @@ void AtSpiFrontmostAppMonitor::registered(const Registration &registration, quin
     m_joining = false;
     if (!registration.refusal.isEmpty()) {
         if (m_nextRetryMs == m_retryMs) // said once, not at each try
-            qCWarning(lcAtSpiFront) << "the accessibility registry refused" << registration.refusal;
+            qCWarning(lcAtSpi) << "the accessibility registry refused" << registration.refusal;
         failed();
         return;
     }
@@ -253,7 +253,7 @@ void AtSpiFrontmostAppMonitor::searched(const ActiveWindowSearch &search, quint6
     if (search.window) {
         activated(search.window->service, search.window->path);
     } else if (search.cutShort) {
-        qCDebug(lcAtSpiFront) << "an application was too slow to say whether its window is active; asking again in"
+        qCDebug(lcAtSpi) << "an application was too slow to say whether its window is active; asking again in"
                               << m_nextSearchMs << "ms";
         m_searchRetry.start(m_nextSearchMs);
         m_nextSearchMs = std::min(m_nextSearchMs * 2, maxJoinRetryMs);
@@ -282,7 +282,7 @@ void AtSpiFrontmostAppMonitor::searchAgain()
 void AtSpiFrontmostAppMonitor::failed()
 {
     m_joining = false;
-    qCDebug(lcAtSpiFront) << "joining the accessibility bus again in" << m_nextRetryMs << "ms";
+    qCDebug(lcAtSpi) << "joining the accessibility bus again in" << m_nextRetryMs << "ms";
     m_retry.start(m_nextRetryMs);
     // A registry or launcher that stays slow is asked less and less often.
     m_nextRetryMs = std::min(m_nextRetryMs * 2, maxJoinRetryMs);
@@ -299,7 +299,7 @@ void AtSpiFrontmostAppMonitor::registryOwnerChanged(const QString &newOwner)
         if (std::exchange(m_registryStarting, false))
             return; // started by the registration sent when the last one left
     } else {
-        qCInfo(lcAtSpiFront) << "the accessibility registry left; registering with the next one";
+        qCInfo(lcAtSpi) << "the accessibility registry left; registering with the next one";
         m_registryOwner.clear();
         m_registryStarting = true;
     }

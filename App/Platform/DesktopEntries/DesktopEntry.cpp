@@ -1,11 +1,10 @@
 #include "App/Platform/DesktopEntries/DesktopEntry.h"
 
+#include "App/Platform/DesktopEntries/DesktopEntriesLog.h"
 #include "App/Platform/RegularFile.h"
 
 #include <QHash>
 #include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcDesktopEntries, "quillmark.platform.desktopentries")
 
 namespace quillmark {
 

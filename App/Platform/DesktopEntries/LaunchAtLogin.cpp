@@ -1,5 +1,6 @@
 #include "App/Platform/DesktopEntries/LaunchAtLogin.h"
 
+#include "App/Platform/DesktopEntries/DesktopEntriesLog.h"
 #include "App/Platform/DesktopEntries/DesktopEntry.h"
 #include "App/Platform/DesktopEntries/DesktopEntryIndex.h"
 #include "App/Platform/RegularFile.h"
@@ -7,8 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcLaunchAtLogin, "quillmark.platform.autostart")
 
 namespace quillmark {
 
@@ -36,7 +35,7 @@ QString execValue(const QString &program)
 
 void logError(const QString &reason)
 {
-    qCWarning(lcLaunchAtLogin).noquote() << QStringLiteral("LaunchAtLogin error: ") + reason;
+    qCWarning(lcDesktopEntries).noquote() << QStringLiteral("LaunchAtLogin error: ") + reason;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "App/Platform/Gnome/MutterInputIdleSource.h"
 
+#include "App/Platform/Gnome/GnomeLog.h"
+
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -7,8 +9,6 @@
 
 #include <chrono>
 #include <utility>
-
-Q_LOGGING_CATEGORY(lcMutterIdle, "quillmark.platform.idle")
 
 namespace quillmark {
 
@@ -62,11 +62,11 @@ MutterInputIdleSource::MutterInputIdleSource(double thresholdSeconds, QDBusConne
     if (isLate(reply)) {
         // A Shell still starting, or a busy machine, answers late; the monitor is there all the
         // same. Active until its answer comes, which is told as a change.
-        qCInfo(lcMutterIdle) << "GNOME's idle monitor is slow to answer; active until it does";
+        qCInfo(lcGnome) << "GNOME's idle monitor is slow to answer; active until it does";
         m_available = true;
         ask();
     } else if (!start(reply)) {
-        qCWarning(lcMutterIdle) << "GNOME's idle monitor does not answer; idle time is not available";
+        qCWarning(lcGnome) << "GNOME's idle monitor does not answer; idle time is not available";
     }
 }
 
@@ -95,7 +95,7 @@ void MutterInputIdleSource::ask()
             return;
         }
         if (!start(reply) && std::exchange(m_available, false))
-            qCWarning(lcMutterIdle) << "GNOME's idle monitor does not answer; idle time is not available"
+            qCWarning(lcGnome) << "GNOME's idle monitor does not answer; idle time is not available"
                                     << reply.errorMessage();
         // The reader may have seen "active" meanwhile: it reads again now.
         if (onChange)
@@ -133,7 +133,7 @@ void MutterInputIdleSource::addWatch(const QString &method, const QVariantList &
         watcher->deleteLater();
         id = numberFrom<uint>(watcher->reply());
         if (!id)
-            qCWarning(lcMutterIdle) << "GNOME's idle monitor refused" << method << watcher->error().message();
+            qCWarning(lcGnome) << "GNOME's idle monitor refused" << method << watcher->error().message();
     });
 }
 
@@ -158,7 +158,7 @@ void MutterInputIdleSource::handleWatchFired(uint id)
 void MutterInputIdleSource::lose()
 {
     if (m_available)
-        qCWarning(lcMutterIdle) << "GNOME's idle monitor went away; idle time is not available until it is back";
+        qCWarning(lcGnome) << "GNOME's idle monitor went away; idle time is not available until it is back";
     m_available = false;
     m_idleWatch.reset();
     m_activeWatch.reset();

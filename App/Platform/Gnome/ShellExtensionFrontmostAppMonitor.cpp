@@ -1,12 +1,11 @@
 #include "App/Platform/Gnome/ShellExtensionFrontmostAppMonitor.h"
 
 #include "App/Platform/DesktopEntries/InstalledApps.h"
+#include "App/Platform/Gnome/GnomeLog.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>
 #include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcShellFront, "quillmark.platform.frontapp")
 
 namespace quillmark {
 
@@ -36,7 +35,7 @@ ShellExtensionFrontmostAppMonitor::ShellExtensionFrontmostAppMonitor(InstalledAp
         return;
     m_registered = m_bus.registerObject(QString::fromLatin1(objectPath), this, QDBusConnection::ExportScriptableSlots);
     if (!m_registered) {
-        qCWarning(lcShellFront) << "cannot serve" << objectPath << "on the session bus; the Shell extension is not heard";
+        qCWarning(lcGnome) << "cannot serve" << objectPath << "on the session bus; the Shell extension is not heard";
         return;
     }
     m_bus.send(QDBusMessage::createSignal(QString::fromLatin1(objectPath), QString::fromLatin1(interfaceName),

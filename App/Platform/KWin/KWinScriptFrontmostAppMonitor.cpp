@@ -21,7 +21,7 @@
 #include <functional>
 #include <vector>
 
-Q_LOGGING_CATEGORY(lcKWinFrontApp, "quillmark.platform.frontapp.kwin")
+Q_LOGGING_CATEGORY(lcKWin, "quillmark.platform.kwin")
 
 namespace quillmark {
 
@@ -117,7 +117,7 @@ KWinScriptFrontmostAppMonitor::KWinScriptFrontmostAppMonitor(QDBusConnection bus
     setNoneSettleMs(settleMs);
 
     if (!m_bus.isConnected() || !m_bus.interface()) {
-        qCWarning(lcKWinFrontApp) << "no session bus; the front application is unknown";
+        qCWarning(lcKWin) << "no session bus; the front application is unknown";
         return;
     }
     m_loadRetry = new QTimer(this);
@@ -128,7 +128,7 @@ KWinScriptFrontmostAppMonitor::KWinScriptFrontmostAppMonitor(QDBusConnection bus
     m_reportWait->setSingleShot(true);
     m_reportWait->setInterval(firstReportTimeoutMs);
     connect(m_reportWait, &QTimer::timeout, this, [this] {
-        qCWarning(lcKWinFrontApp) << "KWin did not run the script";
+        qCWarning(lcKWin) << "KWin did not run the script";
         if (auto done = std::exchange(m_loading, nullptr))
             done(false);
     });
@@ -144,15 +144,15 @@ KWinScriptFrontmostAppMonitor::KWinScriptFrontmostAppMonitor(QDBusConnection bus
                 // went with the KWin that ran it
                 m_scriptLoaded = false;
                 if (newOwner.isEmpty()) {
-                    qCWarning(lcKWinFrontApp) << "KWin left the session bus; the front application is unknown";
+                    qCWarning(lcKWin) << "KWin left the session bus; the front application is unknown";
                     return;
                 }
-                qCInfo(lcKWinFrontApp) << "KWin started again; loading the script into it";
+                qCInfo(lcKWin) << "KWin started again; loading the script into it";
                 m_loadAttemptsLeft = loadAttempts;
                 m_loadRetry->start();
             });
     if (!m_bus.interface()->isServiceRegistered(kwinService)) {
-        qCWarning(lcKWinFrontApp) << "KWin is not on the session bus; the front application is unknown";
+        qCWarning(lcKWin) << "KWin is not on the session bus; the front application is unknown";
         return;
     }
     if (!serveCallback())
@@ -191,7 +191,7 @@ bool KWinScriptFrontmostAppMonitor::serveCallback()
                        window ? std::optional<quint32>(quint32(*window)) : std::nullopt});
         });
     if (!m_bus.registerObject(callbackPath, m_callback.get(), QDBusConnection::ExportScriptableSlots)) {
-        qCWarning(lcKWinFrontApp) << "cannot serve" << callbackPath << "; the front application is unknown";
+        qCWarning(lcKWin) << "cannot serve" << callbackPath << "; the front application is unknown";
         m_callback.reset();
         return false;
     }
@@ -229,7 +229,7 @@ void KWinScriptFrontmostAppMonitor::loadScript(std::function<void(bool loaded)> 
 {
     QFile resource(scriptResource);
     if (!m_scriptDir.isValid() || !resource.open(QIODevice::ReadOnly)) {
-        qCWarning(lcKWinFrontApp) << "cannot write the KWin script:" << m_scriptDir.errorString();
+        qCWarning(lcKWin) << "cannot write the KWin script:" << m_scriptDir.errorString();
         done(false);
         return;
     }
@@ -241,7 +241,7 @@ void KWinScriptFrontmostAppMonitor::loadScript(std::function<void(bool loaded)> 
                                .arg(jsString(m_bus.baseService()), jsString(callbackPath), jsString(callbackInterface));
     if (!script.open(QIODevice::WriteOnly) || script.write(header.toUtf8() + resource.readAll()) < 0
         || !script.flush()) {
-        qCWarning(lcKWinFrontApp) << "cannot write the KWin script:" << script.errorString();
+        qCWarning(lcKWin) << "cannot write the KWin script:" << script.errorString();
         done(false);
         return;
     }
@@ -254,7 +254,7 @@ void KWinScriptFrontmostAppMonitor::loadScript(std::function<void(bool loaded)> 
              {path, QString::fromLatin1(scriptName)}, [this, done](const QDBusMessage &reply) {
                  const QVariant id = reply.arguments().value(0);
                  if (reply.type() != QDBusMessage::ReplyMessage || id.typeId() != QMetaType::Int || id.toInt() < 0) {
-                     qCWarning(lcKWinFrontApp) << "KWin did not load the script:" << reply.errorMessage();
+                     qCWarning(lcKWin) << "KWin did not load the script:" << reply.errorMessage();
                      done(false);
                      return;
                  }
@@ -276,7 +276,7 @@ void KWinScriptFrontmostAppMonitor::startScript(std::function<void(bool loaded)>
                  // a report that came first settled it
                  if (reply.type() == QDBusMessage::ReplyMessage || !m_loading)
                      return;
-                 qCWarning(lcKWinFrontApp) << "KWin did not run the script:" << reply.errorMessage();
+                 qCWarning(lcKWin) << "KWin did not run the script:" << reply.errorMessage();
                  unloadScript();
                  m_reportWait->stop();
                  std::exchange(m_loading, nullptr)(false);
@@ -342,7 +342,7 @@ bool KWinScriptFrontmostAppMonitor::openX11()
             m_x11Facts = std::make_unique<X11WindowFactsReader>(*m_x11);
             m_clientListAtom = m_x11->atom("_NET_CLIENT_LIST");
         } else {
-            qCWarning(lcKWinFrontApp) << "cannot reach XWayland; its windows are named from what KWin tells";
+            qCWarning(lcKWin) << "cannot reach XWayland; its windows are named from what KWin tells";
         }
     }
     return m_x11Facts && m_x11->isOpen();

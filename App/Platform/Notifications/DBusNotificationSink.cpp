@@ -5,8 +5,8 @@
 #include <QDBusPendingReply>
 #include <QLoggingCategory>
 
-// Debug lines only when asked for (QT_LOGGING_RULES="quillmark.notifications.debug=true").
-Q_LOGGING_CATEGORY(lcNotifications, "quillmark.notifications", QtInfoMsg)
+// Debug lines only when asked for (QT_LOGGING_RULES="quillmark.platform.notifications.debug=true").
+Q_LOGGING_CATEGORY(lcNotifications, "quillmark.platform.notifications", QtInfoMsg)
 
 namespace quillmark {
 

@@ -1,14 +1,13 @@
 #include "App/Platform/Session/BusNameOwnerGate.h"
 
 #include "App/Platform/ProcessExecutable.h"
+#include "App/Platform/Session/SessionLog.h"
 
 #include <QDBusContext>
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcCallerCheck, "quillmark.platform.callers")
 
 namespace quillmark {
 
@@ -61,7 +60,7 @@ void BusNameOwnerGate::takeOwner(const QString &uniqueName)
     m_ownerBelieved = !program.isEmpty() && program == *m_program;
     if (!m_ownerBelieved) {
         const auto named = [](const QString &path) { return path.isEmpty() ? QStringLiteral("an unknown program") : path; };
-        qCWarning(lcCallerCheck).noquote() << QStringLiteral("%1 was taken by %2 running %3 instead of %4: it is not believed")
+        qCWarning(lcSession).noquote() << QStringLiteral("%1 was taken by %2 running %3 instead of %4: it is not believed")
                                                   .arg(m_name, m_owner, named(program), named(*m_program));
     }
 }
@@ -92,7 +91,7 @@ bool BusNameOwnerGate::admit(const QDBusContext &context)
     }
     if (m_loggedCallers.size() < maxLoggedCallers && !m_loggedCallers.contains(message.service())) {
         m_loggedCallers.insert(message.service());
-        qCWarning(lcCallerCheck).noquote()
+        qCWarning(lcSession).noquote()
             << "Refused" << message.interface() + u'.' + message.member() << "from" << message.service()
             << "which is not" << m_name << "of this desktop";
     }

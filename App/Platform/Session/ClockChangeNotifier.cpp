@@ -1,5 +1,7 @@
 #include "App/Platform/Session/ClockChangeNotifier.h"
 
+#include "App/Platform/Session/SessionLog.h"
+
 #include <QLoggingCategory>
 #include <QSocketNotifier>
 
@@ -14,16 +16,12 @@
 
 namespace quillmark {
 
-namespace {
-Q_LOGGING_CATEGORY(lcClock, "quillmark.clock")
-} // namespace
-
 ClockChangeNotifier::ClockChangeNotifier(QObject *parent)
     : QObject(parent)
 {
     m_fd = ::timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
     if (m_fd < 0 || !arm()) {
-        qCInfo(lcClock) << "The kernel gives no clock-change notification; steps are found by comparison only";
+        qCInfo(lcSession) << "The kernel gives no clock-change notification; steps are found by comparison only";
         if (m_fd >= 0)
             ::close(std::exchange(m_fd, -1));
         return;
@@ -56,7 +54,7 @@ void ClockChangeNotifier::readable()
     if (got >= 0 || errno != ECANCELED)
         return;
     if (!arm())
-        qCWarning(lcClock) << "Re-arming the clock-change notification failed; steps are found by comparison only";
+        qCWarning(lcSession) << "Re-arming the clock-change notification failed; steps are found by comparison only";
     Q_EMIT clockSet();
 }
 

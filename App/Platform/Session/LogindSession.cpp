@@ -1,13 +1,13 @@
 #include "App/Platform/Session/LogindSession.h"
 
+#include "App/Platform/Session/SessionLog.h"
+
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QLoggingCategory>
-
-Q_DECLARE_LOGGING_CATEGORY(lcSession)
 
 namespace quillmark::LogindSession {
 

@@ -2,6 +2,7 @@
 
 #include "App/Platform/Session/BusNameOwnerGate.h"
 #include "App/Platform/Session/LogindSession.h"
+#include "App/Platform/Session/SessionLog.h"
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
@@ -15,8 +16,6 @@
 
 #include <fcntl.h>
 #include <unistd.h>
-
-Q_LOGGING_CATEGORY(lcSession, "quillmark.platform.session")
 
 namespace quillmark {
 

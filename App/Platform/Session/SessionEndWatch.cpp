@@ -1,5 +1,7 @@
 #include "App/Platform/Session/SessionEndWatch.h"
 
+#include "App/Platform/Session/SessionLog.h"
+
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 #include <QLoggingCategory>
@@ -8,8 +10,6 @@
 #include <unistd.h>
 #include <utility>
 #include <xcb/xcb.h>
-
-Q_LOGGING_CATEGORY(lcSessionEnd, "quillmark.platform.sessionend")
 
 namespace quillmark {
 
@@ -29,7 +29,7 @@ void atExit()
     SessionEndWatch *watch = std::exchange(s_watch, nullptr);
     if (!watch || !displayConnectionBroke())
         return;
-    qCWarning(lcSessionEnd).noquote() << "[Quillmark] the X server went away; ending as at logout";
+    qCWarning(lcSession).noquote() << "[Quillmark] the X server went away; ending as at logout";
     if (watch->onDisplayLost)
         watch->onDisplayLost();
     ::_exit(0);
@@ -59,7 +59,7 @@ void SessionEndWatch::onBusDisconnected()
 {
     if (std::exchange(m_busLost, true))
         return;
-    qCWarning(lcSessionEnd).noquote() << "[Quillmark] the session bus went away; ending as at logout";
+    qCWarning(lcSession).noquote() << "[Quillmark] the session bus went away; ending as at logout";
     Q_EMIT busLost();
 }
 

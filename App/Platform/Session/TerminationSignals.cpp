@@ -1,5 +1,7 @@
 #include "App/Platform/Session/TerminationSignals.h"
 
+#include "App/Platform/Session/SessionLog.h"
+
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
@@ -10,8 +12,6 @@
 #include <ctime>
 #include <sys/socket.h>
 #include <unistd.h>
-
-Q_LOGGING_CATEGORY(lcTermination, "quillmark.platform.termination")
 
 namespace quillmark {
 
@@ -44,7 +44,7 @@ TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
 {
     Q_ASSERT_X(s_sockets[0] < 0, "TerminationSignals", "only one instance per process");
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, s_sockets) != 0) {
-        qCWarning(lcTermination) << "cannot watch termination signals:" << strerror(errno);
+        qCWarning(lcSession) << "cannot watch termination signals:" << strerror(errno);
         s_sockets[0] = s_sockets[1] = -1;
         return;
     }
@@ -84,7 +84,7 @@ void TerminationSignals::onReadable()
     if (!any || m_received)
         return;
     m_received = true;
-    qCInfo(lcTermination) << "quitting on signal" << first.signalNumber;
+    qCInfo(lcSession) << "quitting on signal" << first.signalNumber;
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     const double secondsAgo = double(now.tv_sec - first.at.tv_sec) + double(now.tv_nsec - first.at.tv_nsec) / 1e9;

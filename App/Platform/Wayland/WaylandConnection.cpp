@@ -1,5 +1,7 @@
 #include "App/Platform/Wayland/WaylandConnection.h"
 
+#include "App/Platform/Wayland/WaylandLog.h"
+
 #include <QDeadlineTimer>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
@@ -11,8 +13,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-
-Q_LOGGING_CATEGORY(lcWayland, "quillmark.platform.wayland")
 
 namespace quillmark {
 

@@ -1,6 +1,7 @@
 #include "App/Platform/Wayland/WaylandIdleInputIdleSource.h"
 
 #include "App/Platform/Wayland/WaylandConnection.h"
+#include "App/Platform/Wayland/WaylandLog.h"
 
 #include <QLoggingCategory>
 
@@ -8,8 +9,6 @@
 #include "kde-idle-client-protocol.h"
 
 #include <cmath>
-
-Q_DECLARE_LOGGING_CATEGORY(lcIdle)
 
 namespace quillmark {
 
@@ -29,7 +28,7 @@ WaylandIdleInputIdleSource::WaylandIdleInputIdleSource(WaylandConnection &connec
         return;
     wl_seat *seat = connection.seat();
     if (!seat) {
-        qCInfo(lcIdle) << "the compositor has no seat; idle time is not available";
+        qCInfo(lcWayland) << "the compositor has no seat; idle time is not available";
         return;
     }
     const auto timeoutMs = quint32(std::lround(timeoutSeconds * 1000));
@@ -52,7 +51,7 @@ WaylandIdleInputIdleSource::WaylandIdleInputIdleSource(WaylandConnection &connec
         // org_kde_kwin_idle has no destructor request: this frees only our side.
         org_kde_kwin_idle_destroy(idle);
     } else {
-        qCInfo(lcIdle) << "the compositor offers no idle protocol (ext-idle-notify-v1, org_kde_kwin_idle)";
+        qCInfo(lcWayland) << "the compositor offers no idle protocol (ext-idle-notify-v1, org_kde_kwin_idle)";
         return;
     }
     // The compositor counts the timeout from the request on.

@@ -1,5 +1,6 @@
 #include "App/Platform/X11/X11FrontmostAppMonitor.h"
 
+#include "App/Platform/X11/X11Log.h"
 #include "App/Platform/X11/X11WindowFactsReader.h"
 
 #include <QCoreApplication>
@@ -10,8 +11,6 @@
 
 #include <cstdlib>
 #include <memory>
-
-Q_LOGGING_CATEGORY(lcFrontApp, "quillmark.platform.frontapp")
 
 namespace quillmark {
 
@@ -44,11 +43,11 @@ X11FrontmostAppMonitor::X11FrontmostAppMonitor(const QByteArray &displayName, co
     , m_apps(applicationDirs)
 {
     if (m_connection.isXWayland()) {
-        qCWarning(lcFrontApp) << "XWayland: the front window cannot be known from X";
+        qCWarning(lcX11) << "XWayland: the front window cannot be known from X";
         return;
     }
     if (!m_connection.isOpen()) {
-        qCWarning(lcFrontApp) << "cannot connect to the X display; the front application is unknown";
+        qCWarning(lcX11) << "cannot connect to the X display; the front application is unknown";
         return;
     }
     m_activeWindowAtom = m_connection.atom("_NET_ACTIVE_WINDOW");
@@ -117,7 +116,7 @@ void X11FrontmostAppMonitor::processEvents()
             }
         }
         if (xcb_connection_has_error(c)) {
-            qCWarning(lcFrontApp) << "lost the X connection; the front application is no longer watched";
+            qCWarning(lcX11) << "lost the X connection; the front application is no longer watched";
             m_notifier->setEnabled(false);
             return;
         }

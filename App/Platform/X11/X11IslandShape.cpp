@@ -1,5 +1,6 @@
 #include "App/Platform/X11/X11IslandShape.h"
 
+#include "App/Platform/X11/X11Log.h"
 #include "App/Platform/X11/XcbConnection.h"
 
 #include <QLoggingCategory>
@@ -12,8 +13,6 @@
 
 #include <cmath>
 #include <vector>
-
-Q_DECLARE_LOGGING_CATEGORY(lcIslandWindow)
 
 namespace quillmark {
 
@@ -28,7 +27,7 @@ X11IslandShape::X11IslandShape(QWindow &window, bool onXWayland, XcbConnection *
     const xcb_query_extension_reply_t *shape = xcb_get_extension_data(m_events->get(), &xcb_shape_id);
     m_hasShape = shape && shape->present;
     if (!m_hasShape)
-        qCWarning(lcIslandWindow) << "no SHAPE extension: the island's whole frame takes clicks";
+        qCWarning(lcX11) << "no SHAPE extension: the island's whole frame takes clicks";
     watchCompositor();
 }
 
@@ -142,7 +141,7 @@ void X11IslandShape::watchCompositor()
     xcb_connection_t *c = m_events->get();
     const xcb_query_extension_reply_t *xfixes = xcb_get_extension_data(c, &xcb_xfixes_id);
     if (!xfixes || !xfixes->present) {
-        qCWarning(lcIslandWindow) << "no XFixes: a compositor starting or stopping later is not seen";
+        qCWarning(lcX11) << "no XFixes: a compositor starting or stopping later is not seen";
         return;
     }
     // XFixes answers nothing before its version is asked.

@@ -3,6 +3,7 @@
 #include "App/Platform/PrimaryScreenWatch.h"
 #include "App/Platform/X11/X11IslandShape.h"
 #include "App/Platform/X11/X11KeyboardHandBack.h"
+#include "App/Platform/X11/X11Log.h"
 #include "App/Platform/X11/X11OutsidePresses.h"
 
 #include <QGuiApplication>
@@ -13,8 +14,6 @@
 #include <QSurfaceFormat>
 
 #include <xcb/xcb.h>
-
-Q_LOGGING_CATEGORY(lcIslandWindow, "quillmark.platform.island")
 
 namespace quillmark {
 
@@ -55,7 +54,7 @@ X11IslandWindow::X11IslandWindow(QWindow *window, DesktopSession::Kind session, 
     const bool onXWayland = session == DesktopSession::Kind::wayland;
     const bool hasX = m_events.isOpen() && XcbConnection::ofQt();
     if (!hasX)
-        qCWarning(lcIslandWindow) << "no X display: the island cannot pass clicks through or see presses";
+        qCWarning(lcX11) << "no X display: the island cannot pass clicks through or see presses";
     XcbConnection *events = hasX ? &m_events : nullptr;
     m_shape = std::make_unique<X11IslandShape>(*m_window, onXWayland, events);
     m_keyboard = std::make_unique<X11KeyboardHandBack>(*m_window, onXWayland, events);
@@ -161,7 +160,7 @@ void X11IslandWindow::processEvents()
         }
     }
     if (xcb_connection_has_error(c)) {
-        qCWarning(lcIslandWindow) << "lost the X connection; presses and stacking changes are no longer seen";
+        qCWarning(lcX11) << "lost the X connection; presses and stacking changes are no longer seen";
         m_notifier->setEnabled(false);
         return;
     }

@@ -1,12 +1,12 @@
 #include "App/Platform/X11/X11KeyboardReturn.h"
 
+#include "App/Platform/X11/X11Log.h"
+
 #include <QLoggingCategory>
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include <xcb/xcb.h>
-
-Q_LOGGING_CATEGORY(lcKeyboardReturn, "quillmark.platform.keyboard")
 
 namespace quillmark {
 
@@ -21,7 +21,7 @@ X11KeyboardReturn::X11KeyboardReturn(QObject *parent)
     : QObject(parent)
 {
     if (!m_connection.isOpen()) {
-        qCWarning(lcKeyboardReturn) << "no X display: closing a window leaves the keyboard to the window manager";
+        qCWarning(lcX11) << "no X display: closing a window leaves the keyboard to the window manager";
         return;
     }
     xcb_connection_t *c = m_connection.get();
@@ -65,7 +65,7 @@ void X11KeyboardReturn::processEvents()
         activeChanged |= notify->window == m_connection.rootWindow() && notify->atom == m_activeWindowAtom;
     }
     if (xcb_connection_has_error(c)) {
-        qCWarning(lcKeyboardReturn) << "lost the X connection; closing a window leaves the keyboard to the window manager";
+        qCWarning(lcX11) << "lost the X connection; closing a window leaves the keyboard to the window manager";
         m_notifier->setEnabled(false);
         return;
     }

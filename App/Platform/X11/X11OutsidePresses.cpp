@@ -1,5 +1,6 @@
 #include "App/Platform/X11/X11OutsidePresses.h"
 
+#include "App/Platform/X11/X11Log.h"
 #include "App/Platform/X11/XcbConnection.h"
 
 #include <QCoreApplication>
@@ -9,8 +10,6 @@
 #include <xcb/xinput.h>
 
 #include <utility>
-
-Q_DECLARE_LOGGING_CATEGORY(lcIslandWindow)
 
 namespace quillmark {
 
@@ -50,7 +49,7 @@ X11OutsidePresses::X11OutsidePresses(QWindow &window, bool onXWayland, XcbConnec
             m_xinputOpcode = xinput->major_opcode;
     }
     if (!m_xinputOpcode)
-        qCWarning(lcIslandWindow) << "no XInput 2.1: only presses in our own windows dismiss the island";
+        qCWarning(lcX11) << "no XInput 2.1: only presses in our own windows dismiss the island";
 }
 
 X11OutsidePresses::~X11OutsidePresses()

@@ -1,5 +1,7 @@
 #include "App/Platform/X11/XScreenSaverInputIdleSource.h"
 
+#include "App/Platform/X11/X11Log.h"
+
 #include <QLoggingCategory>
 
 #include <xcb/screensaver.h>
@@ -7,25 +9,23 @@
 
 #include <cstdlib>
 
-Q_LOGGING_CATEGORY(lcIdle, "quillmark.platform.idle")
-
 namespace quillmark {
 
 XScreenSaverInputIdleSource::XScreenSaverInputIdleSource(const QByteArray &displayName)
     : m_connection(displayName)
 {
     if (m_connection.isXWayland()) {
-        qCInfo(lcIdle) << "XWayland: X cannot see all input, so idle time is not read";
+        qCInfo(lcX11) << "XWayland: X cannot see all input, so idle time is not read";
         return;
     }
     if (!m_connection.isOpen()) {
-        qCWarning(lcIdle) << "no X display; idle time is not available";
+        qCWarning(lcX11) << "no X display; idle time is not available";
         return;
     }
     const xcb_query_extension_reply_t *extension = xcb_get_extension_data(m_connection.get(), &xcb_screensaver_id);
     m_hasExtension = extension && extension->present;
     if (!m_hasExtension)
-        qCWarning(lcIdle) << "the X server has no MIT-SCREEN-SAVER extension; idle time is not available";
+        qCWarning(lcX11) << "the X server has no MIT-SCREEN-SAVER extension; idle time is not available";
 }
 
 bool XScreenSaverInputIdleSource::isAvailable() const

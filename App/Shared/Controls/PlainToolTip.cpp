@@ -12,7 +12,7 @@
 namespace quillmark {
 
 namespace {
-Q_LOGGING_CATEGORY(lcToolTip, "quillmark.views")
+Q_LOGGING_CATEGORY(lcControls, "quillmark.shared.controls")
 
 /** The popup's component, one per engine rather than one per tooltip. */
 QQmlComponent *popupComponent(QQmlEngine &engine)
@@ -83,7 +83,7 @@ void PlainToolTip::build()
     QObject *toolTip = popup->createWithInitialProperties(
         {{QStringLiteral("parent"), QVariant::fromValue(item)}, {QStringLiteral("text"), m_text}}, context);
     if (!toolTip) {
-        qCWarning(lcToolTip) << "a tooltip could not be built:" << popup->errorString();
+        qCWarning(lcControls) << "a tooltip could not be built:" << popup->errorString();
         return;
     }
     toolTip->setParent(this);

@@ -1,5 +1,7 @@
 #include "App/Shared/Icons/Symbols.h"
 
+#include "App/Shared/Icons/IconsLog.h"
+
 #include <QHash>
 #include <QImage>
 #include <QLoggingCategory>
@@ -9,8 +11,6 @@
 
 #include <array>
 #include <memory>
-
-Q_LOGGING_CATEGORY(lcSymbols, "quillmark.symbols")
 
 namespace quillmark::Symbols {
 
@@ -99,7 +99,7 @@ QSvgRenderer *renderer(const QString &name)
             loaded.reset();
     }
     if (!loaded)
-        qCWarning(lcSymbols) << "no drawing for symbol" << name;
+        qCWarning(lcIcons) << "no drawing for symbol" << name;
     cache.insert(name, loaded);
     return loaded.get();
 }

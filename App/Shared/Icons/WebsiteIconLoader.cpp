@@ -1,13 +1,13 @@
 #include "App/Shared/Icons/WebsiteIconLoader.h"
 
+#include "App/Shared/Icons/IconsLog.h"
+
 #include <QBuffer>
 #include <QHostAddress>
 #include <QImageReader>
 #include <QLoggingCategory>
 
 #include <array>
-
-Q_LOGGING_CATEGORY(lcWebsiteIcons, "quillmark.icons")
 
 namespace quillmark {
 
@@ -154,7 +154,7 @@ void WebsiteIconLoader::finish(const QString &host, const std::optional<QImage> 
     } else {
         m_failedAt.removeIf([now](const auto &entry) { return now - entry.value() >= failureBackoffSeconds; });
         m_failedAt.insert(host, now);
-        qCWarning(lcWebsiteIcons).noquote()
+        qCWarning(lcIcons).noquote()
             << QStringLiteral("[Quillmark] no icon for %1: %2").arg(host, refusals.join(QStringLiteral("; ")));
     }
     for (const Waiter &waiter : waiters) {

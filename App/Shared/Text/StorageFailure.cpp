@@ -4,6 +4,7 @@
 #include "FocusKit/Facade/CompactionError.h"
 #include "FocusKit/Facade/SessionPlanError.h"
 #include "FocusKit/Storage/Sqlite/DatabaseError.h"
+#include "FocusKit/Storage/StorageLog.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -16,8 +17,6 @@ QString translated(const char *text)
 {
     return QCoreApplication::translate("StorageFailure", text);
 }
-
-Q_LOGGING_CATEGORY(lcStorage, "quillmark.storage")
 
 Cause causeOf(const focuskit::DatabaseError &error)
 {
@@ -118,7 +117,7 @@ QString report(const QString &failed, const std::exception &error)
 {
     const focuskit::DatabaseError *database = databaseErrorIn(error);
     const QString technical = database ? database->detail() : QString::fromUtf8(error.what());
-    qCWarning(lcStorage).noquote() << QStringLiteral("[Quillmark] ") + failed + u' ' + technical;
+    qCWarning(focuskit::lcStorage).noquote() << QStringLiteral("[Quillmark] ") + failed + u' ' + technical;
     // These refusals are worded for the user already; their cause is not the file.
     if (dynamic_cast<const focuskit::SessionPlanError *>(&error) || dynamic_cast<const focuskit::SuggestionError *>(&error))
         return failed + u' ' + QString::fromUtf8(error.what());

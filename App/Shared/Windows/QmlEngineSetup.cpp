@@ -16,7 +16,7 @@
 
 namespace quillmark {
 
-Q_LOGGING_CATEGORY(viewNetworkLog, "quillmark.views")
+Q_LOGGING_CATEGORY(lcWindows, "quillmark.shared.windows")
 
 namespace {
 
@@ -57,7 +57,7 @@ protected:
     QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request, QIODevice *) override
     {
         refusedCount.fetch_add(1, std::memory_order_relaxed);
-        qCWarning(viewNetworkLog) << "refused a request from a view to" << request.url().toDisplayString();
+        qCWarning(lcWindows) << "refused a request from a view to" << request.url().toDisplayString();
         return new RefusedReply(operation, request, this);
     }
 };

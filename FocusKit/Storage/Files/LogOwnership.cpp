@@ -1,6 +1,7 @@
 #include "FocusKit/Storage/Files/LogOwnership.h"
 
 #include "FocusKit/Storage/Sqlite/DatabaseError.h"
+#include "FocusKit/Storage/StorageLog.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -17,8 +18,6 @@
 namespace focuskit::LogOwnership {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcStorage, "quillmark.storage")
 
 QString logPath(const QString &databasePath)
 {

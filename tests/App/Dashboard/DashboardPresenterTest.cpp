@@ -1,6 +1,6 @@
 #include "App/Dashboard/DashboardPresenter.h"
 
-#include "App/Shell/DashboardModel.h"
+#include "App/Shell/Models/DashboardModel.h"
 #include "FocusKit/Storage/Sqlite/Connection.h"
 #include "tests/App/Support/DashboardLoads.h"
 #include "tests/App/Support/TestApplication.h"

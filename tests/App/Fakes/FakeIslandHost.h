@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Shell/IslandHost.h"
+#include "App/Shell/Windows/IslandHost.h"
 
 #include <QStringList>
 

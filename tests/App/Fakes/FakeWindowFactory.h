@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Shell/WindowFactory.h"
+#include "App/Shell/Windows/WindowFactory.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,7 +1,7 @@
 // The goals window's models over a real FocusModel and an in-memory database.
 #include "App/Goals/GoalsWindowModel.h"
 
-#include "App/Shell/FocusModel.h"
+#include "App/Shell/Models/FocusModel.h"
 #include "FocusKit/Storage/Sqlite/Connection.h"
 #include "tests/App/Shell/ShellRig.h"
 

@@ -3,8 +3,8 @@
 // suggestions and typed entries, and everything lives in a real database file.
 #include "App/Goals/GoalsWindowModel.h"
 
-#include "App/Shell/FocusModel.h"
-#include "App/Shell/Settings.h"
+#include "App/Shell/Models/FocusModel.h"
+#include "App/Shell/Settings/Settings.h"
 #include "App/Tracking/BrowserURLReader.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Focus/TargetMatcher.h"

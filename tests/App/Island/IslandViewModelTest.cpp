@@ -2,8 +2,8 @@
 
 #include "App/Shared/Text/StorageFailure.h"
 #include "App/Shared/Theme/Palette.h"
-#include "App/Shell/DailyShipModel.h"
-#include "App/Shell/FocusModel.h"
+#include "App/Shell/Models/DailyShipModel.h"
+#include "App/Shell/Models/FocusModel.h"
 #include "tests/App/Fakes/FakeIslandWindow.h"
 #include "tests/App/Shell/ShellRig.h"
 
@@ -164,14 +164,14 @@ TEST_F(IslandViewModelTest, ControlsCarryTheTimeLeftWhileASessionRuns)
 {
     IslandViewModel &island = viewModel();
     EXPECT_EQ(island.controlDescription(), "");
-    model.setRecordingHoldup(RecordingHoldup::diskFull);
+    model.setDataFileWarning(StorageFailure::diskFullNotice());
     EXPECT_EQ(island.pipDescription(), StorageFailure::diskFullNotice());
 
     storeRunningSession(300, true);
     model.refresh();
     EXPECT_EQ(island.controlDescription(), "Time remaining, 5 minutes");
     EXPECT_EQ(island.pipDescription(), StorageFailure::diskFullNotice() + " Time remaining, 5 minutes");
-    model.setRecordingHoldup(RecordingHoldup::none);
+    model.setDataFileWarning(QString());
     EXPECT_EQ(island.pipDescription(), "Time remaining, 5 minutes");
 
     QSignalSpy changed(&island, &IslandViewModel::descriptionsChanged);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/Shell/FocusModel.h"
-#include "App/Shell/Settings.h"
+#include "App/Shell/Models/FocusModel.h"
+#include "App/Shell/Settings/Settings.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "tests/App/Fakes/FakeMotionPreference.h"
 #include "tests/App/Planner/WorkPickerFixture.h"

@@ -2,7 +2,7 @@
 #include "App/Planner/PlannerModel.h"
 #include "App/Planner/PlannerRuleListModel.h"
 #include "App/Planner/WorkRuleList.h"
-#include "App/Shell/FocusModel.h"
+#include "App/Shell/Models/FocusModel.h"
 #include "tests/App/Shell/ShellRig.h"
 #include "tests/App/Support/Waits.h"
 

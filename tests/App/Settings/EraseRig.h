@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/Shell/FocusCoordinator.h"
-#include "App/Shell/Settings.h"
+#include "App/Shell/Coordinator/FocusCoordinator.h"
+#include "App/Shell/Settings/Settings.h"
 #include "App/Tracking/TrackingEngine.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "tests/App/Fakes/FakeIslandHost.h"

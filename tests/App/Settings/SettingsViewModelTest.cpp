@@ -1,8 +1,8 @@
 #include "App/Settings/SettingsViewModel.h"
 
 #include "App/Platform/DesktopEntries/LaunchAtLogin.h"
-#include "App/Shell/AppModel.h"
-#include "App/Shell/Settings.h"
+#include "App/Shell/Models/AppModel.h"
+#include "App/Shell/Settings/Settings.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/Support/QtPrinters.h"
 

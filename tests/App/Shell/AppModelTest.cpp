@@ -1,4 +1,4 @@
-#include "App/Shell/AppModel.h"
+#include "App/Shell/Models/AppModel.h"
 
 #include "tests/App/Support/TestApplication.h"
 

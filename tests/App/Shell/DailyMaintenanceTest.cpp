@@ -1,4 +1,4 @@
-#include "App/Shell/DailyMaintenance.h"
+#include "App/Shell/Maintenance/DailyMaintenance.h"
 
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Storage/Files/DatabaseLocation.h"

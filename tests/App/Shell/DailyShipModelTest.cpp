@@ -1,6 +1,6 @@
-#include "App/Shell/DailyShipModel.h"
+#include "App/Shell/Models/DailyShipModel.h"
 
-#include "App/Shell/DashboardModel.h"
+#include "App/Shell/Models/DashboardModel.h"
 #include "tests/App/Shell/ShellRig.h"
 #include "tests/App/Support/DashboardLoads.h"
 

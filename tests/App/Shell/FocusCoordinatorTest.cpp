@@ -1,10 +1,10 @@
-#include "App/Shell/FocusCoordinator.h"
-#include "App/Shell/SharedFocusCoordinator.h"
+#include "App/Shell/Coordinator/FocusCoordinator.h"
+#include "App/Shell/Coordinator/SharedFocusCoordinator.h"
 
-#include "App/Shell/ErrorLine.h"
+#include "App/Shell/Models/ErrorLine.h"
 #include "App/Session/SessionReportModel.h"
 #include "App/Shared/Text/StorageFailure.h"
-#include "App/Shell/SessionDisplayTitle.h"
+#include "App/Shell/Models/SessionDisplayTitle.h"
 #include "App/Tracking/TrackingEngine.h"
 #include "FocusKit/Storage/Sqlite/DatabaseError.h"
 #include "tests/App/Fakes/FakeIslandHost.h"
@@ -832,7 +832,7 @@ TEST_F(DataFileTest, AFileMovedAwayIsLetGoAtOnceAndToldOnce)
 {
     storeRunningSession(1500, false);
     coordinator().tick();
-    EXPECT_FALSE(coordinator().model().isDataFileGone());
+    EXPECT_FALSE(coordinator().dataFile().isFileGone());
     ErrorLine islandLine;
     islandLine.follow(coordinator().model(), {StorageAction::endSession});
 
@@ -840,7 +840,7 @@ TEST_F(DataFileTest, AFileMovedAwayIsLetGoAtOnceAndToldOnce)
     ASSERT_TRUE(QFile::rename(path(), away));
     coordinator().tick();
     coordinator().tick();
-    EXPECT_TRUE(coordinator().model().isDataFileGone());
+    EXPECT_TRUE(coordinator().dataFile().isFileGone());
     ASSERT_EQ(notifications.posted().size(), 1);
     EXPECT_EQ(notifications.posted().front().title, QStringLiteral("Quillmark\u2019s data file is gone"));
     EXPECT_TRUE(notifications.posted().front().body.contains(QStringLiteral("Quit Quillmark and start it again")));
@@ -852,7 +852,7 @@ TEST_F(DataFileTest, AFileMovedAwayIsLetGoAtOnceAndToldOnce)
     // once let go, the file stays so even when it comes back: the caches knew it as it was
     ASSERT_TRUE(QFile::rename(away, path()));
     coordinator().tick();
-    EXPECT_TRUE(coordinator().model().isDataFileGone());
+    EXPECT_TRUE(coordinator().dataFile().isFileGone());
     EXPECT_EQ(notifications.posted().size(), 1);
 
     island.actions.onEndSession();

@@ -1,4 +1,4 @@
-#include "App/Shell/FocusModel.h"
+#include "App/Shell/Models/FocusModel.h"
 
 #include "FocusKit/Facade/SessionPlanError.h"
 #include "tests/App/Shell/ShellRig.h"

@@ -1,4 +1,4 @@
-#include "App/Shell/Settings.h"
+#include "App/Shell/Settings/Settings.h"
 
 #include "tests/App/Support/ScopedEnvironment.h"
 #include "tests/App/Support/TestApplication.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Shell/Settings.h"
+#include "App/Shell/Settings/Settings.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Storage/Mappings/ActivityIntervalMapping.h"
 #include "FocusKit/Storage/Sqlite/Connection.h"

@@ -1,4 +1,4 @@
-#include "App/Shell/SystemZoneWatch.h"
+#include "App/Shell/Time/SystemZoneWatch.h"
 
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/Waits.h"

@@ -1,6 +1,6 @@
-#include "App/Shell/UnseenSitesNotice.h"
+#include "App/Shell/Coordinator/UnseenSitesNotice.h"
 
-#include "App/Shell/FocusModel.h"
+#include "App/Shell/Models/FocusModel.h"
 #include "App/Tracking/BrowserConsentStore.h"
 #include "App/Tracking/KnownBrowsers.h"
 #include "App/Tracking/TrackingEngine.h"

@@ -1,7 +1,7 @@
-#include "App/Shell/UpdateChecker.h"
+#include "App/Shell/Updates/UpdateChecker.h"
 
 #include "App/Platform/Network/NetworkAccessTransport.h"
-#include "App/Shell/AppModel.h"
+#include "App/Shell/Models/AppModel.h"
 #include "tests/App/Fakes/FakeHttpsTransport.h"
 #include "tests/App/Support/CapturedLog.h"
 #include "tests/App/Support/LoopbackHttpsServer.h"

@@ -1,6 +1,6 @@
 #include "App/Ship/DailyShipViewModel.h"
 
-#include "App/Shell/DailyShipModel.h"
+#include "App/Shell/Models/DailyShipModel.h"
 #include "tests/App/Support/GuiApplicationEnvironment.h"
 #include "tests/App/Shell/ShellRig.h"
 

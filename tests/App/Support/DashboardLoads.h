@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Shell/DashboardModel.h"
+#include "App/Shell/Models/DashboardModel.h"
 #include "tests/App/Support/Waits.h"
 
 namespace quillmark::testsupport {

@@ -3,9 +3,9 @@
 #include "App/Island/QuickIslandHost.h"
 #include "App/Platform/Session/DesktopSession.h"
 #include "App/Shared/Windows/QmlEngineSetup.h"
-#include "App/Shell/DailyShipModel.h"
-#include "App/Shell/FocusModel.h"
-#include "App/Shell/Settings.h"
+#include "App/Shell/Models/DailyShipModel.h"
+#include "App/Shell/Models/FocusModel.h"
+#include "App/Shell/Settings/Settings.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "tests/App/Fakes/FakeMotionPreference.h"
 

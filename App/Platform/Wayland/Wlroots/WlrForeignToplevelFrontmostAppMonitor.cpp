@@ -1,6 +1,7 @@
 #include "App/Platform/Wayland/Wlroots/WlrForeignToplevelFrontmostAppMonitor.h"
 
 #include "App/Platform/Wayland/WaylandConnection.h"
+#include "App/Platform/Wayland/WaylandLog.h"
 #include "App/Platform/Wayland/Wlroots/SwayFocusQuery.h"
 
 #include <QGuiApplication>
@@ -9,8 +10,6 @@
 #include "wlr-foreign-toplevel-management-unstable-v1-client-protocol.h"
 
 #include <algorithm>
-
-Q_DECLARE_LOGGING_CATEGORY(lcFrontApp)
 
 namespace quillmark {
 
@@ -89,7 +88,7 @@ WlrForeignToplevelFrontmostAppMonitor::WlrForeignToplevelFrontmostAppMonitor(Way
         connection.bind(&zwlr_foreign_toplevel_manager_v1_interface, 3));
     if (!m_manager) {
         if (connection.isOpen())
-            qCInfo(lcFrontApp) << "the compositor offers no wlr-foreign-toplevel-management";
+            qCInfo(lcWayland) << "the compositor offers no wlr-foreign-toplevel-management";
         return;
     }
     static const zwlr_foreign_toplevel_manager_v1_listener managerListener = {
@@ -102,14 +101,14 @@ WlrForeignToplevelFrontmostAppMonitor::WlrForeignToplevelFrontmostAppMonitor(Way
             monitor->m_toplevels.push_back(std::move(toplevel));
         },
         [](void *data, zwlr_foreign_toplevel_manager_v1 *) {
-            qCWarning(lcFrontApp) << "the compositor stopped telling which window is in front";
+            qCWarning(lcWayland) << "the compositor stopped telling which window is in front";
             static_cast<Monitor *>(data)->loseManager();
         },
     };
     zwlr_foreign_toplevel_manager_v1_add_listener(m_manager, &managerListener, this);
     // Every window and its state arrives before the answer to this.
     if (!m_connection.roundtrip())
-        qCWarning(lcFrontApp) << "the compositor did not list its windows in time";
+        qCWarning(lcWayland) << "the compositor did not list its windows in time";
     settle(SwayAnswer::now);
     connect(&m_connection, &WaylandConnection::dispatched, this, [this] { settle(); });
     connect(&m_connection, &WaylandConnection::lost, this, [this] {

@@ -1,5 +1,5 @@
 #include "App/Dashboard/DashboardPresenter.h"
-#include "App/Shell/DashboardModel.h"
+#include "App/Shell/Models/DashboardModel.h"
 #include "App/Main/QuickWindowFactory.h"
 #include "App/Shared/Accessibility/Accessibility.h"
 #include "FocusKit/Storage/Sqlite/Connection.h"

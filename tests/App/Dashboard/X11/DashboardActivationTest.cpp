@@ -1,5 +1,5 @@
 #include "App/Shared/Windows/QmlEngineSetup.h"
-#include "App/Shell/DashboardModel.h"
+#include "App/Shell/Models/DashboardModel.h"
 #include "App/Main/QuickWindowFactory.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "tests/App/Support/IslandDesktop.h"

@@ -5,7 +5,7 @@
 #include "App/Goals/AppPickerListModel.h"
 
 #include "App/Shared/Theme/Palette.h"
-#include "App/Shell/FocusModel.h"
+#include "App/Shell/Models/FocusModel.h"
 #include "tests/App/Shell/ShellRig.h"
 #include "tests/App/Support/TestQuick.h"
 

@@ -3,8 +3,8 @@
 #include "App/Goals/GoalsWindowModel.h"
 #include "App/Goals/GoalEditorModel.h"
 #include "App/Shared/Windows/QmlEngineSetup.h"
-#include "App/Shell/FocusModel.h"
-#include "App/Shell/Settings.h"
+#include "App/Shell/Models/FocusModel.h"
+#include "App/Shell/Settings/Settings.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "tests/App/Support/IslandDesktop.h"
 

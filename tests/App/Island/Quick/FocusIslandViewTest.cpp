@@ -4,8 +4,8 @@
 #include "App/Shared/Accessibility/Accessibility.h"
 #include "App/Shared/Theme/Palette.h"
 #include "App/Shared/Text/StorageFailure.h"
-#include "App/Shell/DailyShipModel.h"
-#include "App/Shell/FocusModel.h"
+#include "App/Shell/Models/DailyShipModel.h"
+#include "App/Shell/Models/FocusModel.h"
 #include "tests/App/Fakes/FakeIslandWindow.h"
 #include "tests/App/Fakes/FakeMotionPreference.h"
 #include "tests/App/Shell/ShellRig.h"
@@ -198,7 +198,7 @@ TEST_F(FocusIslandViewTest, AFullDiskOrUnseenWebsitesMarkTheCollapsedIslandAndTe
     ASSERT_TRUE(mark && pip);
     EXPECT_FALSE(mark->isVisible());
 
-    model.setRecordingHoldup(RecordingHoldup::diskFull);
+    model.setDataFileWarning(StorageFailure::diskFullNotice());
     const QImage image = render();
     ASSERT_TRUE(mark->isVisible());
     const QRectF box = mark->mapRectToScene(QRectF(0, 0, mark->width(), mark->height()));
@@ -213,7 +213,7 @@ TEST_F(FocusIslandViewTest, AFullDiskOrUnseenWebsitesMarkTheCollapsedIslandAndTe
     const QString unseen = QStringLiteral("Quillmark can\u2019t see which website Firefox shows.");
     model.setSitesWarning(unseen);
     EXPECT_EQ(button->text(QAccessible::Description), StorageFailure::diskFullNotice() + u' ' + unseen);
-    model.setRecordingHoldup(RecordingHoldup::none);
+    model.setDataFileWarning(QString());
     EXPECT_TRUE(mark->isVisible());
     EXPECT_EQ(button->text(QAccessible::Description), unseen);
 

@@ -3,7 +3,7 @@
 #include "App/Settings/SettingsDataActionsModel.h"
 #include "App/Settings/SettingsViewModel.h"
 #include "App/Settings/SettingsWorkAppsModel.h"
-#include "App/Shell/AppModel.h"
+#include "App/Shell/Models/AppModel.h"
 #include "App/Main/QuickWindowFactory.h"
 #include "tests/App/Settings/SettingsRig.h"
 #include "tests/App/Support/TestQuick.h"

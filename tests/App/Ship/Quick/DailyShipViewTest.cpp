@@ -1,4 +1,4 @@
-#include "App/Shell/DailyShipModel.h"
+#include "App/Shell/Models/DailyShipModel.h"
 #include "FocusKit/Rollups/CalendarDay.h"
 #include "tests/App/Shell/ShellRig.h"
 #include "tests/App/Support/CapturedLog.h"

@@ -1,5 +1,5 @@
 #include "App/Dashboard/DashboardPresenter.h"
-#include "App/Shell/DashboardModel.h"
+#include "App/Shell/Models/DashboardModel.h"
 #include "App/Main/QuickWindowFactory.h"
 #include "App/Main/QuickWindowHandle.h"
 #include "tests/App/Dashboard/Cards/Quick/VisibleItems.h"

@@ -1,0 +1,7 @@
+#include "App/Platform/Gnome/GnomeLog.h"
+
+namespace quillmark {
+
+Q_LOGGING_CATEGORY(lcGnome, "quillmark.platform.gnome")
+
+} // namespace quillmark

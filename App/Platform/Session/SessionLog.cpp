@@ -1,0 +1,7 @@
+#include "App/Platform/Session/SessionLog.h"
+
+namespace quillmark {
+
+Q_LOGGING_CATEGORY(lcSession, "quillmark.platform.session")
+
+} // namespace quillmark

@@ -1,0 +1,7 @@
+#include "App/Shell/Maintenance/MaintenanceLog.h"
+
+namespace quillmark {
+
+Q_LOGGING_CATEGORY(lcMaintenance, "quillmark.shell.maintenance")
+
+} // namespace quillmark

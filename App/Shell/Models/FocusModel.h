@@ -1,0 +1,235 @@
+#pragma once
+
+#include "App/Shell/Settings/IslandProgressStyle.h"
+#include "App/Shared/Text/StorageFailure.h"
+#include "FocusKit/Analytics/ContextRanker.h"
+#include "FocusKit/Focus/SessionOutcome.h"
+#include "FocusKit/Records/ActivityInterval.h"
+#include "FocusKit/Records/Goal.h"
+#include "FocusKit/Records/Session.h"
+#include "FocusKit/Records/SessionEndReason.h"
+#include "FocusKit/Records/WorkTarget.h"
+#include "FocusKit/Rollups/Calendar.h"
+#include "FocusKit/Rollups/RangeQuery.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace focuskit {
+class AppDatabase;
+}
+
+namespace quillmark {
+
+class Settings;
+
+/**
+ * What the island, the planner and the goals window show: the active goals with their work lists,
+ * the running session and its live outcome, today's totals, the island's display state, a pending
+ * update's version and the last error.
+ *
+ * Every write stores the value and notifies only when it differs from the stored one (an absent
+ * value equals only an absent one). Store failures land in lastError as a sentence for the user
+ * (StorageFailure) and leave the rest as it was; every write also reports through writeFinished, so
+ * each window shows the failures of its own writes. Refusals the model decides itself (a second
+ * session, a bad duration, no targets) return nothing and leave lastError alone. "Now" is the
+ * database's clock. Main thread only; nothing here throws.
+ */
+class FocusModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The coordinator creates the focus model")
+    Q_PROPERTY(bool hasSession READ hasSession NOTIFY sessionChanged FINAL)
+    Q_PROPERTY(bool islandExpanded READ islandExpanded WRITE setIslandExpanded NOTIFY islandExpandedChanged FINAL)
+    Q_PROPERTY(double islandExpandedHeight READ islandExpandedHeight WRITE setIslandExpandedHeight NOTIFY islandExpandedHeightChanged FINAL)
+    Q_PROPERTY(QString islandProgressStyle READ islandProgressStyleText WRITE setIslandProgressStyleText NOTIFY islandProgressStyleChanged FINAL)
+    Q_PROPERTY(QString pendingUpdateVersion READ pendingUpdateVersionText NOTIFY pendingUpdateVersionChanged FINAL)
+    Q_PROPERTY(QString lastError READ lastErrorText NOTIFY lastErrorChanged FINAL)
+    Q_PROPERTY(QString dataFileWarning READ dataFileWarning NOTIFY dataFileWarningChanged FINAL)
+    Q_PROPERTY(QString sitesWarning READ sitesWarning NOTIFY sitesWarningChanged FINAL)
+
+public:
+    /** The display name of an installed app by its desktop-file ID; none when it is not installed. */
+    using AppNameLookup = std::function<std::optional<QString>(const QString &bundleId)>;
+
+    /** The tracker's side of the file: changes it keeps while the file cannot take them. */
+    struct Tracker {
+        /** What the waiting changes make of the intervals (IntervalWriter::unwritten). */
+        std::function<std::vector<focuskit::ActivityInterval>()> unwritten;
+        /** Writes the waiting changes; throws the store's error when they still cannot be written. */
+        std::function<void()> writeWaiting;
+    };
+
+    struct Dependencies {
+        focuskit::AppDatabase &database;
+        Settings &settings;
+        AppNameLookup appDisplayName;
+        focuskit::Calendar calendar = focuskit::Calendar::current();
+        Tracker tracker = {};
+    };
+
+    /** An end the store refused. The next endSession of that session keeps its reason and instant,
+        so the session ends when the user asked, not when the file let it. `retrying`: the file was
+        busy or the disk full, which pass; the coordinator's ticker tries again. */
+    struct PendingEnd {
+        QString sessionId;
+        focuskit::SessionEndReason reason;
+        double at = 0;
+        bool retrying = false;
+    };
+
+    /** The tallest expanded island content, in logical px; the island opens at it until its
+        content reports its own height. */
+    static constexpr double maxIslandExpandedHeight = 576;
+    static constexpr int minimumMinutes = 1;
+    static constexpr int maximumMinutes = 720;
+
+    /** Loads the snapshot and the live outcome at once (refresh()). */
+    explicit FocusModel(Dependencies dependencies, QObject *parent = nullptr);
+    ~FocusModel() override;
+
+    [[nodiscard]] focuskit::AppDatabase &database() const { return m_database; }
+
+    [[nodiscard]] const std::vector<focuskit::Goal> &goals() const { return m_goals; }
+    /** Each active goal's work list by goal id. */
+    [[nodiscard]] const std::map<QString, std::vector<focuskit::WorkTarget>> &targets() const { return m_targets; }
+    /** The running session as of the last refresh. */
+    [[nodiscard]] const std::optional<focuskit::Session> &session() const { return m_session; }
+    [[nodiscard]] bool hasSession() const { return m_session.has_value(); }
+    /** The running session's outcome as of the last tick. */
+    [[nodiscard]] const std::optional<focuskit::SessionOutcome> &live() const { return m_live; }
+    [[nodiscard]] const focuskit::RangeQuery::Totals &today() const { return m_today; }
+    [[nodiscard]] bool islandExpanded() const { return m_islandExpanded; }
+    [[nodiscard]] double islandExpandedHeight() const { return m_islandExpandedHeight; }
+    [[nodiscard]] IslandProgressStyle islandProgressStyle() const { return m_islandProgressStyle; }
+    [[nodiscard]] const std::optional<QString> &pendingUpdateVersion() const { return m_pendingUpdateVersion; }
+    [[nodiscard]] const std::optional<QString> &lastError() const { return m_lastError; }
+    /** Whether lastError was written by a failed refresh (and no refresh has succeeded since). */
+    [[nodiscard]] bool lastErrorIsFromRefresh() const { return m_lastErrorIsFromRefresh; }
+    [[nodiscard]] const std::optional<PendingEnd> &pendingEnd() const { return m_pendingEnd; }
+    /** What the user must know while the data file is gone, the disk is full or another program
+        holds the file (DataFileHealth::warning, which the coordinator follows); empty otherwise. */
+    [[nodiscard]] const QString &dataFileWarning() const { return m_dataFileWarning; }
+    void setDataFileWarning(const QString &warning);
+    /** That the running session counts websites which the browser in front does not let Quillmark
+        see (UnseenSitesNotice); empty otherwise. */
+    [[nodiscard]] const QString &sitesWarning() const { return m_sitesWarning; }
+    void setSitesWarning(const QString &warning);
+
+    /** Only the coordinator expands and collapses the island, so it can drive the panel as well. */
+    void setIslandExpanded(bool expanded);
+    void setIslandExpandedHeight(double height);
+    /** Stores the style's text under "islandProgressStyle" every time, equal or not. */
+    void setIslandProgressStyle(IslandProgressStyle style);
+    void setPendingUpdateVersion(const std::optional<QString> &version);
+    void setLastError(const std::optional<QString> &error);
+    /** A write of `action` made elsewhere on the database failed: its sentence into lastError and
+        writeFinished. Returns the sentence. */
+    QString reportFailure(StorageAction action, const std::exception &error);
+    /** A write of `action` made elsewhere on the database succeeded (writeFinished). */
+    void reportSuccess(StorageAction action);
+
+    /** Reloads the focus snapshot in one read, then the live outcome (tick()), then clears
+        lastError. On failure only lastError changes. */
+    Q_INVOKABLE void refresh();
+    /** The calendar of the next reads (after a change of time zone); refresh() reads again. */
+    void setCalendar(const focuskit::Calendar &calendar) { m_calendar = calendar; }
+    /** Recomputes the live outcome of the running session with the user's grace, counting the
+        tracker's changes that wait to be written; a failure makes it absent and leaves lastError alone. */
+    void tick();
+
+    /** Planned seconds minus the seconds since the start, unclamped; none without a session. */
+    [[nodiscard]] std::optional<double> remainingSeconds() const;
+    /** The running session has a hard stop and no time left. */
+    [[nodiscard]] bool isTimeUp() const;
+    /** The session's goal among the active goals; none for a goal that is not active. */
+    [[nodiscard]] std::optional<focuskit::Goal> goalOfSession(const focuskit::Session &session) const;
+    /** A short name for a work list: "Notes", "Notes & github.com", "Notes & 2 more", "Focus session". */
+    [[nodiscard]] QString targetSummary(const std::vector<focuskit::WorkTarget> &targets) const;
+
+    /** Starts a planned session (1 to 720 minutes, at least one target) with `goal`, or else the
+        first active goal with the same work list (blank title only), or else a new goal named after
+        the title or the targets. Returns the running session once stored: also when the reload after
+        the write failed (lastError then says so and the session is taken as started). None when
+        refused or when the store refused the plan (lastError holds its message). */
+    std::optional<focuskit::Session> startSession(const QString &title, int minutes, bool hardStop,
+                                                  const std::optional<focuskit::Goal> &goal,
+                                                  const std::vector<focuskit::WorkTarget> &targets);
+    /** Ends the running session at `at` (now when none), after writing the tracker's waiting
+        changes, so the outcome holds them. When an earlier end of the session failed, its reason and
+        instant are used instead (pendingEnd). Returns the session as it was stored at its end (end
+        time, reason and summary) with its outcome; none when nothing runs, the store failed
+        (lastError, pendingEnd) or the store knew of no such running session. */
+    std::optional<std::pair<focuskit::Session, focuskit::SessionOutcome>>
+    endSession(focuskit::SessionEndReason reason, std::optional<double> at = std::nullopt);
+    /** A new, unstored goal: the first unused palette colour, the next sort order, named "". */
+    [[nodiscard]] focuskit::Goal newGoalDraft() const;
+    void addAppTarget(const QString &bundleId, const focuskit::Goal &goal);
+    /** Stores nothing, and leaves lastError alone, for text that names no website
+        (websiteHostFromInput); a full address gives its host. */
+    void addSiteTarget(const QString &hostText, const std::optional<QString> &pathPrefix, const focuskit::Goal &goal);
+    /** Apps and websites of the last seven days that no work list holds; empty on a store failure. */
+    [[nodiscard]] std::vector<focuskit::ContextRanker::Candidate> recentSessions(int limit) const;
+
+    [[nodiscard]] QString islandProgressStyleText() const { return IslandProgressStyles::toString(m_islandProgressStyle); }
+    void setIslandProgressStyleText(const QString &text);
+    [[nodiscard]] QString pendingUpdateVersionText() const { return m_pendingUpdateVersion.value_or(QString()); }
+    [[nodiscard]] QString lastErrorText() const { return m_lastError.value_or(QString()); }
+
+Q_SIGNALS:
+    void goalsChanged();
+    void targetsChanged();
+    void sessionChanged();
+    void liveChanged();
+    void todayChanged();
+    void islandExpandedChanged();
+    void islandExpandedHeightChanged();
+    void islandProgressStyleChanged();
+    void pendingUpdateVersionChanged();
+    void lastErrorChanged();
+    /** A write on the database ended: `failure` is its sentence, empty when it succeeded. */
+    void writeFinished(quillmark::StorageAction action, const QString &failure);
+    void sitesWarningChanged();
+    void dataFileWarningChanged();
+
+private:
+    void setGoals(const std::vector<focuskit::Goal> &goals);
+    void setTargets(const std::map<QString, std::vector<focuskit::WorkTarget>> &targets);
+    void setSession(const std::optional<focuskit::Session> &session);
+    void setLive(const std::optional<focuskit::SessionOutcome> &live);
+    void setToday(const focuskit::RangeQuery::Totals &today);
+    /** Stores the target and reloads; a failure goes to lastError and writeFinished. */
+    void addTarget(const focuskit::WorkTarget &target);
+
+    focuskit::AppDatabase &m_database;
+    Settings &m_settings;
+    AppNameLookup m_appDisplayName;
+    focuskit::Calendar m_calendar;
+    Tracker m_tracker;
+
+    std::optional<QString> m_pendingUpdateVersion;
+    std::vector<focuskit::Goal> m_goals;
+    std::map<QString, std::vector<focuskit::WorkTarget>> m_targets;
+    std::optional<focuskit::Session> m_session;
+    std::optional<focuskit::SessionOutcome> m_live;
+    focuskit::RangeQuery::Totals m_today;
+    bool m_islandExpanded = false;
+    double m_islandExpandedHeight = maxIslandExpandedHeight;
+    IslandProgressStyle m_islandProgressStyle = IslandProgressStyle::line;
+    std::optional<QString> m_lastError;
+    bool m_lastErrorIsFromRefresh = false;
+    std::optional<PendingEnd> m_pendingEnd;
+    QString m_dataFileWarning;
+    QString m_sitesWarning;
+    std::optional<QString> m_liveFailure; // the live outcome's last failure, logged once
+};
+
+} // namespace quillmark
