@@ -14,7 +14,7 @@ namespace quillmark {
  * The work picker's app rows: the offered apps that pass the search and the "Selected only"
  * filter, in the order offered, each marked when selected.
  */
-class PlannerAppListModel : public CountedListModel
+class PlannerAppListModel : public quillmark::CountedListModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -17,7 +17,7 @@ class WorkRuleList;
  * The targets of a WorkRuleList as rows for chips and badges, in list order: all of them, or only
  * those of one kind. Follows the list; the list outlives the model.
  */
-class PlannerRuleListModel : public CountedListModel
+class PlannerRuleListModel : public quillmark::CountedListModel
 {
     Q_OBJECT
     QML_ELEMENT
