@@ -18,7 +18,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -142,8 +141,7 @@ public:
     /** Opens the report of a session of the shown snapshot or of the cargo's day. */
     Q_INVOKABLE void openSession(const QString &sessionId) const;
     /** Logs the shown suggestion with that id as a session and reloads; a failure goes to lastError
-        and the snapshot stays. A suggestion logged here is not logged again before the reloaded
-        snapshot arrives (a double press). */
+        and the snapshot stays. */
     Q_INVOKABLE void accept(const QString &candidateId);
 
 Q_SIGNALS:
@@ -189,7 +187,6 @@ private:
     DonutCardModel m_donut;
     CompactTodayModel m_today;
     Shown m_shown;
-    QStringList m_acceptedSinceShown; // suggestions logged that the shown snapshot still offers
 };
 
 } // namespace quillmark
