@@ -78,8 +78,8 @@ DesktopServices::DesktopServices(const DesktopSession &session, double idleThres
     m_frontmost = firstAvailable(fronts);
     m_input = firstAvailable(idles);
     qCInfo(lcTracking).nospace() << (session.isWayland() ? "Wayland" : "X11") << " session; front window from "
-                                        << (m_frontmost->isAvailable() ? m_frontmost->metaObject()->className() : "nothing")
-                                        << ", idle time " << (m_input->isAvailable() ? "known" : "unknown");
+                                 << (m_frontmost->isAvailable() ? m_frontmost->metaObject()->className() : "nothing")
+                                 << ", idle time " << (m_input->isAvailable() ? "known" : "unknown");
 }
 
 DesktopServices::~DesktopServices() = default;

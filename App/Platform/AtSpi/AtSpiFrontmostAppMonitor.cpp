@@ -254,7 +254,7 @@ void AtSpiFrontmostAppMonitor::searched(const ActiveWindowSearch &search, quint6
         activated(search.window->service, search.window->path);
     } else if (search.cutShort) {
         qCDebug(lcAtSpi) << "an application was too slow to say whether its window is active; asking again in"
-                              << m_nextSearchMs << "ms";
+                         << m_nextSearchMs << "ms";
         m_searchRetry.start(m_nextSearchMs);
         m_nextSearchMs = std::min(m_nextSearchMs * 2, maxJoinRetryMs);
     }

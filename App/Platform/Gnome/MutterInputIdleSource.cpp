@@ -96,7 +96,7 @@ void MutterInputIdleSource::ask()
         }
         if (!start(reply) && std::exchange(m_available, false))
             qCWarning(lcGnome) << "GNOME's idle monitor does not answer; idle time is not available"
-                                    << reply.errorMessage();
+                               << reply.errorMessage();
         // The reader may have seen "active" meanwhile: it reads again now.
         if (onChange)
             onChange();
