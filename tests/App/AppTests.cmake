@@ -161,7 +161,8 @@ target_compile_definitions(AppMainX11Tests PRIVATE QUILLMARK_PROGRAM="$<TARGET_F
                            FAKETIME_LIBRARY="${FAKETIME_LIBRARY}")
 add_dependencies(AppMainX11Tests quillmark)
 # Main: the real program driven by keys alone under Orca 43, judged by what Orca says (orca)
-quillmark_add_test_folder(App/Main/Orca LABEL orca LIBS QuillmarkApp QuillmarkAppTestSupport)
+# each starts a desktop with Orca: counted as two of ctest's jobs, so that fewer run beside it
+quillmark_add_test_folder(App/Main/Orca LABEL orca PROCESSORS 2 LIBS QuillmarkApp QuillmarkAppTestSupport)
 target_compile_definitions(AppMainOrcaTests PRIVATE QUILLMARK_PROGRAM="$<TARGET_FILE:quillmark>"
                            QUILLMARK_TEST_QUICK_WINDOW="$<TARGET_FILE:quillmark-test-quick-window>")
 add_dependencies(AppMainOrcaTests quillmark quillmark-test-quick-window)

@@ -1,11 +1,15 @@
 #include "tests/App/Support/OrcaScreenReader.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
+#include <tuple>
 
 namespace quillmark::testsupport {
 
@@ -19,6 +23,11 @@ constexpr char settings[] = R"({
  "pronunciations": {}, "keybindings": {},
  "profiles": {"default": {"profile": ["Default", "default"]}}
 })";
+
+// How long a wait goes on past its time while Orca is still busy.
+constexpr int busyWaitMs = 60000;
+// How long Orca's log stays still once it has handled an event, before it counts as done.
+constexpr int handledMs = 250;
 
 QString logPath(const QTemporaryDir &home)
 {
@@ -81,17 +90,64 @@ QStringList OrcaScreenReader::spoken() const
     return texts;
 }
 
+bool OrcaScreenReader::waitUntil(const std::function<bool()> &said, int timeoutMs) const
+{
+    if (QTest::qWaitFor(said, timeoutMs))
+        return true;
+    // On a loaded machine Orca runs seconds behind the program: it may still be working through
+    // the events that lead to what is awaited. Waited on until it falls quiet.
+    bool held = false;
+    std::ignore = waitUntilQuiet([&] { return held = said(); }, 1000, busyWaitMs);
+    return held || said();
+}
+
 bool OrcaScreenReader::waitToSay(const QString &text, qsizetype mark, int timeoutMs) const
 {
-    return QTest::qWaitFor([&] { return !saidWith(text, mark).isEmpty(); }, timeoutMs);
+    return waitUntil([&] { return !saidWith(text, mark).isEmpty(); }, timeoutMs);
 }
 
 bool OrcaScreenReader::waitToSay(const QRegularExpression &pattern, qsizetype mark, int timeoutMs) const
 {
-    return QTest::qWaitFor([&] {
+    return waitUntil([&] {
         const QStringList said = spokenSince(mark);
         return std::any_of(said.begin(), said.end(), [&](const QString &text) { return pattern.match(text).hasMatch(); });
     }, timeoutMs);
+}
+
+bool OrcaScreenReader::waitUntilQuiet(const std::function<bool()> &enough, int quietMs, int timeoutMs) const
+{
+    qsizetype spoken = -1;
+    QElapsedTimer silent;
+    QFileInfo log(logPath(m_home));
+    return QTest::qWaitFor([&] {
+        if (enough && enough())
+            return true;
+        if (const qsizetype now = mark(); now != spoken) {
+            spoken = now;
+            silent.start();
+        }
+        // The log never falls still for long: a clock on screen ticks every second or faster,
+        // and Orca logs each of its events. Its queue is the sign: Orca logs each event it puts
+        // in ("Queueing") and takes out ("Dequeued"), and Orca 43 drops many unread in a flood.
+        if (silent.elapsed() < quietMs || pendingEvents() > 0)
+            return false;
+        // the last event taken out handled (Orca logs as it goes)
+        log.refresh();
+        return log.lastModified().msecsTo(QDateTime::currentDateTime()) >= handledMs;
+    }, timeoutMs);
+}
+
+qsizetype OrcaScreenReader::pendingEvents() const
+{
+    QFile file(logPath(m_home));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray log = file.readAll();
+    static const QRegularExpression pruned(QStringLiteral(R"(EVENT MANAGER: (\d+) events pruned)"));
+    qsizetype dropped = 0;
+    for (QRegularExpressionMatchIterator it = pruned.globalMatch(QString::fromUtf8(log)); it.hasNext();)
+        dropped += it.next().captured(1).toLongLong();
+    return log.count("EVENT MANAGER: Queueing ") - log.count("EVENT MANAGER: Dequeued ") - dropped;
 }
 
 QString OrcaScreenReader::saidWith(const QString &text, qsizetype mark) const

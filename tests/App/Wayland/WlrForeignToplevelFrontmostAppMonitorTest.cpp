@@ -11,20 +11,80 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QRasterWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <utility>
 
 using namespace quillmark;
 using namespace quillmark::testsupport;
 
 namespace {
+
+/** Sway's IPC socket as Sway answers on a loaded machine: each reply handed on replyDelayMs late.
+    Served from a thread of its own, so that a question asked blocking is answered too. */
+class SlowSwaySocket
+{
+public:
+    explicit SlowSwaySocket(QString swaySocket)
+        : m_sway(std::move(swaySocket))
+    {
+        m_server.moveToThread(&m_thread);
+        QObject::connect(&m_server, &QLocalServer::newConnection, &m_server, [this] {
+            while (QLocalSocket *client = m_server.nextPendingConnection()) {
+                QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+                auto *sway = new QLocalSocket(client);
+                sway->connectToServer(m_sway);
+                if (!sway->waitForConnected(generousWaitMs)) {
+                    client->abort();
+                    continue;
+                }
+                QObject::connect(client, &QLocalSocket::readyRead, sway, [client, sway] { sway->write(client->readAll()); });
+                QObject::connect(sway, &QLocalSocket::readyRead, client, [this, client, sway] {
+                    QTimer::singleShot(replyDelayMs.load(), client, [client, reply = sway->readAll()] { client->write(reply); });
+                });
+                sway->write(client->readAll());
+            }
+        });
+        m_thread.start();
+    }
+
+    ~SlowSwaySocket()
+    {
+        QMetaObject::invokeMethod(&m_server, [this] {
+            m_server.close();
+            qDeleteAll(m_server.findChildren<QLocalSocket *>(Qt::FindDirectChildrenOnly));
+        }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    bool listen(const QString &path)
+    {
+        bool listening = false;
+        QMetaObject::invokeMethod(&m_server, [&] { listening = m_server.listen(path); }, Qt::BlockingQueuedConnection);
+        return listening;
+    }
+    [[nodiscard]] QString path() const { return m_server.fullServerName(); }
+
+    std::atomic<int> replyDelayMs = 0;
+
+private:
+    QString m_sway;
+    QThread m_thread;
+    QLocalServer m_server;
+};
 
 /** A headless Sway session that this test process joins as a Qt application on Wayland, as
     Quillmark would if it ran natively. */
@@ -127,13 +187,17 @@ TEST_F(WlrForeignToplevelFrontmostAppMonitorTest, SwayTellsTheProcessAndAnXWayla
 }
 
 // Quillmark's own windows are not activity, whether their app id says so or only Sway's process
-// does (a window whose app id is made from the organisation's domain).
+// does (a window whose app id is made from the organisation's domain), also when Sway answers
+// late, as on a loaded machine.
 TEST_F(WlrForeignToplevelFrontmostAppMonitorTest, OwnWindowsLeaveTheAppBeforeThemInFront)
 {
     ASSERT_TRUE(m_sway.exec(QStringLiteral("foot")));
     const std::optional<qint64> foot = pidOf(QStringLiteral("foot"));
     ASSERT_TRUE(foot);
-    WlrForeignToplevelFrontmostAppMonitor monitor(*m_connection, {m_noApplications.path()});
+    SlowSwaySocket sway(m_sway.clientEnvironment().value(QStringLiteral("SWAYSOCK")));
+    const QTemporaryDir socketDir;
+    ASSERT_TRUE(sway.listen(socketDir.filePath(QStringLiteral("sway-ipc.sock"))));
+    WlrForeignToplevelFrontmostAppMonitor monitor(*m_connection, {m_noApplications.path()}, sway.path());
     ASSERT_TRUE(bringForward(monitor, QStringLiteral("app_id=foot"), *foot));
     QSignalSpy changes(&monitor, &FrontmostAppMonitor::frontmostAppChanged);
 
@@ -141,9 +205,13 @@ TEST_F(WlrForeignToplevelFrontmostAppMonitorTest, OwnWindowsLeaveTheAppBeforeThe
     struct Case {
         const char *desktopFileName;
         const char *organizationDomain;
+        int swayReplyDelayMs;
     };
-    for (const Case &c : {Case{"org.example.QuillmarkTest", ""}, Case{"", "tests.example.org"}}) {
+    for (const Case &c : {Case{"org.example.QuillmarkTest", "", 0}, Case{"", "tests.example.org", 0},
+                          Case{"", "tests.example.org", 1500}}) {
         SCOPED_TRACE(c.organizationDomain);
+        SCOPED_TRACE(c.swayReplyDelayMs);
+        sway.replyDelayMs = c.swayReplyDelayMs;
         QGuiApplication::setDesktopFileName(QString::fromLatin1(c.desktopFileName));
         QCoreApplication::setOrganizationDomain(QString::fromLatin1(c.organizationDomain));
         QRasterWindow own;

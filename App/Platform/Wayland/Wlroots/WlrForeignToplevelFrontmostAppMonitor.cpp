@@ -69,8 +69,13 @@ bool isOwnAppId(const QString &appId)
         && (appId == QCoreApplication::applicationName() || appId == QGuiApplication::desktopFileName());
 }
 
-// Sway answers at once; one that takes longer than this is stuck, and tracking must not be.
-constexpr int swayTimeoutMs = 250;
+// Sway answers at once, but the monitor waits on it for the window in front when it is made:
+// longer than this, it is stuck, and starting must not be.
+constexpr int swayFirstAnswerMs = 250;
+// Asked without blocking, Sway may take seconds on a loaded machine (a compile); meanwhile the app
+// before stays in front. Given up, the window is named by its app id alone, and one of ours whose
+// app id does not say so would pass for the user's work.
+constexpr int swayAnswerMs = 10000;
 
 } // namespace
 
@@ -82,7 +87,7 @@ WlrForeignToplevelFrontmostAppMonitor::WlrForeignToplevelFrontmostAppMonitor(Way
     , m_apps(applicationDirs)
 {
     if (!swaySocket.isEmpty())
-        m_sway = std::make_unique<SwayFocusQuery>(std::move(swaySocket), swayTimeoutMs);
+        m_sway = std::make_unique<SwayFocusQuery>(std::move(swaySocket), swayAnswerMs);
     // Version 3 only adds the parent event, which says nothing about what is in front.
     m_manager = static_cast<zwlr_foreign_toplevel_manager_v1 *>(
         connection.bind(&zwlr_foreign_toplevel_manager_v1_interface, 3));
@@ -168,7 +173,7 @@ void WlrForeignToplevelFrontmostAppMonitor::settle(SwayAnswer wait)
     if (!m_sway)
         name(appId, std::nullopt);
     else if (wait == SwayAnswer::now)
-        name(appId, SwayIpc::readFocusedWindow(m_sway->socketPath(), swayTimeoutMs));
+        name(appId, SwayIpc::readFocusedWindow(m_sway->socketPath(), swayFirstAnswerMs));
     else
         m_sway->ask([this, appId](const std::optional<SwayIpc::FocusedWindow> &sway) { name(appId, sway); });
 }

@@ -21,8 +21,9 @@ class WaylandConnection;
  * id. Native and XWayland windows alike. The protocol tells no process: under Sway (swaySocket,
  * from SWAYSOCK) its IPC is asked for the focused window's process and, for an XWayland window,
  * its WM_CLASS, so the app is named as on X11; elsewhere pid stays none. Sway is asked without
- * blocking, except for the window in front when the monitor is made: a change is reported once
- * Sway has answered (within milliseconds, 250 ms at most).
+ * blocking, except for the window in front when the monitor is made (250 ms at most): a change is
+ * reported once Sway has answered (within milliseconds; on a loaded machine up to 10 s, the app
+ * before staying in front meanwhile).
  *
  * Unavailable where the compositor offers no such global. Quillmark's own windows (app id
  * "Quillmark" through XWayland, "quillmark" natively, or our process under Sway) are not activity.

@@ -5,7 +5,6 @@
 #include "tests/App/Support/ChildProcess.h"
 #include "tests/App/Support/OrcaScreenReader.h"
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -76,10 +75,12 @@ protected:
 
     /** Presses `key` until what Orca says for one press matches `pattern`, at most `limit` times;
         that, or empty. Orca speaks one control in a few utterances (its name, then its state and
-        role in the system voice): they are matched as one text, joined by spaces. */
+        role in the system voice): they are matched as one text, joined by spaces. Each press waits
+        for Orca to be quiet, lest its late speech of the step before pass for the key's. */
     QString pressUntilSaid(const QString &key, const QRegularExpression &pattern, int limit = 20)
     {
         for (int pressed = 0; pressed < limit; ++pressed) {
+            m_orca.waitUntilQuiet();
             const qsizetype heard = m_orca.mark();
             if (!press(key))
                 return {};
@@ -91,34 +92,21 @@ protected:
     }
 
     /** What Orca says after `heard`, joined by spaces: once it says anything, until that matches
-        `pattern` (when given) or Orca has been quiet for a second (a loaded machine spaces the
-        utterances out). A step that opens a window waits so, lest its late speech be taken for
-        the next key's. */
+        `pattern` (when given) or Orca is quiet (a loaded machine spaces the utterances out). A
+        step that opens a window waits so, lest its late speech be taken for the next key's. */
     QString waitForBurst(qsizetype heard, const QRegularExpression *pattern = nullptr)
     {
         std::ignore = QTest::qWaitFor([&] { return m_orca.mark() > heard; }, waitMs);
-        QString said;
-        qsizetype last = m_orca.mark();
-        QElapsedTimer quiet;
-        quiet.start();
-        std::ignore = QTest::qWaitFor([&] {
-            said = m_orca.spokenSince(heard).join(u' ');
-            if (pattern && pattern->match(said).hasMatch())
-                return true;
-            if (m_orca.mark() != last) {
-                last = m_orca.mark();
-                quiet.restart();
-            }
-            return quiet.elapsed() >= 1000;
-        }, waitMs);
-        return said;
+        m_orca.waitUntilQuiet([&] { return pattern && pattern->match(m_orca.spokenSince(heard).join(u' ')).hasMatch(); },
+                              1000, waitMs);
+        return m_orca.spokenSince(heard).join(u' ');
     }
 
     /** Whether Orca says, after `mark`, that a control is now selected, as it says of a radio
         button chosen by Space. */
     bool waitToSaySelected(qsizetype mark)
     {
-        return QTest::qWaitFor([&] {
+        return m_orca.waitUntil([&] {
             const QStringList said = m_orca.spokenSince(mark);
             return std::any_of(said.begin(), said.end(), [](const QString &text) {
                 return text.contains(QStringLiteral("selected")) && !text.contains(QStringLiteral("not selected"));

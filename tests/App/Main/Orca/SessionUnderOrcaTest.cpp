@@ -129,7 +129,7 @@ TEST_F(SessionUnderOrcaTest, AnEmptyPlanSaysWhyItCannotStartAndAKeyStartKeepsThe
     ASSERT_TRUE(press(QStringLiteral("space")));
     ASSERT_TRUE(m_orca.waitToSay(QStringLiteral("Session started: "), heard)) << heardSince(heard);
     // the keyboard is on the running session's clock, and Tab goes on to End session
-    EXPECT_TRUE(QTest::qWaitFor([&] {
+    EXPECT_TRUE(m_orca.waitUntil([&] {
         const QStringList said = m_orca.spokenSince(heard);
         return std::any_of(said.begin(), said.end(), [](const QString &text) { return text.startsWith(u"Time remaining, "); });
     }, waitMs)) << heardSince(heard);
@@ -143,6 +143,6 @@ TEST_F(SessionUnderOrcaTest, AnEmptyPlanSaysWhyItCannotStartAndAKeyStartKeepsThe
     heard = m_orca.mark();
     ASSERT_TRUE(press(QStringLiteral("KP_Enter")));
     const QRegularExpression whereAmI(QStringLiteral(R"(^End session\.? (push )?button\b.*\bTime remaining, \d)"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return whereAmI.match(m_orca.spokenSince(heard).join(u' ')).hasMatch(); }, waitMs))
+    EXPECT_TRUE(m_orca.waitUntil([&] { return whereAmI.match(m_orca.spokenSince(heard).join(u' ')).hasMatch(); }, waitMs))
         << heardSince(heard);
 }

@@ -189,7 +189,7 @@ TEST_F(WindowsUnderOrcaTest, TheDashboardRangeIsHeardAsTheSelectedRadioButton)
         heard = m_orca.mark();
         ASSERT_TRUE(press(QStringLiteral("Return")));
         const QRegularExpression windowThenControl(QRegularExpression::escape(opening.window) + QStringLiteral(R"(\b.*\bbutton\.?$)"));
-        ASSERT_TRUE(QTest::qWaitFor([&] {
+        ASSERT_TRUE(m_orca.waitUntil([&] {
             opened = m_orca.spokenSince(heard).join(u' ');
             return windowThenControl.match(opened).hasMatch();
         }, waitMs)) << heardSince(heard);
@@ -254,7 +254,7 @@ TEST_F(WindowsUnderOrcaTest, ANewGoalIsHeardWithWhatItsRowShows)
     ASSERT_TRUE(press(QStringLiteral("Return")));
     const QRegularExpression row(QStringLiteral(
         R"(\bEdit Read papers\.? (push )?button\b.*\bNo apps or websites yet, so nothing counts as focus\b)"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return row.match(m_orca.spokenSince(heard).join(u' ')).hasMatch(); }, waitMs))
+    EXPECT_TRUE(m_orca.waitUntil([&] { return row.match(m_orca.spokenSince(heard).join(u' ')).hasMatch(); }, waitMs))
         << heardSince(heard);
 }
 
