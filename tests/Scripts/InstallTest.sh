@@ -19,7 +19,14 @@ for file in "$program" "$desktop" "$metainfo" "$manual" "$prefix/share/icons/hic
 done
 
 desktop-file-validate "$desktop" || fail "the desktop entry is not valid"
-appstreamcli validate --no-net "$metainfo" || fail "the metainfo is not valid"
+validate=(appstreamcli validate --no-net)
+# A build without a product site has no homepage to name: AppStream 1.0 warns of that (0.16 has no
+# such check and refuses to hear of it), yet a software centre lists the program all the same.
+appstream=$(appstreamcli --version | grep -oE '[0-9]+(\.[0-9]+)+' | head -n 1)
+if ! grep -q '<url type="homepage">' "$metainfo" && [ "$(printf '1.0\n%s\n' "$appstream" | sort -V | head -n 1)" = 1.0 ]; then
+    validate+=(--override=url-homepage-missing=info)
+fi
+"${validate[@]}" "$metainfo" || fail "the metainfo is not valid"
 grep -q '<launchable type="desktop-id">quillmark.desktop</launchable>' "$metainfo" \
     || fail "the metainfo launches no installed desktop entry"
 
