@@ -191,8 +191,10 @@ quint32 IntervalCache::shownOf(Statement &row)
 void IntervalCache::resolve(std::vector<std::size_t> indexes, Connection &db)
 {
     std::erase_if(indexes, [&](std::size_t index) { return m_entries[index].shown != unresolved; });
-    std::sort(indexes.begin(), indexes.end(),
-              [&](std::size_t a, std::size_t b) { return m_entries[a].id < m_entries[b].id; });
+    // asked for in start order, which is nearly always id order already
+    const auto byId = [&](std::size_t a, std::size_t b) { return m_entries[a].id < m_entries[b].id; };
+    if (!std::is_sorted(indexes.begin(), indexes.end(), byId))
+        std::sort(indexes.begin(), indexes.end(), byId);
     // The rows asked for lie in runs of neighbouring ids (the stretches between sessions): one
     // read per run of ids that are at most a few apart, rows not asked for skipped.
     constexpr qint64 mostSkipped = 8;
