@@ -205,6 +205,12 @@ int main(int argc, char **argv)
         std::printf("%4d | %7.1f ms, %7.1f ms | %7.1f ms, %7.1f ms | %.3f\n", pair, ours->wallMs, ours->cpuMs,
                     theirs->wallMs, theirs->cpuMs, ratio);
     }
+    if (timew.isEmpty()) {
+        std::printf("median | %7.1f ms, %7.1f ms | no reference; load %s\n", median(oursWall), median(oursCpu),
+                    loadAverage().constData());
+        removeFiles();
+        return 0;
+    }
     std::printf("median | %7.1f ms, %7.1f ms | %7.1f ms, %7.1f ms | %.3f (ratio of the CPU medians %.3f); load %s\n",
                 median(oursWall), median(oursCpu), median(timewWall), median(timewCpu), median(ratios),
                 median(timewCpu) > 0 ? median(oursCpu) / median(timewCpu) : 0.0,
