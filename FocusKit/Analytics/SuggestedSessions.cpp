@@ -29,9 +29,9 @@ struct Span
 
 // What a session occupies: from its start to its end (`to` while it runs), and at least its first
 // second, so a session of zero length still hides the activity at its start.
-Span spanOf(const Session &session, double to)
+Span spanOf(double startedAt, std::optional<double> endedAt, double to)
 {
-    return {session.startedAt, std::max(session.endedAt.value_or(to), session.startedAt + 1.0)};
+    return {startedAt, std::max(endedAt.value_or(to), startedAt + 1.0)};
 }
 
 /** Answers whether a half-open span meets any of the session spans, in logarithmic time. */
@@ -190,8 +190,8 @@ std::vector<Candidate> candidates(double from, double to, const Parameters &para
                                   Connection &db)
 {
     std::vector<Span> spans;
-    for (const Session &session : SessionStore::overlapping(from, to, db))
-        spans.push_back(spanOf(session, to));
+    for (const auto &[startedAt, endedAt] : SessionStore::overlappingSpans(from, to, db))
+        spans.push_back(spanOf(startedAt, endedAt, to));
     const SessionSpans sessions(std::move(spans));
 
     std::vector<std::pair<QString, std::vector<TargetRule>>> goals;

@@ -140,11 +140,19 @@ Row Statement::row() const
     return Row(m_columns, std::move(values));
 }
 
-int Statement::typeOf(int column) const
+sqlite3_value *Statement::valueOf(int column) const
 {
     if (column < 0 || column >= m_columns->names.size())
         throw DecodingError(QStringLiteral("Row has no column at index %1").arg(column));
-    return sqlite3_column_type(m_statement.get(), column);
+    // One column call per read: each sqlite3_column_* call looks the column up and checks the
+    // handle's error state again, which cost as much as the value over rows of a few numbers. The
+    // value is used on this statement's thread only, before the next step.
+    return sqlite3_column_value(m_statement.get(), column);
+}
+
+int Statement::typeOf(int column) const
+{
+    return sqlite3_value_type(valueOf(column));
 }
 
 bool Statement::isNull(int column) const
@@ -154,56 +162,63 @@ bool Statement::isNull(int column) const
 
 qint64 Statement::integer(int column) const
 {
-    const int type = typeOf(column);
+    sqlite3_value *value = valueOf(column);
+    const int type = sqlite3_value_type(value);
     if (type == SQLITE_INTEGER)
-        return sqlite3_column_int64(m_statement.get(), column);
+        return sqlite3_value_int64(value);
     if (type == SQLITE_FLOAT)
-        if (const std::optional<qint64> whole = ColumnDecoding::wholeNumber(sqlite3_column_double(m_statement.get(), column)))
+        if (const std::optional<qint64> whole = ColumnDecoding::wholeNumber(sqlite3_value_double(value)))
             return *whole;
     throwWrongType(column, type, "an integer");
 }
 
 double Statement::real(int column) const
 {
-    const int type = typeOf(column);
+    sqlite3_value *value = valueOf(column);
+    const int type = sqlite3_value_type(value);
     if (type != SQLITE_FLOAT && type != SQLITE_INTEGER)
         throwWrongType(column, type, "a number");
-    return sqlite3_column_double(m_statement.get(), column);
+    return sqlite3_value_double(value);
 }
 
 std::optional<double> Statement::optionalReal(int column) const
 {
-    if (isNull(column))
+    sqlite3_value *value = valueOf(column);
+    const int type = sqlite3_value_type(value);
+    if (type == SQLITE_NULL)
         return std::nullopt;
-    return real(column);
+    if (type != SQLITE_FLOAT && type != SQLITE_INTEGER)
+        throwWrongType(column, type, "a number");
+    return sqlite3_value_double(value);
 }
 
 bool Statement::boolean(int column) const
 {
-    const int type = typeOf(column);
+    sqlite3_value *value = valueOf(column);
+    const int type = sqlite3_value_type(value);
     if (type == SQLITE_INTEGER) {
-        const sqlite3_int64 value = sqlite3_column_int64(m_statement.get(), column);
-        if (value == 0 || value == 1)
-            return value == 1;
+        const sqlite3_int64 number = sqlite3_value_int64(value);
+        if (number == 0 || number == 1)
+            return number == 1;
     }
     throwWrongType(column, type, "a boolean (0 or 1)");
 }
 
-std::string_view Statement::utf8Of(int column) const
+std::string_view Statement::utf8Of(sqlite3_value *value) const
 {
-    sqlite3_stmt *s = m_statement.get();
-    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(s, column));
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_value_text(value));
     if (!bytes)
         fail(); // out of memory while converting
-    return {bytes, std::size_t(sqlite3_column_bytes(s, column))};
+    return {bytes, std::size_t(sqlite3_value_bytes(value))};
 }
 
 const QString &Statement::text(int column)
 {
-    const int type = typeOf(column);
+    sqlite3_value *value = valueOf(column);
+    const int type = sqlite3_value_type(value);
     if (type != SQLITE_TEXT)
         throwWrongType(column, type, "text");
-    const std::string_view view = utf8Of(column);
+    const std::string_view view = utf8Of(value);
     auto found = m_texts.find(view);
     if (found == m_texts.end())
         found = m_texts.emplace(std::string(view), QString::fromUtf8(view.data(), qsizetype(view.size()))).first;
@@ -212,12 +227,13 @@ const QString &Statement::text(int column)
 
 std::optional<std::string_view> Statement::optionalUtf8(int column) const
 {
-    const int type = typeOf(column);
+    sqlite3_value *value = valueOf(column);
+    const int type = sqlite3_value_type(value);
     if (type == SQLITE_NULL)
         return std::nullopt;
     if (type != SQLITE_TEXT)
         throwWrongType(column, type, "text");
-    return utf8Of(column);
+    return utf8Of(value);
 }
 
 std::optional<QString> Statement::optionalText(int column)

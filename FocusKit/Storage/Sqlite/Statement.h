@@ -14,6 +14,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace focuskit {
 
@@ -75,8 +76,11 @@ public:
 
 private:
     [[noreturn]] void fail() const;
-    /** The bytes of a column known to be TEXT, valid until the next step. */
-    [[nodiscard]] std::string_view utf8Of(int column) const;
+    /** The column's value in the current row, valid until the next step; throws DecodingError for
+        an index the row does not have. */
+    [[nodiscard]] sqlite3_value *valueOf(int column) const;
+    /** The bytes of a value known to be TEXT, valid until the next step. */
+    [[nodiscard]] std::string_view utf8Of(sqlite3_value *value) const;
     /** SQLite's storage class of the column; throws DecodingError for an index the row does not have. */
     [[nodiscard]] int typeOf(int column) const;
     [[noreturn]] void throwWrongType(int column, int type, const char *expected) const;

@@ -22,10 +22,13 @@ const QString fromSql = QStringLiteral("SELECT id, started_at, ended_at, state, 
 // The rows written since the last read: new rows get higher ids.
 const QString newerSql = QStringLiteral("SELECT id, started_at, ended_at, state, bundle_id, app_name, host, path, is_browser\n"
                                         "FROM activity_interval WHERE id > ?");
-// The same reads of the instants alone, for Texts::onDemand: every column of a row is decoded
-// with it, so naming fewer is what makes the read cheaper.
-const QString fromInstantsSql = QStringLiteral("SELECT id, started_at, ended_at\n"
-                                               "FROM activity_interval WHERE id >= ? AND (+ended_at > ? OR +ended_at IS NULL)");
+// The same reads of the instants alone, for Texts::onDemand. The (ended_at, started_at) index
+// holds all three, so the rows are read from its pages alone, a fraction of the table's, which
+// hold every text. UNION ALL, since for an OR SQLite collects the ids of both parts first and
+// then seeks each row in the table.
+const QString fromInstantsSql = QStringLiteral("SELECT id, started_at, ended_at FROM activity_interval WHERE ended_at > ?\n"
+                                               "UNION ALL\n"
+                                               "SELECT id, started_at, ended_at FROM activity_interval WHERE ended_at IS NULL");
 const QString newerInstantsSql = QStringLiteral("SELECT id, started_at, ended_at FROM activity_interval WHERE id > ?");
 // The rest of the rows of an id range, for resolve.
 const QString rangeSql = QStringLiteral("SELECT id, started_at, ended_at, state, bundle_id, app_name, host, path, is_browser\n"
@@ -88,6 +91,16 @@ void IntervalCache::readAll(double from, Connection &db)
     m_shownByKey.clear();
     m_settledThrough = 0;
     m_from = from;
+    if (m_texts == Texts::onDemand) {
+        // Every row the index read leaves out ended before `from`, so it is settled like those read.
+        StatementCache::Lease lastId = db.cached(QStringLiteral("SELECT MAX(id) FROM activity_interval"));
+        lastId->step();
+        m_settledThrough = lastId->isNull(0) ? 0 : lastId->integer(0);
+        StatementCache::Lease rows = db.cached(fromInstantsSql);
+        rows->bind({from});
+        settle(*rows);
+        return;
+    }
     StatementCache::Lease firstId = db.cached(firstIdSql);
     firstId->bind({from});
     firstId->step();
@@ -107,7 +120,7 @@ void IntervalCache::readAll(double from, Connection &db)
         constexpr qint64 mostReserved = qint64(1) << 16; // gaps in the ids must not reserve much
         m_entries.reserve(std::size_t(std::clamp<qint64>(lastId->integer(0) - first + 1, 0, mostReserved)));
     }
-    StatementCache::Lease rows = db.cached(m_texts == Texts::read ? fromSql : fromInstantsSql);
+    StatementCache::Lease rows = db.cached(fromSql);
     rows->bind({QVariant::fromValue<qlonglong>(first), from});
     settle(*rows);
 }
@@ -178,8 +191,10 @@ quint32 IntervalCache::shownOf(Statement &row)
 void IntervalCache::resolve(std::vector<std::size_t> indexes, Connection &db)
 {
     std::erase_if(indexes, [&](std::size_t index) { return m_entries[index].shown != unresolved; });
-    std::sort(indexes.begin(), indexes.end(),
-              [&](std::size_t a, std::size_t b) { return m_entries[a].id < m_entries[b].id; });
+    // asked for in start order, which is nearly always id order already
+    const auto byId = [&](std::size_t a, std::size_t b) { return m_entries[a].id < m_entries[b].id; };
+    if (!std::is_sorted(indexes.begin(), indexes.end(), byId))
+        std::sort(indexes.begin(), indexes.end(), byId);
     // The rows asked for lie in runs of neighbouring ids (the stretches between sessions): one
     // read per run of ids that are at most a few apart, rows not asked for skipped.
     constexpr qint64 mostSkipped = 8;

@@ -36,6 +36,21 @@ std::vector<Session> overlapping(double start, double end, Connection &db)
                                       {start, end});
 }
 
+std::vector<std::pair<double, std::optional<double>>> overlappingSpans(double start, double end, Connection &db)
+{
+    // Both instants are in the (ended_at, started_at) index, so no row is read; UNION ALL, since
+    // for an OR SQLite gathers the ids of both parts and then seeks each row in the table.
+    StatementCache::Lease rows = db.cached(QStringLiteral(
+        "SELECT started_at, ended_at FROM session WHERE ended_at > ?1 AND started_at < ?2\n"
+        "UNION ALL\n"
+        "SELECT started_at, ended_at FROM session WHERE ended_at IS NULL AND started_at < ?2"));
+    rows->bind({start, end});
+    std::vector<std::pair<double, std::optional<double>>> spans;
+    while (rows->step())
+        spans.emplace_back(rows->real(0), rows->optionalReal(1));
+    return spans;
+}
+
 std::vector<double> finishedStarts(Connection &db)
 {
     std::vector<double> starts;

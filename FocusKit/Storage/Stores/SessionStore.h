@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace focuskit {
@@ -33,6 +34,9 @@ std::optional<double> earliestFinishedStart(Connection &db);
 std::optional<QString> latestId(Connection &db);
 /** The sessions, running or ended, that overlap [start, end), in no particular order. */
 std::vector<Session> overlapping(double start, double end, Connection &db);
+/** The start and end (none while running) of each session `overlapping` finds, in no particular
+    order: for callers that look at when sessions were, not at what they hold. */
+std::vector<std::pair<double, std::optional<double>>> overlappingSpans(double start, double end, Connection &db);
 /** Whether a session, running or ended, overlaps [start, end); an ended session lasts at least 1 s
     here, so one that ended as it started still takes its second. */
 bool isAnyOverlapping(double start, double end, Connection &db);
