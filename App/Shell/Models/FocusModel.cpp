@@ -202,6 +202,26 @@ std::optional<double> FocusModel::remainingSeconds() const
     return double(m_session->plannedSeconds) - (m_database.now() - m_session->startedAt);
 }
 
+void FocusModel::tickOrCatchUp()
+{
+    if (m_lastErrorIsFromRefresh)
+        refresh();
+    else
+        tick();
+}
+
+std::optional<focuskit::SessionEndReason> FocusModel::dueEnd(RecordingHoldup holdup) const
+{
+    if (m_pendingEnd && m_pendingEnd->retrying) {
+        if (holdup == RecordingHoldup::fileHeld)
+            return std::nullopt;
+        return m_pendingEnd->reason;
+    }
+    if (isTimeUp())
+        return focuskit::SessionEndReason::completed;
+    return std::nullopt;
+}
+
 bool FocusModel::isTimeUp() const
 {
     if (!m_session || !m_session->hardStop)

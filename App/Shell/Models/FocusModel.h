@@ -2,6 +2,7 @@
 
 #include "App/Shell/Settings/IslandProgressStyle.h"
 #include "App/Shared/Text/StorageFailure.h"
+#include "App/Tracking/RecordingHoldup.h"
 #include "FocusKit/Analytics/ContextRanker.h"
 #include "FocusKit/Focus/SessionOutcome.h"
 #include "FocusKit/Records/ActivityInterval.h"
@@ -145,6 +146,15 @@ public:
     /** Recomputes the live outcome of the running session with the user's grace, counting the
         tracker's changes that wait to be written; a failure makes it absent and leaves lastError alone. */
     void tick();
+    /** The ticker's step: a refresh that failed is tried again before anything else (the model
+        would otherwise stay behind the store, and a stored hard-stop session would never be seen
+        running); otherwise tick(). */
+    void tickOrCatchUp();
+    /** The end the ticker makes now: an end the busy file or the full disk refused, tried again
+        with its reason and instant, but not while `holdup` says another program holds the file
+        (the try would hold the main thread for the lock's wait); else `completed` once a hard
+        stop's time is up. None otherwise. */
+    [[nodiscard]] std::optional<focuskit::SessionEndReason> dueEnd(RecordingHoldup holdup) const;
 
     /** Planned seconds minus the seconds since the start, unclamped; none without a session. */
     [[nodiscard]] std::optional<double> remainingSeconds() const;
