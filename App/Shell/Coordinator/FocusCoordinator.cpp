@@ -100,8 +100,9 @@ FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QO
     m_time.followTimeZone();
     m_ticker.setInterval(tickMilliseconds);
     connect(&m_ticker, &QTimer::timeout, this, &FocusCoordinator::tick);
-    for (const auto change : {&FocusModel::sessionChanged, &FocusModel::islandExpandedChanged, &FocusModel::lastErrorChanged})
+    for (const auto change : {&FocusModel::sessionChanged, &FocusModel::lastErrorChanged})
         connect(m_model.get(), change, this, &FocusCoordinator::followTickerPace);
+    connect(&m_model->islandState(), &IslandState::islandExpandedChanged, this, &FocusCoordinator::followTickerPace);
 }
 
 FocusCoordinator::~FocusCoordinator() = default;
@@ -130,7 +131,7 @@ void FocusCoordinator::followTickerPace()
 {
     // Without a session nothing shown changes each second; a wake-up a second would only watch
     // the day, the clock, the zone and the data file, which five seconds serve as well.
-    const bool everySecond = m_model->hasSession() || m_model->islandExpanded() || m_model->pendingEnd()
+    const bool everySecond = m_model->hasSession() || m_model->islandState().islandExpanded() || m_model->pendingEnd()
         || m_model->lastErrorIsFromRefresh() || isVisible(m_dashboardWindow) || isVisible(m_compactDashboardWindow);
     const int interval = everySecond ? tickMilliseconds : quietTickMilliseconds;
     // setInterval restarts a running timer: only on a change, or every call would delay the tick

@@ -228,7 +228,7 @@ void FocusCoordinator::tickViews()
     m_island.layout();
     refreshDashboardIfVisible(m_dashboardWindow, m_dashboardModel.get());
     refreshDashboardIfVisible(m_compactDashboardWindow, m_compactDashboardModel.get());
-    if (m_model->islandExpanded())
+    if (m_model->islandState().islandExpanded())
         islandCargo().refreshIfNeeded(m_model->session(), now());
 }
 
