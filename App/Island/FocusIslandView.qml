@@ -205,7 +205,7 @@ Item {
         IslandSessionRim {
             anchors.fill: parent
             visible: !root.viewModel.expanded && root.viewModel.running
-            viewModel: root.viewModel
+            feed.viewModel: root.viewModel
             bottomInset: root.viewModel.outerPadding
             Accessible.role: Accessible.ProgressBar
             Accessible.name: qsTr("Session progress")

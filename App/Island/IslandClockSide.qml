@@ -7,8 +7,9 @@ import Quillmark
 IslandSessionClock {
     id: root
 
-    required viewModel
+    required property IslandViewModel viewModel
 
+    feed.viewModel: root.viewModel
     objectName: "clock"
     Accessible.role: Accessible.StaticText
     Accessible.name: root.viewModel.clockAccessibleName

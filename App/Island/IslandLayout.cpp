@@ -31,7 +31,7 @@ double expandedHeightLimit(const NotchGeometry::Metrics &metrics, bool running)
 {
     const double above = metrics.notchHeight + (running ? runningExtra : 0) + bottomMargin;
     const double room = metrics.availableArea.bottom() - metrics.screenFrame.top() - above;
-    return std::clamp(room, 0.0, FocusModel::maxIslandExpandedHeight);
+    return std::clamp(room, 0.0, IslandState::maxIslandExpandedHeight);
 }
 
 double cornerRadius(const State &state)
@@ -86,7 +86,7 @@ QRectF panelFrame(const NotchGeometry::Metrics &metrics, const TextWidths &width
 {
     const State idle;
     const State widestCollapsed{.expanded = false, .running = true, .drifting = true};
-    const State tallestExpanded{.expanded = true, .expandedHeight = FocusModel::maxIslandExpandedHeight, .running = true};
+    const State tallestExpanded{.expanded = true, .expandedHeight = IslandState::maxIslandExpandedHeight, .running = true};
     TextWidths widest = widths;
     widest.clock = widths.widestClock;
     QRectF frame;

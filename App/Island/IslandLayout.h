@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/Platform/NotchGeometry.h"
-#include "App/Shell/Models/FocusModel.h"
+#include "App/Shell/Models/IslandState.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -31,12 +31,12 @@ struct Sides
     bool operator==(const Sides &) const = default;
 };
 
-/** The focus model's facts the layout reads. */
+/** The facts of the focus model and the island's state that the layout reads. */
 struct State
 {
     bool expanded = false;
-    /** Height of the expanded content, from minExpandedHeight to the model's maximum. */
-    double expandedHeight = FocusModel::maxIslandExpandedHeight;
+    /** Height of the expanded content, from minExpandedHeight to the island state's maximum. */
+    double expandedHeight = IslandState::maxIslandExpandedHeight;
     bool running = false;
     bool drifting = false;
 
@@ -56,7 +56,7 @@ struct TextWidths
     bool operator==(const TextWidths &) const = default;
 };
 
-/** The shortest expanded content; the tallest is FocusModel::maxIslandExpandedHeight, and the
+/** The shortest expanded content; the tallest is IslandState::maxIslandExpandedHeight, and the
     panel frame makes room for that. */
 constexpr double minExpandedHeight = 260;
 /** The progress row under the strip while a session runs. */
@@ -72,7 +72,7 @@ constexpr double expandedPadding = 32;
 constexpr double bottomMargin = 8;
 
 /** The tallest expanded content that keeps the island inside the screen's available area (a small
-    or scaled screen has less than FocusModel::maxIslandExpandedHeight); never below 0. The content
+    or scaled screen has less than IslandState::maxIslandExpandedHeight); never below 0. The content
     scrolls within what it is given. */
 [[nodiscard]] double expandedHeightLimit(const NotchGeometry::Metrics &metrics, bool running);
 

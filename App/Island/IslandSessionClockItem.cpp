@@ -2,19 +2,16 @@
 
 namespace quillmark {
 
-void IslandSessionClockItem::setViewModel(IslandViewModel *viewModel)
+IslandSessionClockItem::IslandSessionClockItem(QQuickItem *parent)
+    : IslandClockItem(parent)
+    , m_feed({&IslandViewModel::clockTextChanged, &IslandViewModel::clockToneChanged}, [this](const IslandViewModel &shown) {
+        // The font never changes (setting it again does nothing): it is in place before the
+        // first text is laid out in it.
+        setFont(shown.clockFont());
+        setText(shown.clockText());
+        setColor(shown.clockColor());
+    })
 {
-    // The clock's font never changes: set once, before the first text is laid out in it.
-    if (viewModel)
-        setFont(viewModel->clockFont());
-    const bool followed =
-        m_feed.follow(*this, viewModel, {&IslandViewModel::clockTextChanged, &IslandViewModel::clockToneChanged}, [this] {
-            const IslandViewModel &shown = *m_feed.viewModel();
-            setText(shown.clockText());
-            setColor(shown.clockColor());
-        });
-    if (followed)
-        Q_EMIT viewModelChanged();
 }
 
 } // namespace quillmark

@@ -6,21 +6,17 @@
 namespace quillmark {
 
 /** The running session's clock: an IslandClock that takes its text, colour and font from the view
-    model in C++ (IslandViewModelFeed), as its text changes every second. */
+    model its `feed` follows, in C++, as its text changes every second. */
 class IslandSessionClockItem : public quillmark::IslandClockItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(IslandSessionClock)
-    Q_PROPERTY(quillmark::IslandViewModel *viewModel READ viewModel WRITE setViewModel NOTIFY viewModelChanged FINAL)
+    Q_PROPERTY(quillmark::IslandViewModelFeed *feed READ feed CONSTANT FINAL)
 
 public:
-    using IslandClockItem::IslandClockItem;
+    explicit IslandSessionClockItem(QQuickItem *parent = nullptr);
 
-    [[nodiscard]] IslandViewModel *viewModel() const { return m_feed.viewModel(); }
-    void setViewModel(IslandViewModel *viewModel);
-
-Q_SIGNALS:
-    void viewModelChanged();
+    [[nodiscard]] IslandViewModelFeed *feed() { return &m_feed; }
 
 private:
     IslandViewModelFeed m_feed;

@@ -2,15 +2,13 @@
 
 namespace quillmark {
 
-void IslandSessionRimItem::setViewModel(IslandViewModel *viewModel)
+IslandSessionRimItem::IslandSessionRimItem(QQuickItem *parent)
+    : IslandRimProgressItem(parent)
+    , m_feed({&IslandViewModel::progressChanged, &IslandViewModel::driftingChanged}, [this](const IslandViewModel &shown) {
+        setProgress(shown.progress());
+        setDrifting(shown.drifting());
+    })
 {
-    const bool followed =
-        m_feed.follow(*this, viewModel, {&IslandViewModel::progressChanged, &IslandViewModel::driftingChanged}, [this] {
-            setProgress(m_feed.viewModel()->progress());
-            setDrifting(m_feed.viewModel()->drifting());
-        });
-    if (followed)
-        Q_EMIT viewModelChanged();
 }
 
 } // namespace quillmark

@@ -6,22 +6,18 @@
 namespace quillmark {
 
 /** The collapsed island's rim for the running session: an IslandRimProgress that takes the
-    progress and the drift from the view model in C++ (IslandViewModelFeed), as the progress
+    progress and the drift from the view model its `feed` follows, in C++, as the progress
     changes every second. */
 class IslandSessionRimItem : public quillmark::IslandRimProgressItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(IslandSessionRim)
-    Q_PROPERTY(quillmark::IslandViewModel *viewModel READ viewModel WRITE setViewModel NOTIFY viewModelChanged FINAL)
+    Q_PROPERTY(quillmark::IslandViewModelFeed *feed READ feed CONSTANT FINAL)
 
 public:
-    using IslandRimProgressItem::IslandRimProgressItem;
+    explicit IslandSessionRimItem(QQuickItem *parent = nullptr);
 
-    [[nodiscard]] IslandViewModel *viewModel() const { return m_feed.viewModel(); }
-    void setViewModel(IslandViewModel *viewModel);
-
-Q_SIGNALS:
-    void viewModelChanged();
+    [[nodiscard]] IslandViewModelFeed *feed() { return &m_feed; }
 
 private:
     IslandViewModelFeed m_feed;

@@ -43,7 +43,7 @@ IslandViewModel::IslandViewModel(FocusModel &model, DailyShipModel &cargo, const
         });
     connect(&m_model, &FocusModel::dataFileWarningChanged, this, &IslandViewModel::dataFileWarningChanged);
     connect(&m_model, &FocusModel::sitesWarningChanged, this, &IslandViewModel::sitesWarningChanged);
-    connect(&m_model, &FocusModel::islandExpandedChanged, this, [this] {
+    connect(&m_model.islandState(), &IslandState::islandExpandedChanged, this, [this] {
         // said while the island was closed; the user is back in it
         if (expanded())
             setAnnouncement({});
@@ -60,8 +60,8 @@ IslandViewModel::IslandViewModel(FocusModel &model, DailyShipModel &cargo, const
     });
     connect(&m_model, &FocusModel::goalsChanged, this, &IslandViewModel::sessionChanged);
     connect(&m_model, &FocusModel::liveChanged, this, &IslandViewModel::updateLive);
-    connect(&m_model, &FocusModel::islandExpandedHeightChanged, this, &IslandViewModel::updateLayout);
-    connect(&m_model, &FocusModel::pendingUpdateVersionChanged, this, &IslandViewModel::updateChanged);
+    connect(&m_model.islandState(), &IslandState::islandExpandedHeightChanged, this, &IslandViewModel::updateLayout);
+    connect(&m_model.islandState(), &IslandState::pendingUpdateVersionChanged, this, &IslandViewModel::updateChanged);
     connect(&m_panel, &IslandPanel::placementChanged, this, &IslandViewModel::updateLayout);
     m_clockText = formatClock(0);
     m_widths = IslandLayout::measure(m_clockText);
@@ -110,7 +110,7 @@ IslandPanel::Facts IslandViewModel::facts() const
 
 bool IslandViewModel::expanded() const
 {
-    return m_model.islandExpanded();
+    return m_model.islandState().islandExpanded();
 }
 
 bool IslandViewModel::running() const
@@ -120,7 +120,7 @@ bool IslandViewModel::running() const
 
 IslandLayout::State IslandViewModel::state() const
 {
-    return {expanded(), m_model.islandExpandedHeight(), running(), m_drifting};
+    return {expanded(), m_model.islandState().islandExpandedHeight(), running(), m_drifting};
 }
 
 void IslandViewModel::advanceClock()
@@ -276,12 +276,12 @@ QString IslandViewModel::stopLine() const
 
 QString IslandViewModel::updateVersion() const
 {
-    return shownName(m_model.pendingUpdateVersion().value_or(QString()));
+    return shownName(m_model.islandState().pendingUpdateVersion().value_or(QString()));
 }
 
 bool IslandViewModel::showsUpdateBanner() const
 {
-    return expanded() && !running() && m_model.pendingUpdateVersion().has_value();
+    return expanded() && !running() && m_model.islandState().pendingUpdateVersion().has_value();
 }
 
 QString IslandViewModel::contactHelp() const
@@ -292,8 +292,8 @@ QString IslandViewModel::contactHelp() const
 void IslandViewModel::reportExpandedContentHeight(double implicitHeight)
 {
     // The natural height, not the rendered one: a view that fills the island would never shrink.
-    m_model.setIslandExpandedHeight(std::clamp(implicitHeight, IslandLayout::minExpandedHeight,
-                                               FocusModel::maxIslandExpandedHeight));
+    m_model.islandState().setIslandExpandedHeight(std::clamp(implicitHeight, IslandLayout::minExpandedHeight,
+                                               IslandState::maxIslandExpandedHeight));
 }
 
 void IslandViewModel::toggle() { call(m_actions.onToggle); }

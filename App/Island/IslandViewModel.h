@@ -170,7 +170,7 @@ public:
         calls it every second. */
     void advanceClock();
 
-    /** The expanded content's natural height; kept as the model's island height, 260 to 576. */
+    /** The expanded content's natural height; kept as the island state's height, 260 to 576. */
     Q_INVOKABLE void reportExpandedContentHeight(double implicitHeight);
 
     Q_INVOKABLE void toggle();

@@ -2,20 +2,26 @@
 
 namespace quillmark {
 
-bool IslandViewModelFeed::follow(QObject &receiver, IslandViewModel *viewModel, std::initializer_list<Signal> signals,
-                                 const std::function<void()> &apply)
+IslandViewModelFeed::IslandViewModelFeed(std::initializer_list<Signal> signals, Apply apply, QObject *parent)
+    : QObject(parent)
+    , m_signals(signals)
+    , m_apply(std::move(apply))
+{
+}
+
+void IslandViewModelFeed::setViewModel(IslandViewModel *viewModel)
 {
     if (viewModel == m_viewModel)
-        return false;
+        return;
     if (m_viewModel)
-        QObject::disconnect(m_viewModel, nullptr, &receiver, nullptr);
+        disconnect(m_viewModel, nullptr, this, nullptr);
     m_viewModel = viewModel;
     if (viewModel) {
-        apply();
-        for (const Signal signal : signals)
-            QObject::connect(viewModel, signal, &receiver, apply);
+        m_apply(*viewModel);
+        for (const Signal signal : m_signals)
+            connect(viewModel, signal, this, [this] { m_apply(*m_viewModel); });
     }
-    return true;
+    Q_EMIT viewModelChanged();
 }
 
 } // namespace quillmark

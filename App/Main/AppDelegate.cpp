@@ -195,7 +195,7 @@ void AppDelegate::setUpFocusInterface()
     coordinator->onInstallUpdate = [updater = m_updater.get()] { updater->checkNow(); };
     m_updater->onUpdateFound = [this](const std::optional<QString> &version) {
         if (FocusCoordinator *shared = focusCoordinator())
-            shared->model().setPendingUpdateVersion(version);
+            shared->model().islandState().setPendingUpdateVersion(version);
     };
     coordinator->finishInterruptedErase();
     if (m_settings->trackingEnabled() && !coordinator->engine().isRunning())

@@ -233,7 +233,7 @@ void PlannerModel::start(bool byKeyboard)
     if (!m_canStart)
         return;
     m_startedByKeyboard = byKeyboard;
-    m_focus.setIslandProgressStyle(IslandProgressStyle::line);
+    m_focus.islandState().setIslandProgressStyle(IslandProgressStyle::line);
     setStartError(std::nullopt);
     setStarting(true);
     // One turn of the event loop, so the starting look is drawn before the database is written.

@@ -72,7 +72,7 @@ std::unique_ptr<QuickWindowHandle> openIsland(ScreenContext &context, focuskit::
         trouble(parts->model);
     // a still picture: every animation at its end, the cargo's cubes faded in
     parts->motion.setReduce(true);
-    parts->model.setIslandExpanded(expanded);
+    parts->model.islandState().setIslandExpanded(expanded);
     // the work list onboarding stores, which the planner opens with
     if (focuskit::AppDatabase *own = parts->ownDatabase()) {
         own->replaceDefaultWorkList(
@@ -82,7 +82,7 @@ std::unique_ptr<QuickWindowHandle> openIsland(ScreenContext &context, focuskit::
     // as the coordinator does when the island expands
     parts->cargo.reload(parts->model.session());
     if (updateWaiting)
-        parts->model.setPendingUpdateVersion(context.names.updateVersion);
+        parts->model.islandState().setPendingUpdateVersion(context.names.updateVersion);
     // the screen the screens are rendered on, with a 32 px top panel and no notch, as most Linux
     // desktops are
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -100,8 +100,8 @@ std::unique_ptr<QuickWindowHandle> openIsland(ScreenContext &context, focuskit::
         throw std::runtime_error("cannot create the island: " + view->errors().value(0).toString().toStdString());
     // closed and opened again, as a click on Pip does: the content is made as it appears
     if (expanded) {
-        parts->model.setIslandExpanded(false);
-        parts->model.setIslandExpanded(true);
+        parts->model.islandState().setIslandExpanded(false);
+        parts->model.islandState().setIslandExpanded(true);
     }
     // The island and a margin of its frame; the rest of the frame is transparent. It follows the
     // island as the panel does: content made on expanding (a wrapped error line) settles later.

@@ -16,11 +16,6 @@ namespace quillmark {
 
 namespace {
 
-std::optional<QString> idOf(const std::optional<focuskit::Session> &session)
-{
-    return session ? std::optional<QString>(session->id) : std::nullopt;
-}
-
 /** The permissions read whether tracking can see the desktop from the engine's own source. */
 PermissionsModel::Dependencies withTrackingReason(PermissionsModel::Dependencies dependencies, TrackingEngine &engine)
 {
@@ -73,7 +68,8 @@ FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QO
           engine.database(), services.settings, std::move(services.appDisplayName), services.calendar,
           {[&engine] { return engine.writer().unwritten(); }, [&engine] { engine.writeWaiting(); }}}))
     , m_permissions(std::make_unique<PermissionsModel>(withTrackingReason(services.permissions, engine)))
-    , m_time({services.settings, *m_model, engine, services.calendar, std::move(services.systemZoneId)})
+    , m_time({services.settings, *m_model, engine, services.calendar, std::move(services.systemZoneId),
+              [this](const focuskit::Calendar &calendar) { takeNewZone(calendar); }})
     , m_dataFile({[&engine] { return engine.database().checkFileInPlace(); },
                   [&engine] { return engine.database().setAsideLog(); }},
                  services.notifications)
@@ -104,8 +100,9 @@ FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QO
     m_time.followTimeZone();
     m_ticker.setInterval(tickMilliseconds);
     connect(&m_ticker, &QTimer::timeout, this, &FocusCoordinator::tick);
-    for (const auto change : {&FocusModel::sessionChanged, &FocusModel::islandExpandedChanged, &FocusModel::lastErrorChanged})
+    for (const auto change : {&FocusModel::sessionChanged, &FocusModel::lastErrorChanged})
         connect(m_model.get(), change, this, &FocusCoordinator::followTickerPace);
+    connect(&m_model->islandState(), &IslandState::islandExpandedChanged, this, &FocusCoordinator::followTickerPace);
 }
 
 FocusCoordinator::~FocusCoordinator() = default;
@@ -134,7 +131,7 @@ void FocusCoordinator::followTickerPace()
 {
     // Without a session nothing shown changes each second; a wake-up a second would only watch
     // the day, the clock, the zone and the data file, which five seconds serve as well.
-    const bool everySecond = m_model->hasSession() || m_model->islandExpanded() || m_model->pendingEnd()
+    const bool everySecond = m_model->hasSession() || m_model->islandState().islandExpanded() || m_model->pendingEnd()
         || m_model->lastErrorIsFromRefresh() || isVisible(m_dashboardWindow) || isVisible(m_compactDashboardWindow);
     const int interval = everySecond ? tickMilliseconds : quietTickMilliseconds;
     // setInterval restarts a running timer: only on a change, or every call would delay the tick
@@ -147,55 +144,30 @@ void FocusCoordinator::tick()
     // The erase holds the connection on its worker: a read here would stall the main thread.
     if (m_deletion.isRunning())
         return;
-    followSystemZone();
-    m_time.followClockStep();
-    // A refresh that failed (for instance the one right after a session was stored) left the model
-    // behind the store: catch up first, or a stored hard-stop session would never be seen running.
-    if (m_model->lastErrorIsFromRefresh())
-        m_model->refresh();
-    else
-        m_model->tick();
+    // In this order: a new zone and a step of the clock first, as the later steps read days and
+    // "now" in them; the model catches up before the end's check, which reads its running
+    // session; the views last, after an end changed what they show.
+    m_time.tick();
+    m_model->tickOrCatchUp();
     m_dataFile.checkDataFile();
     m_engine.checkStorage();
     m_maintenance.runIfNeeded();
-    // An end the busy file or the full disk refused is tried again; it keeps the instant asked for.
-    // Ends the user is not waiting on: their reports show without taking the keyboard. Not while
-    // the recording just found the file held: the try would hold this thread for the lock's wait.
-    if (const auto &pending = m_model->pendingEnd(); pending && pending->retrying) {
-        if (m_engine.holdup() != RecordingHoldup::fileHeld)
-            endSession(pending->reason, WindowFocus::leave);
-    } else if (m_model->isTimeUp()) {
-        endSession(focuskit::SessionEndReason::completed, WindowFocus::leave);
-    }
-    m_island.layout();
-    refreshDashboardIfVisible(m_dashboardWindow, m_dashboardModel.get());
-    refreshDashboardIfVisible(m_compactDashboardWindow, m_compactDashboardModel.get());
-    if (m_model->islandExpanded())
-        islandCargo().refreshIfNeeded(m_model->session(), now());
+    // Ends the user is not waiting on: their reports show without taking the keyboard.
+    if (const std::optional<focuskit::SessionEndReason> reason = m_model->dueEnd(m_engine.holdup()))
+        endSession(*reason, WindowFocus::leave);
+    tickViews();
     followTickerPace();
 }
 
-void FocusCoordinator::refreshDashboardIfVisible(const std::shared_ptr<WindowHandle> &window, DashboardModel *model)
+void FocusCoordinator::takeNewZone(const focuskit::Calendar &calendar)
 {
-    if (isVisible(window) && model)
-        model->refreshIfStale(idOf(m_model->session()), now());
-}
-
-void FocusCoordinator::followSystemZone()
-{
-    if (!m_time.takeSystemZone())
-        return;
-    const focuskit::Calendar &calendar = m_time.calendar();
     m_maintenance.setCalendar(calendar);
-    m_model->setCalendar(calendar);
     if (m_islandCargo)
         m_islandCargo->setCalendar(calendar);
     for (DashboardModel *dashboard : {m_dashboardModel.get(), m_compactDashboardModel.get()}) {
         if (dashboard)
             dashboard->setCalendar(calendar);
     }
-    m_time.followTimeZone();
-    m_model->refresh();
     reloadViews();
 }
 

@@ -34,15 +34,15 @@ class Settings;
 class TrackingEngine;
 
 /**
- * Ties the focus interface together: owns the focus model, the permissions model, the island's
- * cargo, the dashboards' models and every window it opened, and runs the one-second ticker (a
- * step of the wall clock or a new zone, live outcome, the data file still in place, daily
- * maintenance, an end the busy file refused or else the hard stop, island layout, stale dashboards
- * and cargo; none of it while everything is being erased). The clock and zone (TimeChanges), the
- * data file's health (DataFileHealth), the daily maintenance (MaintenanceSchedule) and "Delete
- * everything" (EverythingDeletion) are parts of their own; the island's actions and the windows
- * are in FocusCoordinatorIsland.cpp and FocusCoordinatorWindows.cpp. Windows open only through
- * the WindowFactory and the island is driven only through the IslandHost.
+ * Ties the focus interface together: makes the parts and connects them, owns the focus model, the
+ * permissions model, the island's cargo, the dashboards' models and every window it opened, and
+ * runs the ticker, which hands each part its step in turn (see tick()): the clock and zone
+ * (TimeChanges), the focus model's live outcome, the data file's health (DataFileHealth), the
+ * daily maintenance (MaintenanceSchedule), the end a session is due, and the views. "Delete
+ * everything" (EverythingDeletion) is a part of its own too, and no step runs while it erases.
+ * The island's actions and the windows are in FocusCoordinatorIsland.cpp and
+ * FocusCoordinatorWindows.cpp. Windows open only through the WindowFactory and the island is
+ * driven only through the IslandHost.
  *
  * The application has one, made by SharedFocusCoordinator, which the composition root destroys
  * before the application object and the focus stack go. Main thread only.
@@ -106,7 +106,7 @@ public:
     /** (Re)starts the ticker: every second while a session runs, the island is expanded, a
         dashboard is open or a failed write waits for its retry; otherwise every five seconds. */
     void startTicker();
-    /** One ticker step (see the class comment for the order). */
+    /** One ticker step: each part's in turn (the order is explained in the source). */
     void tick();
     [[nodiscard]] const DailyMaintenance &maintenance() const { return m_maintenance.maintenance(); }
     /** Erases the user's data (see EverythingDeletion); once the rows are gone the permissions,
@@ -144,9 +144,12 @@ public:
 
 private:
     [[nodiscard]] double now() const;
-    /** When the system's zone changed while running: the models and views take it, the days are
-        keyed again in it and everything shown is read again. */
-    void followSystemZone();
+    /** After the system's zone changed (TimeChanges::tick): the parts that read days other than
+        the focus model take the calendar, and everything shown is read again. */
+    void takeNewZone(const focuskit::Calendar &calendar);
+    /** The views' part of the tick: the island's layout, the open dashboards and the expanded
+        island's cargo read what is stale. */
+    void tickViews();
     /** Callbacks for windows and the island: they call `step` while the coordinator exists and do
         nothing after. */
     [[nodiscard]] Action weakly(std::function<void(FocusCoordinator &)> step);

@@ -20,7 +20,7 @@ IslandHost::Actions FocusCoordinator::islandActions()
         if (self.opensPlannerWindow())
             self.openPlannerWindow();
         else
-            self.setIslandExpanded(!self.m_model->islandExpanded());
+            self.setIslandExpanded(!self.m_model->islandState().islandExpanded());
     });
     actions.onEndSession = weakly([](FocusCoordinator &self) { self.endSession(focuskit::SessionEndReason::endedEarly, WindowFocus::take); });
     actions.onStartSession = [self = QPointer<FocusCoordinator>(this)](bool byKeyboard) {
@@ -50,7 +50,7 @@ IslandHost::Actions FocusCoordinator::islandActions()
     });
     actions.onInstallUpdate = weakly([](FocusCoordinator &self) {
         self.setIslandExpanded(false);
-        self.m_model->setPendingUpdateVersion(std::nullopt);
+        self.m_model->islandState().setPendingUpdateVersion(std::nullopt);
         if (self.onInstallUpdate)
             self.onInstallUpdate();
     });
@@ -68,9 +68,9 @@ void FocusCoordinator::installIsland()
 
 void FocusCoordinator::setIslandExpanded(bool expanded)
 {
-    if (m_model->islandExpanded() == expanded)
+    if (m_model->islandState().islandExpanded() == expanded)
         return;
-    m_model->setIslandExpanded(expanded);
+    m_model->islandState().setIslandExpanded(expanded);
     m_island.layout();
     if (expanded) {
         islandCargo().reload(m_model->session());
@@ -92,7 +92,7 @@ void FocusCoordinator::openIslandFromKeyboard()
 
 bool FocusCoordinator::opensPlannerWindow() const
 {
-    return m_plannerInWindow && !m_model->session() && !m_model->islandExpanded();
+    return m_plannerInWindow && !m_model->session() && !m_model->islandState().islandExpanded();
 }
 
 void FocusCoordinator::sessionStartedFromPlanner(bool byKeyboard)
@@ -102,7 +102,7 @@ void FocusCoordinator::sessionStartedFromPlanner(bool byKeyboard)
     // Started from the keyboard in the island, the island stays open on the running session with
     // the keyboard on it: collapsed, it would hand the keyboard to whatever window lies below,
     // or to none, and the next key would land where no one can tell.
-    const bool keepsKeyboard = byKeyboard && m_model->islandExpanded() && m_model->session();
+    const bool keepsKeyboard = byKeyboard && m_model->islandState().islandExpanded() && m_model->session();
     if (!keepsKeyboard)
         setIslandExpanded(false);
     if (m_plannerWindow)

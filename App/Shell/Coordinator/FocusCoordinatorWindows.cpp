@@ -13,6 +13,15 @@
 
 namespace quillmark {
 
+namespace {
+
+std::optional<QString> idOf(const std::optional<focuskit::Session> &session)
+{
+    return session ? std::optional<QString>(session->id) : std::nullopt;
+}
+
+} // namespace
+
 void FocusCoordinator::endSession(focuskit::SessionEndReason reason, WindowFocus reportFocus)
 {
     // An end must not go into a file that left its path since the last tick.
@@ -212,6 +221,21 @@ void FocusCoordinator::openPlannerWindow()
     actions.onQuit = [] { QCoreApplication::quit(); };
     islandCargo().reload(m_model->session());
     m_plannerWindow = trackWindow(m_windowFactory.openPlanner(*m_model, m_settings, islandCargo(), std::move(actions)));
+}
+
+void FocusCoordinator::tickViews()
+{
+    m_island.layout();
+    refreshDashboardIfVisible(m_dashboardWindow, m_dashboardModel.get());
+    refreshDashboardIfVisible(m_compactDashboardWindow, m_compactDashboardModel.get());
+    if (m_model->islandState().islandExpanded())
+        islandCargo().refreshIfNeeded(m_model->session(), now());
+}
+
+void FocusCoordinator::refreshDashboardIfVisible(const std::shared_ptr<WindowHandle> &window, DashboardModel *model)
+{
+    if (isVisible(window) && model)
+        model->refreshIfStale(idOf(m_model->session()), now());
 }
 
 void FocusCoordinator::reloadViews()

@@ -28,7 +28,7 @@ FocusModel::FocusModel(Dependencies dependencies, QObject *parent)
     , m_appDisplayName(std::move(dependencies.appDisplayName))
     , m_calendar(std::move(dependencies.calendar))
     , m_tracker(std::move(dependencies.tracker))
-    , m_islandProgressStyle(m_settings.islandProgressStyle())
+    , m_islandState(m_settings)
 {
     refresh();
 }
@@ -75,45 +75,6 @@ void FocusModel::setToday(const focuskit::RangeQuery::Totals &today)
         return;
     m_today = today;
     Q_EMIT todayChanged();
-}
-
-void FocusModel::setIslandExpanded(bool expanded)
-{
-    if (expanded == m_islandExpanded)
-        return;
-    m_islandExpanded = expanded;
-    Q_EMIT islandExpandedChanged();
-}
-
-void FocusModel::setIslandExpandedHeight(double height)
-{
-    const bool changed = height != m_islandExpandedHeight; // a NaN on either side is a change
-    m_islandExpandedHeight = height;
-    if (changed)
-        Q_EMIT islandExpandedHeightChanged();
-}
-
-void FocusModel::setIslandProgressStyle(IslandProgressStyle style)
-{
-    m_settings.setIslandProgressStyle(style);
-    if (style == m_islandProgressStyle)
-        return;
-    m_islandProgressStyle = style;
-    Q_EMIT islandProgressStyleChanged();
-}
-
-void FocusModel::setIslandProgressStyleText(const QString &text)
-{
-    if (const std::optional<IslandProgressStyle> style = IslandProgressStyles::parse(text))
-        setIslandProgressStyle(*style);
-}
-
-void FocusModel::setPendingUpdateVersion(const std::optional<QString> &version)
-{
-    if (version == m_pendingUpdateVersion)
-        return;
-    m_pendingUpdateVersion = version;
-    Q_EMIT pendingUpdateVersionChanged();
 }
 
 void FocusModel::setLastError(const std::optional<QString> &error)
@@ -200,6 +161,26 @@ std::optional<double> FocusModel::remainingSeconds() const
     if (!m_session)
         return std::nullopt;
     return double(m_session->plannedSeconds) - (m_database.now() - m_session->startedAt);
+}
+
+void FocusModel::tickOrCatchUp()
+{
+    if (m_lastErrorIsFromRefresh)
+        refresh();
+    else
+        tick();
+}
+
+std::optional<focuskit::SessionEndReason> FocusModel::dueEnd(RecordingHoldup holdup) const
+{
+    if (m_pendingEnd && m_pendingEnd->retrying) {
+        if (holdup == RecordingHoldup::fileHeld)
+            return std::nullopt;
+        return m_pendingEnd->reason;
+    }
+    if (isTimeUp())
+        return focuskit::SessionEndReason::completed;
+    return std::nullopt;
 }
 
 bool FocusModel::isTimeUp() const

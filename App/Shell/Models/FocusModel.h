@@ -1,7 +1,8 @@
 #pragma once
 
-#include "App/Shell/Settings/IslandProgressStyle.h"
 #include "App/Shared/Text/StorageFailure.h"
+#include "App/Shell/Models/IslandState.h"
+#include "App/Tracking/RecordingHoldup.h"
 #include "FocusKit/Analytics/ContextRanker.h"
 #include "FocusKit/Focus/SessionOutcome.h"
 #include "FocusKit/Records/ActivityInterval.h"
@@ -32,8 +33,9 @@ class Settings;
 
 /**
  * What the island, the planner and the goals window show: the active goals with their work lists,
- * the running session and its live outcome, today's totals, the island's display state, a pending
- * update's version and the last error.
+ * the running session and its live outcome, today's totals and the last error; and the session's
+ * actions (start, end, work targets). The island's own state (expanded, its height, the progress
+ * style, a pending update) is in the IslandState it holds.
  *
  * Every write stores the value and notifies only when it differs from the stored one (an absent
  * value equals only an absent one). Store failures land in lastError as a sentence for the user
@@ -48,10 +50,7 @@ class FocusModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("The coordinator creates the focus model")
     Q_PROPERTY(bool hasSession READ hasSession NOTIFY sessionChanged FINAL)
-    Q_PROPERTY(bool islandExpanded READ islandExpanded WRITE setIslandExpanded NOTIFY islandExpandedChanged FINAL)
-    Q_PROPERTY(double islandExpandedHeight READ islandExpandedHeight WRITE setIslandExpandedHeight NOTIFY islandExpandedHeightChanged FINAL)
-    Q_PROPERTY(QString islandProgressStyle READ islandProgressStyleText WRITE setIslandProgressStyleText NOTIFY islandProgressStyleChanged FINAL)
-    Q_PROPERTY(QString pendingUpdateVersion READ pendingUpdateVersionText NOTIFY pendingUpdateVersionChanged FINAL)
+    Q_PROPERTY(quillmark::IslandState *islandState READ islandStatePointer CONSTANT FINAL)
     Q_PROPERTY(QString lastError READ lastErrorText NOTIFY lastErrorChanged FINAL)
     Q_PROPERTY(QString dataFileWarning READ dataFileWarning NOTIFY dataFileWarningChanged FINAL)
     Q_PROPERTY(QString sitesWarning READ sitesWarning NOTIFY sitesWarningChanged FINAL)
@@ -86,9 +85,6 @@ public:
         bool retrying = false;
     };
 
-    /** The tallest expanded island content, in logical px; the island opens at it until its
-        content reports its own height. */
-    static constexpr double maxIslandExpandedHeight = 576;
     static constexpr int minimumMinutes = 1;
     static constexpr int maximumMinutes = 720;
 
@@ -107,10 +103,8 @@ public:
     /** The running session's outcome as of the last tick. */
     [[nodiscard]] const std::optional<focuskit::SessionOutcome> &live() const { return m_live; }
     [[nodiscard]] const focuskit::RangeQuery::Totals &today() const { return m_today; }
-    [[nodiscard]] bool islandExpanded() const { return m_islandExpanded; }
-    [[nodiscard]] double islandExpandedHeight() const { return m_islandExpandedHeight; }
-    [[nodiscard]] IslandProgressStyle islandProgressStyle() const { return m_islandProgressStyle; }
-    [[nodiscard]] const std::optional<QString> &pendingUpdateVersion() const { return m_pendingUpdateVersion; }
+    [[nodiscard]] IslandState &islandState() { return m_islandState; }
+    [[nodiscard]] const IslandState &islandState() const { return m_islandState; }
     [[nodiscard]] const std::optional<QString> &lastError() const { return m_lastError; }
     /** Whether lastError was written by a failed refresh (and no refresh has succeeded since). */
     [[nodiscard]] bool lastErrorIsFromRefresh() const { return m_lastErrorIsFromRefresh; }
@@ -124,12 +118,6 @@ public:
     [[nodiscard]] const QString &sitesWarning() const { return m_sitesWarning; }
     void setSitesWarning(const QString &warning);
 
-    /** Only the coordinator expands and collapses the island, so it can drive the panel as well. */
-    void setIslandExpanded(bool expanded);
-    void setIslandExpandedHeight(double height);
-    /** Stores the style's text under "islandProgressStyle" every time, equal or not. */
-    void setIslandProgressStyle(IslandProgressStyle style);
-    void setPendingUpdateVersion(const std::optional<QString> &version);
     void setLastError(const std::optional<QString> &error);
     /** A write of `action` made elsewhere on the database failed: its sentence into lastError and
         writeFinished. Returns the sentence. */
@@ -145,6 +133,15 @@ public:
     /** Recomputes the live outcome of the running session with the user's grace, counting the
         tracker's changes that wait to be written; a failure makes it absent and leaves lastError alone. */
     void tick();
+    /** The ticker's step: a refresh that failed is tried again before anything else (the model
+        would otherwise stay behind the store, and a stored hard-stop session would never be seen
+        running); otherwise tick(). */
+    void tickOrCatchUp();
+    /** The end the ticker makes now: an end the busy file or the full disk refused, tried again
+        with its reason and instant, but not while `holdup` says another program holds the file
+        (the try would hold the main thread for the lock's wait); else `completed` once a hard
+        stop's time is up. None otherwise. */
+    [[nodiscard]] std::optional<focuskit::SessionEndReason> dueEnd(RecordingHoldup holdup) const;
 
     /** Planned seconds minus the seconds since the start, unclamped; none without a session. */
     [[nodiscard]] std::optional<double> remainingSeconds() const;
@@ -179,9 +176,7 @@ public:
     /** Apps and websites of the last seven days that no work list holds; empty on a store failure. */
     [[nodiscard]] std::vector<focuskit::ContextRanker::Candidate> recentSessions(int limit) const;
 
-    [[nodiscard]] QString islandProgressStyleText() const { return IslandProgressStyles::toString(m_islandProgressStyle); }
-    void setIslandProgressStyleText(const QString &text);
-    [[nodiscard]] QString pendingUpdateVersionText() const { return m_pendingUpdateVersion.value_or(QString()); }
+    [[nodiscard]] IslandState *islandStatePointer() { return &m_islandState; }
     [[nodiscard]] QString lastErrorText() const { return m_lastError.value_or(QString()); }
 
 Q_SIGNALS:
@@ -190,10 +185,6 @@ Q_SIGNALS:
     void sessionChanged();
     void liveChanged();
     void todayChanged();
-    void islandExpandedChanged();
-    void islandExpandedHeightChanged();
-    void islandProgressStyleChanged();
-    void pendingUpdateVersionChanged();
     void lastErrorChanged();
     /** A write on the database ended: `failure` is its sentence, empty when it succeeded. */
     void writeFinished(quillmark::StorageAction action, const QString &failure);
@@ -214,16 +205,13 @@ private:
     AppNameLookup m_appDisplayName;
     focuskit::Calendar m_calendar;
     Tracker m_tracker;
+    IslandState m_islandState;
 
-    std::optional<QString> m_pendingUpdateVersion;
     std::vector<focuskit::Goal> m_goals;
     std::map<QString, std::vector<focuskit::WorkTarget>> m_targets;
     std::optional<focuskit::Session> m_session;
     std::optional<focuskit::SessionOutcome> m_live;
     focuskit::RangeQuery::Totals m_today;
-    bool m_islandExpanded = false;
-    double m_islandExpandedHeight = maxIslandExpandedHeight;
-    IslandProgressStyle m_islandProgressStyle = IslandProgressStyle::line;
     std::optional<QString> m_lastError;
     bool m_lastErrorIsFromRefresh = false;
     std::optional<PendingEnd> m_pendingEnd;

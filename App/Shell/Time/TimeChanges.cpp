@@ -22,8 +22,21 @@ TimeChanges::TimeChanges(Dependencies dependencies)
     , m_engine(dependencies.engine)
     , m_calendar(std::move(dependencies.calendar))
     , m_systemZoneId(std::move(dependencies.systemZoneId))
+    , m_onNewZone(std::move(dependencies.onNewZone))
     , m_lastSystemZone(m_systemZoneId ? m_systemZoneId() : QByteArray())
 {
+}
+
+void TimeChanges::tick()
+{
+    if (takeSystemZone()) {
+        m_model.setCalendar(m_calendar);
+        followTimeZone();
+        m_model.refresh();
+        if (m_onNewZone)
+            m_onNewZone(m_calendar);
+    }
+    followClockStep();
 }
 
 void TimeChanges::followClockStep()

@@ -28,11 +28,17 @@ public:
         focuskit::Calendar calendar;
         /** The system's time zone now; empty: the calendar's zone is kept. */
         std::function<QByteArray()> systemZoneId;
+        /** Called with the new calendar once the system's zone changed, the days were keyed
+            again in it and the model read them: the other readers of days take it. */
+        std::function<void(const focuskit::Calendar &)> onNewZone = {};
     };
 
     explicit TimeChanges(Dependencies dependencies);
 
     [[nodiscard]] const focuskit::Calendar &calendar() const { return m_calendar; }
+    /** The ticker's step: a new system zone first (takeSystemZone; the model and onNewZone get
+        the calendar and everything is read again), then a step of the wall clock. */
+    void tick();
 
     /** Takes a step of the wall clock (TrackingEngine::followClockStep) while no session runs, and
         reads the model again when there was one. */
@@ -50,6 +56,7 @@ private:
     TrackingEngine &m_engine;
     focuskit::Calendar m_calendar;
     std::function<QByteArray()> m_systemZoneId;
+    std::function<void(const focuskit::Calendar &)> m_onNewZone;
     QByteArray m_lastSystemZone; // as last seen, so only a change of it moves the calendar
 };
 

@@ -215,7 +215,7 @@ TEST_F(IslandViewModelTest, AnAnnouncementOutlastsTheStartItTellsOf)
     storeRunningSession(600, true);
     model.refresh();
     EXPECT_EQ(island.announcement(), "Session started");
-    model.setIslandExpanded(true);
+    model.islandState().setIslandExpanded(true);
     EXPECT_EQ(island.announcement(), "");
 }
 
@@ -233,16 +233,16 @@ TEST_F(IslandViewModelTest, ExpandedHeightIsTheNaturalHeightClamped)
     struct Case { double reported; double stored; };
     for (const Case &c : {Case{100, 260}, Case{300, 300}, Case{900, 576}}) {
         island.reportExpandedContentHeight(c.reported);
-        EXPECT_EQ(model.islandExpandedHeight(), c.stored);
+        EXPECT_EQ(model.islandState().islandExpandedHeight(), c.stored);
     }
 }
 
 TEST_F(IslandViewModelTest, UpdateBannerOnlyWhileExpandedWithoutASession)
 {
     IslandViewModel &island = viewModel();
-    model.setPendingUpdateVersion(QStringLiteral("2.1"));
+    model.islandState().setPendingUpdateVersion(QStringLiteral("2.1"));
     EXPECT_FALSE(island.showsUpdateBanner()) << "collapsed";
-    model.setIslandExpanded(true);
+    model.islandState().setIslandExpanded(true);
     EXPECT_TRUE(island.showsUpdateBanner());
     EXPECT_EQ(island.updateVersion(), "2.1");
     storeRunningSession(600, true);

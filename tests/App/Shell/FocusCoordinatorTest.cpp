@@ -245,7 +245,7 @@ TEST_F(FocusCoordinatorTest, ATickThatEndsTheSessionCollapsesAndRefreshesInOrder
     // end: collapse (layout, collapse), lay out again; then the tick's own layout pass
     EXPECT_EQ(island.calls, (QStringList{"layout", "collapse", "layout", "layout"}));
     EXPECT_EQ(dashboard.snapshot()->running, std::nullopt); // reloaded in the same tick
-    EXPECT_FALSE(coordinator().model().islandExpanded());
+    EXPECT_FALSE(coordinator().model().islandState().islandExpanded());
 }
 
 TEST_F(FocusCoordinatorTest, TheIslandsCargoFollowsOnlyWhileExpanded)
@@ -427,7 +427,7 @@ TEST_F(FocusCoordinatorTest, EndingFromTheIslandShowsTheReportWithoutNotifying)
     coordinator().setIslandExpanded(true);
     island.actions.onEndSession();
     EXPECT_TRUE(notifications.posted().isEmpty());
-    EXPECT_FALSE(coordinator().model().islandExpanded());
+    EXPECT_FALSE(coordinator().model().islandState().islandExpanded());
     EXPECT_EQ(windows.openedOf(Kind::sessionReport).size(), 1u);
     EXPECT_EQ(database.sessions(tenAm, calendar).front().endReason, SessionEndReason::endedEarly);
 
@@ -579,12 +579,12 @@ TEST_F(FocusCoordinatorTest, AStartFromThePlannerIsAnnouncedAndAKeyStartKeepsThe
     EXPECT_EQ(island.announcements.front(),
               QStringLiteral("Session started: %1. Time remaining, 10 minutes.")
                   .arg(sessionDisplayTitle(*coordinator().model().session())));
-    EXPECT_TRUE(coordinator().model().islandExpanded());
+    EXPECT_TRUE(coordinator().model().islandState().islandExpanded());
     EXPECT_EQ(island.calls, QStringList{QStringLiteral("focusRunningSession")});
 
     island.calls.clear();
     island.actions.onStartSession(false);
-    EXPECT_FALSE(coordinator().model().islandExpanded());
+    EXPECT_FALSE(coordinator().model().islandState().islandExpanded());
     EXPECT_FALSE(island.calls.contains(QStringLiteral("focusRunningSession")));
 }
 
@@ -594,24 +594,24 @@ TEST_F(FocusCoordinatorTest, IslandActionsReachTheCoordinatorWhileItExists)
     int updateRequested = 0;
     coordinator().onOpenSettings = [&] { ++settingsOpened; };
     coordinator().onInstallUpdate = [&] { ++updateRequested; };
-    coordinator().model().setPendingUpdateVersion(QStringLiteral("2.1"));
+    coordinator().model().islandState().setPendingUpdateVersion(QStringLiteral("2.1"));
     settings.setTrackingEnabled(true);
 
     island.actions.onToggle();
-    EXPECT_TRUE(coordinator().model().islandExpanded());
+    EXPECT_TRUE(coordinator().model().islandState().islandExpanded());
     island.actions.onStartSession(false); // after the planner started one: tracking on, island collapsed
     EXPECT_TRUE(engine.isRunning());
-    EXPECT_FALSE(coordinator().model().islandExpanded());
+    EXPECT_FALSE(coordinator().model().islandState().islandExpanded());
 
     island.actions.onToggle();
     island.actions.onInstallUpdate();
-    EXPECT_FALSE(coordinator().model().islandExpanded());
-    EXPECT_EQ(coordinator().model().pendingUpdateVersion(), std::nullopt);
+    EXPECT_FALSE(coordinator().model().islandState().islandExpanded());
+    EXPECT_EQ(coordinator().model().islandState().pendingUpdateVersion(), std::nullopt);
     EXPECT_EQ(updateRequested, 1);
 
     island.actions.onToggle();
     island.actions.onExploreCargoDay(QDate(2024, 3, 4));
-    EXPECT_FALSE(coordinator().model().islandExpanded());
+    EXPECT_FALSE(coordinator().model().islandState().islandExpanded());
     ASSERT_EQ(windows.openedOf(Kind::compactDashboard).size(), 1u);
     EXPECT_TRUE(coordinator().compactDashboardModel()->cargo().selectedShipDay());
 
@@ -631,7 +631,7 @@ TEST_F(FocusCoordinatorTest, WhereTheIslandGetsNoKeysThePlannerOpensAsAWindow)
     settings.setTrackingEnabled(true);
     coordinator();
     island.actions.onToggle();
-    EXPECT_FALSE(coordinator().model().islandExpanded());
+    EXPECT_FALSE(coordinator().model().islandState().islandExpanded());
     ASSERT_EQ(windows.openedOf(Kind::planner).size(), 1u);
     const QPointer<FakeWindow> planner = windows.openedOf(Kind::planner).front();
     coordinator().openIslandFromKeyboard(); // the open one comes forward
@@ -646,7 +646,7 @@ TEST_F(FocusCoordinatorTest, WhereTheIslandGetsNoKeysThePlannerOpensAsAWindow)
     EXPECT_FALSE(planner->isVisible());
     const std::size_t opened = windows.opened.size();
     island.actions.onToggle();
-    EXPECT_TRUE(coordinator().model().islandExpanded());
+    EXPECT_TRUE(coordinator().model().islandState().islandExpanded());
     EXPECT_EQ(windows.opened.size(), opened);
 }
 
@@ -799,7 +799,7 @@ TEST_F(DataFileTest, AnEndAskedForWhileAnotherProgramLocksTheFileHappensOnceItIs
               QStringLiteral("Couldn't end the session. Another program may be using Quillmark's data file. "
                              "Quillmark keeps trying, and the session ends at the time you asked."));
     EXPECT_TRUE(coordinator().model().hasSession());
-    EXPECT_TRUE(coordinator().model().islandExpanded());
+    EXPECT_TRUE(coordinator().model().islandState().islandExpanded());
     clock += 30;
     coordinator().tick();
     EXPECT_TRUE(windows.openedOf(Kind::sessionReport).empty());
@@ -813,7 +813,7 @@ TEST_F(DataFileTest, AnEndAskedForWhileAnotherProgramLocksTheFileHappensOnceItIs
     EXPECT_EQ(ended.endedAt, tenAm + 600);
     EXPECT_EQ(ended.endReason, SessionEndReason::endedEarly);
     EXPECT_EQ(islandLine.text(), QString());
-    EXPECT_FALSE(coordinator().model().islandExpanded());
+    EXPECT_FALSE(coordinator().model().islandState().islandExpanded());
 }
 
 TEST_F(DataFileTest, AFileMovedAwayIsLetGoAtOnceAndToldOnce)
@@ -872,7 +872,7 @@ TEST_F(DataFileTest, WithTheDiskFullTheLiveViewShowsFocusAndTheEndWaitsForRoom)
         QStringLiteral("Couldn't end the session. The disk is full. Free some space and try again.")))
         << islandLine.text().toStdString();
     EXPECT_TRUE(coordinator().model().hasSession());
-    EXPECT_TRUE(coordinator().model().islandExpanded());
+    EXPECT_TRUE(coordinator().model().islandState().islandExpanded());
     EXPECT_TRUE(windows.openedOf(Kind::sessionReport).empty());
 
     FullDisk::instance().full = false;

@@ -76,9 +76,6 @@ TEST_F(FocusModelTest, NewModelOnAnEmptyStore)
     EXPECT_EQ(model().session(), std::nullopt);
     EXPECT_EQ(model().live(), std::nullopt);
     EXPECT_EQ(model().today(), focuskit::RangeQuery::Totals::zero);
-    EXPECT_FALSE(model().islandExpanded());
-    EXPECT_EQ(model().islandExpandedHeight(), 576);
-    EXPECT_EQ(model().islandProgressStyle(), IslandProgressStyle::line);
     EXPECT_EQ(model().lastError(), std::nullopt);
     EXPECT_EQ(model().remainingSeconds(), std::nullopt);
     EXPECT_FALSE(model().isTimeUp());
@@ -326,22 +323,6 @@ TEST_F(FocusModelTest, TargetSummaryNamesTheWorkList)
         SCOPED_TRACE(c.expected);
         EXPECT_EQ(model().targetSummary(c.targets), QString::fromUtf8(c.expected));
     }
-}
-
-TEST_F(FocusModelTest, DisplayStateNotifiesOnRealChangesAndPersistsTheStyle)
-{
-    QSignalSpy style(&model(), &FocusModel::islandProgressStyleChanged);
-    QSignalSpy height(&model(), &FocusModel::islandExpandedHeightChanged);
-    model().setIslandProgressStyle(IslandProgressStyle::rim);
-    settings.store().remove(QStringLiteral("islandProgressStyle"));
-    model().setIslandProgressStyle(IslandProgressStyle::rim);
-    EXPECT_EQ(style.count(), 1);
-    EXPECT_EQ(settings.islandProgressStyle(), IslandProgressStyle::rim); // stored again
-
-    model().setIslandExpandedHeight(576);
-    model().setIslandExpandedHeight(std::numeric_limits<double>::quiet_NaN());
-    model().setIslandExpandedHeight(std::numeric_limits<double>::quiet_NaN());
-    EXPECT_EQ(height.count(), 2); // a NaN is never equal
 }
 
 TEST_F(FocusModelTest, RecentActivityIsEmptyWhenTheStoreFails)

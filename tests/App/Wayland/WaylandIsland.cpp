@@ -45,7 +45,7 @@ WaylandIsland::~WaylandIsland()
 
 void WaylandIsland::setExpanded(bool expanded)
 {
-    m_model->setIslandExpanded(expanded);
+    m_model->islandState().setIslandExpanded(expanded);
     m_host->layout();
     if (expanded)
         m_host->expand();

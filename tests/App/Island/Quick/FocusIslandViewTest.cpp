@@ -254,7 +254,7 @@ TEST_F(FocusIslandViewTest, PipsFocusRingLeavesPipAndTheDriftTagWhole)
     storeActivity(chat, clock, std::nullopt);
     clock += 150;
     model.refresh();
-    model.setIslandExpanded(true);
+    model.islandState().setIslandExpanded(true);
     render();
     viewModel->advanceClock();
     const QImage unfocused = render();
@@ -284,8 +284,8 @@ TEST_F(FocusIslandViewTest, PipsFocusRingLeavesPipAndTheDriftTagWhole)
 TEST_F(FocusIslandViewTest, ExpandedIslandShowsTheBannerAndTheUtilityBar)
 {
     motion.setReduce(true);
-    model.setPendingUpdateVersion(QStringLiteral("2.1"));
-    model.setIslandExpanded(true);
+    model.islandState().setPendingUpdateVersion(QStringLiteral("2.1"));
+    model.islandState().setIslandExpanded(true);
     render();
     const QRectF rect = island();
     EXPECT_DOUBLE_EQ(rect.width(), 480);
@@ -302,7 +302,7 @@ TEST_F(FocusIslandViewTest, ContactShowsWhenTheBuildHasASite)
 {
     motion.setReduce(true);
     contactDomain = QStringLiteral("quillmark.example");
-    model.setIslandExpanded(true);
+    model.islandState().setIslandExpanded(true);
     render();
     EXPECT_TRUE(shownTexts(view->rootObject()).contains(QStringLiteral("Contact")));
 }
@@ -312,12 +312,12 @@ TEST_F(FocusIslandViewTest, ReduceMotionJumpsWhereMotionAnimates)
     for (const bool reduce : {true, false}) {
         SCOPED_TRACE(reduce ? "reduced" : "animated");
         motion.setReduce(reduce);
-        model.setIslandExpanded(false);
+        model.islandState().setIslandExpanded(false);
         render();
         auto *drawn = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("island"));
         ASSERT_TRUE(drawn);
         EXPECT_TRUE(QTest::qWaitFor([&] { return drawn->width() == viewModel->islandWidth(); }));
-        model.setIslandExpanded(true);
+        model.islandState().setIslandExpanded(true);
         if (reduce)
             EXPECT_EQ(drawn->width(), 480);
         else
@@ -328,13 +328,13 @@ TEST_F(FocusIslandViewTest, ReduceMotionJumpsWhereMotionAnimates)
 
 TEST_F(FocusIslandViewTest, TheExpandedContentFadesOutAsTheIslandCollapses)
 {
-    model.setIslandExpanded(true);
+    model.islandState().setIslandExpanded(true);
     render();
     auto *content = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("expandedContent"));
     ASSERT_TRUE(content);
     ASSERT_TRUE(testsupport::waitFor([&] { return content->opacity() == 1.0; }));
 
-    model.setIslandExpanded(false);
+    model.islandState().setIslandExpanded(false);
     EXPECT_TRUE(content->isVisible()) << "not gone at once";
     EXPECT_TRUE(testsupport::waitFor([&] { return content->opacity() < 1.0; }));
     EXPECT_TRUE(testsupport::waitFor([&] { return !content->isVisible(); }));
@@ -353,7 +353,7 @@ TEST_F(FocusIslandViewTest, TheCollapsedIslandDrawsWithoutLoadingQtQuickControls
     render();
     EXPECT_FALSE(controlsLoaded());
 
-    model.setIslandExpanded(true);
+    model.islandState().setIslandExpanded(true);
     render();
     EXPECT_TRUE(controlsLoaded());
     EXPECT_TRUE(shownTexts(view->rootObject()).contains(QStringLiteral("Settings")));
@@ -362,16 +362,16 @@ TEST_F(FocusIslandViewTest, TheCollapsedIslandDrawsWithoutLoadingQtQuickControls
 TEST_F(FocusIslandViewTest, TheOpenedContentIsBuiltAgainEachTimeTheIslandOpens)
 {
     motion.setReduce(true);
-    model.setIslandExpanded(true);
+    model.islandState().setIslandExpanded(true);
     render();
     auto *content = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("expandedContent"));
     ASSERT_TRUE(content);
     for (int opening = 0; opening < 2; ++opening) {
         SCOPED_TRACE(opening);
-        model.setIslandExpanded(false);
+        model.islandState().setIslandExpanded(false);
         ASSERT_TRUE(testsupport::waitFor([&] { return !content->isVisible(); }));
         EXPECT_FALSE(shownTexts(view->rootObject()).contains(QStringLiteral("Settings")));
-        model.setIslandExpanded(true);
+        model.islandState().setIslandExpanded(true);
         render();
         EXPECT_TRUE(testsupport::waitFor([&] { return shownTexts(view->rootObject()).contains(QStringLiteral("Settings")); }));
     }
@@ -382,7 +382,7 @@ TEST_F(FocusIslandViewTest, ExpandedSessionShowsTheRunningViewAndEndsIt)
     motion.setReduce(true);
     storeRunningSession(1500, true, editor, QStringLiteral("Write the report"));
     model.refresh();
-    model.setIslandExpanded(true);
+    model.islandState().setIslandExpanded(true);
     render();
     const QStringList texts = shownTexts(view->rootObject());
     for (const char *expected : {"Write the report", "Stops automatically when time is up", "25:00", "Focused",
@@ -404,7 +404,7 @@ TEST_F(FocusIslandViewTest, TabWalksTheRunningIslandAndReturnPressesTheFocus)
     motion.setReduce(true);
     storeRunningSession(1500, true, editor, QStringLiteral("Write the report"));
     model.refresh();
-    model.setIslandExpanded(true);
+    model.islandState().setIslandExpanded(true);
     render();
     QQuickItem *root = view->contentItem();
     QQuickItem *first = root->nextItemInFocusChain(true);
@@ -454,7 +454,7 @@ TEST_F(FocusIslandViewTest, ExpandedSessionShowsTheDaysCargoAboveTheRunningView)
     const focuskit::Session running = storeRunningSession(1500, true);
     model.refresh();
     cargo.reload(running);
-    model.setIslandExpanded(true);
+    model.islandState().setIslandExpanded(true);
     const QImage image = render();
 
     auto *card = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("islandCargo"));
@@ -489,7 +489,7 @@ TEST_F(FocusIslandViewTest, ExpandedSessionFitsASmallScaledScreen)
     const focuskit::Session running = storeRunningSession(1500, true);
     model.refresh();
     cargo.reload(running);
-    model.setIslandExpanded(true);
+    model.islandState().setIslandExpanded(true);
     render();
 
     EXPECT_LE(island().bottom(), 500 - IslandLayout::bottomMargin);
@@ -517,7 +517,7 @@ TEST_F(FocusIslandViewTest, ExpandedSessionFitsASmallScaledScreen)
 TEST_F(FocusIslandViewTest, TheCloseButtonsToolTipStaysInsideTheIsland)
 {
     motion.setReduce(true);
-    model.setIslandExpanded(true);
+    model.islandState().setIslandExpanded(true);
     render();
     auto *close = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("closeIsland"));
     ASSERT_TRUE(close);

@@ -104,19 +104,19 @@ TEST_F(QuickIslandHostTest, ExpandedIslandTakesTheKeyboardUntilEscapeAndGivesItB
     ASSERT_TRUE(editor.open("Editor"));
     ASSERT_TRUE(activate(editor));
 
-    m_model->setIslandExpanded(true);
+    m_model->islandState().setIslandExpanded(true);
     m_host->layout();
     m_host->expand();
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_host->view()->isActive(); }, waitMs));
     ASSERT_TRUE(m_display.xdotool({"key", "Escape"}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return escapes == 1; }, waitMs));
-    m_model->setIslandExpanded(false);
+    m_model->islandState().setIslandExpanded(false);
     m_host->collapse();
     m_host->layout();
     EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == editor.windowId(); }, waitMs));
 
     // A click on the desktop dismisses it; the keyboard goes where the window manager puts it.
-    m_model->setIslandExpanded(true);
+    m_model->islandState().setIslandExpanded(true);
     m_host->layout();
     m_host->expand();
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_host->view()->isActive(); }, waitMs));
@@ -130,7 +130,7 @@ TEST_F(QuickIslandHostTest, KeysTypedIntoTheExpandedIslandReachThePlannersCustom
     TestWindow editor;
     ASSERT_TRUE(editor.open("Editor"));
     ASSERT_TRUE(activate(editor));
-    m_model->setIslandExpanded(true);
+    m_model->islandState().setIslandExpanded(true);
     m_host->layout();
     m_host->expand();
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_host->view()->isActive(); }, waitMs));
@@ -162,7 +162,7 @@ TEST_F(QuickIslandHostTest, ThePlannerOverAStoredListOpensCleanlyWithItsRowsApar
     // As onboarding leaves it: a stored default list, shown as "N selected" beside the title. The
     // fixture fails the test on a QML warning, such as a polish loop.
     storeWorkList();
-    m_model->setIslandExpanded(true);
+    m_model->islandState().setIslandExpanded(true);
     m_host->layout();
     m_host->expand();
     QQuickItem *root = m_host->view()->rootObject();
@@ -194,7 +194,7 @@ TEST_F(QuickIslandHostTest, AClickInThePlannerBringsTheKeyboardSoReturnStarts)
     // keyboard of its own, and Return pressed Pip's button, closing the island.
     m_motion.setReduce(true);
     storeWorkList();
-    m_model->setIslandExpanded(true);
+    m_model->islandState().setIslandExpanded(true);
     m_host->layout();
     m_host->expand();
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_host->view()->isActive(); }, waitMs));
