@@ -12,9 +12,10 @@ namespace quillmark {
  * Quillmark's connection, or the X server (or XWayland) may go away first. Either is an end as on
  * SIGTERM, not a crash.
  *
- * Qt ends the process itself when its X connection breaks: it calls exit(1) from inside its
- * event handling. onDisplayLost runs there, in an exit handler, and the process then ends with
- * status 0 at once. Main thread; one instance at a time per process.
+ * Qt ends the process itself when its X connection breaks: it warns, then calls exit(1) from
+ * inside its event handling. onDisplayLost runs there, on that warning (or, should Qt end without
+ * it, in an exit handler), and the process then ends with status 0 at once. Main thread; one
+ * instance at a time per process; it takes over Qt's message handler, passing every message on.
  */
 class SessionEndWatch : public QObject
 {
