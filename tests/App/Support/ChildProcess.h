@@ -36,6 +36,9 @@ public:
         program ended first. */
     std::optional<QString> readLine(int timeoutMs = 10000);
 
+    /** The folder the next start() runs the program in; the test's own when not set. */
+    void setWorkingDirectory(const QString &folder) { m_process.setWorkingDirectory(folder); }
+
     /** Writes text to the program's standard input; false when it could not be written. */
     bool write(const QString &text);
 

@@ -44,6 +44,9 @@ bool SwaySession::start()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"WAYLAND_DISPLAY", "DISPLAY", "SWAYSOCK", "DBUS_SESSION_BUS_ADDRESS"})
         environment.remove(QString::fromLatin1(name));
+    // Sway's children start in its folder (foot takes it from PWD): under root they are nobody's,
+    // and nobody cannot enter a checkout in root's home, where a newcomer working as root clones it.
+    environment.insert(QStringLiteral("PWD"), m_runtime.path());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
     environment.insert(QStringLiteral("HOME"), m_runtime.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_runtime.filePath(QStringLiteral("config")));
@@ -63,6 +66,7 @@ bool SwaySession::start()
                                 QStringLiteral("--clear-groups")} + arguments;
         program = QStringLiteral("setpriv");
     }
+    m_sway.setWorkingDirectory(m_runtime.path());
     if (!m_sway.start(program, arguments, environment, ChildProcess::Output::forward))
         return fail(m_sway.errorString());
 
