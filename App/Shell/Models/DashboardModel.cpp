@@ -7,6 +7,8 @@
 
 #include <QMetaObject>
 
+#include <stdexcept>
+
 namespace quillmark {
 
 DashboardModel::DashboardModel(focuskit::AppDatabase &database, focuskit::Calendar calendar, QObject *parent)
@@ -14,8 +16,20 @@ DashboardModel::DashboardModel(focuskit::AppDatabase &database, focuskit::Calend
     , m_database(database)
     , m_calendar(calendar)
     , m_cargo(database, std::move(calendar))
+    , m_worker(new QObject)
 {
+    m_thread.setObjectName(QStringLiteral("app.quillmark.dashboard"));
+    m_worker->moveToThread(&m_thread);
+    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_thread.start();
     reload();
+}
+
+DashboardModel::~DashboardModel()
+{
+    // the snapshot being built ends first; its result is dropped with this object
+    m_thread.quit();
+    m_thread.wait();
 }
 
 void DashboardModel::setRange(Range range)
@@ -58,14 +72,56 @@ void DashboardModel::reload()
         m_readThisPass = true;
         QMetaObject::invokeMethod(this, [this] { m_readThisPass = false; }, Qt::QueuedConnection);
     }
-    try {
-        m_snapshot = m_database.dashboardSnapshot(m_range, m_database.now(), m_calendar);
+    if (m_building)
+        m_buildAgain = true;
+    else
+        build();
+}
+
+void DashboardModel::build()
+{
+    m_building = true;
+    QMetaObject::invokeMethod(
+        m_worker,
+        [this, range = m_range, now = m_database.now(), calendar = m_calendar] {
+            std::optional<focuskit::DashboardSnapshot> snapshot;
+            std::exception_ptr failure;
+            try {
+                snapshot = m_database.dashboardSnapshot(range, now, calendar);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            QMetaObject::invokeMethod(
+                this, [this, snapshot = std::move(snapshot), failure]() mutable { built(std::move(snapshot), failure); },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void DashboardModel::built(std::optional<focuskit::DashboardSnapshot> snapshot, std::exception_ptr failure)
+{
+    m_building = false;
+    if (m_buildAgain) {
+        // the range, the calendar or the data changed meanwhile: only the newer load is shown
+        m_buildAgain = false;
+        build();
+        return;
+    }
+    if (snapshot) {
+        m_snapshot = std::move(snapshot);
         Q_EMIT snapshotChanged();
         setLastError(std::nullopt);
-    } catch (const std::exception &error) {
-        setLastError(StorageFailure::report(StorageAction::loadDashboard, error));
+    } else {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception &error) {
+            setLastError(StorageFailure::report(StorageAction::loadDashboard, error));
+        } catch (...) {
+            setLastError(StorageFailure::report(StorageAction::loadDashboard, std::runtime_error("unknown failure")));
+        }
     }
     m_cargo.reload(m_snapshot ? m_snapshot->running : std::nullopt);
+    Q_EMIT loaded();
 }
 
 void DashboardModel::refreshIfStale(const std::optional<QString> &runningId, double now)

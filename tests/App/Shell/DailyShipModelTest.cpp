@@ -2,8 +2,11 @@
 
 #include "App/Shell/Models/DashboardModel.h"
 #include "tests/App/Shell/ShellRig.h"
+#include "tests/App/Support/DashboardLoads.h"
 
 #include <QSignalSpy>
+
+#include <memory>
 
 using namespace quillmark;
 using namespace quillmark::test;
@@ -121,45 +124,85 @@ TEST_F(DashboardModelTest, ANewModelLoadsTheMonthAndItsCargo)
     const focuskit::Session running = storeRunningSession(1500, true);
     DashboardModel dashboard(database, calendar);
     EXPECT_EQ(dashboard.range(), DashboardModel::Range::month);
+    ASSERT_TRUE(testsupport::waitForLoad(dashboard));
     ASSERT_TRUE(dashboard.snapshot());
     EXPECT_EQ(dashboard.snapshot()->running, running);
     EXPECT_EQ(dashboard.cargo().running(), running);
     EXPECT_TRUE(dashboard.cargo().refreshedAt());
 }
 
+TEST_F(DashboardModelTest, TheSnapshotIsBuiltOffTheThreadThatAsked)
+{
+    // The asking thread holds the connection: a build on it would fail at once (a nested read),
+    // a build on the worker waits for the read to end.
+    std::unique_ptr<DashboardModel> dashboard;
+    database.read([&](focuskit::Connection &) {
+        dashboard = std::make_unique<DashboardModel>(database, calendar);
+        EXPECT_TRUE(dashboard->isLoading());
+    });
+    EXPECT_EQ(dashboard->snapshot(), std::nullopt);
+    ASSERT_TRUE(testsupport::waitForLoad(*dashboard));
+    EXPECT_TRUE(dashboard->snapshot());
+    EXPECT_EQ(dashboard->lastError(), std::nullopt);
+}
+
 TEST_F(DashboardModelTest, EveryLoadNotifiesTheSnapshotButTheRangeOnlyWhenItChanged)
 {
     DashboardModel dashboard(database, calendar);
+    ASSERT_TRUE(testsupport::waitForLoad(dashboard));
     QSignalSpy range(&dashboard, &DashboardModel::rangeChanged);
     QSignalSpy snapshot(&dashboard, &DashboardModel::snapshotChanged);
     dashboard.setRange(DashboardModel::Range::quarter);
+    ASSERT_TRUE(testsupport::waitForLoad(dashboard));
     dashboard.setRangeText(QStringLiteral("90D")); // the views' range control
+    ASSERT_TRUE(testsupport::waitForLoad(dashboard));
     EXPECT_EQ(range.count(), 1);
     EXPECT_EQ(snapshot.count(), 2);
     EXPECT_EQ(dashboard.snapshot()->range, DashboardModel::Range::quarter);
     dashboard.setRangeText(QStringLiteral("90d")); // not a range: nothing happens
-    EXPECT_EQ(snapshot.count(), 2);
+    EXPECT_FALSE(dashboard.isLoading());
     EXPECT_EQ(dashboard.rangeText(), QStringLiteral("90D"));
+}
+
+TEST_F(DashboardModelTest, LoadsAskedForDuringABuildShowOnlyTheNewest)
+{
+    DashboardModel dashboard(database, calendar);
+    QSignalSpy snapshot(&dashboard, &DashboardModel::snapshotChanged);
+    dashboard.setRange(DashboardModel::Range::quarter);
+    const focuskit::Session running = storeRunningSession(1500, true);
+    dashboard.setRange(DashboardModel::Range::week);
+    ASSERT_TRUE(testsupport::waitForLoad(dashboard));
+    ASSERT_TRUE(testsupport::runQueuedCalls());
+    EXPECT_EQ(snapshot.count(), 1);
+    EXPECT_EQ(dashboard.snapshot()->range, DashboardModel::Range::week);
+    EXPECT_EQ(dashboard.snapshot()->running, running);
+    EXPECT_EQ(dashboard.cargo().running(), running);
 }
 
 TEST_F(DashboardModelTest, StaleMeansAnotherRunningSessionOrAnotherDay)
 {
     DashboardModel dashboard(database, calendar);
+    ASSERT_TRUE(testsupport::waitForLoad(dashboard));
     QSignalSpy loads(&dashboard, &DashboardModel::snapshotChanged);
-    dashboard.refreshIfStale(std::nullopt, clock + 60);
+    const auto refreshIfStale = [&](const std::optional<QString> &runningId, double now) {
+        dashboard.refreshIfStale(runningId, now);
+        EXPECT_TRUE(testsupport::waitForLoad(dashboard));
+    };
+    refreshIfStale(std::nullopt, clock + 60);
     EXPECT_EQ(loads.count(), 0);
 
     const focuskit::Session running = storeRunningSession(1500, true);
-    dashboard.refreshIfStale(running.id, clock);
+    refreshIfStale(running.id, clock);
     EXPECT_EQ(loads.count(), 1);
-    dashboard.refreshIfStale(running.id, clock + 60);
+    refreshIfStale(running.id, clock + 60);
     EXPECT_EQ(loads.count(), 1);
-    dashboard.refreshIfStale(std::nullopt, clock + 60); // it ended
+    refreshIfStale(std::nullopt, clock + 60); // it ended
     EXPECT_EQ(loads.count(), 2);
 
     clock = tenAm + 14 * 3600 - 60; // 23:59
     dashboard.reload();
-    dashboard.refreshIfStale(running.id, tenAm + 14 * 3600 + 60);
+    ASSERT_TRUE(testsupport::waitForLoad(dashboard));
+    refreshIfStale(running.id, tenAm + 14 * 3600 + 60);
     EXPECT_EQ(loads.count(), 4);
 }
 
@@ -167,6 +210,7 @@ TEST_F(DashboardModelTest, AfterAFailureOnlyAnExplicitReloadLoadsAgain)
 {
     breakTable(QStringLiteral("session"));
     DashboardModel dashboard(database, calendar);
+    ASSERT_TRUE(testsupport::waitForLoad(dashboard));
     EXPECT_EQ(dashboard.snapshot(), std::nullopt);
     EXPECT_TRUE(dashboard.lastError());
     EXPECT_EQ(dashboard.cargo().running(), std::nullopt);
@@ -175,8 +219,10 @@ TEST_F(DashboardModelTest, AfterAFailureOnlyAnExplicitReloadLoadsAgain)
     restoreTable(QStringLiteral("session"));
     const focuskit::Session running = storeRunningSession(1500, true);
     dashboard.refreshIfStale(running.id, clock);
+    EXPECT_FALSE(dashboard.isLoading());
     EXPECT_EQ(dashboard.snapshot(), std::nullopt);
     dashboard.reload();
+    ASSERT_TRUE(testsupport::waitForLoad(dashboard));
     EXPECT_TRUE(dashboard.snapshot());
     EXPECT_EQ(dashboard.lastError(), std::nullopt);
 }

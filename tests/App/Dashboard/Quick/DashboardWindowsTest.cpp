@@ -3,6 +3,7 @@
 #include "App/Main/QuickWindowFactory.h"
 #include "App/Shared/Accessibility/Accessibility.h"
 #include "FocusKit/Storage/Sqlite/Connection.h"
+#include "tests/App/Support/DashboardLoads.h"
 #include "tests/App/Support/TestQuick.h"
 #include "tests/App/Support/Waits.h"
 #include "tests/FocusKit/Analytics/AnalyticsDatabase.h"
@@ -79,9 +80,11 @@ TEST_F(DashboardWindowsTest, BothWindowsShowTheFourStates)
             if (!e.cards)
                 breakReads();
             DashboardModel model(database, calendar);
+            ASSERT_TRUE(testsupport::waitForLoad(model));
             if (e.cards && e.error) {
                 breakReads();
                 model.reload();
+                ASSERT_TRUE(testsupport::waitForLoad(model));
             }
             auto handle = compact ? factory.openCompactDashboard(model, {}) : factory.openDashboard(model, {});
             ASSERT_TRUE(handle);
@@ -119,6 +122,7 @@ TEST_F(DashboardWindowsTest, TheLowerCardsOfBothDashboardsComeAfterTheFirstFrame
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window);
         DashboardModel model(database, calendar);
+        ASSERT_TRUE(testsupport::waitForLoad(model));
         auto handle = QByteArray(c.window) == "compact" ? factory.openCompactDashboard(model, {})
                                                         : factory.openDashboard(model, {});
         ASSERT_TRUE(handle);
@@ -218,6 +222,7 @@ TEST_F(DashboardWindowsTest, AWindowThatTakesTheFocusBeforeItsFirstFrameDrawsItB
 TEST_F(DashboardWindowsTest, TheCardsOfASharedRowAreEquallyTall)
 {
     DashboardModel model(database, calendar);
+    ASSERT_TRUE(testsupport::waitForLoad(model));
     auto handle = factory.openDashboard(model, {});
     ASSERT_TRUE(handle);
     QQuickWindow &window = static_cast<QuickWindowHandle &>(*handle).window();
@@ -287,6 +292,7 @@ TEST_F(DashboardWindowsTest, ACardIsItsTitleContentAndPaddingAndFillsItsRowOnlyW
 TEST_F(DashboardWindowsTest, ThePagesKeepTheirLeastWidthAndScrollWhenShort)
 {
     DashboardModel model(database, calendar);
+    ASSERT_TRUE(testsupport::waitForLoad(model));
     struct Case {
         const char *name;
         std::unique_ptr<WindowHandle> handle;
@@ -316,6 +322,7 @@ TEST_F(DashboardWindowsTest, ThePagesKeepTheirLeastWidthAndScrollWhenShort)
 TEST_F(DashboardWindowsTest, TheCompactTodayHeaderStandsOnOneBaseline)
 {
     DashboardModel model(database, calendar);
+    ASSERT_TRUE(testsupport::waitForLoad(model));
     auto handle = factory.openCompactDashboard(model, {});
     ASSERT_TRUE(handle);
     QQuickWindow &window = static_cast<QuickWindowHandle &>(*handle).window();
@@ -330,6 +337,7 @@ TEST_F(DashboardWindowsTest, TheCompactTodayHeaderStandsOnOneBaseline)
 TEST_F(DashboardWindowsTest, MenusAreDarkLikeTheirWindows)
 {
     DashboardModel model(database, calendar);
+    ASSERT_TRUE(testsupport::waitForLoad(model));
     auto handle = factory.openCompactDashboard(model, {});
     ASSERT_TRUE(handle);
     QQuickWindow &window = static_cast<QuickWindowHandle &>(*handle).window();
@@ -352,6 +360,7 @@ TEST_F(DashboardWindowsTest, TheDateLineStandsUnderTheTitleOnceTheRunningSession
     goal(QStringLiteral("G"));
     session(QStringLiteral("S"), now - 600, std::nullopt, QStringLiteral("G"));
     DashboardModel model(database, calendar);
+    ASSERT_TRUE(testsupport::waitForLoad(model));
     auto handle = factory.openDashboard(model, {});
     ASSERT_TRUE(handle);
     QQuickWindow &window = static_cast<QuickWindowHandle &>(*handle).window();
@@ -371,6 +380,7 @@ TEST_F(DashboardWindowsTest, TheDateLineStandsUnderTheTitleOnceTheRunningSession
         SCOPED_TRACE(hidden ? "hidden" : "shown");
         database.write([](focuskit::Connection &db) { db.execute(QStringLiteral("UPDATE session SET ended_at = NULL")); });
         model.reload();
+        ASSERT_TRUE(testsupport::waitForLoad(model));
         testsupport::renderWindow(window);
         ASSERT_GT(indent(), 0);
         if (hidden)
@@ -379,6 +389,7 @@ TEST_F(DashboardWindowsTest, TheDateLineStandsUnderTheTitleOnceTheRunningSession
             db.execute(QStringLiteral("UPDATE session SET ended_at = ?"), {now});
         });
         model.reload();
+        ASSERT_TRUE(testsupport::waitForLoad(model));
         testsupport::renderWindow(window);
         EXPECT_EQ(indent(), 0);
     }
