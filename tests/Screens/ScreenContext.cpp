@@ -167,9 +167,10 @@ void waitForLoad(const DashboardModel &model)
 
 DashboardModel &ScreenContext::dashboard()
 {
-    if (!m_parts->dashboard)
+    if (!m_parts->dashboard) {
         m_parts->dashboard = std::make_unique<DashboardModel>(database, calendar);
         waitForLoad(*m_parts->dashboard);
+    }
     return *m_parts->dashboard;
 }
 
