@@ -48,6 +48,8 @@ protected:
         ASSERT_TRUE(m_handle);
         window = &static_cast<QuickWindowHandle &>(*m_handle).window();
         testsupport::renderWindow(*window);
+        // the window reads again as it shows: the rows made after the model are in that read
+        ASSERT_TRUE(testsupport::waitForLoad(model));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !items("wallView").isEmpty(); }));
     }
 
