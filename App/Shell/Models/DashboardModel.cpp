@@ -1,6 +1,7 @@
 #include "App/Shell/Models/DashboardModel.h"
 
 #include "FocusKit/Facade/AppDatabase.h"
+#include "FocusKit/Facade/DashboardReader.h"
 #include "FocusKit/Records/EnumText.h"
 #include "FocusKit/Rollups/CalendarDay.h"
 #include "App/Shared/Text/StorageFailure.h"
@@ -17,6 +18,7 @@ DashboardModel::DashboardModel(focuskit::AppDatabase &database, focuskit::Calend
     , m_calendar(calendar)
     , m_cargo(database, std::move(calendar))
     , m_worker(new QObject)
+    , m_reader(std::make_unique<focuskit::DashboardReader>(database))
 {
     m_thread.setObjectName(QStringLiteral("app.quillmark.dashboard"));
     m_worker->moveToThread(&m_thread);
@@ -83,11 +85,15 @@ void DashboardModel::build()
     m_building = true;
     QMetaObject::invokeMethod(
         m_worker,
-        [this, range = m_range, now = m_database.now(), calendar = m_calendar] {
+        // Asked here, on the thread that lets go of the file: a file let go of is read no more, and
+        // the shared connection then throws why at once.
+        [this, range = m_range, now = m_database.now(), calendar = m_calendar,
+         fileLetGo = m_database.writer().isClosed()] {
             std::optional<focuskit::DashboardSnapshot> snapshot;
             std::exception_ptr failure;
             try {
-                snapshot = m_database.dashboardSnapshot(range, now, calendar);
+                snapshot = fileLetGo ? m_database.dashboardSnapshot(range, now, calendar)
+                                     : m_reader->snapshot(range, now, calendar);
             } catch (...) {
                 failure = std::current_exception();
             }

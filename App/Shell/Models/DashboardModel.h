@@ -10,10 +10,12 @@
 #include <QThread>
 
 #include <exception>
+#include <memory>
 #include <optional>
 
 namespace focuskit {
 class AppDatabase;
+class DashboardReader;
 }
 
 namespace quillmark {
@@ -23,11 +25,12 @@ namespace quillmark {
  * the last failure, and the cargo picture of the compact dashboard. `snapshot` notifies at every
  * load (snapshots are not compared); `range` and `lastError` only on a real change.
  *
- * A snapshot is built on a worker thread of the model's own: on a long history the first one of a
- * range reads for longer than a window may stay unanswered. A load asked for while one is built
- * is built after it, and only the newest is shown. "Now" is the database's clock, read when the
- * load is asked for. Main thread only; nothing here throws. Destroying the model waits for the
- * snapshot being built.
+ * A snapshot is built on a worker thread of the model's own, on a read-only connection of its own
+ * (focuskit::DashboardReader): on a long history the first one of a range reads for longer than a
+ * window may stay unanswered, and the UI thread's reads and writes must not wait for it. A load
+ * asked for while one is built is built after it, and only the newest is shown. "Now" is the
+ * database's clock, read when the load is asked for. Main thread only; nothing here throws.
+ * Destroying the model waits for the snapshot being built.
  */
 class DashboardModel : public QObject
 {
@@ -102,6 +105,7 @@ private:
     bool m_buildAgain = false; // a load asked for while one was built
     QThread m_thread;
     QObject *m_worker = nullptr; // lives on m_thread
+    std::unique_ptr<focuskit::DashboardReader> m_reader; // used on m_thread only
 };
 
 } // namespace quillmark

@@ -4,9 +4,14 @@
 #include "tests/App/Shell/ShellRig.h"
 #include "tests/App/Support/DashboardLoads.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QUuid>
 
+#include <chrono>
+#include <future>
 #include <memory>
+#include <thread>
 
 using namespace quillmark;
 using namespace quillmark::test;
@@ -225,6 +230,75 @@ TEST_F(DashboardModelTest, AfterAFailureOnlyAnExplicitReloadLoadsAgain)
     ASSERT_TRUE(testsupport::waitForLoad(dashboard));
     EXPECT_TRUE(dashboard.snapshot());
     EXPECT_EQ(dashboard.lastError(), std::nullopt);
+}
+
+/** A model over a database in a file of its own, which its worker reads on a connection of its own. */
+class DashboardModelOnAFileTest : public ShellRig
+{
+protected:
+    DashboardModelOnAFileTest()
+        : ShellRig(focuskit::DatabaseLocation::temporary(s_name = QUuid::createUuid().toString(QUuid::WithoutBraces)))
+        , m_path(*database.path())
+    {
+    }
+    ~DashboardModelOnAFileTest() override
+    {
+        for (const char *suffix : {"", "-wal", "-shm"})
+            QFile::remove(m_path + QLatin1String(suffix));
+    }
+
+    static inline QString s_name;
+    const QString m_path;
+};
+
+// While the UI thread's write (a heartbeat, a window switch's interval) holds the shared
+// connection, the snapshot is built all the same; it shows what was committed before it.
+TEST_F(DashboardModelOnAFileTest, ASnapshotIsBuiltWhileAWriteHoldsTheSharedConnection)
+{
+    DashboardModel dashboard(database, calendar);
+    ASSERT_TRUE(testsupport::waitForLoad(dashboard));
+    const focuskit::Session running = storeRunningSession(1500, true);
+
+    std::promise<void> entered;
+    std::promise<void> released;
+    const std::shared_future<void> release = released.get_future().share();
+    std::thread writer([&, release] {
+        database.write([&](focuskit::Connection &) {
+            entered.set_value();
+            // bounded, so that a build that waits for this write fails the test instead of hanging it
+            (void)release.wait_for(std::chrono::milliseconds(testsupport::generousWaitMs));
+        });
+    });
+    entered.get_future().wait();
+    std::optional<bool> builtDuringTheWrite;
+    QObject::connect(&dashboard, &DashboardModel::snapshotChanged, &dashboard, [&] {
+        if (builtDuringTheWrite)
+            return;
+        builtDuringTheWrite = release.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+        released.set_value();
+    });
+    dashboard.reload();
+    const bool loaded = testsupport::waitForLoad(dashboard);
+    writer.join();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(builtDuringTheWrite, true);
+    EXPECT_EQ(dashboard.snapshot()->running, running);
+    EXPECT_EQ(dashboard.cargo().running(), running);
+}
+
+// Once the database let go of its file (deleted while open), the dashboard says why, as every
+// other read does, instead of showing the file that left.
+TEST_F(DashboardModelOnAFileTest, AFileLetGoOfShowsWhyAndIsReadNoMore)
+{
+    DashboardModel dashboard(database, calendar);
+    ASSERT_TRUE(testsupport::waitForLoad(dashboard));
+    ASSERT_TRUE(dashboard.snapshot());
+    ASSERT_TRUE(QFile::remove(m_path));
+    ASSERT_FALSE(database.checkFileInPlace());
+    dashboard.reload();
+    ASSERT_TRUE(testsupport::waitForLoad(dashboard));
+    EXPECT_TRUE(dashboard.lastError());
+    EXPECT_FALSE(QFile::exists(m_path));
 }
 
 } // namespace
