@@ -20,6 +20,10 @@
 //   at 30 days (the compact dashboard) and at 90 days, as the coordinator makes it; the stall is
 //   the longest gap of the event loop until its snapshot is shown. Reference: the same first
 //   snapshot built on the main thread.
+// - BeatsDuringDashboardRead: a 90-day dashboard's first snapshot read on a thread as the
+//   dashboard's model reads it (its own connection) while the main thread writes a heartbeat every
+//   20 ms, as the tracker does; the time is the longest heartbeat write. Reference: the same with
+//   the snapshot read through the shared connection, where each write waits for the whole read.
 // - DeleteEverything: the settings' delete as the application runs it (EverythingEraser, on a
 //   worker); the stall is the longest gap of the event loop. Reference: the same erase on the
 //   main thread.
@@ -39,8 +43,10 @@
 #include "App/Shell/Settings/Settings.h"
 #include "App/Tracking/TrackingEngine.h"
 #include "bench/DashboardHistory.h"
+#include "FocusKit/Facade/DashboardReader.h"
 #include "FocusKit/Storage/Files/DatabaseFile.h"
 #include "FocusKit/Rollups/CalendarDay.h"
+#include "FocusKit/Storage/Stores/HeartbeatStore.h"
 #include "FocusKit/Storage/Stores/IntervalStore.h"
 #include "tests/App/Fakes/FakeIslandHost.h"
 #include "tests/App/Fakes/FakeNotificationSink.h"
@@ -359,6 +365,48 @@ void BM_QuarterDashboardOpen(benchmark::State &state)
     dashboardOpen(state, DashboardSnapshot::Range::quarter);
 }
 BENCHMARK(BM_QuarterDashboardOpen)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/** The longest of the heartbeats the main thread writes every 20 ms, as the tracker does, while
+    `read` runs on another thread. */
+double longestBeatDuring(AppDatabase &database, const std::function<void()> &read)
+{
+    std::atomic_bool done = false;
+    std::thread reader([&] {
+        read();
+        done = true;
+    });
+    double longest = 0;
+    while (!done) {
+        longest = std::max(longest, millisecondsOf([&] {
+            database.write([](Connection &db) { HeartbeatStore::beat(benchNow, db); });
+        }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    reader.join();
+    return longest;
+}
+
+/** A 90-day dashboard's first snapshot built on its model's worker while the main thread writes a
+    heartbeat every 20 ms: the longest heartbeat write. Reference: the same with the snapshot read
+    through the shared connection (AppDatabase::dashboardSnapshot on a thread). */
+void BM_BeatsDuringDashboardRead(benchmark::State &state)
+{
+    templatePath();
+    for (auto _ : state) {
+        auto database = openCopy();
+        const double shared = longestBeatDuring(*database, [&] {
+            benchmark::DoNotOptimize(database->dashboardSnapshot(DashboardSnapshot::Range::quarter, benchNow, calendar));
+        });
+        database.reset();
+        database = openCopy();
+        DashboardReader reader(*database);
+        const double own = longestBeatDuring(*database, [&] {
+            benchmark::DoNotOptimize(reader.snapshot(DashboardSnapshot::Range::quarter, benchNow, calendar));
+        });
+        report(state, own, shared);
+    }
+}
+BENCHMARK(BM_BeatsDuringDashboardRead)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_DeleteEverything(benchmark::State &state)
 {
