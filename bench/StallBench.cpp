@@ -16,6 +16,14 @@
 // - FirstMaintenance: the same on a file whose maintenance never ran (no record of a last run),
 //   which rolls up every past day; reference: that maintenance in one write on the main thread.
 // - InsightsOpen: the first 90-day dashboard snapshot of a fresh handle; reference: a refresh.
+// - CompactDashboardOpen, QuarterDashboardOpen: a dashboard window's model made on a fresh handle,
+//   at 30 days (the compact dashboard) and at 90 days, as the coordinator makes it; the stall is
+//   the longest gap of the event loop until its snapshot is shown. Reference: the same first
+//   snapshot built on the main thread.
+// - BeatsDuringDashboardRead: a 90-day dashboard's first snapshot read on a thread as the
+//   dashboard's model reads it (its own connection) while the main thread writes a heartbeat every
+//   20 ms, as the tracker does; the time is the longest heartbeat write. Reference: the same with
+//   the snapshot read through the shared connection, where each write waits for the whole read.
 // - DeleteEverything: the settings' delete as the application runs it (EverythingEraser, on a
 //   worker); the stall is the longest gap of the event loop. Reference: the same erase on the
 //   main thread.
@@ -31,11 +39,14 @@
 #include "App/Shell/Coordinator/FocusCoordinator.h"
 #include "App/Shell/Maintenance/DailyMaintenance.h"
 #include "App/Shell/Maintenance/EverythingEraser.h"
+#include "App/Shell/Models/DashboardModel.h"
 #include "App/Shell/Settings/Settings.h"
 #include "App/Tracking/TrackingEngine.h"
 #include "bench/DashboardHistory.h"
+#include "FocusKit/Facade/DashboardReader.h"
 #include "FocusKit/Storage/Files/DatabaseFile.h"
 #include "FocusKit/Rollups/CalendarDay.h"
+#include "FocusKit/Storage/Stores/HeartbeatStore.h"
 #include "FocusKit/Storage/Stores/IntervalStore.h"
 #include "tests/App/Fakes/FakeIslandHost.h"
 #include "tests/App/Fakes/FakeNotificationSink.h"
@@ -108,13 +119,11 @@ double millisecondsOf(const std::function<void()> &work)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-/** The longest gap between two turns of the event loop while `start` runs and until `finished`
-    is emitted by `sender`. */
-template<typename Sender>
-double longestStall(const Sender *sender, void (Sender::*finished)(), const std::function<void()> &start)
+/** The longest gap between two turns of the event loop from `start` on until the loop it is
+    handed quits. */
+double longestStallUntil(const std::function<void(QEventLoop &)> &start)
 {
     QEventLoop loop;
-    QObject::connect(sender, finished, &loop, &QEventLoop::quit);
     QElapsedTimer since;
     double longest = 0;
     QTimer probe;
@@ -125,9 +134,20 @@ double longestStall(const Sender *sender, void (Sender::*finished)(), const std:
     });
     since.start();
     probe.start();
-    start();
+    start(loop);
     loop.exec();
     return std::max(longest, double(since.nsecsElapsed()) / 1e6);
+}
+
+/** The longest gap between two turns of the event loop while `start` runs and until `finished`
+    is emitted by `sender`. */
+template<typename Sender>
+double longestStall(const Sender *sender, void (Sender::*finished)(), const std::function<void()> &start)
+{
+    return longestStallUntil([&](QEventLoop &loop) {
+        QObject::connect(sender, finished, &loop, &QEventLoop::quit);
+        start();
+    });
 }
 
 /** Samples the scheduling state of the thread that made it every 2 ms, on a thread of its own,
@@ -308,6 +328,85 @@ void BM_InsightsOpen(benchmark::State &state)
     }
 }
 BENCHMARK(BM_InsightsOpen)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/** A dashboard window's model made as the coordinator makes it on a fresh handle, at `range`; the
+    longest gap of the event loop until its snapshot is shown. Reference: that first snapshot
+    built on the main thread, as the model did before. */
+void dashboardOpen(benchmark::State &state, DashboardSnapshot::Range range)
+{
+    templatePath();
+    for (auto _ : state) {
+        auto database = openCopy();
+        const double onMainThread =
+            millisecondsOf([&] { benchmark::DoNotOptimize(database->dashboardSnapshot(range, benchNow, calendar)); });
+        database.reset();
+        database = openCopy();
+        std::unique_ptr<quillmark::DashboardModel> model;
+        const double stall = longestStallUntil([&](QEventLoop &loop) {
+            model = std::make_unique<quillmark::DashboardModel>(*database, calendar);
+            if (range != model->range())
+                model->setRange(range);
+            QObject::connect(model.get(), &quillmark::DashboardModel::loaded, &loop, &QEventLoop::quit);
+        });
+        if (!model->snapshot())
+            state.SkipWithError("no snapshot arrived");
+        report(state, stall, onMainThread);
+    }
+}
+
+void BM_CompactDashboardOpen(benchmark::State &state)
+{
+    dashboardOpen(state, DashboardSnapshot::Range::month);
+}
+BENCHMARK(BM_CompactDashboardOpen)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_QuarterDashboardOpen(benchmark::State &state)
+{
+    dashboardOpen(state, DashboardSnapshot::Range::quarter);
+}
+BENCHMARK(BM_QuarterDashboardOpen)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/** The longest of the heartbeats the main thread writes every 20 ms, as the tracker does, while
+    `read` runs on another thread. */
+double longestBeatDuring(AppDatabase &database, const std::function<void()> &read)
+{
+    std::atomic_bool done = false;
+    std::thread reader([&] {
+        read();
+        done = true;
+    });
+    double longest = 0;
+    while (!done) {
+        longest = std::max(longest, millisecondsOf([&] {
+            database.write([](Connection &db) { HeartbeatStore::beat(benchNow, db); });
+        }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    reader.join();
+    return longest;
+}
+
+/** A 90-day dashboard's first snapshot built on its model's worker while the main thread writes a
+    heartbeat every 20 ms: the longest heartbeat write. Reference: the same with the snapshot read
+    through the shared connection (AppDatabase::dashboardSnapshot on a thread). */
+void BM_BeatsDuringDashboardRead(benchmark::State &state)
+{
+    templatePath();
+    for (auto _ : state) {
+        auto database = openCopy();
+        const double shared = longestBeatDuring(*database, [&] {
+            benchmark::DoNotOptimize(database->dashboardSnapshot(DashboardSnapshot::Range::quarter, benchNow, calendar));
+        });
+        database.reset();
+        database = openCopy();
+        DashboardReader reader(*database);
+        const double own = longestBeatDuring(*database, [&] {
+            benchmark::DoNotOptimize(reader.snapshot(DashboardSnapshot::Range::quarter, benchNow, calendar));
+        });
+        report(state, own, shared);
+    }
+}
+BENCHMARK(BM_BeatsDuringDashboardRead)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_DeleteEverything(benchmark::State &state)
 {

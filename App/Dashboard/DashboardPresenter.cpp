@@ -47,7 +47,10 @@ DashboardPresenter::DashboardPresenter(DashboardModel &model, Actions actions, Q
     connect(&m_wall, &WallDayListModel::openRequested, this, &DashboardPresenter::openSession);
     connect(&m_recents, &RecentListModel::openRequested, this, &DashboardPresenter::openSession);
     connect(&m_unlogged, &UnloggedListModel::acceptRequested, this, &DashboardPresenter::accept);
-    connect(&m_model, &DashboardModel::snapshotChanged, this, [this] { present(m_model.snapshot()); });
+    connect(&m_model, &DashboardModel::snapshotChanged, this, [this] {
+        m_acceptedSinceShown.clear();
+        present(m_model.snapshot());
+    });
     connect(&m_model, &DashboardModel::lastErrorChanged, this, [this] {
         Q_EMIT lastErrorChanged();
         Q_EMIT stateChanged();
@@ -221,7 +224,7 @@ void DashboardPresenter::openSession(const QString &sessionId) const
 void DashboardPresenter::accept(const QString &candidateId)
 {
     const std::optional<focuskit::DashboardSnapshot> &snapshot = m_model.snapshot();
-    if (!snapshot)
+    if (!snapshot || m_acceptedSinceShown.contains(candidateId))
         return;
     for (const auto &candidate : snapshot->suggestions) {
         if (candidate.id() != candidateId)
@@ -232,6 +235,7 @@ void DashboardPresenter::accept(const QString &candidateId)
             m_model.setLastError(StorageFailure::report(StorageAction::logSuggestion, error));
             return;
         }
+        m_acceptedSinceShown.append(candidateId);
         m_model.reload();
         return;
     }

@@ -18,6 +18,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -141,7 +142,8 @@ public:
     /** Opens the report of a session of the shown snapshot or of the cargo's day. */
     Q_INVOKABLE void openSession(const QString &sessionId) const;
     /** Logs the shown suggestion with that id as a session and reloads; a failure goes to lastError
-        and the snapshot stays. */
+        and the snapshot stays. A suggestion logged here is not logged again before the reloaded
+        snapshot arrives (a double press). */
     Q_INVOKABLE void accept(const QString &candidateId);
 
 Q_SIGNALS:
@@ -187,6 +189,7 @@ private:
     DonutCardModel m_donut;
     CompactTodayModel m_today;
     Shown m_shown;
+    QStringList m_acceptedSinceShown; // suggestions logged that the shown snapshot still offers
 };
 
 } // namespace quillmark

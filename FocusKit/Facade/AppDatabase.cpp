@@ -3,6 +3,7 @@
 #include "FocusKit/Base/Uuid.h"
 #include "FocusKit/Classification/ClassificationSeeder.h"
 #include "FocusKit/Facade/CompactionError.h"
+#include "FocusKit/Facade/DashboardReader.h"
 #include "FocusKit/Facade/DefaultWorkListSeed.h"
 #include "FocusKit/Facade/SessionPlanError.h"
 #include "FocusKit/Focus/FocusGrace.h"
@@ -141,6 +142,8 @@ void AppDatabase::deleteEverything()
         transaction.commit();
     });
     try {
+        // A dashboard reading on its own connection would keep the erased rows in the log.
+        const auto readersDone = DashboardReader::holdOffReaders();
         m_writer.writeWithoutTransaction([](Connection &db) { RecordEraser::compact(db); });
     } catch (const DatabaseError &error) {
         // The erase is committed: callers must not report this as "nothing deleted".

@@ -7,6 +7,7 @@
 #include "FocusKit/Storage/Sqlite/Connection.h"
 #include "tests/Demo/DemoDatabase.h"
 #include "tests/Screens/QmlWindow.h"
+#include "tests/Screens/ScreenContext.h"
 
 #include <QQuickItem>
 
@@ -22,6 +23,7 @@ std::unique_ptr<QuickWindowHandle> dashboardAt(ScreenContext &context, Range ran
     auto *model = new DashboardModel(context.database, context.calendar);
     if (range != model->range())
         model->setRange(range);
+    waitForLoad(*model);
     std::unique_ptr<WindowHandle> window = compact ? context.windows().openCompactDashboard(*model, {})
                                                    : context.windows().openDashboard(*model, {});
     auto handle = std::unique_ptr<QuickWindowHandle>(static_cast<QuickWindowHandle *>(window.release()));
@@ -46,6 +48,7 @@ focuskit::AppDatabase &brokenDatabase()
 std::unique_ptr<QuickWindowHandle> heldDashboard(ScreenContext &context, bool loading)
 {
     auto *model = new DashboardModel(brokenDatabase(), context.calendar);
+    waitForLoad(*model);
     if (loading)
         model->setLastError(std::nullopt);
     auto *presenter = new DashboardPresenter(*model, {});
@@ -79,6 +82,7 @@ std::unique_ptr<QuickWindowHandle> openDashboardSwitched(ScreenContext &context)
     // a user's back and forth: each switch is laid out before the next
     for (Range range : {Range::quarter, Range::month, Range::quarter}) {
         model->setRange(range);
+        waitForLoad(*model);
         (void)window.grabWindow();
     }
     return handle;

@@ -29,6 +29,7 @@
 #include "tests/Screens/FixtureHttpsTransport.h"
 
 #include <QDir>
+#include <QTest>
 #include <QPointer>
 #include <QQmlEngine>
 
@@ -158,10 +159,18 @@ FocusModel &ScreenContext::focus()
     return *m_parts->focus;
 }
 
+void waitForLoad(const DashboardModel &model)
+{
+    if (!QTest::qWaitFor([&model] { return !model.isLoading(); }, 60000))
+        qFatal("the dashboard's snapshot never arrived");
+}
+
 DashboardModel &ScreenContext::dashboard()
 {
-    if (!m_parts->dashboard)
+    if (!m_parts->dashboard) {
         m_parts->dashboard = std::make_unique<DashboardModel>(database, calendar);
+        waitForLoad(*m_parts->dashboard);
+    }
     return *m_parts->dashboard;
 }
 

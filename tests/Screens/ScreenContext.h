@@ -86,4 +86,8 @@ private:
     std::unique_ptr<Parts> m_parts;
 };
 
+/** Processes events until the model's last asked snapshot (built on its worker) has arrived, so a
+    screen shows it rather than the loading state. */
+void waitForLoad(const DashboardModel &model);
+
 } // namespace quillmark::screens

@@ -21,8 +21,12 @@ DashboardCard {
             model: root.today.tiles
             delegate: RowLayout {
                 id: tile
-                required property var modelData
+                required property string label
+                required property string value
+                required property color tileColor
+                required property string detail
                 required property int index
+                objectName: "todayTile"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
@@ -36,10 +40,10 @@ DashboardCard {
                 }
                 DashboardStat {
                     Layout.alignment: Qt.AlignTop
-                    label: tile.modelData.label
-                    value: tile.modelData.value
-                    color: tile.modelData.color
-                    detail: tile.modelData.detail
+                    label: tile.label
+                    value: tile.value
+                    color: tile.tileColor
+                    detail: tile.detail
                 }
             }
         }

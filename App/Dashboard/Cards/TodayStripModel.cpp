@@ -2,13 +2,13 @@
 
 #include "App/Dashboard/Cards/TodayStrip.h"
 
-#include <QVariantMap>
 
 namespace quillmark {
 
 TodayStripModel::TodayStripModel(QObject *parent)
     : QObject(parent)
 {
+    showTiles();
 }
 
 void TodayStripModel::setToday(const focuskit::RangeQuery::Totals &totals, bool running)
@@ -17,6 +17,7 @@ void TodayStripModel::setToday(const focuskit::RangeQuery::Totals &totals, bool 
         return;
     m_totals = totals;
     m_running = running;
+    showTiles();
     Q_EMIT contentChanged();
 }
 
@@ -25,15 +26,12 @@ QString TodayStripModel::subtitle() const
     return TodayStrip::subtitle(m_running);
 }
 
-QVariantList TodayStripModel::tiles() const
+void TodayStripModel::showTiles()
 {
-    QVariantList tiles;
+    QList<DashboardListModel::Row> rows;
     for (const TodayStrip::Tile &tile : TodayStrip::tiles(m_totals))
-        tiles.append(QVariantMap{{QStringLiteral("label"), tile.label},
-                                 {QStringLiteral("value"), tile.value},
-                                 {QStringLiteral("color"), tile.color},
-                                 {QStringLiteral("detail"), tile.detail}});
-    return tiles;
+        rows.append({tile.label, tile.value, tile.color, tile.detail});
+    m_tiles.setRows(rows);
 }
 
 double TodayStripModel::barFraction() const

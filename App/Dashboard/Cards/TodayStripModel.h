@@ -1,10 +1,10 @@
 #pragma once
 
+#include "App/Dashboard/DashboardListModel.h"
 #include "FocusKit/Analytics/DashboardSnapshot.h"
 
 #include <QColor>
 #include <QObject>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace quillmark {
@@ -16,8 +16,9 @@ class TodayStripModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("The dashboard presenter creates the today strip's model")
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY contentChanged FINAL)
-    /** Five maps with "label", "value", "color" and "detail" (empty for none). */
-    Q_PROPERTY(QVariantList tiles READ tiles NOTIFY contentChanged FINAL)
+    /** Five rows with "label", "value", "tileColor" and "detail" (empty for none), changed in
+        place: a tile's delegate outlives a new day's figures. */
+    Q_PROPERTY(quillmark::DashboardListModel *tiles READ tiles CONSTANT FINAL)
     Q_PROPERTY(double barFraction READ barFraction NOTIFY contentChanged FINAL)
     Q_PROPERTY(QColor barTrackColor READ barTrackColor NOTIFY contentChanged FINAL)
 
@@ -28,7 +29,7 @@ public:
     void setToday(const focuskit::RangeQuery::Totals &totals, bool running);
 
     [[nodiscard]] QString subtitle() const;
-    [[nodiscard]] QVariantList tiles() const;
+    [[nodiscard]] DashboardListModel *tiles() { return &m_tiles; }
     [[nodiscard]] double barFraction() const;
     [[nodiscard]] QColor barTrackColor() const;
 
@@ -36,8 +37,11 @@ Q_SIGNALS:
     void contentChanged();
 
 private:
+    void showTiles();
+
     focuskit::RangeQuery::Totals m_totals;
     bool m_running = false;
+    DashboardListModel m_tiles{{"label", "value", "tileColor", "detail"}};
 };
 
 } // namespace quillmark

@@ -1,11 +1,14 @@
 #include "App/Shell/Models/DashboardModel.h"
 
 #include "FocusKit/Facade/AppDatabase.h"
+#include "FocusKit/Facade/DashboardReader.h"
 #include "FocusKit/Records/EnumText.h"
 #include "FocusKit/Rollups/CalendarDay.h"
 #include "App/Shared/Text/StorageFailure.h"
 
 #include <QMetaObject>
+
+#include <stdexcept>
 
 namespace quillmark {
 
@@ -14,8 +17,21 @@ DashboardModel::DashboardModel(focuskit::AppDatabase &database, focuskit::Calend
     , m_database(database)
     , m_calendar(calendar)
     , m_cargo(database, std::move(calendar))
+    , m_worker(new QObject)
+    , m_reader(std::make_unique<focuskit::DashboardReader>(database))
 {
+    m_thread.setObjectName(QStringLiteral("app.quillmark.dashboard"));
+    m_worker->moveToThread(&m_thread);
+    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_thread.start();
     reload();
+}
+
+DashboardModel::~DashboardModel()
+{
+    // the snapshot being built ends first; its result is dropped with this object
+    m_thread.quit();
+    m_thread.wait();
 }
 
 void DashboardModel::setRange(Range range)
@@ -58,14 +74,60 @@ void DashboardModel::reload()
         m_readThisPass = true;
         QMetaObject::invokeMethod(this, [this] { m_readThisPass = false; }, Qt::QueuedConnection);
     }
-    try {
-        m_snapshot = m_database.dashboardSnapshot(m_range, m_database.now(), m_calendar);
+    if (m_building)
+        m_buildAgain = true;
+    else
+        build();
+}
+
+void DashboardModel::build()
+{
+    m_building = true;
+    QMetaObject::invokeMethod(
+        m_worker,
+        // Asked here, on the thread that lets go of the file: a file let go of is read no more, and
+        // the shared connection then throws why at once.
+        [this, range = m_range, now = m_database.now(), calendar = m_calendar,
+         fileLetGo = m_database.writer().isClosed()] {
+            std::optional<focuskit::DashboardSnapshot> snapshot;
+            std::exception_ptr failure;
+            try {
+                snapshot = fileLetGo ? m_database.dashboardSnapshot(range, now, calendar)
+                                     : m_reader->snapshot(range, now, calendar);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            QMetaObject::invokeMethod(
+                this, [this, snapshot = std::move(snapshot), failure]() mutable { built(std::move(snapshot), failure); },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void DashboardModel::built(std::optional<focuskit::DashboardSnapshot> snapshot, std::exception_ptr failure)
+{
+    m_building = false;
+    if (m_buildAgain) {
+        // the range, the calendar or the data changed meanwhile: only the newer load is shown
+        m_buildAgain = false;
+        build();
+        return;
+    }
+    if (snapshot) {
+        m_snapshot = std::move(snapshot);
         Q_EMIT snapshotChanged();
         setLastError(std::nullopt);
-    } catch (const std::exception &error) {
-        setLastError(StorageFailure::report(StorageAction::loadDashboard, error));
+    } else {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception &error) {
+            setLastError(StorageFailure::report(StorageAction::loadDashboard, error));
+        } catch (...) {
+            setLastError(StorageFailure::report(StorageAction::loadDashboard, std::runtime_error("unknown failure")));
+        }
     }
     m_cargo.reload(m_snapshot ? m_snapshot->running : std::nullopt);
+    Q_EMIT loaded();
 }
 
 void DashboardModel::refreshIfStale(const std::optional<QString> &runningId, double now)

@@ -7,11 +7,15 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 #include <QString>
+#include <QThread>
 
+#include <exception>
+#include <memory>
 #include <optional>
 
 namespace focuskit {
 class AppDatabase;
+class DashboardReader;
 }
 
 namespace quillmark {
@@ -20,7 +24,13 @@ namespace quillmark {
  * What a dashboard window shows: the chosen range, the snapshot of that range built in one read,
  * the last failure, and the cargo picture of the compact dashboard. `snapshot` notifies at every
  * load (snapshots are not compared); `range` and `lastError` only on a real change.
- * "Now" is the database's clock. Main thread only; nothing here throws.
+ *
+ * A snapshot is built on a worker thread of the model's own, on a read-only connection of its own
+ * (focuskit::DashboardReader): on a long history the first one of a range reads for longer than a
+ * window may stay unanswered, and the UI thread's reads and writes must not wait for it. A load
+ * asked for while one is built is built after it, and only the newest is shown. "Now" is the
+ * database's clock, read when the load is asked for. Main thread only; nothing here throws.
+ * Destroying the model waits for the snapshot being built.
  */
 class DashboardModel : public QObject
 {
@@ -34,9 +44,10 @@ class DashboardModel : public QObject
 public:
     using Range = focuskit::DashboardSnapshot::Range;
 
-    /** Loads the month's snapshot at once. */
+    /** Starts loading the month's snapshot. */
     explicit DashboardModel(focuskit::AppDatabase &database,
                             focuskit::Calendar calendar = focuskit::Calendar::current(), QObject *parent = nullptr);
+    ~DashboardModel() override;
 
     [[nodiscard]] DailyShipModel &cargo() { return m_cargo; }
     /** The database the snapshots are read from (the insights dashboard logs suggestions in it). */
@@ -46,6 +57,8 @@ public:
     /** The last snapshot loaded successfully. */
     [[nodiscard]] const std::optional<focuskit::DashboardSnapshot> &snapshot() const { return m_snapshot; }
     [[nodiscard]] const std::optional<QString> &lastError() const { return m_lastError; }
+    /** Whether a snapshot asked for has not arrived yet. */
+    [[nodiscard]] bool isLoading() const { return m_building; }
 
     /** Stores the range and reloads, also when it did not change. */
     void setRange(Range range);
@@ -58,8 +71,8 @@ public:
     [[nodiscard]] QString lastErrorText() const { return m_lastError.value_or(QString()); }
     [[nodiscard]] DailyShipModel *cargoPointer() { return &m_cargo; }
 
-    /** Loads the snapshot of the range (a failure keeps the previous one and sets lastError), then
-        reloads the cargo with the snapshot's running session. */
+    /** Loads the snapshot of the range on the worker; once it arrives it is shown (a failure keeps
+        the previous one and sets lastError) and the cargo is reloaded with its running session. */
     Q_INVOKABLE void reload();
     /** The calendar of the next reads (after a change of time zone); reload() reads again. */
     void setCalendar(const focuskit::Calendar &calendar) { m_calendar = calendar; }
@@ -74,8 +87,13 @@ Q_SIGNALS:
     void rangeChanged();
     void snapshotChanged();
     void lastErrorChanged();
+    /** A load ended, shown or failed; none for a load that a newer one replaced. */
+    void loaded();
 
 private:
+    void build();
+    void built(std::optional<focuskit::DashboardSnapshot> snapshot, std::exception_ptr failure);
+
     focuskit::AppDatabase &m_database;
     focuskit::Calendar m_calendar;
     DailyShipModel m_cargo;
@@ -83,6 +101,11 @@ private:
     std::optional<focuskit::DashboardSnapshot> m_snapshot;
     std::optional<QString> m_lastError;
     bool m_readThisPass = false;
+    bool m_building = false;
+    bool m_buildAgain = false; // a load asked for while one was built
+    QThread m_thread;
+    QObject *m_worker = nullptr; // lives on m_thread
+    std::unique_ptr<focuskit::DashboardReader> m_reader; // used on m_thread only
 };
 
 } // namespace quillmark

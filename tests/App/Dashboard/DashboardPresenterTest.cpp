@@ -2,6 +2,7 @@
 
 #include "App/Shell/Models/DashboardModel.h"
 #include "FocusKit/Storage/Sqlite/Connection.h"
+#include "tests/App/Support/DashboardLoads.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/FocusKit/Analytics/AnalyticsDatabase.h"
 #include "tests/Support/QtPrinters.h"
@@ -31,6 +32,9 @@ protected:
                                 .onOpenSession = [this](const focuskit::Session &s) { opened.append(s.id); }})
         {
         }
+        /** Waits for the snapshot asked for last. */
+        void load() { ASSERT_TRUE(testsupport::waitForLoad(model)); }
+
         DashboardModel model;
         DashboardPresenter presenter;
         QStringList opened;
@@ -52,6 +56,9 @@ TEST_F(DashboardPresenterTest, ListsGoalsAndOpensSessionsById)
     QAbstractItemModelTester compact(window.presenter.compactGoals(),
                                      QAbstractItemModelTester::FailureReportingMode::Fatal);
 
+    EXPECT_TRUE(window.presenter.showsLoading()); // until the worker's snapshot arrives
+    EXPECT_FALSE(window.presenter.hasSnapshot());
+    window.load();
     EXPECT_TRUE(window.presenter.hasSnapshot());
     EXPECT_FALSE(window.presenter.showsLoading());
     EXPECT_EQ(window.presenter.goals()->count(), 4);
@@ -72,17 +79,21 @@ TEST_F(DashboardPresenterTest, AnUnchangedSnapshotTouchesNoList)
 {
     goal(QStringLiteral("A"));
     Window window(*this);
+    window.load();
     QSignalSpy resets(window.presenter.goals(), &QAbstractItemModel::modelReset);
     QSignalSpy changes(window.presenter.goals(), &QAbstractItemModel::dataChanged);
     QSignalSpy shown(&window.presenter, &DashboardPresenter::shownChanged);
     QSignalSpy ranges(window.presenter.ranges(), &QAbstractItemModel::dataChanged);
 
     window.presenter.reload();
+    window.load();
     EXPECT_EQ(resets.count() + changes.count() + shown.count(), 0);
 
     window.presenter.setRange(QStringLiteral("30D")); // the same range again: reloads, changes no row
+    window.load();
     EXPECT_EQ(resets.count() + changes.count() + ranges.count(), 0);
     window.presenter.setRange(QStringLiteral("7D"));
+    window.load();
     EXPECT_EQ(window.model.range(), DashboardSnapshot::Range::week);
     EXPECT_EQ(window.presenter.ranges()->value(0, "selected"), QVariant(true));
     EXPECT_EQ(window.presenter.ranges()->value(1, "selected"), QVariant(false));
@@ -93,18 +104,22 @@ TEST_F(DashboardPresenterTest, OneReadForTheModelAndItsFirstShow)
     Window window(*this);
     QSignalSpy reads(&window.model, &DashboardModel::snapshotChanged);
     window.model.requestReload(); // the page shows in the same pass as the model was made
-    EXPECT_EQ(reads.count(), 0);
+    window.load();
+    EXPECT_EQ(reads.count(), 1);
     settle();
     window.model.requestReload(); // a later trigger reads
-    EXPECT_EQ(reads.count(), 1);
-    window.presenter.reload(); // an explicit refresh always reads
+    window.load();
     EXPECT_EQ(reads.count(), 2);
+    window.presenter.reload(); // an explicit refresh always reads
+    window.load();
+    EXPECT_EQ(reads.count(), 3);
 }
 
 TEST_F(DashboardPresenterTest, AFailedFirstReadShowsTheErrorOnlyAndALaterOneKeepsTheCards)
 {
     database.write([](focuskit::Connection &db) { db.execute(QStringLiteral("ALTER TABLE goal RENAME TO goal_away")); });
     Window window(*this);
+    window.load();
     EXPECT_FALSE(window.presenter.hasSnapshot());
     EXPECT_TRUE(window.presenter.showsError());
     EXPECT_FALSE(window.presenter.showsLoading());
@@ -112,12 +127,14 @@ TEST_F(DashboardPresenterTest, AFailedFirstReadShowsTheErrorOnlyAndALaterOneKeep
     database.write([](focuskit::Connection &db) { db.execute(QStringLiteral("ALTER TABLE goal_away RENAME TO goal")); });
     QSignalSpy state(&window.presenter, &DashboardPresenter::stateChanged);
     window.presenter.reload();
+    window.load();
     EXPECT_TRUE(window.presenter.hasSnapshot());
     EXPECT_FALSE(window.presenter.showsError());
     EXPECT_GE(state.count(), 1);
 
     database.write([](focuskit::Connection &db) { db.execute(QStringLiteral("ALTER TABLE goal RENAME TO goal_away")); });
     window.presenter.reload();
+    window.load();
     EXPECT_TRUE(window.presenter.hasSnapshot()); // the earlier snapshot stays below the error
     EXPECT_TRUE(window.presenter.showsError());
 }
@@ -130,19 +147,24 @@ TEST_F(DashboardPresenterTest, AcceptingLogsAndReloadsAndAStaleCandidateSetsTheE
     interval(at(tuesday, 9), at(tuesday, 10), QStringLiteral("org.editor"));
     Window window(*this);
     Window stale(*this); // a second dashboard that still shows the candidate afterwards
-    for (Window *w : {&window, &stale})
+    for (Window *w : {&window, &stale}) {
         w->presenter.setRange(QStringLiteral("7D"));
+        w->load();
+    }
     ASSERT_TRUE(window.presenter.hasSuggestions());
     const QString id = window.model.snapshot()->suggestions[0].id();
 
     window.presenter.accept(QStringLiteral("no such candidate")); // nothing
     EXPECT_TRUE(window.presenter.hasSuggestions());
     window.presenter.accept(id);
+    window.presenter.accept(id); // pressed again before the reloaded snapshot came: nothing
+    window.load();
     EXPECT_FALSE(window.presenter.hasSuggestions());
     EXPECT_EQ(window.model.snapshot()->recents.size(), 1u);
     EXPECT_FALSE(window.presenter.showsError());
 
     stale.presenter.accept(id); // refused: the card and its candidate stay, the error shows
+    stale.load();
     EXPECT_TRUE(stale.presenter.hasSuggestions());
     EXPECT_TRUE(stale.presenter.showsError());
     EXPECT_EQ(stale.model.snapshot()->recents.size(), 0u);
@@ -154,6 +176,7 @@ TEST_F(DashboardPresenterTest, CompactRowsAndCardModelsFollowTheSnapshot)
     for (int i = 0; i < 3; ++i)
         session(QStringLiteral("S-%1").arg(i), now - 3600 * (i + 2), now - 3600 * (i + 1), QStringLiteral("A"));
     Window window(*this);
+    window.load();
     DashboardListModel *recents = window.presenter.compactRecents();
     QAbstractItemModelTester tester(recents, QAbstractItemModelTester::FailureReportingMode::Fatal);
 

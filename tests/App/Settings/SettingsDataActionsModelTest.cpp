@@ -1,6 +1,7 @@
 #include "App/Settings/SettingsDataActionsModel.h"
 
 #include "tests/App/Settings/SettingsRig.h"
+#include "tests/App/Support/DashboardLoads.h"
 #include "tests/App/Support/Waits.h"
 
 #include <QSignalSpy>
@@ -25,6 +26,7 @@ TEST_F(SettingsDataActionsModelTest, ADeleteErasesStopsTrackingAndRefreshesTwice
     ASSERT_TRUE(coordinator->model().session());
     coordinator->openCompactDashboardWindow();
     DashboardModel &dashboard = *coordinator->compactDashboardModel();
+    ASSERT_TRUE(testsupport::waitForLoad(dashboard));
     ASSERT_EQ(dashboard.snapshot()->recents.size(), 1u);
     DailyShipModel &cargo = coordinator->islandCargo();
     cargo.reload(coordinator->model().session());
@@ -52,6 +54,7 @@ TEST_F(SettingsDataActionsModelTest, ADeleteErasesStopsTrackingAndRefreshesTwice
         EXPECT_FALSE(coordinator->model().session());
         EXPECT_TRUE(coordinator->model().goals().empty());
         // no open view keeps showing an erased session
+        ASSERT_TRUE(testsupport::waitForLoad(dashboard));
         EXPECT_TRUE(dashboard.snapshot()->recents.empty());
         EXPECT_TRUE(cargo.shipSessions().empty());
     }

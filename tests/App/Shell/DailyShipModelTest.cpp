@@ -2,8 +2,16 @@
 
 #include "App/Shell/Models/DashboardModel.h"
 #include "tests/App/Shell/ShellRig.h"
+#include "tests/App/Support/DashboardLoads.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QUuid>
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
 
 using namespace quillmark;
 using namespace quillmark::test;
@@ -121,45 +129,85 @@ TEST_F(DashboardModelTest, ANewModelLoadsTheMonthAndItsCargo)
     const focuskit::Session running = storeRunningSession(1500, true);
     DashboardModel dashboard(database, calendar);
     EXPECT_EQ(dashboard.range(), DashboardModel::Range::month);
+    ASSERT_TRUE(testsupport::waitForLoad(dashboard));
     ASSERT_TRUE(dashboard.snapshot());
     EXPECT_EQ(dashboard.snapshot()->running, running);
     EXPECT_EQ(dashboard.cargo().running(), running);
     EXPECT_TRUE(dashboard.cargo().refreshedAt());
 }
 
+TEST_F(DashboardModelTest, TheSnapshotIsBuiltOffTheThreadThatAsked)
+{
+    // The asking thread holds the connection: a build on it would fail at once (a nested read),
+    // a build on the worker waits for the read to end.
+    std::unique_ptr<DashboardModel> dashboard;
+    database.read([&](focuskit::Connection &) {
+        dashboard = std::make_unique<DashboardModel>(database, calendar);
+        EXPECT_TRUE(dashboard->isLoading());
+    });
+    EXPECT_EQ(dashboard->snapshot(), std::nullopt);
+    ASSERT_TRUE(testsupport::waitForLoad(*dashboard));
+    EXPECT_TRUE(dashboard->snapshot());
+    EXPECT_EQ(dashboard->lastError(), std::nullopt);
+}
+
 TEST_F(DashboardModelTest, EveryLoadNotifiesTheSnapshotButTheRangeOnlyWhenItChanged)
 {
     DashboardModel dashboard(database, calendar);
+    ASSERT_TRUE(testsupport::waitForLoad(dashboard));
     QSignalSpy range(&dashboard, &DashboardModel::rangeChanged);
     QSignalSpy snapshot(&dashboard, &DashboardModel::snapshotChanged);
     dashboard.setRange(DashboardModel::Range::quarter);
+    ASSERT_TRUE(testsupport::waitForLoad(dashboard));
     dashboard.setRangeText(QStringLiteral("90D")); // the views' range control
+    ASSERT_TRUE(testsupport::waitForLoad(dashboard));
     EXPECT_EQ(range.count(), 1);
     EXPECT_EQ(snapshot.count(), 2);
     EXPECT_EQ(dashboard.snapshot()->range, DashboardModel::Range::quarter);
     dashboard.setRangeText(QStringLiteral("90d")); // not a range: nothing happens
-    EXPECT_EQ(snapshot.count(), 2);
+    EXPECT_FALSE(dashboard.isLoading());
     EXPECT_EQ(dashboard.rangeText(), QStringLiteral("90D"));
+}
+
+TEST_F(DashboardModelTest, LoadsAskedForDuringABuildShowOnlyTheNewest)
+{
+    DashboardModel dashboard(database, calendar);
+    QSignalSpy snapshot(&dashboard, &DashboardModel::snapshotChanged);
+    dashboard.setRange(DashboardModel::Range::quarter);
+    const focuskit::Session running = storeRunningSession(1500, true);
+    dashboard.setRange(DashboardModel::Range::week);
+    ASSERT_TRUE(testsupport::waitForLoad(dashboard));
+    ASSERT_TRUE(testsupport::runQueuedCalls());
+    EXPECT_EQ(snapshot.count(), 1);
+    EXPECT_EQ(dashboard.snapshot()->range, DashboardModel::Range::week);
+    EXPECT_EQ(dashboard.snapshot()->running, running);
+    EXPECT_EQ(dashboard.cargo().running(), running);
 }
 
 TEST_F(DashboardModelTest, StaleMeansAnotherRunningSessionOrAnotherDay)
 {
     DashboardModel dashboard(database, calendar);
+    ASSERT_TRUE(testsupport::waitForLoad(dashboard));
     QSignalSpy loads(&dashboard, &DashboardModel::snapshotChanged);
-    dashboard.refreshIfStale(std::nullopt, clock + 60);
+    const auto refreshIfStale = [&](const std::optional<QString> &runningId, double now) {
+        dashboard.refreshIfStale(runningId, now);
+        EXPECT_TRUE(testsupport::waitForLoad(dashboard));
+    };
+    refreshIfStale(std::nullopt, clock + 60);
     EXPECT_EQ(loads.count(), 0);
 
     const focuskit::Session running = storeRunningSession(1500, true);
-    dashboard.refreshIfStale(running.id, clock);
+    refreshIfStale(running.id, clock);
     EXPECT_EQ(loads.count(), 1);
-    dashboard.refreshIfStale(running.id, clock + 60);
+    refreshIfStale(running.id, clock + 60);
     EXPECT_EQ(loads.count(), 1);
-    dashboard.refreshIfStale(std::nullopt, clock + 60); // it ended
+    refreshIfStale(std::nullopt, clock + 60); // it ended
     EXPECT_EQ(loads.count(), 2);
 
     clock = tenAm + 14 * 3600 - 60; // 23:59
     dashboard.reload();
-    dashboard.refreshIfStale(running.id, tenAm + 14 * 3600 + 60);
+    ASSERT_TRUE(testsupport::waitForLoad(dashboard));
+    refreshIfStale(running.id, tenAm + 14 * 3600 + 60);
     EXPECT_EQ(loads.count(), 4);
 }
 
@@ -167,6 +215,7 @@ TEST_F(DashboardModelTest, AfterAFailureOnlyAnExplicitReloadLoadsAgain)
 {
     breakTable(QStringLiteral("session"));
     DashboardModel dashboard(database, calendar);
+    ASSERT_TRUE(testsupport::waitForLoad(dashboard));
     EXPECT_EQ(dashboard.snapshot(), std::nullopt);
     EXPECT_TRUE(dashboard.lastError());
     EXPECT_EQ(dashboard.cargo().running(), std::nullopt);
@@ -175,10 +224,81 @@ TEST_F(DashboardModelTest, AfterAFailureOnlyAnExplicitReloadLoadsAgain)
     restoreTable(QStringLiteral("session"));
     const focuskit::Session running = storeRunningSession(1500, true);
     dashboard.refreshIfStale(running.id, clock);
+    EXPECT_FALSE(dashboard.isLoading());
     EXPECT_EQ(dashboard.snapshot(), std::nullopt);
     dashboard.reload();
+    ASSERT_TRUE(testsupport::waitForLoad(dashboard));
     EXPECT_TRUE(dashboard.snapshot());
     EXPECT_EQ(dashboard.lastError(), std::nullopt);
+}
+
+/** A model over a database in a file of its own, which its worker reads on a connection of its own. */
+class DashboardModelOnAFileTest : public ShellRig
+{
+protected:
+    DashboardModelOnAFileTest()
+        : ShellRig(focuskit::DatabaseLocation::temporary(s_name = QUuid::createUuid().toString(QUuid::WithoutBraces)))
+        , m_path(*database.path())
+    {
+    }
+    ~DashboardModelOnAFileTest() override
+    {
+        for (const char *suffix : {"", "-wal", "-shm"})
+            QFile::remove(m_path + QLatin1String(suffix));
+    }
+
+    static inline QString s_name;
+    const QString m_path;
+};
+
+// While the UI thread's write (a heartbeat, a window switch's interval) holds the shared
+// connection, the snapshot is built all the same; it shows what was committed before it.
+TEST_F(DashboardModelOnAFileTest, ASnapshotIsBuiltWhileAWriteHoldsTheSharedConnection)
+{
+    DashboardModel dashboard(database, calendar);
+    ASSERT_TRUE(testsupport::waitForLoad(dashboard));
+    const focuskit::Session running = storeRunningSession(1500, true);
+
+    std::promise<void> entered;
+    std::promise<void> released;
+    const std::shared_future<void> release = released.get_future().share();
+    std::thread writer([&, release] {
+        database.write([&](focuskit::Connection &) {
+            entered.set_value();
+            // bounded, so that a build that waits for this write fails the test instead of hanging it
+            (void)release.wait_for(std::chrono::milliseconds(testsupport::generousWaitMs));
+        });
+    });
+    entered.get_future().wait();
+    std::optional<bool> builtDuringTheWrite;
+    QObject::connect(&dashboard, &DashboardModel::snapshotChanged, &dashboard, [&] {
+        if (builtDuringTheWrite)
+            return;
+        builtDuringTheWrite = release.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+        released.set_value();
+    });
+    dashboard.reload();
+    const bool loaded = testsupport::waitForLoad(dashboard);
+    writer.join();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(builtDuringTheWrite, true);
+    EXPECT_EQ(dashboard.snapshot()->running, running);
+    EXPECT_EQ(dashboard.cargo().running(), running);
+}
+
+// Once the database let go of its file (deleted while open), the dashboard says why, as every
+// other read does, instead of showing the file that left.
+TEST_F(DashboardModelOnAFileTest, AFileLetGoOfShowsWhyAndIsReadNoMore)
+{
+    DashboardModel dashboard(database, calendar);
+    ASSERT_TRUE(testsupport::waitForLoad(dashboard));
+    ASSERT_TRUE(dashboard.snapshot());
+    ASSERT_TRUE(QFile::remove(m_path));
+    ASSERT_FALSE(database.checkFileInPlace());
+    dashboard.reload();
+    ASSERT_TRUE(testsupport::waitForLoad(dashboard));
+    EXPECT_TRUE(dashboard.lastError());
+    EXPECT_FALSE(QFile::exists(m_path));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "tests/App/Fakes/SilentActivitySource.h"
 #include "tests/App/Fakes/FakeWindowFactory.h"
 #include "tests/App/Shell/ShellRig.h"
+#include "tests/App/Support/DashboardLoads.h"
 #include "tests/App/Support/DesktopPermissions.h"
 #include "tests/App/Support/ScopedEnvironment.h"
 
@@ -236,6 +237,7 @@ TEST_F(FocusCoordinatorTest, ATickThatEndsTheSessionCollapsesAndRefreshesInOrder
     coordinator().openDashboardWindow();
     coordinator().setIslandExpanded(true);
     DashboardModel &dashboard = *coordinator().dashboardModel();
+    ASSERT_TRUE(testsupport::waitForLoad(dashboard));
     ASSERT_TRUE(dashboard.snapshot()->running);
     island.calls.clear();
     clock += 61;
@@ -244,7 +246,9 @@ TEST_F(FocusCoordinatorTest, ATickThatEndsTheSessionCollapsesAndRefreshesInOrder
 
     // end: collapse (layout, collapse), lay out again; then the tick's own layout pass
     EXPECT_EQ(island.calls, (QStringList{"layout", "collapse", "layout", "layout"}));
-    EXPECT_EQ(dashboard.snapshot()->running, std::nullopt); // reloaded in the same tick
+    EXPECT_TRUE(dashboard.isLoading()); // asked for in the same tick
+    ASSERT_TRUE(testsupport::waitForLoad(dashboard));
+    EXPECT_EQ(dashboard.snapshot()->running, std::nullopt);
     EXPECT_FALSE(coordinator().model().islandState().islandExpanded());
 }
 
@@ -377,7 +381,8 @@ TEST_F(FocusCoordinatorTest, AVisibleDashboardIsReusedAndAClosedOneReplaced)
     coordinator().openDashboardWindow();
     ASSERT_EQ(windows.openedOf(Kind::dashboard).size(), 1u);
     EXPECT_EQ(windows.opened.front()->raises, 1);
-    EXPECT_EQ(reloads.count(), 1);
+    ASSERT_TRUE(testsupport::waitForLoad(*first));
+    EXPECT_EQ(reloads.count(), 1); // the second open's load replaced the first's
     EXPECT_EQ(coordinator().windows().size(), 1u);
 
     windows.opened.front()->close();
@@ -395,17 +400,24 @@ TEST_F(FocusCoordinatorTest, OnlyVisibleDashboardsFollowTheRunningSession)
 {
     coordinator().openDashboardWindow();
     coordinator().openCompactDashboardWindow();
+    const auto loaded = [this] {
+        return testsupport::waitForLoad(*coordinator().dashboardModel())
+               && testsupport::waitForLoad(*coordinator().compactDashboardModel());
+    };
+    ASSERT_TRUE(loaded());
     const auto dashboards = windows.opened;
     dashboards[0]->minimised = true;
     storeRunningSession(1500, true);
     coordinator().model().refresh();
 
     coordinator().tick();
+    ASSERT_TRUE(loaded());
     EXPECT_EQ(coordinator().dashboardModel()->snapshot()->running, std::nullopt);
     EXPECT_TRUE(coordinator().compactDashboardModel()->snapshot()->running);
 
     dashboards[0]->minimised = false;
     coordinator().tick();
+    ASSERT_TRUE(loaded());
     EXPECT_TRUE(coordinator().dashboardModel()->snapshot()->running);
 }
 

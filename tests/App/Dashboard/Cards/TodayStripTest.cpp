@@ -3,6 +3,7 @@
 
 #include "tests/Support/QtPrinters.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -73,9 +74,24 @@ TEST(TodayStripModelTest, SubtitleWhileASessionRuns)
     EXPECT_EQ(model.subtitle(), QString());
     model.setToday(totals(0, 0), true);
     EXPECT_EQ(model.subtitle(), QStringLiteral("Plus the session in progress, once it ends"));
-    EXPECT_EQ(model.tiles().size(), 5);
+    EXPECT_EQ(model.tiles()->count(), 5);
     model.setToday(totals(0, 0), true);
     EXPECT_EQ(content.count(), 1);
+}
+
+// The view keeps each tile's delegate across reloads: a day's new figures change the rows in place.
+TEST(TodayStripModelTest, NewFiguresChangeTheTilesInPlace)
+{
+    TodayStripModel model;
+    QAbstractItemModelTester tester(model.tiles(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy changed(model.tiles(), &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(model.tiles(), &QAbstractItemModel::modelReset);
+    QSignalSpy removed(model.tiles(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(model.tiles(), &QAbstractItemModel::rowsInserted);
+    model.setToday(totals(3900, 5400), false);
+    EXPECT_GT(changed.count(), 0);
+    EXPECT_EQ(reset.count() + removed.count() + inserted.count(), 0);
+    EXPECT_EQ(model.tiles()->value(0, "value"), QStringLiteral("1h 05m"));
 }
 
 } // namespace

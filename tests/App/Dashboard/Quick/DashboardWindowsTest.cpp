@@ -3,6 +3,7 @@
 #include "App/Main/QuickWindowFactory.h"
 #include "App/Shared/Accessibility/Accessibility.h"
 #include "FocusKit/Storage/Sqlite/Connection.h"
+#include "tests/App/Support/DashboardLoads.h"
 #include "tests/App/Support/TestQuick.h"
 #include "tests/App/Support/Waits.h"
 #include "tests/FocusKit/Analytics/AnalyticsDatabase.h"
@@ -10,6 +11,7 @@
 
 #include <QAccessible>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSet>
 #include <QSignalSpy>
@@ -79,9 +81,11 @@ TEST_F(DashboardWindowsTest, BothWindowsShowTheFourStates)
             if (!e.cards)
                 breakReads();
             DashboardModel model(database, calendar);
+            ASSERT_TRUE(testsupport::waitForLoad(model));
             if (e.cards && e.error) {
                 breakReads();
                 model.reload();
+                ASSERT_TRUE(testsupport::waitForLoad(model));
             }
             auto handle = compact ? factory.openCompactDashboard(model, {}) : factory.openDashboard(model, {});
             ASSERT_TRUE(handle);
@@ -119,6 +123,7 @@ TEST_F(DashboardWindowsTest, TheLowerCardsOfBothDashboardsComeAfterTheFirstFrame
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window);
         DashboardModel model(database, calendar);
+        ASSERT_TRUE(testsupport::waitForLoad(model));
         auto handle = QByteArray(c.window) == "compact" ? factory.openCompactDashboard(model, {})
                                                         : factory.openDashboard(model, {});
         ASSERT_TRUE(handle);
@@ -218,6 +223,7 @@ TEST_F(DashboardWindowsTest, AWindowThatTakesTheFocusBeforeItsFirstFrameDrawsItB
 TEST_F(DashboardWindowsTest, TheCardsOfASharedRowAreEquallyTall)
 {
     DashboardModel model(database, calendar);
+    ASSERT_TRUE(testsupport::waitForLoad(model));
     auto handle = factory.openDashboard(model, {});
     ASSERT_TRUE(handle);
     QQuickWindow &window = static_cast<QuickWindowHandle &>(*handle).window();
@@ -287,6 +293,7 @@ TEST_F(DashboardWindowsTest, ACardIsItsTitleContentAndPaddingAndFillsItsRowOnlyW
 TEST_F(DashboardWindowsTest, ThePagesKeepTheirLeastWidthAndScrollWhenShort)
 {
     DashboardModel model(database, calendar);
+    ASSERT_TRUE(testsupport::waitForLoad(model));
     struct Case {
         const char *name;
         std::unique_ptr<WindowHandle> handle;
@@ -316,6 +323,7 @@ TEST_F(DashboardWindowsTest, ThePagesKeepTheirLeastWidthAndScrollWhenShort)
 TEST_F(DashboardWindowsTest, TheCompactTodayHeaderStandsOnOneBaseline)
 {
     DashboardModel model(database, calendar);
+    ASSERT_TRUE(testsupport::waitForLoad(model));
     auto handle = factory.openCompactDashboard(model, {});
     ASSERT_TRUE(handle);
     QQuickWindow &window = static_cast<QuickWindowHandle &>(*handle).window();
@@ -330,6 +338,7 @@ TEST_F(DashboardWindowsTest, TheCompactTodayHeaderStandsOnOneBaseline)
 TEST_F(DashboardWindowsTest, MenusAreDarkLikeTheirWindows)
 {
     DashboardModel model(database, calendar);
+    ASSERT_TRUE(testsupport::waitForLoad(model));
     auto handle = factory.openCompactDashboard(model, {});
     ASSERT_TRUE(handle);
     QQuickWindow &window = static_cast<QuickWindowHandle &>(*handle).window();
@@ -352,6 +361,7 @@ TEST_F(DashboardWindowsTest, TheDateLineStandsUnderTheTitleOnceTheRunningSession
     goal(QStringLiteral("G"));
     session(QStringLiteral("S"), now - 600, std::nullopt, QStringLiteral("G"));
     DashboardModel model(database, calendar);
+    ASSERT_TRUE(testsupport::waitForLoad(model));
     auto handle = factory.openDashboard(model, {});
     ASSERT_TRUE(handle);
     QQuickWindow &window = static_cast<QuickWindowHandle &>(*handle).window();
@@ -371,6 +381,7 @@ TEST_F(DashboardWindowsTest, TheDateLineStandsUnderTheTitleOnceTheRunningSession
         SCOPED_TRACE(hidden ? "hidden" : "shown");
         database.write([](focuskit::Connection &db) { db.execute(QStringLiteral("UPDATE session SET ended_at = NULL")); });
         model.reload();
+        ASSERT_TRUE(testsupport::waitForLoad(model));
         testsupport::renderWindow(window);
         ASSERT_GT(indent(), 0);
         if (hidden)
@@ -379,7 +390,69 @@ TEST_F(DashboardWindowsTest, TheDateLineStandsUnderTheTitleOnceTheRunningSession
             db.execute(QStringLiteral("UPDATE session SET ended_at = ?"), {now});
         });
         model.reload();
+        ASSERT_TRUE(testsupport::waitForLoad(model));
         testsupport::renderWindow(window);
         EXPECT_EQ(indent(), 0);
+    }
+}
+
+// A window opens on the snapshot it has and its model builds the first one meanwhile, which comes
+// before the window's first frame or after it: the page then shows it (the lower cards made after
+// a frame that shows them), and the control a keyboard user had reached while it loaded keeps the
+// keyboard. Today's figures change with it, which remade the today strip's tiles inside its layout.
+TEST_F(DashboardWindowsTest, AWindowOpenedWhileItsSnapshotIsBuiltShowsItWhenItComes)
+{
+    store(focuskit::DayRollup{QStringLiteral("2024-03-13"), std::nullopt, 3600, 5400, 600, 2, 1, 2400}); // today
+    struct Case {
+        const char *window;
+        bool beforeFirstFrame;
+        const char *loaderName;
+        const char *control;
+    };
+    for (const Case &c : {Case{"compact", true, "lowerSections", "fullDashboardButton"},
+                          Case{"compact", false, "lowerSections", "fullDashboardButton"},
+                          Case{"insights", true, "lowerCards", "refreshButton"},
+                          Case{"insights", false, "lowerCards", "refreshButton"}}) {
+        SCOPED_TRACE(std::string(c.window) + (c.beforeFirstFrame ? ", before the first frame" : ", after it"));
+        DashboardModel model(database, calendar);
+        ASSERT_TRUE(model.isLoading());
+        auto handle = QByteArray(c.window) == "compact" ? factory.openCompactDashboard(model, {})
+                                                        : factory.openDashboard(model, {});
+        ASSERT_TRUE(handle);
+        QQuickWindow &window = static_cast<QuickWindowHandle &>(*handle).window();
+        auto *control = window.contentItem()->findChild<QQuickItem *>(QString::fromLatin1(c.control));
+        ASSERT_TRUE(control);
+        // Qt 6.4's layouts kept tiles remade before the first frame and crashed polishing it
+        QList<QPointer<QQuickItem>> tiles; // a Repeater's delegates are child items, not child objects
+        QList<QQuickItem *> walk{window.contentItem()};
+        while (!walk.isEmpty()) {
+            QQuickItem *item = walk.takeFirst();
+            if (item->objectName() == QLatin1String("todayTile"))
+                tiles.append(item);
+            walk.append(item->childItems());
+        }
+        ASSERT_EQ(tiles.size(), QByteArray(c.window) == "insights" ? 5 : 0);
+        if (c.beforeFirstFrame) {
+            ASSERT_TRUE(testsupport::waitForLoad(model));
+        }
+        window.show();
+        control->forceActiveFocus(Qt::TabFocusReason);
+        testsupport::renderWindow(window);
+        if (!c.beforeFirstFrame) {
+            ASSERT_TRUE(testsupport::waitForLoad(model));
+        }
+
+        auto *loader = window.contentItem()->findChild<QQuickItem *>(QString::fromLatin1(c.loaderName));
+        ASSERT_TRUE(loader);
+        ASSERT_TRUE(testsupport::waitFor([&] {
+            testsupport::renderWindow(window);
+            return loader->property("item").value<QQuickItem *>() != nullptr;
+        }));
+        testsupport::renderWindow(window);
+        EXPECT_FALSE(shows(window, "loading"));
+        EXPECT_GT(loader->height(), 0);
+        EXPECT_EQ(window.activeFocusItem(), control);
+        EXPECT_TRUE(std::all_of(tiles.cbegin(), tiles.cend(), [](const auto &tile) { return !tile.isNull(); }))
+            << "today's tiles were remade";
     }
 }

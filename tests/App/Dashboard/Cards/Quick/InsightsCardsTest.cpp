@@ -3,6 +3,7 @@
 #include "App/Main/QuickWindowFactory.h"
 #include "App/Main/QuickWindowHandle.h"
 #include "tests/App/Dashboard/Cards/Quick/VisibleItems.h"
+#include "tests/App/Support/DashboardLoads.h"
 #include "tests/App/Support/TestQuick.h"
 #include "tests/FocusKit/Analytics/AnalyticsDatabase.h"
 #include "tests/Support/QtPrinters.h"
@@ -42,10 +43,13 @@ protected:
 
     void open()
     {
+        ASSERT_TRUE(testsupport::waitForLoad(model));
         m_handle = factory.openDashboard(model, {});
         ASSERT_TRUE(m_handle);
         window = &static_cast<QuickWindowHandle &>(*m_handle).window();
         testsupport::renderWindow(*window);
+        // the window reads again as it shows: the rows made after the model are in that read
+        ASSERT_TRUE(testsupport::waitForLoad(model));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !items("wallView").isEmpty(); }));
     }
 
@@ -101,6 +105,7 @@ TEST_F(InsightsCardsTest, EveryCardCollapsedThenExpanded)
 
     // a reload keeps what the user opened
     model.reload();
+    ASSERT_TRUE(testsupport::waitForLoad(model));
     EXPECT_EQ(items("recentTitle").size(), 6);
     EXPECT_EQ(items("breakdownTerms").size(), 1);
 }
@@ -111,6 +116,7 @@ TEST_F(InsightsCardsTest, LogItLogsTheStretchAndTheCardGoes)
     ASSERT_EQ(items("logItButton").size(), 1);
     click("logItButton", 2); // a double press
     EXPECT_TRUE(QTest::qWaitFor([&] { return items("unloggedCard").isEmpty(); }));
+    ASSERT_TRUE(testsupport::waitForLoad(model));
     EXPECT_TRUE(model.lastErrorText().isEmpty()); // the second press asked nothing
     EXPECT_EQ(model.snapshot()->recents.size(), 7u);
 }
