@@ -21,15 +21,21 @@ Item {
     Item {
         id: island
 
+        // The place and size as they animate, drawn in whole device pixels until they arrive: a
+        // frame that moved the island by less than a pixel repainted and resent all of it.
+        property real movingX: root.viewModel.leadingOffset
+        property real movingWidth: root.viewModel.islandWidth
+        property real movingHeight: root.viewModel.islandHeight
+
         objectName: "island"
-        x: root.viewModel.leadingOffset
-        width: root.viewModel.islandWidth
-        height: root.viewModel.islandHeight
+        x: root.viewModel.animationStep(island.movingX, root.viewModel.leadingOffset, Screen.devicePixelRatio)
+        width: root.viewModel.animationStep(island.movingWidth, root.viewModel.islandWidth, Screen.devicePixelRatio)
+        height: root.viewModel.animationStep(island.movingHeight, root.viewModel.islandHeight, Screen.devicePixelRatio)
         clip: true
 
-        Behavior on x { enabled: root.animate; IslandAnimation {} }
-        Behavior on width { enabled: root.animate; IslandAnimation {} }
-        Behavior on height { enabled: root.animate; IslandAnimation {} }
+        Behavior on movingX { enabled: root.animate; IslandAnimation {} }
+        Behavior on movingWidth { enabled: root.animate; IslandAnimation {} }
+        Behavior on movingHeight { enabled: root.animate; IslandAnimation {} }
 
         IslandShape {
             anchors.fill: parent

@@ -101,6 +101,13 @@ QRectF hitRect(const NotchGeometry::Metrics &metrics, const State &state, const 
     return island.translated(-panelFrame(metrics, widths).topLeft());
 }
 
+double animationStep(double value, double target, double ratio)
+{
+    if (value == target || !(ratio > 0))
+        return value;
+    return std::round(value * ratio) / ratio;
+}
+
 bool contains(const QRectF &rect, QPointF point)
 {
     return !rect.isEmpty() && point.x() >= rect.left() && point.x() < rect.right() && point.y() >= rect.top()

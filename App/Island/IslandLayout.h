@@ -98,6 +98,11 @@ constexpr double bottomMargin = 8;
 /** The island's rectangle inside the panel (panel's top-left origin). */
 [[nodiscard]] QRectF hitRect(const NotchGeometry::Metrics &metrics, const State &state, const TextWidths &widths);
 
+/** Where a measure on its way to `target` is drawn (logical pixels): the target once reached,
+    before that the nearest whole device pixel at ratio. A step of the island smaller than a
+    device pixel would still repaint all of it, and send all of it to the X server. */
+[[nodiscard]] double animationStep(double value, double target, double ratio);
+
 /** Half-open containment: left and top edges inside, right and bottom edges outside; an empty
     rectangle contains nothing. (QRectF::contains counts the far edges in.) */
 [[nodiscard]] bool contains(const QRectF &rect, QPointF point);

@@ -170,6 +170,12 @@ public:
         calls it every second. */
     void advanceClock();
 
+    /** IslandLayout::animationStep, for the island's animated place and size. */
+    Q_INVOKABLE [[nodiscard]] double animationStep(double value, double target, double ratio) const
+    {
+        return IslandLayout::animationStep(value, target, ratio);
+    }
+
     /** The expanded content's natural height; kept as the island state's height, 260 to 576. */
     Q_INVOKABLE void reportExpandedContentHeight(double implicitHeight);
 

@@ -206,6 +206,20 @@ TEST(IslandLayoutTest, ContainsIsHalfOpen)
     EXPECT_FALSE(IslandLayout::contains({10, 20, 0, 50}, {10, 30}));
 }
 
+TEST(IslandLayoutTest, AnAnimatedMeasureMovesInWholeDevicePixelsAndRestsOnItsTarget)
+{
+    struct Case { double value; double target; double ratio; double drawn; };
+    for (const Case &c : {Case{217.4, 480, 1, 217}, Case{479.6, 480, 1, 480},
+                          Case{217.4, 480, 2, 217.5}, Case{217.2, 480, 2, 217},
+                          Case{217.4, 480, 1.5, 217.333333333333}, // 326 device pixels
+                          // a target between pixels is drawn where it is once reached
+                          Case{37.5, 37.5, 1, 37.5}, Case{37.4, 37.5, 1, 37},
+                          Case{-12.6, 0, 1, -13}, Case{217.4, 480, 0, 217.4}}) {
+        SCOPED_TRACE(testing::Message() << c.value << " to " << c.target << " at " << c.ratio);
+        EXPECT_NEAR(IslandLayout::animationStep(c.value, c.target, c.ratio), c.drawn, 1e-9);
+    }
+}
+
 TEST(IslandLayoutTest, MeasuresInTheIslandsFontsRoundedUp)
 {
     testsupport::testGuiApplication();

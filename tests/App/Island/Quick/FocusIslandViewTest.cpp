@@ -21,7 +21,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
+#include <map>
 #include <memory>
+#include <vector>
 
 using namespace quillmark;
 using namespace quillmark::test;
@@ -323,6 +326,37 @@ TEST_F(FocusIslandViewTest, ReduceMotionJumpsWhereMotionAnimates)
         else
             EXPECT_LT(drawn->width(), 480);
         EXPECT_TRUE(testsupport::waitFor([&] { return drawn->width() == 480.0; }));
+    }
+}
+
+TEST_F(FocusIslandViewTest, TheAnimatedIslandMovesInWholePixelsAndRestsOnItsPlace)
+{
+    model.islandState().setIslandExpanded(false);
+    render();
+    auto *drawn = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("island"));
+    ASSERT_TRUE(drawn);
+    // Each value the island's place and size take on their way (a step within a pixel repaints
+    // all of the island); the last is the resting one, which may lie between pixels.
+    std::map<const char *, std::vector<double>> steps;
+    const auto watch = [&](const char *name, void (QQuickItem::*changed)(), qreal (QQuickItem::*value)() const) {
+        QObject::connect(drawn, changed, view.get(), [&steps, drawn, name, value] { steps[name].push_back((drawn->*value)()); });
+    };
+    watch("x", &QQuickItem::xChanged, &QQuickItem::x);
+    watch("width", &QQuickItem::widthChanged, &QQuickItem::width);
+    watch("height", &QQuickItem::heightChanged, &QQuickItem::height);
+    for (const bool expanded : {true, false}) {
+        SCOPED_TRACE(expanded ? "opening" : "closing");
+        steps.clear();
+        model.islandState().setIslandExpanded(expanded);
+        ASSERT_TRUE(testsupport::waitFor([&] {
+            return QRectF(drawn->x(), drawn->y(), drawn->width(), drawn->height()) == island();
+        }));
+        for (const auto &[name, values] : steps) {
+            ASSERT_GT(values.size(), 2u) << name << " animates";
+            for (std::size_t i = 0; i + 1 < values.size(); ++i)
+                EXPECT_EQ(values[i], std::round(values[i])) << name << ", step " << i << " of " << values.size();
+        }
+        EXPECT_EQ(steps.size(), 3u);
     }
 }
 
