@@ -3,6 +3,7 @@
 #include "FocusKit/Analytics/Advisor.h"
 #include "FocusKit/Analytics/RunStatistics.h"
 #include "FocusKit/Analytics/SurvivalCurve.h"
+#include "FocusKit/Focus/TextOrder.h"
 #include "FocusKit/Records/DayRollup.h"
 #include "FocusKit/Rollups/CalendarDay.h"
 #include "FocusKit/Storage/Stores/CategoryRollupStore.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace focuskit {
 
@@ -160,7 +162,7 @@ DashboardSnapshot DashboardSnapshot::build(Range range, double now, const Calend
     snapshot.behaviour = loadBehaviour(from, now, calendar, kept.runs, db);
     snapshot.suggestions =
         SuggestedSessions::candidates(from, now, SuggestedSessions::Parameters::standard, kept.activity, db);
-    snapshot.activities = loadActivities(from, now, db);
+    snapshot.activities = loadActivities(from, now, kept.runs, db);
     snapshot.generatedAt = now;
     snapshot.range = range;
     return snapshot;
@@ -168,7 +170,95 @@ DashboardSnapshot DashboardSnapshot::build(Range range, double now, const Calend
 
 std::vector<DashboardSnapshot::Activity> DashboardSnapshot::loadActivities(double from, double now, Connection &db)
 {
-    return FocusRunStore::activityTotals(from, now, db);
+    RunCache runs;
+    return loadActivities(from, now, runs, db);
+}
+
+std::vector<DashboardSnapshot::Activity> DashboardSnapshot::loadActivities(double from, double now, RunCache &runs,
+                                                                           Connection &db)
+{
+    // Summed from the runs the behaviour block keeps: reading them again through their sessions
+    // took an eighth of a first snapshot and most of a refresh. A session's runs lie inside it (its
+    // timeline is cut to it), so every run of a session that started at `from` or later is kept.
+    struct Key
+    {
+        bool site;
+        QString text;
+        bool operator==(const Key &) const = default;
+    };
+    struct KeyHash
+    {
+        std::size_t operator()(const Key &key) const noexcept { return qHash(key.text, key.site ? 1u : 0u); }
+    };
+    struct Totals
+    {
+        std::optional<QString> bundleId; // the greatest by code points, as SQLite's MAX orders text
+        std::optional<QString> appName;  // the greatest
+        std::optional<QString> host;
+        qint64 focused = 0;
+        qint64 drift = 0;
+        qint64 sessions = 0;
+        const QString *lastSession = nullptr;
+    };
+    const auto keepGreatest = [](std::optional<QString> &kept, const std::optional<QString> &text) {
+        if (text && (!kept || (*text != *kept && TextOrder::compareComposed(*text, *kept) > 0)))
+            kept = *text;
+    };
+    static const QString unknown = QStringLiteral("unknown");
+
+    const std::map<QString, std::vector<FocusRun>> &kept = runs.kept(from, db);
+    std::unordered_map<Key, Totals, KeyHash> byIdentity;
+    for (const QString &sessionId : SessionStore::finishedIdsStartedIn(from, now, db)) {
+        const auto session = kept.find(sessionId);
+        if (session == kept.end())
+            continue;
+        for (const FocusRun &run : session->second) {
+            if (run.kind != RunKind::focused && run.kind != RunKind::drift)
+                continue;
+            Totals &totals = byIdentity[Key{run.host.has_value(),
+                                            run.host       ? *run.host
+                                            : run.bundleId ? *run.bundleId
+                                            : run.appName  ? *run.appName
+                                                           : unknown}];
+            if (totals.lastSession != &session->first) {
+                ++totals.sessions;
+                totals.lastSession = &session->first;
+            }
+            (run.kind == RunKind::focused ? totals.focused : totals.drift) += run.seconds;
+            keepGreatest(totals.bundleId, run.bundleId);
+            keepGreatest(totals.appName, run.appName);
+            if (run.host)
+                totals.host = run.host;
+        }
+    }
+
+    std::vector<std::pair<const Key *, const Totals *>> ordered;
+    ordered.reserve(byIdentity.size());
+    for (const auto &[key, totals] : byIdentity)
+        ordered.emplace_back(&key, &totals);
+    // largest total first; equal totals by identity as SQLite orders text, bytewise in UTF-8, which
+    // is code point order ("app:" before "site:")
+    std::sort(ordered.begin(), ordered.end(), [](const auto &a, const auto &b) {
+        const qint64 left = a.second->focused + a.second->drift;
+        const qint64 right = b.second->focused + b.second->drift;
+        if (left != right)
+            return left > right;
+        if (a.first->site != b.first->site)
+            return !a.first->site;
+        return TextOrder::compareComposed(a.first->text, b.first->text) < 0;
+    });
+    std::vector<Activity> activities;
+    activities.reserve(ordered.size());
+    for (const auto &[key, totals] : ordered) {
+        activities.push_back({(key->site ? QStringLiteral("site:") : QStringLiteral("app:")) + key->text,
+                              totals->bundleId, totals->host,
+                              totals->host       ? *totals->host
+                              : totals->appName  ? *totals->appName
+                              : totals->bundleId ? *totals->bundleId
+                                                 : QStringLiteral("Unknown app"),
+                              totals->focused, totals->drift, totals->sessions});
+    }
+    return activities;
 }
 
 std::vector<DashboardSnapshot::WallDay> DashboardSnapshot::loadWall(double now, const Calendar &calendar, Connection &db)

@@ -144,6 +144,8 @@ struct DashboardSnapshot
 
     /** Per app and website, over the finished sessions that started in [from, now], largest total first. */
     [[nodiscard]] static std::vector<Activity> loadActivities(double from, double now, Connection &db);
+    /** The same, summed from the runs `runs` keeps. */
+    [[nodiscard]] static std::vector<Activity> loadActivities(double from, double now, RunCache &runs, Connection &db);
     /** The seven days of the calendar week that contains `now`; a session belongs to the day it started. */
     [[nodiscard]] static std::vector<WallDay> loadWall(double now, const Calendar &calendar, Connection &db);
     /** One row per active goal, in display order. */

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "FocusKit/Records/ActivityTotal.h"
 #include "FocusKit/Records/FocusRun.h"
 #include "FocusKit/Records/Session.h"
 
@@ -35,9 +34,6 @@ inline constexpr char runColumns[] = "id, session_id, goal_id, kind, started_at,
 void readRuns(Statement &rows, std::map<QString, std::vector<FocusRun>> &bySession);
 /** The focused runs that start in [start, end), by start. */
 std::vector<FocusRun> focusedRuns(double start, double end, Connection &db);
-/** Per app and website, the focused and drift runs of the finished sessions that started in
-    [from, to], largest total first, ties by id. */
-std::vector<ActivityTotal> activityTotals(double from, double to, Connection &db);
 
 } // namespace FocusRunStore
 } // namespace focuskit

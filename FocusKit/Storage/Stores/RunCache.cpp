@@ -61,6 +61,12 @@ std::map<QString, std::vector<FocusRun>> RunCache::runs(double start, double end
     return result;
 }
 
+const std::map<QString, std::vector<FocusRun>> &RunCache::kept(double start, Connection &db)
+{
+    refresh(start, db);
+    return m_bySession;
+}
+
 void RunCache::refresh(double start, Connection &db)
 {
     const ChangeWatch::Look look = m_watch.look(db);

@@ -29,6 +29,11 @@ public:
         for a row that does not decode; the next read then reads everything again. */
     [[nodiscard]] std::map<QString, std::vector<FocusRun>> runs(double start, double end, Connection &db);
 
+    /** Every run kept after a refresh for `start`: each of the three kinds that starts at keptFrom()
+        or later (so at `start` or earlier), with no end, grouped as `runs` groups them. Valid until
+        the next call. Throws as `runs`. */
+    [[nodiscard]] const std::map<QString, std::vector<FocusRun>> &kept(double start, Connection &db);
+
     /** The earliest start of the runs kept: at most `keepSeconds` before the last read's start, so
         a window that only moves forward does not keep every run it ever saw. */
     [[nodiscard]] double keptFrom() const { return m_from; }

@@ -51,6 +51,17 @@ std::vector<std::pair<double, std::optional<double>>> overlappingSpans(double st
     return spans;
 }
 
+std::vector<QString> finishedIdsStartedIn(double start, double end, Connection &db)
+{
+    StatementCache::Lease rows = db.cached(
+        QStringLiteral("SELECT id FROM session WHERE started_at >= ? AND started_at <= ? AND ended_at IS NOT NULL"));
+    rows->bind({start, end});
+    std::vector<QString> ids;
+    while (rows->step())
+        ids.push_back(rows->text(0));
+    return ids;
+}
+
 std::vector<double> finishedStarts(Connection &db)
 {
     std::vector<double> starts;

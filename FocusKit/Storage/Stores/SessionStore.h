@@ -26,6 +26,8 @@ std::vector<Session> recent(qint64 limit, Connection &db);
 std::vector<qint64> recentPlannedSeconds(qint64 limit, Connection &db);
 /** The finished sessions that started in [start, end), oldest first, ties by id. */
 std::vector<Session> finished(double start, double end, Connection &db);
+/** The ids of the finished sessions that started in [start, end], in no particular order. */
+std::vector<QString> finishedIdsStartedIn(double start, double end, Connection &db);
 /** The starts of every finished session, oldest first. */
 std::vector<double> finishedStarts(Connection &db);
 /** The start of the oldest finished session, or none. */

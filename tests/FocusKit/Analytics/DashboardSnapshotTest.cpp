@@ -202,7 +202,7 @@ TEST_F(DashboardSnapshotTest, ActivitiesOfFinishedSessionsStartedInTheRange)
 
 // The totals are grouped, counted and ordered in code; they must stay those of the grouping
 // statement that defines them, also for texts whose byte order differs from their letters' order.
-TEST_F(DashboardSnapshotTest, ActivitiesMatchTheGroupingStatement)
+std::vector<DashboardSnapshot::Activity> groupedByStatement(double from, double to, Connection &db)
 {
     const QString statement = QStringLiteral(
         "SELECT CASE WHEN r.host IS NOT NULL THEN 'site:' || r.host\n"
@@ -217,39 +217,83 @@ TEST_F(DashboardSnapshotTest, ActivitiesMatchTheGroupingStatement)
         "      AND r.kind IN ('focused', 'drift')\n"
         "GROUP BY identity\n"
         "ORDER BY focused + drift DESC, identity");
-    const std::vector<std::optional<QString>> bundles{std::nullopt, QStringLiteral("org.a"), QStringLiteral("org.b"),
-                                                      QStringLiteral("firefox"), QStringLiteral("\u00d8rsted.app")};
-    // U+FF21 sorts after an emoji in UTF-16 code units, before it in bytes and code points
-    const std::vector<std::optional<QString>> names{std::nullopt, QStringLiteral("Alpha"), QStringLiteral("alpha"),
-                                                    QStringLiteral("\u00c9diteur"), QStringLiteral("\uFF21pp"),
-                                                    QStringLiteral("\U0001F600pp")};
-    const std::vector<std::optional<QString>> hosts{std::nullopt, std::nullopt, QStringLiteral("news.example"),
-                                                    QStringLiteral("\u00fcn\u00ef.example"), QStringLiteral("\U0001F600.example")};
-    const RunKind kinds[] = {RunKind::focused, RunKind::drift, RunKind::idle};
-    std::mt19937 random(7);
-    const auto any = [&](const auto &choices) { return choices[std::size_t(random() % std::size(choices))]; };
-    const double first = DashboardSnapshot::rangeStart(Range::month, now, calendar);
-    for (int s = 0; s < 12; ++s) {
-        const QString id = QStringLiteral("S%1").arg(s);
-        const double start = first - 7200 + s * 9000.0; // the first starts before the range
-        session(id, start, s == 11 ? std::optional<double>() : start + 5000);
-        for (int r = 0; r < 25; ++r)
-            store(run(id, any(kinds), start + r * 200, 10 + qint64(random() % 300), r, any(bundles), any(hosts), any(names)));
+    std::vector<DashboardSnapshot::Activity> expected;
+    for (const Row &row : db.rows(statement, {from, to}))
+        expected.push_back({row.text(QStringLiteral("identity")), row.optionalText(QStringLiteral("bundle_id")),
+                            row.optionalText(QStringLiteral("host")), row.text(QStringLiteral("label")),
+                            row.integer(QStringLiteral("focused")), row.integer(QStringLiteral("drift")),
+                            row.integer(QStringLiteral("sessions"))});
+    return expected;
+}
+
+class DashboardActivitiesTest : public DashboardSnapshotTest
+{
+protected:
+    // Twelve sessions a few hours apart from two hours before `first` on (the last one running),
+    // each with 25 runs of random kinds, apps, sites and names.
+    void storeRandomSessions(double first, const QString &prefix, std::mt19937 &random)
+    {
+        const std::vector<std::optional<QString>> bundles{std::nullopt, QStringLiteral("org.a"), QStringLiteral("org.b"),
+                                                          QStringLiteral("firefox"), QStringLiteral("\u00d8rsted.app")};
+        // U+FF21 sorts after an emoji in UTF-16 code units, before it in bytes and code points
+        const std::vector<std::optional<QString>> names{std::nullopt, QStringLiteral("Alpha"), QStringLiteral("alpha"),
+                                                        QStringLiteral("\u00c9diteur"), QStringLiteral("\uFF21pp"),
+                                                        QStringLiteral("\U0001F600pp")};
+        const std::vector<std::optional<QString>> hosts{std::nullopt, std::nullopt, QStringLiteral("news.example"),
+                                                        QStringLiteral("\u00fcn\u00ef.example"),
+                                                        QStringLiteral("\U0001F600.example")};
+        const RunKind kinds[] = {RunKind::focused, RunKind::drift, RunKind::idle};
+        const auto any = [&](const auto &choices) { return choices[std::size_t(random() % std::size(choices))]; };
+        for (int s = 0; s < 12; ++s) {
+            const QString id = prefix + QString::number(s);
+            const double start = first - 7200 + s * 9000.0; // the first starts before the range
+            session(id, start, s == 11 ? std::optional<double>() : start + 5000);
+            for (int r = 0; r < 25; ++r)
+                store(run(id, any(kinds), start + r * 200, 10 + qint64(random() % 300), r, any(bundles), any(hosts),
+                          any(names)));
+        }
     }
+};
+
+TEST_F(DashboardActivitiesTest, MatchTheGroupingStatement)
+{
+    std::mt19937 random(7);
+    const double first = DashboardSnapshot::rangeStart(Range::month, now, calendar);
+    storeRandomSessions(first, QStringLiteral("S"), random);
     // equal totals, ordered by identity
     for (const QString &host : {QStringLiteral("\uFF21.only"), QStringLiteral("\U0001F600.only")})
         store(run(QStringLiteral("S3"), RunKind::drift, first + 27000 + 5000, 7777, 100 + host.size(), std::nullopt, host));
 
     database.read([&](Connection &db) {
-        std::vector<DashboardSnapshot::Activity> expected;
-        for (const Row &row : db.rows(statement, {first, now}))
-            expected.push_back({row.text(QStringLiteral("identity")), row.optionalText(QStringLiteral("bundle_id")),
-                                row.optionalText(QStringLiteral("host")), row.text(QStringLiteral("label")),
-                                row.integer(QStringLiteral("focused")), row.integer(QStringLiteral("drift")),
-                                row.integer(QStringLiteral("sessions"))});
+        const std::vector<DashboardSnapshot::Activity> expected = groupedByStatement(first, now, db);
         ASSERT_GT(expected.size(), 10u);
         EXPECT_EQ(DashboardSnapshot::loadActivities(first, now, db), expected);
     });
+}
+
+// The snapshot sums the runs its run cache keeps, which reach back further than a shorter range
+// (to the longest range read before) and are brought up to date by reading only new rows.
+TEST_F(DashboardActivitiesTest, FromKeptRunsMatchTheGroupingStatement)
+{
+    std::mt19937 random(11);
+    RunCache runs(DashboardSnapshot::days(Range::quarter) * 86400.0);
+    const auto check = [&](Range range) {
+        SCOPED_TRACE(toString(range).toStdString());
+        const double first = DashboardSnapshot::rangeStart(range, now, calendar);
+        database.read([&](Connection &db) {
+            const std::vector<DashboardSnapshot::Activity> expected = groupedByStatement(first, now, db);
+            EXPECT_FALSE(expected.empty());
+            EXPECT_EQ(DashboardSnapshot::loadActivities(first, now, runs, db), expected);
+        });
+    };
+    storeRandomSessions(DashboardSnapshot::rangeStart(Range::quarter, now, calendar), QStringLiteral("Q"), random);
+    storeRandomSessions(DashboardSnapshot::rangeStart(Range::week, now, calendar), QStringLiteral("W"), random);
+    check(Range::quarter);
+    // the runs of the sessions before the week are kept but do not count
+    check(Range::week);
+    storeRandomSessions(DashboardSnapshot::rangeStart(Range::month, now, calendar), QStringLiteral("M"), random);
+    check(Range::week);
+    check(Range::month);
 }
 
 TEST_F(DashboardSnapshotTest, WallHoldsTheCalendarWeekOfNow)
