@@ -47,7 +47,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_sway.start()) << m_sway.errorString().toStdString();
-        ASSERT_TRUE(m_sway.exec(QStringLiteral("QT_QPA_PLATFORM=wayland " QUILLMARK_TEST_QT_WINDOW " org.example.Below")));
+        const QString below = m_sway.sessionProgram(QStringLiteral(QUILLMARK_TEST_QT_WINDOW));
+        ASSERT_FALSE(below.isEmpty());
+        ASSERT_TRUE(m_sway.exec(QStringLiteral("QT_QPA_PLATFORM=wayland %1 org.example.Below").arg(below)));
         ASSERT_TRUE(m_sway.focus(QStringLiteral("app_id=org.example.Below")));
         const QProcessEnvironment session = m_sway.clientEnvironment();
         for (const QString &name : session.keys())

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <unistd.h>
 
@@ -132,6 +133,16 @@ std::optional<QString> SwaySession::message(const QStringList &arguments) const
 bool SwaySession::exec(const QString &command) const
 {
     return message({QStringLiteral("exec"), command}).has_value();
+}
+
+QString SwaySession::sessionProgram(const QString &program) const
+{
+    if (geteuid() != 0)
+        return program;
+    const QString copy = m_runtime.filePath(QFileInfo(program).fileName());
+    if (!QFile::exists(copy) && !QFile::copy(program, copy))
+        return {};
+    return copy;
 }
 
 bool SwaySession::focus(const QString &criteria, int timeoutMs) const

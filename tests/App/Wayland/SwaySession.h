@@ -44,6 +44,10 @@ public:
     std::optional<QString> message(const QStringList &arguments) const;
     /** Starts a shell command inside the session. */
     bool exec(const QString &command) const;
+    /** A program of the build as the session's user can start it: under root a copy in the
+        runtime folder (nobody cannot enter a checkout in root's home, where a newcomer working as
+        root clones it); otherwise the program itself. Empty when it cannot be copied. */
+    [[nodiscard]] QString sessionProgram(const QString &program) const;
     /** Focuses the window matching criteria ("app_id=foot", "class=XTerm"), waiting for it to
         exist first; false when none appears within timeoutMs. */
     bool focus(const QString &criteria, int timeoutMs = programStartMs) const;
