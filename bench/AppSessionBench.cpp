@@ -14,7 +14,12 @@
 // clock costs) sampled over the same seconds, and the ratio. The pointer moves a pixel every 10 s,
 // so the user is never idle.
 // Before sampling, every window is opened once through the accessibility bus and closed again
-// (bench/WindowTour.h), as a user's running program has done; `--no-tour` leaves them unopened.
+// (bench/WindowTour.h), as a user's running program has done; `--no-tour` leaves them unopened, and
+// `--before-tour` samples the same process before the tour too, so that what the closed windows
+// leave behind is seen beside the same reference clock in the same run.
+// Each sample is cut into slices of `--slice-seconds` (default 10): the CPU ratio of each slice is
+// printed as a median and range beside the whole sample's, since a burst of the machine's other work
+// lands in a slice or two; over several samples, the median and range of the samples' ratios.
 // `--switch-every S` brings the other test window forward every S seconds: each sample is then a
 // pair, the same seconds without switches and with them, and the cost of one switch above that
 // baseline is printed per pair and, over several samples, as its median and range.
@@ -70,8 +75,10 @@ struct Options
     int samples = 1;
     int settleSeconds = 10;
     int historyDays = 365;
+    int sliceSeconds = 10;
     double switchEvery = 0;
     bool tour = true;
+    bool beforeTour = false;
     QString browser;
     double tabEvery = 5;
     QString app = QStringLiteral(QUILLMARK_APP);
@@ -184,6 +191,23 @@ double ratio(double value, double reference)
     return reference > 0 ? value / reference : 0;
 }
 
+/** The middle value (the upper of the two middle ones) of at least one. */
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+/** "median M, range L to H" of at least one value. */
+QString spread(const std::vector<double> &values)
+{
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    return QStringLiteral("median %1, range %2 to %3")
+        .arg(median(values), 0, 'f', 2)
+        .arg(*low, 0, 'f', 2)
+        .arg(*high, 0, 'f', 2);
+}
+
 /** What the user does while a sample runs: a small pointer move every 10 s (two minutes without
     input is idle), the other test window brought forward every switchEvery seconds and the front
     browser's next tab every tabEvery seconds (0: never). */
@@ -201,25 +225,41 @@ struct Sample
     double elapsed = 0;
     int switches = 0;
     int tabSwitches = 0;
+    /** The application's CPU over the reference's, slice by slice of the same seconds. */
+    std::vector<double> sliceRatios;
 };
 
-Sample measure(qint64 pid, qint64 referencePid, int seconds, Activity activity,
+Sample measure(qint64 pid, qint64 referencePid, int seconds, int sliceSeconds, Activity activity,
                const std::vector<QString> &windows, const TestDisplay &display)
 {
     const std::map<qint64, ThreadReading> before = readThreads(pid);
     const std::map<qint64, ThreadReading> referenceBefore = readThreads(referencePid);
+    std::map<qint64, ThreadReading> sliceStart = before;
+    std::map<qint64, ThreadReading> referenceSliceStart = referenceBefore;
     QElapsedTimer clock;
     clock.start();
     Sample sample;
+    const auto endSlice = [&](std::map<qint64, ThreadReading> now, std::map<qint64, ThreadReading> referenceNow) {
+        sample.sliceRatios.push_back(ratio(difference(pid, sliceStart, now).cpuMs,
+                                           difference(referencePid, referenceSliceStart, referenceNow).cpuMs));
+        sliceStart = std::move(now);
+        referenceSliceStart = std::move(referenceNow);
+    };
     constexpr double never = 1e9;
     double nextMove = 10;
     double nextSwitch = activity.switchEvery > 0 ? activity.switchEvery : never;
     double nextTab = activity.tabEvery > 0 ? activity.tabEvery : never;
+    // the last slice ends with the sample
+    double nextSlice = sliceSeconds < seconds ? sliceSeconds : never;
     for (int moves = 0;;) {
-        const double next = std::min({nextMove, nextSwitch, nextTab, double(seconds)});
+        const double next = std::min({nextMove, nextSwitch, nextTab, nextSlice, double(seconds)});
         quillmark::bench::pass(int(std::max(0.0, next * 1000 - double(clock.elapsed()))));
         if (next >= seconds)
             break;
+        if (next == nextSlice) {
+            endSlice(readThreads(pid), readThreads(referencePid));
+            nextSlice = nextSlice + sliceSeconds < seconds ? nextSlice + sliceSeconds : never;
+        }
         if (next == nextMove) {
             display.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"),
                              QString::number(++moves % 2 ? -1 : 1), QStringLiteral("0")});
@@ -236,8 +276,11 @@ Sample measure(qint64 pid, qint64 referencePid, int seconds, Activity activity,
         }
     }
     sample.elapsed = clock.nsecsElapsed() / 1e9;
-    sample.app = difference(pid, before, readThreads(pid));
-    sample.reference = difference(referencePid, referenceBefore, readThreads(referencePid));
+    std::map<qint64, ThreadReading> after = readThreads(pid);
+    std::map<qint64, ThreadReading> referenceAfter = readThreads(referencePid);
+    sample.app = difference(pid, before, after);
+    sample.reference = difference(referencePid, referenceBefore, referenceAfter);
+    endSlice(std::move(after), std::move(referenceAfter));
     return sample;
 }
 
@@ -266,6 +309,9 @@ void print(const Sample &sample)
                 "wake-ups %.2f\n",
                 reference.cpuMs / elapsed, double(reference.wakeups) / elapsed, ratio(app.cpuMs, reference.cpuMs),
                 ratio(double(app.wakeups), double(reference.wakeups)));
+    if (sample.sliceRatios.size() > 1)
+        std::printf("    CPU / reference over %zu slices: %s\n", sample.sliceRatios.size(),
+                    qPrintable(spread(sample.sliceRatios)));
     std::fflush(stdout);
 }
 
@@ -290,20 +336,19 @@ SwitchCost switchCost(const Sample &quiet, const Sample &switching)
             above(double(switching.reference.wakeups), double(quiet.reference.wakeups))};
 }
 
-void printSpread(std::vector<SwitchCost> costs)
+void printSpread(const std::vector<SwitchCost> &costs)
 {
     if (costs.size() < 2)
         return;
-    const auto spread = [&](double SwitchCost::*field) {
-        std::sort(costs.begin(), costs.end(), [&](const SwitchCost &a, const SwitchCost &b) { return a.*field < b.*field; });
-        return QStringLiteral("median %1, range %2 to %3")
-            .arg(costs[costs.size() / 2].*field, 0, 'f', 2)
-            .arg(costs.front().*field, 0, 'f', 2)
-            .arg(costs.back().*field, 0, 'f', 2);
+    const auto of = [&](double SwitchCost::*field) {
+        std::vector<double> values;
+        for (const SwitchCost &cost : costs)
+            values.push_back(cost.*field);
+        return spread(std::move(values));
     };
     std::printf("  per window switch over %zu pairs: CPU ms %s (reference clock %s); wake-ups %s (reference clock %s)\n",
-                costs.size(), qPrintable(spread(&SwitchCost::cpuMs)), qPrintable(spread(&SwitchCost::referenceCpuMs)),
-                qPrintable(spread(&SwitchCost::wakeups)), qPrintable(spread(&SwitchCost::referenceWakeups)));
+                costs.size(), qPrintable(of(&SwitchCost::cpuMs)), qPrintable(of(&SwitchCost::referenceCpuMs)),
+                qPrintable(of(&SwitchCost::wakeups)), qPrintable(of(&SwitchCost::referenceWakeups)));
 }
 
 void printMemory(qint64 pid, qint64 referencePid)
@@ -356,6 +401,8 @@ std::optional<Options> parse(int argc, char **argv, int &status)
     Options options;
     BenchOptions known;
     known.flag("--no-tour", [&] { options.tour = false; })
+        .flag("--before-tour", [&] { options.beforeTour = true; })
+        .value("--slice-seconds", [&](const QByteArray &value) { options.sliceSeconds = std::max(1, value.toInt()); })
         .value("--browser", [&](const QByteArray &value) { options.browser = QString::fromLocal8Bit(value); })
         .value("--tab-every", [&](const QByteArray &value) { options.tabEvery = value.toDouble(); })
         .value("--ages",
@@ -425,7 +472,9 @@ int main(int argc, char *argv[])
     if (options.switchEvery > 0)
         doing.append(QStringLiteral("samples in pairs without and with a window switch every %1 s")
                          .arg(options.switchEvery));
-    if (options.tour)
+    if (options.tour && options.beforeTour)
+        doing.append(QStringLiteral("sampled before every window opened and after they closed"));
+    else if (options.tour)
         doing.append(QStringLiteral("every window opened and closed first"));
     std::printf("%s; history %d days, %d s samples after %d s; %s; load average %s\n", qPrintable(program),
                 options.historyDays, options.seconds, options.settleSeconds, qPrintable(doing.join(QStringLiteral("; "))),
@@ -464,6 +513,40 @@ int main(int argc, char *argv[])
                          qPrintable(app.errorString()));
             return 1;
         }
+        // The samples of one stretch, with their memory at its end; the quiet samples' CPU ratios.
+        const std::vector<QString> windows{work.windowIdText(), drift.windowIdText()};
+        const auto sampleStretch = [&](const QString &when) {
+            quillmark::bench::pass(options.settleSeconds * 1000);
+            std::printf("session %d min old%s:\n", age, qPrintable(when));
+            std::vector<double> ratios;
+            std::vector<SwitchCost> costs;
+            for (int s = 0; s < options.samples; ++s) {
+                const Sample quiet =
+                    measure(app.pid(), reference.pid(), options.seconds, options.sliceSeconds, activity, windows, display);
+                print(quiet);
+                ratios.push_back(ratio(quiet.app.cpuMs, quiet.reference.cpuMs));
+                if (options.switchEvery > 0) {
+                    const Sample switching = measure(app.pid(), reference.pid(), options.seconds, options.sliceSeconds,
+                                                     {options.switchEvery, activity.tabEvery}, windows, display);
+                    print(switching);
+                    const SwitchCost cost = switchCost(quiet, switching);
+                    std::printf("    one window switch above the same seconds without: CPU %.2f ms, %.1f wake-ups "
+                                "(reference clock %.2f ms, %.1f); load average %s\n",
+                                cost.cpuMs, cost.wakeups, cost.referenceCpuMs, cost.referenceWakeups,
+                                loadAverage().constData());
+                    costs.push_back(cost);
+                    display.activate(front);
+                }
+            }
+            if (ratios.size() > 1)
+                std::printf("  CPU / reference over %zu samples: %s\n", ratios.size(), qPrintable(spread(ratios)));
+            printSpread(costs);
+            printMemory(app.pid(), reference.pid());
+            return ratios;
+        };
+        std::vector<double> beforeTour;
+        if (options.tour && options.beforeTour)
+            beforeTour = sampleStretch(QStringLiteral(", before any window opened"));
         if (options.tour) {
             quillmark::bench::WindowTour tour(display, program, app.pid());
             if (!tour.run()) {
@@ -473,28 +556,14 @@ int main(int argc, char *argv[])
             std::printf("windows opened and closed: %s\n", qPrintable(tour.closed().join(QStringLiteral(", "))));
             display.activate(front);
         }
-        quillmark::bench::pass(options.settleSeconds * 1000);
-        std::printf("session %d min old:\n", age);
-        std::vector<SwitchCost> costs;
-        const std::vector<QString> windows{work.windowIdText(), drift.windowIdText()};
-        for (int s = 0; s < options.samples; ++s) {
-            const Sample quiet = measure(app.pid(), reference.pid(), options.seconds, activity, windows, display);
-            print(quiet);
-            if (options.switchEvery > 0) {
-                const Sample switching = measure(app.pid(), reference.pid(), options.seconds,
-                                                 {options.switchEvery, activity.tabEvery}, windows, display);
-                print(switching);
-                const SwitchCost cost = switchCost(quiet, switching);
-                std::printf("    one window switch above the same seconds without: CPU %.2f ms, %.1f wake-ups "
-                            "(reference clock %.2f ms, %.1f); load average %s\n",
-                            cost.cpuMs, cost.wakeups, cost.referenceCpuMs, cost.referenceWakeups,
-                            loadAverage().constData());
-                costs.push_back(cost);
-                display.activate(front);
-            }
+        const std::vector<double> afterTour =
+            sampleStretch(beforeTour.empty() ? QString() : QStringLiteral(", after every window opened and closed"));
+        if (!beforeTour.empty()) {
+            std::printf("  CPU / reference before the windows %.2f, after them %.2f: the closed windows' share %+.2f; "
+                        "load average %s\n",
+                        median(beforeTour), median(afterTour), median(afterTour) - median(beforeTour),
+                        loadAverage().constData());
         }
-        printSpread(costs);
-        printMemory(app.pid(), reference.pid());
         app.stop();
     }
     return 0;
