@@ -11,6 +11,8 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace quillmark {
 
@@ -117,6 +119,28 @@ DailyShipModel &FocusCoordinator::islandCargo()
     if (!m_islandCargo)
         m_islandCargo = std::make_unique<DailyShipModel>(m_model->database(), m_time.calendar());
     return *m_islandCargo;
+}
+
+void FocusCoordinator::startTrackingAfterIsland()
+{
+    if (!m_settings.trackingEnabled() || m_engine.isRunning())
+        return;
+    // The engine's start (the front window, the idle monitor, the first write) kept the island's
+    // first frame waiting for about 11 ms; the interval it opens is still dated now.
+    m_engine.startLater(now());
+    afterIslandFrame(&m_engine, [engine = &m_engine] { engine->startPending(); });
+}
+
+void FocusCoordinator::afterIslandFrame(QObject *context, Action action)
+{
+    auto pending = std::make_shared<Action>(std::move(action));
+    const auto runOnce = [pending] {
+        if (const Action run = std::exchange(*pending, nullptr))
+            run();
+    };
+    m_island.afterFirstFrame(context, runOnce);
+    // An island that is never exposed draws no frame: what waits must not wait for good.
+    QTimer::singleShot(islandFrameWaitMs, context, runOnce);
 }
 
 // The ticker

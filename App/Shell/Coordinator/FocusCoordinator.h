@@ -77,6 +77,8 @@ public:
         step of the clock or a new zone is still taken within seconds (a clock set under a faked
         time sends no kernel notice). */
     static constexpr int quietTickMilliseconds = 5000;
+    /** What waits for the island's first frame runs after this at the latest, frame or not. */
+    static constexpr int islandFrameWaitMs = 2000;
 
     /** Builds the focus model over the engine's database (it loads at once) and the permissions
         model. Installs nothing and starts no ticker: see SharedFocusCoordinator. */
@@ -106,6 +108,13 @@ public:
     /** (Re)starts the ticker: every second while a session runs, the island is expanded, a
         dashboard is open or a failed write waits for its retry; otherwise every five seconds. */
     void startTicker();
+    /** At launch: tracking on as the settings say, once the island has drawn its first frame
+        (afterIslandFrame), with the first interval beginning now, so the island shows first and
+        what is recorded still begins at the launch. A start or stop meanwhile takes its place. */
+    void startTrackingAfterIsland();
+    /** Runs `action` once, when the island has drawn its first frame or islandFrameWaitMs have
+        passed, whichever comes first; nothing once `context` has gone. */
+    void afterIslandFrame(QObject *context, Action action);
     /** One ticker step: each part's in turn (the order is explained in the source). */
     void tick();
     [[nodiscard]] const DailyMaintenance &maintenance() const { return m_maintenance.maintenance(); }
