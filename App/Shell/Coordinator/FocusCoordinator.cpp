@@ -69,7 +69,7 @@ FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QO
     , m_model(std::make_unique<FocusModel>(FocusModel::Dependencies{
           engine.database(), services.settings, std::move(services.appDisplayName), services.calendar,
           {[&engine] { return engine.writer().unwritten(); }, [&engine] { engine.writeWaiting(); }}}))
-    , m_permissions(std::make_unique<PermissionsModel>(withTrackingReason(services.permissions, engine)))
+    , m_permissionDependencies(withTrackingReason(services.permissions, engine))
     , m_time({services.settings, *m_model, engine, services.calendar, std::move(services.systemZoneId),
               [this](const focuskit::Calendar &calendar) { takeNewZone(calendar); }})
     , m_dataFile({[&engine] { return engine.database().checkFileInPlace(); },
@@ -86,13 +86,6 @@ FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QO
         if (!m_deletion.isRunning())
             m_time.followClockStep();
     });
-    QPointer<FocusCoordinator> self(this);
-    m_permissions->onTrackingChanged = [self](bool on) {
-        if (self)
-            self->setTrackingEnabled(on);
-    };
-    // a browser connected in Settings may let its websites be seen again
-    connect(m_permissions.get(), &PermissionsModel::browsersChanged, &m_unseenSites, &UnseenSitesNotice::check);
     // told at once, not at the next tick: the user may be about to log out
     connect(&m_dataFile, &DataFileHealth::warningChanged, this,
             [this] { m_model->setDataFileWarning(m_dataFile.warning()); });
@@ -108,6 +101,21 @@ FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QO
 }
 
 FocusCoordinator::~FocusCoordinator() = default;
+
+PermissionsModel &FocusCoordinator::permissions()
+{
+    if (!m_permissions) {
+        m_permissions = std::make_unique<PermissionsModel>(m_permissionDependencies);
+        QPointer<FocusCoordinator> self(this);
+        m_permissions->onTrackingChanged = [self](bool on) {
+            if (self)
+                self->setTrackingEnabled(on);
+        };
+        // a browser connected in Settings may let its websites be seen again
+        connect(m_permissions.get(), &PermissionsModel::browsersChanged, &m_unseenSites, &UnseenSitesNotice::check);
+    }
+    return *m_permissions;
+}
 
 double FocusCoordinator::now() const
 {
@@ -204,14 +212,15 @@ void FocusCoordinator::deleteEverything()
 
 void FocusCoordinator::finishInterruptedErase()
 {
-    // the switches were read before the settings were settled
-    if (m_deletion.finishInterrupted())
+    // the switches were read before the settings were settled (a model not made yet reads them then)
+    if (m_deletion.finishInterrupted() && m_permissions)
         m_permissions->refresh();
 }
 
 void FocusCoordinator::erased()
 {
-    m_permissions->refresh();
+    if (m_permissions)
+        m_permissions->refresh();
     m_model->refresh();
     reloadViews();
 }

@@ -80,13 +80,15 @@ public:
     /** What waits for the island's first frame runs after this at the latest, frame or not. */
     static constexpr int islandFrameWaitMs = 2000;
 
-    /** Builds the focus model over the engine's database (it loads at once) and the permissions
-        model. Installs nothing and starts no ticker: see SharedFocusCoordinator. */
+    /** Builds the focus model over the engine's database (it loads at once). Installs nothing
+        and starts no ticker: see SharedFocusCoordinator. */
     FocusCoordinator(TrackingEngine &engine, Services services, QObject *parent = nullptr);
     ~FocusCoordinator() override;
 
     [[nodiscard]] FocusModel &model() { return *m_model; }
-    [[nodiscard]] PermissionsModel &permissions() { return *m_permissions; }
+    /** Made at first use: it reads every installed and running application, which the island
+        does not show, so the start does not wait for them. */
+    [[nodiscard]] PermissionsModel &permissions();
     [[nodiscard]] TrackingEngine &engine() { return m_engine; }
     /** The expanded island's cargo, created on first use. */
     [[nodiscard]] DailyShipModel &islandCargo();
@@ -188,6 +190,7 @@ private:
     NotificationSink &m_notifications;
     // The models come before the windows, so the windows, which show them, are destroyed first.
     std::unique_ptr<FocusModel> m_model;
+    PermissionsModel::Dependencies m_permissionDependencies;
     std::unique_ptr<PermissionsModel> m_permissions;
     std::unique_ptr<DailyShipModel> m_islandCargo;
     std::unique_ptr<DashboardModel> m_dashboardModel;

@@ -212,6 +212,16 @@ TEST_F(FocusCoordinatorTest, AZoneChangeWhileRunningMovesTodayTheCargoAndTheDash
     EXPECT_EQ(settings.dayKeysZone(), QStringLiteral("Europe/Helsinki"));
 }
 
+// The island shows no permission: the start does not wait for the installed and running apps.
+TEST_F(FocusCoordinatorTest, ThePermissionsAreReadOnlyOnceAWindowAsksForThem)
+{
+    coordinator();
+    EXPECT_EQ(desktop.notifications.waiting(), 0);
+    const PermissionsModel &made = coordinator().permissions();
+    EXPECT_EQ(&coordinator().permissions(), &made);
+    EXPECT_EQ(desktop.notifications.waiting(), 1);
+}
+
 TEST_F(FocusCoordinatorTest, PermissionsSayWhenTheEngineCannotSeeTheDesktop)
 {
     source.reason = QStringLiteral("Wayland session.");
