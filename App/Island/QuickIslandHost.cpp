@@ -5,6 +5,7 @@
 #include "App/Planner/PlannerContext.h"
 #include "App/Platform/MotionPreference.h"
 #include "App/Platform/X11/X11IslandWindow.h"
+#include "App/Shared/Windows/AfterFirstFrame.h"
 
 #include <QLoggingCategory>
 #include <QQuickItem>
@@ -142,6 +143,15 @@ void QuickIslandHost::announce(const QString &sentence)
 {
     if (m_viewModel)
         m_viewModel->announce(sentence);
+}
+
+void QuickIslandHost::afterFirstFrame(QObject *context, Action action)
+{
+    if (!m_view) {
+        action();
+        return;
+    }
+    runAfterFirstFrame(m_view.get(), context, std::move(action));
 }
 
 } // namespace quillmark

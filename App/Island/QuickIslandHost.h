@@ -49,6 +49,7 @@ public:
     void focusFirstControl() override;
     void focusRunningSession() override;
     void announce(const QString &sentence) override;
+    void afterFirstFrame(QObject *context, Action action) override;
 
     /** The island's window once installed; null before. */
     [[nodiscard]] QQuickView *view() const { return m_view.get(); }

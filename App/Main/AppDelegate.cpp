@@ -121,7 +121,6 @@ int AppDelegate::run()
     m_updater = std::make_unique<UpdateChecker>(*m_model, m_services->transport(),
                                                 UpdateChecker::feedUrl(m_settings->store()),
                                                 QVersionNumber::fromString(QStringLiteral(QUILLMARK_VERSION)));
-    m_updater->start();
 
     FocusStackOptions options;
     options.location = databaseLocation(m_development);
@@ -151,6 +150,11 @@ int AppDelegate::run()
     };
 
     launch();
+    // The check's first request (name lookup, TLS) has nothing to show before the island does.
+    if (FocusCoordinator *coordinator = focusCoordinator())
+        coordinator->afterIslandFrame(m_updater.get(), [updater = m_updater.get()] { updater->start(); });
+    else
+        m_updater->start();
     return QGuiApplication::exec();
 }
 
@@ -198,8 +202,7 @@ void AppDelegate::setUpFocusInterface()
             shared->model().islandState().setPendingUpdateVersion(version);
     };
     coordinator->finishInterruptedErase();
-    if (m_settings->trackingEnabled() && !coordinator->engine().isRunning())
-        coordinator->engine().start();
+    coordinator->startTrackingAfterIsland();
 }
 
 void AppDelegate::handleStartFailure()

@@ -111,6 +111,24 @@ TrackingEngine::~TrackingEngine()
 
 void TrackingEngine::start()
 {
+    startFrom(std::nullopt);
+}
+
+void TrackingEngine::startLater(double from)
+{
+    if (!m_isRunning)
+        m_pendingFrom = from;
+}
+
+void TrackingEngine::startPending()
+{
+    if (const std::optional<double> from = m_pendingFrom)
+        startFrom(from);
+}
+
+void TrackingEngine::startFrom(std::optional<double> from)
+{
+    m_pendingFrom.reset();
     if (m_isRunning)
         return;
     if (const std::optional<QString> reason = m_source.unavailableReason()) {
@@ -129,7 +147,9 @@ void TrackingEngine::start()
         if (engine)
             engine->handleSnapshot(snapshot);
     };
+    m_startsFrom = from;
     m_source.start();
+    m_startsFrom.reset();
 
     m_heartbeatTimer = std::make_unique<QTimer>();
     m_heartbeatTimer->setInterval(int(std::lround(m_heartbeatSeconds * 1000)));
@@ -142,6 +162,7 @@ void TrackingEngine::start()
 void TrackingEngine::stop(double at)
 {
     m_waitsForSource = false;
+    m_pendingFrom.reset();
     if (!m_isRunning)
         return;
     setRunning(false);
@@ -175,6 +196,12 @@ std::optional<double> TrackingEngine::followClockStep()
 void TrackingEngine::handleSnapshot(const ActivitySnapshot &snapshot)
 {
     Q_ASSERT(QThread::currentThread() == thread());
+    if (m_startsFrom && snapshot.at() > *m_startsFrom) {
+        // What the source sees as it starts has held since the start was put off.
+        handleSnapshot(ActivitySnapshot(*m_startsFrom, snapshot.state(), snapshot.bundleID(), snapshot.appName(),
+                                        snapshot.site(), snapshot.isBrowser()));
+        return;
+    }
     setLatest(snapshot);
     tryIntervalWrite([&] { m_writer.apply(snapshot); });
 }

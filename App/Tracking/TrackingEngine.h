@@ -56,6 +56,15 @@ public:
         front of the user, tracking stays off and `unavailableReason` says why, and it starts once the
         source can. While running, a source that can no longer see stops tracking in the same way. */
     void start();
+    /** Puts the start off until startPending(), which then starts as start() does, but with what
+        the source sees at that start taken to hold since `from`: the first interval begins at
+        `from` (an earlier instant the source gives, such as idleness since the last input, stays).
+        For a start put off until the program has shown itself, so that what is recorded still
+        begins at the launch. A start or a stop meanwhile drops it; does nothing while running. */
+    void startLater(double from);
+    /** Runs the start put off by startLater(); nothing when none waits (dropped, or run already). */
+    void startPending();
+    [[nodiscard]] bool hasPendingStart() const { return m_pendingFrom.has_value(); }
     /** Turns tracking off and closes the open interval at `at` (never before its start); a start that
         waits for the source to see is dropped. Does nothing else when not running. A close the file
         refuses waits with the other changes (checkStorage, settleBeforeExit); after any other
@@ -119,6 +128,8 @@ Q_SIGNALS:
 
 private:
     void followAvailability();
+    /** start(), with the snapshots the source emits while it starts dated no later than `from`. */
+    void startFrom(std::optional<double> from);
     void handleSnapshot(const focuskit::ActivitySnapshot &snapshot);
     void beat();
     /** Runs one of the writer's writes; a failure is logged (and a holdup noted), never thrown. */
@@ -145,6 +156,10 @@ private:
     QString m_unavailableReason;
     // start() was refused for a source that could not see: start once it can.
     bool m_waitsForSource = false;
+    // startLater() was called: the start that startPending() runs, dated then.
+    std::optional<double> m_pendingFrom;
+    // set while the source starts after a put-off start: its first snapshots are dated then
+    std::optional<double> m_startsFrom;
     RecordingHoldup m_holdup = RecordingHoldup::none;
     QByteArray m_dataFolder;
     bool m_hadRoom = true;

@@ -57,11 +57,34 @@ QString DesktopEntryIndex::messagesLocale()
 DesktopEntryIndex::DesktopEntryIndex(QStringList dirs, QString locale)
     : m_dirs(std::move(dirs)), m_localeKeys(DesktopEntry::localeKeys(locale))
 {
-    reload();
 }
 
 void DesktopEntryIndex::reload()
 {
+    read();
+}
+
+void DesktopEntryIndex::readOnce() const
+{
+    if (!m_read)
+        read();
+}
+
+quint64 DesktopEntryIndex::generation() const
+{
+    readOnce();
+    return m_generation;
+}
+
+const QList<DesktopEntry> &DesktopEntryIndex::entries() const
+{
+    readOnce();
+    return m_entries;
+}
+
+void DesktopEntryIndex::read() const
+{
+    m_read = true;
     ++m_generation;
     m_entries.clear();
     QSet<QString> seenIds;
@@ -86,7 +109,7 @@ void DesktopEntryIndex::reload()
     addLookups();
 }
 
-void DesktopEntryIndex::addLookups()
+void DesktopEntryIndex::addLookups() const
 {
     m_byId.clear();
     m_byWmClass.clear();
@@ -104,12 +127,14 @@ void DesktopEntryIndex::addLookups()
 
 const DesktopEntry *DesktopEntryIndex::find(const QString &id) const
 {
+    readOnce();
     const auto it = m_byId.constFind(id);
     return it == m_byId.constEnd() ? nullptr : &m_entries[*it];
 }
 
 QList<DesktopEntry> DesktopEntryIndex::entriesForMimeType(const QString &mimeType) const
 {
+    readOnce();
     QList<DesktopEntry> found;
     for (const DesktopEntry &entry : m_entries) {
         if (entry.mimeTypes.contains(mimeType))
@@ -133,16 +158,19 @@ const DesktopEntry *lookUpFolded(const QHash<QString, qsizetype> &lookup, const 
 
 const DesktopEntry *DesktopEntryIndex::findByStartupWmClass(const QString &wmClass) const
 {
+    readOnce();
     return lookUpFolded(m_byWmClass, wmClass, m_entries);
 }
 
 const DesktopEntry *DesktopEntryIndex::findByIdIgnoringCase(const QString &id) const
 {
+    readOnce();
     return lookUpFolded(m_byFoldedId, id, m_entries);
 }
 
 const DesktopEntry *DesktopEntryIndex::findByIdBasename(const QString &name) const
 {
+    readOnce();
     return lookUpFolded(m_byBasename, name, m_entries);
 }
 

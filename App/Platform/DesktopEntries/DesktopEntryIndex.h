@@ -11,7 +11,9 @@ namespace quillmark {
 /**
  * Every installed application entry, read from the XDG applications folders.
  *
- * Reads the folders once, at construction and on reload(); lookups never touch the disk. A
+ * Reads the folders at first use (a lookup, entries() or generation()), not at construction, and
+ * again on reload(); lookups after that never touch the disk. Main thread only (or the one thread
+ * that uses it): the first use writes. A
  * desktop-file ID found in an earlier folder shadows the same ID in later ones, even when the
  * earlier file hides it (Hidden=true) or cannot be read: that is how a user removes a system entry.
  */
@@ -30,12 +32,12 @@ public:
     /** Reads the folders again (after software was installed or removed). */
     void reload();
     /** Changes on every reading of the folders: entries found before may be gone since. */
-    [[nodiscard]] quint64 generation() const { return m_generation; }
+    [[nodiscard]] quint64 generation() const;
 
     [[nodiscard]] const QStringList &dirs() const { return m_dirs; }
 
     /** All entries, ordered by ID. */
-    [[nodiscard]] const QList<DesktopEntry> &entries() const { return m_entries; }
+    [[nodiscard]] const QList<DesktopEntry> &entries() const;
 
     /** The entry with exactly this ID, or nullptr. */
     [[nodiscard]] const DesktopEntry *find(const QString &id) const;
@@ -55,17 +57,23 @@ public:
     [[nodiscard]] const DesktopEntry *findByIdBasename(const QString &name) const;
 
 private:
-    void addLookups();
+    /** Reads the folders unless they were read already. */
+    void readOnce() const;
+    void read() const;
+    void addLookups() const;
 
     QStringList m_dirs;
     QStringList m_localeKeys;
-    quint64 m_generation = 0;
-    QList<DesktopEntry> m_entries;
-    QHash<QString, qsizetype> m_byId;
+    // What the folders hold, read at first use: a program that starts looks nothing up before
+    // its first window, and a desktop has hundreds of entries to parse.
+    mutable bool m_read = false;
+    mutable quint64 m_generation = 0;
+    mutable QList<DesktopEntry> m_entries;
+    mutable QHash<QString, qsizetype> m_byId;
     // case-folded keys to the index of the preferred entry in m_entries
-    QHash<QString, qsizetype> m_byWmClass;
-    QHash<QString, qsizetype> m_byFoldedId;
-    QHash<QString, qsizetype> m_byBasename;
+    mutable QHash<QString, qsizetype> m_byWmClass;
+    mutable QHash<QString, qsizetype> m_byFoldedId;
+    mutable QHash<QString, qsizetype> m_byBasename;
 };
 
 } // namespace quillmark

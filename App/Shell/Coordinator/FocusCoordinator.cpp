@@ -11,6 +11,8 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace quillmark {
 
@@ -67,7 +69,7 @@ FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QO
     , m_model(std::make_unique<FocusModel>(FocusModel::Dependencies{
           engine.database(), services.settings, std::move(services.appDisplayName), services.calendar,
           {[&engine] { return engine.writer().unwritten(); }, [&engine] { engine.writeWaiting(); }}}))
-    , m_permissions(std::make_unique<PermissionsModel>(withTrackingReason(services.permissions, engine)))
+    , m_permissionDependencies(withTrackingReason(services.permissions, engine))
     , m_time({services.settings, *m_model, engine, services.calendar, std::move(services.systemZoneId),
               [this](const focuskit::Calendar &calendar) { takeNewZone(calendar); }})
     , m_dataFile({[&engine] { return engine.database().checkFileInPlace(); },
@@ -84,13 +86,6 @@ FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QO
         if (!m_deletion.isRunning())
             m_time.followClockStep();
     });
-    QPointer<FocusCoordinator> self(this);
-    m_permissions->onTrackingChanged = [self](bool on) {
-        if (self)
-            self->setTrackingEnabled(on);
-    };
-    // a browser connected in Settings may let its websites be seen again
-    connect(m_permissions.get(), &PermissionsModel::browsersChanged, &m_unseenSites, &UnseenSitesNotice::check);
     // told at once, not at the next tick: the user may be about to log out
     connect(&m_dataFile, &DataFileHealth::warningChanged, this,
             [this] { m_model->setDataFileWarning(m_dataFile.warning()); });
@@ -107,6 +102,21 @@ FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QO
 
 FocusCoordinator::~FocusCoordinator() = default;
 
+PermissionsModel &FocusCoordinator::permissions()
+{
+    if (!m_permissions) {
+        m_permissions = std::make_unique<PermissionsModel>(m_permissionDependencies);
+        QPointer<FocusCoordinator> self(this);
+        m_permissions->onTrackingChanged = [self](bool on) {
+            if (self)
+                self->setTrackingEnabled(on);
+        };
+        // a browser connected in Settings may let its websites be seen again
+        connect(m_permissions.get(), &PermissionsModel::browsersChanged, &m_unseenSites, &UnseenSitesNotice::check);
+    }
+    return *m_permissions;
+}
+
 double FocusCoordinator::now() const
 {
     return m_model->database().now();
@@ -117,6 +127,28 @@ DailyShipModel &FocusCoordinator::islandCargo()
     if (!m_islandCargo)
         m_islandCargo = std::make_unique<DailyShipModel>(m_model->database(), m_time.calendar());
     return *m_islandCargo;
+}
+
+void FocusCoordinator::startTrackingAfterIsland()
+{
+    if (!m_settings.trackingEnabled() || m_engine.isRunning())
+        return;
+    // The engine's start (the front window, the idle monitor, the first write) kept the island's
+    // first frame waiting for about 11 ms; the interval it opens is still dated now.
+    m_engine.startLater(now());
+    afterIslandFrame(&m_engine, [engine = &m_engine] { engine->startPending(); });
+}
+
+void FocusCoordinator::afterIslandFrame(QObject *context, Action action)
+{
+    auto pending = std::make_shared<Action>(std::move(action));
+    const auto runOnce = [pending] {
+        if (const Action run = std::exchange(*pending, nullptr))
+            run();
+    };
+    m_island.afterFirstFrame(context, runOnce);
+    // An island that is never exposed draws no frame: what waits must not wait for good.
+    QTimer::singleShot(islandFrameWaitMs, context, runOnce);
 }
 
 // The ticker
@@ -180,14 +212,15 @@ void FocusCoordinator::deleteEverything()
 
 void FocusCoordinator::finishInterruptedErase()
 {
-    // the switches were read before the settings were settled
-    if (m_deletion.finishInterrupted())
+    // the switches were read before the settings were settled (a model not made yet reads them then)
+    if (m_deletion.finishInterrupted() && m_permissions)
         m_permissions->refresh();
 }
 
 void FocusCoordinator::erased()
 {
-    m_permissions->refresh();
+    if (m_permissions)
+        m_permissions->refresh();
     m_model->refresh();
     reloadViews();
 }

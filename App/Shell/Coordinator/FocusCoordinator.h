@@ -77,14 +77,18 @@ public:
         step of the clock or a new zone is still taken within seconds (a clock set under a faked
         time sends no kernel notice). */
     static constexpr int quietTickMilliseconds = 5000;
+    /** What waits for the island's first frame runs after this at the latest, frame or not. */
+    static constexpr int islandFrameWaitMs = 2000;
 
-    /** Builds the focus model over the engine's database (it loads at once) and the permissions
-        model. Installs nothing and starts no ticker: see SharedFocusCoordinator. */
+    /** Builds the focus model over the engine's database (it loads at once). Installs nothing
+        and starts no ticker: see SharedFocusCoordinator. */
     FocusCoordinator(TrackingEngine &engine, Services services, QObject *parent = nullptr);
     ~FocusCoordinator() override;
 
     [[nodiscard]] FocusModel &model() { return *m_model; }
-    [[nodiscard]] PermissionsModel &permissions() { return *m_permissions; }
+    /** Made at first use: it reads every installed and running application, which the island
+        does not show, so the start does not wait for them. */
+    [[nodiscard]] PermissionsModel &permissions();
     [[nodiscard]] TrackingEngine &engine() { return m_engine; }
     /** The expanded island's cargo, created on first use. */
     [[nodiscard]] DailyShipModel &islandCargo();
@@ -106,6 +110,13 @@ public:
     /** (Re)starts the ticker: every second while a session runs, the island is expanded, a
         dashboard is open or a failed write waits for its retry; otherwise every five seconds. */
     void startTicker();
+    /** At launch: tracking on as the settings say, once the island has drawn its first frame
+        (afterIslandFrame), with the first interval beginning now, so the island shows first and
+        what is recorded still begins at the launch. A start or stop meanwhile takes its place. */
+    void startTrackingAfterIsland();
+    /** Runs `action` once, when the island has drawn its first frame or islandFrameWaitMs have
+        passed, whichever comes first; nothing once `context` has gone. */
+    void afterIslandFrame(QObject *context, Action action);
     /** One ticker step: each part's in turn (the order is explained in the source). */
     void tick();
     [[nodiscard]] const DailyMaintenance &maintenance() const { return m_maintenance.maintenance(); }
@@ -179,6 +190,7 @@ private:
     NotificationSink &m_notifications;
     // The models come before the windows, so the windows, which show them, are destroyed first.
     std::unique_ptr<FocusModel> m_model;
+    PermissionsModel::Dependencies m_permissionDependencies;
     std::unique_ptr<PermissionsModel> m_permissions;
     std::unique_ptr<DailyShipModel> m_islandCargo;
     std::unique_ptr<DashboardModel> m_dashboardModel;

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QObject;
+
 namespace quillmark {
 
 class DailyShipModel;
@@ -64,6 +66,9 @@ public:
         to the accessibility tree as a notification (Qt 6.4 has no announcement event). Does
         nothing before install(). */
     virtual void announce(const QString &sentence) = 0;
+    /** Runs `action` once the island has drawn its first frame: at once when it has, or before
+        install(). Nothing runs once `context` has gone. */
+    virtual void afterFirstFrame(QObject *context, Action action) = 0;
 };
 
 } // namespace quillmark

@@ -127,6 +127,29 @@ TEST(DesktopEntryIndexTest, EarlierFoldersShadowLaterOnes)
     EXPECT_EQ(handlers, QStringList({"editor", "org.example.Writer"}));
 }
 
+// Made at start by several owners, the index reads nothing until a lookup needs it; then it keeps
+// what it read until reload().
+TEST(DesktopEntryIndexTest, FoldersAreReadAtTheFirstLookupAndAgainOnlyOnReload)
+{
+    QTemporaryDir dir;
+    const auto install = [&dir](const char *id) {
+        QFile file(dir.filePath(QString::fromUtf8(id) + QStringLiteral(".desktop")));
+        return file.open(QIODevice::WriteOnly)
+            && file.write(QByteArray("[Desktop Entry]\nType=Application\nName=") + id + "\n") > 0;
+    };
+    DesktopEntryIndex index({dir.path()}, QStringLiteral("C"));
+    ASSERT_TRUE(install("early"));
+    ASSERT_TRUE(index.find("early")) << "installed after construction, before the first lookup";
+    const quint64 generation = index.generation();
+
+    ASSERT_TRUE(install("later"));
+    EXPECT_FALSE(index.find("later"));
+    EXPECT_EQ(index.generation(), generation);
+    index.reload();
+    EXPECT_TRUE(index.find("later"));
+    EXPECT_NE(index.generation(), generation);
+}
+
 // How the variables are read is XdgBaseDirectories' to test; here, the folders made of them.
 TEST(DesktopEntryIndexTest, ApplicationFoldersComeFromTheXdgDataFolders)
 {

@@ -212,6 +212,16 @@ TEST_F(FocusCoordinatorTest, AZoneChangeWhileRunningMovesTodayTheCargoAndTheDash
     EXPECT_EQ(settings.dayKeysZone(), QStringLiteral("Europe/Helsinki"));
 }
 
+// The island shows no permission: the start does not wait for the installed and running apps.
+TEST_F(FocusCoordinatorTest, ThePermissionsAreReadOnlyOnceAWindowAsksForThem)
+{
+    coordinator();
+    EXPECT_EQ(desktop.notifications.waiting(), 0);
+    const PermissionsModel &made = coordinator().permissions();
+    EXPECT_EQ(&coordinator().permissions(), &made);
+    EXPECT_EQ(desktop.notifications.waiting(), 1);
+}
+
 TEST_F(FocusCoordinatorTest, PermissionsSayWhenTheEngineCannotSeeTheDesktop)
 {
     source.reason = QStringLiteral("Wayland session.");
@@ -574,6 +584,31 @@ TEST_F(FocusCoordinatorTest, TheTrackingSwitchStartsAndStopsOnlyTheEngine)
     coordinator().permissions().setTrackingEnabled(false);
     EXPECT_FALSE(engine.isRunning());
     EXPECT_TRUE(coordinator().model().session()); // the session runs on
+}
+
+// At launch the island shows first: tracking starts at its first frame, or after a bound when the
+// island draws none, and not when it was turned off meanwhile.
+TEST_F(FocusCoordinatorTest, TrackingStartsOnceTheIslandHasDrawnItsFirstFrame)
+{
+    settings.setTrackingEnabled(true);
+    coordinator().startTrackingAfterIsland();
+    EXPECT_FALSE(engine.isRunning());
+    EXPECT_TRUE(engine.hasPendingStart());
+    island.drawFirstFrame();
+    EXPECT_TRUE(engine.isRunning());
+
+    engine.stop(clock);
+    coordinator().startTrackingAfterIsland();
+    coordinator().permissions().setTrackingEnabled(false);
+    island.drawFirstFrame();
+    EXPECT_FALSE(engine.isRunning());
+
+    // an island that is never drawn
+    coordinator().permissions().setTrackingEnabled(true);
+    engine.stop(clock);
+    coordinator().startTrackingAfterIsland();
+    EXPECT_FALSE(engine.isRunning());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return engine.isRunning(); }, 4 * FocusCoordinator::islandFrameWaitMs));
 }
 
 // The planner that had the keyboard closes as the session starts: what runs now is said instead.

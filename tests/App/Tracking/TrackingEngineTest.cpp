@@ -138,6 +138,55 @@ TEST_F(TrackingEngineTest, StopClosesAtTheGivenInstantAndForgetsTheSnapshot)
     EXPECT_FALSE(intervals[2].endedAt);
 }
 
+// The launch puts the start off until the program has shown itself: what the source sees then has
+// held since the launch, unless the source dates it earlier itself.
+TEST_F(TrackingEngineTest, APutOffStartDatesWhatTheSourceSeesAtItsStartFromWhenItWasPutOff)
+{
+    struct Case { double seenAt; double startedAt; };
+    for (const Case c : {Case{1005, 1000}, Case{990, 990}}) {
+        SCOPED_TRACE(c.seenAt);
+        database.db.write([](Connection &db) { db.execute(QStringLiteral("DELETE FROM activity_interval")); });
+        const auto engine = makeEngine(900);
+        source.current = active(c.seenAt, "kitty");
+        engine->startLater(1000);
+        EXPECT_FALSE(engine->isRunning());
+        EXPECT_TRUE(database.intervals().empty());
+
+        engine->startPending();
+        EXPECT_TRUE(engine->isRunning());
+        ASSERT_EQ(database.intervals().size(), 1u);
+        EXPECT_EQ(database.intervals().front().startedAt, c.startedAt);
+        EXPECT_EQ(engine->latest(), active(c.startedAt, "kitty"));
+        // later snapshots keep their own time
+        source.emitSnapshot(active(1010, "org.gnome.gedit"));
+        EXPECT_EQ(database.intervals().back().startedAt, 1010);
+        engine->startPending(); // ran already
+        engine->stop(1020);
+    }
+}
+
+TEST_F(TrackingEngineTest, AStopOrAStartMeanwhileTakesThePutOffStartsPlace)
+{
+    const auto engine = makeEngine(900);
+    source.current = active(1005, "kitty");
+    engine->startLater(1000);
+    engine->stop(1002); // a logout before the program showed itself
+    EXPECT_FALSE(engine->hasPendingStart());
+    engine->startPending();
+    EXPECT_FALSE(engine->isRunning());
+    EXPECT_EQ(source.starts, 0);
+
+    engine->startLater(1000);
+    engine->start(); // the user turned tracking on: that start is dated now
+    EXPECT_FALSE(engine->hasPendingStart());
+    engine->startPending();
+    EXPECT_EQ(source.starts, 1);
+    ASSERT_EQ(database.intervals().size(), 1u);
+    EXPECT_EQ(database.intervals().front().startedAt, 1005);
+    engine->startLater(900); // running already
+    EXPECT_FALSE(engine->hasPendingStart());
+}
+
 TEST_F(TrackingEngineTest, FailedWriteIsLoggedAndTheLatestSnapshotKept)
 {
     const auto engine = makeEngine();
