@@ -182,7 +182,7 @@ std::vector<Candidate> scan(std::vector<ActivityInterval> intervals, const QStri
 
 std::vector<Candidate> candidates(double from, double to, const Parameters &parameters, Connection &db)
 {
-    IntervalCache activity;
+    IntervalCache activity(0, IntervalCache::Texts::onDemand);
     return candidates(from, to, parameters, activity, db);
 }
 
@@ -190,8 +190,15 @@ std::vector<Candidate> candidates(double from, double to, const Parameters &para
                                   Connection &db)
 {
     std::vector<Span> spans;
-    for (const auto &[startedAt, endedAt] : SessionStore::overlappingSpans(from, to, db))
-        spans.push_back(spanOf(startedAt, endedAt, to));
+    // Every interval that starts inside a finished session touches it, so the activity needs
+    // none of them (a running session's span grows with `to`: its intervals are read).
+    std::vector<IntervalCache::Stretch> finished;
+    for (const auto &[startedAt, endedAt] : SessionStore::overlappingSpans(from, to, db)) {
+        const Span span = spanOf(startedAt, endedAt, to);
+        spans.push_back(span);
+        if (endedAt)
+            finished.push_back({span.start, span.end});
+    }
     const SessionSpans sessions(std::move(spans));
 
     std::vector<std::pair<QString, std::vector<TargetRule>>> goals;
@@ -207,7 +214,10 @@ std::vector<Candidate> candidates(double from, double to, const Parameters &para
 
     // Only each interval's span and which distinct app or site it shows are looked at: activity
     // repeats a few apps and sites, and each is matched once per goal.
-    activity.refresh(from, db);
+    if (activity.texts() == IntervalCache::Texts::onDemand)
+        activity.refresh(from, std::move(finished), db);
+    else
+        activity.refresh(from, db);
     const std::vector<IntervalCache::Entry> &entries = activity.entries();
     std::vector<Item> items;
     std::vector<std::size_t> unresolved;

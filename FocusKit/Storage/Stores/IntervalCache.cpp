@@ -5,6 +5,7 @@
 #include "FocusKit/Storage/Sqlite/DatabaseError.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace focuskit {
@@ -30,6 +31,25 @@ const QString fromInstantsSql = QStringLiteral("SELECT id, started_at, ended_at 
                                                "UNION ALL\n"
                                                "SELECT id, started_at, ended_at FROM activity_interval WHERE ended_at IS NULL");
 const QString newerInstantsSql = QStringLiteral("SELECT id, started_at, ended_at FROM activity_interval WHERE id > ?");
+// For a refresh that leaves hidden stretches unread: the rows that start in a stretch, found by
+// their id range in the (started_at, ended_at) index, then walked in table order (ids follow time)
+// instead of sought one by one.
+const QString startingIdsSql =
+    QStringLiteral("SELECT MIN(id), MAX(id) FROM activity_interval WHERE started_at >= ? AND started_at < ?");
+const QString startingSql = QStringLiteral("SELECT id, started_at, ended_at, state, bundle_id, app_name, host, path, is_browser\n"
+                                           "FROM activity_interval WHERE id >= ? AND id <= ? AND +started_at >= ? AND +started_at < ?");
+// The instants of the settled rows that start in a stretch left unread.
+const QString startingInstantsSql = QStringLiteral("SELECT id, started_at, ended_at FROM activity_interval\n"
+                                                   "WHERE started_at >= ? AND started_at < ? AND +id <= ?");
+// The rows that start before `from` and end after it, up to a bound, from the end index alone;
+// the unary "+" keeps the walk on the end index, which the bound limits.
+const QString reachingSql = QStringLiteral("SELECT id, started_at, ended_at FROM activity_interval\n"
+                                           "WHERE ended_at > ?1 AND ended_at <= ?2 AND +started_at < ?1");
+const QString reachingOnSql = QStringLiteral("SELECT id, started_at, ended_at FROM activity_interval\n"
+                                             "WHERE ended_at > ?1 AND +started_at < ?1");
+// The lowest id of the open rows: those at and after it are read on every refresh.
+const QString firstOpenSql = QStringLiteral("SELECT MIN(id) FROM activity_interval WHERE ended_at IS NULL");
+
 // The rest of the rows of an id range, for resolve.
 const QString rangeSql = QStringLiteral("SELECT id, started_at, ended_at, state, bundle_id, app_name, host, path, is_browser\n"
                                         "FROM activity_interval WHERE id >= ? AND id <= ?");
@@ -51,6 +71,48 @@ bool isBefore(const IntervalCache::Entry &a, const IntervalCache::Entry &b)
     return a.startedAt != b.startedAt ? a.startedAt < b.startedAt : a.id < b.id;
 }
 
+/** The stretches from `from` on, in order, overlapping and touching ones joined. */
+std::vector<IntervalCache::Stretch> joined(std::vector<IntervalCache::Stretch> stretches, double from)
+{
+    std::erase_if(stretches, [&](const IntervalCache::Stretch &stretch) { return !(stretch.end > std::max(stretch.start, from)); });
+    std::sort(stretches.begin(), stretches.end(),
+              [](const IntervalCache::Stretch &a, const IntervalCache::Stretch &b) { return a.start < b.start; });
+    std::vector<IntervalCache::Stretch> result;
+    for (IntervalCache::Stretch stretch : stretches) {
+        stretch.start = std::max(stretch.start, from);
+        if (!result.empty() && stretch.start <= result.back().end)
+            result.back().end = std::max(result.back().end, stretch.end);
+        else
+            result.push_back(stretch);
+    }
+    return result;
+}
+
+/** Whether [start, end) lies inside one of the joined stretches. */
+bool isCovered(const std::vector<IntervalCache::Stretch> &joined, double start, double end)
+{
+    const auto after = std::upper_bound(joined.begin(), joined.end(), start,
+                                        [](double at, const IntervalCache::Stretch &stretch) { return at < stretch.start; });
+    return after != joined.begin() && std::prev(after)->end >= end;
+}
+
+/** The id and instants of the row `row` is on; its `shown` is left unset. */
+IntervalCache::Entry instantsOf(Statement &row)
+{
+    IntervalCache::Entry entry;
+    entry.id = row.integer(Column::id);
+    entry.startedAt = row.real(Column::startedAt);
+    entry.endedAt = row.optionalReal(Column::endedAt);
+    return entry;
+}
+
+qint64 highestId(Connection &db)
+{
+    StatementCache::Lease lastId = db.cached(QStringLiteral("SELECT MAX(id) FROM activity_interval"));
+    lastId->step();
+    return lastId->isNull(0) ? 0 : lastId->integer(0);
+}
+
 } // namespace
 
 IntervalCache::IntervalCache(double keepSeconds, Texts texts)
@@ -63,7 +125,8 @@ void IntervalCache::refresh(double from, Connection &db)
 {
     const ChangeWatch::Look look = m_watch.look(db);
     const std::optional<qint64> changed = look.lowestChanged(RecordMapping<ActivityInterval>::table);
-    const bool stale = look.everything() || from < m_from || (changed && *changed <= m_settledThrough);
+    const bool stale =
+        look.everything() || !m_complete || from < m_from || (changed && *changed <= m_settledThrough);
     m_watch.unsettle();
     if (stale) {
         readAll(from, db);
@@ -72,6 +135,54 @@ void IntervalCache::refresh(double from, Connection &db)
         // Untouched since the last read: the open row and those after it are as they were read.
         if (changed)
             readNewer(db);
+    }
+    m_watch.settle(look);
+}
+
+void IntervalCache::refresh(double from, std::vector<Stretch> hidden, Connection &db)
+{
+    Q_ASSERT(m_texts == Texts::onDemand);
+    hidden = joined(std::move(hidden), from);
+    const ChangeWatch::Look look = m_watch.look(db);
+    const std::optional<qint64> changed = look.lowestChanged(RecordMapping<ActivityInterval>::table);
+    const bool stale = look.everything() || from < m_from || (changed && *changed <= m_settledThrough);
+    m_watch.unsettle();
+    if (stale) {
+        readAll(from, hidden, db);
+    } else {
+        forgetBefore(from);
+        if (changed)
+            readNewer(db);
+        // A stretch left unread whose rows may count now: a session ended earlier or went away.
+        std::vector<Stretch> shown;
+        std::erase_if(m_unread, [&](const Stretch &unread) {
+            if (unread.end <= from)
+                return true; // only rows that reach past `from` count, read below
+            if (isCovered(hidden, std::max(unread.start, from), unread.end))
+                return false;
+            shown.push_back(unread);
+            return true;
+        });
+        for (const Stretch &stretch : shown) {
+            StatementCache::Lease rows = db.cached(startingInstantsSql);
+            rows->bind({stretch.start, stretch.end, QVariant::fromValue<qlonglong>(m_settledThrough)});
+            addMissing(*rows);
+        }
+    }
+    // The rows that start before `from` (before the first read, or in a stretch left unread) and
+    // reach past it count only up to the first hidden stretch: one that reaches into it touches it.
+    if (!m_complete && (hidden.empty() || hidden.front().start > from)) {
+        const double through = hidden.empty() ? INFINITY : hidden.front().start;
+        if (from != m_reachedFrom || through > m_reachedThrough) {
+            StatementCache::Lease rows = db.cached(hidden.empty() ? reachingOnSql : reachingSql);
+            if (hidden.empty())
+                rows->bind({from});
+            else
+                rows->bind({from, through});
+            addMissing(*rows);
+            m_reachedFrom = from;
+            m_reachedThrough = through;
+        }
     }
     m_watch.settle(look);
 }
@@ -89,13 +200,13 @@ void IntervalCache::readAll(double from, Connection &db)
     m_entries.clear();
     m_shown.clear();
     m_shownByKey.clear();
+    m_unread.clear();
+    m_complete = true;
     m_settledThrough = 0;
     m_from = from;
     if (m_texts == Texts::onDemand) {
         // Every row the index read leaves out ended before `from`, so it is settled like those read.
-        StatementCache::Lease lastId = db.cached(QStringLiteral("SELECT MAX(id) FROM activity_interval"));
-        lastId->step();
-        m_settledThrough = lastId->isNull(0) ? 0 : lastId->integer(0);
+        m_settledThrough = highestId(db);
         StatementCache::Lease rows = db.cached(fromInstantsSql);
         rows->bind({from});
         settle(*rows);
@@ -106,23 +217,91 @@ void IntervalCache::readAll(double from, Connection &db)
     firstId->step();
     if (firstId->isNull(0)) {
         // Nothing overlaps: every row there is ended before `from` and only matters when it changes.
-        StatementCache::Lease lastId = db.cached(QStringLiteral("SELECT MAX(id) FROM activity_interval"));
-        lastId->step();
-        m_settledThrough = lastId->isNull(0) ? 0 : lastId->integer(0);
+        m_settledThrough = highestId(db);
         return;
     }
     const qint64 first = firstId->integer(0);
     // Every row from the first on is read (ids follow time), so their count is known up front: a
     // vector grown by doubling copied the entries again and again and touched fresh pages each time.
     {
-        StatementCache::Lease lastId = db.cached(QStringLiteral("SELECT MAX(id) FROM activity_interval"));
-        lastId->step();
         constexpr qint64 mostReserved = qint64(1) << 16; // gaps in the ids must not reserve much
-        m_entries.reserve(std::size_t(std::clamp<qint64>(lastId->integer(0) - first + 1, 0, mostReserved)));
+        m_entries.reserve(std::size_t(std::clamp<qint64>(highestId(db) - first + 1, 0, mostReserved)));
     }
     StatementCache::Lease rows = db.cached(fromSql);
     rows->bind({QVariant::fromValue<qlonglong>(first), from});
     settle(*rows);
+}
+
+void IntervalCache::readAll(double from, const std::vector<Stretch> &hidden, Connection &db)
+{
+    m_entries.clear();
+    m_shown.clear();
+    m_shownByKey.clear();
+    m_complete = false;
+    m_reachedThrough = -1;
+    m_from = from;
+    // The rows before the first open one are settled; those from it on are read below, whole or not.
+    {
+        StatementCache::Lease firstOpen = db.cached(firstOpenSql);
+        firstOpen->step();
+        m_settledThrough = firstOpen->isNull(0) ? highestId(db) : firstOpen->integer(0) - 1;
+    }
+    double cursor = from;
+    for (const Stretch &stretch : hidden) {
+        if (stretch.start > cursor)
+            readStarting(cursor, stretch.start, db);
+        cursor = std::max(cursor, stretch.end);
+    }
+    readStarting(cursor, INFINITY, db);
+    m_unread = hidden;
+    if (!std::is_sorted(m_entries.begin(), m_entries.end(), isBefore))
+        std::sort(m_entries.begin(), m_entries.end(), isBefore);
+    readNewer(db);
+}
+
+void IntervalCache::readStarting(double start, double end, Connection &db)
+{
+    qint64 first = 0;
+    qint64 last = -1;
+    {
+        StatementCache::Lease ids = db.cached(startingIdsSql);
+        ids->bind({start, end});
+        ids->step();
+        if (!ids->isNull(0)) {
+            first = ids->integer(0);
+            last = std::min(ids->integer(1), m_settledThrough);
+        }
+    }
+    if (last < first)
+        return;
+    StatementCache::Lease rows = db.cached(startingSql);
+    rows->bind({QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last), start, end});
+    while (rows->step()) {
+        Entry entry = instantsOf(*rows);
+        if (entry.endedAt && *entry.endedAt <= m_from)
+            continue;
+        entry.shown = shownOf(*rows);
+        m_entries.push_back(entry);
+    }
+}
+
+void IntervalCache::addMissing(Statement &rows)
+{
+    const std::size_t kept = m_entries.size();
+    while (rows.step()) {
+        Entry entry = instantsOf(rows);
+        if (entry.endedAt && *entry.endedAt <= m_from)
+            continue;
+        const auto keptEnd = m_entries.begin() + std::ptrdiff_t(kept);
+        const auto at = std::lower_bound(m_entries.begin(), keptEnd, entry, isBefore);
+        if (at != keptEnd && at->id == entry.id)
+            continue;
+        entry.shown = unresolved;
+        m_entries.push_back(entry);
+    }
+    const auto fresh = m_entries.begin() + std::ptrdiff_t(kept);
+    std::sort(fresh, m_entries.end(), isBefore);
+    std::inplace_merge(m_entries.begin(), fresh, m_entries.end(), isBefore);
 }
 
 void IntervalCache::readNewer(Connection &db)
@@ -141,10 +320,7 @@ void IntervalCache::settle(Statement &rows)
     qint64 highest = m_settledThrough;
     const std::size_t kept = m_entries.size();
     while (rows.step()) {
-        Entry entry;
-        entry.id = rows.integer(Column::id);
-        entry.startedAt = rows.real(Column::startedAt);
-        entry.endedAt = rows.optionalReal(Column::endedAt);
+        Entry entry = instantsOf(rows);
         highest = std::max(highest, entry.id);
         if (!entry.endedAt)
             firstOpen = std::min(firstOpen, entry.id);

@@ -45,6 +45,13 @@ public:
         quint32 shown = 0;
     };
 
+    /** A stretch of time, [start, end). */
+    struct Stretch
+    {
+        double start = 0;
+        double end = 0;
+    };
+
     /** A later refresh whose `from` lies up to `keepSeconds` after the earliest kept one keeps the
         rows before it, so windows that move back and forth within that span read nothing again. */
     explicit IntervalCache(double keepSeconds = 0, Texts texts = Texts::read);
@@ -53,9 +60,19 @@ public:
         DatabaseError, and DecodingError for a row that does not decode; the next refresh then reads
         everything again. */
     void refresh(double from, Connection &db);
+    /** The same, except that the rows that start inside `hidden` (and at `from` or later) may be
+        left unread: a caller that drops every interval that shares a moment with a stretch, as the
+        suggestions drop those that touch a finished session, needs none of them. Kept in mind: a
+        later refresh reads the rows of a stretch left unread that its `hidden` no longer covers,
+        and every refresh reads the rows that start before `from` and end in the stretch from
+        `from` to the first hidden one (none when `from` is hidden). Texts::onDemand only; the rows
+        read this way may come resolved. Throws as `refresh`. */
+    void refresh(double from, std::vector<Stretch> hidden, Connection &db);
 
+    [[nodiscard]] Texts texts() const { return m_texts; }
     /** The kept intervals, by start, then id: every interval that overlaps the last refresh's `from`
-        onwards, and perhaps some that ended earlier (filter by the window). */
+        onwards except those it was allowed to leave out, and perhaps some that ended earlier
+        (filter by the window). */
     [[nodiscard]] const std::vector<Entry> &entries() const { return m_entries; }
     /** The state, texts and browser flag of an entry (its id and instants are not set). */
     [[nodiscard]] const ActivityInterval &shown(quint32 index) const { return m_shown[index]; }
@@ -82,6 +99,11 @@ private:
     void forgetBefore(double from);
     std::span<const ActivityInterval> window(double from, double to);
     void readAll(double from, Connection &db);
+    void readAll(double from, const std::vector<Stretch> &hidden, Connection &db);
+    /** Reads, whole, the settled rows that start in [start, end). */
+    void readStarting(double start, double end, Connection &db);
+    /** Adds the instants of the settled rows `rows` gives that are not kept yet, as unresolved. */
+    void addMissing(Statement &rows);
     void readNewer(Connection &db);
     /** Keeps what `rows` (after the settled ones) bring and settles what no longer changes. */
     void settle(Statement &rows);
@@ -95,6 +117,16 @@ private:
     double m_from = 0;
     qint64 m_settledThrough = 0;
     std::vector<Entry> m_entries;
+    // Stretches, at m_from or later, whose settled rows were not read: every row that starts in
+    // one touches a finished session as long as the stretch stays hidden.
+    std::vector<Stretch> m_unread;
+    // Whether every row that overlaps [m_from, ...) is kept (a plain refresh) or only those the
+    // hidden stretches leave (then rows that start before m_from are read as `from` asks).
+    bool m_complete = false;
+    // The last read of the rows that start before a refresh's `from` and end after it, up to
+    // m_reachedThrough; while `from` stays, a read up to a bound no later gives nothing new.
+    double m_reachedFrom = 0;
+    double m_reachedThrough = -1;
     std::vector<ActivityInterval> m_shown;
     std::unordered_map<std::string, quint32> m_shownByKey;
     std::string m_key;

@@ -89,6 +89,18 @@ TEST_F(AppDatabaseInsightsTest, SuggestionsKeptBetweenRefreshesMatchAFreshSearch
     for (int back = 95; back >= 1; back -= 7)
         session(QStringLiteral("S%1").arg(back), now - back * 86400.0 + 3600, now - back * 86400.0 + 5400,
                 QStringLiteral("EDIT"));
+    // Work that reaches into each range from the evening before its first day (stored after the
+    // rest, so its ids do not follow its time), once behind a session over the range's first
+    // instant, and an interval that begins in a session and ends after it.
+    const QDate today = QDateTime::fromSecsSinceEpoch(qint64(now), berlin).date();
+    for (const int days : {7, 30, 90}) {
+        const double first = at(today.addDays(1 - days), 0);
+        interval(first - 3 * 3600, first + 1800, QStringLiteral("org.editor"));
+    }
+    const double monthStart = at(today.addDays(-29), 0);
+    session(QStringLiteral("EDGE"), monthStart - 600, monthStart + 600, QStringLiteral("EDIT"));
+    interval(now - 4 * 86400.0 + 5000, now - 4 * 86400.0 + 9000, QStringLiteral("org.editor"));
+    session(QStringLiteral("CROSSED"), now - 4 * 86400.0 + 4000, now - 4 * 86400.0 + 5400, QStringLiteral("EDIT"));
 
     IntervalWriter writer(database.writer());
     const auto track = [&](const char *bundleId, double minutes) {
@@ -130,10 +142,25 @@ TEST_F(AppDatabaseInsightsTest, SuggestionsKeptBetweenRefreshesMatchAFreshSearch
                  db.execute(QStringLiteral("UPDATE session SET ended_at = started_at + 60 WHERE id IN ('S11', 'S4')"));
              });
          }},
+        {"sessions go away and show what they hid",
+         [&] {
+             database.write([](Connection &db) {
+                 db.execute(QStringLiteral("DELETE FROM session WHERE id IN ('S18', 'EDGE', 'CROSSED')"));
+             });
+         }},
+        {"a session over the start of the week",
+         [&] {
+             const double weekStart = at(today.addDays(-6), 0);
+             session(QStringLiteral("WEEK"), weekStart - 60, weekStart + 60, QStringLiteral("EDIT"));
+         }},
         {"maintenance drops old activity", [&] { (void)database.runMaintenance(now, 30, calendar); }},
         {"a day later", [&] {
              now += 86400;
              track("org.editor", 40);
+         }},
+        {"over a day of 23 hours", [&] {
+             now = at(QDate(2024, 4, 1), 9);
+             track("org.editor", 30);
          }},
     };
     for (const Step &step : steps) {
