@@ -29,8 +29,13 @@ void PaintedItem::paintPicture(QSize pixelSize, const QTransform &scale)
 {
     if (m_picture.size() != pixelSize)
         m_picture = QImage(pixelSize, QImage::Format_ARGB32_Premultiplied);
-    m_picture.fill(Qt::transparent);
-    QPainter painter(&m_picture);
+    // Painted through a second image over the same pixels: an image keeps the paint engine it was
+    // painted with for as long as its pixels live, and the picture lives on with the texture (the
+    // engines came to 0.45 MiB with every window open); this one goes, and its engine with it.
+    QImage canvas(m_picture.bits(), m_picture.width(), m_picture.height(), m_picture.bytesPerLine(),
+                  m_picture.format());
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
     painter.setRenderHints(renderHints());
     painter.setTransform(scale);
     paint(&painter);

@@ -15,8 +15,8 @@ struct DeviceArea;
  * renderer keeps a QQuickPaintedItem's pixels twice: its node's texture shares the first picture
  * and the first paint detaches a copy, so every painted item cost twice its size for as long as
  * it was shown. Here the texture shares the picture too, and is let go before the next paint, so
- * a repaint reuses the picture and its paint engine without a copy. update() repaints the whole
- * item in the next frame, as does a new size or device pixel ratio.
+ * a repaint reuses the picture without a copy; the paint engine is made for each paint and not
+ * kept. update() repaints the whole item in the next frame, as does a new size or device pixel ratio.
  */
 class PaintedItem : public QQuickItem
 {
