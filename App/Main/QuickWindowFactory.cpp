@@ -15,6 +15,7 @@
 #include "App/Shell/Models/AppModel.h"
 #include "App/Shell/Models/DashboardModel.h"
 #include "App/Shell/Models/FocusModel.h"
+#include "App/Shell/Models/IslandState.h"
 #include "App/Shell/Settings/Settings.h"
 #include "App/Shell/Windows/ViewActions.h"
 #include "App/Tracking/PermissionsModel.h"
@@ -42,6 +43,27 @@ const QString startupPage = QStringLiteral("qrc:/qt/qml/Quillmark/Main/StartupPa
 const QString consentPromptPage = QStringLiteral("qrc:/qt/qml/Quillmark/Main/ConsentPromptPage.qml");
 const QString settingsPage = QStringLiteral("qrc:/qt/qml/Quillmark/Settings/SettingsView.qml");
 const QString onboardingPage = QStringLiteral("qrc:/qt/qml/Quillmark/Onboarding/FocusOnboardingView.qml");
+
+/** The pages that a window's own buttons open, the likeliest first. */
+QStringList pagesOpenedFrom(const QString &page)
+{
+    if (page == compactDashboardPage)
+        return {dashboardPage, goalsPage, sessionReportPage};
+    if (page == dashboardPage)
+        return {compactDashboardPage, goalsPage, sessionReportPage};
+    if (page == plannerPage)
+        return {compactDashboardPage, settingsPage, sessionReportPage};
+    return {};
+}
+
+/** Loads `pages` in the background, kept until `holder` goes: such a page then opens without
+    loading its types first, and closing another window meanwhile does not trim them away. A page
+    asked for while it still loads is finished then and there. */
+void prepare(QQmlEngine &engine, const QStringList &pages, QObject *holder)
+{
+    for (const QString &page : pages)
+        new QQmlComponent(&engine, QUrl(page), QQmlComponent::Asynchronous, holder);
+}
 
 /** The page's colours: the fixed dark palette, or the light window style. */
 QVariantMap colours(bool dark)
@@ -77,6 +99,26 @@ QuickWindowFactory::QuickWindowFactory(QQmlEngine &engine, focuskit::Clock now)
     : m_engine(engine)
     , m_now(std::move(now))
 {
+}
+
+QuickWindowFactory::~QuickWindowFactory()
+{
+    QObject::disconnect(m_islandFollowed);
+}
+
+void QuickWindowFactory::followIsland(IslandState &island)
+{
+    QObject::disconnect(m_islandFollowed);
+    m_islandFollowed = QObject::connect(&island, &IslandState::islandExpandedChanged, &island, [this, &island] {
+        if (island.islandExpanded() && !m_islandPages) {
+            m_islandPages = std::make_unique<QObject>();
+            prepare(m_engine, {compactDashboardPage, settingsPage, sessionReportPage}, m_islandPages.get());
+        } else if (!island.islandExpanded() && m_islandPages) {
+            m_islandPages.reset();
+            // what no window opened from it holds, not kept while only the island shows
+            giveFreedMemoryBack(&m_engine);
+        }
+    });
 }
 
 void QuickWindowFactory::setMotionPreference(MotionPreference *motion)
@@ -310,6 +352,14 @@ std::unique_ptr<QuickWindowHandle> QuickWindowFactory::open(const Look &look, co
         handle->showWithoutFocus();
     if (m_keyboardReturn)
         m_keyboardReturn->watch(handle->window());
+    // After the first frame, which they must not delay; queued, as a frame may be swapped on the
+    // render thread.
+    if (const QStringList next = pagesOpenedFrom(pageUrl); !next.isEmpty()) {
+        QQuickWindow *shown = &handle->window();
+        QObject::connect(shown, &QQuickWindow::frameSwapped, shown,
+                         [&engine = m_engine, next, shown] { prepare(engine, next, shown); },
+                         Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
+    }
     return handle;
 }
 

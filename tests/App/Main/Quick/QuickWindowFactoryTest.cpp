@@ -8,6 +8,7 @@
 #include "App/Shell/Models/DailyShipModel.h"
 #include "App/Shell/Models/DashboardModel.h"
 #include "App/Shell/Models/FocusModel.h"
+#include "App/Shell/Models/IslandState.h"
 #include "App/Shell/Settings/Settings.h"
 #include "App/Shell/Windows/ViewActions.h"
 #include "App/Main/WindowConsentPrompt.h"
@@ -21,6 +22,8 @@
 #include "tests/Support/QtPrinters.h"
 
 #include <QAccessible>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSet>
 #include <QSettings>
@@ -29,6 +32,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace quillmark;
 
@@ -83,6 +88,30 @@ void expectWindow(QuickWindowHandle &handle, const QuickWindowFactory::Look &loo
     const QImage image = testsupport::renderWindow(window);
     EXPECT_GT(distinctColours(image), 6) << "the page drew next to nothing";
 }
+
+/** Whether the engine holds the types of every one of `pages`, loaded and kept through a trim of
+    its component cache (as a closing window does): a page asked for in the background is then
+    ready at once. Each probe's own load is finished, so that the next trim can take it again. */
+bool keptLoaded(std::initializer_list<const char *> pages)
+{
+    QQmlEngine &engine = testsupport::testQmlEngine();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    engine.collectGarbage();
+    engine.trimComponentCache();
+    return std::all_of(pages.begin(), pages.end(), [&engine](const char *page) {
+        QQmlComponent probe(&engine, QUrl(QString::fromLatin1(page)), QQmlComponent::Asynchronous);
+        const bool ready = probe.isReady();
+        EXPECT_TRUE(testsupport::waitFor([&probe] { return !probe.isLoading(); }));
+        EXPECT_FALSE(probe.isError()) << probe.errorString().toStdString();
+        return ready;
+    });
+}
+
+const char *const insightsPage = "qrc:/qt/qml/Quillmark/Dashboard/DashboardView.qml";
+const char *const compactPage = "qrc:/qt/qml/Quillmark/Dashboard/CompactDashboardView.qml";
+const char *const goalsPage = "qrc:/qt/qml/Quillmark/Goals/GoalListView.qml";
+const char *const reportPage = "qrc:/qt/qml/Quillmark/Session/SessionSummaryView.qml";
+const char *const settingsPage = "qrc:/qt/qml/Quillmark/Settings/SettingsView.qml";
 
 } // namespace
 
@@ -326,4 +355,29 @@ TEST_F(QuickWindowFactoryTest, ThePlannerWindowOffersTheIslandsBarAndClosesWithE
     window.contentItem()->findChild<QQuickItem *>(QStringLiteral("planner"))->forceActiveFocus();
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(QuickWindowFactoryTest, AWindowKeepsThePagesItOpensLoadedFromItsFirstFrameUntilItCloses)
+{
+    ASSERT_FALSE(keptLoaded({insightsPage})) << "no window holds the insights page yet";
+    DashboardModel dashboard(database, focuskit::Calendar{});
+    auto compact = factory.openCompactDashboard(dashboard, {});
+    ASSERT_TRUE(compact);
+    testsupport::renderWindow(static_cast<QuickWindowHandle &>(*compact).window());
+    EXPECT_TRUE(testsupport::waitFor([] { return keptLoaded({insightsPage, goalsPage, reportPage}); }));
+
+    compact.reset();
+    EXPECT_FALSE(keptLoaded({insightsPage}));
+}
+
+TEST_F(QuickWindowFactoryTest, TheExpandedIslandKeepsThePagesItOpensLoaded)
+{
+    IslandState island(settings);
+    factory.followIsland(island);
+    ASSERT_FALSE(keptLoaded({settingsPage}));
+    island.setIslandExpanded(true);
+    EXPECT_TRUE(testsupport::waitFor([] { return keptLoaded({compactPage, settingsPage, reportPage}); }));
+
+    island.setIslandExpanded(false);
+    EXPECT_FALSE(keptLoaded({settingsPage}));
 }
