@@ -56,15 +56,6 @@ QStringList pagesOpenedFrom(const QString &page)
     return {};
 }
 
-/** Loads `pages` in the background, kept until `holder` goes: such a page then opens without
-    loading its types first, and closing another window meanwhile does not trim them away. A page
-    asked for while it still loads is finished then and there. */
-void prepare(QQmlEngine &engine, const QStringList &pages, QObject *holder)
-{
-    for (const QString &page : pages)
-        new QQmlComponent(&engine, QUrl(page), QQmlComponent::Asynchronous, holder);
-}
-
 /** The page's colours: the fixed dark palette, or the light window style. */
 QVariantMap colours(bool dark)
 {
@@ -98,12 +89,37 @@ QuickWindowFactory::Look QuickWindowFactory::settingsLook(int widgetStyle)
 QuickWindowFactory::QuickWindowFactory(QQmlEngine &engine, focuskit::Clock now)
     : m_engine(engine)
     , m_now(std::move(now))
+    , m_loads(std::make_unique<QObject>())
 {
 }
 
 QuickWindowFactory::~QuickWindowFactory()
 {
     QObject::disconnect(m_islandFollowed);
+    // A load left running goes on in Qt's type loader thread through the program's exit, where it
+    // corrupted the heap (the tests never destroy their engine), or through the engine's end.
+    // Finished here instead, in a few ms.
+    for (QQmlComponent *load : m_loads->findChildren<QQmlComponent *>(Qt::FindDirectChildrenOnly)) {
+        if (load->isLoading())
+            load->loadUrl(load->url(), QQmlComponent::PreferSynchronous);
+    }
+}
+
+void QuickWindowFactory::prepare(const QStringList &pages, QObject &holder)
+{
+    for (const QString &page : pages) {
+        auto *load = new QQmlComponent(&m_engine, QUrl(page), QQmlComponent::Asynchronous, m_loads.get());
+        // One that still loads is let go only once it has loaded, so that no load runs on that
+        // nothing holds; those still loading when the factory goes, it finishes.
+        const auto letGo = [load] {
+            if (!load->isLoading())
+                load->deleteLater();
+        };
+        QObject::connect(&holder, &QObject::destroyed, load, [load, letGo] {
+            QObject::connect(load, &QQmlComponent::statusChanged, load, letGo);
+            letGo();
+        });
+    }
 }
 
 void QuickWindowFactory::followIsland(IslandState &island)
@@ -112,7 +128,7 @@ void QuickWindowFactory::followIsland(IslandState &island)
     m_islandFollowed = QObject::connect(&island, &IslandState::islandExpandedChanged, &island, [this, &island] {
         if (island.islandExpanded() && !m_islandPages) {
             m_islandPages = std::make_unique<QObject>();
-            prepare(m_engine, {compactDashboardPage, settingsPage, sessionReportPage}, m_islandPages.get());
+            prepare({compactDashboardPage, settingsPage, sessionReportPage}, *m_islandPages);
         } else if (!island.islandExpanded() && m_islandPages) {
             m_islandPages.reset();
             // what no window opened from it holds, not kept while only the island shows
@@ -356,8 +372,7 @@ std::unique_ptr<QuickWindowHandle> QuickWindowFactory::open(const Look &look, co
     // render thread.
     if (const QStringList next = pagesOpenedFrom(pageUrl); !next.isEmpty()) {
         QQuickWindow *shown = &handle->window();
-        QObject::connect(shown, &QQuickWindow::frameSwapped, shown,
-                         [&engine = m_engine, next, shown] { prepare(engine, next, shown); },
+        QObject::connect(shown, &QQuickWindow::frameSwapped, shown, [this, next, shown] { prepare(next, *shown); },
                          Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
     }
     return handle;

@@ -117,12 +117,18 @@ private:
     std::unique_ptr<QuickWindowHandle> open(const Look &look, const QString &pageUrl, QVariantMap properties,
                                             ViewActions *actions, WindowFocus focus = WindowFocus::take);
 
+    /** Loads `pages` in the background, kept while `holder` lives: such a page then opens without
+        loading its types first, and closing another window meanwhile does not trim them away. A
+        page asked for while it still loads is finished then and there. */
+    void prepare(const QStringList &pages, QObject &holder);
+
     QQmlEngine &m_engine;
     focuskit::Clock m_now;
     GoalEditorModel::Services m_goalServices;
     WorkPickerSources m_workPickerSources;
     MotionPreference *m_motion = nullptr; // AppServices owns it; pages hold it by a guarded property
     X11KeyboardReturn *m_keyboardReturn = nullptr; // AppServices owns it
+    std::unique_ptr<QObject> m_loads; // the pages' components, loading or loaded, whoever holds them
     QMetaObject::Connection m_islandFollowed;
     std::unique_ptr<QObject> m_islandPages; // holds the pages loaded while the island is expanded
 };

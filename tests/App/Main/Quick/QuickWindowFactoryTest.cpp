@@ -22,6 +22,7 @@
 #include "tests/Support/QtPrinters.h"
 
 #include <QAccessible>
+#include <QDeadlineTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -92,12 +93,19 @@ void expectWindow(QuickWindowHandle &handle, const QuickWindowFactory::Look &loo
 /** Whether the engine holds the types of every one of `pages`, loaded and kept through a trim of
     its component cache (as a closing window does): a page asked for in the background is then
     ready at once. Each probe's own load is finished, so that the next trim can take it again. */
-bool keptLoaded(std::initializer_list<const char *> pages)
+/** Lets the engine's component cache go of what nothing holds, as a closing window does. */
+QQmlEngine &trimmedEngine()
 {
     QQmlEngine &engine = testsupport::testQmlEngine();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     engine.collectGarbage();
     engine.trimComponentCache();
+    return engine;
+}
+
+bool keptLoaded(std::initializer_list<const char *> pages)
+{
+    QQmlEngine &engine = trimmedEngine();
     return std::all_of(pages.begin(), pages.end(), [&engine](const char *page) {
         QQmlComponent probe(&engine, QUrl(QString::fromLatin1(page)), QQmlComponent::Asynchronous);
         const bool ready = probe.isReady();
@@ -367,7 +375,8 @@ TEST_F(QuickWindowFactoryTest, AWindowKeepsThePagesItOpensLoadedFromItsFirstFram
     EXPECT_TRUE(testsupport::waitFor([] { return keptLoaded({insightsPage, goalsPage, reportPage}); }));
 
     compact.reset();
-    EXPECT_FALSE(keptLoaded({insightsPage}));
+    // once the load's own word that it has loaded has come
+    EXPECT_TRUE(testsupport::waitFor([] { return !keptLoaded({insightsPage}); }));
 }
 
 TEST_F(QuickWindowFactoryTest, TheExpandedIslandKeepsThePagesItOpensLoaded)
@@ -379,5 +388,42 @@ TEST_F(QuickWindowFactoryTest, TheExpandedIslandKeepsThePagesItOpensLoaded)
     EXPECT_TRUE(testsupport::waitFor([] { return keptLoaded({compactPage, settingsPage, reportPage}); }));
 
     island.setIslandExpanded(false);
-    EXPECT_FALSE(keptLoaded({settingsPage}));
+    EXPECT_TRUE(testsupport::waitFor([] { return !keptLoaded({settingsPage}); }));
+}
+
+// Nothing a window asked for still loads once the factory has gone, whichever went first: the
+// program may then quit with its engine left to the exit, as the tests leave theirs.
+TEST_F(QuickWindowFactoryTest, NothingLoadsOnOnceAWindowAndTheFactoryHaveGone)
+{
+    for (const bool windowFirst : {true, false}) {
+        SCOPED_TRACE(windowFirst ? "the window first" : "the factory first");
+        auto windows = std::make_unique<QuickWindowFactory>(testsupport::testQmlEngine(), focuskit::systemNow);
+        DashboardModel dashboard(database, focuskit::Calendar{});
+        auto compact = windows->openCompactDashboard(dashboard, {});
+        ASSERT_TRUE(compact);
+        QQuickWindow &window = static_cast<QuickWindowHandle &>(*compact).window();
+        bool loading = false;
+        // queued after the factory's own: the background loads have begun
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&loading] { loading = true; },
+                         Qt::QueuedConnection);
+        // without the pauses of a wait, which would give the loads the time to finish
+        QDeadlineTimer deadline(testsupport::generousWaitMs);
+        while (!loading && !deadline.hasExpired())
+            QCoreApplication::processEvents();
+        ASSERT_TRUE(loading);
+        if (windowFirst) {
+            compact.reset();
+            trimmedEngine(); // as the closed window's memory is given back
+        }
+        windows.reset();
+        compact.reset();
+
+        for (const char *page : {insightsPage, goalsPage, reportPage}) {
+            QQmlComponent probe(&testsupport::testQmlEngine(), QUrl(QString::fromLatin1(page)),
+                                QQmlComponent::Asynchronous);
+            EXPECT_TRUE(probe.isReady()) << page;
+            EXPECT_TRUE(testsupport::waitFor([&probe] { return !probe.isLoading(); }));
+        }
+        trimmedEngine();
+    }
 }
