@@ -196,6 +196,7 @@ void AppDelegate::setUpFocusInterface()
     m_busySince.invalidate();
     m_startupWindow.reset(); // the wait is over
     coordinator->onOpenSettings = [this] { openSettingsWindow(); };
+    m_services->windows().followIsland(coordinator->model().islandState());
     coordinator->onInstallUpdate = [updater = m_updater.get()] { updater->checkNow(); };
     m_updater->onUpdateFound = [this](const std::optional<QString> &version) {
         if (FocusCoordinator *shared = focusCoordinator())

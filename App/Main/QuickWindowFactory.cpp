@@ -15,6 +15,7 @@
 #include "App/Shell/Models/AppModel.h"
 #include "App/Shell/Models/DashboardModel.h"
 #include "App/Shell/Models/FocusModel.h"
+#include "App/Shell/Models/IslandState.h"
 #include "App/Shell/Settings/Settings.h"
 #include "App/Shell/Windows/ViewActions.h"
 #include "App/Tracking/PermissionsModel.h"
@@ -42,6 +43,18 @@ const QString startupPage = QStringLiteral("qrc:/qt/qml/Quillmark/Main/StartupPa
 const QString consentPromptPage = QStringLiteral("qrc:/qt/qml/Quillmark/Main/ConsentPromptPage.qml");
 const QString settingsPage = QStringLiteral("qrc:/qt/qml/Quillmark/Settings/SettingsView.qml");
 const QString onboardingPage = QStringLiteral("qrc:/qt/qml/Quillmark/Onboarding/FocusOnboardingView.qml");
+
+/** The pages that a window's own buttons open, the likeliest first. */
+QStringList pagesOpenedFrom(const QString &page)
+{
+    if (page == compactDashboardPage)
+        return {dashboardPage, goalsPage, sessionReportPage};
+    if (page == dashboardPage)
+        return {compactDashboardPage, goalsPage, sessionReportPage};
+    if (page == plannerPage)
+        return {compactDashboardPage, settingsPage, sessionReportPage};
+    return {};
+}
 
 /** The page's colours: the fixed dark palette, or the light window style. */
 QVariantMap colours(bool dark)
@@ -76,7 +89,52 @@ QuickWindowFactory::Look QuickWindowFactory::settingsLook(int widgetStyle)
 QuickWindowFactory::QuickWindowFactory(QQmlEngine &engine, focuskit::Clock now)
     : m_engine(engine)
     , m_now(std::move(now))
+    , m_loads(std::make_unique<QObject>())
 {
+}
+
+QuickWindowFactory::~QuickWindowFactory()
+{
+    QObject::disconnect(m_islandFollowed);
+    // A load left running goes on in Qt's type loader thread through the program's exit, where it
+    // corrupted the heap (the tests never destroy their engine), or through the engine's end.
+    // Finished here instead, in a few ms.
+    for (QQmlComponent *load : m_loads->findChildren<QQmlComponent *>(Qt::FindDirectChildrenOnly)) {
+        if (load->isLoading())
+            load->loadUrl(load->url(), QQmlComponent::PreferSynchronous);
+    }
+}
+
+void QuickWindowFactory::prepare(const QStringList &pages, QObject &holder)
+{
+    for (const QString &page : pages) {
+        auto *load = new QQmlComponent(&m_engine, QUrl(page), QQmlComponent::Asynchronous, m_loads.get());
+        // One that still loads is let go only once it has loaded, so that no load runs on that
+        // nothing holds; those still loading when the factory goes, it finishes.
+        const auto letGo = [load] {
+            if (!load->isLoading())
+                load->deleteLater();
+        };
+        QObject::connect(&holder, &QObject::destroyed, load, [load, letGo] {
+            QObject::connect(load, &QQmlComponent::statusChanged, load, letGo);
+            letGo();
+        });
+    }
+}
+
+void QuickWindowFactory::followIsland(IslandState &island)
+{
+    QObject::disconnect(m_islandFollowed);
+    m_islandFollowed = QObject::connect(&island, &IslandState::islandExpandedChanged, &island, [this, &island] {
+        if (island.islandExpanded() && !m_islandPages) {
+            m_islandPages = std::make_unique<QObject>();
+            prepare({compactDashboardPage, settingsPage, sessionReportPage}, *m_islandPages);
+        } else if (!island.islandExpanded() && m_islandPages) {
+            m_islandPages.reset();
+            // what no window opened from it holds, not kept while only the island shows
+            giveFreedMemoryBack(&m_engine);
+        }
+    });
 }
 
 void QuickWindowFactory::setMotionPreference(MotionPreference *motion)
@@ -310,6 +368,13 @@ std::unique_ptr<QuickWindowHandle> QuickWindowFactory::open(const Look &look, co
         handle->showWithoutFocus();
     if (m_keyboardReturn)
         m_keyboardReturn->watch(handle->window());
+    // After the first frame, which they must not delay; queued, as a frame may be swapped on the
+    // render thread.
+    if (const QStringList next = pagesOpenedFrom(pageUrl); !next.isEmpty()) {
+        QQuickWindow *shown = &handle->window();
+        QObject::connect(shown, &QQuickWindow::frameSwapped, shown, [this, next, shown] { prepare(next, *shown); },
+                         Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
+    }
     return handle;
 }
 

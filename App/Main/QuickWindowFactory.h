@@ -8,6 +8,7 @@
 #include "FocusKit/Base/Clock.h"
 
 #include <QColor>
+#include <QMetaObject>
 #include <QSize>
 #include <QString>
 #include <QVariantMap>
@@ -18,6 +19,7 @@ namespace quillmark {
 
 class AppModel;
 class DashboardPresenter;
+class IslandState;
 class MotionPreference;
 class PermissionsModel;
 class StartupModel;
@@ -29,8 +31,10 @@ class X11KeyboardReturn;
  * normal frame, fixed at its content size (cut to the primary screen's available area where that is
  * smaller: the page scrolls inside) and centred on that screen, whose content is one
  * QML page created with its inputs as initial properties. Opening shows and raises it, and activates
- * it unless it is opened with WindowFocus::leave.
- * The engine and every model handed in must outlive the windows.
+ * it unless it is opened with WindowFocus::leave. After its first frame, a window loads the pages of
+ * the windows its buttons open in the background and keeps them while it is open, so that they
+ * open without loading their types first.
+ * The engine and every model handed in must outlive the windows and the factory.
  */
 class QuickWindowFactory : public WindowFactory
 {
@@ -54,6 +58,9 @@ public:
 
     /** `now` ends the time axis of a running session's report. */
     QuickWindowFactory(QQmlEngine &engine, focuskit::Clock now);
+    ~QuickWindowFactory() override;
+    QuickWindowFactory(const QuickWindowFactory &) = delete;
+    QuickWindowFactory &operator=(const QuickWindowFactory &) = delete;
 
     /** Where the goals window finds app names and the installed apps; without them apps show by
         ID and the picker lists none. */
@@ -64,6 +71,11 @@ public:
     void setMotionPreference(MotionPreference *motion);
     /** Where the keyboard goes when a window closes; none leaves it to the window manager. */
     void setKeyboardReturn(X11KeyboardReturn *keyboard) { m_keyboardReturn = keyboard; }
+    /** While `island` is expanded, the pages of the windows its buttons open (the compact
+        dashboard, settings, a session's report) are loaded in the background and kept, as a
+        window keeps the pages of the windows it opens after its first frame; once it collapses
+        they are let go and trimmed. Follows only the last island given. */
+    void followIsland(IslandState &island);
 
     std::unique_ptr<WindowHandle> openDashboard(DashboardModel &model, DashboardActions actions) override;
     std::unique_ptr<WindowHandle> openCompactDashboard(DashboardModel &model, CompactDashboardActions actions) override;
@@ -105,12 +117,20 @@ private:
     std::unique_ptr<QuickWindowHandle> open(const Look &look, const QString &pageUrl, QVariantMap properties,
                                             ViewActions *actions, WindowFocus focus = WindowFocus::take);
 
+    /** Loads `pages` in the background, kept while `holder` lives: such a page then opens without
+        loading its types first, and closing another window meanwhile does not trim them away. A
+        page asked for while it still loads is finished then and there. */
+    void prepare(const QStringList &pages, QObject &holder);
+
     QQmlEngine &m_engine;
     focuskit::Clock m_now;
     GoalEditorModel::Services m_goalServices;
     WorkPickerSources m_workPickerSources;
     MotionPreference *m_motion = nullptr; // AppServices owns it; pages hold it by a guarded property
     X11KeyboardReturn *m_keyboardReturn = nullptr; // AppServices owns it
+    std::unique_ptr<QObject> m_loads; // the pages' components, loading or loaded, whoever holds them
+    QMetaObject::Connection m_islandFollowed;
+    std::unique_ptr<QObject> m_islandPages; // holds the pages loaded while the island is expanded
 };
 
 } // namespace quillmark

@@ -11,15 +11,11 @@
 
 namespace quillmark {
 
-namespace {
-
-/** Returns what a closed window's view held: the engine's compiled types that no window uses any
-    more, and the heap pages freed. glibc keeps freed memory inside its heap for reuse, so without
-    this a closed window's 10-15 MiB stayed resident. Once the window's deferred deletions have
-    run; each step in a turn of the event loop of its own, since the collections and the trim
-    took 10 to 20 ms together. */
 void giveFreedMemoryBack(QPointer<QQmlEngine> engine)
 {
+    // glibc keeps freed memory inside its heap for reuse, so without this a closed window's
+    // 10-15 MiB stayed resident. Each step in a turn of the event loop of its own, since the
+    // collections and the trim took 10 to 20 ms together.
     static bool pending = false;
     if (pending || !QCoreApplication::instance())
         return;
@@ -41,8 +37,6 @@ void giveFreedMemoryBack(QPointer<QQmlEngine> engine)
         });
     });
 }
-
-} // namespace
 
 QuickWindowHandle::QuickWindowHandle(std::unique_ptr<QQuickWindow> window, QObject *parent)
     : WindowHandle(parent)

@@ -7,7 +7,13 @@
 
 #include <memory>
 
+class QQmlEngine;
+
 namespace quillmark {
+
+/** Gives back, a second after the last call, what the engine's views no longer hold: the compiled
+    types that nothing uses any more (the component cache trimmed) and the heap pages freed. */
+void giveFreedMemoryBack(QPointer<QQmlEngine> engine);
 
 /** A WindowHandle over one QQuickWindow, which it owns: the window (and its view) goes with the
     handle. closed() is emitted once, when the window is closed by the user or by close(). */

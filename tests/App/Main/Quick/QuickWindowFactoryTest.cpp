@@ -8,6 +8,7 @@
 #include "App/Shell/Models/DailyShipModel.h"
 #include "App/Shell/Models/DashboardModel.h"
 #include "App/Shell/Models/FocusModel.h"
+#include "App/Shell/Models/IslandState.h"
 #include "App/Shell/Settings/Settings.h"
 #include "App/Shell/Windows/ViewActions.h"
 #include "App/Main/WindowConsentPrompt.h"
@@ -21,6 +22,9 @@
 #include "tests/Support/QtPrinters.h"
 
 #include <QAccessible>
+#include <QDeadlineTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSet>
 #include <QSettings>
@@ -29,6 +33,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace quillmark;
 
@@ -83,6 +89,37 @@ void expectWindow(QuickWindowHandle &handle, const QuickWindowFactory::Look &loo
     const QImage image = testsupport::renderWindow(window);
     EXPECT_GT(distinctColours(image), 6) << "the page drew next to nothing";
 }
+
+/** Whether the engine holds the types of every one of `pages`, loaded and kept through a trim of
+    its component cache (as a closing window does): a page asked for in the background is then
+    ready at once. Each probe's own load is finished, so that the next trim can take it again. */
+/** Lets the engine's component cache go of what nothing holds, as a closing window does. */
+QQmlEngine &trimmedEngine()
+{
+    QQmlEngine &engine = testsupport::testQmlEngine();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    engine.collectGarbage();
+    engine.trimComponentCache();
+    return engine;
+}
+
+bool keptLoaded(std::initializer_list<const char *> pages)
+{
+    QQmlEngine &engine = trimmedEngine();
+    return std::all_of(pages.begin(), pages.end(), [&engine](const char *page) {
+        QQmlComponent probe(&engine, QUrl(QString::fromLatin1(page)), QQmlComponent::Asynchronous);
+        const bool ready = probe.isReady();
+        EXPECT_TRUE(testsupport::waitFor([&probe] { return !probe.isLoading(); }));
+        EXPECT_FALSE(probe.isError()) << probe.errorString().toStdString();
+        return ready;
+    });
+}
+
+const char *const insightsPage = "qrc:/qt/qml/Quillmark/Dashboard/DashboardView.qml";
+const char *const compactPage = "qrc:/qt/qml/Quillmark/Dashboard/CompactDashboardView.qml";
+const char *const goalsPage = "qrc:/qt/qml/Quillmark/Goals/GoalListView.qml";
+const char *const reportPage = "qrc:/qt/qml/Quillmark/Session/SessionSummaryView.qml";
+const char *const settingsPage = "qrc:/qt/qml/Quillmark/Settings/SettingsView.qml";
 
 } // namespace
 
@@ -326,4 +363,67 @@ TEST_F(QuickWindowFactoryTest, ThePlannerWindowOffersTheIslandsBarAndClosesWithE
     window.contentItem()->findChild<QQuickItem *>(QStringLiteral("planner"))->forceActiveFocus();
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(QuickWindowFactoryTest, AWindowKeepsThePagesItOpensLoadedFromItsFirstFrameUntilItCloses)
+{
+    ASSERT_FALSE(keptLoaded({insightsPage})) << "no window holds the insights page yet";
+    DashboardModel dashboard(database, focuskit::Calendar{});
+    auto compact = factory.openCompactDashboard(dashboard, {});
+    ASSERT_TRUE(compact);
+    testsupport::renderWindow(static_cast<QuickWindowHandle &>(*compact).window());
+    EXPECT_TRUE(testsupport::waitFor([] { return keptLoaded({insightsPage, goalsPage, reportPage}); }));
+
+    compact.reset();
+    // once the load's own word that it has loaded has come
+    EXPECT_TRUE(testsupport::waitFor([] { return !keptLoaded({insightsPage}); }));
+}
+
+TEST_F(QuickWindowFactoryTest, TheExpandedIslandKeepsThePagesItOpensLoaded)
+{
+    IslandState island(settings);
+    factory.followIsland(island);
+    ASSERT_FALSE(keptLoaded({settingsPage}));
+    island.setIslandExpanded(true);
+    EXPECT_TRUE(testsupport::waitFor([] { return keptLoaded({compactPage, settingsPage, reportPage}); }));
+
+    island.setIslandExpanded(false);
+    EXPECT_TRUE(testsupport::waitFor([] { return !keptLoaded({settingsPage}); }));
+}
+
+// Nothing a window asked for still loads once the factory has gone, whichever went first: the
+// program may then quit with its engine left to the exit, as the tests leave theirs.
+TEST_F(QuickWindowFactoryTest, NothingLoadsOnOnceAWindowAndTheFactoryHaveGone)
+{
+    for (const bool windowFirst : {true, false}) {
+        SCOPED_TRACE(windowFirst ? "the window first" : "the factory first");
+        auto windows = std::make_unique<QuickWindowFactory>(testsupport::testQmlEngine(), focuskit::systemNow);
+        DashboardModel dashboard(database, focuskit::Calendar{});
+        auto compact = windows->openCompactDashboard(dashboard, {});
+        ASSERT_TRUE(compact);
+        QQuickWindow &window = static_cast<QuickWindowHandle &>(*compact).window();
+        bool loading = false;
+        // queued after the factory's own: the background loads have begun
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&loading] { loading = true; },
+                         Qt::QueuedConnection);
+        // without the pauses of a wait, which would give the loads the time to finish
+        QDeadlineTimer deadline(testsupport::generousWaitMs);
+        while (!loading && !deadline.hasExpired())
+            QCoreApplication::processEvents();
+        ASSERT_TRUE(loading);
+        if (windowFirst) {
+            compact.reset();
+            trimmedEngine(); // as the closed window's memory is given back
+        }
+        windows.reset();
+        compact.reset();
+
+        for (const char *page : {insightsPage, goalsPage, reportPage}) {
+            QQmlComponent probe(&testsupport::testQmlEngine(), QUrl(QString::fromLatin1(page)),
+                                QQmlComponent::Asynchronous);
+            EXPECT_TRUE(probe.isReady()) << page;
+            EXPECT_TRUE(testsupport::waitFor([&probe] { return !probe.isLoading(); }));
+        }
+        trimmedEngine();
+    }
 }
