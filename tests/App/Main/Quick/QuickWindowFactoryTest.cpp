@@ -90,9 +90,6 @@ void expectWindow(QuickWindowHandle &handle, const QuickWindowFactory::Look &loo
     EXPECT_GT(distinctColours(image), 6) << "the page drew next to nothing";
 }
 
-/** Whether the engine holds the types of every one of `pages`, loaded and kept through a trim of
-    its component cache (as a closing window does): a page asked for in the background is then
-    ready at once. Each probe's own load is finished, so that the next trim can take it again. */
 /** Lets the engine's component cache go of what nothing holds, as a closing window does. */
 QQmlEngine &trimmedEngine()
 {
@@ -103,6 +100,9 @@ QQmlEngine &trimmedEngine()
     return engine;
 }
 
+/** Whether the engine holds the types of every one of `pages`, loaded and kept through a trim of
+    its component cache (as a closing window does): a page asked for in the background is then
+    ready at once. Each probe's own load is finished, so that the next trim can take it again. */
 bool keptLoaded(std::initializer_list<const char *> pages)
 {
     QQmlEngine &engine = trimmedEngine();
