@@ -60,7 +60,8 @@ std::unique_ptr<FocusStack> FocusStack::build(const FocusStackOptions &options)
     const DesktopSession session = options.session ? *options.session : DesktopSession::read();
     stack->m_desktop = std::make_unique<DesktopServices>(session, options.idleThresholdSeconds);
     stack->m_session = std::make_unique<LogindSessionStateMonitor>(
-        QDBusConnection::systemBus(), QDBusConnection::sessionBus(), session.currentDesktops);
+        QDBusConnection::systemBus(), QDBusConnection::sessionBus(), session.currentDesktops,
+        session.logindSessionPath);
     stack->m_tabs = options.makeTabPoller ? options.makeTabPoller() : std::make_unique<UnreadTabPoller>();
 
     focuskit::AppDatabase &database = *stack->m_database;

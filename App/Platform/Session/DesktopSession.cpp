@@ -20,8 +20,12 @@ DesktopSession DesktopSession::read(QDBusConnection systemBus)
     session.sessionTypeVariable = qEnvironmentVariable("XDG_SESSION_TYPE");
     session.waylandDisplayVariable = qEnvironmentVariable("WAYLAND_DISPLAY");
     session.currentDesktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts);
-    if (const QString path = LogindSession::findPath(systemBus); !path.isEmpty())
-        session.logindType = LogindSession::property(systemBus, path, QStringLiteral("Type")).toString();
+    if (systemBus.isConnected()) {
+        session.logindSessionPath = LogindSession::findPath(systemBus);
+        if (!session.logindSessionPath->isEmpty())
+            session.logindType =
+                LogindSession::property(systemBus, *session.logindSessionPath, QStringLiteral("Type")).toString();
+    }
     if (!qEnvironmentVariableIsEmpty("DISPLAY"))
         session.xDisplayIsXWayland = XcbConnection().isXWayland();
     return session;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace quillmark {
 
 /**
@@ -32,6 +34,9 @@ struct DesktopSession {
     QString logindType;
     /** The X display ($DISPLAY) is served by XWayland. */
     bool xDisplayIsXWayland = false;
+    /** Our logind session's object path, as read() found it; none when read() did not ask, empty
+        when logind did not tell. The lock watch takes it instead of asking logind again. */
+    std::optional<QString> logindSessionPath = std::nullopt;
 
     /** Reads the facts of the running session: the environment, logind on systemBus (one short
         call at most), and the X display. Blocks for a few milliseconds; call it once at start. */

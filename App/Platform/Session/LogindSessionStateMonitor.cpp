@@ -103,14 +103,16 @@ private:
 };
 
 LogindSessionStateMonitor::LogindSessionStateMonitor(QDBusConnection systemBus, QDBusConnection sessionBus,
-                                                     const QStringList &currentDesktops, QObject *parent)
+                                                     const QStringList &currentDesktops,
+                                                     std::optional<QString> sessionPath, QObject *parent)
     : SessionStateMonitor(parent), m_system(std::move(systemBus)), m_session(std::move(sessionBus))
 {
     if (m_system.isConnected()) {
         m_system.connect(login1Service, login1Path, managerInterface, QStringLiteral("PrepareForSleep"), this,
                          SLOT(onPrepareForSleep(bool)));
         takeSleepDelay();
-        m_sessionPath = LogindSession::findPath(m_system);
+        // Each call to logind keeps the island's first frame waiting: the path is asked once per start.
+        m_sessionPath = sessionPath ? *sessionPath : LogindSession::findPath(m_system);
         if (!m_sessionPath.isEmpty()) {
             m_system.connect(login1Service, m_sessionPath, propertiesInterface, QStringLiteral("PropertiesChanged"),
                              this, SLOT(onSessionPropertiesChanged(QString, QVariantMap, QStringList)));

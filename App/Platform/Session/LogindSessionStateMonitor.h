@@ -7,6 +7,8 @@
 #include <QList>
 #include <QVariantMap>
 
+#include <optional>
+
 namespace quillmark {
 
 /**
@@ -27,9 +29,12 @@ class LogindSessionStateMonitor : public SessionStateMonitor
 
 public:
     /** currentDesktops: XDG_CURRENT_DESKTOP split at ":" (DesktopSession), which names the
-        desktop whose screen saver is heard; none is for a desktop not listed above. */
+        desktop whose screen saver is heard; none is for a desktop not listed above. sessionPath:
+        our logind session's path where the caller found it already (DesktopSession), empty for
+        none; without it the monitor asks logind. */
     LogindSessionStateMonitor(QDBusConnection systemBus, QDBusConnection sessionBus,
-                              const QStringList &currentDesktops, QObject *parent = nullptr);
+                              const QStringList &currentDesktops, std::optional<QString> sessionPath = std::nullopt,
+                              QObject *parent = nullptr);
     ~LogindSessionStateMonitor() override;
 
     [[nodiscard]] bool isLocked() const override { return m_locked; }

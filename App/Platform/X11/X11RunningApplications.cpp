@@ -27,29 +27,37 @@ bool holdsAny(const xcb_get_property_reply_t *reply, const QList<quint32> &atoms
 } // namespace
 
 X11RunningApplications::X11RunningApplications(const QByteArray &displayName, const QStringList &applicationDirs)
-    : m_connection(displayName)
+    : m_displayName(displayName)
     , m_index(applicationDirs)
     , m_resolver(m_index)
 {
-    if (!m_connection.isOpen())
-        return;
-    m_clientListAtom = m_connection.atom("_NET_CLIENT_LIST");
-    m_windowTypeAtom = m_connection.atom("_NET_WM_WINDOW_TYPE");
-    m_stateAtom = m_connection.atom("_NET_WM_STATE");
-    m_offTaskbar = {m_connection.atom("_NET_WM_WINDOW_TYPE_DESKTOP"), m_connection.atom("_NET_WM_WINDOW_TYPE_DOCK"),
-                    m_connection.atom("_NET_WM_STATE_SKIP_TASKBAR")};
-    m_facts = std::make_unique<X11WindowFactsReader>(m_connection);
+}
+
+bool X11RunningApplications::connect()
+{
+    if (m_connection)
+        return m_connection->isOpen() && m_clientListAtom != 0;
+    m_connection = std::make_unique<XcbConnection>(m_displayName);
+    if (!m_connection->isOpen())
+        return false;
+    m_clientListAtom = m_connection->atom("_NET_CLIENT_LIST");
+    m_windowTypeAtom = m_connection->atom("_NET_WM_WINDOW_TYPE");
+    m_stateAtom = m_connection->atom("_NET_WM_STATE");
+    m_offTaskbar = {m_connection->atom("_NET_WM_WINDOW_TYPE_DESKTOP"), m_connection->atom("_NET_WM_WINDOW_TYPE_DOCK"),
+                    m_connection->atom("_NET_WM_STATE_SKIP_TASKBAR")};
+    m_facts = std::make_unique<X11WindowFactsReader>(*m_connection);
+    return m_clientListAtom != 0;
 }
 
 X11RunningApplications::~X11RunningApplications() = default;
 
 QList<AppIdentity> X11RunningApplications::applications()
 {
-    if (!m_connection.isOpen() || m_clientListAtom == 0)
+    if (!connect())
         return {};
     m_index.reload();
-    xcb_connection_t *c = m_connection.get();
-    const QList<quint32> windows = m_connection.clientList(m_clientListAtom);
+    xcb_connection_t *c = m_connection->get();
+    const QList<quint32> windows = m_connection->clientList(m_clientListAtom);
 
     // every request first, then every reply: one round trip for all windows
     struct Requests {

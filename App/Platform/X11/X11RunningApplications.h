@@ -16,7 +16,9 @@ class X11WindowFactsReader;
  * the front-app monitor names them (the same X11WindowFactsReader and AppResolver). The desktop,
  * panels and docks, windows that ask to stay off the taskbar, and Quillmark's own windows are no
  * applications a user works in. Installed applications are read again on every call, so a browser installed while we run is
- * named. Without an X display the list is empty.
+ * named. Without an X display the list is empty. The connection to the X server is made at the
+ * first call, not at construction: made at start, its round trips kept the island's first frame
+ * waiting for a list no one had asked for.
  */
 class X11RunningApplications : public RunningApplications
 {
@@ -29,7 +31,11 @@ public:
     QList<AppIdentity> applications() override;
 
 private:
-    XcbConnection m_connection;
+    /** Connects and reads the atoms once; false while the display cannot be reached. */
+    bool connect();
+
+    QByteArray m_displayName;
+    std::unique_ptr<XcbConnection> m_connection;
     DesktopEntryIndex m_index;
     AppResolver m_resolver;
     std::unique_ptr<X11WindowFactsReader> m_facts;

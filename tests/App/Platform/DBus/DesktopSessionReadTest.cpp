@@ -40,6 +40,8 @@ TEST(DesktopSessionReadTest, LogindTellsWhatTheVariablesDoNot)
         ASSERT_EQ(updated.type(), QDBusMessage::ReplyMessage) << updated.errorMessage().toStdString();
         const DesktopSession session = DesktopSession::read(systemBus.connection(QStringLiteral("system-%1").arg(type)));
         EXPECT_EQ(session.logindType, QString::fromLatin1(type));
+        EXPECT_EQ(session.logindSessionPath, QStringLiteral("/org/freedesktop/login1/session/c1"))
+            << "kept for the lock watch";
         EXPECT_EQ(session.isWayland(), type == std::string_view("wayland"));
         EXPECT_EQ(session.currentDesktops, (QStringList{QStringLiteral("ubuntu"), QStringLiteral("GNOME")}));
     }

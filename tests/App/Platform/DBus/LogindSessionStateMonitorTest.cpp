@@ -174,6 +174,33 @@ TEST_F(LogindSessionStateMonitorTest, FindsItsSessionByProcessWithoutSessionId)
     EXPECT_TRUE(monitor->isLocked());
 }
 
+// The start found the session's path already (DesktopSession): each more call to logind kept the
+// island's first frame waiting, and its lock is still read.
+TEST_F(LogindSessionStateMonitorTest, TakesTheSessionPathItIsGiven)
+{
+    setLockedHint(true);
+    expectReply(m_logind.call(managerPath, mockInterface, "ClearCalls"));
+    LogindSessionStateMonitor monitor(m_systemBus.connection("system"), m_sessionBus.connection("session"), {},
+                                      sessionPath);
+    EXPECT_EQ(monitor.sessionPath(), sessionPath);
+    EXPECT_TRUE(monitor.isLocked());
+    const QDBusMessage calls = m_logind.call(managerPath, mockInterface, "GetCalls");
+    ASSERT_EQ(calls.type(), QDBusMessage::ReplyMessage) << calls.errorMessage().toStdString();
+    QStringList methods;
+    const QDBusArgument list = calls.arguments().constFirst().value<QDBusArgument>();
+    list.beginArray();
+    while (!list.atEnd()) {
+        quint64 stamp = 0;
+        QString method;
+        list.beginStructure();
+        list >> stamp >> method;
+        list.endStructure();
+        methods << method;
+    }
+    list.endArray();
+    EXPECT_FALSE(methods.contains(QStringLiteral("GetSession"))) << methods.join(u',').toStdString();
+}
+
 TEST_F(LogindSessionStateMonitorTest, ScreenSaverAndSessionLockCombine)
 {
     DBusMock screenSaver;

@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <xcb/res.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
 using namespace quillmark;
 using namespace quillmark::testsupport;
 
@@ -19,6 +24,17 @@ std::string describe(const AppIdentity &app)
 {
     return app.bundleId.value_or("-").toStdString() + " | " + app.name.value_or("-").toStdString() + " | "
         + (app.pid ? std::to_string(*app.pid) : "-");
+}
+
+/** The X server's clients as X-Resource counts them, asked on a connection of its own (counted too). */
+int clientCount()
+{
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    xcb_res_query_clients_reply_t *reply = xcb_res_query_clients_reply(c, xcb_res_query_clients(c), nullptr);
+    const int count = reply ? int(reply->num_clients) : -1;
+    std::free(reply);
+    xcb_disconnect(c);
+    return count;
 }
 
 } // namespace
@@ -81,4 +97,25 @@ TEST(X11RunningApplicationsTest, ListsOnlyWindowsATaskbarShows)
     for (const AppIdentity &app : apps)
         listed.push_back(describe(app));
     EXPECT_EQ(listed, std::vector<std::string>{describe(AppIdentity{QStringLiteral("wm-class/tool/Tool"), QStringLiteral("Tool"), tool.pid()})});
+}
+
+// Made at start, the list kept the island's first frame waiting for its connection's round trips:
+// it connects when first asked, and still lists what runs then.
+TEST(X11RunningApplicationsTest, ConnectsToTheDisplayWhenFirstAsked)
+{
+    testApplication();
+    AppsDesktop desktop;
+    ASSERT_TRUE(desktop.start(TEST_DATA_DIR)) << desktop.error.toStdString();
+    TestWindow window;
+    ASSERT_TRUE(window.open("QuillmarkAlpha"));
+    const int before = clientCount();
+    ASSERT_GT(before, 0);
+
+    X11RunningApplications running;
+    EXPECT_EQ(clientCount(), before) << "no connection of its own before the first call";
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const QList<AppIdentity> apps = running.applications();
+        return std::any_of(apps.begin(), apps.end(), [&](const AppIdentity &app) { return app.pid == window.pid(); });
+    }));
+    EXPECT_EQ(clientCount(), before + 1);
 }
