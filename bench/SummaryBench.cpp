@@ -2,7 +2,8 @@
 // same way: a year of dense history (DashboardHistory.h) in a data file of ours and, for timew, the
 // same stretches in a database of its own (the activity intervals of the 90 days retention keeps,
 // the focus runs of the days before them). Each pair starts our side (this program with
-// `--snapshot`: open the file, build the 90-day dashboard snapshot, exit) and then timew, in the
+// `--snapshot`: open the file, build the 90-day dashboard snapshot through a DashboardReader as the
+// dashboard window does, exit) and then timew, in the
 // Berlin zone, output to /dev/null; after one uncounted pair, the wall time from start to exit and
 // the children's CPU of each, medians and the ratio printed with the load.
 //
@@ -12,6 +13,8 @@
 
 #include "bench/BenchOptions.h"
 #include "bench/DashboardHistory.h"
+
+#include "FocusKit/Facade/DashboardReader.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -44,7 +47,9 @@ QString databaseName(qint64 pid)
 int buildSnapshot(const QString &name)
 {
     AppDatabase database(DatabaseLocation::temporary(name), [] { return benchNow; });
-    const DashboardSnapshot snapshot = database.dashboardSnapshot(DashboardSnapshot::Range::quarter, benchNow, calendar);
+    // through a reader of its own, as the dashboard window reads
+    DashboardReader reader(database);
+    const DashboardSnapshot snapshot = reader.snapshot(DashboardSnapshot::Range::quarter, benchNow, calendar);
     // printed, so that nothing of the build can be left out
     std::printf("%lld seconds tracked, %zu suggestions\n", static_cast<long long>(snapshot.trackedSeconds),
                 snapshot.suggestions.size());

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,22 @@ std::optional<E> parseEnum(const QString &text)
     for (const auto &[item, name] : EnumCases<E>::cases)
         if (text == QLatin1String(name))
             return item;
+    return std::nullopt;
+}
+
+/** The same for the UTF-8 bytes of a text. The names are ASCII, so their UTF-8 is their Latin-1. */
+template<typename E>
+std::optional<E> parseEnumUtf8(std::string_view text)
+{
+    static constexpr auto names = [] {
+        std::array<std::string_view, EnumCases<E>::cases.size()> result{};
+        for (std::size_t i = 0; i < result.size(); ++i)
+            result[i] = EnumCases<E>::cases[i].second;
+        return result;
+    }();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == text)
+            return EnumCases<E>::cases[i].first;
     return std::nullopt;
 }
 

@@ -236,6 +236,15 @@ std::optional<std::string_view> Statement::optionalUtf8(int column) const
     return utf8Of(value);
 }
 
+std::string_view Statement::utf8(int column) const
+{
+    sqlite3_value *value = valueOf(column);
+    const int type = sqlite3_value_type(value);
+    if (type != SQLITE_TEXT)
+        throwWrongType(column, type, "text");
+    return utf8Of(value);
+}
+
 std::optional<QString> Statement::optionalText(int column)
 {
     if (isNull(column))

@@ -52,10 +52,10 @@ public:
     template<typename E>
     [[nodiscard]] E enumeration(int column)
     {
-        const QString &stored = text(column);
-        if (const std::optional<E> parsed = parseEnum<E>(stored))
+        // Compared as bytes: a shared text costs a hash of the bytes, which a few short names do not need.
+        if (const std::optional<E> parsed = parseEnumUtf8<E>(utf8(column)))
             return *parsed;
-        throwUnknownCase(column, stored);
+        throwUnknownCase(column, text(column));
     }
     template<typename E>
     [[nodiscard]] std::optional<E> optionalEnumeration(int column)
@@ -68,6 +68,8 @@ public:
         For keys made of several columns, without decoding each one. Throws DecodingError for another
         type. */
     [[nodiscard]] std::optional<std::string_view> optionalUtf8(int column) const;
+    /** The same for a column that must hold TEXT: NULL or another type throws DecodingError. */
+    [[nodiscard]] std::string_view utf8(int column) const;
     void reset();
     /** Ends a use of a statement that is kept for the next one: resets it and clears its bindings.
         Never throws. The shared texts stay, up to a bound, so the next use decodes only new ones. */

@@ -3,6 +3,8 @@
 #include "FocusKit/Storage/Sqlite/Connection.h"
 #include "FocusKit/Storage/Mappings/FocusRunMapping.h"
 
+#include <optional>
+#include <string>
 
 namespace focuskit::FocusRunStore {
 
@@ -20,16 +22,27 @@ std::vector<FocusRun> runsOfSession(const QString &sessionId, Connection &db)
 void readRuns(Statement &rows, std::map<QString, std::vector<FocusRun>> &bySession)
 {
     enum Column { id, sessionId, goalId, kind, startedAt, endedAt, seconds, ordinal, offsetSeconds, bundleId, appName, host, endedBy };
-    // A session's runs are stored together, so most rows belong to the previous row's session.
+    // A session's runs are stored together and carry its goal, so most rows repeat the previous
+    // row's session and goal: their bytes are compared before any text is looked up.
     auto session = bySession.end();
+    std::string sessionBytes;
+    std::optional<std::string> goalBytes;
+    std::optional<QString> goal;
     while (rows.step()) {
-        const QString &sessionId = rows.text(Column::sessionId);
-        if (session == bySession.end() || session->first != sessionId)
-            session = bySession.try_emplace(sessionId).first;
+        const std::string_view sessionId = rows.utf8(Column::sessionId);
+        if (session == bySession.end() || sessionId != sessionBytes) {
+            session = bySession.try_emplace(rows.text(Column::sessionId)).first;
+            sessionBytes.assign(sessionId);
+        }
+        const std::optional<std::string_view> goalId = rows.optionalUtf8(Column::goalId);
+        if (goalId != goalBytes) {
+            goal = rows.optionalText(Column::goalId);
+            goalBytes = goalId ? std::optional<std::string>(std::in_place, *goalId) : std::nullopt;
+        }
         FocusRun run;
         run.id = rows.integer(Column::id);
         run.sessionId = session->first;
-        run.goalId = rows.optionalText(Column::goalId);
+        run.goalId = goal;
         run.kind = rows.enumeration<RunKind>(Column::kind);
         run.startedAt = rows.real(Column::startedAt);
         run.endedAt = rows.real(Column::endedAt);

@@ -9,6 +9,8 @@
 #include "FocusKit/Storage/Stores/SessionStore.h"
 #include "tests/FocusKit/Storage/StorageTestSupport.h"
 
+#include <map>
+
 using namespace focuskit;
 using namespace focuskit::testing;
 
@@ -120,6 +122,37 @@ TEST_F(RollupStoresTest, RunsCountByTheirStartInAHalfOpenWindow)
         for (const FocusRun &r : focused)
             starts.push_back(r.startedAt);
         EXPECT_EQ(starts, (std::vector<double>{nine - 60, nine - 1, nine}));
+    });
+}
+
+TEST_F(RollupStoresTest, RunsOfTheWindowReadEveryRowsOwnSessionAndGoal)
+{
+    // Rows in id order that change session or goal from one row to the next, back and forth: the
+    // read of a window reuses the previous row's session and goal only when they are the same.
+    struct Row
+    {
+        const char *session;
+        std::optional<QString> goal;
+    };
+    const std::vector<Row> rows{{"A", QStringLiteral("G")}, {"A", QStringLiteral("G")}, {"A", std::nullopt},
+                                {"A", QStringLiteral("H")}, {"B", QStringLiteral("H")}, {"A", QStringLiteral("H")},
+                                {"B", std::nullopt},        {"B", QStringLiteral("G")}, {"A", QStringLiteral("")}};
+    database->write([&](Connection &db) {
+        std::map<QString, qint64> ordinals;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const QString session = QString::fromLatin1(rows[i].session);
+            FocusRun r = run(session, i % 2 ? RunKind::drift : RunKind::focused, nine + double(i), ordinals[session]++);
+            r.goalId = rows[i].goal;
+            Records::insert(r, db);
+        }
+    });
+    database->read([&](Connection &db) {
+        const auto window = FocusRunStore::runs(nine - 3600, nine + 3600, db);
+        ASSERT_EQ(window.size(), 2u);
+        for (const QString &session : {QStringLiteral("A"), QStringLiteral("B")}) {
+            SCOPED_TRACE(session.toStdString());
+            EXPECT_EQ(window.at(session), FocusRunStore::runsOfSession(session, db));
+        }
     });
 }
 
