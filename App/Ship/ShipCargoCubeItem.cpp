@@ -4,6 +4,7 @@
 #include "App/Ship/ShipPictureCache.h"
 
 #include <QPainter>
+#include <QQuickWindow>
 
 #include <cstring>
 
@@ -45,6 +46,12 @@ void ShipCargoCubeItem::setHighlighted(bool highlighted)
 void ShipCargoCubeItem::paint(QPainter *painter)
 {
     painter->drawImage(QPointF(), ShipPictureCache::cube(size(), itemPixelRatio(*this, *painter), m_look));
+}
+
+QImage ShipCargoCubeItem::heldPicture(const DeviceArea &area)
+{
+    const double ratio = window()->effectiveDevicePixelRatio();
+    return ShipPictureCache::heldPicture(ShipPictureCache::cube(size(), ratio, m_look), area);
 }
 
 } // namespace quillmark

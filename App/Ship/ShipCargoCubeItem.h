@@ -27,6 +27,9 @@ public:
 
     void paint(QPainter *painter) override;
 
+protected:
+    [[nodiscard]] QImage heldPicture(const DeviceArea &area) override;
+
 Q_SIGNALS:
     void qualityChanged();
     void loadingChanged();

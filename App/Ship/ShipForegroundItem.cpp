@@ -4,6 +4,7 @@
 #include "App/Ship/ShipPictureCache.h"
 
 #include <QPainter>
+#include <QQuickWindow>
 
 namespace quillmark {
 
@@ -18,6 +19,12 @@ ShipForegroundItem::ShipForegroundItem(QQuickItem *parent)
 void ShipForegroundItem::paint(QPainter *painter)
 {
     painter->drawImage(QPointF(), ShipPictureCache::foreground(size(), itemPixelRatio(*this, *painter)));
+}
+
+QImage ShipForegroundItem::heldPicture(const DeviceArea &area)
+{
+    const double ratio = window()->effectiveDevicePixelRatio();
+    return ShipPictureCache::heldPicture(ShipPictureCache::foreground(size(), ratio), area);
 }
 
 } // namespace quillmark

@@ -14,6 +14,9 @@ class ShipForegroundItem : public quillmark::PaintedItem
 public:
     explicit ShipForegroundItem(QQuickItem *parent = nullptr);
     void paint(QPainter *painter) override;
+
+protected:
+    [[nodiscard]] QImage heldPicture(const DeviceArea &area) override;
 };
 
 } // namespace quillmark

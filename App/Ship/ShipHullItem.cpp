@@ -4,6 +4,7 @@
 #include "App/Ship/ShipPictureCache.h"
 
 #include <QPainter>
+#include <QQuickWindow>
 
 namespace quillmark {
 
@@ -15,6 +16,12 @@ ShipHullItem::ShipHullItem(QQuickItem *parent)
 void ShipHullItem::paint(QPainter *painter)
 {
     painter->drawImage(QPointF(), ShipPictureCache::hull(size(), itemPixelRatio(*this, *painter)));
+}
+
+QImage ShipHullItem::heldPicture(const DeviceArea &area)
+{
+    const double ratio = window()->effectiveDevicePixelRatio();
+    return ShipPictureCache::heldPicture(ShipPictureCache::hull(size(), ratio), area);
 }
 
 } // namespace quillmark

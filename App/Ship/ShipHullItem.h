@@ -13,6 +13,9 @@ class ShipHullItem : public quillmark::PaintedItem
 public:
     explicit ShipHullItem(QQuickItem *parent = nullptr);
     void paint(QPainter *painter) override;
+
+protected:
+    [[nodiscard]] QImage heldPicture(const DeviceArea &area) override;
 };
 
 } // namespace quillmark

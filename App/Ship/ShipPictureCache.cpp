@@ -92,4 +92,12 @@ QImage cube(QSizeF logicalSize, double devicePixelRatio, const CargoCubeLook &lo
                   [&](QPainter &painter) { paintCargoCube(painter, cargoCubeDesignSize, ShipPalette::standard, shown); });
 }
 
+QImage heldPicture(const QImage &picture, const DeviceArea &area)
+{
+    const double ratio = picture.devicePixelRatio();
+    if (picture.isNull() || area.devicePixelRatio != 1 || area.transform != QTransform::fromScale(ratio, ratio))
+        return {};
+    return picture;
+}
+
 } // namespace quillmark::ShipPictureCache

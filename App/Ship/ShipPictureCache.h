@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Ship/ShipCargoCube.h"
+#include "App/Shared/Painted/DeviceArea.h"
 
 #include <QImage>
 #include <QSizeF>
@@ -15,5 +16,10 @@ namespace quillmark::ShipPictureCache {
 QImage hull(QSizeF logicalSize, double devicePixelRatio);
 QImage foreground(QSizeF logicalSize, double devicePixelRatio);
 QImage cube(QSizeF logicalSize, double devicePixelRatio, const CargoCubeLook &look);
+
+/** One of these pictures as the held picture of an item that draws it at its origin: the picture
+    itself where area puts each of its pixels on one device pixel, so the item keeps no copy;
+    otherwise a null image (the item paints). */
+QImage heldPicture(const QImage &picture, const DeviceArea &area);
 
 } // namespace quillmark::ShipPictureCache
