@@ -203,10 +203,26 @@ DashboardCard {
         visible: !root.activities.isEmpty
         clip: true
         boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds : Flickable.StopAtBounds
+        // The rows below the list's fold, which Qt makes ahead for scrolling, come in the turn
+        // after the window's first frame: made before it, they doubled the rows it waited for.
+        cacheBuffer: 0
         model: root.activities
         ScrollBar.vertical: ScrollBar {}
         delegate: InsightsActivityRow {
             width: list.width
+        }
+
+        Timer {
+            id: afterFrame
+            interval: 0
+            onTriggered: list.cacheBuffer = 320 // Qt's own
+        }
+        Connections {
+            target: list.Window.window
+            enabled: list.cacheBuffer === 0
+            function onFrameSwapped() {
+                afterFrame.start();
+            }
         }
     }
     PlainLabel {

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -31,11 +32,29 @@ public:
 };
 ::testing::Environment *const quick = ::testing::AddGlobalTestEnvironment(new QuickEnvironment);
 
+/** `count` websites, site0.example first, each used a second less than the one before. */
+std::vector<focuskit::DashboardSnapshot::Activity> sites(int count)
+{
+    std::vector<focuskit::DashboardSnapshot::Activity> activities;
+    for (int i = 0; i < count; ++i)
+        activities.push_back({QStringLiteral("site:site%1.example").arg(i), std::nullopt,
+                              QStringLiteral("site%1.example").arg(i), QStringLiteral("site%1.example").arg(i),
+                              600 - i, 10, 1});
+    return activities;
+}
+
 /** One card, given its model under `property`, alone in a window of `width`. */
 class CardViewsTest : public ::testing::Test
 {
 protected:
     void show(const QString &card, const QString &property, QObject *model, int width = 880)
+    {
+        create(card, property, model, width);
+        ASSERT_TRUE(window);
+        testsupport::renderWindow(*window);
+    }
+    /** As show(), but not shown yet. */
+    void create(const QString &card, const QString &property, QObject *model, int width = 880)
     {
         m_window = testsupport::createQml(QStringLiteral(R"(
             import QtQuick
@@ -55,8 +74,6 @@ protected:
                 }
             })").arg(card, property).arg(width), {{QStringLiteral("model"), QVariant::fromValue(model)}});
         window = qobject_cast<QQuickWindow *>(m_window.get());
-        ASSERT_TRUE(window);
-        testsupport::renderWindow(*window);
     }
 
     QList<QQuickItem *> items(const char *name) { return testsupport::visibleItems(*window, name); }
@@ -159,11 +176,7 @@ TEST_F(CardViewsTest, ALoggedAfterRowKeepsItsStartTimeAndTheColumnsAlign)
 TEST_F(CardViewsTest, TypingInTheSearchFiltersTheRows)
 {
     using Activity = focuskit::DashboardSnapshot::Activity;
-    std::vector<Activity> activities;
-    for (int i = 0; i < 10; ++i)
-        activities.push_back(Activity{QStringLiteral("site:site%1.example").arg(i), std::nullopt,
-                                      QStringLiteral("site%1.example").arg(i), QStringLiteral("site%1.example").arg(i),
-                                      600 - i, 10, 1});
+    std::vector<Activity> activities = sites(10);
     activities.push_back(Activity{QStringLiteral("app:org.example.Editor"), QStringLiteral("org.example.Editor"),
                                   std::nullopt, QStringLiteral("Editor"), 60, 0, 2});
     auto &model = keep<InsightsActivityListModel>(true);
@@ -191,6 +204,36 @@ TEST_F(CardViewsTest, TypingInTheSearchFiltersTheRows)
     QTest::keyClick(window, 'x');
     EXPECT_TRUE(item("activityEmpty")->isVisible());
     EXPECT_FALSE(list->isVisible());
+}
+
+// The rows that the list makes ahead below its fold, for scrolling, come in the turn after the
+// window's first frame, which then waits only for the rows it shows.
+TEST_F(CardViewsTest, TheActivityRowsBelowTheFoldComeAfterTheFirstFrame)
+{
+    auto &model = keep<InsightsActivityListModel>(false);
+    model.setActivities(sites(20), focuskit::DashboardSnapshot::Range::week);
+    create(QStringLiteral("InsightsActivityCard"), QStringLiteral("activities"), &model);
+    ASSERT_TRUE(window);
+    auto *list = window->findChild<QQuickItem *>(QStringLiteral("activityList"));
+    ASSERT_TRUE(list);
+    const auto rows = [list] {
+        const QList<QQuickItem *> made = list->property("contentItem").value<QQuickItem *>()->childItems();
+        return std::count_if(made.cbegin(), made.cend(), [](const QQuickItem *item) {
+            return QByteArray(item->metaObject()->className()).startsWith("InsightsActivityRow");
+        });
+    };
+    std::ptrdiff_t atFirstFrame = -1;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        if (atFirstFrame < 0)
+            atFirstFrame = rows();
+    }, Qt::DirectConnection);
+
+    testsupport::renderWindow(*window);
+    ASSERT_DOUBLE_EQ(list->height(), 330); // six rows of 55
+    EXPECT_GE(atFirstFrame, 6);
+    EXPECT_LE(atFirstFrame, 7); // and the one whose top touches its bottom
+    // then as many again below, as Qt makes for scrolling
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rows() >= 11; })) << rows();
 }
 
 TEST_F(CardViewsTest, TheEmptyActivityListSitsInTheMiddleOfTheCard)
