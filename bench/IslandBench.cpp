@@ -61,6 +61,7 @@ void IslandSecond(benchmark::State &state)
     DailyShipModel cargo(database);
     IslandViewModel islandModel(model, cargo, panel, {}, QString());
     viewModel = &islandModel;
+    islandModel.setControlsLoaded(); // as once the island has drawn
     panel.install();
 
     QQmlEngine engine;

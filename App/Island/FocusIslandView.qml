@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Quillmark
 
 // The island: a black strip hanging from the top of the screen with Pip, and while a session
@@ -107,21 +106,16 @@ Item {
                         Behavior on opacity { enabled: root.animate; NumberAnimation { duration: 250 } }
                     }
                 }
-                T.AbstractButton {
-                    objectName: "pipButton"
+                // Qt Quick Templates, which the button is made of, kept the island's first
+                // picture waiting 10-20 ms, and the button draws nothing until it has the focus:
+                // it is built once its file has loaded after that picture, or at once when the
+                // island opens first.
+                Loader {
                     anchors.fill: pipGroup
-                    text: qsTr("Open or close session planner")
-                    Accessible.description: root.viewModel.pipDescription
-                    focusPolicy: Qt.TabFocus
-                    background: null
-                    contentItem: null
-                    onClicked: root.viewModel.toggle()
-                    // Around Pip and the tag, not over them: Pip leaves the strip no more than
-                    // the ring's width above and below.
-                    FocusRing {
-                        anchors.margins: -Theme.focusRingOutset
-                        radius: Theme.controlRadius
-                    }
+                    active: root.viewModel.controlsLoaded || root.viewModel.expanded
+                    Component.onCompleted: setSource("IslandPipButton.qml", {
+                        viewModel: root.viewModel
+                    })
                 }
             }
 

@@ -89,6 +89,14 @@ QString IslandViewModel::warnings() const
     return all.join(u' ');
 }
 
+void IslandViewModel::setControlsLoaded()
+{
+    if (m_controlsLoaded)
+        return;
+    m_controlsLoaded = true;
+    Q_EMIT controlsLoadedChanged();
+}
+
 void IslandViewModel::announce(const QString &sentence)
 {
     setAnnouncement({});

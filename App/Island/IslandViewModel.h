@@ -36,6 +36,7 @@ class IslandViewModel : public QObject
     Q_PROPERTY(bool expanded READ expanded NOTIFY expandedChanged FINAL)
     Q_PROPERTY(bool running READ running NOTIFY sessionChanged FINAL)
     Q_PROPERTY(bool drifting READ drifting NOTIFY driftingChanged FINAL)
+    Q_PROPERTY(bool controlsLoaded READ controlsLoaded NOTIFY controlsLoadedChanged FINAL)
 
     Q_PROPERTY(double notchWidth READ notchWidth NOTIFY layoutChanged FINAL)
     Q_PROPERTY(double notchHeight READ notchHeight NOTIFY layoutChanged FINAL)
@@ -96,6 +97,11 @@ public:
     [[nodiscard]] bool expanded() const;
     [[nodiscard]] bool running() const;
     [[nodiscard]] bool drifting() const { return m_drifting; }
+    /** Whether the collapsed island's controls, which its first picture does not show (Pip's
+        button), are built. Their types load after that picture; an island opened before builds
+        them at once, as its view binds them to `expanded` too. */
+    [[nodiscard]] bool controlsLoaded() const { return m_controlsLoaded; }
+    void setControlsLoaded();
 
     [[nodiscard]] double notchWidth() const { return m_metrics.notchWidth.value_or(0); }
     [[nodiscard]] double notchHeight() const { return m_metrics.notchHeight; }
@@ -196,6 +202,7 @@ Q_SIGNALS:
     void expandedChanged();
     void sessionChanged();
     void driftingChanged();
+    void controlsLoadedChanged();
     void statsChanged();
     void layoutChanged();
     void clockTextChanged();
@@ -254,6 +261,7 @@ private:
     double m_progress = 0;
     int m_percent = 0;
     bool m_drifting = false;
+    bool m_controlsLoaded = false;
     Stats m_stats;
     QString m_announcement;
     QString m_controlDescription;

@@ -86,13 +86,25 @@ void QuickIslandHost::install(FocusModel &model, DailyShipModel &cargo, Actions 
 
 void QuickIslandHost::loadOpenedParts()
 {
-    // The collapsed island shows none of these, and they import Qt Quick Controls and Layouts:
-    // loaded before the first frame, they kept the island off the screen for 100-200 ms at start.
-    // Loaded now, in the background, the first opening still finds them ready.
+    // The collapsed island shows none of these, and they import Qt Quick Controls, Layouts or
+    // Templates: loaded before the first frame, they kept the island off the screen for 100-200 ms
+    // at start. Loaded now, in the background, the first opening still finds them ready.
     for (const char *file : {"IslandExpandedContent.qml", "IslandHeaderTrailing.qml"})
-        m_openedParts.push_back(std::make_unique<QQmlComponent>(
-            &m_engine, QUrl(QStringLiteral("qrc:/qt/qml/Quillmark/Island/") + QLatin1String(file)),
-            QQmlComponent::Asynchronous));
+        m_openedParts.push_back(loadInBackground(QLatin1String(file)));
+    // Pip's button draws nothing until it has the focus: it is built once its types are loaded.
+    auto &pipButton = m_openedParts.emplace_back(loadInBackground(QLatin1String("IslandPipButton.qml")));
+    const auto built = [component = pipButton.get(), viewModel = m_viewModel.get()] {
+        if (!component->isLoading())
+            viewModel->setControlsLoaded();
+    };
+    QObject::connect(pipButton.get(), &QQmlComponent::statusChanged, m_viewModel.get(), built);
+    built();
+}
+
+std::unique_ptr<QQmlComponent> QuickIslandHost::loadInBackground(QLatin1String file)
+{
+    return std::make_unique<QQmlComponent>(
+        &m_engine, QUrl(QStringLiteral("qrc:/qt/qml/Quillmark/Island/") + file), QQmlComponent::Asynchronous);
 }
 
 void QuickIslandHost::layout()

@@ -57,6 +57,7 @@ public:
 private:
     /** Loads the opened island's files on the engine's loader thread, after the first frame. */
     void loadOpenedParts();
+    std::unique_ptr<QQmlComponent> loadInBackground(QLatin1String file);
 
     QQmlEngine &m_engine;
     DesktopSession::Kind m_session;

@@ -89,6 +89,7 @@ std::unique_ptr<QuickWindowHandle> openIsland(ScreenContext &context, focuskit::
         parts->window.reading = NotchGeometry::readScreen(*screen);
     parts->window.reading->availableGeometry.setTop(32);
     parts->panel.install();
+    parts->viewModel.setControlsLoaded(); // as once the island has drawn
     // over a light desktop, where an island that leaves its outline shows
     view->setColor(QColor(0xDC, 0xE3, 0xEA));
     view->setResizeMode(QQuickView::SizeRootObjectToView);

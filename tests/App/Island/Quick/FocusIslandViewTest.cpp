@@ -57,6 +57,8 @@ protected:
     {
         if (!view) {
             viewModel = std::make_unique<IslandViewModel>(model, cargo, panel, actions, contactDomain);
+            if (drawnBefore)
+                viewModel->setControlsLoaded(); // as the host does once the island has drawn
             panel.install();
             view = std::make_unique<QQuickView>(&testsupport::testQmlEngine(), nullptr);
             view->setColor(Qt::transparent);
@@ -97,6 +99,8 @@ protected:
     IslandHost::Actions actions;
     IslandPanel panel{window, nullptr, [this] { return viewModel->facts(); }};
     std::unique_ptr<IslandViewModel> viewModel;
+    /** Whether the island's host had drawn it once before (its late controls are loaded). */
+    bool drawnBefore = true;
     std::unique_ptr<QQuickView> view;
     QString contactDomain;
     int toggles = 0;
@@ -375,22 +379,54 @@ TEST_F(FocusIslandViewTest, TheExpandedContentFadesOutAsTheIslandCollapses)
     EXPECT_EQ(content->opacity(), 0.0);
 }
 
-TEST_F(FocusIslandViewTest, TheCollapsedIslandDrawsWithoutLoadingQtQuickControls)
+TEST_F(FocusIslandViewTest, TheCollapsedIslandDrawsWithoutLoadingQtQuickControlsOrTemplates)
 {
-    // Loading Qt Quick Controls, its style and the opened island's types held the first frame at
-    // start; the collapsed island needs none of them, the opened one loads them.
-    const auto controlsLoaded = [] {
+    // Loading Qt Quick Controls, its style, Qt Quick Templates and the opened island's types held
+    // the first frame at start; the collapsed island shows none of them. Pip's button (Templates)
+    // comes once the island has drawn, the opened island loads the rest.
+    const auto loaded = [](const char *plugin) {
         QFile maps(QStringLiteral("/proc/self/maps"));
-        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libqtquickcontrols2plugin");
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(plugin);
     };
-    ASSERT_FALSE(controlsLoaded()) << "loaded before the island";
+    const char *controls = "libqtquickcontrols2plugin";
+    const char *templates = "libqtquicktemplates2plugin";
+    ASSERT_FALSE(loaded(controls) || loaded(templates)) << "loaded before the island";
+    drawnBefore = false;
     render();
-    EXPECT_FALSE(controlsLoaded());
+    EXPECT_FALSE(loaded(controls));
+    EXPECT_FALSE(loaded(templates));
+    EXPECT_FALSE(view->rootObject()->findChild<QQuickItem *>(QStringLiteral("pipButton")));
+
+    viewModel->setControlsLoaded();
+    EXPECT_TRUE(view->rootObject()->findChild<QQuickItem *>(QStringLiteral("pipButton")));
+    EXPECT_TRUE(loaded(templates));
+    EXPECT_FALSE(loaded(controls));
 
     model.islandState().setIslandExpanded(true);
     render();
-    EXPECT_TRUE(controlsLoaded());
+    EXPECT_TRUE(loaded(controls));
     EXPECT_TRUE(shownTexts(view->rootObject()).contains(QStringLiteral("Settings")));
+}
+
+TEST_F(FocusIslandViewTest, AnIslandOpenedBeforeItsLateControlsLoadStartsAtPip)
+{
+    // Opened in the moment between the start and the late controls' arrival (a second launch,
+    // the shortcut), the island builds Pip's button at once: it is the first control, as always.
+    drawnBefore = false;
+    motion.setReduce(true);
+    for (const bool renderedFirst : {true, false}) {
+        SCOPED_TRACE(renderedFirst ? "opened after the first picture" : "opened before it");
+        view.reset();
+        viewModel.reset();
+        model.islandState().setIslandExpanded(!renderedFirst);
+        render();
+        model.islandState().setIslandExpanded(true);
+        render();
+        QQuickItem *first = view->rootObject()->nextItemInFocusChain(true);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->objectName(), QStringLiteral("pipButton"));
+        EXPECT_FALSE(viewModel->controlsLoaded()) << "the host's late load is still to come";
+    }
 }
 
 TEST_F(FocusIslandViewTest, TheOpenedContentIsBuiltAgainEachTimeTheIslandOpens)

@@ -90,6 +90,9 @@ TEST_F(QuickIslandHostTest, ShowsTheIslandAtTheTopCentreAndAClickOnPipToggles)
     ASSERT_TRUE(island);
     const QRectF resting = restingRect(island);
     ASSERT_TRUE(resting.contains(QPoint(630, 12))) << resting.x() << "," << resting.width();
+    // Pip's button, which draws nothing until it has the focus, is built once the island has drawn.
+    ASSERT_TRUE(waitFor([&] { return view.rootObject()->findChild<QQuickItem *>(QStringLiteral("pipButton")) != nullptr; }))
+        << "no button after the first frame";
     ASSERT_TRUE(click(QPoint(630, 12)));
     EXPECT_TRUE(waitFor([&] { return toggles == 1; }));
     EXPECT_EQ(activeWindow(), editor.windowId()) << "a click that does not expand takes no focus";
