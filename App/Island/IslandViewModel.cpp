@@ -57,6 +57,8 @@ IslandViewModel::IslandViewModel(FocusModel &model, DailyShipModel &cargo, const
         Q_EMIT sessionChanged();
         Q_EMIT updateChanged();
         advanceClock();
+        // the descriptions carry the clock only while a session runs
+        updateDescriptions();
     });
     connect(&m_model, &FocusModel::goalsChanged, this, &IslandViewModel::sessionChanged);
     connect(&m_model, &FocusModel::liveChanged, this, &IslandViewModel::updateLive);
@@ -151,6 +153,8 @@ void IslandViewModel::advanceClock()
         if (QString name = SessionClock::accessibleName(m_remaining); name != m_clockAccessibleName) {
             m_clockAccessibleName = std::move(name);
             Q_EMIT clockAccessibleNameChanged();
+            // the controls' descriptions carry it; the warnings' changes update them on their own
+            updateDescriptions();
         }
     }
     const double progress =
@@ -166,7 +170,6 @@ void IslandViewModel::advanceClock()
     }
     updateTone();
     updateLayout();
-    updateDescriptions();
 }
 
 void IslandViewModel::updateDescriptions()
@@ -191,18 +194,24 @@ void IslandViewModel::updateLive()
         Q_EMIT driftingChanged();
         updateTone();
     }
-    Stats stats;
-    if (live) {
-        stats = {true,
-                 formatCompactDuration(live->focused),
-                 formatCompactDuration(live->drift),
-                 QString::number(live->interruptions),
-                 tr("Focused, %1").arg(spokenWholeMinutes(live->focused)),
-                 tr("Drift, %1").arg(spokenWholeMinutes(live->drift))};
-    }
-    if (stats != m_stats) {
-        m_stats = std::move(stats);
-        Q_EMIT statsChanged();
+    const StatsSteps steps = live ? StatsSteps{true, compactDurationStep(live->focused), compactDurationStep(live->drift),
+                                               live->interruptions}
+                                  : StatsSteps{};
+    if (steps != m_statsSteps) {
+        m_statsSteps = steps;
+        Stats stats;
+        if (live) {
+            stats = {true,
+                     formatCompactDuration(live->focused),
+                     formatCompactDuration(live->drift),
+                     QString::number(live->interruptions),
+                     tr("Focused, %1").arg(spokenWholeMinutes(live->focused)),
+                     tr("Drift, %1").arg(spokenWholeMinutes(live->drift))};
+        }
+        if (stats != m_stats) {
+            m_stats = std::move(stats);
+            Q_EMIT statsChanged();
+        }
     }
     updateLayout();
 }

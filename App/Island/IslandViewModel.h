@@ -13,6 +13,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <cstdint>
+
 namespace quillmark {
 
 class FocusModel;
@@ -231,6 +233,16 @@ private:
 
         bool operator==(const Stats &) const = default;
     };
+    /** What the figures are made from (compactDurationStep): equal steps give equal figures. */
+    struct StatsSteps
+    {
+        bool hasLive = false;
+        std::int64_t focused = 0;
+        std::int64_t drift = 0;
+        qint64 interruptions = 0;
+
+        bool operator==(const StatsSteps &) const = default;
+    };
 
     void setAnnouncement(const QString &sentence);
     void updateLive();
@@ -263,6 +275,9 @@ private:
     bool m_drifting = false;
     bool m_controlsLoaded = false;
     Stats m_stats;
+    // The figures follow the live outcome each second, yet change at most once a minute after the
+    // first: they are composed again only when their steps moved.
+    StatsSteps m_statsSteps;
     QString m_announcement;
     QString m_controlDescription;
     QString m_pipDescription;

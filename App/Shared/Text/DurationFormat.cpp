@@ -63,6 +63,12 @@ QString formatCompactDuration(double seconds)
     return QString::number(s / 3600) + QStringLiteral("h ") + twoDigits(s % 3600 / 60) + QLatin1Char('m');
 }
 
+std::int64_t compactDurationStep(double seconds)
+{
+    const std::int64_t s = roundedNonNegative(seconds);
+    return s < 60 ? s : 60 + s / 60;
+}
+
 QString formatMinutesSeconds(double seconds)
 {
     const std::int64_t s = roundedNonNegative(seconds);

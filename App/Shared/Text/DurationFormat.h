@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace quillmark {
 
 /**
@@ -17,6 +19,10 @@ namespace quillmark {
 /** "45s", "12m", "1h 05m"; leftover seconds are dropped, not rounded (119 gives "1m"). Negative
     values give "0s". */
 [[nodiscard]] QString formatCompactDuration(double seconds);
+/** What formatCompactDuration and spokenWholeMinutes show of `seconds`: the whole seconds below a
+    minute, the whole minutes from one on, told apart. Equal steps give equal texts, so a view
+    showing a duration that moves each second composes its texts again only when the step moves. */
+[[nodiscard]] std::int64_t compactDurationStep(double seconds);
 
 /** "3m 07s", with no hour step (3600 gives "60m 00s"). Negative values give "0m 00s". */
 [[nodiscard]] QString formatMinutesSeconds(double seconds);

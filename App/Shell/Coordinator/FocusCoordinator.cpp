@@ -94,6 +94,10 @@ FocusCoordinator::FocusCoordinator(TrackingEngine &engine, Services services, QO
     followHoldup();
     m_time.followTimeZone();
     m_ticker.setInterval(tickMilliseconds);
+    // On whole seconds, where Qt puts every coarse timer that may move there (Pip's blink every
+    // 4.2 s among them): what falls due then shares the tick's wake-up and frame. At any other
+    // phase each blink woke the program and drew a frame of its own, a third of its time a second.
+    m_ticker.setTimerType(Qt::VeryCoarseTimer);
     connect(&m_ticker, &QTimer::timeout, this, &FocusCoordinator::tick);
     for (const auto change : {&FocusModel::sessionChanged, &FocusModel::lastErrorChanged})
         connect(m_model.get(), change, this, &FocusCoordinator::followTickerPace);

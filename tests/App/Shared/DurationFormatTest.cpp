@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 using namespace quillmark;
 
@@ -66,4 +68,27 @@ TEST(DurationFormatTest, SpokenDurationSaysTheUnitsInWords)
         EXPECT_EQ(spokenDuration(QString::fromUtf8(c.shown)), QString::fromUtf8(c.spoken));
     }
     EXPECT_EQ(spokenFigure(QStringLiteral("Focused"), QStringLiteral("2m")), QStringLiteral("Focused, 2 minutes"));
+}
+
+// A view composes its figures again only when the step moves: along two hours in half seconds
+// (and the edges around 0, 59.5 and each hour), the step moves exactly when the compact text does,
+// and the spoken minutes never change within one step.
+TEST(DurationFormatTest, TheCompactStepMovesExactlyWithTheCompactText)
+{
+    std::vector<double> seconds{-1, -0.5, std::numeric_limits<double>::quiet_NaN(), 0, 0.49999999999999994, 0.5};
+    for (double s = 0.5; s <= 7300; s += 0.5)
+        seconds.push_back(s);
+    for (const double edge : {59.49999999999999, 59.5, 3599.4999999999995, 3599.5})
+        seconds.push_back(edge);
+    std::sort(seconds.begin() + 3, seconds.end());
+    for (size_t i = 1; i < seconds.size(); ++i) {
+        const double before = seconds[i - 1];
+        const double now = seconds[i];
+        SCOPED_TRACE(testing::Message() << before << " then " << now);
+        const bool sameStep = compactDurationStep(before) == compactDurationStep(now);
+        EXPECT_EQ(sameStep, formatCompactDuration(before) == formatCompactDuration(now));
+        if (sameStep) {
+            EXPECT_EQ(spokenWholeMinutes(before), spokenWholeMinutes(now));
+        }
+    }
 }

@@ -289,28 +289,58 @@ TEST_F(WindowsUnderOrcaTest, TheDaysSessionsAreHeardAsAList)
     }
     ASSERT_TRUE(openIslandBesideEditor());
 
-    qsizetype heard = 0;
-    for (const QString &window : {QStringLiteral("Insights at a glance frame"), QStringLiteral("List with 2 items")}) {
-        SCOPED_TRACE(window.toStdString());
+    // Qt hands a key to the program when Orca has not answered within 100 ms, as a loaded machine
+    // can keep it from doing however quiet it was: where-am-I's KP_Enter then opens the focused
+    // row's session, which closes the list under Orca's walk of it. Such a try heard nothing of the
+    // row's place: its report is closed and the list opened again from the island.
+    const auto reportOpened = [&] {
+        return !m_desktop.display
+                    .xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                              QStringLiteral("Session report$")})
+                    .value_or(QString())
+                    .trimmed()
+                    .isEmpty();
+    };
+    constexpr int tries = 3;
+    for (int tried = 1;; ++tried) {
+        qsizetype heard = 0;
+        for (const QString &window : {QStringLiteral("Insights at a glance frame"), QStringLiteral("List with 2 items")}) {
+            SCOPED_TRACE(window.toStdString());
+            heard = m_orca.mark();
+            ASSERT_FALSE(pressUntilSaid(QStringLiteral("Tab"), saidAsButton(QStringLiteral("2 cubes shipped")), 40).isEmpty())
+                << heardSince(heard);
+            heard = m_orca.mark();
+            ASSERT_TRUE(press(QStringLiteral("space")));
+            ASSERT_TRUE(m_orca.waitToSay(window, heard)) << heardSince(heard);
+            waitForBurst(heard);
+        }
+        // where-am-I gives each row's place. It is asked only of a quiet Orca: a busy one answers
+        // Qt too late.
+        bool reachedTheProgram = false;
+        for (const QString &place : {QStringLiteral("1 of 2"), QStringLiteral("2 of 2")}) {
+            SCOPED_TRACE(place.toStdString());
+            heard = m_orca.mark();
+            const QString said =
+                pressUntilSaid(QStringLiteral("KP_Enter"), QRegularExpression(QStringLiteral("\\b") + place + QStringLiteral("\\b")), 1);
+            if (said.isEmpty() && tried < tries && reportOpened()) {
+                reachedTheProgram = true;
+                break;
+            }
+            EXPECT_FALSE(said.isEmpty()) << heardSince(heard);
+            // on to the next row, heard out before it is asked about
+            heard = m_orca.mark();
+            ASSERT_TRUE(press(QStringLiteral("Tab")));
+            ASSERT_FALSE(waitForBurst(heard).isEmpty());
+        }
+        if (!reachedTheProgram)
+            return;
+        // the report has the keyboard on Done, which closes it; the island opens again as the
+        // user's shortcut opens it
+        m_orca.waitUntilQuiet();
+        ASSERT_TRUE(press(QStringLiteral("Return")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !reportOpened(); }, waitMs));
         heard = m_orca.mark();
-        ASSERT_FALSE(pressUntilSaid(QStringLiteral("Tab"), saidAsButton(QStringLiteral("2 cubes shipped")), 40).isEmpty())
-            << heardSince(heard);
-        heard = m_orca.mark();
-        ASSERT_TRUE(press(QStringLiteral("space")));
-        ASSERT_TRUE(m_orca.waitToSay(window, heard)) << heardSince(heard);
-        waitForBurst(heard);
-    }
-    // where-am-I gives each row's place. It is asked only of a quiet Orca: a busy one answers Qt
-    // too late, and Qt then hands KP_Enter to the row, which opens its session.
-    for (const QString &place : {QStringLiteral("1 of 2"), QStringLiteral("2 of 2")}) {
-        SCOPED_TRACE(place.toStdString());
-        heard = m_orca.mark();
-        EXPECT_FALSE(pressUntilSaid(QStringLiteral("KP_Enter"), QRegularExpression(QStringLiteral("\\b") + place + QStringLiteral("\\b")), 1)
-                         .isEmpty())
-            << heardSince(heard);
-        // on to the next row, heard out before it is asked about
-        heard = m_orca.mark();
-        ASSERT_TRUE(press(QStringLiteral("Tab")));
-        ASSERT_FALSE(waitForBurst(heard).isEmpty());
+        launchHeard();
+        ASSERT_TRUE(m_orca.waitToSay(QStringLiteral("Open or close session planner"), heard)) << heardSince(heard);
     }
 }
