@@ -111,11 +111,21 @@ Item {
                 // it is built once its file has loaded after that picture, or at once when the
                 // island opens first.
                 Loader {
+                    id: pipButtonSlot
+
                     anchors.fill: pipGroup
                     active: root.viewModel.controlsLoaded || root.viewModel.expanded
                     Component.onCompleted: setSource("IslandPipButton.qml", {
                         viewModel: root.viewModel
                     })
+                }
+                // Until the button is built, a click on Pip still opens the island.
+                Item {
+                    anchors.fill: pipGroup
+                    TapHandler {
+                        enabled: pipButtonSlot.item === null
+                        onTapped: root.viewModel.toggle()
+                    }
                 }
             }
 

@@ -429,6 +429,28 @@ TEST_F(FocusIslandViewTest, AnIslandOpenedBeforeItsLateControlsLoadStartsAtPip)
     }
 }
 
+TEST_F(FocusIslandViewTest, AClickOnPipOpensTheIslandBeforeAndAfterItsButtonIsBuilt)
+{
+    // A click at the start, before the host's late load builds the button, is not lost.
+    drawnBefore = false;
+    for (const bool built : {false, true}) {
+        SCOPED_TRACE(built ? "with the button" : "before the button");
+        view.reset();
+        viewModel.reset();
+        toggles = 0;
+        render();
+        if (built) {
+            viewModel->setControlsLoaded();
+            ASSERT_TRUE(testsupport::waitFor(
+                [&] { return view->rootObject()->findChild<QQuickItem *>(QStringLiteral("pipButton")) != nullptr; }));
+        }
+        const auto *pip = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("islandPip"));
+        ASSERT_TRUE(pip);
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, pip->mapToScene(pip->boundingRect().center()).toPoint());
+        EXPECT_EQ(toggles, 1);
+    }
+}
+
 TEST_F(FocusIslandViewTest, TheOpenedContentIsBuiltAgainEachTimeTheIslandOpens)
 {
     motion.setReduce(true);
