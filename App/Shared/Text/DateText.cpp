@@ -1,16 +1,25 @@
 #include "App/Shared/Text/DateText.h"
 
+#include "App/Shared/Text/DatePatterns.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QLocale>
 #include <QMutex>
 
 #include <unicode/udat.h>
-#include <unicode/udatpg.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
+
+namespace quillmark::DatePatterns {
+// Written at build time by quillmark-date-patterns, sorted by localeAndSkeleton.
+extern const Tabulated tabulatedFormats[];
+extern const int tabulatedFormatCount;
+} // namespace quillmark::DatePatterns
 
 namespace quillmark::DateText {
 
@@ -34,17 +43,7 @@ QString patternFor(const QString &skeleton, const QByteArray &localeName)
     if (const auto found = patterns.constFind(key); found != patterns.cend())
         return *found;
 
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<UDateTimePatternGenerator, decltype(&udatpg_close)> generator(
-        udatpg_open(localeName.constData(), &status), udatpg_close);
-    std::array<UChar, 128> pattern{};
-    const int32_t length = U_SUCCESS(status)
-        ? udatpg_getBestPattern(generator.get(), reinterpret_cast<const UChar *>(skeleton.utf16()),
-                                int32_t(skeleton.size()), pattern.data(), int32_t(pattern.size()), &status)
-        : 0;
-    const QString result = U_SUCCESS(status) && length < int32_t(pattern.size())
-        ? QString(reinterpret_cast<const QChar *>(pattern.data()), length)
-        : QString();
+    const QString result = DatePatterns::icuPattern(localeName, skeleton);
     patterns.insert(key, result);
     return result;
 }
@@ -53,18 +52,36 @@ QString patternFor(const QString &skeleton, const QByteArray &localeName)
 
 namespace {
 
-// `moment` (ms since 1970) in the zone with that IANA id, by the locale's pattern for the skeleton.
-QString formatBySkeleton(UDate moment, const QString &skeleton, const QByteArray &zoneId, const QLocale &locale)
+// The QLocale format that renders the skeleton in the locale of that name as ICU does, if tabulated.
+std::optional<QString> tabulatedFormat(const QString &localeName, const QString &skeleton)
 {
+    const QString key = localeName + u'|' + skeleton;
+    const DatePatterns::Tabulated *begin = DatePatterns::tabulatedFormats;
+    const DatePatterns::Tabulated *end = begin + DatePatterns::tabulatedFormatCount;
+    const auto found = std::lower_bound(begin, end, key, [](const DatePatterns::Tabulated &row, const QString &k) {
+        return QStringView(row.localeAndSkeleton) < QStringView(k);
+    });
+    if (found == end || QStringView(found->localeAndSkeleton) != QStringView(key))
+        return std::nullopt;
+    return QString::fromUtf16(found->format);
+}
+
+// `moment` (ms since 1970) in `zone`, by the locale's pattern for the skeleton:
+// through QLocale where the build found it reads the same, so ICU's formatting data stay unread.
+QString formatBySkeleton(UDate moment, const QString &skeleton, const QTimeZone &zone, const QLocale &locale)
+{
+    if (const std::optional<QString> format = tabulatedFormat(locale.name(), skeleton))
+        // the locale of that name, as tabulated: its names, not those of the system's settings
+        return QLocale(locale.name()).toString(QDateTime::fromMSecsSinceEpoch(qint64(moment), zone), *format);
     const QByteArray localeName = locale.name().toLatin1();
     const QString pattern = patternFor(skeleton, localeName);
     if (pattern.isEmpty())
         return {};
     UErrorCode status = U_ZERO_ERROR;
-    const QString zone = QString::fromLatin1(zoneId);
+    const QString zoneId = QString::fromLatin1(zone.id());
     const std::unique_ptr<UDateFormat, decltype(&udat_close)> formatter(
-        udat_open(UDAT_PATTERN, UDAT_PATTERN, localeName.constData(), reinterpret_cast<const UChar *>(zone.utf16()),
-                  int32_t(zone.size()), reinterpret_cast<const UChar *>(pattern.utf16()), int32_t(pattern.size()),
+        udat_open(UDAT_PATTERN, UDAT_PATTERN, localeName.constData(), reinterpret_cast<const UChar *>(zoneId.utf16()),
+                  int32_t(zoneId.size()), reinterpret_cast<const UChar *>(pattern.utf16()), int32_t(pattern.size()),
                   &status),
         udat_close);
     if (U_FAILURE(status))
@@ -84,7 +101,7 @@ QString dateBySkeleton(QDate date, const QString &skeleton, const QLocale &local
         return {};
     // noon UTC of the date, formatted in UTC: the date itself, whatever the zone
     const UDate noon = double(QDateTime(date, QTime(12, 0), QTimeZone::utc()).toMSecsSinceEpoch());
-    return formatBySkeleton(noon, skeleton, QByteArrayLiteral("UTC"), locale);
+    return formatBySkeleton(noon, skeleton, QTimeZone::utc(), locale);
 }
 
 QString instantBySkeleton(double instant, const QString &skeleton, const QTimeZone &zone, const QLocale &locale)
@@ -92,7 +109,7 @@ QString instantBySkeleton(double instant, const QString &skeleton, const QTimeZo
     if (!std::isfinite(instant) || !zone.isValid())
         return {};
     // whole milliseconds, floored as the fixed patterns do
-    return formatBySkeleton(std::floor(instant * 1000), skeleton, zone.id(), locale);
+    return formatBySkeleton(std::floor(instant * 1000), skeleton, zone, locale);
 }
 
 QString weekdayDayMonthTime(double instant, const QTimeZone &zone)
