@@ -41,9 +41,10 @@ GlyphPicture drawGlyph(QQuickWindow &window, const QRawFont &font, quint32 glyph
 {
     const QRectF bounds = font.boundingRect(glyph);
     const QRectF device(bounds.topLeft() * ratio + fraction, bounds.size() * ratio);
-    // A pixel of room around the ink for antialiasing.
-    const QPoint topLeft(int(std::floor(device.left())) - 1, int(std::floor(device.top())) - 1);
-    const QPoint bottomRight(int(std::ceil(device.right())) + 1, int(std::ceil(device.bottom())) + 1);
+    // The pixels the ink touches, which hold its antialiasing too: a margin beyond them only made
+    // each picture, and the part of the frame a new digit repaints, larger.
+    const QPoint topLeft(int(std::floor(device.left())), int(std::floor(device.top())));
+    const QPoint bottomRight(int(std::ceil(device.right())), int(std::ceil(device.bottom())));
     const QSize size(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y());
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
