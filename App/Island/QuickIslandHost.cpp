@@ -27,6 +27,20 @@ QuickIslandHost::QuickIslandHost(QQmlEngine &engine, DesktopSession::Kind sessio
 {
 }
 
+namespace {
+
+QUrl viewUrl()
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Quillmark/Island/FocusIslandView.qml"));
+}
+
+} // namespace
+
+std::unique_ptr<QQmlComponent> QuickIslandHost::startLoadingView(QQmlEngine &engine)
+{
+    return std::make_unique<QQmlComponent>(&engine, viewUrl(), QQmlComponent::Asynchronous);
+}
+
 QuickIslandHost::~QuickIslandHost()
 {
     // The view's items bind to the view model and the planner's context: the window goes first.
@@ -75,7 +89,7 @@ void QuickIslandHost::install(FocusModel &model, DailyShipModel &cargo, Actions 
     m_view->setInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue(m_viewModel.get())},
                                   {QStringLiteral("motion"), QVariant::fromValue(&m_motion)},
                                   {QStringLiteral("planner"), QVariant::fromValue(m_planner.get())}});
-    m_view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Quillmark/Island/FocusIslandView.qml")));
+    m_view->setSource(viewUrl());
     if (m_view->status() == QQuickView::Error)
         qCWarning(lcIsland) << "[Quillmark] island view failed:" << m_view->errors();
     // Queued: the frame may be swapped on the render thread.

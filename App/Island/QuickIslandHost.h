@@ -51,6 +51,11 @@ public:
     void announce(const QString &sentence) override;
     void afterFirstFrame(QObject *context, Action action) override;
 
+    /** Starts loading the island's view on the engine's loader thread; hold the result until
+        install(), which then finds the view's types loaded or takes over the load where it is.
+        The loader's work then runs while the start makes its services and opens the data file. */
+    [[nodiscard]] static std::unique_ptr<QQmlComponent> startLoadingView(QQmlEngine &engine);
+
     /** The island's window once installed; null before. */
     [[nodiscard]] QQuickView *view() const { return m_view.get(); }
 

@@ -24,6 +24,7 @@
 #include "App/Tracking/KnownBrowsers.h"
 
 #include <QCoreApplication>
+#include <QQmlComponent>
 
 namespace quillmark {
 
@@ -46,6 +47,7 @@ void readGnomeShellMajorVersion(const DesktopSession &session, QObject *context,
 
 AppServices::AppServices(Settings &settings, QQmlEngine &engine)
     : m_settings(settings)
+    , m_islandView(QuickIslandHost::startLoadingView(engine))
     , m_session(DesktopSession::read())
     , m_windows(std::make_unique<QuickWindowFactory>(engine, focuskit::systemNow))
     , m_running(std::make_unique<X11RunningApplications>())

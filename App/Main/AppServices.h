@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QQmlComponent;
 class QQmlEngine;
 
 namespace quillmark {
@@ -66,6 +67,8 @@ public:
 
 private:
     Settings &m_settings;
+    // First: the island's view loads on the engine's loader thread while the rest is made.
+    std::unique_ptr<QQmlComponent> m_islandView;
     DesktopSession m_session;
     std::unique_ptr<QuickWindowFactory> m_windows;
     std::unique_ptr<X11KeyboardReturn> m_keyboardReturn; // none in a Wayland session

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QTemporaryDir>
@@ -29,11 +30,23 @@ namespace quillmark::testsupport {
 class InstalledIsland
 {
 protected:
+    /** When the island's view began to load: at install, as the host does alone, or before it,
+        as the start does (install then finds the load under way, or done). */
+    enum class ViewLoad { atInstall, underWay, done };
+
     /** Installs the island and waits until its view is shown. */
-    ::testing::AssertionResult installIsland(DesktopSession::Kind session)
+    ::testing::AssertionResult installIsland(DesktopSession::Kind session, ViewLoad viewLoad = ViewLoad::atInstall)
     {
         m_engine = std::make_unique<QQmlEngine>();
         prepareQmlEngine(*m_engine);
+        if (viewLoad != ViewLoad::atInstall) {
+            m_viewLoad = QuickIslandHost::startLoadingView(*m_engine);
+            if (viewLoad == ViewLoad::done
+                && !QTest::qWaitFor([this] { return !m_viewLoad->isLoading(); }, 10000))
+                return ::testing::AssertionFailure() << "the view's load never ended";
+            if (viewLoad == ViewLoad::underWay && !m_viewLoad->isLoading())
+                return ::testing::AssertionFailure() << "the view's load ended before the island was installed";
+        }
         m_database = std::make_unique<focuskit::AppDatabase>(focuskit::DatabaseLocation::inMemory());
         m_settings = std::make_unique<Settings>(m_folder.filePath(QStringLiteral("Quillmark.ini")));
         m_model = std::make_unique<FocusModel>(FocusModel::Dependencies{
@@ -57,6 +70,7 @@ protected:
     void removeIsland()
     {
         m_host.reset();
+        m_viewLoad.reset();
         m_cargo.reset();
         m_model.reset();
         m_engine.reset();
@@ -64,6 +78,7 @@ protected:
 
     QTemporaryDir m_folder;
     std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQmlComponent> m_viewLoad;
     std::unique_ptr<focuskit::AppDatabase> m_database;
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<FocusModel> m_model;

@@ -213,6 +213,36 @@ TEST_F(QuickIslandHostTest, AClickInThePlannerBringsTheKeyboardSoReturnStarts)
     EXPECT_EQ(toggles, 0);
 }
 
+// The start loads the island's view on the engine's loader thread while it makes the rest; the
+// island installed while that load is under way, or after it, must come up whole all the same.
+class QuickIslandHostViewLoadTest : public IslandDesktop, protected InstalledIsland
+{
+protected:
+    void TearDown() override
+    {
+        removeIsland();
+        IslandDesktop::TearDown();
+    }
+};
+
+TEST_F(QuickIslandHostViewLoadTest, AViewLoadStartedBeforeInstallGivesTheSameIsland)
+{
+    for (const ViewLoad load : {ViewLoad::underWay, ViewLoad::done}) {
+        SCOPED_TRACE(load == ViewLoad::underWay ? "under way" : "done");
+        ASSERT_TRUE(installIsland(DesktopSession::Kind::x11, load));
+        QQuickView &view = *m_host->view();
+        EXPECT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
+        QQuickItem *island = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("island"));
+        ASSERT_TRUE(island);
+        EXPECT_TRUE(restingRect(island).contains(QPoint(630, 12))) << "Pip is not in its place";
+        // the opened island's parts still follow the first frame
+        EXPECT_TRUE(waitFor([&] {
+            return view.rootObject()->findChild<QQuickItem *>(QStringLiteral("pipButton")) != nullptr;
+        })) << "no button after the first frame";
+        removeIsland();
+    }
+}
+
 TEST_F(QuickIslandHostTest, ObjectsAskedForAsynchronouslyAreMadeAtOnce)
 {
     // The view would drive every window's asynchronous creations (a list's delegates beyond its
