@@ -16,7 +16,7 @@ namespace Advisor {
 
 struct Input
 {
-    RunsBySession runsBySession;
+    const RunsBySession &runsBySession;
     /** Planned lengths of recent sessions. */
     std::vector<qint64> plannedSeconds;
     Calendar calendar;

@@ -342,7 +342,8 @@ std::vector<DashboardSnapshot::Recent> DashboardSnapshot::loadRecents(qint64 lim
 DashboardSnapshot::Behaviour DashboardSnapshot::loadBehaviour(double from, double now, const Calendar &calendar,
                                                               RunCache &runs, Connection &db)
 {
-    RunsBySession runsBySession = runs.runs(from, now, db);
+    RunsBySession inWindow;
+    const RunsBySession &runsBySession = runs.runs(from, now, db, inWindow);
     std::vector<qint64> planned = SessionStore::recentPlannedSeconds(plannedSample, db);
 
     Behaviour behaviour;
@@ -351,7 +352,7 @@ DashboardSnapshot::Behaviour DashboardSnapshot::loadBehaviour(double from, doubl
     behaviour.totalBreaks = WhatBreaksYou::totalBreaks(runsBySession);
     behaviour.medianBreakMinute =
         SurvivalCurve::medianBreakMinute(SurvivalCurve::curve(SurvivalCurve::observations(runsBySession), survivalMinutes));
-    behaviour.advice = Advisor::advise({std::move(runsBySession), std::move(planned), calendar});
+    behaviour.advice = Advisor::advise({runsBySession, std::move(planned), calendar});
     return behaviour;
 }
 

@@ -62,6 +62,12 @@ qint64 seed(const Seed &seed, Connection &db)
            + ClassificationStore::upsertBundled(TargetKind::site, seed.sites, db);
 }
 
+bool isApplied(const Seed &seed, Connection &db)
+{
+    return ClassificationStore::holdsBundled(TargetKind::app, seed.apps, db)
+           && ClassificationStore::holdsBundled(TargetKind::site, seed.sites, db);
+}
+
 qint64 seed(Connection &db)
 {
     return seed(bundled(), db);

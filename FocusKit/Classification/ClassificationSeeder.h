@@ -11,8 +11,8 @@ namespace focuskit {
 class Connection;
 
 /** Copies the bundled category rules (the "bundled-categories" resource compiled into FocusKit) into
-    table `classification`. Runs at every database open and after all data is deleted. A rule the user
-    set for the same kind and match is never replaced. */
+    table `classification`. Checked at every database open (written where they differ) and written after
+    all data is deleted. A rule the user set for the same kind and match is never replaced. */
 namespace ClassificationSeeder {
 
 /** The decoded resource: bundle identifier (desktop-file ID) to category, and host to category. */
@@ -45,6 +45,10 @@ Seed bundled();
     user rule is left alone. Returns the number of rows inserted or updated. Throws DatabaseError; the
     caller's write rolls back what was done. */
 qint64 seed(const Seed &seed, Connection &db);
+
+/** Whether `seed(seed, db)` would change no row (see ClassificationStore::holdsBundled): the open
+    reads this instead of writing every rule again. */
+[[nodiscard]] bool isApplied(const Seed &seed, Connection &db);
 
 /** `seed(bundled(), db)`. */
 qint64 seed(Connection &db);

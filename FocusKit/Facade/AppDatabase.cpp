@@ -79,7 +79,10 @@ try : m_clock(std::move(clock))
     Migrator migrator;
     Schema::registerMigrations(migrator);
     migrator.migrate(m_writer);
-    m_writer.write([](Connection &db) { ClassificationSeeder::seed(db); });
+    // Most opens find the bundled rules as the last one left them: read, and write only a difference.
+    const ClassificationSeeder::Seed bundled = ClassificationSeeder::bundled();
+    if (!m_writer.read([&](Connection &db) { return ClassificationSeeder::isApplied(bundled, db); }))
+        m_writer.write([&](Connection &db) { ClassificationSeeder::seed(bundled, db); });
     m_writer.write([this](Connection &db) { DefaultWorkListSeed::seedIfNeeded(m_clock, db); });
     // After the writes above, the -wal and -shm that belong to the connection exist.
     if (m_path) {

@@ -30,4 +30,21 @@ qint64 upsertBundled(TargetKind kind, const std::map<QString, QString> &rules, C
     return changed;
 }
 
+bool holdsBundled(TargetKind kind, const std::map<QString, QString> &rules, Connection &db)
+{
+    Statement statement = db.prepare(QStringLiteral("SELECT match, category, source = 'bundled' FROM classification "
+                                                    "WHERE kind = ?"));
+    statement.bind({toString(kind)});
+    std::size_t held = 0;
+    while (statement.step()) {
+        const auto rule = rules.find(statement.text(0));
+        if (rule == rules.end())
+            continue;
+        if (statement.boolean(2) && statement.text(1) != rule->second)
+            return false;
+        ++held; // (kind, match) is the key: each rule is counted once
+    }
+    return held == rules.size();
+}
+
 } // namespace focuskit::ClassificationStore

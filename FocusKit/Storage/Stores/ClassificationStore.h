@@ -28,5 +28,9 @@ void upsert(const std::vector<Classification> &rows, Connection &db);
     left alone. Returns how many rows were inserted or updated. */
 qint64 upsertBundled(TargetKind kind, const std::map<QString, QString> &rules, Connection &db);
 
+/** Whether `upsertBundled(kind, rules)` would leave every rule as it is: each match is stored, as a
+    rule the user made or as a bundled rule with the same category. Reads without writing. */
+[[nodiscard]] bool holdsBundled(TargetKind kind, const std::map<QString, QString> &rules, Connection &db);
+
 } // namespace ClassificationStore
 } // namespace focuskit

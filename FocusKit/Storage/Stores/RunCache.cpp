@@ -40,25 +40,31 @@ RunCache::RunCache(double keepSeconds)
 {
 }
 
-std::map<QString, std::vector<FocusRun>> RunCache::runs(double start, double end, Connection &db)
+const std::map<QString, std::vector<FocusRun>> &RunCache::runs(double start, double end, Connection &db,
+                                                               std::map<QString, std::vector<FocusRun>> &inWindow)
 {
     refresh(start, db);
-    std::map<QString, std::vector<FocusRun>> result;
-    const auto inWindow = [&](const FocusRun &run) { return run.startedAt >= start && run.startedAt < end; };
+    const auto startsInWindow = [&](const FocusRun &run) { return run.startedAt >= start && run.startedAt < end; };
+    // The first open of a range keeps just its runs: a copy of them all cost fresh pages for each.
+    if (std::all_of(m_bySession.begin(), m_bySession.end(), [&](const auto &session) {
+            return std::all_of(session.second.begin(), session.second.end(), startsInWindow);
+        }))
+        return m_bySession;
+    inWindow.clear();
     for (const auto &[session, kept] : m_bySession) {
-        const auto count = std::size_t(std::count_if(kept.begin(), kept.end(), inWindow));
+        const auto count = std::size_t(std::count_if(kept.begin(), kept.end(), startsInWindow));
         if (count == 0)
             continue;
         if (count == kept.size()) {
-            result.emplace_hint(result.end(), session, kept);
+            inWindow.emplace_hint(inWindow.end(), session, kept);
         } else {
             std::vector<FocusRun> some;
             some.reserve(count);
-            std::copy_if(kept.begin(), kept.end(), std::back_inserter(some), inWindow);
-            result.emplace_hint(result.end(), session, std::move(some));
+            std::copy_if(kept.begin(), kept.end(), std::back_inserter(some), startsInWindow);
+            inWindow.emplace_hint(inWindow.end(), session, std::move(some));
         }
     }
-    return result;
+    return inWindow;
 }
 
 const std::map<QString, std::vector<FocusRun>> &RunCache::kept(double start, Connection &db)

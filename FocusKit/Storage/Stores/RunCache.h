@@ -25,9 +25,12 @@ class RunCache
 public:
     explicit RunCache(double keepSeconds = 0);
 
-    /** `FocusRunStore::runs(start, end, db)` from the cache. Throws DatabaseError, and DecodingError
-        for a row that does not decode; the next read then reads everything again. */
-    [[nodiscard]] std::map<QString, std::vector<FocusRun>> runs(double start, double end, Connection &db);
+    /** `FocusRunStore::runs(start, end, db)` from the cache: the kept runs themselves when all of
+        them start in the window (valid until the next call), else `inWindow` filled with those that
+        do. Throws DatabaseError, and DecodingError for a row that does not decode; the next read then
+        reads everything again. */
+    [[nodiscard]] const std::map<QString, std::vector<FocusRun>> &
+    runs(double start, double end, Connection &db, std::map<QString, std::vector<FocusRun>> &inWindow);
 
     /** Every run kept after a refresh for `start`: each of the three kinds that starts at keptFrom()
         or later (so at `start` or earlier), with no end, grouped as `runs` groups them. Valid until

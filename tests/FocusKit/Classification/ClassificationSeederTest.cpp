@@ -88,6 +88,42 @@ TEST_F(ClassificationSeederTest, UserRulesAreKeptAndBundledRulesTakeTheNewCatego
               std::pair(QStringLiteral("media"), QStringLiteral("bundled")));
 }
 
+TEST_F(ClassificationSeederTest, IsAppliedOnlyWhenSeedingWouldChangeNoRule)
+{
+    const ClassificationSeeder::Seed seed = ClassificationSeeder::bundled();
+    const struct
+    {
+        const char *what;
+        const char *change;
+        bool applied;
+    } cases[] = {
+        {"as seeded", "", true},
+        {"a bundled rule with another category", "UPDATE classification SET category = 'media' WHERE match = 'code'", false},
+        {"a bundled rule deleted", "DELETE FROM classification WHERE kind = 'site' AND match = 'github.com'", false},
+        {"the same match of the other kind only", "UPDATE classification SET kind = 'site' WHERE kind = 'app' AND match = 'gimp'",
+         false},
+        {"a bundled rule the user set", "UPDATE classification SET category = 'media', source = 'user' WHERE match = 'code'",
+         true},
+        {"rules the resource does not list",
+         "INSERT INTO classification VALUES ('app', 'retired.app', 'media', 'bundled'), ('site', 'mine.example', 'dev', 'user')",
+         true},
+        {"no rules", "DELETE FROM classification", false},
+    };
+    for (const auto &item : cases) {
+        SCOPED_TRACE(item.what);
+        queue.write([&](Connection &db) {
+            db.execute(QStringLiteral("DELETE FROM classification"));
+            ClassificationSeeder::seed(seed, db);
+            if (*item.change)
+                db.execute(QString::fromLatin1(item.change));
+        });
+        EXPECT_EQ(queue.read([&](Connection &db) { return ClassificationSeeder::isApplied(seed, db); }), item.applied);
+        // Whatever differs, one seed makes it applied.
+        queue.write([&](Connection &db) { ClassificationSeeder::seed(seed, db); });
+        EXPECT_TRUE(queue.read([&](Connection &db) { return ClassificationSeeder::isApplied(seed, db); }));
+    }
+}
+
 TEST(ClassificationSeeder, DecodeAcceptsOnlyTheResourceShape)
 {
     const auto decoded = ClassificationSeeder::decode(R"({"apps": {"a": "dev"}, "sites": {}, "note": 1})");

@@ -75,6 +75,10 @@ TEST_F(AppDatabaseFileTest, ReopeningRunsNoMigrationRefreshesBundledRulesAndKeep
             db.execute(QStringLiteral("UPDATE classification SET category = 'writing', source = 'user' "
                                       "WHERE kind = 'app' AND match = 'gimp'"));
             db.execute(QStringLiteral("UPDATE classification SET category = 'media' WHERE kind = 'app' AND match = 'code'"));
+            // The user's rule in place of a bundled one, then deleted: the bundled rule comes back.
+            db.execute(QStringLiteral("UPDATE classification SET category = 'media', source = 'user' "
+                                      "WHERE kind = 'site' AND match = 'github.com'"));
+            db.execute(QStringLiteral("DELETE FROM classification WHERE kind = 'site' AND match = 'github.com'"));
             // A rerun of "v1.focus" would fail on existing tables; a rerun of the second would add this back.
             db.execute(QStringLiteral("DROP TABLE default_work_target"));
             db.execute(QStringLiteral("CREATE TABLE default_work_target (id TEXT PRIMARY KEY, kind TEXT NOT NULL, "
@@ -91,7 +95,20 @@ TEST_F(AppDatabaseFileTest, ReopeningRunsNoMigrationRefreshesBundledRulesAndKeep
     EXPECT_TRUE(database.read([](Connection &db) { return db.row(QStringLiteral("SELECT marker FROM default_work_target")); }));
     EXPECT_EQ(category(database, QStringLiteral("app"), QStringLiteral("gimp")), QStringLiteral("writing/user"));
     EXPECT_EQ(category(database, QStringLiteral("app"), QStringLiteral("code")), QStringLiteral("dev/bundled"));
+    EXPECT_EQ(category(database, QStringLiteral("site"), QStringLiteral("github.com")), QStringLiteral("dev/bundled"));
     EXPECT_EQ(database.defaultWorkList(), list);
+}
+
+TEST_F(AppDatabaseFileTest, ReopeningAFileWhoseRulesAreCurrentWritesNoRow)
+{
+    AppDatabase(DatabaseLocation::production()).write([](Connection &db) {
+        db.execute(QStringLiteral("UPDATE classification SET category = 'writing', source = 'user' "
+                                  "WHERE kind = 'app' AND match = 'gimp'"));
+    });
+
+    AppDatabase database(DatabaseLocation::production());
+    EXPECT_EQ(scalar(database, QStringLiteral("SELECT total_changes()")), 0);
+    EXPECT_EQ(category(database, QStringLiteral("app"), QStringLiteral("gimp")), QStringLiteral("writing/user"));
 }
 
 TEST_F(AppDatabaseFileTest, TemporaryWithTheSameNameOpensTheSameFile)

@@ -15,6 +15,7 @@ using namespace focuskit;
 using namespace focuskit::testing;
 
 namespace {
+using RunsMap = std::map<QString, std::vector<FocusRun>>;
 
 const double t = 1'700'000'000;
 
@@ -83,20 +84,23 @@ TEST(RunCache, AnswersWhatTheTableHoldsAfterEveryKindOfWrite)
         SCOPED_TRACE(step.what);
         queue.write([&](Connection &db) { step.write(db); });
         queue.read([&](Connection &db) {
-            EXPECT_EQ(cache.runs(step.start, step.end, db), FocusRunStore::runs(step.start, step.end, db));
+            RunsMap inWindow;
+            EXPECT_EQ(cache.runs(step.start, step.end, db, inWindow), FocusRunStore::runs(step.start, step.end, db));
         });
         EXPECT_GE(cache.keptFrom(), step.start - 5000);
     }
 
     const auto expectSameAsTable = [&] {
         queue.read([&](Connection &db) {
-            EXPECT_EQ(cache.runs(t - 2000, t + 2000, db), FocusRunStore::runs(t - 2000, t + 2000, db));
+            RunsMap inWindow;
+            EXPECT_EQ(cache.runs(t - 2000, t + 2000, db, inWindow), FocusRunStore::runs(t - 2000, t + 2000, db));
         });
     };
     // A write rolled back after the cache read its rows must not leave them behind.
     EXPECT_THROW(queue.write([&](Connection &db) {
         storeSession(QStringLiteral("undone"), t + 1200, db);
-        (void)cache.runs(t - 2000, t + 2000, db);
+        RunsMap inWindow;
+        (void)cache.runs(t - 2000, t + 2000, db, inWindow);
         throw std::runtime_error("the write fails after the read");
     }),
                  std::runtime_error);
