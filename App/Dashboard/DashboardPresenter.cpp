@@ -66,6 +66,13 @@ DashboardPresenter::DashboardPresenter(DashboardModel &model, Actions actions, Q
 void DashboardPresenter::watchWindow(QWindow *window, bool reloadWhenShown)
 {
     m_window = window;
+    // A model started from another dashboard's snapshot reads its own after the window's first
+    // frame, which shows the borrowed one.
+    if (m_model.showsBorrowed())
+        runAfterFirstFrame(window, this, [this] {
+            if (m_window && m_window->isVisible())
+                m_model.requestReload();
+        });
     if (reloadWhenShown)
         connect(window, &QWindow::visibleChanged, this, [this](bool visible) {
             if (visible)

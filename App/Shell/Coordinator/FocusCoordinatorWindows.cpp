@@ -110,7 +110,14 @@ void FocusCoordinator::openDashboardWindow()
         return;
     }
     m_dashboardWindow.reset(); // a minimised window goes before the model it showed
-    m_dashboardModel = std::make_unique<DashboardModel>(m_model->database(), m_time.calendar());
+    // Opened from the compact dashboard, it starts from the same month that one shows: its first
+    // frame is its cards every time, not a loading screen whenever its own read comes too late.
+    const DashboardModel *compact = m_compactDashboardModel.get();
+    if (compact && !compact->lastError() && compact->isCurrent(idOf(m_model->session()), now())
+        && compact->snapshot()->range == DashboardModel::firstRange && compact->calendar() == m_time.calendar())
+        m_dashboardModel = std::make_unique<DashboardModel>(m_model->database(), m_time.calendar(), *compact->snapshot());
+    else
+        m_dashboardModel = std::make_unique<DashboardModel>(m_model->database(), m_time.calendar());
     setIslandExpanded(false);
 
     WindowFactory::DashboardActions actions{

@@ -13,10 +13,27 @@
 namespace quillmark {
 
 DashboardModel::DashboardModel(focuskit::AppDatabase &database, focuskit::Calendar calendar, QObject *parent)
+    : DashboardModel(database, std::move(calendar), std::nullopt, parent)
+{
+    reload();
+}
+
+DashboardModel::DashboardModel(focuskit::AppDatabase &database, focuskit::Calendar calendar,
+                               focuskit::DashboardSnapshot shown, QObject *parent)
+    : DashboardModel(database, std::move(calendar), std::optional(std::move(shown)), parent)
+{
+    // the cargo is read with the first snapshot this model reads, after the window's first frame
+    m_range = m_snapshot->range;
+    m_borrowed = true;
+}
+
+DashboardModel::DashboardModel(focuskit::AppDatabase &database, focuskit::Calendar calendar,
+                               std::optional<focuskit::DashboardSnapshot> shown, QObject *parent)
     : QObject(parent)
     , m_database(database)
     , m_calendar(calendar)
     , m_cargo(database, std::move(calendar))
+    , m_snapshot(std::move(shown))
     , m_worker(new QObject)
     , m_reader(std::make_unique<focuskit::DashboardReader>(database))
 {
@@ -24,7 +41,6 @@ DashboardModel::DashboardModel(focuskit::AppDatabase &database, focuskit::Calend
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_thread.start();
-    reload();
 }
 
 DashboardModel::~DashboardModel()
@@ -70,6 +86,7 @@ void DashboardModel::requestReload()
 
 void DashboardModel::reload()
 {
+    m_borrowed = false;
     if (!m_readThisPass) {
         m_readThisPass = true;
         QMetaObject::invokeMethod(this, [this] { m_readThisPass = false; }, Qt::QueuedConnection);
@@ -132,14 +149,19 @@ void DashboardModel::built(std::optional<focuskit::DashboardSnapshot> snapshot, 
 
 void DashboardModel::refreshIfStale(const std::optional<QString> &runningId, double now)
 {
-    if (m_lastError || !m_snapshot)
-        return;
+    if (!m_lastError && m_snapshot && !isCurrent(runningId, now))
+        reload();
+}
+
+bool DashboardModel::isCurrent(const std::optional<QString> &runningId, double now) const
+{
+    if (!m_snapshot)
+        return false;
     const std::optional<QString> snapshotRunningId =
         m_snapshot->running ? std::optional<QString>(m_snapshot->running->id) : std::nullopt;
-    if (snapshotRunningId != runningId
-        || focuskit::CalendarDay::dateOf(m_snapshot->generatedAt, m_calendar)
-            != focuskit::CalendarDay::dateOf(now, m_calendar))
-        reload();
+    return snapshotRunningId == runningId
+           && focuskit::CalendarDay::dateOf(m_snapshot->generatedAt, m_calendar)
+                  == focuskit::CalendarDay::dateOf(now, m_calendar);
 }
 
 } // namespace quillmark

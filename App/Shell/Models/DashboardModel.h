@@ -43,10 +43,17 @@ class DashboardModel : public QObject
 
 public:
     using Range = focuskit::DashboardSnapshot::Range;
+    /** The range a new model reads. */
+    static constexpr Range firstRange = Range::month;
 
     /** Starts loading the month's snapshot. */
     explicit DashboardModel(focuskit::AppDatabase &database,
                             focuskit::Calendar calendar = focuskit::Calendar::current(), QObject *parent = nullptr);
+    /** Shows `shown`, a snapshot another dashboard read, at its range, and reads nothing until
+        asked: a window opened from that dashboard draws its cards in its first frame, not a
+        loading screen, and reads its own after it. */
+    DashboardModel(focuskit::AppDatabase &database, focuskit::Calendar calendar, focuskit::DashboardSnapshot shown,
+                   QObject *parent = nullptr);
     ~DashboardModel() override;
 
     [[nodiscard]] DailyShipModel &cargo() { return m_cargo; }
@@ -59,6 +66,8 @@ public:
     [[nodiscard]] const std::optional<QString> &lastError() const { return m_lastError; }
     /** Whether a snapshot asked for has not arrived yet. */
     [[nodiscard]] bool isLoading() const { return m_building; }
+    /** Whether it shows another dashboard's snapshot and has not been asked to read its own. */
+    [[nodiscard]] bool showsBorrowed() const { return m_borrowed; }
 
     /** Stores the range and reloads, also when it did not change. */
     void setRange(Range range);
@@ -82,6 +91,8 @@ public:
     /** Reloads when the snapshot's running session is not `runningId` or the snapshot is from an
         earlier day; never while there is no snapshot or lastError is set. */
     void refreshIfStale(const std::optional<QString> &runningId, double now);
+    /** Whether the snapshot is of `runningId` and of the day of `now`; false without one. */
+    [[nodiscard]] bool isCurrent(const std::optional<QString> &runningId, double now) const;
 
 Q_SIGNALS:
     void rangeChanged();
@@ -91,16 +102,19 @@ Q_SIGNALS:
     void loaded();
 
 private:
+    DashboardModel(focuskit::AppDatabase &database, focuskit::Calendar calendar,
+                   std::optional<focuskit::DashboardSnapshot> shown, QObject *parent);
     void build();
     void built(std::optional<focuskit::DashboardSnapshot> snapshot, std::exception_ptr failure);
 
     focuskit::AppDatabase &m_database;
     focuskit::Calendar m_calendar;
     DailyShipModel m_cargo;
-    Range m_range = Range::month;
+    Range m_range = firstRange;
     std::optional<focuskit::DashboardSnapshot> m_snapshot;
     std::optional<QString> m_lastError;
     bool m_readThisPass = false;
+    bool m_borrowed = false;
     bool m_building = false;
     bool m_buildAgain = false; // a load asked for while one was built
     QThread m_thread;

@@ -406,6 +406,52 @@ TEST_F(FocusCoordinatorTest, AVisibleDashboardIsReusedAndAClosedOneReplaced)
     EXPECT_EQ(coordinator().windows().size(), 1u);
 }
 
+// The insights dashboard opened from the compact one shows that one's month in its first frame,
+// while it is the month a new dashboard reads, of this day and of the running session.
+TEST_F(FocusCoordinatorTest, TheInsightsDashboardStartsFromTheCompactOnesCurrentMonth)
+{
+    struct Case {
+        const char *what;
+        std::function<void(DashboardModel &compact)> change;
+        bool startsFromIt;
+    };
+    const Case cases[]{
+        {"as shown", [](DashboardModel &) {}, true},
+        {"another range", [](DashboardModel &compact) { compact.setRange(DashboardModel::Range::week); }, false},
+        {"a failure shown", [](DashboardModel &compact) { compact.setLastError(QStringLiteral("no")); }, false},
+        {"a session started since", [this](DashboardModel &) {
+             storeRunningSession(1500, true);
+             coordinator().model().refresh();
+         }, false},
+        {"read yesterday", [this](DashboardModel &) { clock += day; }, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        coordinator().openCompactDashboardWindow();
+        DashboardModel &compact = *coordinator().compactDashboardModel();
+        ASSERT_TRUE(testsupport::waitForLoad(compact));
+        c.change(compact);
+        ASSERT_TRUE(testsupport::waitForLoad(compact));
+        const focuskit::DashboardSnapshot shown = *compact.snapshot();
+
+        coordinator().openDashboardWindow();
+        DashboardModel &insights = *coordinator().dashboardModel();
+        EXPECT_EQ(!insights.isLoading(), c.startsFromIt);
+        EXPECT_EQ(insights.range(), DashboardModel::firstRange);
+        if (c.startsFromIt) {
+            ASSERT_TRUE(insights.snapshot());
+            EXPECT_EQ(insights.snapshot()->generatedAt, shown.generatedAt);
+        }
+        for (FakeWindow *window : windows.opened)
+            if (window)
+                window->close();
+        settle();
+        ASSERT_EQ(coordinator().dashboardModel(), nullptr);
+    }
+    coordinator().openDashboardWindow(); // with no compact dashboard open
+    EXPECT_TRUE(coordinator().dashboardModel()->isLoading());
+}
+
 TEST_F(FocusCoordinatorTest, OnlyVisibleDashboardsFollowTheRunningSession)
 {
     coordinator().openDashboardWindow();

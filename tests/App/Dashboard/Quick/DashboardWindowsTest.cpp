@@ -220,6 +220,38 @@ TEST_F(DashboardWindowsTest, AWindowThatTakesTheFocusBeforeItsFirstFrameDrawsItB
     EXPECT_TRUE(testsupport::holdsFor([&] { return framesAtReload.size() == 1; }, 200)) << "once per activation";
 }
 
+// Opened from the compact dashboard, the insights page starts from that one's snapshot: its first
+// frame is its cards, never the loading screen, and its own read comes after that frame.
+TEST_F(DashboardWindowsTest, AnInsightsPageStartedFromAnotherDashboardsSnapshotDrawsItsCardsFirstThenReads)
+{
+    DashboardModel compact(database, calendar);
+    ASSERT_TRUE(testsupport::waitForLoad(compact));
+    store(focuskit::DayRollup{QStringLiteral("2024-03-13"), std::nullopt, 3600, 5400, 600, 2, 1, 2400}); // today
+    DashboardModel model(database, calendar, *compact.snapshot());
+    ASSERT_EQ(model.snapshot()->today.focused, 0);
+    QSignalSpy snapshots(&model, &DashboardModel::snapshotChanged);
+    auto handle = factory.openDashboard(model, {});
+    ASSERT_TRUE(handle);
+    QQuickWindow &window = static_cast<QuickWindowHandle &>(*handle).window();
+    struct Frame {
+        qsizetype reads;
+        bool cards;
+        bool loading;
+    };
+    QList<Frame> frames;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
+        frames.append({snapshots.size(), shows(window, "cards"), shows(window, "loading")});
+    });
+
+    ASSERT_TRUE(testsupport::waitFor([&] { return !frames.isEmpty(); }));
+    EXPECT_EQ(frames.constFirst().reads, 0);
+    EXPECT_TRUE(frames.constFirst().cards);
+    EXPECT_FALSE(frames.constFirst().loading);
+    ASSERT_TRUE(testsupport::waitFor([&] { return snapshots.size() == 1 && !model.isLoading(); }));
+    EXPECT_EQ(model.snapshot()->today.focused, 3600);
+    EXPECT_FALSE(model.showsBorrowed());
+}
+
 TEST_F(DashboardWindowsTest, TheCardsOfASharedRowAreEquallyTall)
 {
     DashboardModel model(database, calendar);
