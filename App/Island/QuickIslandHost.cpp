@@ -6,6 +6,7 @@
 #include "App/Platform/MotionPreference.h"
 #include "App/Platform/X11/X11IslandWindow.h"
 #include "App/Shared/Windows/AfterFirstFrame.h"
+#include "App/Shared/Windows/BackgroundLoad.h"
 
 #include <QLoggingCategory>
 #include <QQuickItem>
@@ -38,7 +39,7 @@ QUrl viewUrl()
 
 std::unique_ptr<QQmlComponent> QuickIslandHost::startLoadingView(QQmlEngine &engine)
 {
-    return std::make_unique<QQmlComponent>(&engine, viewUrl(), QQmlComponent::Asynchronous);
+    return std::unique_ptr<QQmlComponent>(startBackgroundLoad(engine, viewUrl()));
 }
 
 QuickIslandHost::~QuickIslandHost()
@@ -117,8 +118,8 @@ void QuickIslandHost::loadOpenedParts()
 
 std::unique_ptr<QQmlComponent> QuickIslandHost::loadInBackground(QLatin1String file)
 {
-    return std::make_unique<QQmlComponent>(
-        &m_engine, QUrl(QStringLiteral("qrc:/qt/qml/Quillmark/Island/") + file), QQmlComponent::Asynchronous);
+    return std::unique_ptr<QQmlComponent>(
+        startBackgroundLoad(m_engine, QUrl(QStringLiteral("qrc:/qt/qml/Quillmark/Island/") + file)));
 }
 
 void QuickIslandHost::layout()

@@ -11,6 +11,7 @@
 #include "App/Shared/Keyboard/KeyboardFocus.h"
 #include "App/Shared/Theme/Palette.h"
 #include "App/Shared/Theme/SettingsWindowStyle.h"
+#include "App/Shared/Windows/BackgroundLoad.h"
 #include "App/Shared/Windows/WindowFit.h"
 #include "App/Shell/Models/AppModel.h"
 #include "App/Shell/Models/DashboardModel.h"
@@ -108,7 +109,7 @@ QuickWindowFactory::~QuickWindowFactory()
 void QuickWindowFactory::prepare(const QStringList &pages, QObject &holder)
 {
     for (const QString &page : pages) {
-        auto *load = new QQmlComponent(&m_engine, QUrl(page), QQmlComponent::Asynchronous, m_loads.get());
+        QQmlComponent *load = startBackgroundLoad(m_engine, QUrl(page), m_loads.get());
         // One that still loads is let go only once it has loaded, so that no load runs on that
         // nothing holds; those still loading when the factory goes, it finishes.
         const auto letGo = [load] {

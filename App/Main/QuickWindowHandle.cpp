@@ -1,6 +1,7 @@
 #include "App/Main/QuickWindowHandle.h"
 
 #include "App/Main/MallocArenas.h"
+#include "App/Shared/Windows/BackgroundLoad.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -28,6 +29,10 @@ void giveFreedMemoryBack(QPointer<QQmlEngine> engine)
         }
         engine->collectGarbage();
         QTimer::singleShot(0, engine, [engine] {
+            if (backgroundLoadsRun()) {
+                giveFreedMemoryBack(engine); // trimmed once they have loaded
+                return;
+            }
             engine->trimComponentCache();
             QTimer::singleShot(0, engine, [engine] {
                 // the script objects that only the trimmed types still held

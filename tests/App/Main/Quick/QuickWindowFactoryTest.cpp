@@ -4,6 +4,7 @@
 #include "App/Platform/DesktopEntries/LaunchAtLogin.h"
 #include "App/Shared/Theme/Palette.h"
 #include "App/Shared/Theme/SettingsWindowStyle.h"
+#include "App/Shared/Windows/BackgroundLoad.h"
 #include "App/Shell/Models/AppModel.h"
 #include "App/Shell/Models/DailyShipModel.h"
 #include "App/Shell/Models/DashboardModel.h"
@@ -391,6 +392,27 @@ TEST_F(QuickWindowFactoryTest, TheExpandedIslandKeepsThePagesItOpensLoaded)
     EXPECT_TRUE(testsupport::waitFor([] { return !keptLoaded({settingsPage}); }));
 }
 
+// A trim of the engine's cache while a load ran made a page from another file (or crashed) a few
+// times in a hundred: the loads in the background are counted, and a trim waits for them.
+TEST_F(QuickWindowFactoryTest, ALoadInTheBackgroundRunsUntilItsTypesAreLoaded)
+{
+    QQmlEngine &engine = trimmedEngine();
+    const QUrl page(QString::fromLatin1(goalsPage));
+    std::unique_ptr<QQmlComponent> load(startBackgroundLoad(engine, page));
+    ASSERT_TRUE(load->isLoading());
+    EXPECT_TRUE(backgroundLoadsRun());
+    EXPECT_TRUE(testsupport::waitFor([] { return !backgroundLoadsRun(); }));
+    EXPECT_TRUE(load->isReady()) << load->errorString().toStdString();
+
+    // found loaded: nothing runs
+    std::unique_ptr<QQmlComponent> again(startBackgroundLoad(engine, page));
+    EXPECT_TRUE(again->isReady());
+    EXPECT_FALSE(backgroundLoadsRun());
+    load.reset();
+    again.reset();
+    trimmedEngine();
+}
+
 // Nothing a window asked for still loads once the factory has gone, whichever went first: the
 // program may then quit with its engine left to the exit, as the tests leave theirs.
 TEST_F(QuickWindowFactoryTest, NothingLoadsOnOnceAWindowAndTheFactoryHaveGone)
@@ -413,7 +435,9 @@ TEST_F(QuickWindowFactoryTest, NothingLoadsOnOnceAWindowAndTheFactoryHaveGone)
         ASSERT_TRUE(loading);
         if (windowFirst) {
             compact.reset();
-            trimmedEngine(); // as the closed window's memory is given back
+            // as the closed window's memory is given back: never while a load runs
+            if (!backgroundLoadsRun())
+                trimmedEngine();
         }
         windows.reset();
         compact.reset();
