@@ -71,11 +71,15 @@ Rectangle {
             color: palette.mid
         }
 
-        GoalEmptyState {
-            visible: root.model.isEmpty
+        // Made only while there is no goal: a window with goals draws without it.
+        Loader {
+            objectName: "emptyStateSlot"
+            active: root.model.isEmpty
+            visible: active
             Layout.fillWidth: true
             Layout.fillHeight: true
-            onCreate: root.model.newGoal()
+            // Not Bound, as Qt 6.4's Loader refuses that: the linter cannot tell root in here.
+            sourceComponent: GoalEmptyState { onCreate: root.model.newGoal() } // qmllint disable unqualified
         }
 
         ListView {

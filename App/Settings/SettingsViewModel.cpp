@@ -113,12 +113,10 @@ PermissionsModel *SettingsViewModel::permissions() const
 
 void SettingsViewModel::readLaunchAtLogin()
 {
-    if (PermissionsModel *model = permissions()) {
-        model->refresh();
-        storeLaunchAtLogin(model->launchAtLogin());
-    } else {
-        storeLaunchAtLogin(m_deps.launchAtLogin.isEnabled());
-    }
+    // Only the autostart entry: the permissions' full refresh (the browsers' desktop entries, an
+    // X connection, the notification service) held the window's first frame back, for a pane
+    // that shows none of it. Privacy refreshes them when it shows.
+    storeLaunchAtLogin(m_deps.launchAtLogin.isEnabled());
 }
 
 void SettingsViewModel::setLaunchAtLogin(bool on)

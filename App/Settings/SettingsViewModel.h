@@ -128,7 +128,7 @@ public:
     Q_INVOKABLE [[nodiscard]] quillmark::PermissionsModel *permissions() const;
 
     [[nodiscard]] bool launchAtLogin() const { return m_launchAtLogin; }
-    /** Reads the autostart state afresh (the General pane shows). */
+    /** Reads the autostart entry afresh (the General pane shows), none of the other permissions. */
     Q_INVOKABLE void readLaunchAtLogin();
     /** Registers or unregisters, then shows the state read back, so a refused write shows off. */
     Q_INVOKABLE void setLaunchAtLogin(bool on);

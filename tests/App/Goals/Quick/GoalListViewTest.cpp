@@ -115,6 +115,9 @@ TEST_F(GoalListViewTest, EmptyStateOpensTheEditorForANewGoal)
     EXPECT_EQ(window.editor(), nullptr);
     ASSERT_EQ(focus.goals().size(), 1u);
     EXPECT_EQ(focus.goals()[0].name, "Read");
+    // gone, not hidden: a window with goals is drawn without making the empty state
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(goals->findChild<QQuickItem *>(QStringLiteral("createFirstGoalButton")));
 }
 
 TEST_F(GoalListViewTest, ClosingTheEditorWindowDropsTheDraft)

@@ -305,6 +305,28 @@ TEST_F(SettingsViewTest, PrivacyListsTheBrowsersOrSaysThereAreNone)
     EXPECT_EQ(desktop.consents.consent(QStringLiteral("chromium")), BrowserConsentStore::Consent::declined);
 }
 
+// General shows the autostart entry as it is now, and asks the desktop for nothing else before
+// its first frame: the browsers and the notification service are Privacy's to read.
+TEST_F(SettingsViewTest, GeneralReadsOnlyTheLoginEntry)
+{
+    const qsizetype readsBefore = desktop.notifications.waiting();
+    desktop.launchAtLogin.setLaunchAtLogin(true);
+    auto window = open(true);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(item(*window, QStringLiteral("launchAtLoginRow"))->property("checked").toBool());
+    EXPECT_EQ(desktop.notifications.waiting(), readsBefore);
+
+    // removed by another program meanwhile: showing General again reads it afresh
+    desktop.launchAtLogin.setLaunchAtLogin(false);
+    click(*window, QStringLiteral("section-about"));
+    click(*window, QStringLiteral("section-general"));
+    EXPECT_FALSE(item(*window, QStringLiteral("launchAtLoginRow"))->property("checked").toBool());
+    EXPECT_EQ(desktop.notifications.waiting(), readsBefore);
+
+    click(*window, QStringLiteral("section-privacy"));
+    EXPECT_EQ(desktop.notifications.waiting(), readsBefore + 1);
+}
+
 TEST_F(SettingsViewTest, PrivacySaysWhyTrackingCannotSeeTheDesktop)
 {
     auto window = open(true);
