@@ -11,8 +11,11 @@
 //     with the threads that woke most;
 // and at the end of each age the resident and proportional memory (smaps_rollup). Beside each
 // figure, the same figure of the reference clock (bench/ReferenceClock.cpp, the least a Qt Quick
-// clock costs) sampled over the same seconds, and the ratio. The pointer moves a pixel every 10 s,
-// so the user is never idle.
+// clock costs) sampled over the same seconds, and the ratio. `--references N` (default 3) runs N
+// such clocks side by side, started a fraction of a second apart: identical clocks in the same
+// seconds cost up to a quarter more or less than one another (by the phase of their second and
+// where they run), so the application is compared with their median, and each one's figure is
+// printed. The pointer moves a pixel every 10 s, so the user is never idle.
 // Before sampling, every window is opened once through the accessibility bus and closed again
 // (bench/WindowTour.h), as a user's running program has done; `--no-tour` leaves them unopened, and
 // `--before-tour` samples the same process before the tour too, so that what the closed windows
@@ -55,6 +58,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -76,6 +80,7 @@ struct Options
     int settleSeconds = 10;
     int historyDays = 365;
     int sliceSeconds = 10;
+    int references = 3;
     double switchEvery = 0;
     bool tour = true;
     bool beforeTour = false;
@@ -221,27 +226,58 @@ struct Activity
 struct Sample
 {
     Figures app;
+    /** The reference clock of median CPU; every clock's CPU, in the order started. */
     Figures reference;
+    std::vector<double> referenceCpuMs;
     double elapsed = 0;
     int switches = 0;
     int tabSwitches = 0;
-    /** The application's CPU over the reference's, slice by slice of the same seconds. */
+    /** The application's CPU over the references' median, slice by slice of the same seconds. */
     std::vector<double> sliceRatios;
 };
 
-Sample measure(qint64 pid, qint64 referencePid, int seconds, int sliceSeconds, Activity activity,
+using Readings = std::map<qint64, ThreadReading>;
+
+/** Every reference clock's threads. */
+std::vector<Readings> readReferences(const std::vector<qint64> &pids)
+{
+    std::vector<Readings> readings;
+    for (const qint64 pid : pids)
+        readings.push_back(readThreads(pid));
+    return readings;
+}
+
+/** Each reference clock's figures between two readings. */
+std::vector<Figures> referenceDifferences(const std::vector<qint64> &pids, const std::vector<Readings> &before,
+                                          const std::vector<Readings> &after)
+{
+    std::vector<Figures> figures;
+    for (size_t i = 0; i < pids.size(); ++i)
+        figures.push_back(difference(pids[i], before[i], after[i]));
+    return figures;
+}
+
+/** The clock of median CPU among the references' figures. */
+Figures medianReference(std::vector<Figures> figures)
+{
+    std::sort(figures.begin(), figures.end(), [](const Figures &a, const Figures &b) { return a.cpuMs < b.cpuMs; });
+    return figures[figures.size() / 2];
+}
+
+Sample measure(qint64 pid, const std::vector<qint64> &referencePids, int seconds, int sliceSeconds, Activity activity,
                const std::vector<QString> &windows, const TestDisplay &display)
 {
-    const std::map<qint64, ThreadReading> before = readThreads(pid);
-    const std::map<qint64, ThreadReading> referenceBefore = readThreads(referencePid);
-    std::map<qint64, ThreadReading> sliceStart = before;
-    std::map<qint64, ThreadReading> referenceSliceStart = referenceBefore;
+    const Readings before = readThreads(pid);
+    const std::vector<Readings> referenceBefore = readReferences(referencePids);
+    Readings sliceStart = before;
+    std::vector<Readings> referenceSliceStart = referenceBefore;
     QElapsedTimer clock;
     clock.start();
     Sample sample;
-    const auto endSlice = [&](std::map<qint64, ThreadReading> now, std::map<qint64, ThreadReading> referenceNow) {
-        sample.sliceRatios.push_back(ratio(difference(pid, sliceStart, now).cpuMs,
-                                           difference(referencePid, referenceSliceStart, referenceNow).cpuMs));
+    const auto endSlice = [&](Readings now, std::vector<Readings> referenceNow) {
+        sample.sliceRatios.push_back(
+            ratio(difference(pid, sliceStart, now).cpuMs,
+                  medianReference(referenceDifferences(referencePids, referenceSliceStart, referenceNow)).cpuMs));
         sliceStart = std::move(now);
         referenceSliceStart = std::move(referenceNow);
     };
@@ -257,7 +293,7 @@ Sample measure(qint64 pid, qint64 referencePid, int seconds, int sliceSeconds, A
         if (next >= seconds)
             break;
         if (next == nextSlice) {
-            endSlice(readThreads(pid), readThreads(referencePid));
+            endSlice(readThreads(pid), readReferences(referencePids));
             nextSlice = nextSlice + sliceSeconds < seconds ? nextSlice + sliceSeconds : never;
         }
         if (next == nextMove) {
@@ -276,10 +312,13 @@ Sample measure(qint64 pid, qint64 referencePid, int seconds, int sliceSeconds, A
         }
     }
     sample.elapsed = clock.nsecsElapsed() / 1e9;
-    std::map<qint64, ThreadReading> after = readThreads(pid);
-    std::map<qint64, ThreadReading> referenceAfter = readThreads(referencePid);
+    Readings after = readThreads(pid);
+    std::vector<Readings> referenceAfter = readReferences(referencePids);
     sample.app = difference(pid, before, after);
-    sample.reference = difference(referencePid, referenceBefore, referenceAfter);
+    const std::vector<Figures> references = referenceDifferences(referencePids, referenceBefore, referenceAfter);
+    for (const Figures &reference : references)
+        sample.referenceCpuMs.push_back(reference.cpuMs);
+    sample.reference = medianReference(references);
     endSlice(std::move(after), std::move(referenceAfter));
     return sample;
 }
@@ -305,9 +344,16 @@ void print(const Sample &sample)
                     thread.cpuMs / elapsed, double(thread.wakeups) / elapsed, static_cast<long long>(thread.preempted));
     }
     const Figures &reference = sample.reference;
-    std::printf("    reference clock: CPU %.2f ms/s, wake-ups %.1f/s; application / reference: CPU %.2f, "
+    if (sample.referenceCpuMs.size() > 1) {
+        QStringList each;
+        for (const double cpuMs : sample.referenceCpuMs)
+            each.append(QString::number(cpuMs / elapsed, 'f', 2));
+        std::printf("    reference clocks, each: CPU %s ms/s\n", qPrintable(each.join(QStringLiteral(", "))));
+    }
+    std::printf("    reference clock%s: CPU %.2f ms/s, wake-ups %.1f/s; application / reference: CPU %.2f, "
                 "wake-ups %.2f\n",
-                reference.cpuMs / elapsed, double(reference.wakeups) / elapsed, ratio(app.cpuMs, reference.cpuMs),
+                sample.referenceCpuMs.size() > 1 ? " of median CPU" : "", reference.cpuMs / elapsed,
+                double(reference.wakeups) / elapsed, ratio(app.cpuMs, reference.cpuMs),
                 ratio(double(app.wakeups), double(reference.wakeups)));
     if (sample.sliceRatios.size() > 1)
         std::printf("    CPU / reference over %zu slices: %s\n", sample.sliceRatios.size(),
@@ -402,6 +448,7 @@ std::optional<Options> parse(int argc, char **argv, int &status)
     BenchOptions known;
     known.flag("--no-tour", [&] { options.tour = false; })
         .flag("--before-tour", [&] { options.beforeTour = true; })
+        .value("--references", [&](const QByteArray &value) { options.references = std::max(1, value.toInt()); })
         .value("--slice-seconds", [&](const QByteArray &value) { options.sliceSeconds = std::max(1, value.toInt()); })
         .value("--browser", [&](const QByteArray &value) { options.browser = QString::fromLocal8Bit(value); })
         .value("--tab-every", [&](const QByteArray &value) { options.tabEvery = value.toDouble(); })
@@ -503,11 +550,21 @@ int main(int argc, char *argv[])
         QFile::copy(QStringLiteral(QUILLMARK_DESKTOP_ENTRY), home.filePath(QStringLiteral("data/applications/quillmark.desktop")));
         display.activate(front);
 
-        ChildProcess reference;
+        // Started a fraction of a second apart, so that their seconds fall at different phases.
+        std::vector<std::unique_ptr<ChildProcess>> references;
+        std::vector<qint64> referencePids;
+        bool started = true;
+        for (int r = 0; r < options.references && started; ++r) {
+            if (r > 0)
+                quillmark::bench::pass(1000 / options.references + 10);
+            references.push_back(std::make_unique<ChildProcess>());
+            started = references.back()->start(QStringLiteral(QUILLMARK_REFERENCE_CLOCK),
+                                               {QStringLiteral("--x"), QString::number(r * 130)},
+                                               QProcessEnvironment::systemEnvironment(), ChildProcess::Output::forward);
+            referencePids.push_back(references.back()->pid());
+        }
         ChildProcess app;
-        if (!reference.start(QStringLiteral(QUILLMARK_REFERENCE_CLOCK), {}, QProcessEnvironment::systemEnvironment(),
-                             ChildProcess::Output::forward)
-            || !app.start(program, {}, QProcessEnvironment::systemEnvironment(), ChildProcess::Output::forward)
+        if (!started || !app.start(program, {}, QProcessEnvironment::systemEnvironment(), ChildProcess::Output::forward)
             || !waitForIsland(display, 30000)) {
             std::fprintf(stderr, "app-session: the application did not show its island: %s\n",
                          qPrintable(app.errorString()));
@@ -522,11 +579,11 @@ int main(int argc, char *argv[])
             std::vector<SwitchCost> costs;
             for (int s = 0; s < options.samples; ++s) {
                 const Sample quiet =
-                    measure(app.pid(), reference.pid(), options.seconds, options.sliceSeconds, activity, windows, display);
+                    measure(app.pid(), referencePids, options.seconds, options.sliceSeconds, activity, windows, display);
                 print(quiet);
                 ratios.push_back(ratio(quiet.app.cpuMs, quiet.reference.cpuMs));
                 if (options.switchEvery > 0) {
-                    const Sample switching = measure(app.pid(), reference.pid(), options.seconds, options.sliceSeconds,
+                    const Sample switching = measure(app.pid(), referencePids, options.seconds, options.sliceSeconds,
                                                      {options.switchEvery, activity.tabEvery}, windows, display);
                     print(switching);
                     const SwitchCost cost = switchCost(quiet, switching);
@@ -541,7 +598,7 @@ int main(int argc, char *argv[])
             if (ratios.size() > 1)
                 std::printf("  CPU / reference over %zu samples: %s\n", ratios.size(), qPrintable(spread(ratios)));
             printSpread(costs);
-            printMemory(app.pid(), reference.pid());
+            printMemory(app.pid(), referencePids.front());
             return ratios;
         };
         std::vector<double> beforeTour;
