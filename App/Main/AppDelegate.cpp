@@ -6,6 +6,7 @@
 #include "App/Platform/Session/SessionEndWatch.h"
 #include "App/Platform/Session/TerminationSignals.h"
 #include "App/Platform/X11/X11StartupNotification.h"
+#include "App/Shared/Theme/FontWarmUp.h"
 #include "App/Shared/Windows/QmlEngineSetup.h"
 #include "App/Shell/Models/AppModel.h"
 #include "App/Main/AppServices.h"
@@ -109,6 +110,9 @@ int AppDelegate::run()
     }
     QObject::connect(m_instance.get(), &SessionBusInstance::activationRequested, m_application.get(),
                      [this](const std::optional<QByteArray> &launchId) { activate(launchId); });
+    // The island's clock measures the first text, after the engine, the services and the data
+    // file: the fonts are read meanwhile.
+    m_fontWarmUp = std::make_unique<FontWarmUp>(QGuiApplication::font());
 
     m_settings = std::make_unique<Settings>();
     m_engine = std::make_unique<QQmlEngine>();

@@ -21,6 +21,7 @@ namespace quillmark {
 class AppModel;
 class AppServices;
 class FocusCoordinator;
+class FontWarmUp;
 class SessionBusInstance;
 class SessionEndWatch;
 class Settings;
@@ -94,6 +95,8 @@ private:
     // Read before the application, which takes the startup id out of the environment.
     QVariantMap m_launchData;
     std::unique_ptr<QGuiApplication> m_application;
+    // Its thread ends before the application does.
+    std::unique_ptr<FontWarmUp> m_fontWarmUp;
     bool m_development = false;
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<QQmlEngine> m_engine;

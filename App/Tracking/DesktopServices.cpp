@@ -71,8 +71,14 @@ DesktopServices::DesktopServices(const DesktopSession &session, double idleThres
         });
     } else {
         // In a Wayland session X sees only XWayland windows and their input: never asked there.
-        fronts.push_back([] { return std::make_unique<X11FrontmostAppMonitor>(); });
-        idles.push_back([] { return std::make_unique<XScreenSaverInputIdleSource>(); });
+        // The session's facts found $DISPLAY not to be XWayland; the watchers need not ask again.
+        fronts.push_back([] {
+            return std::make_unique<X11FrontmostAppMonitor>(QByteArray(), DesktopEntryIndex::applicationDirs(),
+                                                            X11FrontmostAppMonitor::noneSettleMs,
+                                                            XWaylandCheck::knownNotXWayland);
+        });
+        idles.push_back(
+            [] { return std::make_unique<XScreenSaverInputIdleSource>(QByteArray(), XWaylandCheck::knownNotXWayland); });
     }
 
     m_frontmost = firstAvailable(fronts);

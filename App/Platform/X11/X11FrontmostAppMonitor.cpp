@@ -37,12 +37,12 @@ std::optional<uint32_t> propertyCardinal(const xcb_get_property_reply_t *reply)
 } // namespace
 
 X11FrontmostAppMonitor::X11FrontmostAppMonitor(const QByteArray &displayName, const QStringList &applicationDirs,
-                                               int settleMs, QObject *parent)
+                                               int settleMs, XWaylandCheck check, QObject *parent)
     : FrontmostAppMonitor(parent)
     , m_connection(displayName)
     , m_apps(applicationDirs)
 {
-    if (m_connection.isXWayland()) {
+    if (check == XWaylandCheck::ask && m_connection.isXWayland()) {
         qCWarning(lcX11) << "XWayland: the front window cannot be known from X";
         return;
     }

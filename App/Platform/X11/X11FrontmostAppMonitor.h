@@ -34,7 +34,8 @@ public:
     /** displayName empty: $DISPLAY. applicationDirs: where to find desktop entries. */
     explicit X11FrontmostAppMonitor(const QByteArray &displayName = {},
                                     const QStringList &applicationDirs = DesktopEntryIndex::applicationDirs(),
-                                    int settleMs = noneSettleMs, QObject *parent = nullptr);
+                                    int settleMs = noneSettleMs, XWaylandCheck check = XWaylandCheck::ask,
+                                    QObject *parent = nullptr);
     ~X11FrontmostAppMonitor() override;
 
     [[nodiscard]] QString unavailableReason() const override;

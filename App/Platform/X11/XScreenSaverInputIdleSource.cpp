@@ -11,10 +11,10 @@
 
 namespace quillmark {
 
-XScreenSaverInputIdleSource::XScreenSaverInputIdleSource(const QByteArray &displayName)
+XScreenSaverInputIdleSource::XScreenSaverInputIdleSource(const QByteArray &displayName, XWaylandCheck check)
     : m_connection(displayName)
 {
-    if (m_connection.isXWayland()) {
+    if (check == XWaylandCheck::ask && m_connection.isXWayland()) {
         qCInfo(lcX11) << "XWayland: X cannot see all input, so idle time is not read";
         return;
     }

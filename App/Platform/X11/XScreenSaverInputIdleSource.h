@@ -11,7 +11,8 @@ class XScreenSaverInputIdleSource : public InputIdleSource
 {
 public:
     /** displayName empty: $DISPLAY. */
-    explicit XScreenSaverInputIdleSource(const QByteArray &displayName = {});
+    explicit XScreenSaverInputIdleSource(const QByteArray &displayName = {},
+                                         XWaylandCheck check = XWaylandCheck::ask);
 
     [[nodiscard]] bool isAvailable() const override;
     [[nodiscard]] double idleSeconds() override;

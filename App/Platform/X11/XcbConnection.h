@@ -18,6 +18,10 @@ struct XcbFree {
 template<typename T>
 using XcbReply = std::unique_ptr<T, XcbFree>;
 
+/** Whether a watcher asks the X server if it is XWayland (a few round trips) or was told by a
+    caller that already asked it (DesktopSession) that it is not. */
+enum class XWaylandCheck { ask, knownNotXWayland };
+
 /**
  * A connection of our own to the X server, apart from Qt's, so watching the desktop never
  * depends on the GUI being up. Closed by the destructor.
