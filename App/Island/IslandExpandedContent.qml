@@ -59,7 +59,7 @@ Item {
             id: plannerSlot
 
             objectName: "plannerSlot"
-            active: root.planner !== null && !root.viewModel.running
+            active: root.planner !== null && root.viewModel.showsPlanner
             visible: active
             focus: true
             Layout.fillWidth: true

@@ -47,6 +47,7 @@ IslandViewModel::IslandViewModel(FocusModel &model, DailyShipModel &cargo, const
         // said while the island was closed; the user is back in it
         if (expanded())
             setAnnouncement({});
+        updatePlanner(); // before the opened content that shows it is built
         Q_EMIT expandedChanged();
         Q_EMIT updateChanged();
         updateLayout();
@@ -54,6 +55,16 @@ IslandViewModel::IslandViewModel(FocusModel &model, DailyShipModel &cargo, const
     connect(&m_model, &FocusModel::sessionChanged, this, [this] {
         if (!m_model.hasSession())
             m_errors->succeed(StorageAction::endSession); // ended, here or elsewhere: nothing is left to say
+        if (running()) {
+            updatePlanner();
+        } else if (expanded() && !m_showsPlanner && !m_plannerCheckQueued) {
+            // An end from the island closes it right after this: look again once it has.
+            m_plannerCheckQueued = true;
+            QMetaObject::invokeMethod(this, [this] {
+                m_plannerCheckQueued = false;
+                updatePlanner();
+            }, Qt::QueuedConnection);
+        }
         Q_EMIT sessionChanged();
         Q_EMIT updateChanged();
         advanceClock();
@@ -69,6 +80,7 @@ IslandViewModel::IslandViewModel(FocusModel &model, DailyShipModel &cargo, const
     m_widths = IslandLayout::measure(m_clockText);
     updateLive();
     advanceClock();
+    updatePlanner();
 }
 
 QString IslandViewModel::dataFileWarning() const
@@ -97,6 +109,15 @@ void IslandViewModel::setControlsLoaded()
         return;
     m_controlsLoaded = true;
     Q_EMIT controlsLoadedChanged();
+}
+
+void IslandViewModel::updatePlanner()
+{
+    const bool shows = !running() && (expanded() || m_showsPlanner);
+    if (shows == m_showsPlanner)
+        return;
+    m_showsPlanner = shows;
+    Q_EMIT showsPlannerChanged();
 }
 
 void IslandViewModel::announce(const QString &sentence)

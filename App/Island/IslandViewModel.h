@@ -39,6 +39,7 @@ class IslandViewModel : public QObject
     Q_PROPERTY(bool running READ running NOTIFY sessionChanged FINAL)
     Q_PROPERTY(bool drifting READ drifting NOTIFY driftingChanged FINAL)
     Q_PROPERTY(bool controlsLoaded READ controlsLoaded NOTIFY controlsLoadedChanged FINAL)
+    Q_PROPERTY(bool showsPlanner READ showsPlanner NOTIFY showsPlannerChanged FINAL)
 
     Q_PROPERTY(double notchWidth READ notchWidth NOTIFY layoutChanged FINAL)
     Q_PROPERTY(double notchHeight READ notchHeight NOTIFY layoutChanged FINAL)
@@ -104,6 +105,12 @@ public:
         them at once, as its view binds them to `expanded` too. */
     [[nodiscard]] bool controlsLoaded() const { return m_controlsLoaded; }
     void setControlsLoaded();
+    /** Whether the opened island has its planner: made once the island is open without a
+        session, kept while it fades out as it closes, gone while a session runs. A session that
+        ends with the island open brings the planner a turn later, and only if the island is still
+        open then: the end from the island closes it in the same turn, and a planner made for the
+        fading content would hold back the report's first frame. */
+    [[nodiscard]] bool showsPlanner() const { return m_showsPlanner; }
 
     [[nodiscard]] double notchWidth() const { return m_metrics.notchWidth.value_or(0); }
     [[nodiscard]] double notchHeight() const { return m_metrics.notchHeight; }
@@ -205,6 +212,7 @@ Q_SIGNALS:
     void sessionChanged();
     void driftingChanged();
     void controlsLoadedChanged();
+    void showsPlannerChanged();
     void statsChanged();
     void layoutChanged();
     void clockTextChanged();
@@ -245,6 +253,7 @@ private:
     };
 
     void setAnnouncement(const QString &sentence);
+    void updatePlanner();
     void updateLive();
     void updateTone();
     void updateLayout();
@@ -274,6 +283,8 @@ private:
     int m_percent = 0;
     bool m_drifting = false;
     bool m_controlsLoaded = false;
+    bool m_showsPlanner = false;
+    bool m_plannerCheckQueued = false;
     Stats m_stats;
     // The figures follow the live outcome each second, yet change at most once a minute after the
     // first: they are composed again only when their steps moved.

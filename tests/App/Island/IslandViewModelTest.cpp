@@ -250,6 +250,46 @@ TEST_F(IslandViewModelTest, UpdateBannerOnlyWhileExpandedWithoutASession)
     EXPECT_FALSE(island.showsUpdateBanner()) << "a session runs";
 }
 
+TEST_F(IslandViewModelTest, ThePlannerIsMadeOnlyForAnIslandThatStaysOpenWithoutASession)
+{
+    IslandViewModel &island = viewModel();
+    const auto settle = [] { QCoreApplication::processEvents(); };
+    EXPECT_FALSE(island.showsPlanner()) << "collapsed";
+    model.islandState().setIslandExpanded(true);
+    EXPECT_TRUE(island.showsPlanner()) << "opened: at once, before the opened content is built";
+    model.islandState().setIslandExpanded(false);
+    EXPECT_TRUE(island.showsPlanner()) << "kept while the content fades out";
+    storeRunningSession(1500, true);
+    model.refresh();
+    EXPECT_FALSE(island.showsPlanner()) << "a session runs";
+
+    // An end that closes the island in the same turn, as the end from the island does, makes no
+    // planner for the fading content; one that leaves it open brings it a turn later.
+    struct Case { const char *end; bool closes; bool planner; };
+    for (const Case &c : {Case{"from the island", true, false}, Case{"elsewhere", false, true}}) {
+        SCOPED_TRACE(c.end);
+        if (!model.hasSession()) {
+            clock += 60;
+            storeRunningSession(1500, true);
+            model.refresh();
+        }
+        model.islandState().setIslandExpanded(true);
+        ASSERT_FALSE(island.showsPlanner());
+        QSignalSpy changes(&island, &IslandViewModel::showsPlannerChanged);
+        clock += 60;
+        ASSERT_TRUE(model.endSession(focuskit::SessionEndReason::endedEarly));
+        if (c.closes)
+            model.islandState().setIslandExpanded(false);
+        EXPECT_FALSE(island.showsPlanner());
+        settle();
+        EXPECT_EQ(island.showsPlanner(), c.planner);
+        EXPECT_EQ(changes.size(), c.planner ? 1 : 0);
+        model.islandState().setIslandExpanded(true);
+        EXPECT_TRUE(island.showsPlanner()) << "opened again";
+        model.islandState().setIslandExpanded(false);
+    }
+}
+
 TEST_F(IslandViewModelTest, ContactNeedsASite)
 {
     IslandViewModel &island = viewModel();

@@ -12,6 +12,7 @@
 #include <QQmlIncubator>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -211,6 +212,38 @@ TEST_F(QuickIslandHostTest, AClickInThePlannerBringsTheKeyboardSoReturnStarts)
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_model->session().has_value(); }, waitMs)) << "no session started";
     EXPECT_EQ(m_model->session()->plannedSeconds, 25 * 60);
     EXPECT_EQ(toggles, 0);
+}
+
+TEST_F(QuickIslandHostTest, AnEndThatClosesTheIslandMakesNoPlannerForItsFadingContent)
+{
+    // The end from the island closes it in the same turn, and its report opens after that: a
+    // planner made for the content that fades out held the report's first frame back.
+    const focuskit::WorkTarget editor{QStringLiteral("T-1"), QString(), focuskit::TargetKind::app,
+                                      QStringLiteral("code"), std::nullopt, std::nullopt, 0};
+    ASSERT_TRUE(m_model->startSession(QStringLiteral("Write"), 25, true, std::nullopt, {editor}));
+    m_model->islandState().setIslandExpanded(true);
+    m_host->layout();
+    m_host->expand();
+    QQuickItem *root = m_host->view()->rootObject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(QStringLiteral("End session")) != nullptr; }, waitMs));
+    auto *slot = root->findChild<QQuickItem *>(QStringLiteral("plannerSlot"));
+    auto *content = root->findChild<QQuickItem *>(QStringLiteral("expandedContent"));
+    ASSERT_TRUE(slot && content);
+    QSignalSpy made(slot, SIGNAL(loaded()));
+
+    ASSERT_TRUE(m_model->endSession(focuskit::SessionEndReason::endedEarly));
+    m_model->islandState().setIslandExpanded(false);
+    m_host->collapse();
+    m_host->layout();
+    EXPECT_TRUE(content->isVisible()) << "the content fades out";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !content->isVisible(); }, waitMs));
+    EXPECT_TRUE(made.isEmpty()) << "a planner was made for the fading content";
+
+    m_model->islandState().setIslandExpanded(true);
+    m_host->layout();
+    m_host->expand();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(QStringLiteral("Focus session")) != nullptr; }, waitMs))
+        << "opened again without a session, the island has its planner";
 }
 
 // The start loads the island's view on the engine's loader thread while it makes the rest; the
