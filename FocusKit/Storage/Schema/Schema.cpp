@@ -203,7 +203,8 @@ void writeHostsInCanonicalForm(Connection &db)
 
 QStringList identifiers()
 {
-    return {focusMigration, defaultWorkListMigration, readIndexesMigration, canonicalHostsMigration};
+    return {focusMigration, defaultWorkListMigration, readIndexesMigration, canonicalHostsMigration,
+            intervalColumnsMigration};
 }
 
 void registerMigrations(Migrator &migrator)
@@ -220,6 +221,14 @@ void registerMigrations(Migrator &migrator)
             db.execute(statement);
     });
     migrator.registerMigration(canonicalHostsMigration, writeHostsInCanonicalForm);
+    // The intervals by start with every column: the dashboard's suggestions read the rows between
+    // sessions from the index alone, without a pass for their ids and a walk of the table. It leads
+    // with the columns of idx_interval_range, which it replaces for every read that used that one.
+    migrator.registerMigration(intervalColumnsMigration, [](Connection &db) {
+        db.execute(QStringLiteral("DROP INDEX IF EXISTS idx_interval_range"));
+        db.execute(QStringLiteral("CREATE INDEX idx_interval_columns ON activity_interval(started_at, ended_at, state, "
+                                  "bundle_id, app_name, host, path, is_browser)"));
+    });
 }
 
 } // namespace focuskit::Schema

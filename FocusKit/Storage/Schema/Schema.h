@@ -15,6 +15,7 @@ inline const QString focusMigration = QStringLiteral("v1.focus");
 inline const QString defaultWorkListMigration = QStringLiteral("v2.defaultWorkList");
 inline const QString readIndexesMigration = QStringLiteral("v3.readIndexes");
 inline const QString canonicalHostsMigration = QStringLiteral("v4.canonicalHosts");
+inline const QString intervalColumnsMigration = QStringLiteral("v5.intervalColumns");
 
 /** "PRAGMA application_id" of every Quillmark database ("QMRK"); set by "v3.readIndexes". */
 inline constexpr qint32 applicationId = 0x514D524B;

@@ -218,6 +218,11 @@ const QString &Statement::text(int column)
     const int type = sqlite3_value_type(value);
     if (type != SQLITE_TEXT)
         throwWrongType(column, type, "text");
+    return sharedText(value);
+}
+
+const QString &Statement::sharedText(sqlite3_value *value)
+{
     const std::string_view view = utf8Of(value);
     auto found = m_texts.find(view);
     if (found == m_texts.end())
@@ -247,9 +252,14 @@ std::string_view Statement::utf8(int column) const
 
 std::optional<QString> Statement::optionalText(int column)
 {
-    if (isNull(column))
+    // one look-up of the column: the run and interval reads call this for every row
+    sqlite3_value *value = valueOf(column);
+    const int type = sqlite3_value_type(value);
+    if (type == SQLITE_NULL)
         return std::nullopt;
-    return text(column);
+    if (type != SQLITE_TEXT)
+        throwWrongType(column, type, "text");
+    return sharedText(value);
 }
 
 void Statement::throwUnknownCase(int column, const QString &stored) const

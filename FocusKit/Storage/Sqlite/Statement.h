@@ -60,9 +60,12 @@ public:
     template<typename E>
     [[nodiscard]] std::optional<E> optionalEnumeration(int column)
     {
-        if (isNull(column))
+        const std::optional<std::string_view> bytes = optionalUtf8(column);
+        if (!bytes)
             return std::nullopt;
-        return enumeration<E>(column);
+        if (const std::optional<E> parsed = parseEnumUtf8<E>(*bytes))
+            return *parsed;
+        throwUnknownCase(column, text(column));
     }
     /** The bytes of a TEXT column as SQLite holds them, or none for NULL; valid until the next step.
         For keys made of several columns, without decoding each one. Throws DecodingError for another
@@ -83,6 +86,8 @@ private:
     [[nodiscard]] sqlite3_value *valueOf(int column) const;
     /** The bytes of a value known to be TEXT, valid until the next step. */
     [[nodiscard]] std::string_view utf8Of(sqlite3_value *value) const;
+    /** The shared text of a value known to be TEXT. */
+    [[nodiscard]] const QString &sharedText(sqlite3_value *value);
     /** SQLite's storage class of the column; throws DecodingError for an index the row does not have. */
     [[nodiscard]] int typeOf(int column) const;
     [[noreturn]] void throwWrongType(int column, int type, const char *expected) const;

@@ -31,13 +31,10 @@ const QString fromInstantsSql = QStringLiteral("SELECT id, started_at, ended_at 
                                                "UNION ALL\n"
                                                "SELECT id, started_at, ended_at FROM activity_interval WHERE ended_at IS NULL");
 const QString newerInstantsSql = QStringLiteral("SELECT id, started_at, ended_at FROM activity_interval WHERE id > ?");
-// For a refresh that leaves hidden stretches unread: the rows that start in a stretch, found by
-// their id range in the (started_at, ended_at) index, then walked in table order (ids follow time)
-// instead of sought one by one.
-const QString startingIdsSql =
-    QStringLiteral("SELECT MIN(id), MAX(id) FROM activity_interval WHERE started_at >= ? AND started_at < ?");
+// For a refresh that leaves hidden stretches unread: the rows that start in a stretch, whole, from
+// the (started_at, ended_at, ...) index that holds every column, in start order.
 const QString startingSql = QStringLiteral("SELECT id, started_at, ended_at, state, bundle_id, app_name, host, path, is_browser\n"
-                                           "FROM activity_interval WHERE id >= ? AND id <= ? AND +started_at >= ? AND +started_at < ?");
+                                           "FROM activity_interval WHERE started_at >= ? AND started_at < ? AND +id <= ?");
 // The instants of the settled rows that start in a stretch left unread.
 const QString startingInstantsSql = QStringLiteral("SELECT id, started_at, ended_at FROM activity_interval\n"
                                                    "WHERE started_at >= ? AND started_at < ? AND +id <= ?");
@@ -261,21 +258,8 @@ void IntervalCache::readAll(double from, const std::vector<Stretch> &hidden, Con
 
 void IntervalCache::readStarting(double start, double end, Connection &db)
 {
-    qint64 first = 0;
-    qint64 last = -1;
-    {
-        StatementCache::Lease ids = db.cached(startingIdsSql);
-        ids->bind({start, end});
-        ids->step();
-        if (!ids->isNull(0)) {
-            first = ids->integer(0);
-            last = std::min(ids->integer(1), m_settledThrough);
-        }
-    }
-    if (last < first)
-        return;
     StatementCache::Lease rows = db.cached(startingSql);
-    rows->bind({QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last), start, end});
+    rows->bind({start, end, QVariant::fromValue<qlonglong>(m_settledThrough)});
     while (rows->step()) {
         Entry entry = instantsOf(*rows);
         if (entry.endedAt && *entry.endedAt <= m_from)

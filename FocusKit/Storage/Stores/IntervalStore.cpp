@@ -52,7 +52,7 @@ void visitOverlapping(double from, double to, Connection &db, const std::functio
 {
     // Found by their end, so the read covers the window and what follows it, never the history
     // before it. The unary "+" keeps the start out of the index choice: SQLite would otherwise walk
-    // idx_interval_range from the first interval ever recorded up to the window's end.
+    // the index by start from the first interval ever recorded up to the window's end.
     StatementCache::Lease lease = db.cached(QStringLiteral("SELECT id, started_at, ended_at, state, bundle_id, app_name, host, path, is_browser\n"
                                                           "FROM activity_interval\n"
                                                           "WHERE (ended_at > ? OR ended_at IS NULL) AND +started_at < ?"));

@@ -178,6 +178,26 @@ TEST_F(AppDatabaseInsightsTest, SuggestionsKeptBetweenRefreshesMatchAFreshSearch
     }
 }
 
+// Intervals with one start are taken by id, as the interval store orders them, whatever order
+// the read gives them in: work then chat keeps the share under 70 %, chat then work would not.
+TEST_F(AppDatabaseInsightsTest, IntervalsWithOneStartCountInTheOrderOfTheirIds)
+{
+    goal(QStringLiteral("EDIT"));
+    appTarget(QStringLiteral("EDIT"), QStringLiteral("org.editor"));
+    const double start = now - 6 * 3600;
+    session(QStringLiteral("BEFORE"), start - 3600, start - 1800, QStringLiteral("EDIT"));
+    interval(start, start + 1300, QStringLiteral("org.editor"));
+    interval(start, start + 700, QStringLiteral("org.chat")); // ends first, stored second
+    session(QStringLiteral("AFTER"), start + 7200, start + 9000, QStringLiteral("EDIT"));
+
+    for (const auto range : {DashboardSnapshot::Range::week, DashboardSnapshot::Range::quarter}) {
+        const auto shown = database.dashboardSnapshot(range, now, calendar).suggestions;
+        const double from = DashboardSnapshot::rangeStart(range, now, calendar);
+        EXPECT_EQ(shown, database.read([&](Connection &db) { return freshSearch(from, now, db); }));
+        EXPECT_TRUE(shown.empty());
+    }
+}
+
 TEST_F(AppDatabaseInsightsTest, LoggingASuggestionTwiceStoresOneSession)
 {
     const QDate tuesday(2024, 3, 12);

@@ -45,6 +45,11 @@ void runSql(const QString &path, const char *sql)
     sqlite3_close(db);
 }
 
+// What the fifth migration changed, undone: a file of a build before it.
+const char *const undoIntervalColumns = "DROP INDEX idx_interval_columns;"
+                                        "CREATE INDEX idx_interval_range ON activity_interval(started_at, ended_at);"
+                                        "DELETE FROM quillmark_migrations WHERE identifier = 'v5.intervalColumns';";
+
 mode_t modeOf(const QString &path)
 {
     struct stat info {};
@@ -150,6 +155,7 @@ TEST_F(AppDatabaseOpeningTest, AnEmptyFileBecomesANewDatabase)
 TEST_F(AppDatabaseOpeningTest, AFileOfAnEarlierBuildGetsItsHostsInOneForm)
 {
     createOurs();
+    runSql(databasePath(), undoIntervalColumns);
     // Hosts as earlier builds wrote them: QUrl kept a trailing dot and wrote punycode for domains
     // outside its list; a typed work target could only be punycode.
     runSql(databasePath(),
@@ -188,6 +194,7 @@ TEST_F(AppDatabaseOpeningTest, AFileOfAnEarlierBuildGetsItsHostsInOneForm)
 TEST_F(AppDatabaseOpeningTest, AFileOfAnEarlierBuildGetsTheIndexesAndKeepsItsData)
 {
     createOurs();
+    runSql(databasePath(), undoIntervalColumns);
     // Undo what the third migration added, as a file written before it looks.
     runSql(databasePath(), "DROP INDEX idx_interval_end; DROP INDEX idx_session_end; DROP INDEX idx_session_target_session;"
                            "DROP INDEX idx_log_goal; DROP INDEX idx_run_start; DROP TABLE maintenance;"
@@ -202,6 +209,35 @@ TEST_F(AppDatabaseOpeningTest, AFileOfAnEarlierBuildGetsTheIndexesAndKeepsItsDat
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name = 'idx_interval_end'")).toLongLong(), 1);
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT name FROM goal")).toString(), QStringLiteral("Goal G"));
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT ended_at FROM activity_interval")).toDouble(), 2.0);
+    });
+}
+
+TEST_F(AppDatabaseOpeningTest, AFileOfAnEarlierBuildGetsTheIntervalsIndexWithEveryColumn)
+{
+    createOurs();
+    // As a file written before the fifth migration looks.
+    runSql(databasePath(), undoIntervalColumns);
+    runSql(databasePath(), "INSERT INTO activity_interval (started_at, ended_at, state, bundle_id, is_browser) "
+                           "  VALUES (1, 2, 'active', 'org.gnome.TextEditor', 0);");
+
+    AppDatabase database(DatabaseLocation::production());
+    EXPECT_EQ(Migrator::appliedIdentifiers(database.writer()), Schema::identifiers());
+    database.read([](Connection &db) {
+        const auto indexCount = [&](const char *name) {
+            return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name = ?"), {QLatin1String(name)})
+                .toLongLong();
+        };
+        EXPECT_EQ(indexCount("idx_interval_columns"), 1);
+        EXPECT_EQ(indexCount("idx_interval_range"), 0);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT bundle_id FROM activity_interval WHERE started_at >= 1")).toString(),
+                  QStringLiteral("org.gnome.TextEditor"));
+        // the rows of a stretch come from the index alone
+        const QString plan =
+            db.rows(QStringLiteral("EXPLAIN QUERY PLAN SELECT id, started_at, ended_at, state, bundle_id, app_name, host, "
+                                   "path, is_browser FROM activity_interval WHERE started_at >= 0 AND started_at < 9"))
+                .front()
+                .text(QStringLiteral("detail"));
+        EXPECT_TRUE(plan.contains(QStringLiteral("COVERING INDEX idx_interval_columns"))) << plan.toStdString();
     });
 }
 

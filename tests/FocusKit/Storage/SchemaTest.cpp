@@ -98,7 +98,8 @@ TEST_F(SchemaTest, ColumnsKeysAndIndexesAreTheFileFormat)
         {"maintenance", "id INTEGER PK1, ran_at REAL NOT NULL", ""},
     };
     EXPECT_EQ(Migrator::appliedIdentifiers(queue),
-              (QStringList{"v1.focus", "v2.defaultWorkList", "v3.readIndexes", "v4.canonicalHosts"}));
+              (QStringList{"v1.focus", "v2.defaultWorkList", "v3.readIndexes", "v4.canonicalHosts",
+                           "v5.intervalColumns"}));
     // No table beyond those above and the migrator's own.
     QStringList tableNames{QStringLiteral("quillmark_migrations")};
     for (const Table &table : tables)
@@ -147,9 +148,10 @@ TEST_F(SchemaTest, ColumnsKeysAndIndexesAreTheFileFormat)
         for (const Row &row : db.rows(indexSql))
             indexes.append(row.text(QStringLiteral("sql")));
         EXPECT_EQ(indexes, (QStringList{
+                               "CREATE INDEX idx_interval_columns ON activity_interval(started_at, ended_at, state, "
+                               "bundle_id, app_name, host, path, is_browser)",
                                "CREATE INDEX idx_interval_end ON activity_interval(ended_at, started_at)",
                                "CREATE INDEX idx_interval_open ON activity_interval(ended_at)\nWHERE ended_at IS NULL",
-                               "CREATE INDEX idx_interval_range ON activity_interval(started_at, ended_at)",
                                "CREATE INDEX idx_log_goal ON log_entry(goal_id, at)",
                                "CREATE INDEX idx_run_goal ON focus_run(goal_id, kind, started_at)",
                                "CREATE INDEX idx_run_kind ON focus_run(kind, started_at)",
@@ -263,7 +265,7 @@ TEST(Schema, SecondMigrationAddsTheDefaultListToAFileThatLacksIt)
     });
     migrate(queue);
     EXPECT_TRUE(names(queue, "table").contains(QStringLiteral("default_work_target")));
-    EXPECT_EQ(Migrator::appliedIdentifiers(queue).size(), 4);
+    EXPECT_EQ(Migrator::appliedIdentifiers(queue).size(), 5);
 }
 
 TEST(Schema, ReopeningAFileRunsNoMigrationAgain)
