@@ -97,6 +97,8 @@ TEST_F(DashboardWindowsTest, BothWindowsShowTheFourStates)
             EXPECT_EQ(shows(window, "errorLine"), e.error);
             EXPECT_EQ(shows(window, content), e.cards);
             EXPECT_EQ(shows(window, "loading"), e.loading);
+            // the indicator and its text are made only while they show
+            EXPECT_EQ(window.contentItem()->findChild<QQuickItem *>(QStringLiteral("loadingText")) != nullptr, e.loading);
             EXPECT_TRUE(shows(window, "sessionButton"));
             EXPECT_FALSE(image.isNull());
             if (broken)
@@ -376,9 +378,11 @@ TEST_F(DashboardWindowsTest, MenusAreDarkLikeTheirWindows)
     QQuickWindow &window = static_cast<QuickWindowHandle &>(*handle).window();
     testsupport::renderWindow(window);
     auto *button = window.contentItem()->findChild<QQuickItem *>(QStringLiteral("rangeMenuButton"));
-    auto *menu = window.contentItem()->findChild<QObject *>(QStringLiteral("rangeMenu"));
-    ASSERT_TRUE(button && menu);
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(window.contentItem()->findChild<QObject *>(QStringLiteral("rangeMenu"))); // made when first opened
     QTest::mouseClick(&window, Qt::LeftButton, {}, button->mapToScene({button->width() / 2, button->height() / 2}).toPoint());
+    auto *menu = window.contentItem()->findChild<QObject *>(QStringLiteral("rangeMenu"));
+    ASSERT_TRUE(menu);
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }));
     auto *background = menu->property("background").value<QQuickItem *>();
     ASSERT_TRUE(background);
