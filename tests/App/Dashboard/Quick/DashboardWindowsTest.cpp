@@ -10,6 +10,7 @@
 #include "tests/Support/QtPrinters.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
@@ -97,8 +98,14 @@ TEST_F(DashboardWindowsTest, BothWindowsShowTheFourStates)
             EXPECT_EQ(shows(window, "errorLine"), e.error);
             EXPECT_EQ(shows(window, content), e.cards);
             EXPECT_EQ(shows(window, "loading"), e.loading);
-            // the indicator and its text are made only while they show
-            EXPECT_EQ(window.contentItem()->findChild<QQuickItem *>(QStringLiteral("loadingText")) != nullptr, e.loading);
+            // the indicator, the error line and their texts are made only while they show (a
+            // Loader lets go of what it made in a later turn)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const auto made = [&window](const char *name) {
+                return window.contentItem()->findChild<QQuickItem *>(QString::fromLatin1(name)) != nullptr;
+            };
+            EXPECT_EQ(made("loadingText"), e.loading);
+            EXPECT_EQ(made("errorText"), e.error);
             EXPECT_TRUE(shows(window, "sessionButton"));
             EXPECT_FALSE(image.isNull());
             if (broken)
