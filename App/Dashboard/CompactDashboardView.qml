@@ -70,14 +70,16 @@ Rectangle {
                 implicitWidth: implicitContentWidth + leftPadding + rightPadding
                 implicitHeight: implicitContentHeight + topPadding + bottomPadding
                 text: root.presenter.range
+                // the menu is made the first time it opens, not with every window
+                readonly property bool menuShown: (rangeMenu.item as AppMenu)?.visible ?? false
                 Accessibility.name: qsTr("Period for app and website insights")
                 PlainToolTip {
-                    visible: rangeMenuButton.hovered && !rangeMenu.visible
+                    visible: rangeMenuButton.hovered && !rangeMenuButton.menuShown
                     text: qsTr("Period for app and website insights")
                 }
                 background: Rectangle {
                     radius: Theme.controlRadius
-                    color: rangeMenuButton.hovered || rangeMenu.visible ? Theme.surface : "transparent"
+                    color: rangeMenuButton.hovered || rangeMenuButton.menuShown ? Theme.surface : "transparent"
                 }
                 FocusRing {
                     radius: Theme.controlRadius
@@ -98,24 +100,32 @@ Rectangle {
                         color: Theme.textSecondary
                     }
                 }
-                onClicked: rangeMenu.popup(rangeMenuButton, 0, rangeMenuButton.height + 2)
+                onClicked: {
+                    rangeMenu.active = true;
+                    (rangeMenu.item as AppMenu).popup(rangeMenuButton, 0, rangeMenuButton.height + 2);
+                }
 
-                AppMenu {
+                // qmllint disable unqualified
+                Loader {
                     id: rangeMenu
-                    objectName: "rangeMenu"
-                    Repeater {
-                        model: root.presenter.ranges
-                        delegate: AppMenuItem {
-                            required property string rangeText
-                            required property string rangeName
-                            required property bool selected
-                            text: rangeName
-                            checkable: true
-                            checked: selected
-                            onTriggered: root.presenter.range = rangeText // qmllint disable unqualified
+                    active: false
+                    sourceComponent: AppMenu {
+                        objectName: "rangeMenu"
+                        Repeater {
+                            model: root.presenter.ranges
+                            delegate: AppMenuItem {
+                                required property string rangeText
+                                required property string rangeName
+                                required property bool selected
+                                text: rangeName
+                                checkable: true
+                                checked: selected
+                                onTriggered: root.presenter.range = rangeText
+                            }
                         }
                     }
                 }
+                // qmllint enable unqualified
             }
             SymbolButton {
                 objectName: "refreshButton"

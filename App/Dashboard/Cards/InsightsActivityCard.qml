@@ -128,9 +128,9 @@ DashboardCard {
             activeFocusOnTab: true
             Accessible.role: Accessible.ButtonMenu
             Accessible.name: root.activities.sortText
-            Accessible.onPressAction: sortMenu.open()
-            Keys.onSpacePressed: sortMenu.open()
-            Keys.onReturnPressed: sortMenu.open()
+            Accessible.onPressAction: sortMenu.show()
+            Keys.onSpacePressed: sortMenu.show()
+            Keys.onReturnPressed: sortMenu.show()
 
             Row {
                 id: sortRow
@@ -151,23 +151,21 @@ DashboardCard {
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
-                onClicked: sortMenu.open()
+                onClicked: sortMenu.show()
             }
             FocusRing {
                 anchors.margins: -3
                 radius: 4
             }
-            AppMenu {
+            // made the first time it opens, not with every card
+            Loader {
                 id: sortMenu
-                objectName: "sortMenuPopup"
-                y: sortButton.height
-                AppMenuItem {
-                    text: qsTr("Most used")
-                    onTriggered: root.activities.sortByDrift = false
-                }
-                AppMenuItem {
-                    text: qsTr("Most drift")
-                    onTriggered: root.activities.sortByDrift = true
+                function show() {
+                    if (!item) {
+                        setSource(Qt.resolvedUrl("ActivitySortMenu.qml"),
+                                  {activities: root.activities, parent: sortButton, y: sortButton.height});
+                    }
+                    (item as ActivitySortMenu).open();
                 }
             }
         }

@@ -10,6 +10,7 @@
 #include "tests/Support/QtPrinters.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
@@ -97,6 +98,14 @@ TEST_F(DashboardWindowsTest, BothWindowsShowTheFourStates)
             EXPECT_EQ(shows(window, "errorLine"), e.error);
             EXPECT_EQ(shows(window, content), e.cards);
             EXPECT_EQ(shows(window, "loading"), e.loading);
+            // the indicator, the error line and their texts are made only while they show (a
+            // Loader lets go of what it made in a later turn)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const auto made = [&window](const char *name) {
+                return window.contentItem()->findChild<QQuickItem *>(QString::fromLatin1(name)) != nullptr;
+            };
+            EXPECT_EQ(made("loadingText"), e.loading);
+            EXPECT_EQ(made("errorText"), e.error);
             EXPECT_TRUE(shows(window, "sessionButton"));
             EXPECT_FALSE(image.isNull());
             if (broken)
@@ -376,9 +385,11 @@ TEST_F(DashboardWindowsTest, MenusAreDarkLikeTheirWindows)
     QQuickWindow &window = static_cast<QuickWindowHandle &>(*handle).window();
     testsupport::renderWindow(window);
     auto *button = window.contentItem()->findChild<QQuickItem *>(QStringLiteral("rangeMenuButton"));
-    auto *menu = window.contentItem()->findChild<QObject *>(QStringLiteral("rangeMenu"));
-    ASSERT_TRUE(button && menu);
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(window.contentItem()->findChild<QObject *>(QStringLiteral("rangeMenu"))); // made when first opened
     QTest::mouseClick(&window, Qt::LeftButton, {}, button->mapToScene({button->width() / 2, button->height() / 2}).toPoint());
+    auto *menu = window.contentItem()->findChild<QObject *>(QStringLiteral("rangeMenu"));
+    ASSERT_TRUE(menu);
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }));
     auto *background = menu->property("background").value<QQuickItem *>();
     ASSERT_TRUE(background);

@@ -236,6 +236,31 @@ TEST_F(CardViewsTest, TheActivityRowsBelowTheFoldComeAfterTheFirstFrame)
     EXPECT_TRUE(QTest::qWaitFor([&] { return rows() >= 11; })) << rows();
 }
 
+// The order's menu is made the first time it opens, by keyboard as by pointer, and it still sorts.
+TEST_F(CardViewsTest, TheSortMenuIsMadeWhenFirstOpenedAndSortsFromTheKeyboard)
+{
+    auto &model = keep<InsightsActivityListModel>(false);
+    model.setActivities(sites(3), focuskit::DashboardSnapshot::Range::week);
+    show(QStringLiteral("InsightsActivityCard"), QStringLiteral("activities"), &model);
+    EXPECT_FALSE(window->findChild<QObject *>(QStringLiteral("sortMenuPopup")));
+    QQuickItem *button = item("sortMenu");
+    ASSERT_TRUE(button);
+    button->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Space);
+    auto *menu = window->findChild<QObject *>(QStringLiteral("sortMenuPopup"));
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }));
+    const QPointF below = button->mapToScene({0, button->height()});
+    const auto *popupItem = menu->property("background").value<QQuickItem *>();
+    ASSERT_TRUE(popupItem);
+    EXPECT_NEAR(popupItem->mapToScene({0, 0}).y(), below.y(), 1); // under its button, as before
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) // to "Most drift"
+        QTest::keyClick(window, key);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model.sortByDrift(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->property("visible").toBool(); }));
+    EXPECT_TRUE(button->hasActiveFocus()); // the keyboard back on the button
+}
+
 TEST_F(CardViewsTest, TheEmptyActivityListSitsInTheMiddleOfTheCard)
 {
     auto &model = keep<InsightsActivityListModel>(false);
