@@ -157,10 +157,7 @@ TEST_F(GoalListViewTest, EachRowHoldsItsWrappedLinesAndItsEditButtonIsHeardByThe
     QStringList heard;
     for (QQuickItem *stop : testsupport::tabStops(*goals))
         heard.append(testsupport::accessibleName(*stop));
-    // Tab goes round: read from the window's first stop
-    if (const qsizetype first = heard.indexOf(QStringLiteral("New goal")); first > 0)
-        heard = heard.mid(first) + heard.first(first);
-    EXPECT_EQ(heard, (QStringList{"New goal", "Edit Read", "Edit Write"}));
+    EXPECT_EQ(testsupport::fromFirst(heard, QStringLiteral("New goal")), (QStringList{"New goal", "Edit Read", "Edit Write"}));
 
     QList<QQuickItem *> rows;
     const std::function<void(QQuickItem *)> collect = [&](QQuickItem *parent) {

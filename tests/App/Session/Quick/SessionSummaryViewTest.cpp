@@ -163,9 +163,7 @@ TEST_F(SessionSummaryViewTest, ALongTitleWrapsWithinTheHeaderBesideTheRing)
     QStringList heard;
     for (QQuickItem *stop : testsupport::tabStops(*longWindow))
         heard.append(testsupport::accessibleName(*stop));
-    // Tab goes round: read from the first stop below the header
-    if (const qsizetype first = heard.indexOf(QStringLiteral("Show all 6 apps & websites")); first > 0)
-        heard = heard.mid(first) + heard.first(first);
+    heard = testsupport::fromFirst(heard, QStringLiteral("Show all 6 apps & websites"));
     EXPECT_EQ(heard, (QStringList{"Show all 6 apps & websites", "Activity log", "Done"}))
         << heard.join(u'|').toStdString();
     EXPECT_EQ(testsupport::accessibleName(*ring), longModel.qualityAccessibleName());

@@ -354,9 +354,7 @@ TEST_F(SettingsViewTest, GeneralIsReachedByTabInReadingOrderUnderTheNamesAScreen
         heard.append(QStringLiteral("%1 %2%3").arg(spoken->role()).arg(spoken->text(QAccessible::Name),
                                                    state.checked ? QStringLiteral(" (checked)") : QString()));
     }
-    // Tab goes round: read from the sidebar's first section
-    if (const qsizetype first = heard.indexOf(QStringLiteral("%1 General (checked)").arg(QAccessible::PageTab)); first > 0)
-        heard = heard.mid(first) + heard.first(first);
+    heard = testsupport::fromFirst(heard, QStringLiteral("%1 General (checked)").arg(QAccessible::PageTab));
     const QString tab = QString::number(QAccessible::PageTab) + u' ';
     const QString toggle = QString::number(QAccessible::CheckBox) + u' ';
     const QString radio = QString::number(QAccessible::RadioButton) + u' ';
