@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Quillmark
 
 // One goal of the goals window: swatch, name, target, what counts as work, and "Edit".
@@ -18,62 +17,59 @@ Item {
 
     signal edit()
 
-    implicitHeight: row.implicitHeight + 24 + 1
+    implicitHeight: Math.max(swatch.y + swatch.height, lines.y + lines.height, editButton.y + editButton.height) + 12 + 1
 
-    RowLayout {
-        id: row
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: Theme.dialogMargin
-        anchors.topMargin: 12
-        spacing: 12
-
-        GoalSwatch {
-            Layout.alignment: Qt.AlignTop
-            Layout.topMargin: 2
-            Layout.preferredWidth: 14
-            Layout.preferredHeight: 14
-            colorHex: root.colorHex
-            symbol: root.symbol
+    // Placed by hand, not by layouts: the lines get their width as they are made, so the wrapped
+    // names are laid out once.
+    GoalSwatch {
+        id: swatch
+        x: Theme.dialogMargin
+        y: 12 + 2
+        width: 14
+        height: 14
+        colorHex: root.colorHex
+        symbol: root.symbol
+    }
+    Column {
+        id: lines
+        x: swatch.x + swatch.width + 12
+        y: 12
+        width: editButton.x - 12 - 8 - x
+        spacing: Theme.subtitleSpacing
+        PlainLabel {
+            width: parent.width
+            text: root.name
+            font: Theme.headline
+            color: palette.windowText
+            elide: Text.ElideRight
         }
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignTop
-            spacing: Theme.subtitleSpacing
-            PlainLabel {
-                Layout.fillWidth: true
-                text: root.name
-                font: Theme.headline
-                color: palette.windowText
-                elide: Text.ElideRight
-            }
-            PlainLabel {
-                visible: root.targetText !== ""
-                text: root.targetText
-                font: Theme.caption
-                color: palette.placeholderText
-            }
-            PlainLabel {
-                Layout.fillWidth: true
-                text: root.namesLine
-                font: Theme.caption
-                color: root.hasTargets ? palette.placeholderText : Theme.drift
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-            }
+        PlainLabel {
+            visible: root.targetText !== ""
+            width: Math.min(implicitWidth, parent.width)
+            text: root.targetText
+            font: Theme.caption
+            color: palette.placeholderText
         }
-        DialogButton {
-            objectName: "editButton"
-            Layout.leftMargin: 8
-            Layout.alignment: Qt.AlignTop
-            text: qsTr("Edit")
-            Accessibility.name: qsTr("Edit %1").arg(root.name)
-            // the row's other lines, which its name leaves out
-            Accessible.description: root.details
-            onClicked: root.edit()
+        PlainLabel {
+            width: parent.width
+            text: root.namesLine
+            font: Theme.caption
+            color: root.hasTargets ? palette.placeholderText : Theme.drift
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
         }
+    }
+    DialogButton {
+        id: editButton
+        objectName: "editButton"
+        x: Math.round(root.width - Theme.dialogMargin - width)
+        y: 12
+        text: qsTr("Edit")
+        Accessibility.name: qsTr("Edit %1").arg(root.name)
+        // the row's other lines, which its name leaves out
+        Accessible.description: root.details
+        onClicked: root.edit()
     }
     Rectangle {
         anchors.bottom: parent.bottom

@@ -65,22 +65,26 @@ ColumnLayout {
                     height: 1
                     color: Qt.rgba(Theme.stroke.r, Theme.stroke.g, Theme.stroke.b, 0.65)
                 }
-                RowLayout {
+                // Placed by hand, not by layouts (five rows of three each): on whole pixels, as
+                // the layouts placed them.
+                Item {
                     width: parent.width
                     height: 50
-                    spacing: 12
 
                     ActivityTargetIcon {
-                        Layout.preferredWidth: 32
-                        Layout.preferredHeight: 32
+                        y: 9
+                        width: 32
+                        height: 32
                         bundleId: row.bundleId
                         host: row.host
                     }
-                    ColumnLayout {
-                        Layout.fillWidth: true
+                    Column {
+                        x: 44
+                        y: Math.round((parent.height - height) / 2)
+                        width: figures.x - 8 - 12 - x
                         spacing: 4
                         PlainLabel {
-                            Layout.fillWidth: true
+                            width: parent.width
                             text: row.label
                             font.pixelSize: Theme.callout.pixelSize
                             font.weight: Font.Medium
@@ -88,25 +92,30 @@ ColumnLayout {
                             elide: Text.ElideRight
                         }
                         PlainLabel {
-                            Layout.fillWidth: true
+                            width: parent.width
                             text: row.detailText
                             font.pixelSize: Theme.eyebrow.pixelSize
                             color: Theme.textSecondary
                             elide: Text.ElideRight
                         }
                     }
-                    ColumnLayout {
-                        Layout.leftMargin: 8
-                        spacing: 7
+                    Item {
+                        id: figures
+                        x: Math.round(parent.width - width)
+                        y: Math.round((parent.height - height) / 2)
+                        width: Math.max(total.implicitWidth, 76)
+                        height: total.height + 7 + 3
                         PlainLabel {
-                            Layout.alignment: Qt.AlignRight
+                            id: total
+                            x: Math.round(parent.width - width)
                             text: row.totalText
                             font: Theme.metricNumber
                             color: Theme.textPrimary
                         }
                         CapsuleBar {
-                            Layout.preferredWidth: 76
-                            Layout.preferredHeight: 3
+                            y: Math.round(total.height + 7)
+                            width: 76
+                            height: 3
                             trackColor: Qt.rgba(Theme.drift.r, Theme.drift.g, Theme.drift.b, 0.65)
                             fraction: row.focusedFraction
                             fillColor: Theme.focused

@@ -1,30 +1,40 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Quillmark
 
 // The report's header: what the session was, when it started and how it ended, and its focus
 // quality as a ring.
-RowLayout {
+// Placed by hand, not by layouts: the title gets its width as it is made, so it wraps once, and
+// the two sides are centred on whole pixels as a row layout centres them.
+Item {
     id: root
 
     required property SessionReportModel model
 
-    spacing: 18
+    implicitHeight: Math.max(texts.height, 92)
 
-    ColumnLayout {
-        Layout.fillWidth: true
-        Layout.alignment: Qt.AlignVCenter
+    Column {
+        id: texts
+        y: Math.round((root.height - height) / 2)
+        width: root.width - 18 - 92
         spacing: 10
 
-        RowLayout {
-            spacing: 7
+        Item {
+            width: eyebrow.x + eyebrow.width
+            height: Math.max(pip.height, eyebrow.height)
             PipMascot {
+                id: pip
+                y: Math.round((parent.height - height) / 2)
+                // a layout gives an item whole pixels, rounding its size up
+                width: Math.ceil(implicitWidth)
                 size: 20
                 mood: "happy"
                 Accessible.ignored: true
             }
             PlainLabel {
+                id: eyebrow
+                x: pip.width + 7
+                y: Math.round((parent.height - height) / 2)
                 text: qsTr("SESSION REPORT")
                 font.family: Theme.eyebrow.family
                 font.pixelSize: Theme.eyebrow.pixelSize
@@ -34,7 +44,7 @@ RowLayout {
             }
         }
         PlainLabel {
-            Layout.fillWidth: true
+            width: parent.width
             text: root.model.title
             font: Theme.reportTitle
             color: Theme.textPrimary
@@ -44,7 +54,7 @@ RowLayout {
             elide: Text.ElideRight
         }
         PlainLabel {
-            Layout.fillWidth: true
+            width: parent.width
             text: root.model.subtitle
             font: Theme.caption
             color: Theme.textSecondary
@@ -55,9 +65,10 @@ RowLayout {
     // an 86 pt circle with the ring's 3 pt of room around it
     Item {
         objectName: "qualityRing"
-        Layout.preferredWidth: 92
-        Layout.preferredHeight: 92
-        Layout.alignment: Qt.AlignVCenter
+        x: root.width - 92
+        y: Math.round((root.height - 92) / 2)
+        width: 92
+        height: 92
 
         // one element: its name says the figure the ring and its texts show
         Accessible.role: Accessible.Graphic

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Quillmark
 
 // "Your session, at a glance": the clock axis, the track of bars and the legend. The fills are
@@ -11,25 +10,34 @@ Rectangle {
 
     required property SessionReportModel model
 
-    implicitHeight: content.implicitHeight + 2 * Theme.groupPadding
+    implicitHeight: content.height + 2 * Theme.groupPadding
     radius: Theme.groupRadius
     color: Theme.surface
 
-    ColumnLayout {
+    // Placed by hand, not by layouts: the track has its width as it is made, so its bars are
+    // made once, and the heading's two texts are centred on whole pixels as a row layout does.
+    Column {
         id: content
-        anchors.fill: parent
-        anchors.margins: Theme.groupPadding
+        x: Theme.groupPadding
+        y: Theme.groupPadding
+        width: root.width - 2 * Theme.groupPadding
         spacing: 12
 
-        RowLayout {
-            Layout.fillWidth: true
+        Item {
+            width: parent.width
+            height: Math.max(heading.height, total.height)
             PlainLabel {
-                Layout.fillWidth: true
+                id: heading
+                y: Math.round((parent.height - height) / 2)
+                width: total.x - 5
                 text: qsTr("Your session, at a glance")
                 font: Theme.headline
                 color: Theme.textPrimary
             }
             PlainLabel {
+                id: total
+                x: Math.round(parent.width - width)
+                y: Math.round((parent.height - height) / 2)
                 text: root.model.totalText
                 font: Theme.caption
                 color: Theme.textSecondary
@@ -38,8 +46,8 @@ Rectangle {
 
         Item {
             id: axis
-            Layout.fillWidth: true
-            implicitHeight: 12
+            width: parent.width
+            height: 12
             Repeater {
                 model: root.model.tickLabels
                 delegate: PlainLabel {
@@ -55,8 +63,8 @@ Rectangle {
 
         SessionTrack {
             id: track
-            Layout.fillWidth: true
-            implicitHeight: 32
+            width: parent.width
+            height: 32
             // segments pass through QML as they are; the linter cannot see their C++ type (its
             // category is named differently from Qt 6.4 to 6.8, so the directive names none)
             segments: root.model.segments // qmllint disable

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Quillmark
 
 // One section of the sidebar; the whole padded row selects it. A tab named by its title, so a
@@ -28,25 +27,28 @@ TabButton {
     FocusRing {
         radius: 8
     }
-    contentItem: RowLayout {
-        spacing: 10
-        Item {
-            Layout.preferredWidth: 18
-            Layout.preferredHeight: 18
-            SymbolIcon {
-                anchors.centerIn: parent
-                width: 16
-                height: 16
-                name: root.symbol
-                color: root.selected ? root.look.textColor : root.look.secondaryTextColor
-            }
-        }
-        PlainLabel {
-            Layout.fillWidth: true
-            text: root.title
-            font: Theme.body
-            color: root.selected ? root.look.textColor : root.look.secondaryTextColor
-            Accessible.ignored: true
-        }
+    // Placed by hand beside an empty content item, not by a layout, centred on whole pixels as a
+    // layout centres them.
+    contentItem: Item {}
+    implicitWidth: leftPadding + 18 + 10 + label.implicitWidth + rightPadding
+    implicitHeight: topPadding + Math.max(18, label.implicitHeight) + bottomPadding
+
+    SymbolIcon {
+        x: root.leftPadding + 1
+        y: root.topPadding + Math.round((root.availableHeight - 18) / 2) + 1
+        width: 16
+        height: 16
+        name: root.symbol
+        color: root.selected ? root.look.textColor : root.look.secondaryTextColor
+    }
+    PlainLabel {
+        id: label
+        x: root.leftPadding + 18 + 10
+        y: root.topPadding + Math.round((root.availableHeight - height) / 2)
+        width: root.availableWidth - 18 - 10
+        text: root.title
+        font: Theme.body
+        color: root.selected ? root.look.textColor : root.look.secondaryTextColor
+        Accessible.ignored: true
     }
 }

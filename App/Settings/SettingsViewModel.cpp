@@ -21,9 +21,13 @@ namespace quillmark {
 SettingsViewModel::SettingsViewModel(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_deps(std::move(dependencies))
+    , m_dark(settingsWindowStyleForStoredValue(m_deps.settings.widgetStyle()) == SettingsWindowStyle::dark)
     , m_desktopAccent(desktopAccentColor())
 {
-    connect(&m_deps.settings, &Settings::widgetStyleChanged, this, &SettingsViewModel::lookChanged);
+    connect(&m_deps.settings, &Settings::widgetStyleChanged, this, [this] {
+        m_dark = settingsWindowStyleForStoredValue(m_deps.settings.widgetStyle()) == SettingsWindowStyle::dark;
+        Q_EMIT lookChanged();
+    });
     connect(&m_deps.settings, &Settings::retentionDaysChanged, this, &SettingsViewModel::retentionIndexChanged);
     // The desktop's accent can change while the window is open.
     if (QCoreApplication *application = QCoreApplication::instance())
@@ -51,23 +55,33 @@ QVariantList SettingsViewModel::sections()
 
 bool SettingsViewModel::dark() const
 {
-    return settingsWindowStyleForStoredValue(m_deps.settings.widgetStyle()) == SettingsWindowStyle::dark;
+    return m_dark;
 }
+
+namespace {
+// A QPalette derives its colours as it is made, some thousands of instructions, and every label of
+// the window asks for a colour: each style's palette is made once.
+const QPalette &paletteOf(bool dark)
+{
+    static const QPalette light = settingsWindowPalette(SettingsWindowStyle::light);
+    static const QPalette darkPalette = settingsWindowPalette(SettingsWindowStyle::dark);
+    return dark ? darkPalette : light;
+}
+} // namespace
 
 QColor SettingsViewModel::windowColor() const
 {
-    return settingsWindowPalette(settingsWindowStyleForStoredValue(m_deps.settings.widgetStyle())).color(QPalette::Window);
+    return paletteOf(m_dark).color(QPalette::Window);
 }
 
 QColor SettingsViewModel::textColor() const
 {
-    return settingsWindowPalette(settingsWindowStyleForStoredValue(m_deps.settings.widgetStyle())).color(QPalette::WindowText);
+    return paletteOf(m_dark).color(QPalette::WindowText);
 }
 
 QColor SettingsViewModel::secondaryTextColor() const
 {
-    return settingsWindowPalette(settingsWindowStyleForStoredValue(m_deps.settings.widgetStyle()))
-        .color(QPalette::PlaceholderText);
+    return paletteOf(m_dark).color(QPalette::PlaceholderText);
 }
 
 namespace {

@@ -171,6 +171,8 @@ private:
     [[nodiscard]] FocusCoordinator *coordinator() const;
 
     Dependencies m_deps;
+    // Every label of the window asks for a colour: the stored style is read once and on each change.
+    bool m_dark = false;
     SettingsSection m_section = SettingsSection::general;
     QColor m_desktopAccent;
     bool m_launchAtLogin = false;

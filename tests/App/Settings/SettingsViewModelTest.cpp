@@ -59,6 +59,13 @@ TEST_F(SettingsViewModelTest, TheLookFollowsTheStoredStyleLive)
     EXPECT_EQ(changed.count(), 3); // 0 is what was stored already
     settings.setWidgetStyle(-1);
     EXPECT_EQ(changed.count(), 3);
+
+    // a window opened over the dark style is dark from its first frame
+    settings.setWidgetStyle(1);
+    const SettingsViewModel opened{{settings, app, launchAtLogin, [] { return nullptr; }, {}, {}, {}, {}, {}}};
+    EXPECT_TRUE(opened.dark());
+    EXPECT_EQ(opened.windowColor(), QColor(Qt::black));
+    EXPECT_EQ(opened.textColor(), model.textColor());
 }
 
 TEST_F(SettingsViewModelTest, RetentionChoicesStoreTheirDaysAndAnOddValueIsAnEntryOfItsOwn)

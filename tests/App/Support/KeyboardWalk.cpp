@@ -36,6 +36,12 @@ bool shownWhole(const QQuickItem &item)
     return true;
 }
 
+QStringList fromFirst(const QStringList &round, const QString &first)
+{
+    const qsizetype at = round.indexOf(first);
+    return at > 0 ? round.mid(at) + round.first(at) : round;
+}
+
 QString accessibleName(QQuickItem &item)
 {
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&item);

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -18,6 +19,10 @@ QList<QQuickItem *> tabStops(QQuickWindow &window, const std::function<void(QQui
 
 /** Whether every scrolling view around `item` shows it whole, so a user sees what has the keyboard. */
 bool shownWhole(const QQuickItem &item);
+
+/** Tab goes round from wherever the keyboard was: `round` (what was heard at each stop, in order)
+    read from its first entry equal to `first`; as it is when there is none. */
+QStringList fromFirst(const QStringList &round, const QString &first);
 
 /** The item's accessible name, as a screen reader reads it. */
 QString accessibleName(QQuickItem &item);

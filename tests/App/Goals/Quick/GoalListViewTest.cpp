@@ -7,6 +7,7 @@
 #include "App/Shared/Theme/Palette.h"
 #include "App/Shell/Models/FocusModel.h"
 #include "tests/App/Shell/ShellRig.h"
+#include "tests/App/Support/KeyboardWalk.h"
 #include "tests/App/Support/TestQuick.h"
 
 #include <QAccessible>
@@ -15,6 +16,9 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <algorithm>
+#include <functional>
 
 namespace quillmark {
 namespace {
@@ -130,6 +134,56 @@ TEST_F(GoalListViewTest, ClosingTheEditorWindowDropsTheDraft)
     editor->close();
     EXPECT_EQ(window.editor(), nullptr);
     EXPECT_TRUE(focus.goals().empty());
+}
+
+// A row is as tall as its lines, wrapped or not, and its Edit button is reached by Tab in the
+// rows' order under the goal's name.
+TEST_F(GoalListViewTest, EachRowHoldsItsWrappedLinesAndItsEditButtonIsHeardByTheGoalsName)
+{
+    focuskit::Goal reading = focus.newGoalDraft();
+    reading.name = "Read";
+    database.saveGoal(reading);
+    focuskit::Goal writing = focus.newGoalDraft();
+    writing.name = "Write";
+    database.saveGoal(writing);
+    focus.refresh();
+    for (const char *host : {"docs.example.com", "notes.example.com", "library.example.com", "papers.example.com",
+                             "drafts.example.com", "archive.example.com", "journal.example.com"})
+        focus.addSiteTarget(QString::fromLatin1(host), {}, writing);
+
+    const auto goals = open();
+    activate(*goals);
+    QAccessible::setActive(true); // offscreen turns it off again; on, the controls get their facts
+    QStringList heard;
+    for (QQuickItem *stop : testsupport::tabStops(*goals))
+        heard.append(testsupport::accessibleName(*stop));
+    EXPECT_EQ(testsupport::fromFirst(heard, QStringLiteral("New goal")), (QStringList{"New goal", "Edit Read", "Edit Write"}));
+
+    QList<QQuickItem *> rows;
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *parent) {
+        for (QQuickItem *child : parent->childItems()) {
+            if (child->isVisible() && child->property("namesLine").isValid())
+                rows.append(child);
+            collect(child);
+        }
+    };
+    collect(goals->contentItem());
+    std::sort(rows.begin(), rows.end(), [](const QQuickItem *a, const QQuickItem *b) { return a->y() < b->y(); });
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_GE(rows[1]->y(), rows[0]->y() + rows[0]->height());
+    const auto linesBottom = [](QQuickItem *row) {
+        qreal bottom = 0;
+        for (QQuickItem *line : row->findChildren<QQuickItem *>()) {
+            if (line->isVisible() && line->property("wrapMode").isValid())
+                bottom = std::max(bottom, line->mapRectToItem(row, line->boundingRect()).bottom());
+        }
+        return bottom;
+    };
+    for (QQuickItem *row : rows) {
+        SCOPED_TRACE(row->property("name").toString().toStdString());
+        EXPECT_LE(linesBottom(row) + 12, row->height());
+    }
+    EXPECT_GT(rows[1]->height(), rows[0]->height()) << "the names wrap onto a second line";
 }
 
 TEST_F(GoalListViewTest, ColoursAndSymbolsAreOneTabStopEachMovedByTheArrows)

@@ -3,6 +3,7 @@
 
 #include "App/Shared/Theme/Palette.h"
 
+#include "tests/App/Support/KeyboardWalk.h"
 #include "tests/App/Support/TestQuick.h"
 
 #include <QAccessible>
@@ -112,6 +113,60 @@ TEST_F(SessionSummaryViewTest, FewSegmentsFitWithTheFooterVisible)
     QSignalSpy closeRequested(&model, &SessionReportModel::closeRequested);
     QTest::keyClick(window.get(), Qt::Key_Return);
     EXPECT_EQ(closeRequested.count(), 1);
+}
+
+// The header grows with a title wrapped onto its three lines, the ring centred beside it, and the
+// report is read by Tab and by a screen reader as before.
+TEST_F(SessionSummaryViewTest, ALongTitleWrapsWithinTheHeaderBesideTheRing)
+{
+    focuskit::Session titled = session();
+    titled.title = QStringLiteral("Chapter 3: the long review of every source, note and draft gathered since spring, "
+                                  "read again, sorted and cut down to what the argument needs");
+    SessionReportModel shortModel(session(), std::nullopt, outcomeOf(6), start + 3600);
+    SessionReportModel longModel(titled, std::nullopt, outcomeOf(6), start + 3600);
+    const auto shortWindow = open(shortModel);
+    const auto longWindow = open(longModel);
+    ASSERT_TRUE(shortWindow && longWindow);
+    testsupport::renderWindow(*shortWindow);
+    testsupport::renderWindow(*longWindow);
+
+    const auto header = [](QQuickWindow &window) {
+        QQuickItem *ring = findItem(window.contentItem(), QStringLiteral("qualityRing"));
+        return ring ? ring->parentItem() : nullptr;
+    };
+    QQuickItem *shortHeader = header(*shortWindow);
+    QQuickItem *longHeader = header(*longWindow);
+    ASSERT_TRUE(shortHeader && longHeader);
+    EXPECT_GT(longHeader->height(), shortHeader->height());
+
+    QQuickItem *ring = findItem(longWindow->contentItem(), QStringLiteral("qualityRing"));
+    QQuickItem *title = nullptr;
+    const std::function<void(QQuickItem *)> findTitle = [&](QQuickItem *parent) {
+        for (QQuickItem *child : parent->childItems()) {
+            if (child->property("text").toString() == longModel.title())
+                title = child;
+            findTitle(child);
+        }
+    };
+    findTitle(longHeader);
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->property("lineCount").toInt(), 3);
+    const QRectF titleRect = title->mapRectToItem(longHeader, title->boundingRect());
+    const QRectF ringRect = ring->mapRectToItem(longHeader, ring->boundingRect());
+    EXPECT_LE(titleRect.bottom(), longHeader->height());
+    EXPECT_LE(titleRect.right() + 18, ringRect.left());
+    EXPECT_NEAR(ringRect.center().y(), longHeader->height() / 2, 0.5);
+
+    longWindow->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(longWindow.get()));
+    QAccessible::setActive(true); // offscreen turns it off again; on, the controls get their facts
+    QStringList heard;
+    for (QQuickItem *stop : testsupport::tabStops(*longWindow))
+        heard.append(testsupport::accessibleName(*stop));
+    heard = testsupport::fromFirst(heard, QStringLiteral("Show all 6 apps & websites"));
+    EXPECT_EQ(heard, (QStringList{"Show all 6 apps & websites", "Activity log", "Done"}))
+        << heard.join(u'|').toStdString();
+    EXPECT_EQ(testsupport::accessibleName(*ring), longModel.qualityAccessibleName());
 }
 
 TEST_F(SessionSummaryViewTest, ExpandingALongReceiptBuildsAboutAScreenOfRows)

@@ -6,6 +6,7 @@
 #include "App/Shell/Models/AppModel.h"
 #include "App/Main/QuickWindowFactory.h"
 #include "tests/App/Settings/SettingsRig.h"
+#include "tests/App/Support/KeyboardWalk.h"
 #include "tests/App/Support/TestQuick.h"
 #include "tests/App/Support/Waits.h"
 
@@ -33,6 +34,17 @@ protected:
         EXPECT_TRUE(window);
         if (window)
             testsupport::renderWindow(window->window());
+        return window;
+    }
+
+    /// The window with a coordinator, active and holding the keyboard.
+    std::unique_ptr<QuickWindowHandle> openWithKeyboard()
+    {
+        auto window = open(true);
+        if (window) {
+            window->window().requestActivate();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window->window()));
+        }
         return window;
     }
 
@@ -327,6 +339,48 @@ TEST_F(SettingsViewTest, GeneralReadsOnlyTheLoginEntry)
     EXPECT_EQ(desktop.notifications.waiting(), readsBefore + 1);
 }
 
+TEST_F(SettingsViewTest, GeneralIsReachedByTabInReadingOrderUnderTheNamesAScreenReaderHears)
+{
+    settings.setGraceSeconds(12);
+    auto window = openWithKeyboard();
+    ASSERT_TRUE(window);
+    QQuickWindow &settingsWindow = window->window();
+    QAccessible::setActive(true); // offscreen turns it off again; on, the controls get their facts
+    QStringList heard;
+    for (QQuickItem *stop : testsupport::tabStops(settingsWindow)) {
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(stop);
+        ASSERT_TRUE(spoken);
+        const QAccessible::State state = spoken->state();
+        heard.append(QStringLiteral("%1 %2%3").arg(spoken->role()).arg(spoken->text(QAccessible::Name),
+                                                   state.checked ? QStringLiteral(" (checked)") : QString()));
+    }
+    heard = testsupport::fromFirst(heard, QStringLiteral("%1 General (checked)").arg(QAccessible::PageTab));
+    const QString tab = QString::number(QAccessible::PageTab) + u' ';
+    const QString toggle = QString::number(QAccessible::CheckBox) + u' ';
+    const QString radio = QString::number(QAccessible::RadioButton) + u' ';
+    const QString button = QString::number(QAccessible::Button) + u' ';
+    EXPECT_EQ(heard, (QStringList{tab + "General (checked)", tab + "Privacy", tab + "Appearance", tab + "Notifications",
+                                  tab + "About", toggle + "Open Quillmark at login", toggle + "Automatic stop (checked)",
+                                  button + "Choose apps", button + "Add websites", radio + "Count every switch",
+                                  radio + "5 seconds", radio + "12 seconds (checked)", radio + "30 seconds",
+                                  radio + "60 seconds"}))
+        << heard.join(u'|').toStdString();
+
+    // each row is as tall as its wrapped lines, and the rows stand one under another
+    for (const char *name : {"launchAtLoginRow", "automaticStopRow", "grace-0", "grace-5", "grace-12", "grace-60"}) {
+        SCOPED_TRACE(name);
+        QQuickItem *row = item(*window, QLatin1String(name));
+        ASSERT_TRUE(row);
+        for (QQuickItem *part : row->childItems()) {
+            if (!part->isVisible() || part->objectName() == QLatin1String("selectionMark"))
+                continue;
+            const QRectF inRow = part->mapRectToItem(row, part->childrenRect().united(part->boundingRect()));
+            EXPECT_GE(inRow.top(), 0) << part->metaObject()->className();
+            EXPECT_LE(inRow.bottom(), row->height()) << part->metaObject()->className();
+        }
+    }
+}
+
 TEST_F(SettingsViewTest, PrivacySaysWhyTrackingCannotSeeTheDesktop)
 {
     auto window = open(true);
@@ -362,11 +416,9 @@ TEST_F(SettingsViewTest, TheRetentionPickerShowsAStoredValueThatIsNoChoice)
 
 TEST_F(SettingsViewTest, TabbingToARowBelowTheFoldScrollsItIntoView)
 {
-    auto window = open(true);
+    auto window = openWithKeyboard();
     ASSERT_TRUE(window);
     QQuickWindow &settingsWindow = window->window();
-    settingsWindow.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&settingsWindow));
     QQuickItem *paneArea = item(*window, QStringLiteral("paneArea"));
     ASSERT_TRUE(paneArea);
     auto *flickable = paneArea->property("contentItem").value<QQuickItem *>();
@@ -390,11 +442,9 @@ TEST_F(SettingsViewTest, TabbingToARowBelowTheFoldScrollsItIntoView)
 TEST_F(SettingsViewTest, EverySettingChangesByKeyboardAlone)
 {
     settings.setGraceSeconds(7);
-    auto window = open(true);
+    auto window = openWithKeyboard();
     ASSERT_TRUE(window);
     QQuickWindow &settingsWindow = window->window();
-    settingsWindow.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&settingsWindow));
     const auto keyboardIn = [&](const QString &name) {
         for (QQuickItem *at = settingsWindow.activeFocusItem(); at; at = at->parentItem()) {
             if (at->objectName() == name)
