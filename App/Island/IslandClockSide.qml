@@ -11,6 +11,8 @@ IslandSessionClock {
 
     feed.viewModel: root.viewModel
     objectName: "clock"
+    // It stands on the island's fill alone, so a new second repaints the clock and nothing beneath.
+    backdrop: Theme.islandFill
     Accessible.role: Accessible.StaticText
     Accessible.name: root.viewModel.clockAccessibleName
 }

@@ -62,24 +62,40 @@ void IslandRimPicture::prepare(const Shape &shape)
     m_rim = IslandShape::rim(shape.bounds, shape.cornerRadius, IslandShape::ear, shape.bottomInset);
     m_rimLength = m_rim.length();
 
-    m_track = shape.area.newImage();
+    // The pens reach half their width beyond the path, and antialiasing a pixel further: the
+    // images cover that band of the area alone (the collapsed island's rim, its lower edge), so
+    // that neither each paint nor the frames beneath it touch the rest.
+    const double reach = shape.lineWidth;
+    const QRect whole(QPoint(0, 0), shape.area.pixels.size());
+    const QRect band = shape.area.transform.mapRect(m_rim.boundingRect().adjusted(-reach, -reach, reach, reach))
+                           .toAlignedRect()
+                           .adjusted(-1, -1, 1, 1)
+                       & whole;
+    DeviceArea layerArea = shape.area;
+    layerArea.pixels = QRect(shape.area.pixels.topLeft() + band.topLeft(), band.size());
+    layerArea.transform = shape.area.transform * QTransform::fromTranslate(-band.left(), -band.top());
+    m_offset = band.topLeft();
+
+    m_track = layerArea.newImage();
     QPainter track;
-    shape.area.beginPainting(track, m_track);
+    layerArea.beginPainting(track, m_track);
     track.setRenderHint(QPainter::Antialiasing);
     track.strokePath(m_rim, rimPen(Palette::stroke, 2 * shape.lineWidth));
     track.end();
 
     // A filled path only composes where it covers, so the mask is an image over the whole layer.
-    m_mask = shape.area.newImage();
+    m_mask = layerArea.newImage();
     QPainter mask;
-    shape.area.beginPainting(mask, m_mask);
+    layerArea.beginPainting(mask, m_mask);
     mask.setRenderHint(QPainter::Antialiasing);
     mask.fillPath(IslandShape::outline(shape.bounds, shape.cornerRadius, IslandShape::ear), Qt::black);
     mask.end();
 
+    m_layerArea = layerArea;
     // Made when first shown: while the island animates, each frame has a shape of its own.
     m_trackAlone = QImage();
     m_layer = QImage(m_track.size(), m_track.format());
+    m_layer.setOffset(m_offset);
 }
 
 void IslandRimPicture::paint(QPainter &painter, const QRectF &bounds, const RimLook &look)
@@ -102,12 +118,14 @@ const QImage &IslandRimPicture::picture(const DeviceArea &area, const QRectF &bo
             m_trackAlone = m_track.copy();
             QPainter trackAlone(&m_trackAlone);
             clipTo(trackAlone, m_mask);
+            trackAlone.end();
+            m_trackAlone.setOffset(m_offset);
         }
         return m_trackAlone;
     }
     std::memcpy(m_layer.bits(), m_track.constBits(), size_t(m_track.sizeInBytes()));
     QPainter layer;
-    area.beginPainting(layer, m_layer);
+    m_layerArea.beginPainting(layer, m_layer);
     layer.setRenderHint(QPainter::Antialiasing);
     const QPen bar = rimPen(look.drifting ? Palette::drift : Palette::accent, 2 * look.lineWidth);
     layer.strokePath(m_rim, trimmedPen(bar, m_rimLength, progress));

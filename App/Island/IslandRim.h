@@ -50,7 +50,9 @@ class IslandRimPicture
 {
 public:
     void paint(QPainter &painter, const QRectF &bounds, const RimLook &look);
-    /** The image paint() draws over area for the rim in bounds; valid until the next call. */
+    /** The image paint() draws over area for the rim in bounds, over the band of area the rim can
+        reach: its offset() is where it starts in area's pixels, and the rest of area stays
+        transparent. Valid until the next call. */
     [[nodiscard]] const QImage &picture(const DeviceArea &area, const QRectF &bounds, const RimLook &look);
 
 private:
@@ -69,6 +71,9 @@ private:
     void prepare(const Shape &shape);
 
     std::optional<Shape> m_shape;
+    // The part of the shape's area the images cover, and where it starts in the area's pixels.
+    DeviceArea m_layerArea;
+    QPoint m_offset;
     QPainterPath m_rim;
     double m_rimLength = 0;
     QImage m_track;       // the track's stroke, not yet clipped

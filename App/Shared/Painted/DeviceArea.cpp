@@ -47,7 +47,7 @@ void DeviceArea::draw(QPainter &painter, const QImage &image) const
     painter.save();
     // Undo the device's own scaling, so the image lands on device pixels unscaled.
     painter.setWorldTransform(QTransform::fromScale(1 / devicePixelRatio, 1 / devicePixelRatio));
-    painter.drawImage(pixels.topLeft(), image);
+    painter.drawImage(pixels.topLeft() + image.offset(), image);
     painter.restore();
 }
 

@@ -40,7 +40,8 @@ struct DeviceArea
     /** Begins painting on image (one of newImage()'s size) in logical coordinates, with the
         original painter's render hints. */
     void beginPainting(QPainter &imagePainter, QImage &image) const;
-    /** Draws an image painted for this area onto painter, one image pixel per device pixel. */
+    /** Draws an image painted for this area onto painter, one image pixel per device pixel; an
+        image of part of the area says by its offset() where in the area it starts. */
     void draw(QPainter &painter, const QImage &image) const;
 };
 

@@ -71,8 +71,9 @@ QSGNode *PaintedItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         picture = m_picture;
     } else {
         m_picture = QImage();
-        shown &= QRect(area.pixels.topLeft(), picture.size());
-        source = shown.translated(-area.pixels.topLeft());
+        const QRect held(area.pixels.topLeft() + picture.offset(), picture.size());
+        shown &= held;
+        source = shown.translated(-held.topLeft());
     }
 
     node->setTexture(window()->createTextureFromImage(picture));

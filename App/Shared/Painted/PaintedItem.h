@@ -33,7 +33,9 @@ protected:
     /**
      * An image the item already holds of its drawing, shown as it is instead of painting: exactly
      * what paint() draws over area, one image pixel per device pixel of area (where the item's
-     * bounds fall on its picture), and nothing outside it. A null image (the default) paints.
+     * bounds fall on its picture), and nothing outside it. It may hold part of area alone, the
+     * rest being transparent: its offset() is where it starts in area's pixels, and the item's
+     * node covers that part alone. A null image (the default) paints.
      * Called once the image shown before was let go, so changing its pixels then copies nothing.
      */
     [[nodiscard]] virtual QImage heldPicture(const DeviceArea &area);

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -46,11 +47,31 @@ QString formatClock(double seconds)
     if (!magnitude)
         return QStringLiteral("0:00");
     const std::int64_t n = *magnitude;
-    const QString prefix = seconds < 0 ? QStringLiteral("+") : QString();
-    if (n < 3600)
-        return prefix + QString::number(n / 60) + QLatin1Char(':') + twoDigits(n % 60);
-    return prefix + QString::number(n / 3600) + QLatin1Char(':') + twoDigits(n % 3600 / 60) + QLatin1Char(':')
-         + twoDigits(n % 60);
+    // Written from the right into a buffer, with no number formatting: the island's clock
+    // composes this every second. At most 23 characters: sixteen digits of hours, two pairs,
+    // two separators and a sign.
+    std::array<char16_t, 24> text{};
+    size_t at = text.size();
+    const auto put = [&](char16_t c) { text[--at] = c; };
+    const auto putTwoDigits = [&](std::int64_t value) {
+        put(char16_t(u'0' + value % 10));
+        put(char16_t(u'0' + value / 10));
+    };
+    putTwoDigits(n % 60);
+    put(u':');
+    std::int64_t lead = n / 60;
+    if (n >= 3600) {
+        putTwoDigits(lead % 60);
+        put(u':');
+        lead = n / 3600;
+    }
+    do {
+        put(char16_t(u'0' + lead % 10));
+        lead /= 10;
+    } while (lead > 0);
+    if (seconds < 0)
+        put(u'+');
+    return QString(reinterpret_cast<const QChar *>(text.data() + at), qsizetype(text.size() - at));
 }
 
 QString formatCompactDuration(double seconds)

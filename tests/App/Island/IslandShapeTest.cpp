@@ -147,6 +147,41 @@ TEST_P(IslandRimPaintTest, KeptPictureEqualsAFreshPaint)
     }
 }
 
+TEST_P(IslandRimPaintTest, KeptPictureHoldsTheWholeRimAndLittleElse)
+{
+    // The picture covers the band the rim can reach: wherever that band stops inside the area, its
+    // edge is clear of ink, or the band cut the rim off there.
+    const QRectF collapsed{0, 0, 180.5, 26};
+    struct Case { const char *name; QRectF bounds; RimLook look; };
+    for (const Case &c : {Case{"whole lower outline", island, look(0.6)}, Case{"track alone", island, look(0)},
+                          Case{"collapsed", collapsed, look(0.5, false, 16.0)},
+                          Case{"collapsed, drifting", collapsed, look(1, true, 16.0)},
+                          Case{"collapsed, track alone", collapsed, look(0, false, 16.0)}}) {
+        SCOPED_TRACE(c.name);
+        const DeviceArea area = DeviceArea::of(QTransform::fromScale(GetParam(), GetParam()), 1.0,
+                                               QPainter::Antialiasing, c.bounds);
+        IslandRimPicture rim;
+        const QImage picture = rim.picture(area, c.bounds, c.look);
+        const QRect held(picture.offset(), picture.size());
+        ASSERT_TRUE(QRect(QPoint(), area.pixels.size()).contains(held));
+        const auto clear = [&](int x, int y) { return qAlpha(picture.pixel(x, y)) == 0; };
+        for (int x = 0; x < picture.width(); ++x) {
+            EXPECT_TRUE(held.top() == 0 || clear(x, 0)) << "ink cut off above, at x " << x;
+            EXPECT_TRUE(held.bottom() == area.pixels.height() - 1 || clear(x, picture.height() - 1))
+                << "ink cut off below, at x " << x;
+        }
+        for (int y = 0; y < picture.height(); ++y) {
+            EXPECT_TRUE(held.left() == 0 || clear(0, y)) << "ink cut off on the left, at y " << y;
+            EXPECT_TRUE(held.right() == area.pixels.width() - 1 || clear(picture.width() - 1, y))
+                << "ink cut off on the right, at y " << y;
+        }
+        if (c.look.bottomInset) {
+            // The collapsed island's rim runs along its lower edge: its picture leaves out the rest.
+            EXPECT_LT(held.height(), area.pixels.height() / 2);
+        }
+    }
+}
+
 TEST(IslandRimProgressTest, ShowsAChangeOnceTheEndMovesHalfAPixel)
 {
     struct Case { double drawn; double next; bool shows; };

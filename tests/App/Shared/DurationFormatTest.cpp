@@ -39,6 +39,7 @@ TEST(DurationFormatTest, FormatsEveryTextOfTheTable)
              Case{-0.5, "+0:01", "0s", "0m 00s"},
              Case{-75, "+1:15", "0s", "0m 00s"},
              Case{-3725, "+1:02:05", "0s", "0m 00s"},
+             Case{-9223372036854774784.0, "+2562047788015215:13:04", "0s", "0m 00s"}, // the longest text
              // No defined text: these count as 0 rather than overflow.
              Case{std::numeric_limits<double>::quiet_NaN(), "0:00", "0s", "0m 00s"},
              Case{std::numeric_limits<double>::infinity(), "0:00", "0s", "0m 00s"},

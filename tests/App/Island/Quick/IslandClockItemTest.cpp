@@ -11,8 +11,9 @@ namespace quillmark {
 namespace {
 
 // The clock beside a Text in the same font, each at the same place within its half of a window,
-// so the two halves must match pixel for pixel.
-class IslandClockItemTest : public ::testing::Test
+// so the two halves must match pixel for pixel: drawn alone, or over the window's colour as its
+// backdrop (as the island's clock stands on the island's fill).
+class IslandClockItemTest : public ::testing::TestWithParam<bool>
 {
 protected:
     void SetUp() override
@@ -36,6 +37,16 @@ protected:
             item->setProperty("font", IslandLayout::clockFont());
             item->setProperty("color", Palette::textPrimary);
         }
+        if (GetParam())
+            clock->setProperty("backdrop", quick->color());
+    }
+
+    /** The window's colour, and the clock's backdrop when it has one. */
+    void setGround(const QColor &colour)
+    {
+        quick->setColor(colour);
+        if (GetParam())
+            clock->setProperty("backdrop", colour);
     }
 
     void show(const QString &shown, double x)
@@ -68,7 +79,7 @@ protected:
     QQuickItem *clock = nullptr;
 };
 
-TEST_F(IslandClockItemTest, DrawsAndMeasuresAsTextDoes)
+TEST_P(IslandClockItemTest, DrawsAndMeasuresAsTextDoes)
 {
     // Seconds of one shape, then new shapes (hours, overtime), at whole and fractional places.
     for (const auto &[shown, x] : std::initializer_list<std::pair<const char *, double>>{
@@ -83,7 +94,22 @@ TEST_F(IslandClockItemTest, DrawsAndMeasuresAsTextDoes)
     }
 }
 
-TEST_F(IslandClockItemTest, ANewColourRedrawsEveryDigit)
+TEST_P(IslandClockItemTest, GlyphsWhoseInkMeetsAreBlendedInOrder)
+{
+    // Pulled together, each glyph's antialiasing shares pixels with its neighbours'.
+    QFont font = IslandLayout::clockFont();
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -3);
+    for (QQuickItem *item : {text, clock})
+        item->setProperty("font", font);
+    for (const char *shown : {"48:08", "47:08"}) {
+        SCOPED_TRACE(shown);
+        show(QString::fromLatin1(shown), 8.5);
+        const auto [expected, drawn] = halves();
+        EXPECT_EQ(drawn, expected);
+    }
+}
+
+TEST_P(IslandClockItemTest, ANewColourOrGroundRedrawsEveryDigit)
 {
     show(QStringLiteral("+3:21"), 8);
     halves();
@@ -91,7 +117,16 @@ TEST_F(IslandClockItemTest, ANewColourRedrawsEveryDigit)
         item->setProperty("color", Palette::overtime);
     const auto [expected, drawn] = halves();
     EXPECT_EQ(drawn, expected);
+
+    setGround(Palette::accent);
+    const auto [expectedOnAccent, drawnOnAccent] = halves();
+    EXPECT_EQ(drawnOnAccent, expectedOnAccent);
 }
+
+INSTANTIATE_TEST_SUITE_P(Grounds, IslandClockItemTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return info.param ? "OverItsBackdrop" : "Alone";
+                         });
 
 } // namespace
 } // namespace quillmark
