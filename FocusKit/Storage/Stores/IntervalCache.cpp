@@ -15,8 +15,10 @@ namespace {
 enum Column { id, startedAt, endedAt, state, bundleId, appName, host, path, isBrowser };
 
 // The lowest id among the rows that overlap [from, ...), from the end index alone; from there the
-// rows are walked in table order, which is time order, instead of looked up one by one.
-const QString firstIdSql = QStringLiteral("SELECT MIN(id) FROM activity_interval WHERE ended_at > ? OR ended_at IS NULL");
+// rows are walked in table order, which is time order, instead of looked up one by one. "+id":
+// for a plain MIN(id) SQLite walks the table from its first row until a row ends after `from`,
+// through every interval kept before it.
+const QString firstIdSql = QStringLiteral("SELECT MIN(+id) FROM activity_interval WHERE ended_at > ? OR ended_at IS NULL");
 // The unary "+" keeps the end index out of the walk.
 const QString fromSql = QStringLiteral("SELECT id, started_at, ended_at, state, bundle_id, app_name, host, path, is_browser\n"
                                        "FROM activity_interval WHERE id >= ? AND (+ended_at > ? OR +ended_at IS NULL)");

@@ -11,13 +11,15 @@ namespace focuskit {
 
 namespace {
 
-// The lowest id among the runs kept, from the (kind, started_at) index alone. From there the rows
-// are walked in table order, which is nearly time order: found through the index, each row cost a
-// seek into the table. The unary "+" keeps the index out of the walk; the kinds are compared one
-// by one there, since SQLite checks an IN list outside an index by a lookup in a temporary b-tree
-// made for the list, for every row.
-const QString firstIdSql =
-    QStringLiteral("SELECT MIN(id) FROM focus_run WHERE kind IN ('focused', 'drift', 'idle') AND started_at >= ?");
+// The lowest id among the runs kept, from the (started_at) index alone. From there the rows are
+// walked in table order, which is nearly time order: found through the index, each row cost a
+// seek into the table. The lowest id of every kind is no higher than that of the three kept (the
+// walk checks the kind), and takes one pass over the start index instead of a pass per kind with a
+// comparison of each entry's key ("+id": for a plain MIN(id) SQLite walks the table from its first
+// row instead, through every run ever stored before the range). In the walk the unary "+" keeps
+// the index out; the kinds are compared one by one there, since SQLite checks an IN list outside
+// an index by a lookup in a temporary b-tree made for the list, for every row.
+const QString firstIdSql = QStringLiteral("SELECT MIN(+id) FROM focus_run WHERE started_at >= ?");
 const QString fromSql = QLatin1String("SELECT ") + QLatin1String(FocusRunStore::runColumns)
                         + QLatin1String(" FROM focus_run WHERE id >= ? "
                                         "AND (+kind = 'focused' OR +kind = 'drift' OR +kind = 'idle') "

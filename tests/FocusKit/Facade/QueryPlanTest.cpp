@@ -16,10 +16,14 @@ namespace {
 const QStringList historyTables = {"activity_interval", "session", "session_target", "focus_run", "log_entry",
                                    "day_rollup", "category_day_rollup", "score_day"};
 
-// A full scan (unless it walks an index for the first rows of a LIMIT), or a search bounded only
-// from above ("started_at<?"), which walks every row recorded before the bound.
+// A full scan (unless it walks an index for the first rows of a LIMIT), a search bounded only
+// from above ("started_at<?"), which walks every row recorded before the bound, or a search by
+// nothing under a condition: for a MIN or MAX of the row id with a WHERE, SQLite walks the table
+// from its first or last row until a row meets the condition (without one it reads one row).
 bool walksHistory(const QString &sql, const QString &detail, const QString &table)
 {
+    if (detail == QStringLiteral("SEARCH ") + table)
+        return sql.contains(QStringLiteral("WHERE"));
     // A table replaced whole (the score table's rebuild) is deleted row by row, as the connection
     // notes every row it changes; that walk is the point of the statement.
     if (sql.trimmed() == QStringLiteral("DELETE FROM ") + table)
