@@ -34,9 +34,10 @@ const QString fromInstantsSql = QStringLiteral("SELECT id, started_at, ended_at 
                                                "SELECT id, started_at, ended_at FROM activity_interval WHERE ended_at IS NULL");
 const QString newerInstantsSql = QStringLiteral("SELECT id, started_at, ended_at FROM activity_interval WHERE id > ?");
 // For a refresh that leaves hidden stretches unread: the rows that start in a stretch, whole, from
-// the (started_at, ended_at, ...) index that holds every column, in start order.
+// the (started_at, ended_at, ...) index that holds every column, in start order. The rows above
+// the settled ones are left out by the reader: a bound on the id in SQL reads each entry's id twice.
 const QString startingSql = QStringLiteral("SELECT id, started_at, ended_at, state, bundle_id, app_name, host, path, is_browser\n"
-                                           "FROM activity_interval WHERE started_at >= ? AND started_at < ? AND +id <= ?");
+                                           "FROM activity_interval WHERE started_at >= ? AND started_at < ?");
 // The instants of the settled rows that start in a stretch left unread.
 const QString startingInstantsSql = QStringLiteral("SELECT id, started_at, ended_at FROM activity_interval\n"
                                                    "WHERE started_at >= ? AND started_at < ? AND +id <= ?");
@@ -261,10 +262,11 @@ void IntervalCache::readAll(double from, const std::vector<Stretch> &hidden, Con
 void IntervalCache::readStarting(double start, double end, Connection &db)
 {
     StatementCache::Lease rows = db.cached(startingSql);
-    rows->bind({start, end, QVariant::fromValue<qlonglong>(m_settledThrough)});
+    rows->bind({start, end});
     while (rows->step()) {
         Entry entry = instantsOf(*rows);
-        if (entry.endedAt && *entry.endedAt <= m_from)
+        // the rows after the settled ones are read by readNewer
+        if (entry.id > m_settledThrough || (entry.endedAt && *entry.endedAt <= m_from))
             continue;
         entry.shown = shownOf(*rows);
         m_entries.push_back(entry);
