@@ -73,40 +73,94 @@ struct Item
     qint64 order;      // the interval's id: equal starts go by it, as the interval store orders them
 };
 
+/** The label of each distinct app or site of a scan (its site, else its app name, else its bundle
+    id), as an index into `texts`, which is in text order; -1 for one with none. */
+struct Labels
+{
+    std::vector<QString> texts;
+    std::vector<int> ofShown;
+
+    static std::optional<QString> of(const ActivityInterval &shown)
+    {
+        return shown.host ? shown.host : shown.appName ? shown.appName : shown.bundleId;
+    }
+
+    explicit Labels(const std::vector<const ActivityInterval *> &shown)
+    {
+        std::map<QString, int> byText;
+        for (const ActivityInterval *interval : shown)
+            if (std::optional<QString> label = of(*interval))
+                byText.try_emplace(std::move(*label), 0);
+        texts.reserve(byText.size());
+        for (auto &[text, index] : byText) {
+            index = int(texts.size());
+            texts.push_back(text);
+        }
+        ofShown.reserve(shown.size());
+        for (const ActivityInterval *interval : shown) {
+            const std::optional<QString> label = of(*interval);
+            ofShown.push_back(label ? byText.at(*label) : -1);
+        }
+    }
+};
+
 struct Accumulator
 {
+    /** What one label of a stretch gathered: its seconds, and the distinct app or site it was
+        last seen as, which gives its destination. */
+    struct Share
+    {
+        int label;
+        double seconds;
+        std::size_t lastShown;
+    };
+
     double startedAt = 0;
     double lastMatch = 0;
     double matchedSeconds = 0;
     double totalSeconds = 0;
-    std::map<QString, double> labels;
-    std::map<QString, Destination> destinations;
+    // By label index, not text: a look-up of the label's text in a tree for every interval cost
+    // the scan most of its time, and a tree of texts for every stretch.
+    std::vector<Share> shares;
 
-    void add(const Item &item, const ActivityInterval &shown)
+    /** `shareOf[label]` is the label's index into `shares`, or -1: shared by the stretches of one
+        scan, and given back as it was by `finish`. */
+    void add(const Item &item, const Labels &labels, std::vector<int> &shareOf)
     {
         const double seconds = item.end - item.start;
         matchedSeconds += seconds;
         totalSeconds += seconds;
         lastMatch = item.end;
-        const std::optional<QString> label = shown.host ? shown.host : shown.appName ? shown.appName : shown.bundleId;
-        if (!label)
+        const int label = labels.ofShown[item.shown];
+        if (label < 0)
             return;
-        labels[*label] += seconds;
-        destinations[*label] = Destination{shown.bundleId, shown.host, *label};
+        if (shareOf[std::size_t(label)] < 0) {
+            shareOf[std::size_t(label)] = int(shares.size());
+            shares.push_back({label, 0, item.shown});
+        }
+        Share &share = shares[std::size_t(shareOf[std::size_t(label)])];
+        share.seconds += seconds;
+        share.lastShown = item.shown;
     }
 
-    [[nodiscard]] std::optional<Candidate> finish(const QString &goalId, const Parameters &parameters) const
+    [[nodiscard]] std::optional<Candidate> finish(const QString &goalId, const Parameters &parameters,
+                                                  const std::vector<const ActivityInterval *> &shown,
+                                                  const Labels &labels, std::vector<int> &shareOf)
     {
+        for (const Share &share : shares)
+            shareOf[std::size_t(share.label)] = -1;
         if (matchedSeconds < double(parameters.minimumSeconds) || !(totalSeconds > 0)
             || matchedSeconds / totalSeconds < parameters.minimumMatchShare)
             return std::nullopt;
-        std::vector<std::pair<QString, double>> ranked(labels.begin(), labels.end());
         // equal seconds keep the labels' text order
-        std::stable_sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
+        std::sort(shares.begin(), shares.end(), [](const Share &a, const Share &b) { return a.label < b.label; });
+        std::stable_sort(shares.begin(), shares.end(), [](const Share &a, const Share &b) { return a.seconds > b.seconds; });
         Candidate candidate{goalId, startedAt, lastMatch, std::llround(matchedSeconds), {}, {}};
-        for (const auto &[label, seconds] : ranked) {
+        for (const Share &share : shares) {
+            const QString &label = labels.texts[std::size_t(share.label)];
+            const ActivityInterval &last = *shown[share.lastShown];
             candidate.labels.push_back(label);
-            candidate.destinations.push_back(destinations.at(label));
+            candidate.destinations.push_back(Destination{last.bundleId, last.host, label});
         }
         return candidate;
     }
@@ -133,9 +187,11 @@ std::vector<Candidate> scanItems(const std::vector<Item> &items, const std::vect
                                  const std::vector<bool> &matched, const QString &goalId, const Parameters &parameters)
 {
     std::vector<Candidate> result;
+    const Labels labels(shown);
+    std::vector<int> shareOf(labels.texts.size(), -1);
     std::optional<Accumulator> open;
     const auto finishOpen = [&] {
-        if (auto candidate = open->finish(goalId, parameters))
+        if (auto candidate = open->finish(goalId, parameters, shown, labels, shareOf))
             result.push_back(std::move(*candidate));
         open.reset();
     };
@@ -146,8 +202,8 @@ std::vector<Candidate> scanItems(const std::vector<Item> &items, const std::vect
             if (open && item.start - open->lastMatch > parameters.maximumGapSeconds)
                 finishOpen();
             if (!open)
-                open = Accumulator{item.start, item.end, 0, 0, {}, {}};
-            open->add(item, *shown[item.shown]);
+                open = Accumulator{item.start, item.end, 0, 0, {}};
+            open->add(item, labels, shareOf);
         } else if (open) {
             if (item.end - open->lastMatch > parameters.maximumGapSeconds)
                 finishOpen();

@@ -119,6 +119,29 @@ TEST(SuggestedSessionsScanTest, LabelsAndDestinationsByMatchedSeconds)
                                                            {editor, std::nullopt, QStringLiteral("Editor")}}));
 }
 
+TEST(SuggestedSessionsScanTest, ALabelSeenAsSeveralAppsSumsItsSecondsAndGoesWhereItWasLastSeen)
+{
+    // one site from two browsers taking turns, the app's seconds in between; the site is last seen
+    // from the browser it was seen from less
+    const auto fromOtherBrowser = [](double start, double end) {
+        ActivityInterval interval = intervalOf({start, end, Seen::site});
+        interval.bundleId = QStringLiteral("org.other-browser");
+        return interval;
+    };
+    const std::vector<ActivityInterval> intervals{intervalOf({0, 300, Seen::site}), intervalOf({300, 800}),
+                                                  fromOtherBrowser(800, 900),       intervalOf({900, 1300, Seen::site}),
+                                                  intervalOf({1300, 1400}),         fromOtherBrowser(1400, 1500)};
+    const std::vector<TargetRule> rules{{TargetKind::app, editor, std::nullopt, std::nullopt},
+                                        {TargetKind::site, std::nullopt, docs, std::nullopt}};
+    const auto candidates = SuggestedSessions::scan(intervals, QStringLiteral("G"), rules, SuggestedSessions::Parameters::standard);
+    ASSERT_EQ(candidates.size(), 1u);
+    EXPECT_EQ(candidates[0].matchedSeconds, 1500);
+    EXPECT_EQ(candidates[0].labels, (std::vector<QString>{docs, QStringLiteral("Editor")})); // 900 s against 600 s
+    EXPECT_EQ(candidates[0].destinations,
+              (std::vector<SuggestedSessions::Destination>{{QStringLiteral("org.other-browser"), docs, docs},
+                                                           {editor, std::nullopt, QStringLiteral("Editor")}}));
+}
+
 TEST(SuggestedSessionsScanTest, CandidateIdWritesTheStartAsShortestDecimal)
 {
     SuggestedSessions::Candidate candidate;
