@@ -1,6 +1,7 @@
 #include "FocusKit/Analytics/Advisor.h"
 
 #include "FocusKit/Analytics/WhatBreaksYou.h"
+#include "FocusKit/Rollups/DayCache.h"
 
 #include <cmath>
 
@@ -25,11 +26,13 @@ QString hourText(int hour)
 std::vector<Advice> advise(const Input &input, const AdvisorParameters &parameters)
 {
     const RunRefs runs = RunStatistics::allRuns(input.runsBySession);
+    // the hours and the weeks look at the same days: each day's bounds are asked of the zone once
+    DayCache days(input.calendar);
     std::vector<Advice> result;
     for (std::optional<Advice> advice : {durationAdvice(runs, input.plannedSeconds, parameters),
                                          thiefAdvice(input.runsBySession, parameters),
-                                         bestHourAdvice(runs, input.calendar, parameters),
-                                         weeklyTrendAdvice(runs, input.calendar, parameters)}) {
+                                         bestHourAdvice(runs, days, parameters),
+                                         weeklyTrendAdvice(runs, input.calendar, days, parameters)}) {
         if (advice)
             result.push_back(std::move(*advice));
     }
@@ -91,11 +94,17 @@ std::optional<Advice> thiefAdvice(const RunsBySession &runsBySession, const Advi
 std::optional<Advice> bestHourAdvice(const RunRefs &runs, const Calendar &calendar,
                                      const AdvisorParameters &parameters)
 {
+    DayCache days(calendar);
+    return bestHourAdvice(runs, days, parameters);
+}
+
+std::optional<Advice> bestHourAdvice(const RunRefs &runs, DayCache &days, const AdvisorParameters &parameters)
+{
     std::optional<std::pair<int, Distribution>> best;
     std::optional<std::pair<int, Distribution>> worst;
     int kept = 0;
     int sample = 0;
-    for (const auto &[hour, distribution] : RunStatistics::byHour(runs, calendar)) {
+    for (const auto &[hour, distribution] : RunStatistics::byHour(runs, days)) {
         if (distribution.count < parameters.hourlyFloor)
             continue;
         ++kept;
@@ -126,8 +135,15 @@ std::optional<Advice> bestHourAdvice(const RunRefs &runs, const Calendar &calend
 std::optional<Advice> weeklyTrendAdvice(const RunRefs &runs, const Calendar &calendar,
                                         const AdvisorParameters &parameters)
 {
+    DayCache days(calendar);
+    return weeklyTrendAdvice(runs, calendar, days, parameters);
+}
+
+std::optional<Advice> weeklyTrendAdvice(const RunRefs &runs, const Calendar &calendar, DayCache &days,
+                                        const AdvisorParameters &parameters)
+{
     // keys "%04d-W%02d" sort as text in week order, as the map keeps them
-    const std::map<QString, Distribution> weeks = RunStatistics::byWeek(runs, calendar);
+    const std::map<QString, Distribution> weeks = RunStatistics::byWeek(runs, calendar, days);
     if (weeks.size() < 2)
         return std::nullopt;
     const Distribution &latest = std::prev(weeks.end())->second;

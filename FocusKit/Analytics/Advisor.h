@@ -33,6 +33,11 @@ struct Input
                                                    const AdvisorParameters &parameters);
 [[nodiscard]] std::optional<Advice> weeklyTrendAdvice(const RunRefs &runs, const Calendar &calendar,
                                                       const AdvisorParameters &parameters);
+/** The same two with the days of `days`, a cache of `calendar` they share. */
+[[nodiscard]] std::optional<Advice> bestHourAdvice(const RunRefs &runs, DayCache &days,
+                                                   const AdvisorParameters &parameters);
+[[nodiscard]] std::optional<Advice> weeklyTrendAdvice(const RunRefs &runs, const Calendar &calendar, DayCache &days,
+                                                      const AdvisorParameters &parameters);
 
 /** The suggestable duration (minutes) nearest to `seconds`; the earlier of two equally near wins. */
 [[nodiscard]] int nearestDuration(const AdvisorParameters &parameters, double seconds);

@@ -112,13 +112,23 @@ std::optional<Distribution> driftLengths(const RunRefs &runs)
 std::map<int, Distribution> byHour(const RunRefs &runs, const Calendar &calendar)
 {
     DayCache days(calendar);
+    return byHour(runs, days);
+}
+
+std::map<int, Distribution> byHour(const RunRefs &runs, DayCache &days)
+{
     return groupedHolds<int>(runs, [&](const FocusRun &run) { return std::optional(days.hour(run.startedAt)); });
 }
 
 std::map<QString, Distribution> byWeek(const RunRefs &runs, const Calendar &calendar)
 {
-    // Runs fall on a few dozen days: each day's week key is worked out once.
     DayCache days(calendar);
+    return byWeek(runs, calendar, days);
+}
+
+std::map<QString, Distribution> byWeek(const RunRefs &runs, const Calendar &calendar, DayCache &days)
+{
+    // Runs fall on a few dozen days: each day's week key is worked out once.
     QHash<qint64, QString> keysByDay;
     return groupedHolds<QString>(runs, [&](const FocusRun &run) {
         const QDate date = days.date(run.startedAt);

@@ -12,6 +12,8 @@
 
 namespace focuskit {
 
+class DayCache;
+
 /** A finished session's runs keyed by session id, each list in ordinal order. */
 using RunsBySession = std::map<QString, std::vector<FocusRun>>;
 /** Runs looked at without copying them; whoever holds the runs outlives the list. */
@@ -32,8 +34,12 @@ namespace RunStatistics {
 [[nodiscard]] std::optional<Distribution> driftLengths(const RunRefs &runs);
 /** Broken focus runs by the calendar's hour (0-23) of their start. */
 [[nodiscard]] std::map<int, Distribution> byHour(const RunRefs &runs, const Calendar &calendar);
+/** The same with the days of `days`, a cache of the same calendar that other passes share. */
+[[nodiscard]] std::map<int, Distribution> byHour(const RunRefs &runs, DayCache &days);
 /** Broken focus runs by `weekKey`; the keys sort as text in week order. */
 [[nodiscard]] std::map<QString, Distribution> byWeek(const RunRefs &runs, const Calendar &calendar);
+/** The same with the days of `days`, a cache of `calendar` that other passes share. */
+[[nodiscard]] std::map<QString, Distribution> byWeek(const RunRefs &runs, const Calendar &calendar, DayCache &days);
 /** Broken focus runs that have a goal id, by that id. */
 [[nodiscard]] std::map<QString, Distribution> byGoal(const RunRefs &runs);
 
