@@ -11,13 +11,12 @@ SettingsGroup {
     Repeater {
         model: root.look.graceRows
         delegate: SettingRadioRow {
-            required property var modelData
-            objectName: "grace-" + modelData.seconds
+            id: row
+            required property double seconds
+            objectName: "grace-" + row.seconds
             look: root.look
-            title: modelData.title
-            subtitle: modelData.subtitle
-            isSelected: root.look.isGraceSelected(root.look.settings.graceSeconds, modelData.seconds)
-            onClicked: root.look.settings.graceSeconds = modelData.seconds
+            isSelected: root.look.isGraceSelected(root.look.settings.graceSeconds, row.seconds)
+            onClicked: root.look.settings.graceSeconds = row.seconds
         }
     }
     PlainLabel {

@@ -24,40 +24,15 @@ Control {
     Row {
         anchors.fill: parent
 
-        Column {
+        SettingsSidebar {
             id: sidebar
             objectName: "sidebar"
             width: 210
             height: parent.height
-            padding: 12
-            spacing: 4
-
-            PlainLabel {
-                text: qsTr("Settings")
-                font: Theme.title
-                color: root.model.textColor
-                leftPadding: 8
-                rightPadding: 8
-                bottomPadding: 10
-            }
-            Repeater {
-                model: root.model.sections
-                // Not Bound, as Qt 6.4's Loader refuses that: the linter cannot tell root in here.
-                // qmllint disable unqualified
-                delegate: SettingsSidebarRow {
-                    required property var modelData
-                    width: sidebar.width - 2 * sidebar.padding
-                    objectName: "section-" + modelData.raw
-                    look: root.model
-                    raw: modelData.raw
-                    title: modelData.title
-                    symbol: modelData.symbol
-                    onClicked: {
-                        root.model.section = raw;
-                        root.showings += 1;
-                    }
-                }
-                // qmllint enable unqualified
+            look: root.model
+            onChosen: raw => {
+                root.model.section = raw;
+                root.showings += 1;
             }
         }
         Rectangle {

@@ -23,6 +23,8 @@ SettingsViewModel::SettingsViewModel(Dependencies dependencies, QObject *parent)
     , m_deps(std::move(dependencies))
     , m_dark(settingsWindowStyleForStoredValue(m_deps.settings.widgetStyle()) == SettingsWindowStyle::dark)
     , m_desktopAccent(desktopAccentColor())
+    , m_sectionRows(new SettingsRows(sections(), this))
+    , m_graceRows(new SettingsRows(graceRows(), this))
 {
     connect(&m_deps.settings, &Settings::widgetStyleChanged, this, [this] {
         m_dark = settingsWindowStyleForStoredValue(m_deps.settings.widgetStyle()) == SettingsWindowStyle::dark;

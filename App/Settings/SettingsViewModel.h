@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Settings/SettingsDataActionsModel.h"
+#include "App/Settings/SettingsRows.h"
 #include "App/Settings/SettingsSection.h"
 #include "App/Settings/SettingsWorkAppsModel.h"
 #include "App/Shell/Models/AppModel.h"
@@ -35,7 +36,7 @@ class SettingsViewModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("The window factory creates it")
     Q_PROPERTY(QString section READ section WRITE setSection NOTIFY sectionChanged FINAL)
-    Q_PROPERTY(QVariantList sections READ sections CONSTANT FINAL)
+    Q_PROPERTY(quillmark::SettingsRows *sections READ sectionRows CONSTANT FINAL)
     Q_PROPERTY(quillmark::Settings *settings READ settings CONSTANT FINAL)
     Q_PROPERTY(quillmark::AppModel *app READ app CONSTANT FINAL)
     Q_PROPERTY(bool dark READ dark NOTIFY lookChanged FINAL)
@@ -56,7 +57,7 @@ class SettingsViewModel : public QObject
     Q_PROPERTY(QColor desktopAccent READ desktopAccent NOTIFY desktopAccentChanged FINAL)
     Q_PROPERTY(QColor desktopAccentFill READ desktopAccentFill NOTIFY desktopAccentChanged FINAL)
     Q_PROPERTY(bool launchAtLogin READ launchAtLogin NOTIFY launchAtLoginChanged FINAL)
-    Q_PROPERTY(QVariantList graceRows READ graceRows CONSTANT FINAL)
+    Q_PROPERTY(quillmark::SettingsRows *graceRows READ graceRowList CONSTANT FINAL)
     Q_PROPERTY(QStringList retentionTexts READ retentionTexts NOTIFY retentionIndexChanged FINAL)
     Q_PROPERTY(int retentionIndex READ retentionIndex NOTIFY retentionIndexChanged FINAL)
     Q_PROPERTY(QString versionText READ versionText CONSTANT FINAL)
@@ -88,6 +89,8 @@ public:
     void setSection(const QString &raw);
     /** {raw, title, symbol} per section, in sidebar order. */
     [[nodiscard]] static QVariantList sections();
+    /** The same rows as a list model, a role per field. */
+    [[nodiscard]] SettingsRows *sectionRows() const { return m_sectionRows; }
 
     [[nodiscard]] Settings *settings() const { return &m_deps.settings; }
     [[nodiscard]] AppModel *app() const { return &m_deps.app; }
@@ -135,6 +138,8 @@ public:
 
     /** {seconds, title, subtitle} per grace preset. */
     [[nodiscard]] static QVariantList graceRows();
+    /** The same rows as a list model, a role per field. */
+    [[nodiscard]] SettingsRows *graceRowList() const { return m_graceRows; }
     Q_INVOKABLE [[nodiscard]] bool isGraceSelected(double stored, double preset) const;
 
     /** The picker's entries: the options, and a stored number of days none of them stores. */
@@ -176,6 +181,8 @@ private:
     SettingsSection m_section = SettingsSection::general;
     QColor m_desktopAccent;
     bool m_launchAtLogin = false;
+    SettingsRows *m_sectionRows;
+    SettingsRows *m_graceRows;
 };
 
 } // namespace quillmark

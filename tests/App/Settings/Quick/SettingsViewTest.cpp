@@ -1,6 +1,8 @@
 // The settings window as the application opens it, rendered offscreen over a real coordinator
 // (or none), a database file and settings in a temporary folder.
+#include "App/Settings/SettingsChoices.h"
 #include "App/Settings/SettingsDataActionsModel.h"
+#include "App/Settings/SettingsSection.h"
 #include "App/Settings/SettingsViewModel.h"
 #include "App/Settings/SettingsWorkAppsModel.h"
 #include "App/Shell/Models/AppModel.h"
@@ -223,6 +225,34 @@ TEST_F(SettingsViewTest, GraceRowsSelectOnlyTheStoredPreset)
     click(*window, QStringLiteral("grace-12"), QPointF(row->width() - 6, row->height() / 2));
     EXPECT_EQ(settings.graceSeconds(), 12);
     EXPECT_EQ(marks(), QStringList{"12"});
+}
+
+TEST_F(SettingsViewTest, EachSectionAndGraceRowShowsAndSpeaksItsOwnFields)
+{
+    auto window = open(true);
+    ASSERT_TRUE(window);
+    QAccessible::setActive(true); // offscreen turns it off again; on, the controls get their facts
+    for (SettingsSection section : allSettingsSections) {
+        const QString raw = settingsSectionRaw(section);
+        SCOPED_TRACE(raw.toStdString());
+        QQuickItem *row = item(*window, QStringLiteral("section-") + raw);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->property("title").toString(), settingsSectionTitle(section));
+        QStringList symbols;
+        for (QQuickItem *part : row->childItems())
+            if (part->property("name").isValid())
+                symbols.append(part->property("name").toString());
+        EXPECT_EQ(symbols, QStringList{settingsSectionSymbol(section)});
+    }
+    for (const SettingsChoices::GraceRow &grace : SettingsChoices::graceRows()) {
+        SCOPED_TRACE(grace.seconds);
+        QQuickItem *row = item(*window, QStringLiteral("grace-%1").arg(grace.seconds));
+        ASSERT_TRUE(row);
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(row);
+        ASSERT_TRUE(spoken);
+        EXPECT_EQ(spoken->text(QAccessible::Name), grace.title);
+        EXPECT_EQ(spoken->text(QAccessible::Description), grace.subtitle);
+    }
 }
 
 TEST_F(SettingsViewTest, CancelChangesNothingAndConfirmingShowsTheOutcome)
