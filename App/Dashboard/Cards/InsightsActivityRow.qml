@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Quillmark
 
 // One app or website of the apps and websites card: icon, name and kind, focused, drift and total
@@ -32,62 +30,99 @@ Rectangle {
         text: root.toolTip
     }
 
-    RowLayout {
-        anchors.fill: parent
-        anchors.leftMargin: 10
-        anchors.rightMargin: 10
-        spacing: 20
-
-        ActivityNameCell {
-            Layout.fillWidth: true
-            spacing: 11
-            iconSize: 30
-            bundleId: root.bundleId
-            host: root.host
-            label: root.label
-            caption: root.caption
-        }
+    // Placed by hand, not by layouts (the first frame waits for seven rows of four layouts each):
+    // the name takes what the three figure columns of 72 leave, 20 apart and 10 from each edge,
+    // and every part is centred on whole pixels, as the column header's layout places its titles.
+    ActivityTargetIcon {
+        id: icon
+        x: 10
+        y: Math.round((root.height - height) / 2)
+        width: 30
+        height: 30
+        bundleId: root.bundleId
+        host: root.host
+    }
+    PlainLabel {
+        id: name
+        objectName: "activityName"
+        x: icon.x + icon.width + 11
+        y: Math.round((root.height - height - 4 - kind.height) / 2)
+        width: Math.max(0, focused.x - 20 - x)
+        text: root.label
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        font.family: Theme.callout.family
+        font.pixelSize: Theme.callout.pixelSize
+        font.weight: Font.Medium
+        color: Theme.textPrimary
+    }
+    PlainLabel {
+        id: kind
+        objectName: "activityKind"
+        x: name.x
+        y: name.y + name.height + 4
+        width: name.width
+        text: root.caption
+        elide: Text.ElideRight
+        font.family: Theme.eyebrow.family
+        font.pixelSize: Theme.eyebrow.pixelSize
+        color: Theme.textSecondary
+    }
+    PlainLabel {
+        id: focused
+        objectName: "activityFocused"
+        x: drift.x - 20 - width
+        y: Math.round((root.height - height) / 2)
+        width: 72
+        horizontalAlignment: Text.AlignRight
+        text: root.focusedText
+        font.family: Theme.metricNumber.family
+        font.pixelSize: Theme.callout.pixelSize
+        color: Theme.green
+    }
+    PlainLabel {
+        id: drift
+        objectName: "activityDrift"
+        x: total.x - 20 - width
+        y: Math.round((root.height - height) / 2)
+        width: 72
+        horizontalAlignment: Text.AlignRight
+        text: root.driftText
+        font.family: Theme.metricNumber.family
+        font.pixelSize: Theme.callout.pixelSize
+        color: root.driftColor
+    }
+    Item {
+        id: total
+        x: root.width - 10 - width
+        y: Math.round((root.height - height) / 2)
+        width: 72
+        height: totalText.height + 6 + 3
         PlainLabel {
-            Layout.preferredWidth: 72
-            horizontalAlignment: Text.AlignRight
-            text: root.focusedText
+            id: totalText
+            objectName: "activityTotal"
+            x: Math.round(parent.width - width)
+            width: Math.min(implicitWidth, parent.width)
+            text: root.totalText
             font.family: Theme.metricNumber.family
             font.pixelSize: Theme.callout.pixelSize
-            color: Theme.green
+            font.weight: Font.DemiBold
+            color: Theme.textPrimary
         }
-        PlainLabel {
-            Layout.preferredWidth: 72
-            horizontalAlignment: Text.AlignRight
-            text: root.driftText
-            font.family: Theme.metricNumber.family
-            font.pixelSize: Theme.callout.pixelSize
-            color: root.driftColor
-        }
-        ColumnLayout {
-            Layout.preferredWidth: 72
-            spacing: 6
-            PlainLabel {
-                Layout.alignment: Qt.AlignRight
-                text: root.totalText
-                font.family: Theme.metricNumber.family
-                font.pixelSize: Theme.callout.pixelSize
-                font.weight: Font.DemiBold
-                color: Theme.textPrimary
-            }
+        Rectangle {
+            objectName: "totalBar"
+            x: parent.width - width
+            y: totalText.height + 6
+            width: 60
+            height: 3
+            radius: 1.5
+            color: Theme.stroke
             Rectangle {
-                objectName: "totalBar"
-                Layout.alignment: Qt.AlignRight
-                implicitWidth: 60
-                implicitHeight: 3
+                objectName: "totalBarFill"
+                width: root.barWidth
+                height: 3
                 radius: 1.5
-                color: Theme.stroke
-                Rectangle {
-                    objectName: "totalBarFill"
-                    width: root.barWidth
-                    height: 3
-                    radius: 1.5
-                    color: Qt.rgba(Theme.textSecondary.r, Theme.textSecondary.g, Theme.textSecondary.b, 0.65)
-                }
+                color: Qt.rgba(Theme.textSecondary.r, Theme.textSecondary.g, Theme.textSecondary.b, 0.65)
             }
         }
     }

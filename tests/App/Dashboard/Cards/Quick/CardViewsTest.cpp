@@ -5,6 +5,7 @@
 #include "App/Dashboard/Cards/WallDayListModel.h"
 #include "tests/App/Dashboard/Cards/CardFixtures.h"
 #include "tests/App/Dashboard/Cards/Quick/VisibleItems.h"
+#include "tests/App/Support/KeyboardWalk.h"
 #include "tests/App/Support/TestQuick.h"
 #include "tests/Support/QtPrinters.h"
 
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -234,6 +236,70 @@ TEST_F(CardViewsTest, TheActivityRowsBelowTheFoldComeAfterTheFirstFrame)
     EXPECT_LE(atFirstFrame, 7); // and the one whose top touches its bottom
     // then as many again below, as Qt makes for scrolling
     EXPECT_TRUE(QTest::qWaitFor([&] { return rows() >= 11; })) << rows();
+}
+
+// Each row's parts stand under their column's title on whole pixels, the name cut before the
+// figures (shown as typed, markup and all), and a screen reader hears each part by what it shows.
+TEST_F(CardViewsTest, EachActivityRowStandsUnderItsTitlesWithItsNameCutBeforeTheFigures)
+{
+    std::vector<focuskit::DashboardSnapshot::Activity> activities = sites(2);
+    activities[0].label = QStringLiteral("<b>Bold</b> %1").arg(QString(80, u'w'));
+    auto &model = keep<InsightsActivityListModel>(false);
+    model.setActivities(activities, focuskit::DashboardSnapshot::Range::week);
+    show(QStringLiteral("InsightsActivityCard"), QStringLiteral("activities"), &model, 640);
+
+    const QList<QQuickItem *> names = items("activityName");
+    ASSERT_EQ(names.size(), 2);
+    // the column titles, made by a repeater, are found down the item tree
+    const auto titled = [this](const QString &text) -> QQuickItem * {
+        QList<QQuickItem *> queue{window->contentItem()};
+        while (!queue.isEmpty()) {
+            QQuickItem *item = queue.takeFirst();
+            if (item->property("text").toString() == text && item->objectName().isEmpty())
+                return item;
+            queue += item->childItems();
+        }
+        return nullptr;
+    };
+    const auto sceneX = [](const QQuickItem *item, double x) { return item->mapToScene({x, 0}).x(); };
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        QQuickItem *row = names[i];
+        while (row && !QByteArray(row->metaObject()->className()).startsWith("InsightsActivityRow"))
+            row = row->parentItem();
+        ASSERT_TRUE(row);
+        const auto part = [row](const char *name) { return row->findChild<QQuickItem *>(QString::fromLatin1(name)); };
+        QQuickItem *kind = part("activityKind");
+        ASSERT_TRUE(kind);
+        // the figures' right edges on their titles'
+        for (const auto &[name, title] : {std::pair{"activityFocused", "FOCUSED"}, std::pair{"activityDrift", "DRIFT"},
+                                          std::pair{"activityTotal", "TOTAL"}}) {
+            QQuickItem *figure = part(name);
+            QQuickItem *heading = titled(QString::fromLatin1(title));
+            ASSERT_TRUE(figure && heading) << name;
+            EXPECT_NEAR(sceneX(figure, figure->width()), sceneX(heading, heading->width()), 0.5) << name;
+            EXPECT_FALSE(figure->property("truncated").toBool()) << name;
+        }
+        EXPECT_NEAR(sceneX(names[i], 0), sceneX(titled(QStringLiteral("NAME")), 0) + 30 + 11, 0.5);
+        EXPECT_LE(sceneX(names[i], names[i]->width()) + 20, sceneX(part("activityFocused"), 0) + 0.5);
+        EXPECT_NEAR(sceneX(kind, 0), sceneX(names[i], 0), 0.5);
+        EXPECT_LE(names[i]->mapToItem(row, {0, names[i]->height()}).y(), kind->mapToItem(row, {0, 0}).y());
+        // on whole pixels, inside the row
+        for (const char *name : {"activityName", "activityKind", "activityFocused", "activityDrift", "activityTotal"}) {
+            const QRectF box = part(name)->mapRectToItem(row, {0, 0, part(name)->width(), part(name)->height()});
+            EXPECT_EQ(box.y(), std::round(box.y())) << name;
+            EXPECT_GE(box.top(), 0) << name;
+            EXPECT_LE(box.bottom(), row->height()) << name;
+        }
+        for (const char *name : {"activityName", "activityKind", "activityFocused", "activityDrift", "activityTotal"}) {
+            QQuickItem *text = part(name);
+            EXPECT_EQ(testsupport::accessibleName(*text), text->property("text").toString()) << name;
+        }
+    }
+    EXPECT_EQ(names[0]->property("text").toString(), activities[0].label);
+    EXPECT_TRUE(names[0]->property("truncated").toBool());
+    EXPECT_EQ(names[0]->property("textFormat").toInt(), 0); // Text.PlainText
+    EXPECT_FALSE(names[1]->property("truncated").toBool());
 }
 
 // The order's menu is made the first time it opens, by keyboard as by pointer, and it still sorts.
