@@ -6,7 +6,9 @@
 // start-up, after each window and once they settled (`--settle-ms N`, default 2000, after the last,
 // a tenth of it after each); once every window is closed again; and after `--cycles N` (default
 // 100) of opening every window and closing them, settled after each fifth of them, which shows
-// whether closing gives it all back and whether any growth levels off.
+// whether closing gives it all back and whether any growth levels off. `--mappings` adds, with
+// every window open, the resident memory of each mapped file beside the reference's, from their
+// /proc/PID/smaps, largest difference first.
 // Beside each figure, the reference clock's resident memory at the same moment and the ratio.
 // Targets: under 100 MiB with every window open, under 75 MiB once closed, no growth over cycles.
 
@@ -24,6 +26,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMap>
 #include <QGuiApplication>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -33,6 +36,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -90,14 +94,55 @@ void report(const char *when)
     std::fflush(stdout);
 }
 
+/** Resident KiB of each mapping's file in a process's smaps; anonymous mappings under "[anonymous]". */
+QMap<QByteArray, qint64> residentByFile(const QString &process)
+{
+    QFile smaps(QStringLiteral("/proc/%1/smaps").arg(process));
+    QMap<QByteArray, qint64> kib;
+    if (!smaps.open(QIODevice::ReadOnly))
+        return kib;
+    QByteArray file;
+    for (const QByteArray &line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 5 && fields[0].contains('-') && !fields[0].endsWith(':'))
+            file = fields.size() > 5 ? fields[5] : QByteArrayLiteral("[anonymous]");
+        else if (fields.size() == 3 && fields[0] == "Rss:")
+            kib[file] += fields[1].toLongLong();
+    }
+    return kib;
+}
+
+/** Each file's resident memory here and in the reference clock, where the two differ by 32 KiB or
+    more, largest difference first. */
+void reportMappings()
+{
+    const QMap<QByteArray, qint64> ours = residentByFile(QStringLiteral("self"));
+    const QMap<QByteArray, qint64> theirs = residentByFile(QString::number(referenceClock.pid()));
+    QMap<QByteArray, qint64> ourMore = ours;
+    for (auto it = theirs.begin(); it != theirs.end(); ++it)
+        ourMore[it.key()] -= it.value();
+    std::vector<std::pair<qint64, QByteArray>> differences;
+    for (auto it = ourMore.begin(); it != ourMore.end(); ++it) {
+        if (std::abs(it.value()) >= 32)
+            differences.emplace_back(it.value(), it.key());
+    }
+    std::sort(differences.begin(), differences.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::printf("%10s %10s %10s  mapping\n", "ours KiB", "reference", "more");
+    for (const auto &[more, file] : differences)
+        std::printf("%10lld %10lld %10lld  %s\n", ours.value(file), theirs.value(file), more, file.constData());
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     limitMallocArenas(); // as main() does, before any thread
     int settleMs = 2000;
+    bool mappings = false;
     quillmark::bench::BenchOptions known;
-    known.value("--settle-ms", [&](const QByteArray &value) { settleMs = value.toInt(); })
+    known.flag("--mappings", [&] { mappings = true; })
+        .value("--settle-ms", [&](const QByteArray &value) { settleMs = value.toInt(); })
         .value("--cycles", [&](const QByteArray &value) { cycles = value.toInt(); });
     if (const std::optional<int> stop = known.parse(argc, argv))
         return *stop;
@@ -193,6 +238,8 @@ int main(int argc, char *argv[])
         if (next == windows.size()) {
             QTimer::singleShot(settleMs, qApp, [&] {
                 report("every window opened");
+                if (mappings)
+                    reportMappings();
                 closeWindows();
                 QTimer::singleShot(settleMs, qApp, [&] {
                     report("every window closed");

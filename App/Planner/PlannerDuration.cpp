@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
@@ -59,14 +58,29 @@ QString customError(const QString &text)
     return digitsStart(text.trimmed()) ? rangeMessage() : wholeMinutesMessage();
 }
 
+QString withoutSeconds(const QString &format)
+{
+    QString kept;
+    qsizetype stretchStart = 0;
+    for (qsizetype at = 0; at <= format.size(); ++at) {
+        const bool field = at < format.size() && QStringView(u"Hhm").contains(format[at]);
+        if (!field && at < format.size())
+            continue;
+        const QStringView stretch = QStringView(format).sliced(stretchStart, at - stretchStart);
+        kept += stretch.sliced(stretch.lastIndexOf(u's') + 1);
+        if (field)
+            kept += format[at];
+        stretchStart = at + 1;
+    }
+    return kept;
+}
+
 QString endsAtText(double now, qint64 minutes, const QLocale &locale)
 {
     const double end = now + double(minutes) * 60;
     const QDateTime at = QDateTime::fromMSecsSinceEpoch(qint64(std::floor(end * 1000)));
     // Hours and minutes only: some locales' short format (C, for one) carries seconds too.
-    static const QRegularExpression seconds(QStringLiteral("[^Hhm]*s+"));
-    QString format = locale.timeFormat(QLocale::ShortFormat);
-    format.remove(seconds);
+    const QString format = withoutSeconds(locale.timeFormat(QLocale::ShortFormat));
     return QCoreApplication::translate("PlannerDuration", "Ends at %1").arg(locale.toString(at.time(), format));
 }
 

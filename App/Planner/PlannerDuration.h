@@ -38,6 +38,11 @@ inline QString wholeMinutesMessage()
     another whole number, `wholeMinutesMessage()` for any other text. */
 [[nodiscard]] QString customError(const QString &text);
 
+/** A time format with its seconds taken out: from each stretch of the format between the hours
+    and minutes fields ("H", "h", "m"), everything up to its last "s" ("HH:mm:ss" gives "HH:mm",
+    "h:mm:ss AP" "h:mm AP"). */
+[[nodiscard]] QString withoutSeconds(const QString &format);
+
 /** "Ends at " and the time `minutes` after `now` (seconds since 1970) in the locale's short time
     format, in the system's zone. */
 [[nodiscard]] QString endsAtText(double now, qint64 minutes, const QLocale &locale = QLocale());

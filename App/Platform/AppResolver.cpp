@@ -2,11 +2,11 @@
 
 #include "App/Platform/DesktopEntries/DesktopEntryIndex.h"
 #include "App/Platform/ProcessExecutable.h"
+#include "App/Platform/SandboxScope.h"
 #include "App/Platform/UnlistedAppId.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace quillmark {
 
@@ -21,21 +21,6 @@ QByteArray readSmallFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.read(maxProcFileBytes);
-}
-
-// systemd puts every sandboxed app in a scope named after it:
-// "app-flatpak-org.mozilla.firefox-12345.scope", "snap.firefox.firefox-<uuid>.scope".
-const QRegularExpression &flatpakScope()
-{
-    static const QRegularExpression re(QStringLiteral(R"(^app-flatpak-(.+)-\d+\.scope$)"));
-    return re;
-}
-
-const QRegularExpression &snapScope()
-{
-    static const QRegularExpression re(QStringLiteral(
-        R"(^snap\.([a-z0-9-]+)\.([A-Za-z0-9-]+)[-.][0-9a-f]{8}(?:-[0-9a-f]{4}){3}-[0-9a-f]{12}\.scope$)"));
-    return re;
 }
 
 // The "name" key of the "[Application]" group of Flatpak's .flatpak-info keyfile.
@@ -64,11 +49,9 @@ QStringList sandboxIdsOf(const QString &procDir)
         const qsizetype slash = line.lastIndexOf('/');
         if (slash < 0)
             continue;
-        const QString scope = QString::fromUtf8(line.mid(slash + 1));
-        if (const auto m = flatpakScope().match(scope); m.hasMatch())
-            ids << m.captured(1);
-        else if (const auto s = snapScope().match(scope); s.hasMatch())
-            ids << s.captured(1) + u'_' + s.captured(2);
+        // systemd puts every sandboxed app in a scope named after it
+        if (std::optional<QString> id = SandboxScope::appId(QString::fromUtf8(line.mid(slash + 1))))
+            ids << *id;
     }
     if (ids.isEmpty()) {
         // Older Flatpak runs apps outside a scope of their own; its info file says who they are.

@@ -14,6 +14,8 @@ namespace XdgBaseDirectories = focuskit::XdgBaseDirectories;
 
 namespace {
 
+const QLatin1StringView desktopSuffix(".desktop");
+
 bool isPreferred(const DesktopEntry &candidate, const DesktopEntry &current)
 {
     if (candidate.noDisplay != current.noDisplay)
@@ -90,11 +92,15 @@ void DesktopEntryIndex::read() const
     QSet<QString> seenIds;
     for (const QString &dir : std::as_const(m_dirs)) {
         // Symbolic links to folders are not followed: a link loop must not hang the reader.
-        QDirIterator it(dir, {QStringLiteral("*.desktop")}, QDir::Files, QDirIterator::Subdirectories);
+        // The suffix is compared here, ignoring case as a name filter does: Qt turns a name filter
+        // into a regular expression, which pages the whole expression engine in.
+        QDirIterator it(dir, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
+            if (!path.endsWith(desktopSuffix, Qt::CaseInsensitive))
+                continue;
             QString id = QDir(dir).relativeFilePath(path);
-            id.chop(int(qstrlen(".desktop")));
+            id.chop(desktopSuffix.size());
             id.replace(u'/', u'-');
             if (seenIds.contains(id))
                 continue;

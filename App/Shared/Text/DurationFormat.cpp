@@ -3,9 +3,9 @@
 #include "App/Shared/Text/CountText.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -32,6 +32,20 @@ std::optional<std::int64_t> roundedMagnitude(double seconds)
 std::int64_t roundedNonNegative(double seconds)
 {
     return seconds > 0 ? roundedMagnitude(seconds).value_or(0) : 0;
+}
+
+/** Whether the text is amounts of ASCII digits, each followed by its unit (h, m or s), one space
+    between them: "1h 05m", "42s". */
+bool isShownDuration(QStringView text)
+{
+    for (const QStringView part : text.tokenize(u' ')) {
+        if (part.size() < 2 || !QStringView(u"hms").contains(part.back()))
+            return false;
+        const QStringView amount = part.chopped(1);
+        if (!std::all_of(amount.begin(), amount.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return false;
+    }
+    return !text.isEmpty();
 }
 
 QString twoDigits(std::int64_t value)
@@ -98,8 +112,7 @@ QString formatMinutesSeconds(double seconds)
 
 QString spokenDuration(const QString &shown)
 {
-    static const QRegularExpression whole(QStringLiteral("^(\\d+[hms])( \\d+[hms])*$"));
-    if (!whole.match(shown).hasMatch())
+    if (!isShownDuration(shown))
         return shown;
     QStringList words;
     for (const QString &part : shown.split(u' ')) {

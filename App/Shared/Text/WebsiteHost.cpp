@@ -4,7 +4,6 @@
 #include "FocusKit/Tracking/SiteParser.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
@@ -20,6 +19,48 @@ bool isBlankOrControl(QChar c)
     return c.isSpace() || c.category() == QChar::Other_Control;
 }
 
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool isAsciiDigits(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), isAsciiDigit);
+}
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+bool isPortNumber(QStringView text)
+{
+    return !text.isEmpty() && isAsciiDigits(text);
+}
+
+/** "example.com:8080", "[::1]:8080": a name without ":", or one in brackets, then ":" and a port. */
+bool isHostAndPort(QStringView text)
+{
+    const qsizetype bracketEnd = text.startsWith(u'[') ? text.indexOf(u']') : -1;
+    if (bracketEnd > 0 && text.sliced(bracketEnd + 1).startsWith(u':') && isPortNumber(text.sliced(bracketEnd + 2)))
+        return true;
+    const qsizetype colon = text.indexOf(u':');
+    return colon > 0 && isPortNumber(text.sliced(colon + 1));
+}
+
+/** "mailto:…", "about:blank": a URI scheme's name (a letter, then letters, digits, "+", "." or
+    "-") and ":". */
+bool startsWithScheme(QStringView text)
+{
+    if (text.isEmpty() || !isAsciiLetter(text.front()))
+        return false;
+    const auto end = std::find_if_not(text.begin() + 1, text.end(), [](QChar c) {
+        return isAsciiLetter(c) || isAsciiDigit(c) || c == u'+' || c == u'.' || c == u'-';
+    });
+    return end != text.end() && *end == u':';
+}
+
 /** Why `text`, the host part of what was typed, is no host; never `none`. */
 WebsiteEntryProblem problemOfHostText(const QString &text)
 {
@@ -27,11 +68,9 @@ WebsiteEntryProblem problemOfHostText(const QString &text)
         return WebsiteEntryProblem::userInfo;
     if (std::any_of(text.begin(), text.end(), isBlankOrControl))
         return WebsiteEntryProblem::spaces;
-    static const QRegularExpression port(QStringLiteral("^[^:]+:[0-9]+$|^\\[[^]]*\\]:[0-9]+$"));
-    if (port.match(text).hasMatch())
+    if (isHostAndPort(text))
         return WebsiteEntryProblem::port;
-    static const QRegularExpression scheme(QStringLiteral("^[a-zA-Z][a-zA-Z0-9+.-]*:"));
-    if (scheme.match(text).hasMatch())
+    if (startsWithScheme(text))
         return WebsiteEntryProblem::scheme;
     const QString name = text.endsWith(QLatin1Char('.')) ? text.chopped(1) : text;
     const QStringList labels = name.split(QLatin1Char('.'));
@@ -49,13 +88,14 @@ WebsiteEntryProblem problemOfAddress(const QString &text)
     if (scheme != QLatin1StringView("http") && scheme != QLatin1StringView("https"))
         return WebsiteEntryProblem::scheme;
     // The authority's host alone: user information and a port are allowed in an address.
-    static const QRegularExpression end(QStringLiteral("[/?#]"));
-    QString authority = text.mid(mark + schemeMark.size());
-    authority = authority.left(authority.indexOf(end));
-    authority.remove(0, authority.lastIndexOf(QLatin1Char('@')) + 1);
-    static const QRegularExpression port(QStringLiteral(":[0-9]*$"));
-    authority.remove(port);
-    const WebsiteEntryProblem problem = problemOfHostText(authority);
+    QStringView authority = QStringView(text).sliced(mark + schemeMark.size());
+    authority = authority.first(std::find_if(authority.begin(), authority.end(),
+                                             [](QChar c) { return c == u'/' || c == u'?' || c == u'#'; })
+                                - authority.begin());
+    authority = authority.sliced(authority.lastIndexOf(u'@') + 1);
+    if (const qsizetype colon = authority.lastIndexOf(u':'); colon >= 0 && isAsciiDigits(authority.sliced(colon + 1)))
+        authority = authority.first(colon);
+    const WebsiteEntryProblem problem = problemOfHostText(authority.toString());
     return problem == WebsiteEntryProblem::port || problem == WebsiteEntryProblem::userInfo ? WebsiteEntryProblem::notAHost
                                                                                              : problem;
 }

@@ -79,6 +79,20 @@ TEST(PlannerDurationTest, EndTimeIsTheLocaleShortTimeOfNowPlusTheMinutes)
               "Ends at 11:30 AM");
 }
 
+// Each stretch between the hours and minutes fields loses everything up to its last "s".
+TEST(PlannerDurationTest, TheEndTimeFormatLosesItsSeconds)
+{
+    for (const auto &[format, kept] : {std::pair<const char *, const char *>{"HH:mm:ss", "HH:mm"}, {"HH:mm", "HH:mm"},
+                                       {"h:mm:ss AP", "h:mm AP"}, {"h:mm:ss\u202fAP", "h:mm\u202fAP"},
+                                       {"H.mm.ss t", "H.mm t"}, {"ss:mm:HH", ":mm:HH"}, {"mm:s:ss:s", "mm"},
+                                       {"HH:mm 'Uhr'", "HH:mm 'Uhr'"}, {"HH 'h' mm 's'", "HH 'h' mm'"},
+                                       {"ah:mm:ss", "ah:mm"}, {"s", ""}, {"sss", ""}, {"", ""}, {"HHmm", "HHmm"},
+                                       {"HH:mmss", "HH:mm"}, {"HH:mm:SS", "HH:mm:SS"}}) {
+        SCOPED_TRACE(format);
+        EXPECT_EQ(PlannerDuration::withoutSeconds(QString::fromUtf8(format)), QString::fromUtf8(kept));
+    }
+}
+
 TEST(PlannerButtonStyleTest, ColoursFollowKindAndState)
 {
     using PlannerButtonStyle::Kind;

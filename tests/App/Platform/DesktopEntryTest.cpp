@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace quillmark;
@@ -148,6 +150,24 @@ TEST(DesktopEntryIndexTest, FoldersAreReadAtTheFirstLookupAndAgainOnlyOnReload)
     index.reload();
     EXPECT_TRUE(index.find("later"));
     EXPECT_NE(index.generation(), generation);
+}
+
+// Files named "*.desktop" in any case are entries, in every subfolder; hidden files are not.
+TEST(DesktopEntryIndexTest, EntriesAreTheFilesEndingInDotDesktop)
+{
+    QTemporaryDir dir;
+    for (const char *name : {"plain.desktop", "upper.DESKTOP", "Mixed.Desktop", "notes.txt", "old.desktop.bak",
+                             "desktop", ".hidden.desktop", "sub/inner.desktop", "folder.desktop/inside.desktop"}) {
+        const QString path = dir.filePath(QString::fromUtf8(name));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("[Desktop Entry]\nType=Application\nName=A\n") > 0);
+    }
+    const DesktopEntryIndex index({dir.path()}, QStringLiteral("C"));
+    QStringList ids;
+    for (const DesktopEntry &entry : index.entries())
+        ids << entry.id;
+    EXPECT_EQ(ids, QStringList({"Mixed", "folder.desktop-inside", "plain", "sub-inner", "upper"}));
 }
 
 // How the variables are read is XdgBaseDirectories' to test; here, the folders made of them.

@@ -64,7 +64,10 @@ TEST(DurationFormatTest, SpokenDurationSaysTheUnitsInWords)
                           Case{"0s", "0 seconds"},
                           // not a duration: said as shown
                           Case{"3", "3"}, Case{"\u2014", "\u2014"}, Case{"12:05", "12:05"}, Case{"2 m", "2 m"},
-                          Case{"", ""}}) {
+                          Case{"", ""}, Case{"m", "m"}, Case{"2x", "2x"}, Case{"2M", "2M"}, Case{"2mm", "2mm"},
+                          Case{"1h05m", "1h05m"}, Case{"1h  05m", "1h  05m"}, Case{" 2m", " 2m"},
+                          Case{"2m ", "2m "}, Case{"2m\n", "2m\n"}, Case{"\u0663m", "\u0663m"}, // digits are ASCII
+                          Case{"\uff12m", "\uff12m"}}) {
         SCOPED_TRACE(c.shown);
         EXPECT_EQ(spokenDuration(QString::fromUtf8(c.shown)), QString::fromUtf8(c.spoken));
     }

@@ -46,6 +46,14 @@ TEST(WebsiteHostTest, AnEntryGivesTheRecordedHostOrSaysWhyNot)
         {"example.com:8080", std::nullopt, port},
         {"localhost:3000/app", std::nullopt, port},
         {"[::1]:8080", std::nullopt, port},
+        {"[]:80", std::nullopt, port},
+        {"[abc:80", std::nullopt, port},
+        {":8080", std::nullopt, notAHost}, // a port needs a name before it
+        {"[::1]:", std::nullopt, notAHost},
+        {"example.com:", std::nullopt, scheme}, // without a port, text before a ":" reads as a scheme
+        {"example.com:80:90", std::nullopt, scheme},
+        {QStringLiteral("example.com:\u0668"), std::nullopt, scheme}, // a port's digits are ASCII
+        {"1example.com:x", std::nullopt, notAHost}, // a scheme starts with a letter
         {"exa mple.com", std::nullopt, spaces},
         {"example.com\nevil.com", std::nullopt, spaces},
         {"http://exa mple.com/", std::nullopt, spaces},
@@ -59,6 +67,10 @@ TEST(WebsiteHostTest, AnEntryGivesTheRecordedHostOrSaysWhyNot)
         {"www.", std::nullopt, notAHost},
         {"/docs", std::nullopt, notAHost},
         {"http://ex..com/", std::nullopt, notAHost},
+        {"http://ex..com:8080?q", std::nullopt, notAHost},
+        {"http://ex..com#f", std::nullopt, notAHost},
+        {"http://example.com:80:90/", std::nullopt, notAHost},
+        {"http://a b.com:x/", std::nullopt, spaces},
         {QStringLiteral("invoice\u202Efdp.com"), std::nullopt, notAHost},
     };
     for (const Case &c : cases) {
