@@ -12,7 +12,10 @@
 // insights dashboard from there, settings from the island, and the report that opens when a
 // session started from the island is ended there by keyboard. Each is closed again after its
 // first frame. `--rounds N` (default 3) opens them all N times in the same process: the first
-// round is the first opening in the process, the later ones again.
+// round is the first opening in the process, the later ones again. `--processes N` (default 1)
+// runs the whole tour in N fresh program processes, each beside a fresh reference process, one
+// pair after the other, and prints each window's medians over all of them with their range: a
+// first opening is one sample a process, and one process's figure moves by half between runs.
 // `--app PATH` runs another build of the program. Not a Google Benchmark program; CI runs it
 // once on one round and a short history, and no figure is asserted.
 //
@@ -62,6 +65,7 @@ namespace {
 struct Options
 {
     int rounds = 3;
+    int processes = 1;
     std::optional<int> historyDays;
     QString app = QStringLiteral(QUILLMARK_APP);
     bool start = false;
@@ -74,6 +78,7 @@ std::optional<Options> parse(int argc, char **argv, int &status)
     Options options;
     BenchOptions known;
     known.value("--rounds", [&](const QByteArray &value) { options.rounds = std::max(1, value.toInt()); })
+        .value("--processes", [&](const QByteArray &value) { options.processes = std::max(1, value.toInt()); })
         .value("--history-days", [&](const QByteArray &value) { options.historyDays = std::max(0, value.toInt()); })
         .value("--app", [&](const QByteArray &value) { options.app = QString::fromLocal8Bit(value); })
         .flag("--start", [&] { options.start = true; })
@@ -215,35 +220,104 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-struct Figures
+struct Spread
 {
-    std::vector<Opening> app;
-    std::vector<Opening> reference;
+    double median;
+    double low;
+    double high;
 };
 
-void printSummary(const std::map<std::string, Figures> &byStep)
+Spread spreadOf(const std::vector<double> &values)
+{
+    if (values.empty())
+        return {-1, -1, -1};
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    return {median(values), *low, *high};
+}
+
+double ratioOf(double value, double reference)
+{
+    return reference > 0 ? value / reference : 0;
+}
+
+/** One opening of a window in one process, beside the reference's opening just before it. */
+struct Sample
+{
+    int process;
+    bool first;
+    Opening app;
+    Opening reference;
+};
+
+/** The values of one field of the samples that are (or are not) first openings, in the process
+    given, or in every one. */
+std::vector<double> valuesOf(const std::vector<Sample> &samples, bool first, Opening Sample::*side,
+                             double Opening::*field, std::optional<int> process = std::nullopt)
+{
+    std::vector<double> values;
+    for (const Sample &sample : samples)
+        if (sample.first == first && (!process || sample.process == *process))
+            values.push_back(sample.*side.*field);
+    return values;
+}
+
+/** Each window's first opening and the median of its openings again, and the reference's; over
+    several processes, each a median over all of them, then their ranges and the range of each
+    process's own ratios. */
+void printSummary(const std::map<std::string, std::vector<Sample>> &byStep, int processes)
 {
     std::printf("\nwindow: first opening (main thread CPU) | again, median | reference, same run: first | again\n");
     for (const Step &step : steps) {
         const auto found = byStep.find(step.name);
-        if (found == byStep.end() || found->second.app.empty())
+        if (found == byStep.end())
             continue;
-        const Figures &figures = found->second;
-        const auto again = [](const std::vector<Opening> &openings, double Opening::*field) {
-            std::vector<double> values;
-            for (std::size_t i = 1; i < openings.size(); ++i)
-                values.push_back(openings[i].*field);
-            return median(values);
+        const std::vector<Sample> &samples = found->second;
+        const auto medianOf = [&](bool first, Opening Sample::*side, double Opening::*field) {
+            return median(valuesOf(samples, first, side, field));
         };
-        const Opening &first = figures.app.front();
-        const Opening &referenceFirst = figures.reference.front();
-        const double appAgain = again(figures.app, &Opening::frameMs);
-        const double referenceAgain = again(figures.reference, &Opening::frameMs);
+        const double first = medianOf(true, &Sample::app, &Opening::frameMs);
+        const double again = medianOf(false, &Sample::app, &Opening::frameMs);
+        const double referenceFirst = medianOf(true, &Sample::reference, &Opening::frameMs);
+        const double referenceAgain = medianOf(false, &Sample::reference, &Opening::frameMs);
         std::printf("%-24s %7.0f ms (%5.0f) | %7.0f ms (%5.0f) | %5.0f ms | %5.0f ms | ratio first %.1f, again %.1f\n",
-                    step.name, first.frameMs, first.cpuMs, appAgain, again(figures.app, &Opening::cpuMs),
-                    referenceFirst.frameMs, referenceAgain,
-                    referenceFirst.frameMs > 0 ? first.frameMs / referenceFirst.frameMs : 0,
-                    referenceAgain > 0 ? appAgain / referenceAgain : 0);
+                    step.name, first, medianOf(true, &Sample::app, &Opening::cpuMs), again,
+                    medianOf(false, &Sample::app, &Opening::cpuMs), referenceFirst, referenceAgain,
+                    ratioOf(first, referenceFirst), ratioOf(again, referenceAgain));
+    }
+    if (processes < 2)
+        return;
+    std::printf("\nover %d processes, medians with their range: first opening | again | reference: first | again | "
+                "ratio of the medians (range of each process's own), first; again\n",
+                processes);
+    for (const Step &step : steps) {
+        const auto found = byStep.find(step.name);
+        if (found == byStep.end())
+            continue;
+        const std::vector<Sample> &samples = found->second;
+        const auto spread = [&](bool first, Opening Sample::*side) {
+            return spreadOf(valuesOf(samples, first, side, &Opening::frameMs));
+        };
+        std::vector<double> firstRatios, againRatios;
+        for (int process = 0; process < processes; ++process) {
+            const auto medianIn = [&](bool first, Opening Sample::*side) {
+                return median(valuesOf(samples, first, side, &Opening::frameMs, process));
+            };
+            if (const double app = medianIn(true, &Sample::app); app > 0)
+                firstRatios.push_back(ratioOf(app, medianIn(true, &Sample::reference)));
+            if (const double app = medianIn(false, &Sample::app); app > 0)
+                againRatios.push_back(ratioOf(app, medianIn(false, &Sample::reference)));
+        }
+        const Spread first = spread(true, &Sample::app), again = spread(false, &Sample::app),
+                     referenceFirst = spread(true, &Sample::reference),
+                     referenceAgain = spread(false, &Sample::reference), firstRatio = spreadOf(firstRatios),
+                     againRatio = spreadOf(againRatios);
+        std::printf("%-24s %4.0f ms (%3.0f-%3.0f) | %4.0f ms (%3.0f-%3.0f) | %4.0f ms (%3.0f-%3.0f) | %4.0f ms (%3.0f-%3.0f) | "
+                    "%.2f (%.2f-%.2f); %.2f (%.2f-%.2f)\n",
+                    step.name, first.median, first.low, first.high, again.median, again.low, again.high,
+                    referenceFirst.median, referenceFirst.low, referenceFirst.high, referenceAgain.median,
+                    referenceAgain.low, referenceAgain.high, ratioOf(first.median, referenceFirst.median),
+                    firstRatio.low, firstRatio.high, ratioOf(again.median, referenceAgain.median), againRatio.low,
+                    againRatio.high);
     }
 }
 
@@ -272,6 +346,90 @@ void prepareHome(AppDesktop &desktop, const QTemporaryDir &home, int historyDays
     QDir().mkpath(home.filePath(QStringLiteral("data/applications")));
     QFile::copy(QStringLiteral(QUILLMARK_DESKTOP_ENTRY),
                 home.filePath(QStringLiteral("data/applications/quillmark.desktop")));
+}
+
+/** The tour's rounds in a fresh program beside a fresh reference, each opening added to byStep;
+    how many openings did not come, or none when a program did not come up. */
+std::optional<int> runTour(const Options &options, const TestDisplay &display, FirstFrameWatch &watch,
+                           const QString &program, int process, std::map<std::string, std::vector<Sample>> &byStep)
+{
+    QStringList sizes;
+    for (const Step &step : steps)
+        sizes.append(QStringLiteral("%1x%2").arg(step.size.width()).arg(step.size.height()));
+    ChildProcess reference;
+    ChildProcess app;
+    if (!reference.start(QStringLiteral(QUILLMARK_WINDOW_OPEN_REFERENCE), sizes,
+                         QProcessEnvironment::systemEnvironment(), ChildProcess::Output::forward)
+        || !app.start(program, {}, QProcessEnvironment::systemEnvironment(), ChildProcess::Output::forward)
+        || !waitForIsland(display, 30000)) {
+        std::fprintf(stderr, "window-open: the application did not show its island: %s\n", qPrintable(app.errorString()));
+        return std::nullopt;
+    }
+    pass(3000); // the start settles
+    const bool several = options.processes > 1;
+    if (process == 0)
+        std::printf("%s; history %d days; %d rounds%s; load average %s\n", qPrintable(program),
+                    std::max(1, options.historyDays.value_or(365)), options.rounds,
+                    several ? qPrintable(QStringLiteral(" in each of %1 processes").arg(options.processes)) : "",
+                    loadAverage().constData());
+    const QString processText = several ? QStringLiteral("process %1, ").arg(process + 1) : QString();
+
+    WindowTour tour(display, program, app.pid());
+    int missed = 0;
+    for (int round = 0; round < options.rounds; ++round) {
+        for (const Step &step : steps) {
+            const QString from = QString::fromUtf8(step.from);
+            const QString opens = step.opens ? QString::fromUtf8(step.opens) : QString();
+            // The reference first: its opener has the keyboard, and Space opens a plain window.
+            const std::optional<std::uint32_t> opener = windowByTitle(display, QStringLiteral("Reference opener"));
+            if (!opener || !display.activate(windowIdText(*opener))) {
+                std::fputs("window-open: the reference did not come up\n", stderr);
+                return std::nullopt;
+            }
+            const Opening plain = pressAndWait(display, watch, reference.pid(), QStringLiteral("Reference window"), 0, {});
+            if (plain.window)
+                closeWindow(display, plain.window);
+
+            if (step.startsSession && !startSession(tour)) {
+                std::fprintf(stderr, "window-open: %s: no session could be started\n", step.name);
+                ++missed;
+                continue;
+            }
+            if (from == island && !tour.openIsland()) {
+                std::fprintf(stderr, "window-open: the island did not open\n");
+                ++missed;
+                continue;
+            }
+            if (step.unfold)
+                tour.press(from, QString::fromUtf8(step.unfold));
+            const std::optional<std::uint32_t> host = opens.isEmpty() ? windowByTitle(display, from) : std::nullopt;
+            if (!tour.focus(from, QString::fromUtf8(step.control)) || (opens.isEmpty() && !host)) {
+                std::fprintf(stderr, "window-open: %s: \"%s\" was not found\n", step.name, step.control);
+                ++missed;
+                continue;
+            }
+            const Opening opened = pressAndWait(display, watch, app.pid(), opens, host.value_or(0), step.size);
+            if (!opened.window) {
+                std::fprintf(stderr, "window-open: %s: no frame came\n", step.name);
+                ++missed;
+                continue;
+            }
+            std::printf("%sround %d, %s: %.0f ms to the first frame, main thread %.0f ms; reference %.0f ms, main "
+                        "thread %.0f ms\n",
+                        qPrintable(processText), round + 1, step.name, opened.frameMs, opened.cpuMs, plain.frameMs,
+                        plain.cpuMs);
+            byStep[step.name].push_back({process, round == 0, opened, plain});
+            if (opens.isEmpty())
+                display.xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+            else if (opens != QLatin1String(compact))
+                closeWindow(display, opened.window);
+            pass(500);
+        }
+        tour.closeWindows();
+        pass(1000);
+    }
+    app.stop();
+    return missed;
 }
 
 /** One start: from the fork to the window's MapNotify and to its first frame, and the main
@@ -309,21 +467,6 @@ Start startAndWait(FirstFrameWatch &watch, const QString &program, const QString
     start.size = watch.size(*window);
     process.stop();
     return start;
-}
-
-struct Spread
-{
-    double median;
-    double low;
-    double high;
-};
-
-Spread spreadOf(const std::vector<double> &values)
-{
-    if (values.empty())
-        return {-1, -1, -1};
-    const auto [low, high] = std::minmax_element(values.begin(), values.end());
-    return {median(values), *low, *high};
 }
 
 /** The installed tree's program as a launcher starts it: the entry's Exec command looked up on a
@@ -406,7 +549,7 @@ int measureStart(const Options &options, AppDesktop &desktop, FirstFrameWatch &w
             "mapped %4.0f, main thread %4.0f | ratio of medians %.2f, per pair %.2f-%.2f",
             qPrintable(history), frame.median, frame.low, frame.high, spreadOf(appMap).median, spreadOf(appCpu).median,
             plainFrame.median, plainFrame.low, plainFrame.high, spreadOf(referenceMap).median,
-            spreadOf(referenceCpu).median, plainFrame.median > 0 ? frame.median / plainFrame.median : 0, ratio.low,
+            spreadOf(referenceCpu).median, ratioOf(frame.median, plainFrame.median), ratio.low,
             ratio.high));
     }
     std::printf("\nstart to the first frame, median (range) over %d pairs:\n%s\nload average %s\n", options.pairs,
@@ -438,84 +581,22 @@ int main(int argc, char *argv[])
     if (options.start)
         return measureStart(options, desktop, watch);
 
+    const int historyDays = std::max(1, options.historyDays.value_or(365));
     QTemporaryDir home;
-    prepareHome(desktop, home, std::max(1, options.historyDays.value_or(365)), true);
+    prepareHome(desktop, home, historyDays, true);
 
     const QString program = QFileInfo(options.app).dir().filePath(desktopEntryCommand(QUILLMARK_DESKTOP_ENTRY));
-    QStringList sizes;
-    for (const Step &step : steps)
-        sizes.append(QStringLiteral("%1x%2").arg(step.size.width()).arg(step.size.height()));
-    ChildProcess reference;
-    ChildProcess app;
-    if (!reference.start(QStringLiteral(QUILLMARK_WINDOW_OPEN_REFERENCE), sizes,
-                         QProcessEnvironment::systemEnvironment(), ChildProcess::Output::forward)
-        || !app.start(program, {}, QProcessEnvironment::systemEnvironment(), ChildProcess::Output::forward)
-        || !waitForIsland(display, 30000)) {
-        std::fprintf(stderr, "window-open: the application did not show its island: %s\n", qPrintable(app.errorString()));
-        return 1;
-    }
-    pass(3000); // the start settles
-    std::printf("%s; history %d days; %d rounds; load average %s\n", qPrintable(program),
-                std::max(1, options.historyDays.value_or(365)),
-                options.rounds, loadAverage().constData());
-
-    WindowTour tour(display, program, app.pid());
-    std::map<std::string, Figures> byStep;
+    std::map<std::string, std::vector<Sample>> byStep;
     int missed = 0;
-    for (int round = 0; round < options.rounds; ++round) {
-        for (const Step &step : steps) {
-            const QString from = QString::fromUtf8(step.from);
-            const QString opens = step.opens ? QString::fromUtf8(step.opens) : QString();
-            // The reference first: its opener has the keyboard, and Space opens a plain window.
-            const std::optional<std::uint32_t> opener = windowByTitle(display, QStringLiteral("Reference opener"));
-            if (!opener || !display.activate(windowIdText(*opener))) {
-                std::fputs("window-open: the reference did not come up\n", stderr);
-                return 1;
-            }
-            const Opening plain = pressAndWait(display, watch, reference.pid(), QStringLiteral("Reference window"), 0, {});
-            if (plain.window)
-                closeWindow(display, plain.window);
-
-            if (step.startsSession && !startSession(tour)) {
-                std::fprintf(stderr, "window-open: %s: no session could be started\n", step.name);
-                ++missed;
-                continue;
-            }
-            if (from == island && !tour.openIsland()) {
-                std::fprintf(stderr, "window-open: the island did not open\n");
-                ++missed;
-                continue;
-            }
-            if (step.unfold)
-                tour.press(from, QString::fromUtf8(step.unfold));
-            const std::optional<std::uint32_t> host = opens.isEmpty() ? windowByTitle(display, from) : std::nullopt;
-            if (!tour.focus(from, QString::fromUtf8(step.control)) || (opens.isEmpty() && !host)) {
-                std::fprintf(stderr, "window-open: %s: \"%s\" was not found\n", step.name, step.control);
-                ++missed;
-                continue;
-            }
-            const Opening opened = pressAndWait(display, watch, app.pid(), opens, host.value_or(0), step.size);
-            if (!opened.window) {
-                std::fprintf(stderr, "window-open: %s: no frame came\n", step.name);
-                ++missed;
-                continue;
-            }
-            std::printf("round %d, %s: %.0f ms to the first frame, main thread %.0f ms; reference %.0f ms, main "
-                        "thread %.0f ms\n",
-                        round + 1, step.name, opened.frameMs, opened.cpuMs, plain.frameMs, plain.cpuMs);
-            byStep[step.name].app.push_back(opened);
-            byStep[step.name].reference.push_back(plain);
-            if (opens.isEmpty())
-                display.xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-            else if (opens != QLatin1String(compact))
-                closeWindow(display, opened.window);
-            pass(500);
-        }
-        tour.closeWindows();
-        pass(1000);
+    for (int process = 0; process < options.processes; ++process) {
+        if (process > 0)
+            pass(1000); // the last program's exit settles
+        const std::optional<int> missedHere = runTour(options, display, watch, program, process, byStep);
+        if (!missedHere)
+            return 1;
+        missed += *missedHere;
     }
-    printSummary(byStep);
+    printSummary(byStep, options.processes);
     std::printf("load average %s\n", loadAverage().constData());
-    app.stop();
     return missed == 0 ? 0 : 1;
 }

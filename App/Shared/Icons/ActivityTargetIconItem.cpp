@@ -1,10 +1,10 @@
 #include "App/Shared/Icons/ActivityTargetIconItem.h"
 
-#include "App/Shared/Icons/ActivityTargetIcon.h"
 #include "App/Shared/Models/AppCatalog.h"
 #include "App/Shared/Icons/IconSources.h"
 #include "App/Shared/Text/WebsiteHost.h"
 #include "App/Shared/Icons/WebsiteIconLoader.h"
+#include "App/Shared/Painted/HeldPictures.h"
 
 #include <QIcon>
 #include <QPainter>
@@ -69,23 +69,42 @@ void ActivityTargetIconItem::loadWebsiteImage()
     });
 }
 
+std::optional<QIcon> ActivityTargetIconItem::appIcon() const
+{
+    AppCatalog *catalog = IconSources::catalogFor(*this);
+    if (m_websiteKey || m_isIdle || m_bundleId.isEmpty() || !catalog)
+        return std::nullopt;
+    return catalog->icon(m_bundleId);
+}
+
+ActivityTargetIcon::Look ActivityTargetIconItem::look(const std::optional<QIcon> &appIcon) const
+{
+    return ActivityTargetIcon::look(m_websiteKey.has_value(), !m_websiteImage.isNull(), m_isIdle, appIcon.has_value());
+}
+
 void ActivityTargetIconItem::paint(QPainter *painter)
 {
     const double side = std::min(width(), height());
-    std::optional<QIcon> appIcon;
-    AppCatalog *catalog = IconSources::catalogFor(*this);
-    if (!m_websiteKey && !m_isIdle && !m_bundleId.isEmpty() && catalog)
-        appIcon = catalog->icon(m_bundleId);
-    const ActivityTargetIcon::Look look = ActivityTargetIcon::look(m_websiteKey.has_value(), !m_websiteImage.isNull(),
-                                                                   m_isIdle, appIcon.has_value());
+    const std::optional<QIcon> icon = appIcon();
+    const ActivityTargetIcon::Look look = this->look(icon);
     QImage image;
     if (look.face == ActivityTargetIcon::Face::websiteImage) {
         image = m_websiteImage;
     } else if (look.face == ActivityTargetIcon::Face::appIcon) {
         const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-        image = appIcon->pixmap(QSize(int(side), int(side)), ratio).toImage();
+        image = icon->pixmap(QSize(int(side), int(side)), ratio).toImage();
     }
     ActivityTargetIcon::paint(*painter, QRectF(0, 0, width(), height()), look, image);
+}
+
+QImage ActivityTargetIconItem::heldPicture(const DeviceArea &area)
+{
+    const ActivityTargetIcon::Look look = this->look(appIcon());
+    if (look.face != ActivityTargetIcon::Face::symbol)
+        return {};
+    return HeldPictures::picture(QStringLiteral("activity ") + look.symbol, size(), area, [this, look](QPainter &painter) {
+        ActivityTargetIcon::paint(painter, QRectF(0, 0, width(), height()), look, QImage());
+    });
 }
 
 } // namespace quillmark

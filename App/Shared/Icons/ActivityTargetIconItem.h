@@ -1,7 +1,10 @@
 #pragma once
 
-#include <QImage>
+#include "App/Shared/Icons/ActivityTargetIcon.h"
 #include "App/Shared/Painted/PaintedItem.h"
+
+#include <QIcon>
+#include <QImage>
 #include <QString>
 
 #include <optional>
@@ -45,8 +48,15 @@ Q_SIGNALS:
     void hostChanged();
     void isIdleChanged();
 
+protected:
+    /** A symbol's face, kept for every window (HeldPictures); none for an image's. */
+    [[nodiscard]] QImage heldPicture(const DeviceArea &area) override;
+
 private:
     void loadWebsiteImage();
+    /** The catalog's icon for the app, when one shows. */
+    [[nodiscard]] std::optional<QIcon> appIcon() const;
+    [[nodiscard]] ActivityTargetIcon::Look look(const std::optional<QIcon> &appIcon) const;
 
     QString m_bundleId;
     QString m_host;

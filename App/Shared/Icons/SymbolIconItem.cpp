@@ -1,6 +1,7 @@
 #include "App/Shared/Icons/SymbolIconItem.h"
 
 #include "App/Shared/Icons/Symbols.h"
+#include "App/Shared/Painted/HeldPictures.h"
 
 #include <QPainter>
 
@@ -33,6 +34,12 @@ void SymbolIconItem::setColor(const QColor &color)
 void SymbolIconItem::paint(QPainter *painter)
 {
     Symbols::paint(*painter, QRectF(0, 0, width(), height()), m_name, m_color);
+}
+
+QImage SymbolIconItem::heldPicture(const DeviceArea &area)
+{
+    const QString drawing = QStringLiteral("symbol %1 %2").arg(m_name).arg(quint64(m_color.rgba64()));
+    return HeldPictures::picture(drawing, size(), area, [this](QPainter &painter) { paint(&painter); });
 }
 
 } // namespace quillmark

@@ -28,6 +28,10 @@ Q_SIGNALS:
     void nameChanged();
     void colorChanged();
 
+protected:
+    /** The symbol's picture in its colour and size, kept for every window (HeldPictures). */
+    [[nodiscard]] QImage heldPicture(const DeviceArea &area) override;
+
 private:
     QString m_name;
     QColor m_color = Qt::white;

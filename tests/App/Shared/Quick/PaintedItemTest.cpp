@@ -1,6 +1,8 @@
 #include "App/Shared/Painted/PaintedItem.h"
 
 #include "App/Island/IslandRimProgressItem.h"
+#include "App/Shared/Icons/ActivityTargetIconItem.h"
+#include "App/Shared/Icons/SymbolIconItem.h"
 #include "App/Shared/Painted/PipMascotItem.h"
 #include "tests/App/Island/PaintedImage.h"
 #include "tests/App/Support/TestQuick.h"
@@ -72,6 +74,21 @@ TEST(PaintedItemTest, ShowsWhatItPaintsAfterEachChange)
     rim.setPosition({100, 20});
     rim.setSize({180.5, 26});
     rim.setBottomInset(16);
+    // Symbols show pictures kept for every item that draws the same: one symbol in two colours,
+    // and an activity icon a fraction of a pixel wider than its picture's whole pixels.
+    SymbolIconItem symbol;
+    SymbolIconItem recoloured;
+    for (auto [item, y] : {std::pair{&symbol, 4}, std::pair{&recoloured, 30}}) {
+        item->setParentItem(window.contentItem());
+        item->setPosition({290, double(y)});
+        item->setSize({16, 16});
+        item->setName(QStringLiteral("gearshape.fill"));
+    }
+    recoloured.setColor(QColor(52, 199, 89));
+    ActivityTargetIconItem activity;
+    activity.setParentItem(window.contentItem());
+    activity.setPosition({286, 60});
+    activity.setSize({24.4, 24.4});
 
     // Each step repaints in place what the window shows, or switches to a picture the item holds.
     for (const Step &step : {Step{"first", [&] {
@@ -83,15 +100,20 @@ TEST(PaintedItemTest, ShowsWhatItPaintsAfterEachChange)
                                       square.update();
                                       pip.setMood(QStringLiteral("drift"));
                                       rim.setProgress(0.8);
+                                      recoloured.setColor(Qt::white);
+                                      activity.setIsIdle(true);
                                   }},
                              Step{"back", [&] {
                                       pip.setMood(QStringLiteral("happy"));
                                       rim.setProgress(0);
+                                      recoloured.setName(QStringLiteral("lock.fill"));
+                                      activity.setIsIdle(false);
                                   }},
                              Step{"again", [&] { rim.setProgress(0.3); }}}) {
         SCOPED_TRACE(step.name);
         step.change();
-        for (PaintedItem *item : std::initializer_list<PaintedItem *>{&square, &pip, &rim}) {
+        for (PaintedItem *item :
+             std::initializer_list<PaintedItem *>{&square, &pip, &rim, &symbol, &recoloured, &activity}) {
             SCOPED_TRACE(item->metaObject()->className());
             expectShowsItsPaint(window, *item);
         }
