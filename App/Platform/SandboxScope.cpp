@@ -1,5 +1,7 @@
 #include "App/Platform/SandboxScope.h"
 
+#include "FocusKit/Base/Ascii.h"
+
 #include <algorithm>
 
 namespace quillmark::SandboxScope {
@@ -8,19 +10,16 @@ namespace {
 
 const QLatin1StringView scopeEnd(".scope");
 
-bool isAsciiDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
+namespace Ascii = focuskit::Ascii;
 
 bool isLowerAlnum(QChar c)
 {
-    return isAsciiDigit(c) || (c >= u'a' && c <= u'z');
+    return Ascii::isDigit(c) || Ascii::isLower(c);
 }
 
 bool isAlnum(QChar c)
 {
-    return isLowerAlnum(c) || (c >= u'A' && c <= u'Z');
+    return Ascii::isDigit(c) || Ascii::isLetter(c);
 }
 
 template<typename Predicate>
@@ -33,7 +32,7 @@ bool allOf(QStringView text, Predicate predicate)
 std::optional<QString> flatpakAppId(QStringView name)
 {
     const qsizetype dash = name.lastIndexOf(u'-');
-    if (dash <= 0 || !allOf(name.sliced(dash + 1), isAsciiDigit))
+    if (dash <= 0 || !allOf(name.sliced(dash + 1), Ascii::isDigit))
         return std::nullopt;
     return name.first(dash).toString();
 }
@@ -47,7 +46,7 @@ std::optional<QString> snapAppId(QStringView name)
     const QStringView uuid = name.last(uuidLength);
     for (qsizetype at = 0; at < uuidLength; ++at) {
         const bool dashed = at == 8 || at == 13 || at == 18 || at == 23;
-        if (dashed ? uuid[at] != u'-' : !(isAsciiDigit(uuid[at]) || (uuid[at] >= u'a' && uuid[at] <= u'f')))
+        if (dashed ? uuid[at] != u'-' : !(Ascii::isDigit(uuid[at]) || (uuid[at] >= u'a' && uuid[at] <= u'f')))
             return std::nullopt;
     }
     const QChar separator = name[name.size() - uuidLength - 1];

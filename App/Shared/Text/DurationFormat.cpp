@@ -1,11 +1,11 @@
 #include "App/Shared/Text/DurationFormat.h"
 
 #include "App/Shared/Text/CountText.h"
+#include "FocusKit/Base/Ascii.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -42,7 +42,7 @@ bool isShownDuration(QStringView text)
         if (part.size() < 2 || !QStringView(u"hms").contains(part.back()))
             return false;
         const QStringView amount = part.chopped(1);
-        if (!std::all_of(amount.begin(), amount.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        if (!focuskit::Ascii::allDigits(amount))
             return false;
     }
     return !text.isEmpty();

@@ -1,5 +1,6 @@
 #include "App/Shared/Text/WebsiteHost.h"
 
+#include "FocusKit/Base/Ascii.h"
 #include "FocusKit/Records/HostName.h"
 #include "FocusKit/Tracking/SiteParser.h"
 
@@ -12,6 +13,8 @@ namespace quillmark {
 
 namespace {
 
+namespace Ascii = focuskit::Ascii;
+
 const QLatin1StringView schemeMark("://");
 
 bool isBlankOrControl(QChar c)
@@ -19,24 +22,9 @@ bool isBlankOrControl(QChar c)
     return c.isSpace() || c.category() == QChar::Other_Control;
 }
 
-bool isAsciiDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-bool isAsciiDigits(QStringView text)
-{
-    return std::all_of(text.begin(), text.end(), isAsciiDigit);
-}
-
-bool isAsciiLetter(QChar c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
 bool isPortNumber(QStringView text)
 {
-    return !text.isEmpty() && isAsciiDigits(text);
+    return !text.isEmpty() && Ascii::allDigits(text);
 }
 
 /** "example.com:8080", "[::1]:8080": a name without ":", or one in brackets, then ":" and a port. */
@@ -53,10 +41,10 @@ bool isHostAndPort(QStringView text)
     "-") and ":". */
 bool startsWithScheme(QStringView text)
 {
-    if (text.isEmpty() || !isAsciiLetter(text.front()))
+    if (text.isEmpty() || !Ascii::isLetter(text.front()))
         return false;
     const auto end = std::find_if_not(text.begin() + 1, text.end(), [](QChar c) {
-        return isAsciiLetter(c) || isAsciiDigit(c) || c == u'+' || c == u'.' || c == u'-';
+        return Ascii::isLetter(c) || Ascii::isDigit(c) || c == u'+' || c == u'.' || c == u'-';
     });
     return end != text.end() && *end == u':';
 }
@@ -93,7 +81,7 @@ WebsiteEntryProblem problemOfAddress(const QString &text)
                                              [](QChar c) { return c == u'/' || c == u'?' || c == u'#'; })
                                 - authority.begin());
     authority = authority.sliced(authority.lastIndexOf(u'@') + 1);
-    if (const qsizetype colon = authority.lastIndexOf(u':'); colon >= 0 && isAsciiDigits(authority.sliced(colon + 1)))
+    if (const qsizetype colon = authority.lastIndexOf(u':'); colon >= 0 && Ascii::allDigits(authority.sliced(colon + 1)))
         authority = authority.first(colon);
     const WebsiteEntryProblem problem = problemOfHostText(authority.toString());
     return problem == WebsiteEntryProblem::port || problem == WebsiteEntryProblem::userInfo ? WebsiteEntryProblem::notAHost
