@@ -70,12 +70,18 @@ protected:
         return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == ours; }, waitMs);
     }
 
-    /** No dashboard reloads for a moment: what the last activations set off is over. */
+    /** No dashboard loads or reloads for a moment: what the last activations set off is over. A
+        load still being read counts too, since on a busy machine it can outlast the moment. */
     bool settled()
     {
         QSignalSpy insights(m_insightsModel.get(), &DashboardModel::snapshotChanged);
         QSignalSpy compact(m_compactModel.get(), &DashboardModel::snapshotChanged);
-        return holdsFor([&] { return insights.isEmpty() && compact.isEmpty(); }, 200);
+        return holdsFor(
+            [&] {
+                return insights.isEmpty() && compact.isEmpty() && !m_insightsModel->isLoading()
+                       && !m_compactModel->isLoading();
+            },
+            200);
     }
 
     focuskit::AppDatabase m_database{focuskit::DatabaseLocation::inMemory()};
