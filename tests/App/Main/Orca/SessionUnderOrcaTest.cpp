@@ -133,8 +133,13 @@ TEST_F(SessionUnderOrcaTest, AnEmptyPlanSaysWhyItCannotStartAndAKeyStartKeepsThe
         const QStringList said = m_orca.spokenSince(heard);
         return std::any_of(said.begin(), said.end(), [](const QString &text) { return text.startsWith(u"Time remaining, "); });
     }, waitMs)) << heardSince(heard);
+    // Orca 48 says the focused clock's change of minute (60 to 59 a second after the start), which a
+    // loaded machine can put before what a key makes it say
+    const QString clockChanged = QStringLiteral(R"(^(?:Time remaining, [\w ]+\.? )*)");
     heard = m_orca.mark();
-    EXPECT_FALSE(pressUntilSaid(QStringLiteral("Tab"), saidAsButton(QStringLiteral("End session")), 1).isEmpty())
+    EXPECT_FALSE(pressUntilSaid(QStringLiteral("Tab"),
+                                QRegularExpression(clockChanged + QStringLiteral(R"(End session\.? (push )?button\b)")), 1)
+                     .isEmpty())
         << heardSince(heard);
 
     // asked of a quiet Orca: a busy one answers Qt too late, and Qt then hands KP_Enter to the
@@ -142,7 +147,7 @@ TEST_F(SessionUnderOrcaTest, AnEmptyPlanSaysWhyItCannotStartAndAKeyStartKeepsThe
     waitForBurst(heard);
     heard = m_orca.mark();
     ASSERT_TRUE(press(QStringLiteral("KP_Enter")));
-    const QRegularExpression whereAmI(QStringLiteral(R"(^End session\.? (push )?button\b.*\bTime remaining, \d)"));
+    const QRegularExpression whereAmI(clockChanged + QStringLiteral(R"(End session\.? (push )?button\b.*\bTime remaining, \d)"));
     EXPECT_TRUE(m_orca.waitUntil([&] { return whereAmI.match(m_orca.spokenSince(heard).join(u' ')).hasMatch(); }, waitMs))
         << heardSince(heard);
 }
