@@ -11,24 +11,28 @@
 
 namespace focuskit::FocusRunStore {
 
+namespace {
+bool hasRuns(const QString &sessionId, Connection &db)
+{
+    StatementCache::Lease any = db.cached(QStringLiteral("SELECT EXISTS (SELECT 1 FROM focus_run WHERE session_id = ?)"));
+    any->bind({sessionId});
+    any->step();
+    return any->integer(0) != 0;
+}
+} // namespace
+
 void insertRuns(std::span<const FocusRun> runs, Connection &db)
 {
     // A session's value must hold every run of it: one that has runs already gets none.
     std::map<QString, std::vector<FocusRun>> fresh;
     for (const FocusRun &run : runs)
         fresh.try_emplace(run.sessionId);
-    for (auto session = fresh.begin(); session != fresh.end();) {
-        StatementCache::Lease stored =
-            db.cached(QStringLiteral("SELECT EXISTS (SELECT 1 FROM focus_run WHERE session_id = ?)"));
-        stored->bind({session->first});
-        stored->step();
-        session = stored->integer(0) ? fresh.erase(session) : std::next(session);
-    }
-    for (FocusRun run : runs) {
-        Records::insert(run, db);
+    std::erase_if(fresh, [&](const auto &session) { return hasRuns(session.first, db); });
+    std::vector<FocusRun> stored(runs.begin(), runs.end());
+    Records::insertAll(std::span(stored), db);
+    for (FocusRun &run : stored)
         if (const auto session = fresh.find(run.sessionId); session != fresh.end())
             session->second.push_back(std::move(run));
-    }
     for (auto &[session, inserted] : fresh)
         storeTimeline(inOrdinalOrder(std::move(inserted)), db);
 }
