@@ -14,7 +14,8 @@ namespace focuskit::FocusRunStore {
 namespace {
 bool hasRuns(const QString &sessionId, Connection &db)
 {
-    StatementCache::Lease any = db.cached(QStringLiteral("SELECT EXISTS (SELECT 1 FROM focus_run WHERE session_id = ?)"));
+    StatementCache::Lease any =
+        db.cached(QStringLiteral("SELECT EXISTS (SELECT 1 FROM focus_run WHERE session_id = ?)"));
     any->bind({sessionId});
     any->step();
     return any->integer(0) != 0;
@@ -43,7 +44,8 @@ void storeTimeline(const std::vector<FocusRun> &runs, Connection &db)
         return;
     const auto last = std::max_element(runs.begin(), runs.end(),
                                        [](const FocusRun &a, const FocusRun &b) { return a.startedAt < b.startedAt; });
-    db.cached(QStringLiteral("INSERT OR REPLACE INTO run_timeline (session_id, last_started_at, runs) VALUES (?, ?, ?)"))
+    db.cached(QStringLiteral("INSERT OR REPLACE INTO run_timeline (session_id, last_started_at, runs) "
+                             "VALUES (?, ?, ?)"))
         ->execute({runs.front().sessionId, last->startedAt, RunTimeline::encode(runs)});
 }
 

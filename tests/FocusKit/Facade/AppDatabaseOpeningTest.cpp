@@ -276,7 +276,9 @@ TEST_F(AppDatabaseOpeningTest, AFileOfAnEarlierBuildGetsTheTimelinesOfItsFinishe
     database.read([](Connection &db) {
         // Finished sessions whose runs this build reads; a kind it does not know leaves the rows the answer.
         QStringList stored;
-        for (const Row &row : db.rows(QStringLiteral("SELECT session_id, last_started_at, runs FROM run_timeline ORDER BY session_id"))) {
+        const QString values =
+            QStringLiteral("SELECT session_id, last_started_at, runs FROM run_timeline ORDER BY session_id");
+        for (const Row &row : db.rows(values)) {
             const QString id = row.text(QStringLiteral("session_id"));
             SCOPED_TRACE(id.toStdString());
             stored.append(id);

@@ -167,8 +167,9 @@ TEST_F(AppDatabaseFileTest, DeleteEverythingLeavesNoErasedRowInTheFileOrItsLog)
 
     EXPECT_FALSE(contentsOf(databasePath()).contains(host));
     EXPECT_FALSE(contentsOf(wal).contains(host));
-    for (const char *table : {"run_timeline", "focus_run", "session_target", "session", "log_entry", "work_target", "goal",
-                              "activity_interval", "heartbeat", "day_rollup", "category_day_rollup", "score_day"}) {
+    for (const char *table : {"run_timeline", "focus_run", "session_target", "session", "log_entry", "work_target",
+                              "goal", "activity_interval", "heartbeat", "day_rollup", "category_day_rollup",
+                              "score_day"}) {
         SCOPED_TRACE(table);
         EXPECT_EQ(scalar(database, QStringLiteral("SELECT count(*) FROM ") + QLatin1String(table)), 0);
     }

@@ -63,7 +63,8 @@ TEST(RunCache, AFirstReadTakesTheSessionsStoredTimelines)
 
     std::vector<FocusRun> changed = FocusRunStore::runsOfSession(QStringLiteral("b"), db);
     changed[1].host = QStringLiteral("only-in-the-value.example");
-    db.execute(QStringLiteral("UPDATE run_timeline SET runs = ? WHERE session_id = 'b'"), {RunTimeline::encode(changed)});
+    db.execute(QStringLiteral("UPDATE run_timeline SET runs = ? WHERE session_id = 'b'"),
+               {RunTimeline::encode(changed)});
     EXPECT_EQ(RunCache().kept(t - 2000, db).at(QStringLiteral("b")), changed);
 }
 
@@ -71,6 +72,9 @@ TEST(RunCache, AFirstReadTakesTheSessionsStoredTimelines)
 // dropped by any write of its runs around the store.
 TEST(RunCache, RunsWrittenAroundTheStoreDropTheirSessionsTimelines)
 {
+    const auto sql = [](const char *statement) {
+        return [statement](Connection &db) { db.execute(QString::fromLatin1(statement)); };
+    };
     const QString plainRun = QStringLiteral("INSERT INTO focus_run (session_id, kind, started_at, ended_at, seconds, "
                                             "ordinal, offset_seconds) VALUES (?, 'focused', ?, ?, 5, ?, 0)");
     struct Step
@@ -97,12 +101,11 @@ TEST(RunCache, RunsWrittenAroundTheStoreDropTheirSessionsTimelines)
              FocusRunStore::insertRuns(std::vector{more}, db);
          },
          {"a", "c"}},
-        {"a run changed", [](Connection &db) { db.execute(QStringLiteral("UPDATE focus_run SET seconds = 7 WHERE session_id = 'b' AND ordinal = 1")); }, {"a", "c"}},
-        {"a run moved to another session",
-         [](Connection &db) { db.execute(QStringLiteral("UPDATE focus_run SET session_id = 'c' WHERE session_id = 'a' AND ordinal = 2")); },
+        {"a run changed", sql("UPDATE focus_run SET seconds = 7 WHERE session_id = 'b' AND ordinal = 1"), {"a", "c"}},
+        {"a run moved to another session", sql("UPDATE focus_run SET session_id = 'c' WHERE session_id = 'a' AND ordinal = 2"),
          {"b"}},
-        {"a run deleted", [](Connection &db) { db.execute(QStringLiteral("DELETE FROM focus_run WHERE session_id = 'c' AND ordinal = 0")); }, {"a", "b"}},
-        {"a session deleted", [](Connection &db) { db.execute(QStringLiteral("DELETE FROM session WHERE id = 'c'")); }, {"a", "b"}},
+        {"a run deleted", sql("DELETE FROM focus_run WHERE session_id = 'c' AND ordinal = 0"), {"a", "b"}},
+        {"a session deleted", sql("DELETE FROM session WHERE id = 'c'"), {"a", "b"}},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.what);

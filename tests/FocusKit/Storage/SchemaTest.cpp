@@ -169,8 +169,10 @@ TEST_F(SchemaTest, ColumnsKeysAndIndexesAreTheFileFormat)
                            }));
         // Every write of a run around the store drops its session's stored timeline.
         QStringList triggers;
-        for (const Row &row : db.rows(QStringLiteral("SELECT name, tbl_name FROM sqlite_master WHERE type = 'trigger' ORDER BY name")))
-            triggers.append(row.text(QStringLiteral("name")) + QStringLiteral(" ON ") + row.text(QStringLiteral("tbl_name")));
+        const QString triggerSql =
+            QStringLiteral("SELECT name || ' ON ' || tbl_name AS named FROM sqlite_master WHERE type = 'trigger' ORDER BY name");
+        for (const Row &row : db.rows(triggerSql))
+            triggers.append(row.text(QStringLiteral("named")));
         EXPECT_EQ(triggers, (QStringList{"run_timeline_delete ON focus_run", "run_timeline_insert ON focus_run",
                                          "run_timeline_update ON focus_run"}));
     });
