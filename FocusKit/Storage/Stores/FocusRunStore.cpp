@@ -60,7 +60,7 @@ void storeMissingTimelines(Connection &db)
         try {
             runs = runsOfSession(session.text(QStringLiteral("id")), db);
         } catch (const DecodingError &) {
-            continue; // the rows are read, and fail, as they did before
+            continue; // a kind or end reason this build does not know: its rows stay the answer
         }
         storeTimeline(runs, db);
     }
@@ -68,7 +68,8 @@ void storeMissingTimelines(Connection &db)
 
 bool readTimelines(double from, Connection &db, std::map<QString, std::vector<FocusRun>> &bySession)
 {
-    // Counted over idx_run_start; the values are read only when they can hold every run.
+    // The triggers drop a value whose rows changed, so the values never hold a run the rows lack:
+    // equal counts (the rows' over idx_run_start) mean no run of the range was written around them.
     StatementCache::Lease count = db.cached(QStringLiteral("SELECT COUNT(*) FROM focus_run WHERE started_at >= ?"));
     count->bind({from});
     count->step();
