@@ -6,6 +6,7 @@
 #include "FocusKit/Storage/Sqlite/Connection.h"
 #include "FocusKit/Storage/Mappings/SessionMapping.h"
 #include "FocusKit/Storage/Sqlite/Statement.h"
+#include "FocusKit/Storage/Stores/FocusRunStore.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -126,6 +127,8 @@ private:
                 while (run.step()) {
                 }
             }
+            // as the session's end stores it
+            FocusRunStore::storeTimeline(FocusRunStore::runsOfSession(id, db), db);
         }
         const QString key = QDateTime::fromSecsSinceEpoch(qint64(dayStart), QTimeZone::utc()).date().toString(Qt::ISODate);
         db.execute(QStringLiteral("INSERT INTO day_rollup VALUES (?, NULL, 5400, 10800, 5400, 3, 30, 180)"), {key});

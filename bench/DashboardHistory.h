@@ -1,14 +1,15 @@
 #pragma once
 
-// Dense history for the dashboard benchmarks: every day about 8 sessions with their focus runs,
-// rollups and score, and for the newest 90 days (what retention keeps) about 400 activity changes,
-// in a WAL database file of its own. `historyDays` sets how many days (default 365).
+// Dense history for the dashboard benchmarks: every day about 8 sessions with their focus runs and
+// stored timelines, rollups and score, and for the newest 90 days (what retention keeps) about 400
+// activity changes, in a WAL database file of its own. `historyDays` sets how many days (default 365).
 
 #include "FocusKit/Analytics/DashboardSnapshot.h"
 #include "FocusKit/Facade/AppDatabase.h"
 #include "FocusKit/Rollups/CalendarDay.h"
 #include "FocusKit/Storage/Files/DatabaseLocation.h"
 #include "FocusKit/Storage/Sqlite/Statement.h"
+#include "FocusKit/Storage/Stores/FocusRunStore.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -139,6 +140,8 @@ inline void fill(AppDatabase &database, double now = benchNow)
                                interruptions, longest});
                 for (const QVariantList &arguments : runs)
                     exec(run, arguments);
+                // as the session's end stores it
+                FocusRunStore::storeTimeline(FocusRunStore::runsOfSession(id, db), db);
                 for (Totals *t : {&all, &byGoal[goalId]}) {
                     t->focused += focused;
                     t->drift += drift;

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace focuskit {
@@ -134,16 +135,20 @@ void insert(T &record, Connection &db)
         record.id = db.lastInsertRowId();
 }
 
-/** `insert` of each record in order through one statement (new row ids are not read back). */
+/** `insert` of each record in order through one statement; new row ids are written back only into
+    records that can be written (a span of non-const records). */
 template<typename T>
-void insertAll(std::span<const T> records, Connection &db)
+void insertAll(std::span<T> records, Connection &db)
 {
-    using M = RecordMapping<T>;
+    using M = RecordMapping<std::remove_const_t<T>>;
     if (records.empty())
         return;
     StatementCache::Lease statement = db.cached(detail::insertSql<M>());
-    for (const T &record : records)
+    for (T &record : records) {
         statement->execute(M::encode(record));
+        if constexpr (M::autoIncrement && !std::is_const_v<T>)
+            record.id = db.lastInsertRowId();
+    }
 }
 
 /** UPDATE of every non-key column; false when no row has the record's key. */

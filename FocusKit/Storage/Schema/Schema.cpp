@@ -4,6 +4,7 @@
 #include "FocusKit/Storage/Sqlite/Connection.h"
 #include "FocusKit/Storage/Schema/Migrator.h"
 #include "FocusKit/Storage/Sqlite/Row.h"
+#include "FocusKit/Storage/Stores/FocusRunStore.h"
 
 #include <QStringList>
 
@@ -199,12 +200,36 @@ void writeHostsInCanonicalForm(Connection &db)
     }
 }
 
+// Each finished session's runs as one value, read by the dashboards instead of their rows. A run
+// written, changed or deleted around FocusRunStore (another build, a test's plain INSERT) drops its
+// session's value, so no value is ever stale; the reader counts the rows to see that none is missing.
+QStringList runTimelineStatements()
+{
+    return {
+        QStringLiteral("CREATE TABLE run_timeline (\n"
+                       "    session_id TEXT PRIMARY KEY REFERENCES session(id) ON DELETE CASCADE,\n"
+                       "    last_started_at REAL NOT NULL,\n"
+                       "    runs BLOB NOT NULL\n"
+                       ")"),
+        QStringLiteral("CREATE INDEX idx_timeline_start ON run_timeline(last_started_at)"),
+        QStringLiteral("CREATE TRIGGER run_timeline_insert AFTER INSERT ON focus_run BEGIN\n"
+                       "    DELETE FROM run_timeline WHERE session_id = NEW.session_id;\n"
+                       "END"),
+        QStringLiteral("CREATE TRIGGER run_timeline_update AFTER UPDATE ON focus_run BEGIN\n"
+                       "    DELETE FROM run_timeline WHERE session_id IN (OLD.session_id, NEW.session_id);\n"
+                       "END"),
+        QStringLiteral("CREATE TRIGGER run_timeline_delete AFTER DELETE ON focus_run BEGIN\n"
+                       "    DELETE FROM run_timeline WHERE session_id = OLD.session_id;\n"
+                       "END"),
+    };
+}
+
 } // namespace
 
 QStringList identifiers()
 {
     return {focusMigration, defaultWorkListMigration, readIndexesMigration, canonicalHostsMigration,
-            intervalColumnsMigration};
+            intervalColumnsMigration, runTimelinesMigration};
 }
 
 void registerMigrations(Migrator &migrator)
@@ -228,6 +253,11 @@ void registerMigrations(Migrator &migrator)
         db.execute(QStringLiteral("DROP INDEX IF EXISTS idx_interval_range"));
         db.execute(QStringLiteral("CREATE INDEX idx_interval_columns ON activity_interval(started_at, ended_at, state, "
                                   "bundle_id, app_name, host, path, is_browser)"));
+    });
+    migrator.registerMigration(runTimelinesMigration, [](Connection &db) {
+        for (const QString &statement : runTimelineStatements())
+            db.execute(statement);
+        FocusRunStore::storeMissingTimelines(db);
     });
 }
 

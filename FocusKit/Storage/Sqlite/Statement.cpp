@@ -250,6 +250,17 @@ std::string_view Statement::utf8(int column) const
     return utf8Of(value);
 }
 
+std::string_view Statement::bytes(int column) const
+{
+    sqlite3_value *value = valueOf(column);
+    const int type = sqlite3_value_type(value);
+    if (type != SQLITE_BLOB)
+        throwWrongType(column, type, "a blob");
+    const auto *data = static_cast<const char *>(sqlite3_value_blob(value));
+    // an empty blob has no pointer
+    return data ? std::string_view(data, std::size_t(sqlite3_value_bytes(value))) : std::string_view();
+}
+
 std::optional<QString> Statement::optionalText(int column)
 {
     // one look-up of the column: the run and interval reads call this for every row

@@ -73,6 +73,8 @@ public:
     [[nodiscard]] std::optional<std::string_view> optionalUtf8(int column) const;
     /** The same for a column that must hold TEXT: NULL or another type throws DecodingError. */
     [[nodiscard]] std::string_view utf8(int column) const;
+    /** The bytes of a BLOB column, valid until the next step; NULL or another type throws DecodingError. */
+    [[nodiscard]] std::string_view bytes(int column) const;
     void reset();
     /** Ends a use of a statement that is kept for the next one: resets it and clears its bindings.
         Never throws. The shared texts stay, up to a bound, so the next use decodes only new ones. */

@@ -28,6 +28,21 @@ const QString newerSql = QLatin1String("SELECT ") + QLatin1String(FocusRunStore:
                          + QLatin1String(" FROM focus_run WHERE id > ? AND kind IN ('focused', 'drift', 'idle') "
                                          "AND started_at >= ?");
 
+void readRows(double from, Connection &db, std::map<QString, std::vector<FocusRun>> &bySession)
+{
+    StatementCache::Lease firstId = db.cached(firstIdSql);
+    firstId->bind({from});
+    firstId->step();
+    if (firstId->isNull(0))
+        return;
+    // read straight into the kept runs: merging a copy of them cost an allocation per run
+    StatementCache::Lease rows = db.cached(fromSql);
+    rows->bind({QVariant::fromValue<qlonglong>(firstId->integer(0)), from});
+    FocusRunStore::readRuns(*rows, bySession);
+    for (auto &[session, kept] : bySession)
+        kept = inOrdinalOrder(std::move(kept));
+}
+
 qint64 highestId(Connection &db)
 {
     StatementCache::Lease highest = db.cached(QStringLiteral("SELECT MAX(id) FROM focus_run"));
@@ -88,17 +103,9 @@ void RunCache::refresh(double start, Connection &db)
         m_bySession.clear();
         m_from = start;
         m_highestId = highestId(db);
-        StatementCache::Lease firstId = db.cached(firstIdSql);
-        firstId->bind({m_from});
-        firstId->step();
-        if (!firstId->isNull(0)) {
-            // read straight into the kept runs: merging a copy of them cost an allocation per run
-            StatementCache::Lease rows = db.cached(fromSql);
-            rows->bind({QVariant::fromValue<qlonglong>(firstId->integer(0)), m_from});
-            FocusRunStore::readRuns(*rows, m_bySession);
-            for (auto &[session, kept] : m_bySession)
-                kept = inOrdinalOrder(std::move(kept));
-        }
+        // The sessions' stored values when they hold every run of the range, else the rows.
+        if (!FocusRunStore::readTimelines(m_from, db, m_bySession))
+            readRows(m_from, db, m_bySession);
     } else {
         std::map<QString, std::vector<FocusRun>> added;
         StatementCache::Lease rows = db.cached(newerSql);

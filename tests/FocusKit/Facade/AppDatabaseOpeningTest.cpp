@@ -3,6 +3,9 @@
 #include "FocusKit/Storage/Sqlite/DatabaseError.h"
 #include "FocusKit/Storage/Schema/Migrator.h"
 #include "FocusKit/Storage/Schema/Schema.h"
+#include "FocusKit/Storage/Mappings/RunTimeline.h"
+#include "FocusKit/Storage/Stores/FocusRunStore.h"
+#include "FocusKit/Storage/Stores/RunCache.h"
 #include "tests/FocusKit/Storage/StorageTestSupport.h"
 
 #include <QDir>
@@ -49,6 +52,12 @@ void runSql(const QString &path, const char *sql)
 const char *const undoIntervalColumns = "DROP INDEX idx_interval_columns;"
                                         "CREATE INDEX idx_interval_range ON activity_interval(started_at, ended_at);"
                                         "DELETE FROM quillmark_migrations WHERE identifier = 'v5.intervalColumns';";
+
+// What the sixth migration added, undone: a file of a build before it.
+const char *const undoRunTimelines =
+    "DROP TRIGGER run_timeline_insert; DROP TRIGGER run_timeline_update; DROP TRIGGER run_timeline_delete;"
+    "DROP TABLE run_timeline;"
+    "DELETE FROM quillmark_migrations WHERE identifier = 'v6.runTimelines';";
 
 mode_t modeOf(const QString &path)
 {
@@ -155,6 +164,7 @@ TEST_F(AppDatabaseOpeningTest, AnEmptyFileBecomesANewDatabase)
 TEST_F(AppDatabaseOpeningTest, AFileOfAnEarlierBuildGetsItsHostsInOneForm)
 {
     createOurs();
+    runSql(databasePath(), undoRunTimelines);
     runSql(databasePath(), undoIntervalColumns);
     // Hosts as earlier builds wrote them: QUrl kept a trailing dot and wrote punycode for domains
     // outside its list; a typed work target could only be punycode.
@@ -194,6 +204,7 @@ TEST_F(AppDatabaseOpeningTest, AFileOfAnEarlierBuildGetsItsHostsInOneForm)
 TEST_F(AppDatabaseOpeningTest, AFileOfAnEarlierBuildGetsTheIndexesAndKeepsItsData)
 {
     createOurs();
+    runSql(databasePath(), undoRunTimelines);
     runSql(databasePath(), undoIntervalColumns);
     // Undo what the third migration added, as a file written before it looks.
     runSql(databasePath(), "DROP INDEX idx_interval_end; DROP INDEX idx_session_end; DROP INDEX idx_session_target_session;"
@@ -216,6 +227,7 @@ TEST_F(AppDatabaseOpeningTest, AFileOfAnEarlierBuildGetsTheIntervalsIndexWithEve
 {
     createOurs();
     // As a file written before the fifth migration looks.
+    runSql(databasePath(), undoRunTimelines);
     runSql(databasePath(), undoIntervalColumns);
     runSql(databasePath(), "INSERT INTO activity_interval (started_at, ended_at, state, bundle_id, is_browser) "
                            "  VALUES (1, 2, 'active', 'org.gnome.TextEditor', 0);");
@@ -238,6 +250,50 @@ TEST_F(AppDatabaseOpeningTest, AFileOfAnEarlierBuildGetsTheIntervalsIndexWithEve
                 .front()
                 .text(QStringLiteral("detail"));
         EXPECT_TRUE(plan.contains(QStringLiteral("COVERING INDEX idx_interval_columns"))) << plan.toStdString();
+    });
+}
+
+TEST_F(AppDatabaseOpeningTest, AFileOfAnEarlierBuildGetsTheTimelinesOfItsFinishedSessions)
+{
+    createOurs();
+    // As a file written before the sixth migration looks, with runs of every sort.
+    runSql(databasePath(), undoRunTimelines);
+    runSql(databasePath(),
+           "INSERT INTO session (id, goal_id, started_at, ended_at, planned_seconds) VALUES"
+           "  ('done', 'G', 100, 400, 300), ('bare', NULL, 500, 600, 60), ('odd', NULL, 700, 800, 60),"
+           "  ('running', NULL, 900, NULL, 60), ('empty', NULL, 1000, 1100, 60);"
+           "INSERT INTO focus_run (session_id, goal_id, kind, started_at, ended_at, seconds, ordinal, offset_seconds, "
+           "                       bundle_id, app_name, host, ended_by) VALUES"
+           "  ('done', 'G', 'drift', 200.5, 400, 200, 1, 100, 'firefox-esr', 'Firefox', 'news.example.com', 'sessionEnd'),"
+           "  ('done', 'G', 'focused', 100, 200.5, 101, 0, 0, 'code', NULL, NULL, 'drift'),"
+           "  ('bare', NULL, 'idle', 500, 600, 100, 0, 0, NULL, NULL, NULL, NULL),"
+           "  ('odd', NULL, 'paused', 700, 750, 50, 0, 0, NULL, NULL, NULL, NULL),"
+           "  ('odd', NULL, 'focused', 750, 800, 50, 1, 50, NULL, NULL, NULL, NULL),"
+           "  ('running', NULL, 'focused', 900, 950, 50, 0, 0, NULL, NULL, NULL, NULL);");
+
+    AppDatabase database(DatabaseLocation::production());
+    EXPECT_EQ(Migrator::appliedIdentifiers(database.writer()), Schema::identifiers());
+    database.read([](Connection &db) {
+        // Finished sessions whose runs this build reads; a kind it does not know leaves the rows the answer.
+        QStringList stored;
+        const QString values =
+            QStringLiteral("SELECT session_id, last_started_at, runs FROM run_timeline ORDER BY session_id");
+        for (const Row &row : db.rows(values)) {
+            const QString id = row.text(QStringLiteral("session_id"));
+            SCOPED_TRACE(id.toStdString());
+            stored.append(id);
+            const QByteArray bytes = row.value(QStringLiteral("runs")).toByteArray();
+            RunTimeline::SharedTexts texts;
+            std::vector<FocusRun> runs;
+            RunTimeline::decode(std::string_view(bytes.constData(), std::size_t(bytes.size())), id, texts, runs);
+            EXPECT_EQ(runs, FocusRunStore::runsOfSession(id, db));
+            EXPECT_EQ(row.real(QStringLiteral("last_started_at")), runs.back().startedAt);
+        }
+        EXPECT_EQ(stored, (QStringList{"bare", "done"}));
+        for (const double start : {0.0, 300.0, 550.0}) {
+            SCOPED_TRACE(start);
+            EXPECT_EQ(RunCache().kept(start, db), FocusRunStore::runs(start, 1e12, db));
+        }
     });
 }
 

@@ -5,6 +5,7 @@
 #include "FocusKit/Storage/Sqlite/DatabaseError.h"
 #include "FocusKit/Storage/Schema/Migrator.h"
 #include "FocusKit/Storage/Schema/Schema.h"
+#include "FocusKit/Storage/Stores/FocusRunStore.h"
 #include "tests/FocusKit/Storage/StorageTestSupport.h"
 
 #include <QFile>
@@ -146,6 +147,11 @@ TEST_F(AppDatabaseFileTest, DeleteEverythingLeavesNoErasedRowInTheFileOrItsLog)
         db.execute(QStringLiteral("INSERT INTO category_day_rollup VALUES ('2024-01-01', 'dev', 60)"));
         db.execute(QStringLiteral("INSERT INTO score_day VALUES ('2024-01-01', 1, 60)"));
         db.execute(QStringLiteral("INSERT INTO log_entry VALUES ('L', 'G', 1, 2, 'count', NULL)"));
+        // also kept in the session's stored timeline
+        FocusRun run;
+        run.sessionId = QStringLiteral("S");
+        run.host = QString::fromLatin1(host);
+        FocusRunStore::insertRuns(std::vector{run}, db);
     });
     // Part of the data in the main file, part only in the log: both places must be cleaned.
     database.writer().writeWithoutTransaction([](Connection &db) { db.execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")); });
@@ -161,8 +167,9 @@ TEST_F(AppDatabaseFileTest, DeleteEverythingLeavesNoErasedRowInTheFileOrItsLog)
 
     EXPECT_FALSE(contentsOf(databasePath()).contains(host));
     EXPECT_FALSE(contentsOf(wal).contains(host));
-    for (const char *table : {"focus_run", "session_target", "session", "log_entry", "work_target", "goal",
-                              "activity_interval", "heartbeat", "day_rollup", "category_day_rollup", "score_day"}) {
+    for (const char *table : {"run_timeline", "focus_run", "session_target", "session", "log_entry", "work_target",
+                              "goal", "activity_interval", "heartbeat", "day_rollup", "category_day_rollup",
+                              "score_day"}) {
         SCOPED_TRACE(table);
         EXPECT_EQ(scalar(database, QStringLiteral("SELECT count(*) FROM ") + QLatin1String(table)), 0);
     }

@@ -96,10 +96,12 @@ TEST_F(SchemaTest, ColumnsKeysAndIndexesAreTheFileFormat)
         {"category_day_rollup", "day TEXT NOT NULL PK1, bucket TEXT NOT NULL PK2, seconds INTEGER NOT NULL", ""},
         {"score_day", "day TEXT PK1, points REAL NOT NULL, score REAL NOT NULL", ""},
         {"maintenance", "id INTEGER PK1, ran_at REAL NOT NULL", ""},
+        {"run_timeline", "session_id TEXT PK1, last_started_at REAL NOT NULL, runs BLOB NOT NULL",
+         "session_id -> session(id) ON DELETE CASCADE"},
     };
     EXPECT_EQ(Migrator::appliedIdentifiers(queue),
               (QStringList{"v1.focus", "v2.defaultWorkList", "v3.readIndexes", "v4.canonicalHosts",
-                           "v5.intervalColumns"}));
+                           "v5.intervalColumns", "v6.runTimelines"}));
     // No table beyond those above and the migrator's own.
     QStringList tableNames{QStringLiteral("quillmark_migrations")};
     for (const Table &table : tables)
@@ -161,9 +163,18 @@ TEST_F(SchemaTest, ColumnsKeysAndIndexesAreTheFileFormat)
                                "CREATE INDEX idx_session_goal ON session(goal_id, started_at)",
                                "CREATE INDEX idx_session_target_session ON session_target(session_id)",
                                "CREATE INDEX idx_session_time ON session(started_at)",
+                               "CREATE INDEX idx_timeline_start ON run_timeline(last_started_at)",
                                "CREATE INDEX idx_work_goal ON work_target(goal_id)",
                                "CREATE INDEX idx_work_lookup ON work_target(kind, bundle_id, host)",
                            }));
+        // Every write of a run around the store drops its session's stored timeline.
+        QStringList triggers;
+        const QString triggerSql =
+            QStringLiteral("SELECT name || ' ON ' || tbl_name AS named FROM sqlite_master WHERE type = 'trigger' ORDER BY name");
+        for (const Row &row : db.rows(triggerSql))
+            triggers.append(row.text(QStringLiteral("named")));
+        EXPECT_EQ(triggers, (QStringList{"run_timeline_delete ON focus_run", "run_timeline_insert ON focus_run",
+                                         "run_timeline_update ON focus_run"}));
     });
 }
 
@@ -265,7 +276,7 @@ TEST(Schema, SecondMigrationAddsTheDefaultListToAFileThatLacksIt)
     });
     migrate(queue);
     EXPECT_TRUE(names(queue, "table").contains(QStringLiteral("default_work_target")));
-    EXPECT_EQ(Migrator::appliedIdentifiers(queue).size(), 5);
+    EXPECT_EQ(Migrator::appliedIdentifiers(queue).size(), 6);
 }
 
 TEST(Schema, ReopeningAFileRunsNoMigrationAgain)
