@@ -83,7 +83,13 @@ bool readTimelines(double from, Connection &db, std::map<QString, std::vector<Fo
     qint64 found = 0;
     while (values->step()) {
         const auto session = bySession.try_emplace(values->text(0)).first;
-        RunTimeline::decode(values->bytes(1), session->first, texts, session->second);
+        try {
+            RunTimeline::decode(values->bytes(1), session->first, texts, session->second);
+        } catch (const DecodingError &) {
+            // the rows are the record: a damaged value only costs reading them
+            bySession.clear();
+            return false;
+        }
         std::erase_if(session->second, [&](const FocusRun &run) { return !(run.startedAt >= from); });
         found += qint64(session->second.size());
         if (session->second.empty())

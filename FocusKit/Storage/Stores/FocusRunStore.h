@@ -40,8 +40,7 @@ inline constexpr char runColumns[] = "id, session_id, goal_id, kind, started_at,
                                      "offset_seconds, bundle_id, app_name, host, ended_by";
 /** The runs that start at `from` or later, of the three kinds, grouped as `runs` groups them, read from
     the sessions' values in `run_timeline`; false, with `bySession` left empty, when the values do not
-    hold every such run of `focus_run` (runs written around this store).
-    Throws DecodingError for a value that does not decode. */
+    hold every such run of `focus_run` (runs written around this store) or one does not decode. */
 bool readTimelines(double from, Connection &db, std::map<QString, std::vector<FocusRun>> &bySession);
 /** Steps through `rows` (of `runColumns`), appending each run to its session's list in row order. */
 void readRuns(Statement &rows, std::map<QString, std::vector<FocusRun>> &bySession);

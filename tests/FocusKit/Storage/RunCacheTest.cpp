@@ -66,6 +66,10 @@ TEST(RunCache, AFirstReadTakesTheSessionsStoredTimelines)
     db.execute(QStringLiteral("UPDATE run_timeline SET runs = ? WHERE session_id = 'b'"),
                {RunTimeline::encode(changed)});
     EXPECT_EQ(RunCache().kept(t - 2000, db).at(QStringLiteral("b")), changed);
+
+    // a value that does not decode is read around: the rows answer
+    db.execute(QStringLiteral("UPDATE run_timeline SET runs = x'0501' WHERE session_id = 'b'"));
+    EXPECT_EQ(RunCache().kept(t - 2000, db), FocusRunStore::runs(t - 2000, 1e12, db));
 }
 
 // Whatever writes the runs, a first read answers what the rows hold, and a session's value is
