@@ -19,6 +19,10 @@ namespace focuskit {
 namespace IntervalDay {
 
 inline constexpr double secondsPerDay = 86400;
+/** How many buckets before the current one get a value: the longest view reads 90 calendar days,
+    whose first starts up to a day before its bucket does (zones lie up to 14 hours from UTC). Older
+    buckets get none, so a long retention costs no more to migrate or to keep each day. */
+inline constexpr qint64 storedDays = 92;
 
 /** The bucket of an instant: the whole number `day` with day * 86400 <= at < (day + 1) * 86400, by
     exact comparison, so that it agrees with SQL's comparisons of the instants; none for an instant

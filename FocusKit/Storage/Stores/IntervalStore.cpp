@@ -159,7 +159,8 @@ void storeMissingDays(double before, Connection &db)
     // One seek per bucket that has intervals, so a day's run finds the few buckets without a value
     // without reading the rows of the others.
     StatementCache::Lease next = db.cached(QStringLiteral("SELECT MIN(started_at) FROM activity_interval WHERE started_at >= ?"));
-    double cursor = -INFINITY;
+    const qint64 firstDay = *beforeDay - IntervalDay::storedDays;
+    double cursor = double(firstDay) * IntervalDay::secondsPerDay;
     while (true) {
         next->bind({cursor});
         if (!next->step() || next->isNull(0))

@@ -308,3 +308,19 @@ TEST(IntervalCache, StoredDaysAnswerWhatTheirRowsHold)
     });
     expectRowsAnswer("stored again");
 }
+
+// Only the buckets a view can reach get values; older ones keep their rows alone.
+TEST(IntervalCache, OnlyTheRecentDaysAreStored)
+{
+    focuskit::testing::MigratedFile file;
+    const double day = IntervalDay::secondsPerDay;
+    const qint64 today = 19'800;
+    file.queue.write([&](Connection &db) {
+        for (const qint64 bucket : {today - IntervalDay::storedDays - 1, today - IntervalDay::storedDays, today - 1}) {
+            ActivityInterval row = interval(double(bucket) * day + 100, double(bucket) * day + 200, "org.editor");
+            Records::insert(row, db);
+        }
+        IntervalStore::storeMissingDays(double(today) * day + 50, db);
+        EXPECT_EQ(storedDays(db), (std::vector<qint64>{today - IntervalDay::storedDays, today - 1}));
+    });
+}
