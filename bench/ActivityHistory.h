@@ -7,6 +7,7 @@
 #include "FocusKit/Storage/Mappings/SessionMapping.h"
 #include "FocusKit/Storage/Sqlite/Statement.h"
 #include "FocusKit/Storage/Stores/FocusRunStore.h"
+#include "FocusKit/Storage/Stores/IntervalStore.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -56,6 +57,8 @@ public:
             for (int d = days; d >= 1; --d)
                 addFinishedSessions(db, now - d * day);
         }
+        // as the daily maintenance stores them
+        IntervalStore::storeMissingDays(now, db);
     }
 
     /** The running session's activity: two hours before `now` with 1,000 changes, the last interval

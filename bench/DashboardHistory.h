@@ -2,7 +2,8 @@
 
 // Dense history for the dashboard benchmarks: every day about 8 sessions with their focus runs and
 // stored timelines, rollups and score, and for the newest 90 days (what retention keeps) about 400
-// activity changes, in a WAL database file of its own. `historyDays` sets how many days (default 365).
+// activity changes with their days' stored values, in a WAL database file of its own. `historyDays`
+// sets how many days (default 365).
 
 #include "FocusKit/Analytics/DashboardSnapshot.h"
 #include "FocusKit/Facade/AppDatabase.h"
@@ -10,6 +11,7 @@
 #include "FocusKit/Storage/Files/DatabaseLocation.h"
 #include "FocusKit/Storage/Sqlite/Statement.h"
 #include "FocusKit/Storage/Stores/FocusRunStore.h"
+#include "FocusKit/Storage/Stores/IntervalStore.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -194,6 +196,8 @@ inline void fill(AppDatabase &database, double now = benchNow)
                 cursor += seconds;
             }
         }
+        // as the daily maintenance stores them
+        IntervalStore::storeMissingDays(now, db);
     });
 }
 

@@ -48,6 +48,8 @@ std::optional<double> finishRun(int retentionDays, double now, const Calendar &c
     // A session ended back-dated (a hard stop found over after a sleep) left the table at its end
     // day; the days since then score too.
     ScoreBuilder::rebuild(now, calendar, ScoreParameters::standard, db);
+    // the day buckets that ended since the last run, for the suggestions' first read
+    IntervalStore::storeMissingDays(now, db);
     MaintenanceStore::recordRun(now, db);
     if (retentionDays <= 0)
         return std::nullopt;

@@ -28,7 +28,9 @@ RetentionPruner::Report run(int retentionDays, double now, const Calendar &calen
     RetentionPruner then prunes up to it, at once or in slices. */
 std::optional<double> prepare(int retentionDays, double now, const Calendar &calendar, Connection &db);
 /** `prepare` after the category rollups (which may have been rebuilt in slices before it):
-    rebuilds the score table through the day of `now` and records the run; the same result. */
+    rebuilds the score table through the day of `now`, stores the values of the day buckets of
+    intervals that ended by `now` (IntervalStore::storeMissingDays) and records the run; the same
+    result. */
 std::optional<double> finishRun(int retentionDays, double now, const Calendar &calendar, Connection &db);
 
 /** Rebuilds the category rollup of every day before today that ended since the last recorded run

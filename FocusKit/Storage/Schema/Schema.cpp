@@ -5,6 +5,7 @@
 #include "FocusKit/Storage/Schema/Migrator.h"
 #include "FocusKit/Storage/Sqlite/Row.h"
 #include "FocusKit/Storage/Stores/FocusRunStore.h"
+#include "FocusKit/Storage/Stores/IntervalStore.h"
 
 #include <QStringList>
 
@@ -224,12 +225,47 @@ QStringList runTimelineStatements()
     };
 }
 
+// The bucket of an instant s, found by a range of the key and an exact test, so that SQL agrees with
+// IntervalDay::dayOf whatever the division rounds to; a range of at most a few keys.
+QString dayOfInstant(const char *instant)
+{
+    return QStringLiteral("day BETWEEN CAST(%1 / 86400 AS INTEGER) - 2 AND CAST(%1 / 86400 AS INTEGER) + 1\n"
+                          "        AND day * 86400 <= %1 AND (day + 1) * 86400 > %1")
+        .arg(QLatin1String(instant));
+}
+
+// Each past day bucket's closed intervals as one value, read by the suggestions instead of their
+// rows. Any interval inserted, changed or deleted drops the value of the bucket it starts in, before
+// and after, so no value is ever stale: the reader takes the rows of a bucket without one.
+QStringList intervalDayStatements()
+{
+    return {
+        QStringLiteral("CREATE TABLE interval_day (\n"
+                       "    day INTEGER PRIMARY KEY,\n"
+                       "    intervals BLOB NOT NULL\n"
+                       ")"),
+        QStringLiteral("CREATE TRIGGER interval_day_insert AFTER INSERT ON activity_interval BEGIN\n"
+                       "    DELETE FROM interval_day WHERE %1;\n"
+                       "END")
+            .arg(dayOfInstant("NEW.started_at")),
+        QStringLiteral("CREATE TRIGGER interval_day_update AFTER UPDATE ON activity_interval BEGIN\n"
+                       "    DELETE FROM interval_day WHERE %1;\n"
+                       "    DELETE FROM interval_day WHERE %2;\n"
+                       "END")
+            .arg(dayOfInstant("OLD.started_at"), dayOfInstant("NEW.started_at")),
+        QStringLiteral("CREATE TRIGGER interval_day_delete AFTER DELETE ON activity_interval BEGIN\n"
+                       "    DELETE FROM interval_day WHERE %1;\n"
+                       "END")
+            .arg(dayOfInstant("OLD.started_at")),
+    };
+}
+
 } // namespace
 
 QStringList identifiers()
 {
     return {focusMigration, defaultWorkListMigration, readIndexesMigration, canonicalHostsMigration,
-            intervalColumnsMigration, runTimelinesMigration};
+            intervalColumnsMigration, runTimelinesMigration, intervalDaysMigration};
 }
 
 void registerMigrations(Migrator &migrator)
@@ -258,6 +294,15 @@ void registerMigrations(Migrator &migrator)
         for (const QString &statement : runTimelineStatements())
             db.execute(statement);
         FocusRunStore::storeMissingTimelines(db);
+    });
+    migrator.registerMigration(intervalDaysMigration, [](Connection &db) {
+        for (const QString &statement : intervalDayStatements())
+            db.execute(statement);
+        // No clock here: every bucket before the one of the latest start is past. The daily
+        // maintenance stores the rest.
+        const QVariant latest = db.scalar(QStringLiteral("SELECT MAX(started_at) FROM activity_interval"));
+        if (!latest.isNull())
+            IntervalStore::storeMissingDays(latest.toDouble(), db);
     });
 }
 

@@ -17,6 +17,7 @@ inline const QString readIndexesMigration = QStringLiteral("v3.readIndexes");
 inline const QString canonicalHostsMigration = QStringLiteral("v4.canonicalHosts");
 inline const QString intervalColumnsMigration = QStringLiteral("v5.intervalColumns");
 inline const QString runTimelinesMigration = QStringLiteral("v6.runTimelines");
+inline const QString intervalDaysMigration = QStringLiteral("v7.intervalDays");
 
 /** "PRAGMA application_id" of every Quillmark database ("QMRK"); set by "v3.readIndexes". */
 inline constexpr qint32 applicationId = 0x514D524B;

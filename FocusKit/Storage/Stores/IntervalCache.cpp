@@ -1,6 +1,7 @@
 #include "FocusKit/Storage/Stores/IntervalCache.h"
 
 #include "FocusKit/Storage/Mappings/ActivityIntervalMapping.h"
+#include "FocusKit/Storage/Mappings/IntervalDay.h"
 #include "FocusKit/Storage/Sqlite/Connection.h"
 #include "FocusKit/Storage/Sqlite/DatabaseError.h"
 
@@ -14,26 +15,12 @@ namespace {
 
 enum Column { id, startedAt, endedAt, state, bundleId, appName, host, path, isBrowser };
 
-// The lowest id among the rows that overlap [from, ...), from the end index alone; from there the
-// rows are walked in table order, which is time order, instead of looked up one by one. "+id":
-// for a plain MIN(id) SQLite walks the table from its first row until a row ends after `from`,
-// through every interval kept before it.
-const QString firstIdSql = QStringLiteral("SELECT MIN(+id) FROM activity_interval WHERE ended_at > ? OR ended_at IS NULL");
-// The unary "+" keeps the end index out of the walk.
-const QString fromSql = QStringLiteral("SELECT id, started_at, ended_at, state, bundle_id, app_name, host, path, is_browser\n"
-                                       "FROM activity_interval WHERE id >= ? AND (+ended_at > ? OR +ended_at IS NULL)");
 // The rows written since the last read: new rows get higher ids.
 const QString newerSql = QStringLiteral("SELECT id, started_at, ended_at, state, bundle_id, app_name, host, path, is_browser\n"
                                         "FROM activity_interval WHERE id > ?");
-// The same reads of the instants alone, for Texts::onDemand. The (ended_at, started_at) index
-// holds all three, so the rows are read from its pages alone, a fraction of the table's, which
-// hold every text. UNION ALL, since for an OR SQLite collects the ids of both parts first and
-// then seeks each row in the table.
-const QString fromInstantsSql = QStringLiteral("SELECT id, started_at, ended_at FROM activity_interval WHERE ended_at > ?\n"
-                                               "UNION ALL\n"
-                                               "SELECT id, started_at, ended_at FROM activity_interval WHERE ended_at IS NULL");
+// The same read of the instants alone, for Texts::onDemand.
 const QString newerInstantsSql = QStringLiteral("SELECT id, started_at, ended_at FROM activity_interval WHERE id > ?");
-// For a refresh that leaves hidden stretches unread: the rows that start in a stretch, whole, from
+// The rows that start in a stretch, whole, from
 // the (started_at, ended_at, ...) index that holds every column, in start order. The rows above
 // the settled ones are left out by the reader: a bound on the id in SQL reads each entry's id twice.
 const QString startingSql = QStringLiteral("SELECT id, started_at, ended_at, state, bundle_id, app_name, host, path, is_browser\n"
@@ -49,6 +36,13 @@ const QString reachingOnSql = QStringLiteral("SELECT id, started_at, ended_at FR
                                              "WHERE ended_at > ?1 AND +started_at < ?1");
 // The lowest id of the open rows: those at and after it are read on every refresh.
 const QString firstOpenSql = QStringLiteral("SELECT MIN(id) FROM activity_interval WHERE ended_at IS NULL");
+
+// The whole rows that start before `from` and end after it, for a plain refresh that reads the rows
+// from `from` on by their start.
+const QString reachingWholeSql = QStringLiteral("SELECT id, started_at, ended_at, state, bundle_id, app_name, host, path, is_browser\n"
+                                                "FROM activity_interval WHERE ended_at > ?1 AND +started_at < ?1");
+// The stored day buckets, each holding every row that starts in it (see IntervalDay).
+const QString daysSql = QStringLiteral("SELECT day, intervals FROM interval_day WHERE day >= ?");
 
 // The rest of the rows of an id range, for resolve.
 const QString rangeSql = QStringLiteral("SELECT id, started_at, ended_at, state, bundle_id, app_name, host, path, is_browser\n"
@@ -202,34 +196,20 @@ void IntervalCache::readAll(double from, Connection &db)
     m_shownByKey.clear();
     m_unread.clear();
     m_complete = true;
-    m_settledThrough = 0;
     m_from = from;
-    if (m_texts == Texts::onDemand) {
-        // Every row the index read leaves out ended before `from`, so it is settled like those read.
-        m_settledThrough = highestId(db);
-        StatementCache::Lease rows = db.cached(fromInstantsSql);
-        rows->bind({from});
-        settle(*rows);
-        return;
+    settleBeforeFirstOpen(db);
+    readStartingFrom(from, {}, db);
+    StatementCache::Lease rows = db.cached(reachingWholeSql);
+    rows->bind({from});
+    while (rows->step()) {
+        Entry entry = instantsOf(*rows);
+        if (entry.id > m_settledThrough)
+            continue; // read by readNewer
+        entry.shown = shownOf(*rows);
+        m_entries.push_back(entry);
     }
-    StatementCache::Lease firstId = db.cached(firstIdSql);
-    firstId->bind({from});
-    firstId->step();
-    if (firstId->isNull(0)) {
-        // Nothing overlaps: every row there is ended before `from` and only matters when it changes.
-        m_settledThrough = highestId(db);
-        return;
-    }
-    const qint64 first = firstId->integer(0);
-    // Every row from the first on is read (ids follow time), so their count is known up front: a
-    // vector grown by doubling copied the entries again and again and touched fresh pages each time.
-    {
-        constexpr qint64 mostReserved = qint64(1) << 16; // gaps in the ids must not reserve much
-        m_entries.reserve(std::size_t(std::clamp<qint64>(highestId(db) - first + 1, 0, mostReserved)));
-    }
-    StatementCache::Lease rows = db.cached(fromSql);
-    rows->bind({QVariant::fromValue<qlonglong>(first), from});
-    settle(*rows);
+    std::sort(m_entries.begin(), m_entries.end(), isBefore);
+    readNewer(db);
 }
 
 void IntervalCache::readAll(double from, const std::vector<Stretch> &hidden, Connection &db)
@@ -240,23 +220,79 @@ void IntervalCache::readAll(double from, const std::vector<Stretch> &hidden, Con
     m_complete = false;
     m_reachedThrough = -1;
     m_from = from;
-    // The rows before the first open one are settled; those from it on are read below, whole or not.
-    {
-        StatementCache::Lease firstOpen = db.cached(firstOpenSql);
-        firstOpen->step();
-        m_settledThrough = firstOpen->isNull(0) ? highestId(db) : firstOpen->integer(0) - 1;
-    }
-    double cursor = from;
-    for (const Stretch &stretch : hidden) {
-        if (stretch.start > cursor)
-            readStarting(cursor, stretch.start, db);
-        cursor = std::max(cursor, stretch.end);
-    }
-    readStarting(cursor, INFINITY, db);
+    settleBeforeFirstOpen(db);
+    readStartingFrom(from, hidden, db);
     m_unread = hidden;
     if (!std::is_sorted(m_entries.begin(), m_entries.end(), isBefore))
         std::sort(m_entries.begin(), m_entries.end(), isBefore);
     readNewer(db);
+}
+
+void IntervalCache::settleBeforeFirstOpen(Connection &db)
+{
+    // The rows before the first open one are settled; those from it on are read by readNewer.
+    StatementCache::Lease firstOpen = db.cached(firstOpenSql);
+    firstOpen->step();
+    m_settledThrough = firstOpen->isNull(0) ? highestId(db) : firstOpen->integer(0) - 1;
+}
+
+void IntervalCache::readStartingFrom(double from, const std::vector<Stretch> &hidden, Connection &db)
+{
+    // The buckets that lie wholly at `from` or later come from their stored values; the rows of
+    // the others, of a bucket without a value and of one whose value does not decode are read.
+    double cursor = from;
+    if (std::optional<qint64> firstDay = IntervalDay::dayOf(from)) {
+        if (double(*firstDay) * IntervalDay::secondsPerDay < from)
+            ++*firstDay;
+        StatementCache::Lease days = db.cached(daysSql);
+        days->bind({*firstDay});
+        while (days->step()) {
+            const double dayStart = double(days->integer(0)) * IntervalDay::secondsPerDay;
+            if (!(dayStart >= cursor))
+                continue;
+            try {
+                IntervalDay::decode(days->bytes(1), m_dayShown, m_dayIntervals);
+            } catch (const DecodingError &) {
+                continue; // the rows are the record: a damaged value only costs reading them
+            }
+            readUnhidden(cursor, dayStart, hidden, db);
+            keepDay(hidden);
+            cursor = dayStart + IntervalDay::secondsPerDay;
+        }
+    }
+    readUnhidden(cursor, INFINITY, hidden, db);
+}
+
+void IntervalCache::readUnhidden(double start, double end, const std::vector<Stretch> &hidden, Connection &db)
+{
+    for (const Stretch &stretch : hidden) {
+        if (stretch.start >= end)
+            break;
+        if (stretch.start > start)
+            readStarting(start, stretch.start, db);
+        start = std::max(start, stretch.end);
+    }
+    if (start < end)
+        readStarting(start, end, db);
+}
+
+void IntervalCache::keepDay(const std::vector<Stretch> &hidden)
+{
+    // each of the day's distinct state and texts is looked up once, on first use
+    m_dayShownIndexes.assign(m_dayShown.size(), unresolved);
+    for (const IntervalDay::Interval &interval : m_dayIntervals) {
+        // as readStarting and readNewer share them out
+        if (interval.id > m_settledThrough || interval.endedAt <= m_from)
+            continue;
+        const auto after = std::upper_bound(hidden.begin(), hidden.end(), interval.startedAt,
+                                            [](double at, const Stretch &stretch) { return at < stretch.start; });
+        if (after != hidden.begin() && interval.startedAt < std::prev(after)->end)
+            continue;
+        quint32 &shown = m_dayShownIndexes[interval.shown];
+        if (shown == unresolved)
+            shown = shownOf(m_dayShown[interval.shown]);
+        m_entries.push_back({interval.startedAt, interval.endedAt, interval.id, shown});
+    }
 }
 
 void IntervalCache::readStarting(double start, double end, Connection &db)
@@ -346,6 +382,41 @@ quint32 IntervalCache::shownOf(Statement &row)
     shown.host = row.optionalText(Column::host);
     shown.path = row.optionalText(Column::path);
     shown.isBrowser = row.boolean(Column::isBrowser);
+    return added(std::move(shown));
+}
+
+quint32 IntervalCache::shownOf(const IntervalDay::Shown &stored)
+{
+    // the key a row of the same columns gives, so that rows and values share their entries
+    m_key.clear();
+    for (const auto &[state, name] : EnumCases<ActivityState>::cases) {
+        if (state == stored.state)
+            appendText(m_key, std::string_view(name));
+    }
+    const qint64 browser = stored.isBrowser ? 1 : 0;
+    m_key.append(reinterpret_cast<const char *>(&browser), sizeof browser);
+    for (const std::optional<std::string_view> &text : stored.texts)
+        appendText(m_key, text);
+    if (const auto found = m_shownByKey.find(m_key); found != m_shownByKey.end())
+        return found->second;
+
+    const auto textOf = [](const std::optional<std::string_view> &text) -> std::optional<QString> {
+        if (!text)
+            return std::nullopt;
+        return QString::fromUtf8(text->data(), qsizetype(text->size()));
+    };
+    ActivityInterval shown;
+    shown.state = stored.state;
+    shown.bundleId = textOf(stored.texts[0]);
+    shown.appName = textOf(stored.texts[1]);
+    shown.host = textOf(stored.texts[2]);
+    shown.path = textOf(stored.texts[3]);
+    shown.isBrowser = stored.isBrowser;
+    return added(std::move(shown));
+}
+
+quint32 IntervalCache::added(ActivityInterval shown)
+{
     const auto index = quint32(m_shown.size());
     m_shown.push_back(std::move(shown));
     m_shownByKey.emplace(m_key, index);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FocusKit/Records/ActivityInterval.h"
+#include "FocusKit/Storage/Mappings/IntervalDay.h"
 #include "FocusKit/Storage/Sqlite/ChangeWatch.h"
 
 #include <QtGlobal>
@@ -21,12 +22,14 @@ class Statement;
     nothing while the table is untouched, and everything again when a kept row changed (the
     connection's change log), another connection wrote to the file, or a read reaches further back
     than the kept rows. What it answers is exactly what `IntervalStore::overlapping` would read at
-    that moment.
+    that moment. Reading everything takes the rows of a past day bucket that lies wholly in the
+    window from its stored value (`interval_day`) when it has one.
 
     Each row is kept as its instants, id and an index into the distinct texts, states and browser
     flags seen, so equal texts are decoded and stored once. A cache made with `Texts::onDemand`
     reads only the instants and ids of the rows, and the rest of a row when `resolve` asks for it:
-    for a caller that looks at the texts of a few rows only. Use one cache with one connection
+    for a caller that looks at the texts of a few rows only; the rows of a read of everything may
+    come resolved. Use one cache with one connection
     only, inside that connection's reads and writes. */
 class IntervalCache
 {
@@ -100,6 +103,15 @@ private:
     std::span<const ActivityInterval> window(double from, double to);
     void readAll(double from, Connection &db);
     void readAll(double from, const std::vector<Stretch> &hidden, Connection &db);
+    /** Sets m_settledThrough to just below the first open row. */
+    void settleBeforeFirstOpen(Connection &db);
+    /** Keeps the settled rows that start at `from` or later outside `hidden` (joined), whole: from
+        the stored day buckets' values where there are some, else from the rows. */
+    void readStartingFrom(double from, const std::vector<Stretch> &hidden, Connection &db);
+    /** readStarting over the parts of [start, end) outside `hidden` (joined). */
+    void readUnhidden(double start, double end, const std::vector<Stretch> &hidden, Connection &db);
+    /** Keeps the settled intervals of the decoded day that start outside `hidden` (joined). */
+    void keepDay(const std::vector<Stretch> &hidden);
     /** Reads, whole, the settled rows that start in [start, end). */
     void readStarting(double start, double end, Connection &db);
     /** Adds the instants of the settled rows `rows` gives that are not kept yet, as unresolved. */
@@ -108,6 +120,9 @@ private:
     /** Keeps what `rows` (after the settled ones) bring and settles what no longer changes. */
     void settle(Statement &rows);
     quint32 shownOf(Statement &row);
+    quint32 shownOf(const IntervalDay::Shown &stored);
+    /** Keeps `shown` under m_key. */
+    quint32 added(ActivityInterval shown);
 
     double m_keepSeconds;
     Texts m_texts;
@@ -131,6 +146,10 @@ private:
     std::unordered_map<std::string, quint32> m_shownByKey;
     std::string m_key;
     std::vector<ActivityInterval> m_window;
+    // One decoded day value at a time, and where its distinct state and texts are kept in m_shown.
+    std::vector<IntervalDay::Shown> m_dayShown;
+    std::vector<IntervalDay::Interval> m_dayIntervals;
+    std::vector<quint32> m_dayShownIndexes;
 };
 
 } // namespace focuskit

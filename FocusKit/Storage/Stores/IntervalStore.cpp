@@ -2,9 +2,13 @@
 
 #include "FocusKit/Storage/Mappings/ActivityIntervalMapping.h"
 #include "FocusKit/Storage/Sqlite/Connection.h"
+#include "FocusKit/Storage/Mappings/IntervalDay.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
 #include "FocusKit/Base/TimeOrderError.h"
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 
 namespace focuskit::IntervalStore {
 
@@ -139,6 +143,49 @@ std::vector<std::pair<double, double>> activeSpansEndingIn(double from, double t
                  {from, to}))
         spans.emplace_back(row.real(QStringLiteral("started_at")), row.real(QStringLiteral("ended_at")));
     return spans;
+}
+
+void storeMissingDays(double before, Connection &db)
+{
+    const std::optional<qint64> beforeDay = IntervalDay::dayOf(before);
+    if (!beforeDay)
+        return;
+    // a bucket with an open interval changes at its end; it gets its value once that is stored
+    std::set<qint64> open;
+    for (const Row &row : db.rows(QStringLiteral("SELECT started_at FROM activity_interval WHERE ended_at IS NULL"))) {
+        if (const std::optional<qint64> day = IntervalDay::dayOf(row.real(QStringLiteral("started_at"))))
+            open.insert(*day);
+    }
+    // One seek per bucket that has intervals, so a day's run finds the few buckets without a value
+    // without reading the rows of the others.
+    StatementCache::Lease next = db.cached(QStringLiteral("SELECT MIN(started_at) FROM activity_interval WHERE started_at >= ?"));
+    const qint64 firstDay = *beforeDay - IntervalDay::storedDays;
+    double cursor = double(firstDay) * IntervalDay::secondsPerDay;
+    while (true) {
+        next->bind({cursor});
+        if (!next->step() || next->isNull(0))
+            break;
+        const double start = next->real(0);
+        next->reset();
+        const std::optional<qint64> day = IntervalDay::dayOf(start);
+        // not a number, or no later than the last one: the walk would not advance
+        if (!day || *day >= *beforeDay || !(start >= cursor))
+            break;
+        const double dayStart = double(*day) * IntervalDay::secondsPerDay;
+        cursor = dayStart + IntervalDay::secondsPerDay;
+        if (open.contains(*day) || !db.scalar(QStringLiteral("SELECT 1 FROM interval_day WHERE day = ?"), {*day}).isNull())
+            continue;
+        std::vector<ActivityInterval> intervals;
+        try {
+            intervals = Records::fetchAll<ActivityInterval>(
+                db, QStringLiteral("SELECT * FROM activity_interval WHERE started_at >= ? AND started_at < ? ORDER BY id"),
+                {dayStart, cursor});
+        } catch (const DecodingError &) {
+            continue; // the rows are read, and fail, as they did before
+        }
+        db.cached(QStringLiteral("INSERT INTO interval_day (day, intervals) VALUES (?, ?)"))
+            ->execute({*day, IntervalDay::encode(intervals)});
+    }
 }
 
 qint64 prune(double from, double before, Connection &db)

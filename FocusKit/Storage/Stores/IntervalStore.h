@@ -49,6 +49,11 @@ void close(const ActivityInterval &interval, double at, Connection &db);
 std::optional<double> earliestEndBetween(double after, double before, Connection &db);
 /** (start, end) of each active interval that ended in [from, to), in no particular order. */
 std::vector<std::pair<double, double>> activeSpansEndingIn(double from, double to, Connection &db);
+/** Stores in `interval_day` the value (IntervalDay) of each of the `IntervalDay::storedDays` day
+    buckets before the one of `before` that has intervals, holds no open one and has no value yet.
+    A bucket with a state this build does not know gets none, so its rows stay the answer. For the
+    writer's connection. */
+void storeMissingDays(double before, Connection &db);
 /** Deletes the closed intervals that ended in [from, before), never an open one; returns how many. */
 qint64 prune(double from, double before, Connection &db);
 

@@ -14,7 +14,7 @@ namespace {
 const QStringList erasedTables{
     QStringLiteral("run_timeline"), QStringLiteral("focus_run"), QStringLiteral("session_target"),
     QStringLiteral("session"), QStringLiteral("log_entry"), QStringLiteral("work_target"), QStringLiteral("goal"),
-    QStringLiteral("activity_interval"), QStringLiteral("heartbeat"), QStringLiteral("day_rollup"),
+    QStringLiteral("interval_day"), QStringLiteral("activity_interval"), QStringLiteral("heartbeat"), QStringLiteral("day_rollup"),
     QStringLiteral("category_day_rollup"), QStringLiteral("score_day"), QStringLiteral("classification"),
 };
 

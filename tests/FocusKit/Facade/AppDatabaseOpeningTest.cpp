@@ -3,7 +3,10 @@
 #include "FocusKit/Storage/Sqlite/DatabaseError.h"
 #include "FocusKit/Storage/Schema/Migrator.h"
 #include "FocusKit/Storage/Schema/Schema.h"
+#include "FocusKit/Storage/Mappings/IntervalDay.h"
 #include "FocusKit/Storage/Mappings/RunTimeline.h"
+#include "FocusKit/Storage/Stores/IntervalCache.h"
+#include "FocusKit/Storage/Stores/IntervalStore.h"
 #include "FocusKit/Storage/Stores/FocusRunStore.h"
 #include "FocusKit/Storage/Stores/RunCache.h"
 #include "tests/FocusKit/Storage/StorageTestSupport.h"
@@ -58,6 +61,12 @@ const char *const undoRunTimelines =
     "DROP TRIGGER run_timeline_insert; DROP TRIGGER run_timeline_update; DROP TRIGGER run_timeline_delete;"
     "DROP TABLE run_timeline;"
     "DELETE FROM quillmark_migrations WHERE identifier = 'v6.runTimelines';";
+
+// What the seventh migration added, undone.
+const char *const undoIntervalDays =
+    "DROP TRIGGER interval_day_insert; DROP TRIGGER interval_day_update; DROP TRIGGER interval_day_delete;"
+    "DROP TABLE interval_day;"
+    "DELETE FROM quillmark_migrations WHERE identifier = 'v7.intervalDays';";
 
 mode_t modeOf(const QString &path)
 {
@@ -164,6 +173,7 @@ TEST_F(AppDatabaseOpeningTest, AnEmptyFileBecomesANewDatabase)
 TEST_F(AppDatabaseOpeningTest, AFileOfAnEarlierBuildGetsItsHostsInOneForm)
 {
     createOurs();
+    runSql(databasePath(), undoIntervalDays);
     runSql(databasePath(), undoRunTimelines);
     runSql(databasePath(), undoIntervalColumns);
     // Hosts as earlier builds wrote them: QUrl kept a trailing dot and wrote punycode for domains
@@ -204,6 +214,7 @@ TEST_F(AppDatabaseOpeningTest, AFileOfAnEarlierBuildGetsItsHostsInOneForm)
 TEST_F(AppDatabaseOpeningTest, AFileOfAnEarlierBuildGetsTheIndexesAndKeepsItsData)
 {
     createOurs();
+    runSql(databasePath(), undoIntervalDays);
     runSql(databasePath(), undoRunTimelines);
     runSql(databasePath(), undoIntervalColumns);
     // Undo what the third migration added, as a file written before it looks.
@@ -227,6 +238,7 @@ TEST_F(AppDatabaseOpeningTest, AFileOfAnEarlierBuildGetsTheIntervalsIndexWithEve
 {
     createOurs();
     // As a file written before the fifth migration looks.
+    runSql(databasePath(), undoIntervalDays);
     runSql(databasePath(), undoRunTimelines);
     runSql(databasePath(), undoIntervalColumns);
     runSql(databasePath(), "INSERT INTO activity_interval (started_at, ended_at, state, bundle_id, is_browser) "
@@ -257,6 +269,7 @@ TEST_F(AppDatabaseOpeningTest, AFileOfAnEarlierBuildGetsTheTimelinesOfItsFinishe
 {
     createOurs();
     // As a file written before the sixth migration looks, with runs of every sort.
+    runSql(databasePath(), undoIntervalDays);
     runSql(databasePath(), undoRunTimelines);
     runSql(databasePath(),
            "INSERT INTO session (id, goal_id, started_at, ended_at, planned_seconds) VALUES"
@@ -294,6 +307,49 @@ TEST_F(AppDatabaseOpeningTest, AFileOfAnEarlierBuildGetsTheTimelinesOfItsFinishe
             SCOPED_TRACE(start);
             EXPECT_EQ(RunCache().kept(start, db), FocusRunStore::runs(start, 1e12, db));
         }
+    });
+}
+
+TEST_F(AppDatabaseOpeningTest, AFileOfAnEarlierBuildGetsTheValuesOfItsPastDays)
+{
+    createOurs();
+    // As a file written before the seventh migration looks: intervals over three day buckets, the
+    // last one, the latest, with an open interval; one with a state this build does not know.
+    runSql(databasePath(), undoIntervalDays);
+    runSql(databasePath(),
+           "INSERT INTO activity_interval (started_at, ended_at, state, bundle_id, app_name, host, path, is_browser) VALUES"
+           "  (86400, 86500, 'active', 'firefox-esr', 'Firefox', 'docs.example', '/a', 1),"
+           "  (86300, 86400, 'idle', NULL, NULL, NULL, NULL, 0),"
+           "  (172799.5, 172900, 'active', 'org.editor', NULL, NULL, NULL, 0),"
+           "  (200000, 200100, 'dreaming', NULL, NULL, NULL, NULL, 0),"
+           "  (259300, 259400, 'locked', NULL, NULL, NULL, NULL, 0),"
+           "  (259400, NULL, 'active', 'org.term', NULL, NULL, NULL, 0);");
+
+    AppDatabase database(DatabaseLocation::production());
+    EXPECT_EQ(Migrator::appliedIdentifiers(database.writer()), Schema::identifiers());
+    database.read([](Connection &db) {
+        // Buckets 0 and 1 (86400 and 172799.5 start in 1) get their values; 2 holds a state this
+        // build does not know, 3 the open interval.
+        std::vector<qint64> days;
+        for (const Row &row : db.rows(QStringLiteral("SELECT day, intervals FROM interval_day ORDER BY day"))) {
+            const qint64 day = row.integer(QStringLiteral("day"));
+            days.push_back(day);
+            const QByteArray bytes = row.value(QStringLiteral("intervals")).toByteArray();
+            std::vector<IntervalDay::Shown> shown;
+            std::vector<IntervalDay::Interval> intervals;
+            IntervalDay::decode(std::string_view(bytes.constData(), std::size_t(bytes.size())), shown, intervals);
+            EXPECT_EQ(qint64(intervals.size()),
+                      db.scalar(QStringLiteral("SELECT count(*) FROM activity_interval WHERE started_at >= ? AND started_at < ?"),
+                                {double(day) * 86400, double(day + 1) * 86400})
+                          .toLongLong());
+        }
+        EXPECT_EQ(days, (std::vector<qint64>{0, 1}));
+    });
+    database.write([](Connection &db) {
+        db.execute(QStringLiteral("DELETE FROM activity_interval WHERE state = 'dreaming'"));
+        IntervalCache cache;
+        const std::span<const ActivityInterval> kept = cache.overlapping(0, 300000, db);
+        EXPECT_EQ(std::vector(kept.begin(), kept.end()), IntervalStore::overlapping(0, 300000, db));
     });
 }
 

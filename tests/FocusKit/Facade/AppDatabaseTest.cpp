@@ -6,6 +6,7 @@
 #include "FocusKit/Storage/Schema/Migrator.h"
 #include "FocusKit/Storage/Schema/Schema.h"
 #include "FocusKit/Storage/Stores/FocusRunStore.h"
+#include "FocusKit/Storage/Stores/IntervalStore.h"
 #include "tests/FocusKit/Storage/StorageTestSupport.h"
 
 #include <QFile>
@@ -147,6 +148,10 @@ TEST_F(AppDatabaseFileTest, DeleteEverythingLeavesNoErasedRowInTheFileOrItsLog)
         db.execute(QStringLiteral("INSERT INTO category_day_rollup VALUES ('2024-01-01', 'dev', 60)"));
         db.execute(QStringLiteral("INSERT INTO score_day VALUES ('2024-01-01', 1, 60)"));
         db.execute(QStringLiteral("INSERT INTO log_entry VALUES ('L', 'G', 1, 2, 'count', NULL)"));
+        // also kept in its day's stored value
+        db.execute(QStringLiteral("INSERT INTO activity_interval (started_at, ended_at, state, host) VALUES (100000, 100001, 'active', ?)"),
+                   {QString::fromLatin1(host)});
+        IntervalStore::storeMissingDays(3 * 86400, db);
         // also kept in the session's stored timeline
         FocusRun run;
         run.sessionId = QStringLiteral("S");
@@ -167,7 +172,7 @@ TEST_F(AppDatabaseFileTest, DeleteEverythingLeavesNoErasedRowInTheFileOrItsLog)
 
     EXPECT_FALSE(contentsOf(databasePath()).contains(host));
     EXPECT_FALSE(contentsOf(wal).contains(host));
-    for (const char *table : {"run_timeline", "focus_run", "session_target", "session", "log_entry", "work_target",
+    for (const char *table : {"interval_day", "run_timeline", "focus_run", "session_target", "session", "log_entry", "work_target",
                               "goal", "activity_interval", "heartbeat", "day_rollup", "category_day_rollup",
                               "score_day"}) {
         SCOPED_TRACE(table);

@@ -14,7 +14,8 @@ namespace {
 
 // Tables that grow with every day of use: a statement that scans one gets slower for ever.
 const QStringList historyTables = {"activity_interval", "session", "session_target", "focus_run", "log_entry",
-                                   "day_rollup", "category_day_rollup", "score_day", "run_timeline"};
+                                   "day_rollup", "category_day_rollup", "score_day", "run_timeline",
+                                   "interval_day"};
 
 // A full scan (unless it walks an index for the first rows of a LIMIT), a search bounded only
 // from above ("started_at<?"), which walks every row recorded before the bound, or a search by

@@ -1,6 +1,7 @@
 #include "FocusKit/Storage/Mappings/RunTimeline.h"
 
 #include "FocusKit/Storage/Sqlite/DatabaseError.h"
+#include "tests/FocusKit/Storage/StorageTestSupport.h"
 #include "tests/Support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -118,37 +119,26 @@ TEST(RunTimeline, RefusesValuesCutShortOrMalformed)
     sample.host = QStringLiteral("qt.io");
     sample.endedBy = RunEndReason::sessionEnd;
     const QByteArray good = RunTimeline::encode(std::vector{sample, sample});
-    // Every cut of a good value is refused.
-    for (qsizetype length = 0; length < good.size(); ++length) {
-        SCOPED_TRACE(length);
-        EXPECT_THROW(decoded(good.left(length)), DecodingError);
-    }
     const QByteArray hostText = QByteArrayLiteral("\x01\x05qt.io");
     const auto withRun = [&](const QByteArray &texts, const QByteArray &run) {
         return texts + QByteArrayLiteral("\x01") + run;
     };
     const QByteArray instants(16, '\0');
-    struct Case
-    {
-        const char *what;
-        QByteArray bytes;
-    };
-    const Case cases[] = {
-        {"a byte left over", good + QByteArrayLiteral("\x00")},
-        {"a number longer than 64 bits", QByteArray(11, '\xFF')},
-        {"more texts than bytes", QByteArrayLiteral("\x7F")},
-        {"a text longer than the value", QByteArrayLiteral("\x01\x7Fqt.io")},
-        {"a text that is not UTF-8", QByteArrayLiteral("\x01\x02\xC3\x28\x00")},
-        {"more runs than bytes", hostText + QByteArrayLiteral("\x7F")},
-        {"an unknown kind", withRun(hostText, QByteArrayLiteral("\x02\x03\x00") + instants + QByteArray(7, '\0'))},
-        {"an unknown end reason", withRun(hostText, QByteArrayLiteral("\x02\x00\x05") + instants + QByteArray(7, '\0'))},
-        {"a text index past the texts",
-         withRun(hostText, QByteArrayLiteral("\x02\x00\x00") + instants + QByteArrayLiteral("\x00\x00\x00\x00\x00\x00\x02"))},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_THROW(decoded(c.bytes), DecodingError);
-    }
+    focuskit::testing::expectRefused(
+        good,
+        {
+            {"a byte left over", good + QByteArrayLiteral("\x00")},
+            {"a number longer than 64 bits", QByteArray(11, '\xFF')},
+            {"more texts than bytes", QByteArrayLiteral("\x7F")},
+            {"a text longer than the value", QByteArrayLiteral("\x01\x7Fqt.io")},
+            {"a text that is not UTF-8", QByteArrayLiteral("\x01\x02\xC3\x28\x00")},
+            {"more runs than bytes", hostText + QByteArrayLiteral("\x7F")},
+            {"an unknown kind", withRun(hostText, QByteArrayLiteral("\x02\x03\x00") + instants + QByteArray(7, '\0'))},
+            {"an unknown end reason", withRun(hostText, QByteArrayLiteral("\x02\x00\x05") + instants + QByteArray(7, '\0'))},
+            {"a text index past the texts",
+             withRun(hostText, QByteArrayLiteral("\x02\x00\x00") + instants + QByteArrayLiteral("\x00\x00\x00\x00\x00\x00\x02"))},
+        },
+        [](const QByteArray &bytes) { return decoded(bytes); });
     // The same bytes with a known kind, end reason and index decode: the cases above fail for their one fault.
     EXPECT_NO_THROW(decoded(withRun(hostText, QByteArrayLiteral("\x02\x02\x04") + instants
                                                   + QByteArrayLiteral("\x00\x00\x00\x00\x00\x00\x01"))));

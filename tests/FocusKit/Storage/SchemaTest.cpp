@@ -98,10 +98,11 @@ TEST_F(SchemaTest, ColumnsKeysAndIndexesAreTheFileFormat)
         {"maintenance", "id INTEGER PK1, ran_at REAL NOT NULL", ""},
         {"run_timeline", "session_id TEXT PK1, last_started_at REAL NOT NULL, runs BLOB NOT NULL",
          "session_id -> session(id) ON DELETE CASCADE"},
+        {"interval_day", "day INTEGER PK1, intervals BLOB NOT NULL", ""},
     };
     EXPECT_EQ(Migrator::appliedIdentifiers(queue),
               (QStringList{"v1.focus", "v2.defaultWorkList", "v3.readIndexes", "v4.canonicalHosts",
-                           "v5.intervalColumns", "v6.runTimelines"}));
+                           "v5.intervalColumns", "v6.runTimelines", "v7.intervalDays"}));
     // No table beyond those above and the migrator's own.
     QStringList tableNames{QStringLiteral("quillmark_migrations")};
     for (const Table &table : tables)
@@ -167,14 +168,16 @@ TEST_F(SchemaTest, ColumnsKeysAndIndexesAreTheFileFormat)
                                "CREATE INDEX idx_work_goal ON work_target(goal_id)",
                                "CREATE INDEX idx_work_lookup ON work_target(kind, bundle_id, host)",
                            }));
-        // Every write of a run around the store drops its session's stored timeline.
+        // Every write of a run around the store drops its session's stored timeline, every write of
+        // an interval the value of its day.
         QStringList triggers;
         const QString triggerSql =
             QStringLiteral("SELECT name || ' ON ' || tbl_name AS named FROM sqlite_master WHERE type = 'trigger' ORDER BY name");
         for (const Row &row : db.rows(triggerSql))
             triggers.append(row.text(QStringLiteral("named")));
-        EXPECT_EQ(triggers, (QStringList{"run_timeline_delete ON focus_run", "run_timeline_insert ON focus_run",
-                                         "run_timeline_update ON focus_run"}));
+        EXPECT_EQ(triggers, (QStringList{"interval_day_delete ON activity_interval", "interval_day_insert ON activity_interval",
+                                         "interval_day_update ON activity_interval", "run_timeline_delete ON focus_run",
+                                         "run_timeline_insert ON focus_run", "run_timeline_update ON focus_run"}));
     });
 }
 
@@ -276,7 +279,7 @@ TEST(Schema, SecondMigrationAddsTheDefaultListToAFileThatLacksIt)
     });
     migrate(queue);
     EXPECT_TRUE(names(queue, "table").contains(QStringLiteral("default_work_target")));
-    EXPECT_EQ(Migrator::appliedIdentifiers(queue).size(), 6);
+    EXPECT_EQ(Migrator::appliedIdentifiers(queue).size(), 7);
 }
 
 TEST(Schema, ReopeningAFileRunsNoMigrationAgain)

@@ -6,6 +6,7 @@
 #include "FocusKit/Records/Session.h"
 #include "FocusKit/Records/WorkTarget.h"
 #include "FocusKit/Facade/AppDatabase.h"
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
 #include "tests/Support/QtPrinters.h"
 
 #include <QDir>
@@ -21,6 +22,27 @@
 #include <unistd.h>
 
 namespace focuskit::testing {
+
+/** A stored value that decoding must refuse, and the one fault it holds. */
+struct MalformedValue
+{
+    const char *what;
+    QByteArray bytes;
+};
+
+/** Expects `decode` to throw DecodingError for every cut of `good` and for each malformed value. */
+template<typename Decode>
+void expectRefused(const QByteArray &good, std::initializer_list<MalformedValue> malformed, Decode decode)
+{
+    for (qsizetype length = 0; length < good.size(); ++length) {
+        SCOPED_TRACE(length);
+        EXPECT_THROW(decode(good.left(length)), DecodingError);
+    }
+    for (const MalformedValue &value : malformed) {
+        SCOPED_TRACE(value.what);
+        EXPECT_THROW(decode(value.bytes), DecodingError);
+    }
+}
 
 inline Goal makeGoal(const QString &id, qint64 sortOrder = 1, double createdAt = 1000,
                      GoalState state = GoalState::active)
