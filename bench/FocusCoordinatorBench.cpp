@@ -19,6 +19,7 @@
 #include "tests/App/Support/DesktopPermissions.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -58,6 +59,10 @@ void Tick(benchmark::State &state)
     FocusCoordinator coordinator(engine, {settings, windows, island, notifications, desktop.dependencies(), {}, calendar});
     coordinator.installIsland();
     coordinator.openDashboardWindow();
+    // the dashboard's snapshot is read on a worker thread
+    const QDeadlineTimer loading(60000);
+    while (!coordinator.dashboardModel()->snapshot() && !loading.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     if (coordinator.model().hasSession() != bool(state.range(1)) || !coordinator.dashboardModel()->snapshot()) {
         state.SkipWithError("the running session or the dashboard did not load");
         return;
