@@ -16,10 +16,10 @@
 #include "tests/App/Fakes/FakeNotificationSink.h"
 #include "tests/App/Fakes/FakeWindowFactory.h"
 #include "tests/App/Fakes/SilentActivitySource.h"
+#include "tests/App/Support/DashboardLoads.h"
 #include "tests/App/Support/DesktopPermissions.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -60,10 +60,8 @@ void Tick(benchmark::State &state)
     coordinator.installIsland();
     coordinator.openDashboardWindow();
     // the dashboard's snapshot is read on a worker thread
-    const QDeadlineTimer loading(60000);
-    while (!coordinator.dashboardModel()->snapshot() && !loading.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-    if (coordinator.model().hasSession() != bool(state.range(1)) || !coordinator.dashboardModel()->snapshot()) {
+    if (coordinator.model().hasSession() != bool(state.range(1))
+        || !testsupport::waitForLoad(*coordinator.dashboardModel(), 60000) || !coordinator.dashboardModel()->snapshot()) {
         state.SkipWithError("the running session or the dashboard did not load");
         return;
     }
