@@ -298,9 +298,11 @@ protected:
         EXPECT_TRUE(waitFor([&] { return !stack.poller().isReading(); }));
     }
 
-    static void waitForSite(TrackingStack &stack, const Site &site)
+    /** Waits for the poller to report site; the first site after a start waits as long as the
+        start, for a loaded browser may still be building its tree when its first page shows. */
+    static void waitForSite(TrackingStack &stack, const Site &site, int timeoutMs = generousWaitMs)
     {
-        EXPECT_TRUE(waitFor([&] { return stack.poller().lastSite() == site; }))
+        EXPECT_TRUE(waitFor([&] { return stack.poller().lastSite() == site; }, timeoutMs))
             << "never reported " << site.host.toStdString() << site.path.value_or("").toStdString();
     }
 
@@ -348,7 +350,7 @@ TEST_F(BrowserTabReadingTest, ChromiumRecordsHostAndPathOfTheTabInFront)
 
     // no fallback reads: after the first read, the browser's events alone make changes seen
     TrackingStack stack(desktop().accessibility(), permission());
-    waitForSite(stack, {QStringLiteral("127.0.0.1"), QStringLiteral("/chromium/first")});
+    waitForSite(stack, {QStringLiteral("127.0.0.1"), QStringLiteral("/chromium/first")}, programStartMs);
     waitForRecordedPath(stack, QStringLiteral("/chromium/first"));
     const ActivityInterval recorded = *stack.lastInterval();
     EXPECT_EQ(recorded.bundleId, QStringLiteral("chromium"));
@@ -395,7 +397,7 @@ TEST_F(BrowserTabReadingTest, FirefoxReportsOnlyTheShowingTabOfSeveral)
     // its first event, as for a user
     TrackingStack stack(desktop().accessibility(), permission(), BrowserTabPoller::defaultFallbackIntervalMs);
     const Site one{QStringLiteral("127.0.0.1"), QStringLiteral("/firefox/one")};
-    waitForSite(stack, one);
+    waitForSite(stack, one, programStartMs);
     // the documents of the tabs behind are in the tree too; later reads must not pick them
     tick(stack);
     tick(stack);
@@ -424,7 +426,7 @@ TEST_F(BrowserTabReadingTest, ABrowserThatSendsNoEventsIsReadByTheFallback)
     ASSERT_TRUE(startBrowser(chromium, Family::chromium, {"/silent/first", "/silent/second"}));
 
     TrackingStack stack(desktop().accessibility(), permission(), 1000, Events::dropped);
-    waitForSite(stack, {QStringLiteral("127.0.0.1"), QStringLiteral("/silent/first")});
+    waitForSite(stack, {QStringLiteral("127.0.0.1"), QStringLiteral("/silent/first")}, programStartMs);
     EXPECT_GT(readsUntilSecondTab(stack, Family::chromium, {QStringLiteral("127.0.0.1"), QStringLiteral("/silent/second")}),
               0);
     EXPECT_TRUE(stack.poller().isFallbackPolling());
