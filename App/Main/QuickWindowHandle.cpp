@@ -1,6 +1,7 @@
 #include "App/Main/QuickWindowHandle.h"
 
 #include "App/Main/MallocArenas.h"
+#include "App/Platform/KeyboardRequests.h"
 #include "App/Shared/Windows/BackgroundLoad.h"
 
 #include <QAccessible>
@@ -71,6 +72,7 @@ void QuickWindowHandle::raise()
     m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
     m_window->show();
     m_window->raise();
+    KeyboardRequests::note();
     m_window->requestActivate();
 }
 

@@ -49,8 +49,9 @@ public:
     virtual void takeFocus() = 0;
     /** Gives the keyboard back to the window active before takeFocus, or else to the window
         under the pointer (under XWayland, to the one in front), if the island still holds it: a
-        click on another window that dismissed the island leaves the keyboard with that window.
-        Does nothing unless takeFocus took it. May act a moment later, after the window manager
+        click on another window that dismissed the island leaves the keyboard with that window,
+        and a window of ours that asked for it since takeFocus (KeyboardRequests) gets it. Does
+        nothing unless takeFocus took it. May act a moment later, after the window manager
         handled that click. */
     virtual void returnFocus() = 0;
 

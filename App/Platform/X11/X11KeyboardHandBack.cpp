@@ -1,5 +1,6 @@
 #include "App/Platform/X11/X11KeyboardHandBack.h"
 
+#include "App/Platform/KeyboardRequests.h"
 #include "App/Platform/X11/XcbConnection.h"
 
 #include <QMouseEvent>
@@ -34,6 +35,7 @@ void X11KeyboardHandBack::takeFocus()
     if (active != XCB_WINDOW_NONE && active != m_window->winId() && m_events->clientList(m_clientListAtom).contains(active))
         m_savedActive = active;
     m_holdsFocus = true;
+    m_requestsWhenTaken = KeyboardRequests::count();
     m_returnFocus.stop();
     activate();
 }
@@ -62,7 +64,8 @@ void X11KeyboardHandBack::returnFocus()
 void X11KeyboardHandBack::giveFocusBack()
 {
     const quint32 saved = std::exchange(m_savedActive, XCB_WINDOW_NONE);
-    if (!m_events || !holdsInputFocus())
+    // a window of ours that asked for the keyboard since is on its way to take it
+    if (!m_events || !holdsInputFocus() || KeyboardRequests::count() != m_requestsWhenTaken)
         return;
     xcb_connection_t *c = m_events->get();
     if (saved != XCB_WINDOW_NONE && m_events->isViewable(saved)) {

@@ -45,6 +45,7 @@ private:
     quint32 m_clientListAtom = 0;
     bool m_holdsFocus = false;
     quint32 m_savedActive = 0;
+    quint64 m_requestsWhenTaken = 0;
     QTimer m_returnFocus;
 };
 

@@ -45,6 +45,8 @@ public:
     std::optional<QString> xdotool(const QStringList &arguments) const;
     /** Brings the window with this id forward and waits until the window manager has made it active. */
     bool activate(const QString &windowId) const;
+    /** The window manager's process, for a test that stops it to play a slow one; 0 when none. */
+    [[nodiscard]] qint64 windowManagerPid() const { return m_windowManager.pid(); }
 
 private:
     bool fail(const QString &error);

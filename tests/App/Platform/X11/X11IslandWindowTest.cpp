@@ -1,7 +1,9 @@
 #include "App/Island/IslandPanel.h"
+#include "App/Platform/KeyboardRequests.h"
 #include "App/Platform/X11/X11FrontmostAppMonitor.h"
 #include "App/Platform/X11/X11IslandShape.h"
 #include "App/Platform/X11/X11IslandWindow.h"
+#include "App/Platform/X11/X11KeyboardHandBack.h"
 #include "App/Platform/X11/XcbConnection.h"
 
 #include "tests/App/Support/IslandDesktop.h"
@@ -14,6 +16,7 @@
 #include <QPainterPath>
 #include <QRasterWindow>
 #include <QRegion>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +25,8 @@
 #include <xcb/xcb.h>
 
 #include <memory>
+
+#include <signal.h>
 
 using namespace quillmark;
 using namespace quillmark::testsupport;
@@ -252,6 +257,51 @@ TEST_F(X11IslandWindowTest, TakingFocusThenEscapeThenReturningIt)
     m_island->returnFocus();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !m_islandWindow->isActive(); }, waitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == editor.windowId(); }, waitMs));
+}
+
+// A window of ours opened as the island collapses (Insights, Settings, a report) gets the keyboard
+// even when the window manager maps it only after the island's turn to hand the keyboard back, as
+// on a loaded machine: the island asked for the window it came from, which then kept the keyboard.
+TEST_F(X11IslandWindowTest, AWindowOfOursThatAskedForTheKeyboardIsNotPassedOverByTheHandBack)
+{
+    TestWindow editor;
+    ASSERT_TRUE(editor.open("Editor"));
+    ASSERT_TRUE(activate(editor));
+    m_island->takeFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_islandWindow->isActive(); }, waitMs));
+
+    // the requests to activate a window, as the window manager receives them
+    XcbConnection watcher;
+    xcb_connection_t *c = watcher.get();
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, watcher.rootWindow(), XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(c);
+    const xcb_atom_t activeWindowAtom = watcher.atom("_NET_ACTIVE_WINDOW");
+    bool editorAskedFor = false;
+    const auto editorNotAskedFor = [&] {
+        while (XcbReply<xcb_generic_event_t> event{xcb_poll_for_event(c)}) {
+            const auto *message = reinterpret_cast<const xcb_client_message_event_t *>(event.get());
+            editorAskedFor |= (event->response_type & 0x7f) == XCB_CLIENT_MESSAGE && message->type == activeWindowAtom
+                && message->window == editor.windowId();
+        }
+        return !editorAskedFor;
+    };
+
+    PressRecorder dashboard(Qt::white);
+    dashboard.setGeometry(300, 400, 400, 300);
+    {
+        const auto windowManager = pid_t(m_display.windowManagerPid());
+        ASSERT_GT(windowManager, 0);
+        ASSERT_EQ(::kill(windowManager, SIGSTOP), 0);
+        const auto resume = qScopeGuard([windowManager] { ::kill(windowManager, SIGCONT); });
+        m_island->returnFocus();
+        dashboard.show();
+        KeyboardRequests::note();
+        dashboard.requestActivate();
+        EXPECT_TRUE(holdsFor(editorNotAskedFor, 3 * X11KeyboardHandBack::windowManagerTurnMs));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dashboard.isActive(); }, waitMs));
+    EXPECT_TRUE(holdsFor([&] { return editorNotAskedFor() && activeWindow() == quint32(dashboard.winId()); }, quietMs));
 }
 
 TEST_F(X11IslandWindowTest, ReturningFocusToAClosedWindowGivesItToThePointer)
