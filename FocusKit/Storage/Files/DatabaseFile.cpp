@@ -1,6 +1,7 @@
 #include "FocusKit/Storage/Files/DatabaseFile.h"
 
 #include "FocusKit/Storage/Sqlite/DatabaseError.h"
+#include "FocusKit/Storage/Files/FileFailure.h"
 #include "FocusKit/Storage/Files/LogOwnership.h"
 #include "FocusKit/Storage/Schema/Migrator.h"
 #include "FocusKit/Storage/Files/PrivateFiles.h"
@@ -9,7 +10,6 @@
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 
 #include <sqlite3.h>
 #include <fcntl.h>
@@ -25,9 +25,7 @@ namespace {
 void createPrivately(const QString &path)
 {
     if (!PrivateFiles::ensureFile(path))
-        throw DatabaseError(SQLITE_CANTOPEN, SQLITE_CANTOPEN,
-                            QStringLiteral("Cannot create the file: %1").arg(QString::fromLocal8Bit(std::strerror(errno))),
-                            {}, path);
+        throw FileFailure::databaseError(errno, QStringLiteral("Cannot create the file"), path);
 }
 
 [[noreturn]] void refuseForeign(const QString &path)

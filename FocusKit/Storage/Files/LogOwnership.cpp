@@ -1,5 +1,6 @@
 #include "FocusKit/Storage/Files/LogOwnership.h"
 
+#include "FocusKit/Storage/Files/FileFailure.h"
 #include "FocusKit/Storage/Sqlite/DatabaseError.h"
 #include "FocusKit/Storage/StorageLog.h"
 
@@ -9,10 +10,8 @@
 #include <QLoggingCategory>
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 namespace focuskit::LogOwnership {
@@ -49,12 +48,6 @@ std::optional<QByteArray> readRecord(const QString &databasePath)
     return file.read(256);
 }
 
-DatabaseError fileError(const QString &what, const QString &path)
-{
-    return DatabaseError(SQLITE_CANTOPEN, SQLITE_CANTOPEN,
-                         QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(errno))), {}, path);
-}
-
 // Renames the log to a free name that says what it is; the caller says why.
 QString setAside(const QString &databasePath)
 {
@@ -63,7 +56,8 @@ QString setAside(const QString &databasePath)
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = logPath(databasePath) + QStringLiteral(".set-aside-%1-%2").arg(stamp).arg(n);
     if (::rename(QFile::encodeName(logPath(databasePath)).constData(), QFile::encodeName(target).constData()) != 0)
-        throw fileError(QStringLiteral("Cannot set aside the log of another file"), logPath(databasePath));
+        throw FileFailure::databaseError(
+            errno, QStringLiteral("Cannot set aside %1, the log of another file").arg(logPath(databasePath)), databasePath);
     return target;
 }
 
@@ -95,7 +89,7 @@ void recordOwner(const QString &databasePath)
 {
     const std::optional<DatabaseFile::FileIdentity> database = DatabaseFile::identityOf(databasePath);
     if (!database)
-        throw fileError(QStringLiteral("Cannot find the file"), databasePath);
+        throw FileFailure::databaseError(errno, QStringLiteral("Cannot find the file"), databasePath);
     const QByteArray text = recordText(*database);
     if (readRecord(databasePath) == text)
         return;
@@ -103,12 +97,16 @@ void recordOwner(const QString &databasePath)
     const QString temporary = recordPath(databasePath) + QStringLiteral(".new");
     const QByteArray temporaryName = QFile::encodeName(temporary);
     const int fd = ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const QString cannotWrite = QStringLiteral("Cannot write the owner of the log, %1").arg(temporary);
     if (fd < 0)
-        throw fileError(QStringLiteral("Cannot write the owner of the log"), temporary);
+        throw FileFailure::databaseError(errno, cannotWrite, databasePath);
     const bool written = ::write(fd, text.constData(), size_t(text.size())) == text.size() && ::fsync(fd) == 0;
+    const int writeError = errno; // before close, which may change it
     ::close(fd);
-    if (!written || ::rename(temporaryName.constData(), QFile::encodeName(recordPath(databasePath)).constData()) != 0) {
-        const DatabaseError error = fileError(QStringLiteral("Cannot write the owner of the log"), temporary);
+    const bool renamed = written
+        && ::rename(temporaryName.constData(), QFile::encodeName(recordPath(databasePath)).constData()) == 0;
+    if (!renamed) {
+        const DatabaseError error = FileFailure::databaseError(written ? errno : writeError, cannotWrite, databasePath);
         ::unlink(temporaryName.constData());
         throw error;
     }

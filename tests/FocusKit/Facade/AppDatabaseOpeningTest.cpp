@@ -429,6 +429,34 @@ TEST_F(AppDatabaseOpeningTest, AFullDiskSaysSoAndLeavesNothingHalfWritten)
     }), 0);
 }
 
+// The first open writes files of its own before SQLite writes anything: their failure on a full
+// disk must say so too, naming the database, and not send the user to check its permissions.
+TEST_F(AppDatabaseOpeningTest, AFullDiskAtTheFirstOpenSaysSo)
+{
+    const TmpfsMount disk(home.path("data"), QStringLiteral("256k"));
+    if (!disk.mounted)
+        GTEST_SKIP() << "cannot mount a tmpfs here (the test needs root)";
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    {
+        QFile filler(home.path("data/filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+
+    try {
+        AppDatabase database(DatabaseLocation::production());
+        ADD_FAILURE() << "opened on a full disk";
+    } catch (const DatabaseFileError &error) {
+        ASSERT_TRUE(error.cause());
+        EXPECT_TRUE(error.cause()->isDiskFull()) << error.cause()->detail().toStdString();
+        EXPECT_EQ(QString::fromUtf8(error.what()),
+                  QStringLiteral("The Quillmark database %1 cannot grow: the disk is full. Free some space and try again.")
+                      .arg(databasePath()));
+    }
+}
+
 TEST_F(AppDatabaseOpeningTest, DamageFoundByTheMaintenanceIsReportedAndTheFileKept)
 {
     {

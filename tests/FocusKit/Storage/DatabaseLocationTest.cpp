@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,6 +16,7 @@
 #include <unistd.h>
 
 using namespace focuskit;
+using focuskit::testing::runProgram;
 
 namespace {
 struct DatabaseLocationTest : ::testing::Test
@@ -32,27 +32,20 @@ struct stat statOf(const QString &path)
     return info;
 }
 
-bool run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
 /** Mounts `folder` on itself read-only while it lives: nothing there can be changed, not even by root. */
 struct ReadOnlyMount
 {
     explicit ReadOnlyMount(const QString &folder)
         : folder(folder)
-        , mounted(run(QStringLiteral("mount"), {QStringLiteral("--bind"), folder, folder}))
+        , mounted(runProgram(QStringLiteral("mount"), {QStringLiteral("--bind"), folder, folder}))
     {
         if (mounted)
-            readOnly = run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), folder});
+            readOnly = runProgram(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), folder});
     }
     ~ReadOnlyMount()
     {
         if (mounted)
-            run(QStringLiteral("umount"), {folder});
+            runProgram(QStringLiteral("umount"), {folder});
     }
     QString folder;
     bool mounted = false;

@@ -10,6 +10,7 @@
 #include "tests/Support/QtPrinters.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -168,6 +169,38 @@ inline void addIntervals(AppDatabase &database, int from, int count,
                        {double(i), double(i + 1), bundleId});
     });
 }
+
+/** Runs `program`; true when it exits with 0 within 30 s. */
+inline bool runProgram(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+/** A tmpfs of `size` (mount's notation, "1m") at `folder`, made first, while it lives; `mounted` is
+    false where the test may not mount (it needs root). */
+struct TmpfsMount
+{
+    TmpfsMount(const QString &folder, const QString &size)
+        : folder(folder)
+        , mounted(QDir().mkpath(folder)
+                  && runProgram(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                          QStringLiteral("size=%1,mode=0700").arg(size),
+                                                          QStringLiteral("tmpfs"), folder}))
+    {
+    }
+    ~TmpfsMount()
+    {
+        if (mounted)
+            runProgram(QStringLiteral("umount"), {folder});
+    }
+    TmpfsMount(const TmpfsMount &) = delete;
+    TmpfsMount &operator=(const TmpfsMount &) = delete;
+
+    QString folder;
+    bool mounted = false;
+};
 
 /** Runs `work` in a child process that then dies without closing anything, as a crash or a power
     cut leaves the files: what was committed may sit in the -wal only. */
