@@ -177,6 +177,27 @@ void TrackingEngine::stop(double at)
     setLatest(std::nullopt);
 }
 
+void TrackingEngine::setAsideForErase()
+{
+    m_setAside = m_writer.takeAll();
+}
+
+void TrackingEngine::finishErase(bool erased)
+{
+    std::optional<IntervalBacklog> setAside = std::exchange(m_setAside, std::nullopt);
+    if (!setAside)
+        return;
+    if (erased) {
+        if (!m_writer.hasWaitingChanges())
+            setHoldup(RecordingHoldup::none);
+        return;
+    }
+    const bool waited = !setAside->isEmpty();
+    if (!m_writer.putBack(std::move(*setAside)) && waited)
+        qCWarning(lcTracking).noquote() << QStringLiteral(
+            "[Quillmark] what the data file refused before the delete is dropped: tracking recorded anew meanwhile");
+}
+
 std::optional<double> TrackingEngine::followClockStep()
 {
     const std::optional<double> step = m_clock ? m_clock->step() : std::nullopt;

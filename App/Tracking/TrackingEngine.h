@@ -76,6 +76,14 @@ public:
         meanwhile loses it: the next start stores it. Logs what became of it. Once a process. */
     void settleBeforeExit(int lockWaitMs = exitLockWaitMs);
 
+    /** Before every recorded interval is erased, with tracking stopped: what the file refused so
+        far is set aside with the interval it follows, so that neither a check nor the program's
+        end writes it back into the erased file. */
+    void setAsideForErase();
+    /** After that erase: erased, what was set aside is dropped; otherwise it waits to be written
+        again, unless tracking recorded anew meanwhile (then it is dropped, and logged). */
+    void finishErase(bool erased);
+
     /** The clock behind the database's "now", whose steps followClockStep() adopts; none by default.
         It must outlive the engine. */
     void setClock(focuskit::SteadyClock *clock) { m_clock = clock; }
@@ -164,6 +172,7 @@ private:
     QByteArray m_dataFolder;
     bool m_hadRoom = true;
     bool m_settled = false;
+    std::optional<focuskit::IntervalBacklog> m_setAside; // during an erase
 };
 
 } // namespace quillmark

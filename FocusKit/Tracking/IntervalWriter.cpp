@@ -92,6 +92,21 @@ void IntervalWriter::close(double at)
     write();
 }
 
+IntervalBacklog IntervalWriter::takeAll()
+{
+    m_open.reset();
+    return std::exchange(m_waiting, IntervalBacklog{});
+}
+
+bool IntervalWriter::putBack(IntervalBacklog taken)
+{
+    if (m_open || !m_waiting.isEmpty())
+        return false;
+    m_open = taken.open;
+    m_waiting = std::move(taken);
+    return true;
+}
+
 void IntervalWriter::write()
 {
     const auto store = [this](Connection &db) { return m_waiting.store(db); };

@@ -44,6 +44,13 @@ public:
         write does (Connection::busyWaitMs); 0 fails at once, for while the file is known held. */
     void setLockWaitMs(std::optional<int> ms) { m_lockWaitMs = ms; }
 
+    /** For an erase of every interval: takes out the open interval and what waits after it, so
+        that nothing erased is written back; nothing is open or waits afterwards. */
+    [[nodiscard]] IntervalBacklog takeAll();
+    /** Puts back what takeAll() took, when the erase did not happen; false, doing nothing, when
+        the writer holds an interval or a change again. */
+    bool putBack(IntervalBacklog taken);
+
     /** The open interval as the database holds it. */
     [[nodiscard]] const std::optional<ActivityInterval> &open() const { return m_open; }
     [[nodiscard]] bool hasWaitingChanges() const { return !m_waiting.isEmpty(); }

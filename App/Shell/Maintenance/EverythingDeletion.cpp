@@ -38,6 +38,8 @@ void EverythingDeletion::start()
     m_deps.settings.setTrackingBeforeErase(m_deps.settings.trackingEnabled());
     m_deps.settings.setTrackingEnabled(false);
     m_deps.engine.stop(m_deps.model.database().now());
+    // What the file refused so far would otherwise be written into the erased file after it.
+    m_deps.engine.setAsideForErase();
     m_eraser.start();
 }
 
@@ -99,11 +101,13 @@ void EverythingDeletion::ended()
         // erased all the same
     } catch (const std::exception &) {
         // nothing was erased
+        m_deps.engine.finishErase(false);
         const bool trackingBefore = m_deps.settings.trackingBeforeErase().value_or(false);
         m_deps.settings.setTrackingBeforeErase(std::nullopt);
         m_deps.setTrackingEnabled(trackingBefore);
         return;
     }
+    m_deps.engine.finishErase(true);
     // kept before the erase's own mark goes: a kill between the two still finds one
     m_deps.settings.setTrackingOffByErase(true);
     m_deps.settings.setTrackingBeforeErase(std::nullopt);

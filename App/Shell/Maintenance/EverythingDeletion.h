@@ -15,9 +15,10 @@ class TrackingEngine;
 
 /**
  * What "Delete everything" does around the erase: tracking stops first and stays off while the
- * eraser's worker holds the connection; once the rows are gone (also when only the compaction
- * failed) `onErased` reads everything shown again; when nothing was erased, tracking is put back
- * as it was. The switch as it was is kept in the settings file during the erase, so a start after
+ * eraser's worker holds the connection, and what it could not write yet is set aside, to go
+ * with the rows or wait again when nothing was erased; once the rows are gone (also when only the
+ * compaction failed) `onErased` reads everything shown again; when nothing was erased, tracking is
+ * put back as it was. The switch as it was is kept in the settings file during the erase, so a start after
  * a delete the program did not live to finish settles it (finishInterrupted); so is, after the
  * erase, that it turned tracking off, until tracking is turned on or the program ends in order, so
  * that a start after a kill just then tells the user why tracking is off. Main thread.

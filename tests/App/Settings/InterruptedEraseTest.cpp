@@ -194,4 +194,52 @@ TEST_F(InterruptedEraseTest, AKillDuringTheDeleteLeavesAStateTheUserWasToldOrCan
     EXPECT_TRUE(sawACutShortErase) << "no kill came before the erase committed: the history is too short";
 }
 
+// Activity the file refused while another program held it waits in memory; the delete must not
+// write it back into the erased file afterwards, and a delete that erased nothing keeps it.
+TEST_F(InterruptedEraseTest, ActivityTheFileRefusedBeforeADeleteIsGoneWithItOrKeptWhenNothingWasErased)
+{
+    for (const bool eraseFails : {false, true}) {
+        SCOPED_TRACE(eraseFails ? "nothing erased" : "erased");
+        for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(databasePath() + suffix);
+        test::EraseRig rig(folder.path());
+        if (eraseFails)
+            rig.database.write([](focuskit::Connection &db) {
+                db.execute(QStringLiteral("INSERT INTO goal (id, name, color_hex, created_at) VALUES ('G', 'Write', '#4CD676', 0)"));
+                db.execute(QStringLiteral("CREATE TRIGGER keep_goals BEFORE DELETE ON goal "
+                                          "BEGIN SELECT RAISE(ABORT, 'goals are kept'); END"));
+            });
+        rig.settings.setTrackingEnabled(true);
+        rig.engine.start();
+        const double at = rig.database.now();
+        const auto switchTo = [&](double offset, const char *app) {
+            rig.source.onChange(focuskit::ActivitySnapshot(at + offset, focuskit::ActivityState::active,
+                                                           QString::fromUtf8(app), std::nullopt, std::nullopt, false));
+        };
+        switchTo(0, "kitty");
+
+        focuskit::Connection other = focuskit::Connection::openFile(*rig.database.path());
+        other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        switchTo(10, "editor");
+        ASSERT_EQ(rig.engine.holdup(), RecordingHoldup::fileHeld);
+        // the erase waits for the other program; the engine's writes no longer do
+        rig.database.setLockWaitMs(30000);
+        rig.coordinator.deleteEverything();
+        other.execute(QStringLiteral("COMMIT"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.coordinator.eraser().isRunning(); }, 30000));
+        rig.engine.checkStorage(); // what the next tick does
+
+        const QStringList apps = rig.database.read([](focuskit::Connection &db) {
+            QStringList names;
+            for (const focuskit::Row &row : db.rows(QStringLiteral("SELECT bundle_id FROM activity_interval ORDER BY id")))
+                names.append(row.text(QStringLiteral("bundle_id")));
+            return names;
+        });
+        const QStringList expected = eraseFails ? QStringList{QStringLiteral("kitty"), QStringLiteral("editor")} : QStringList();
+        EXPECT_EQ(apps, expected);
+        EXPECT_FALSE(rig.engine.writer().hasWaitingChanges());
+        EXPECT_EQ(rig.engine.holdup(), RecordingHoldup::none);
+    }
+}
+
 } // namespace quillmark
