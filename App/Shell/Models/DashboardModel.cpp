@@ -70,6 +70,12 @@ void DashboardModel::setRangeText(const QString &text)
         setRange(*range);
 }
 
+void DashboardModel::setCalendar(const focuskit::Calendar &calendar)
+{
+    m_calendar = calendar;
+    m_cargo.setCalendar(calendar);
+}
+
 void DashboardModel::setLastError(const std::optional<QString> &error)
 {
     if (error == m_lastError)

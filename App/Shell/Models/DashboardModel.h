@@ -83,8 +83,9 @@ public:
     /** Loads the snapshot of the range on the worker; once it arrives it is shown (a failure keeps
         the previous one and sets lastError) and the cargo is reloaded with its running session. */
     Q_INVOKABLE void reload();
-    /** The calendar of the next reads (after a change of time zone); reload() reads again. */
-    void setCalendar(const focuskit::Calendar &calendar) { m_calendar = calendar; }
+    /** The calendar of the next reads, the cargo's too (after a change of time zone); reload()
+        reads again. */
+    void setCalendar(const focuskit::Calendar &calendar);
     /** Reloads unless a read already ran in this pass of the event loop: a window that opens makes
         its model (which loads) and shows its view (which asks again) together, and that is one read. */
     void requestReload();

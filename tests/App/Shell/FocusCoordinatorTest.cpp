@@ -197,16 +197,21 @@ TEST_F(FocusCoordinatorTest, AZoneChangeWhileRunningMovesTodayTheCargoAndTheDash
     followed.systemZoneId = [&systemZone] { return systemZone; };
     FocusCoordinator coordinator(engine, followed);
     coordinator.openCompactDashboardWindow();
+    DashboardModel &compact = *coordinator.compactDashboardModel();
+    ASSERT_TRUE(testsupport::waitForLoad(compact));
     DailyShipModel &cargo = coordinator.islandCargo();
     cargo.reload(std::nullopt);
     ASSERT_EQ(coordinator.model().today().sessions, 0);
     ASSERT_TRUE(cargo.shipSessions().empty()) << "yesterday's, in UTC";
+    ASSERT_TRUE(compact.cargo().shipSessions().empty());
 
     systemZone = "Europe/Helsinki";
     coordinator.tick();
     EXPECT_EQ(coordinator.model().today().sessions, 1) << "today in Helsinki holds the session";
     EXPECT_EQ(cargo.shipSessions().size(), 1u);
-    EXPECT_EQ(coordinator.compactDashboardModel()->calendar().timeZone, QTimeZone("Europe/Helsinki"));
+    EXPECT_EQ(compact.calendar().timeZone, QTimeZone("Europe/Helsinki"));
+    ASSERT_TRUE(testsupport::waitForLoad(compact));
+    EXPECT_EQ(compact.cargo().shipSessions().size(), 1u) << "the compact dashboard's cargo is a day in Helsinki too";
     EXPECT_EQ(database.dayTotals(QStringLiteral("2024-03-06")).sessions, 1);
     EXPECT_EQ(database.dayTotals(QStringLiteral("2024-03-05")).sessions, 0);
     EXPECT_EQ(settings.dayKeysZone(), QStringLiteral("Europe/Helsinki"));
