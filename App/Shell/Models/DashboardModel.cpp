@@ -155,7 +155,10 @@ void DashboardModel::built(std::optional<focuskit::DashboardSnapshot> snapshot, 
 
 void DashboardModel::refreshIfStale(const std::optional<QString> &runningId, double now)
 {
-    if (!m_lastError && m_snapshot && !isCurrent(runningId, now))
+    // While a load is on its way the shown snapshot is stale by nature: asking again would throw
+    // that load away, and a load longer than a tick would never be shown. The next tick after it
+    // looks again.
+    if (!m_building && !m_lastError && m_snapshot && !isCurrent(runningId, now))
         reload();
 }
 

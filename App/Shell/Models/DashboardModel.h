@@ -90,7 +90,7 @@ public:
         its model (which loads) and shows its view (which asks again) together, and that is one read. */
     void requestReload();
     /** Reloads when the snapshot's running session is not `runningId` or the snapshot is from an
-        earlier day; never while there is no snapshot or lastError is set. */
+        earlier day; never while there is no snapshot, lastError is set or a load is on its way. */
     void refreshIfStale(const std::optional<QString> &runningId, double now);
     /** Whether the snapshot is of `runningId` and of the day of `now`; false without one. */
     [[nodiscard]] bool isCurrent(const std::optional<QString> &runningId, double now) const;

@@ -211,6 +211,26 @@ TEST_F(DashboardModelTest, StaleMeansAnotherRunningSessionOrAnotherDay)
     EXPECT_EQ(loads.count(), 4);
 }
 
+// A snapshot that takes longer than a tick (a long history, a loaded machine) must still arrive:
+// the ticks that find the shown one stale meanwhile wait for it instead of starting it over.
+TEST_F(DashboardModelTest, TicksDuringASlowBuildDoNotStartItOverForEver)
+{
+    const focuskit::Session running = storeRunningSession(1500, true);
+    DashboardModel dashboard(database, calendar);
+    ASSERT_TRUE(testsupport::waitForLoad(dashboard));
+    ASSERT_EQ(dashboard.snapshot()->running, running);
+    database.endSession(running.id, clock + 60, SessionEndReason::endedEarly, calendar, 5);
+
+    // every pass of the event loop is a tick here, so each build outlasts one
+    const auto tick = [&] { dashboard.refreshIfStale(std::nullopt, clock + 60); };
+    tick();
+    tick();
+    EXPECT_TRUE(testsupport::waitFor([&] {
+        tick();
+        return !dashboard.snapshot()->running;
+    }));
+}
+
 TEST_F(DashboardModelTest, AfterAFailureOnlyAnExplicitReloadLoadsAgain)
 {
     breakTable(QStringLiteral("session"));
