@@ -27,8 +27,12 @@ DashboardSnapshot DashboardReader::snapshot(DashboardSnapshot::Range range, doub
     try {
         // The shared connection keeps the file's -wal beside it while open, so this one reads
         // the log (not the file alone, as it would without one).
-        if (!m_own)
+        if (!m_own) {
+            // What the caches kept was checked against the last connection's data version; a new
+            // connection counts again from the same small numbers, so an equal one proves nothing.
+            m_kept = {};
             m_own.emplace(Connection::openFileReadOnly(*m_database.path()));
+        }
         return m_own->read([&](Connection &db) { return DashboardSnapshot::build(range, now, calendar, m_kept, db); });
     } catch (...) {
         m_own.reset();

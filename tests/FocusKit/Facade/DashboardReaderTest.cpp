@@ -94,3 +94,34 @@ TEST_F(DashboardReaderTest, DeleteEverythingCompactsAfterAReadBesideEnds)
     EXPECT_FALSE(database.holdsRecords());
     EXPECT_EQ(QFileInfo(path + QStringLiteral("-wal")).size(), 0);
 }
+
+// A failed read closes the reader's connection, and the next opens another, whose data versions
+// start again from the same small numbers: the runs kept from the first connection must not pass
+// for current on the second, which would hide everything committed in between.
+TEST_F(DashboardReaderTest, ASnapshotAfterAFailedOneSeesWhatWasCommittedMeanwhile)
+{
+    const auto addBrokenRun = [&](const QString &sessionId, double startedAt) {
+        database.write([&](Connection &db) {
+            db.execute(QStringLiteral("INSERT INTO focus_run (session_id, goal_id, kind, started_at, ended_at, seconds, "
+                                      "ordinal, offset_seconds, bundle_id, ended_by) "
+                                      "VALUES (?, 'G', 'focused', ?, ?, 600, 0, 0, 'org.example.editor', 'drift')"),
+                       {sessionId, startedAt, startedAt + 600});
+        });
+    };
+    DashboardReader reader(database);
+    addBrokenRun(QStringLiteral("S0"), 5000);
+    ASSERT_EQ(reader.snapshot(Range::week, now, calendar).behaviour.totalBreaks, 1);
+
+    // a goal of a newer build fails the read before any run is read
+    database.write([](Connection &db) {
+        db.execute(QStringLiteral("INSERT INTO goal (id, name, color_hex, state, created_at) "
+                                  "VALUES ('NEWER', 'Newer', '#4CD676', 'paused', 0)"));
+    });
+    EXPECT_THROW((void)reader.snapshot(Range::week, now, calendar), DecodingError);
+    database.write([](Connection &db) { db.execute(QStringLiteral("DELETE FROM goal WHERE id = 'NEWER'")); });
+    addBrokenRun(QStringLiteral("S1"), 5000 + 3600);
+
+    const DashboardSnapshot after = reader.snapshot(Range::week, now, calendar);
+    EXPECT_EQ(after.behaviour.totalBreaks, 2);
+    EXPECT_EQ(after, database.dashboardSnapshot(Range::week, now, calendar));
+}
