@@ -2,7 +2,10 @@
 
 #include "App/Shared/Text/DurationFormat.h"
 #include "App/Shared/Text/ShownName.h"
+#include "App/Shared/Text/WebsiteHost.h"
 #include "App/Shell/Models/FocusModel.h"
+
+#include <algorithm>
 
 namespace quillmark {
 
@@ -54,11 +57,30 @@ void WorkListSuggestionsModel::add(int row)
     if (row < 0 || row >= int(m_candidates.size()))
         return;
     const focuskit::ContextRanker::Candidate candidate = m_candidates[size_t(row)];
-    if (candidate.kind == focuskit::TargetKind::site)
-        m_focus.addSiteTarget(candidate.id, std::nullopt, m_goal);
-    else
-        m_focus.addAppTarget(candidate.id, m_goal);
+    // The list is not reloaded while shown: the add sheet may have added this one meanwhile.
+    if (!isInWorkList(candidate)) {
+        if (candidate.kind == focuskit::TargetKind::site)
+            m_focus.addSiteTarget(candidate.id, std::nullopt, m_goal);
+        else
+            m_focus.addAppTarget(candidate.id, m_goal);
+    }
     load();
+}
+
+bool WorkListSuggestionsModel::isInWorkList(const focuskit::ContextRanker::Candidate &candidate) const
+{
+    const auto listed = m_focus.targets().find(m_goal.id);
+    if (listed == m_focus.targets().end())
+        return false;
+    const std::optional<QString> host
+        = candidate.kind == focuskit::TargetKind::site ? websiteHostFromInput(candidate.id) : std::nullopt;
+    return std::any_of(listed->second.begin(), listed->second.end(), [&](const focuskit::WorkTarget &target) {
+        if (target.kind != candidate.kind)
+            return false;
+        if (candidate.kind == focuskit::TargetKind::site)
+            return host && target.host == host && !target.pathPrefix;
+        return target.bundleId == candidate.id;
+    });
 }
 
 } // namespace quillmark

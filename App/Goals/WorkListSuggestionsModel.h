@@ -40,8 +40,8 @@ public:
 
     [[nodiscard]] bool isEmpty() const { return m_candidates.empty(); }
 
-    /** Adds the row's app or website to the goal's work list, then loads the suggestions again
-        (also when the add failed). */
+    /** Adds the row's app or website to the goal's work list unless it holds it already (as a
+        whole site), then loads the suggestions again (also when the add failed). */
     Q_INVOKABLE void add(int row);
 
 Q_SIGNALS:
@@ -49,6 +49,7 @@ Q_SIGNALS:
 
 private:
     void load();
+    [[nodiscard]] bool isInWorkList(const focuskit::ContextRanker::Candidate &candidate) const;
 
     FocusModel &m_focus;
     focuskit::Goal m_goal;

@@ -318,6 +318,37 @@ TEST_F(GoalModelsTest, SuggestionsLeaveOutWhatWasAdded)
     EXPECT_EQ(editor.workList()->data(editor.workList()->index(0), WorkTargetListModel::NameRole).toString(), "Editor");
 }
 
+TEST_F(GoalModelsTest, ASuggestionTheAddSheetStoredMeanwhileIsNotStoredTwice)
+{
+    storeActivity(test::editor, clock - 3 * 3600, clock - 3 * 3600 + 3900);
+    database.write([&](focuskit::Connection &db) {
+        focuskit::ActivityInterval visit;
+        visit.startedAt = clock - 3600;
+        visit.endedAt = clock - 3600 + 600;
+        visit.state = focuskit::ActivityState::active;
+        visit.host = QStringLiteral("example.com");
+        focuskit::Records::insert(visit, db);
+    });
+    GoalsWindowModel window(focus, services);
+    GoalEditorModel &editor = createGoal(window, "Write");
+    WorkListSuggestionsModel &suggestions = *editor.suggestions();
+    ASSERT_EQ(suggestions.rowCount(), 2);
+    const QString goalId = editor.draft().id;
+
+    // the suggestions are not reloaded while shown, so each still offers what the sheet just stored
+    focus.addAppTarget(test::editor, editor.draft());
+    suggestions.add(0);
+    ASSERT_EQ(suggestions.rowCount(), 1);
+    focus.addSiteTarget(QStringLiteral("example.com"), std::nullopt, editor.draft());
+    suggestions.add(0);
+    EXPECT_EQ(suggestions.rowCount(), 0);
+
+    const std::vector<focuskit::WorkTarget> &targets = focus.targets().at(goalId);
+    ASSERT_EQ(targets.size(), 2u);
+    EXPECT_EQ(targets[0].bundleId, test::editor);
+    EXPECT_EQ(targets[1].host, QStringLiteral("example.com"));
+}
+
 TEST(GoalEditorNamesTest, EverySymbolOfferedHasAWordForAScreenReader)
 {
     QSet<QString> names;
