@@ -4,8 +4,6 @@
 #include "App/Shared/Text/WebsiteHost.h"
 #include "App/Shell/Models/FocusModel.h"
 
-#include <algorithm>
-
 namespace quillmark {
 
 AddWorkTargetModel::AddWorkTargetModel(FocusModel &focus, focuskit::Goal goal, AppPickerListModel::AppLister listApps,
@@ -71,13 +69,7 @@ QString AddWorkTargetModel::websiteProblem() const
 
 bool AddWorkTargetModel::isListed(const QString &host) const
 {
-    const auto listed = m_focus.targets().find(m_goal.id);
-    if (listed == m_focus.targets().end())
-        return false;
-    const std::optional<QString> prefix = GoalInput::pathPrefix(m_pathPrefix);
-    return std::any_of(listed->second.begin(), listed->second.end(), [&](const focuskit::WorkTarget &target) {
-        return target.kind == focuskit::TargetKind::site && target.host == host && target.pathPrefix == prefix;
-    });
+    return m_focus.listsSite(m_goal.id, host, GoalInput::pathPrefix(m_pathPrefix));
 }
 
 void AddWorkTargetModel::add()

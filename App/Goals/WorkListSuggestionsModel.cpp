@@ -5,7 +5,6 @@
 #include "App/Shared/Text/WebsiteHost.h"
 #include "App/Shell/Models/FocusModel.h"
 
-#include <algorithm>
 
 namespace quillmark {
 
@@ -69,18 +68,10 @@ void WorkListSuggestionsModel::add(int row)
 
 bool WorkListSuggestionsModel::isInWorkList(const focuskit::ContextRanker::Candidate &candidate) const
 {
-    const auto listed = m_focus.targets().find(m_goal.id);
-    if (listed == m_focus.targets().end())
-        return false;
-    const std::optional<QString> host
-        = candidate.kind == focuskit::TargetKind::site ? websiteHostFromInput(candidate.id) : std::nullopt;
-    return std::any_of(listed->second.begin(), listed->second.end(), [&](const focuskit::WorkTarget &target) {
-        if (target.kind != candidate.kind)
-            return false;
-        if (candidate.kind == focuskit::TargetKind::site)
-            return host && target.host == host && !target.pathPrefix;
-        return target.bundleId == candidate.id;
-    });
+    if (candidate.kind != focuskit::TargetKind::site)
+        return m_focus.listsApp(m_goal.id, candidate.id);
+    const std::optional<QString> host = websiteHostFromInput(candidate.id);
+    return host && m_focus.listsSite(m_goal.id, *host, std::nullopt);
 }
 
 } // namespace quillmark

@@ -200,6 +200,24 @@ std::optional<focuskit::Goal> FocusModel::goalOfSession(const focuskit::Session 
     return found == m_goals.end() ? std::nullopt : std::optional<focuskit::Goal>(*found);
 }
 
+bool FocusModel::listsApp(const QString &goalId, const QString &bundleId) const
+{
+    const auto listed = m_targets.find(goalId);
+    return listed != m_targets.end()
+        && std::any_of(listed->second.begin(), listed->second.end(), [&](const focuskit::WorkTarget &target) {
+               return target.kind == focuskit::TargetKind::app && target.bundleId == bundleId;
+           });
+}
+
+bool FocusModel::listsSite(const QString &goalId, const QString &host, const std::optional<QString> &pathPrefix) const
+{
+    const auto listed = m_targets.find(goalId);
+    return listed != m_targets.end()
+        && std::any_of(listed->second.begin(), listed->second.end(), [&](const focuskit::WorkTarget &target) {
+               return target.kind == focuskit::TargetKind::site && target.host == host && target.pathPrefix == pathPrefix;
+           });
+}
+
 QString FocusModel::targetSummary(const std::vector<focuskit::WorkTarget> &targets) const
 {
     return SessionStartPlan::workListSummary(targets, m_appDisplayName);

@@ -97,6 +97,10 @@ public:
     [[nodiscard]] const std::vector<focuskit::Goal> &goals() const { return m_goals; }
     /** Each active goal's work list by goal id. */
     [[nodiscard]] const std::map<QString, std::vector<focuskit::WorkTarget>> &targets() const { return m_targets; }
+    /** Whether the goal's work list holds the app. */
+    [[nodiscard]] bool listsApp(const QString &goalId, const QString &bundleId) const;
+    /** Whether the goal's work list holds the site under exactly this path prefix (none: the whole site). */
+    [[nodiscard]] bool listsSite(const QString &goalId, const QString &host, const std::optional<QString> &pathPrefix) const;
     /** The running session as of the last refresh. */
     [[nodiscard]] const std::optional<focuskit::Session> &session() const { return m_session; }
     [[nodiscard]] bool hasSession() const { return m_session.has_value(); }
