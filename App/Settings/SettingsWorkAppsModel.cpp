@@ -94,8 +94,13 @@ void SettingsWorkAppsModel::pickerClosed()
 
 void SettingsWorkAppsModel::writeIfChanged()
 {
-    if (!m_loaded || m_rules->rules() == m_stored)
+    if (!m_loaded)
         return;
+    if (m_rules->rules() == m_stored) {
+        // an unsaved edit was undone: what shows is what is stored
+        setSaveError(QString());
+        return;
+    }
     try {
         m_database.replaceDefaultWorkList(m_rules->rules());
         m_stored = m_rules->rules();

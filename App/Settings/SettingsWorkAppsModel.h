@@ -28,8 +28,8 @@ class WorkRuleList;
  *
  * After a failed load nothing is ever written (the stored list may be fine and merely unreadable
  * for now): `canEdit` is false and the picker stays shut until the next successful load. A failed
- * write shows `saveError` and keeps the edits on screen; the next change tries again. Main thread
- * only; nothing throws.
+ * write shows `saveError` and keeps the edits on screen; the next change tries again, and undoing
+ * the edit takes the message back. Main thread only; nothing throws.
  */
 class SettingsWorkAppsModel : public QObject
 {

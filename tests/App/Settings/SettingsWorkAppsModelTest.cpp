@@ -172,5 +172,25 @@ TEST_F(SettingsWorkAppsModelTest, AFailedWriteSaysSoAndKeepsTheEdits)
     EXPECT_EQ(database.defaultWorkList()[1].bundleId, test::chat);
 }
 
+TEST_F(SettingsWorkAppsModelTest, UndoingAnUnsavedEditTakesBackTheSaveError)
+{
+    database.replaceDefaultWorkList({listed(test::editor, 1)});
+    model.load();
+    database.write([](focuskit::Connection &db) {
+        db.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON default_work_target "
+                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    });
+    model.openPicker(QStringLiteral("Websites"));
+    model.picker()->setSite(QStringLiteral("example.org"));
+    model.picker()->addWebsite();
+    model.picker()->done();
+    ASSERT_FALSE(model.saveError().isEmpty());
+
+    // the chip of the unsaved site goes: what is shown is what is stored, so nothing is unsaved
+    model.remove(model.rules().back().id);
+    EXPECT_EQ(model.rules(), database.defaultWorkList());
+    EXPECT_TRUE(model.saveError().isEmpty());
+}
+
 } // namespace
 } // namespace quillmark
