@@ -151,7 +151,9 @@ void DashboardPresenter::present(const std::optional<focuskit::DashboardSnapshot
         m_todayStrip.setToday(snapshot->today, snapshot->running.has_value());
         m_score.setSnapshot(*snapshot);
         m_wall.setDays(snapshot->wall);
+        m_recents.setZone(zone);
         m_recents.setRecents(snapshot->recents);
+        m_unlogged.setZone(zone);
         m_unlogged.setCandidates(snapshot->suggestions);
         m_activities.setActivities(snapshot->activities, snapshot->range);
         m_compactActivities.setActivities(snapshot->activities, snapshot->range);

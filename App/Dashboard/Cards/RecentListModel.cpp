@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace quillmark {
 
 QString recentTitle(const focuskit::DashboardSnapshot::Recent &recent)
@@ -89,6 +91,12 @@ void RecentListModel::setRecents(std::vector<focuskit::DashboardSnapshot::Recent
     endResetModel();
     if (m_recents.empty() != wasEmpty)
         Q_EMIT recentsChanged();
+}
+
+void RecentListModel::setZone(const QTimeZone &zone)
+{
+    if (std::exchange(m_zone, zone) != zone && !m_recents.empty())
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1), {StartTextRole});
 }
 
 } // namespace quillmark

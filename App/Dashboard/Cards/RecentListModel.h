@@ -49,6 +49,8 @@ public:
 
     /** Takes the snapshot's recents; equal lists leave the model untouched. */
     void setRecents(std::vector<focuskit::DashboardSnapshot::Recent> recents);
+    /** The zone the start times are written in (a new one after the system's zone changed). */
+    void setZone(const QTimeZone &zone);
 
     [[nodiscard]] bool isEmpty() const { return m_recents.empty(); }
     [[nodiscard]] ListFold *shown() { return &m_shown; }

@@ -97,6 +97,12 @@ void UnloggedListModel::setCandidates(std::vector<focuskit::SuggestedSessions::C
     }
 }
 
+void UnloggedListModel::setZone(const QTimeZone &zone)
+{
+    if (std::exchange(m_zone, zone) != zone && !m_candidates.empty())
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1), {TimesTextRole, LogItNameRole});
+}
+
 void UnloggedListModel::accept(const QString &candidateId)
 {
     const int row = rowOf(candidateId);

@@ -45,6 +45,8 @@ public:
 
     /** Takes a snapshot's candidates. Every call, an equal list included, enables pressed rows again. */
     void setCandidates(std::vector<focuskit::SuggestedSessions::Candidate> candidates);
+    /** The zone the times are written in (a new one after the system's zone changed). */
+    void setZone(const QTimeZone &zone);
 
     /** "Log it": asks once for the candidate with that id and disables its row; a pressed row or an
         unknown id does nothing. */

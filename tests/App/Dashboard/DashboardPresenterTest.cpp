@@ -194,3 +194,31 @@ TEST_F(DashboardPresenterTest, CompactRowsAndCardModelsFollowTheSnapshot)
     EXPECT_EQ(window.presenter.today()->qualityText(), QStringLiteral("—")); // no rollups were built
     EXPECT_FALSE(window.presenter.donut()->hasTime());
 }
+
+// The coordinator hands an open dashboard the calendar of a new time zone: the cards' times follow
+// it, as the dashboard's own days do.
+TEST_F(DashboardPresenterTest, RecentAndUnloggedTimesFollowANewTimeZone)
+{
+    const QDate tuesday(2024, 3, 12);
+    goal(QStringLiteral("G"));
+    appTarget(QStringLiteral("G"), QStringLiteral("org.editor"));
+    interval(at(tuesday, 9), at(tuesday, 10), QStringLiteral("org.editor"));
+    session(QStringLiteral("S-0"), at(tuesday, 11), at(tuesday, 12), QStringLiteral("G"));
+    Window window(*this);
+    window.presenter.setRange(QStringLiteral("7D"));
+    window.load();
+    RecentListModel *recents = window.presenter.recents();
+    UnloggedListModel *unlogged = window.presenter.unlogged();
+    ASSERT_EQ(recents->rowCount(), 1);
+    ASSERT_EQ(unlogged->rowCount(), 1);
+    EXPECT_EQ(recents->index(0).data(RecentListModel::StartTextRole), QVariant(QStringLiteral("Tue 12 Mar · 11:00")));
+    EXPECT_EQ(unlogged->index(0).data(UnloggedListModel::TimesTextRole),
+              QVariant(QStringLiteral("Tue 12 Mar · 09:00 to 10:00")));
+
+    window.model.setCalendar({QTimeZone("Asia/Tokyo"), Qt::Monday});
+    window.model.reload();
+    window.load();
+    EXPECT_EQ(recents->index(0).data(RecentListModel::StartTextRole), QVariant(QStringLiteral("Tue 12 Mar · 19:00")));
+    EXPECT_EQ(unlogged->index(0).data(UnloggedListModel::TimesTextRole),
+              QVariant(QStringLiteral("Tue 12 Mar · 17:00 to 18:00")));
+}
