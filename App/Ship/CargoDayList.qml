@@ -71,8 +71,9 @@ ColumnLayout {
                     visible: row.hovered
                     text: row.summary
                 }
-                // two sessions alike are told apart by their start
-                Accessibility.name: qsTr("%1, %2").arg(summary).arg(startTime)
+                // two sessions alike are told apart by their start; the summary, which holds
+                // the title, goes in last, so a "%1" typed in it is not filled in
+                Accessibility.name: qsTr("%2, %1").arg(startTime).arg(summary)
                 onClicked: root.openSession(sessionId)
                 background: null
                 FocusRing {

@@ -56,8 +56,9 @@ Item {
 
             activeFocusOnTab: true
             Accessible.role: Accessible.Button
-            // two sessions alike are told apart by their start
-            Accessible.name: qsTr("%1, %2").arg(summary).arg(startTime)
+            // two sessions alike are told apart by their start; the summary, which holds the
+            // title, goes in last, so a "%1" typed in it is not filled in
+            Accessible.name: qsTr("%2, %1").arg(startTime).arg(summary)
             Accessible.description: root.cargo.cubeDescription
             Accessible.onPressAction: root.openSession(cube.sessionId)
             Keys.onSpacePressed: root.openSession(cube.sessionId)

@@ -29,12 +29,14 @@ ColumnLayout {
     Rectangle {
         Layout.fillWidth: true
         implicitHeight: content.implicitHeight + 22
+        objectName: "recentButton"
         radius: 8
         color: hover.hovered ? Theme.background : "transparent"
         activeFocusOnTab: true
         Accessible.role: Accessible.Button
-        // two sessions of one title are told apart by their start
-        Accessible.name: qsTr("%1, %2").arg(root.title).arg(root.startText)
+        // two sessions of one title are told apart by their start; the title goes in last, so
+        // a "%1" typed in it is not filled in
+        Accessible.name: qsTr("%2, %1").arg(root.startText).arg(root.title)
         Accessible.description: qsTr("Open the session report")
         Accessible.onPressAction: root.open()
         Keys.onSpacePressed: root.open()

@@ -36,9 +36,9 @@ protected:
     DailyShipViewTest() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     ~DailyShipViewTest() override { QLocale::setDefault(QLocale::system()); }
 
-    focuskit::Session finishSession(double focused, double seconds)
+    focuskit::Session finishSession(double focused, double seconds, std::optional<QString> title = std::nullopt)
     {
-        const focuskit::Session session = storeRunningSession(1500, false);
+        const focuskit::Session session = storeRunningSession(1500, false, test::editor, std::move(title));
         storeActivity(test::editor, clock, clock + focused);
         storeActivity(test::chat, clock + focused, clock + seconds);
         clock += seconds;
@@ -301,6 +301,29 @@ TEST_F(DailyShipViewTest, ADayListRowClosesTheListThenOpensItsSession)
     ASSERT_EQ(opened.count(), 1);
     EXPECT_EQ(opened.at(0).at(0).toString(), second.id);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !popupOpen("dayListPopup"); }));
+}
+
+// A title is the user's own text: a "%2" in it is read as typed, not filled with the start.
+TEST_F(DailyShipViewTest, ACubeAndItsDayListRowAreNamedByTheTitleAsTyped)
+{
+    const focuskit::Session typed = finishSession(600, 600, u"Fix %2 and %1"_s);
+    cargo.reload(std::nullopt);
+    show(false);
+    QAccessible::setActive(true); // offscreen turns it off again
+    QQuickItem *cube = delegateWith(item("scene"), "sessionId", typed.id);
+    ASSERT_TRUE(cube);
+    const QString startTime = cube->property("startTime").toString();
+    ASSERT_FALSE(startTime.isEmpty());
+    const QString named = u"Fix %2 and %1 · 10 coins · 10m focused of 10m, "_s + startTime;
+    EXPECT_EQ(testsupport::accessibleName(*cube), named);
+
+    // by keyboard: a click would leave the pointer on the button, where the next test hovers
+    item("shipped")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popupOpen("dayListPopup"); }));
+    QQuickItem *row = delegateWith(item("dayList"), "sessionId", typed.id);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(testsupport::accessibleName(*row), named);
 }
 
 TEST_F(DailyShipViewTest, TheShippedTooltipGivesWayToTheListItOpens)

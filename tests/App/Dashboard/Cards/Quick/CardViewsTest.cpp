@@ -175,6 +175,19 @@ TEST_F(CardViewsTest, ALoggedAfterRowKeepsItsStartTimeAndTheColumnsAlign)
     EXPECT_DOUBLE_EQ(strips[0]->mapToScene({0, 0}).x(), strips[1]->mapToScene({0, 0}).x());
 }
 
+// A title is the user's own text: a "%2" in it is read as typed, not filled with the start.
+TEST_F(CardViewsTest, ARecentRowIsNamedByItsTitleAsTypedAndItsStart)
+{
+    focuskit::Session typed = session(QStringLiteral("TYPED"), 600, 0, QStringLiteral("Fix %2 and %1"));
+    typed.startedAt = 1781690400; // Wed 17 Jun 2026 10:00 UTC
+    auto &recents = keep<RecentListModel>(QTimeZone::utc());
+    recents.setRecents({{typed, std::nullopt, {}}});
+    show(QStringLiteral("RecentsList"), QStringLiteral("recents"), &recents);
+    QQuickItem *row = item("recentButton");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(testsupport::accessibleName(*row), QStringLiteral("Fix %2 and %1, Wed 17 Jun · 10:00"));
+}
+
 TEST_F(CardViewsTest, TypingInTheSearchFiltersTheRows)
 {
     using Activity = focuskit::DashboardSnapshot::Activity;
