@@ -20,8 +20,9 @@ AbstractButton {
 
     focusPolicy: Qt.TabFocus
     implicitHeight: row.implicitHeight + 16
-    // two sessions of one title are told apart by their start
-    Accessibility.name: qsTr("%1, %2").arg(title).arg(startText)
+    // two sessions of one title are told apart by their start; the title goes in last, so a
+    // "%1" typed in it is not filled in
+    Accessibility.name: qsTr("%2, %1").arg(startText).arg(title)
     Accessible.description: qsTr("Open session details")
     background: Rectangle {
         radius: 7

@@ -3,6 +3,7 @@
 #include "App/Dashboard/Cards/ScoreCardModel.h"
 #include "App/Dashboard/Cards/UnloggedListModel.h"
 #include "App/Dashboard/Cards/WallDayListModel.h"
+#include "FocusKit/Focus/Segment.h"
 #include "tests/App/Dashboard/Cards/CardFixtures.h"
 #include "tests/App/Dashboard/Cards/Quick/VisibleItems.h"
 #include "tests/App/Support/KeyboardWalk.h"
@@ -186,6 +187,26 @@ TEST_F(CardViewsTest, ARecentRowIsNamedByItsTitleAsTypedAndItsStart)
     QQuickItem *row = item("recentButton");
     ASSERT_TRUE(row);
     EXPECT_EQ(testsupport::accessibleName(*row), QStringLiteral("Fix %2 and %1, Wed 17 Jun · 10:00"));
+
+    // the compact dashboard's row of the same session
+    const std::unique_ptr<QObject> compact = testsupport::createQml(QStringLiteral(R"(
+        import QtQuick
+        import Quillmark
+        Window {
+            id: host
+            required property var segments
+            width: 400; height: 80
+            CompactSessionRow {
+                objectName: "compactRow"
+                width: 360
+                sessionId: "TYPED"; title: "Fix %2 and %1"; barColor: "#4CD676"
+                startText: "Wed 17 Jun · 10:00"; focusedText: "10m"; segments: host.segments; showsRule: false
+            }
+        })"), {{QStringLiteral("segments"), QVariant::fromValue(QList<focuskit::Segment>{})}});
+    ASSERT_TRUE(compact);
+    auto *compactRow = compact->findChild<QQuickItem *>(QStringLiteral("compactRow"));
+    ASSERT_TRUE(compactRow);
+    EXPECT_EQ(testsupport::accessibleName(*compactRow), QStringLiteral("Fix %2 and %1, Wed 17 Jun · 10:00"));
 }
 
 TEST_F(CardViewsTest, TypingInTheSearchFiltersTheRows)
