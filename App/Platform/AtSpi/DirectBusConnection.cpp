@@ -45,6 +45,10 @@ QVariant readValue(DBusMessageIter *at)
         return {};
     if (!dbus_type_is_basic(type))
         return readContainer(at);
+    // Reading a descriptor hands over a copy of it to close; no call asks for one, so a peer's
+    // descriptor is never taken.
+    if (type == DBUS_TYPE_UNIX_FD)
+        return {};
     DBusBasicValue value;
     dbus_message_iter_get_basic(at, &value);
     switch (type) {
@@ -71,7 +75,7 @@ QVariant readValue(DBusMessageIter *at)
     case DBUS_TYPE_DOUBLE:
         return value.dbl;
     default:
-        return {}; // a file descriptor: never asked for
+        return {};
     }
 }
 

@@ -21,8 +21,8 @@ namespace quillmark {
  *
  * Values come back as Qt types: basic values as themselves, object paths as QString, a variant
  * as QDBusVariant, arrays and structures as QVariantList, dictionaries as QVariantMap (keys as
- * text). Arguments may be QString, int, uint or bool. Thread-safe as libdbus is, but meant for
- * one thread at a time.
+ * text), a file descriptor as an empty QVariant (it is never taken). Arguments may be QString,
+ * int, uint or bool. Thread-safe as libdbus is, but meant for one thread at a time.
  */
 class DirectBusConnection
 {

@@ -1,10 +1,12 @@
 #include "App/Platform/AtSpi/DirectBusConnection.h"
 
+#include "tests/App/Support/DBusMock.h"
 #include "tests/App/Support/TestApplication.h"
 #include "tests/App/Support/TestBus.h"
 #include "tests/Support/QtPrinters.h"
 
 #include <QDBusVariant>
+#include <QDir>
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
@@ -92,4 +94,31 @@ TEST_F(DirectBusConnectionTest, APeerThatDoesNotAnswerTimesOutAndALostBusFailsAt
         << lost.error.toStdString();
     EXPECT_FALSE(m_connection->isConnected());
     EXPECT_FALSE(DirectBusConnection::open(m_bus.address(), timeoutMs));
+}
+
+TEST_F(DirectBusConnectionTest, AFileDescriptorInAReplyIsNotKeptOpen)
+{
+    // A peer on the accessibility bus may answer with a descriptor where a value was asked for:
+    // each one kept would leak, a read at a time, until no file can be opened.
+    DBusMock peer;
+    const QString service = QStringLiteral("org.example.Peer");
+    const QString path = QStringLiteral("/org/example/Peer");
+    ASSERT_TRUE(peer.start(m_bus, service, {service, path, service}, DBusMock::Bus::session))
+        << peer.errorString().toStdString();
+    const QString sendsDescriptor = QStringLiteral("ret = dbus.types.UnixFd(os.open('/dev/null', os.O_RDONLY))");
+    const QDBusMessage added = peer.call(path, QString::fromLatin1(DBusMock::mockInterface),
+                                         QStringLiteral("AddMethod"),
+                                         {service, QStringLiteral("GetState"), QString(), QStringLiteral("h"),
+                                          sendsDescriptor});
+    ASSERT_EQ(added.type(), QDBusMessage::ReplyMessage) << added.errorMessage().toStdString();
+
+    const DirectBusConnection::Call getState{service, path, service, QStringLiteral("GetState"), {}};
+    const auto openDescriptors = [] {
+        return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size();
+    };
+    ASSERT_TRUE(m_connection->call(getState, timeoutMs).error.isEmpty());
+    const qsizetype before = openDescriptors();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(m_connection->call(getState, timeoutMs).error.isEmpty());
+    EXPECT_EQ(openDescriptors(), before);
 }
