@@ -220,6 +220,13 @@ bool AtSpiFrontmostAppMonitor::adopt(const BusJoin &joined)
                           SLOT(handleDeactivate(QDBusMessage)));
     m_connection->connect({}, {}, objectEvents, QStringLiteral("StateChanged"), {QStringLiteral("active")}, {}, this,
                           SLOT(handleStateChanged(QDBusMessage)));
+    delete m_activeWatcher;
+    m_activeWatcher =
+        new QDBusServiceWatcher(QString(), *m_connection, QDBusServiceWatcher::WatchForUnregistration, this);
+    connect(m_activeWatcher, &QDBusServiceWatcher::serviceUnregistered, this, [this](const QString &service) {
+        if (service == m_activeService)
+            deactivated(m_activeService, m_activePath);
+    });
     delete m_registryWatcher;
     m_registryWatcher =
         new QDBusServiceWatcher(registryService, *m_connection, QDBusServiceWatcher::WatchForOwnerChange, this);
@@ -354,6 +361,8 @@ void AtSpiFrontmostAppMonitor::activated(const QString &service, const QString &
     m_replacedPath = m_activePath;
     m_activeService = service;
     m_activePath = path;
+    if (m_activeWatcher)
+        m_activeWatcher->setWatchedServices({service});
     lookUp(service, ++m_activation);
 }
 
@@ -420,10 +429,13 @@ void AtSpiFrontmostAppMonitor::resolved(const Sender &sender, quint64 activation
     if (isMutterFrame(sender)) {
         m_activeService = std::exchange(m_replacedService, {});
         m_activePath = m_replacedPath;
-        if (m_activeService.isEmpty())
+        if (m_activeService.isEmpty()) {
             awaitNone();
-        else
+        } else {
+            if (m_activeWatcher)
+                m_activeWatcher->setWatchedServices({m_activeService});
             lookUp(m_activeService, ++m_activation);
+        }
         return;
     }
     const std::optional<AppIdentity> app =

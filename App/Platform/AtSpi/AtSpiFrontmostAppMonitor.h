@@ -34,7 +34,8 @@ class InstalledApps;
  * around an X11 window (GNOME 44 and later) is no app either: the window inside is not told. When focus leaves a
  * seen window for one of those, no activation follows the deactivation, and after settleMs the
  * front application is reported as none: time there is recorded without an app, not given to
- * the application before.
+ * the application before. The same holds when the application in front leaves the bus (it quit
+ * or crashed), which announces no deactivation.
  *
  * At construction the window in front is looked for among the applications' windows (blocking,
  * at most a second and a half); after that, replies are awaited without blocking, and an
@@ -139,6 +140,9 @@ private:
     // still be looked up); empty once it announced its deactivation.
     QString m_activeService;
     QString m_activePath;
+    // Tells when the active window's application leaves the bus: one that ends (quits, crashes)
+    // announces no deactivation.
+    QPointer<QDBusServiceWatcher> m_activeWatcher;
     // The window the active one replaced, until it deactivates: a frame of Mutter's may have replaced it.
     QString m_replacedService;
     QString m_replacedPath;

@@ -274,3 +274,19 @@ TEST_F(AtSpiFrontmostAppMonitorTest, AsksAgainForTheWindowInFrontWhenItsAppWasTo
     stopped.resume();
     EXPECT_TRUE(QTest::qWaitFor([&] { return monitor.current() && monitor.current()->pid == app.pid(); }, waitMs));
 }
+
+// An application that ends with its window in front announces nothing more; its end must still
+// take it out of front, or the window that follows (one that announces nothing) is counted as it.
+TEST_F(AtSpiFrontmostAppMonitorTest, AnAppThatEndsInFrontLeavesIt)
+{
+    AccessibilityBus bus(m_bus.connection(QStringLiteral("quillmark")));
+    InstalledApps resolver({m_applications.path()});
+    AtSpiFrontmostAppMonitor monitor(bus, resolver);
+    for (const int signal : {SIGTERM, SIGKILL}) {
+        SCOPED_TRACE(signal);
+        ChildProcess app;
+        ASSERT_TRUE(bringForward(app, monitor));
+        ASSERT_EQ(::kill(pid_t(app.pid()), signal), 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !monitor.current(); }, waitMs));
+    }
+}
