@@ -20,6 +20,19 @@ std::optional<QString> idOf(const std::optional<focuskit::Session> &session)
     return session ? std::optional<QString>(session->id) : std::nullopt;
 }
 
+/** Lets go of a dashboard window that is not shown, before another replaces it. A minimised one,
+    or a closed one whose close is not handled yet, stays among the tracked windows until that
+    close is: its model goes with it, as its child, after it. */
+void letGoOfHidden(std::shared_ptr<WindowHandle> &window, std::unique_ptr<DashboardModel> &model)
+{
+    if (!window)
+        return;
+    if (model)
+        model.release()->setParent(window.get());
+    window->close();
+    window.reset();
+}
+
 } // namespace
 
 void FocusCoordinator::endSession(focuskit::SessionEndReason reason, WindowFocus reportFocus)
@@ -109,7 +122,7 @@ void FocusCoordinator::openDashboardWindow()
         m_dashboardWindow->raise();
         return;
     }
-    m_dashboardWindow.reset(); // a minimised window goes before the model it showed
+    letGoOfHidden(m_dashboardWindow, m_dashboardModel);
     // Opened from the compact dashboard, it starts from the same month that one shows: its first
     // frame is its cards every time, not a loading screen whenever its own read comes too late.
     const DashboardModel *compact = m_compactDashboardModel.get();
@@ -146,7 +159,7 @@ void FocusCoordinator::openCompactDashboardWindow(std::optional<QDate> day)
         m_compactDashboardWindow->raise();
         return;
     }
-    m_compactDashboardWindow.reset();
+    letGoOfHidden(m_compactDashboardWindow, m_compactDashboardModel);
     m_compactDashboardModel = std::make_unique<DashboardModel>(m_model->database(), m_time.calendar());
     selectDay(*m_compactDashboardModel);
     setIslandExpanded(false);

@@ -411,6 +411,32 @@ TEST_F(FocusCoordinatorTest, AVisibleDashboardIsReusedAndAClosedOneReplaced)
     EXPECT_EQ(coordinator().windows().size(), 1u);
 }
 
+// A minimised dashboard is replaced, as one that is not shown; it must not live on (the desktop
+// can restore it, and a focus change reloads its model) after the model it shows is gone.
+TEST_F(FocusCoordinatorTest, AReplacedMinimisedDashboardDoesNotOutliveItsModel)
+{
+    struct Case { Kind kind; void (*open)(FocusCoordinator &); DashboardModel *(FocusCoordinator::*model)() const; };
+    for (const Case &c : {Case{Kind::dashboard, [](FocusCoordinator &self) { self.openDashboardWindow(); },
+                               &FocusCoordinator::dashboardModel},
+                          Case{Kind::compactDashboard, [](FocusCoordinator &self) { self.openCompactDashboardWindow(); },
+                               &FocusCoordinator::compactDashboardModel}}) {
+        SCOPED_TRACE(int(c.kind));
+        c.open(coordinator());
+        const QPointer<FakeWindow> first = windows.openedOf(c.kind).back();
+        const QPointer<DashboardModel> firstModel = (coordinator().*c.model)();
+        first->minimised = true;
+
+        c.open(coordinator());
+        EXPECT_TRUE(!first || firstModel) << "the minimised window shows a destroyed model";
+        settle();
+        EXPECT_EQ(first, nullptr);
+        EXPECT_EQ(firstModel, nullptr);
+        EXPECT_EQ(coordinator().windows().size(), 1u);
+        windows.openedOf(c.kind).back()->close();
+        settle();
+    }
+}
+
 // The insights dashboard opened from the compact one shows that one's month in its first frame,
 // while it is the month a new dashboard reads, of this day and of the running session.
 TEST_F(FocusCoordinatorTest, TheInsightsDashboardStartsFromTheCompactOnesCurrentMonth)

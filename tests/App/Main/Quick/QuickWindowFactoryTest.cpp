@@ -199,6 +199,14 @@ TEST_F(QuickWindowFactoryTest, ClosingReportsOnceAndMinimisedIsNotReusable)
     window.close();
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(window.isVisible());
+
+    // a minimised window is closed as it is when another replaces it
+    auto other = factory.openGoals(focus());
+    auto &minimised = static_cast<QuickWindowHandle &>(*other);
+    QSignalSpy minimisedClosed(&minimised, &WindowHandle::closed);
+    minimised.window().setWindowStates(Qt::WindowMinimized);
+    minimised.close();
+    EXPECT_EQ(minimisedClosed.count(), 1);
 }
 
 TEST_F(QuickWindowFactoryTest, ConsentIsAnsweredOnceAndClosingMeansNo)
