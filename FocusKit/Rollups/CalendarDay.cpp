@@ -16,6 +16,15 @@ std::optional<double> instantOf(const QDateTime &dateTime)
     return double(dateTime.toMSecsSinceEpoch()) / 1000.0;
 }
 
+// The first instant of a date. A date the zone skips whole (Pacific/Apia's 30 December 2011, when
+// Samoa crossed the date line) has none: it starts, and ends at once, where the next date starts.
+std::optional<double> firstInstant(QDate date, const QTimeZone &zone)
+{
+    if (const auto start = instantOf(date.startOfDay(zone)))
+        return start;
+    return instantOf(date.addDays(1).startOfDay(zone));
+}
+
 std::optional<qint64> parseNumber(QStringView piece)
 {
     QStringView digits = piece.startsWith(u'+') ? piece.mid(1) : piece;
@@ -82,9 +91,9 @@ std::optional<DayWindow> window(QDate date, const Calendar &calendar)
 {
     if (!date.isValid())
         return std::nullopt;
-    const auto start = instantOf(date.startOfDay(calendar.timeZone));
+    const auto start = firstInstant(date, calendar.timeZone);
     // One calendar day on, not 86,400 seconds: 23 or 25 hours when the clocks change.
-    const auto end = instantOf(date.addDays(1).startOfDay(calendar.timeZone));
+    const auto end = firstInstant(date.addDays(1), calendar.timeZone);
     if (!start || !end)
         return std::nullopt;
     return DayWindow{*start, *end};

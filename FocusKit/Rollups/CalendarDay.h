@@ -35,8 +35,8 @@ namespace CalendarDay {
 [[nodiscard]] std::optional<QDate> date(const QString &key);
 
 /** The window of a date: from its first instant (QDate::startOfDay, which is not midnight where
-    midnight does not exist) to the first instant of the next date. None when the zone cannot
-    place the day. */
+    midnight does not exist) to the first instant of the next date. A date the zone skips whole is
+    empty, at the next date's first instant. None when the zone cannot place the day. */
 [[nodiscard]] std::optional<DayWindow> window(QDate date, const Calendar &calendar);
 /** The window of the day a key names, or none when the key names no day. */
 [[nodiscard]] std::optional<DayWindow> window(const QString &key, const Calendar &calendar);

@@ -14,6 +14,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <utility>
 
 namespace focuskit::CategoryRollupBuilder {
 
@@ -80,7 +81,11 @@ void rebuild(const QStringList &dayKeys, const Calendar &calendar, double now, C
     }
     if (days.empty())
         return; // nothing to read either
-    std::sort(days.begin(), days.end(), [](const Day &a, const Day &b) { return a.window.start < b.window.start; });
+    // By end as well: a day the zone skipped is empty at the next day's start and must come first,
+    // or the search for an interval's first day below could pass over that next day.
+    std::sort(days.begin(), days.end(), [](const Day &a, const Day &b) {
+        return std::pair(a.window.start, a.window.end) < std::pair(b.window.start, b.window.end);
+    });
     days.erase(std::unique(days.begin(), days.end(), [](const Day &a, const Day &b) { return a.key == b.key; }),
                days.end());
 

@@ -99,7 +99,11 @@ void DailyShipModel::select(double day)
 void DailyShipModel::moveSelection(int days)
 {
     const QDate date = focuskit::CalendarDay::dateOf(shownDay(), m_calendar).addDays(days);
-    const std::optional<focuskit::DayWindow> window = focuskit::CalendarDay::window(date, m_calendar);
+    std::optional<focuskit::DayWindow> window = focuskit::CalendarDay::window(date, m_calendar);
+    // A day the zone skipped whole has no instant to show (its window is empty): step over it,
+    // or stepping back from the day after it would land on that day again.
+    if (window && !(window->end > window->start) && days != 0)
+        window = focuskit::CalendarDay::window(date.addDays(days > 0 ? 1 : -1), m_calendar);
     if (!window)
         return;
     select(window->start);

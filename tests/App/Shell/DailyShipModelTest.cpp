@@ -94,6 +94,29 @@ TEST_F(DailyShipModelTest, SelectionNeverHoldsTodayOrAFutureDay)
     EXPECT_EQ(cargo.selectedShipDay(), std::nullopt);
 }
 
+// Samoa skipped 30 December 2011: the 29th (-10:00) ran on into the 31st (+14:00).
+TEST_F(DailyShipModelTest, TheDayArrowsStepOverADaySkippedWhole)
+{
+    const focuskit::Calendar apia{QTimeZone("Pacific/Apia"), Qt::Monday};
+    ASSERT_TRUE(apia.timeZone.isValid());
+    const double twentyNinth = 1325152800;
+    const double thirtyFirst = 1325239200;
+    clock = twentyNinth + 12 * 3600;
+    const focuskit::Session session = storeRunningSession(1500, false);
+    clock += 600;
+    database.endSession(session.id, clock, SessionEndReason::endedEarly, apia, 5);
+    clock = thirtyFirst + 2 * day;
+    DailyShipModel samoa(database, apia);
+
+    samoa.select(thirtyFirst);
+    samoa.moveSelection(-1);
+    EXPECT_EQ(samoa.selectedShipDay(), twentyNinth);
+    ASSERT_EQ(samoa.shipSessions().size(), 1u);
+    EXPECT_EQ(samoa.shipSessions().front().id, session.id);
+    samoa.moveSelection(+1);
+    EXPECT_EQ(samoa.selectedShipDay(), thirtyFirst);
+}
+
 TEST_F(DailyShipModelTest, RunningSessionBelongsToTheDayItStarted)
 {
     clock = tenAm + 14 * 3600 - 60; // 23:59

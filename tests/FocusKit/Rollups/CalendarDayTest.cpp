@@ -43,6 +43,7 @@ TEST(CalendarDay, WindowsFollowTheClockChanges)
              Case{"Europe/Berlin", "2026-10-25", 1792879200, 25}, // 03:00 becomes 02:00
              Case{"America/Santiago", "2026-04-04", 1775271600, 25}, // midnight of the 5th comes twice
              Case{"America/Santiago", "2026-09-06", 1788667200, 23}, // no midnight: the day starts at 01:00
+             Case{"Pacific/Apia", "2011-12-29", 1325152800, 24}, // runs on into the 31st, as the 30th never came
              Case{"UTC", "1970-01-01", 0, 24},
          }) {
         SCOPED_TRACE(std::string(c.zone) + " " + c.key);
@@ -103,6 +104,15 @@ TEST(CalendarDay, KeyParsingNeedsExactlyThreeNumbersThatMakeADate)
         EXPECT_EQ(date.value_or(QDate()), c.expected);
         EXPECT_EQ(CalendarDay::window(key, calendarIn("UTC")).has_value(), c.expected.isValid());
     }
+}
+
+// Samoa moved across the date line: 29 December 2011 at 24:00 (-10:00) was 31 December at 00:00 (+14:00).
+TEST(CalendarDay, ADaySkippedWholeIsEmptyWhereTheNextDayStarts)
+{
+    const Calendar apia = calendarIn("Pacific/Apia");
+    const double thirtyFirst = 1325239200;
+    EXPECT_EQ(CalendarDay::window(QStringLiteral("2011-12-30"), apia), (DayWindow{thirtyFirst, thirtyFirst}));
+    EXPECT_EQ(CalendarDay::window(QStringLiteral("2011-12-31"), apia), (DayWindow{thirtyFirst, thirtyFirst + 24 * hour}));
 }
 
 TEST(CalendarDay, KeysListEveryDayOnceAcrossClockChanges)

@@ -1,5 +1,7 @@
 #include "FocusKit/Rollups/CategoryRollupBuilder.h"
 
+#include "FocusKit/Rollups/CalendarDay.h"
+
 #include "FocusKit/Storage/Stores/ClassificationStore.h"
 
 #include "RollupFixture.h"
@@ -129,4 +131,24 @@ TEST_F(CategoryRollupBuilderTest, ADayLeftWithoutActiveTimeLosesItsRowsAndABadKe
     }
     rebuild(QStringLiteral("2024-03-05"), at(2024, 3, 6));
     EXPECT_EQ(count("category_day_rollup"), 0);
+}
+
+// Samoa skipped 30 December 2011: that day is empty, and rebuilt among many others (as the
+// maintenance rebuilds them) it must hide neither the 29th nor the 31st.
+TEST_F(CategoryRollupBuilderTest, ADaySkippedWholeHidesNoOtherDay)
+{
+    calendar = Calendar{QTimeZone(QByteArrayLiteral("Pacific/Apia")), Qt::Monday};
+    addInterval(at(2011, 12, 29, 12), at(2011, 12, 29, 13));
+    addInterval(at(2011, 12, 31, 12), at(2011, 12, 31, 14));
+    const double later = at(2012, 3, 1);
+    // how the days are sorted varies with their number
+    for (int before = 0; before <= 40; ++before) {
+        SCOPED_TRACE(before);
+        QStringList days;
+        for (QDate day = QDate(2011, 12, 29).addDays(-before); day <= QDate(2012, 1, 20); day = day.addDays(1))
+            days.append(CalendarDay::key(day));
+        queue.write([&](Connection &db) { CategoryRollupBuilder::rebuild(days, calendar, later, db); });
+        EXPECT_EQ(buckets(QStringLiteral("2011-12-29")), (Buckets{{QStringLiteral("dev"), 3600}}));
+        EXPECT_EQ(buckets(QStringLiteral("2011-12-31")), (Buckets{{QStringLiteral("dev"), 7200}}));
+    }
 }
