@@ -109,6 +109,21 @@ void DailyShipModel::moveSelection(int days)
     select(window->start);
 }
 
+void DailyShipModel::setCalendar(const focuskit::Calendar &calendar)
+{
+    // The selection is the first instant of a date in the old zone; read in a zone further west
+    // that instant falls on the date before.
+    const QDate selected = m_selectedShipDay ? focuskit::CalendarDay::dateOf(*m_selectedShipDay, m_calendar) : QDate();
+    m_calendar = calendar;
+    if (!m_selectedShipDay)
+        return;
+    const std::optional<focuskit::DayWindow> window = focuskit::CalendarDay::window(selected, m_calendar);
+    if (!window || focuskit::CalendarDay::dateOf(m_database.now(), m_calendar) <= selected)
+        setSelectedShipDay(std::nullopt);
+    else
+        setSelectedShipDay(window->start);
+}
+
 void DailyShipModel::reload(const std::optional<focuskit::Session> &running)
 {
     setRunning(running);

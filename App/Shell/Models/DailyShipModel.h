@@ -61,8 +61,9 @@ public:
     Q_INVOKABLE void moveSelection(int days);
     /** Loads the shown day and records `running`; a failure empties the list and sets shipError. */
     void reload(const std::optional<focuskit::Session> &running);
-    /** The calendar of the next reads (after a change of time zone); reload() reads again. */
-    void setCalendar(const focuskit::Calendar &calendar) { m_calendar = calendar; }
+    /** The calendar of the next reads (after a change of time zone); reload() reads again. A
+        selected day stays the same date, now in the new zone (today when that date is today there). */
+    void setCalendar(const focuskit::Calendar &calendar);
     /** Reloads only when the running session's id or the calendar day changed since the last load. */
     void refreshIfNeeded(const std::optional<focuskit::Session> &running, double now);
 

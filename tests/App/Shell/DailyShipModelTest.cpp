@@ -1,6 +1,7 @@
 #include "App/Shell/Models/DailyShipModel.h"
 
 #include "App/Shell/Models/DashboardModel.h"
+#include "FocusKit/Rollups/CalendarDay.h"
 #include "tests/App/Shell/ShellRig.h"
 #include "tests/App/Support/DashboardLoads.h"
 
@@ -92,6 +93,25 @@ TEST_F(DailyShipModelTest, SelectionNeverHoldsTodayOrAFutureDay)
     EXPECT_EQ(cargo.selectedShipDay(), std::nullopt);
     cargo.moveSelection(+1);
     EXPECT_EQ(cargo.selectedShipDay(), std::nullopt);
+}
+
+TEST_F(DailyShipModelTest, ASelectedDayKeepsItsDateInANewTimeZone)
+{
+    const focuskit::Calendar berlin{QTimeZone("Europe/Berlin"), Qt::Monday};
+    ASSERT_TRUE(berlin.timeZone.isValid());
+    clock = tenAm + 2 * day; // Thursday 7 March 2024, 11:00 in Berlin
+    DailyShipModel travelling(database, berlin);
+    travelling.select(tenAm); // Tuesday
+    ASSERT_EQ(focuskit::CalendarDay::dateOf(travelling.shownDay(), berlin), QDate(2024, 3, 5));
+
+    travelling.setCalendar(calendar); // west to UTC, where Berlin's midnight is still Monday
+    EXPECT_EQ(travelling.selectedShipDay(), tenAm - 10 * 3600);
+    const focuskit::Calendar kiritimati{QTimeZone("Pacific/Kiritimati"), Qt::Monday};
+    travelling.setCalendar(kiritimati); // +14:00: the Tuesday selected is still in the past
+    EXPECT_EQ(focuskit::CalendarDay::dateOf(travelling.shownDay(), kiritimati), QDate(2024, 3, 5));
+    clock = tenAm + 3600; // a selected day that is today in the new zone shows as today
+    travelling.setCalendar(calendar);
+    EXPECT_EQ(travelling.selectedShipDay(), std::nullopt);
 }
 
 // Samoa skipped 30 December 2011: the 29th (-10:00) ran on into the 31st (+14:00).
