@@ -79,7 +79,6 @@ void FocusModel::setToday(const focuskit::RangeQuery::Totals &today)
 
 void FocusModel::setLastError(const std::optional<QString> &error)
 {
-    m_lastErrorIsFromRefresh = false;
     if (error == m_lastError)
         return;
     m_lastError = error;
@@ -132,6 +131,7 @@ void FocusModel::refresh()
     setSession(snapshot.session);
     setToday(snapshot.today);
     tick();
+    m_lastErrorIsFromRefresh = false;
     setLastError(std::nullopt);
 }
 

@@ -110,7 +110,7 @@ public:
     [[nodiscard]] IslandState &islandState() { return m_islandState; }
     [[nodiscard]] const IslandState &islandState() const { return m_islandState; }
     [[nodiscard]] const std::optional<QString> &lastError() const { return m_lastError; }
-    /** Whether lastError was written by a failed refresh (and no refresh has succeeded since). */
+    /** Whether a refresh failed and none has succeeded since (a failed write leaves it set). */
     [[nodiscard]] bool lastErrorIsFromRefresh() const { return m_lastErrorIsFromRefresh; }
     [[nodiscard]] const std::optional<PendingEnd> &pendingEnd() const { return m_pendingEnd; }
     /** What the user must know while the data file is gone, the disk is full or another program

@@ -242,6 +242,26 @@ TEST_F(FocusModelTest, AStoredStartIsReportedEvenWhenTheReloadFails)
     EXPECT_EQ(model().session(), started);
 }
 
+TEST_F(FocusModelTest, AFailedWriteDoesNotStopTheCatchUpAfterAFailedRefresh)
+{
+    model();
+    breakTable(QStringLiteral("day_rollup"));
+    const std::optional<focuskit::Session> started = model().startSession({}, 25, true, std::nullopt, {app(editor)});
+    ASSERT_TRUE(started);
+    ASSERT_EQ(model().session(), std::nullopt); // behind the store
+
+    focuskit::Goal unknown = model().newGoalDraft();
+    unknown.id = QStringLiteral("no such goal");
+    model().addAppTarget(chat, unknown); // the store's foreign key refuses it
+    ASSERT_TRUE(model().lastError());
+
+    // the ticker must go on reloading, or the stored session would never be seen running
+    restoreTable(QStringLiteral("day_rollup"));
+    model().tickOrCatchUp();
+    EXPECT_EQ(model().session(), started);
+    EXPECT_EQ(model().lastError(), std::nullopt);
+}
+
 TEST_F(FocusModelTest, EndReturnsTheSessionAsStoredWithItsOutcome)
 {
     storeRunningSession(1500, true);
