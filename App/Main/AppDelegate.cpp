@@ -150,6 +150,8 @@ int AppDelegate::run()
         // Qt ends the process from inside its event handling: the focus stack goes now, closing the
         // interval and folding the log into the file, and nothing else runs after it.
         stopTracking(0);
+        if (FocusCoordinator *coordinator = focusCoordinator())
+            coordinator->settleBeforeExit(TrackingEngine::exitLockWaitMs);
         m_focusStack.reset();
     };
 

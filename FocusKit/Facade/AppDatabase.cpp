@@ -223,10 +223,11 @@ SessionOutcome AppDatabase::outcome(const Session &session, double now, double g
 }
 
 std::optional<SessionOutcome> AppDatabase::endSession(const QString &id, double at, SessionEndReason reason,
-                                                      const Calendar &calendar, double grace)
+                                                      const Calendar &calendar, double grace,
+                                                      std::optional<int> lockWaitMs)
 {
-    return m_writer.write(
-        [&](Connection &db) { return SessionEnding::end(id, at, reason, calendar, grace, m_clock(), db); });
+    const auto end = [&](Connection &db) { return SessionEnding::end(id, at, reason, calendar, grace, m_clock(), db); };
+    return lockWaitMs ? m_writer.writeWaitingAtMost(*lockWaitMs, end) : m_writer.write(end);
 }
 
 bool AppDatabase::namesWebsites(const Session &session)

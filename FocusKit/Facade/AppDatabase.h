@@ -116,9 +116,11 @@ public:
     [[nodiscard]] bool namesWebsites(const Session &session);
     /** Closes the running session `id` at `at` in one write, with its summary, focus runs, the day
         and category rollups of its start day and the whole score table; a failure stores none of it.
-        None (and nothing written) when no session has the id or it has already ended. */
+        None (and nothing written) when no session has the id or it has already ended. With
+        `lockWaitMs` it waits that long for another program that holds the file, not lockWaitMs(). */
     std::optional<SessionOutcome> endSession(const QString &id, double at, SessionEndReason reason,
-                                             const Calendar &calendar, double grace);
+                                             const Calendar &calendar, double grace,
+                                             std::optional<int> lockWaitMs = std::nullopt);
 
     /** The daily maintenance, in one write: checks the file for damage first (a damaged file throws
         DatabaseError with `isDamage()`, naming the file and what to do, and nothing is written), then

@@ -1,18 +1,11 @@
 #include "FocusKit/Tracking/IntervalBacklogFile.h"
 
+#include "FocusKit/Storage/Files/PrivateFiles.h"
 #include "FocusKit/Storage/Sqlite/DatabaseError.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace focuskit::IntervalBacklogFile {
 
@@ -68,20 +61,6 @@ ActivityInterval intervalOf(const QJsonValue &value, const QString &path)
     return interval;
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        written += n;
-    }
-    return true;
-}
-
 } // namespace
 
 QString pathBeside(const QString &databasePath)
@@ -102,41 +81,15 @@ bool save(const IntervalBacklog &backlog, const QString &path)
         root.insert(QStringLiteral("open"), toJson(*backlog.open));
     if (backlog.closeAt)
         root.insert(QStringLiteral("closeAt"), *backlog.closeAt);
-    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Compact);
-
-    const QByteArray target = QFile::encodeName(path);
-    const QByteArray fresh = target + ".new";
-    ::unlink(fresh.constData()); // one a crash left
-    const int fd = ::open(fresh.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!written || std::rename(fresh.constData(), target.constData()) != 0) {
-        ::unlink(fresh.constData());
-        return false;
-    }
-    return true;
+    return PrivateFiles::replaceWhole(path, QJsonDocument(root).toJson(QJsonDocument::Compact));
 }
 
 std::optional<IntervalBacklog> load(const QString &path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return std::nullopt;
-        refuse(path, QString::fromLocal8Bit(std::strerror(errno)));
-    }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        refuse(path, file.errorString());
-    }
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    const QJsonObject root = document.object();
-    if (error.error != QJsonParseError::NoError || root.value(QStringLiteral("format")).toInt() != format)
-        refuse(path, QStringLiteral("not a backlog of this build"));
+    const std::optional<QJsonObject> kept = PrivateFiles::readKept(path, format, QStringLiteral("changes of Quillmark's"));
+    if (!kept)
+        return std::nullopt;
+    const QJsonObject &root = *kept;
 
     IntervalBacklog backlog;
     if (root.contains(QStringLiteral("open")))
@@ -154,7 +107,7 @@ std::optional<IntervalBacklog> load(const QString &path)
 
 bool remove(const QString &path)
 {
-    return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
+    return PrivateFiles::removeFile(path);
 }
 
 } // namespace focuskit::IntervalBacklogFile

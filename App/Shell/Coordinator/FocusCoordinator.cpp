@@ -195,6 +195,13 @@ void FocusCoordinator::tick()
     followTickerPace();
 }
 
+void FocusCoordinator::settleBeforeExit(int lockWaitMs)
+{
+    m_engine.stop(now());
+    m_engine.settleBeforeExit(lockWaitMs);
+    m_model->settleBeforeExit(lockWaitMs);
+}
+
 void FocusCoordinator::takeNewZone(const focuskit::Calendar &calendar)
 {
     m_maintenance.setCalendar(calendar);

@@ -117,6 +117,11 @@ public:
     /** Runs `action` once, when the island has drawn its first frame or islandFrameWaitMs have
         passed, whichever comes first; nothing once `context` has gone. */
     void afterIslandFrame(QObject *context, Action action);
+    /** The program ends: tracking stops now and what it kept waiting is settled first
+        (TrackingEngine::settleBeforeExit), as it belongs in the outcome of the end that waits,
+        which is settled next (FocusModel::settleBeforeExit); each waits up to `lockWaitMs` for
+        another program that holds the file. */
+    void settleBeforeExit(int lockWaitMs);
     /** One ticker step: each part's in turn (the order is explained in the source). */
     void tick();
     [[nodiscard]] const DailyMaintenance &maintenance() const { return m_maintenance.maintenance(); }

@@ -1,5 +1,8 @@
 #include "App/Shell/Coordinator/SharedFocusCoordinator.h"
 
+#include "App/Tracking/TrackingEngine.h"
+
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 namespace quillmark {
@@ -31,6 +34,9 @@ FocusCoordinator *SharedFocusCoordinator::make()
     auto coordinator = std::make_unique<FocusCoordinator>(*engine, m_setup.services());
     coordinator->installIsland();
     coordinator->startTicker();
+    // Logout, Ctrl-C and quitting all end the event loop: an end the file refused is kept then.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, coordinator.get(),
+                     [shared = coordinator.get()] { shared->settleBeforeExit(TrackingEngine::exitLockWaitMs); });
     m_coordinator = std::move(coordinator);
     m_error.reset();
     return m_coordinator.get();

@@ -33,7 +33,8 @@ public:
     /** Destroys the coordinator, its windows, models and ticker with it. */
     ~SharedFocusCoordinator();
 
-    /** The coordinator, built on first success: focus model, coordinator, island, ticker. Null when
+    /** The coordinator, built on first success: focus model, coordinator, island, ticker; when the
+        event loop ends it settles what waits (FocusCoordinator::settleBeforeExit). Null when
         the focus stack cannot be built (error() says why; the next call tries again), and null
         when called again while the coordinator is being built. */
     FocusCoordinator *make();

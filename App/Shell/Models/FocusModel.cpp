@@ -5,6 +5,8 @@
 #include "App/Shell/Settings/Settings.h"
 #include "FocusKit/Base/Uuid.h"
 #include "FocusKit/Facade/AppDatabase.h"
+#include "FocusKit/Focus/SessionEndFile.h"
+#include "FocusKit/Storage/Files/PrivateFiles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -19,6 +21,11 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcModels, "quillmark.shell.models")
 
+QString instantText(double at)
+{
+    return QDateTime::fromMSecsSinceEpoch(qint64(at * 1000)).toString(Qt::ISODate);
+}
+
 } // namespace
 
 FocusModel::FocusModel(Dependencies dependencies, QObject *parent)
@@ -30,6 +37,7 @@ FocusModel::FocusModel(Dependencies dependencies, QObject *parent)
     , m_tracker(std::move(dependencies.tracker))
     , m_islandState(m_settings)
 {
+    storeKeptEnd();
     refresh();
 }
 
@@ -264,7 +272,7 @@ std::optional<std::pair<focuskit::Session, focuskit::SessionOutcome>>
 FocusModel::endSession(focuskit::SessionEndReason reason, std::optional<double> at)
 {
     if (m_pendingEnd && (!m_session || m_pendingEnd->sessionId != m_session->id))
-        m_pendingEnd.reset(); // that session ended elsewhere
+        dropPendingEnd(); // that session ended elsewhere
     if (!m_session)
         return std::nullopt;
     const focuskit::Session running = *m_session;
@@ -280,7 +288,7 @@ FocusModel::endSession(focuskit::SessionEndReason reason, std::optional<double> 
         // what the tracker saw until now belongs in the outcome that is stored
         if (m_tracker.writeWaiting)
             m_tracker.writeWaiting();
-        outcome = m_database.endSession(running.id, endAt, reason, m_calendar, m_settings.effectiveGraceSeconds());
+        outcome = storeEnd(running.id, endAt, reason);
     } catch (const std::exception &error) {
         const StorageFailure::Cause cause = StorageFailure::causeOf(error);
         const bool passing = StorageFailure::isPassing(cause);
@@ -297,7 +305,8 @@ FocusModel::endSession(focuskit::SessionEndReason reason, std::optional<double> 
         Q_EMIT writeFinished(StorageAction::endSession, sentence);
         return std::nullopt;
     }
-    m_pendingEnd.reset();
+    if (m_pendingEnd)
+        dropPendingEnd();
     reportSuccess(StorageAction::endSession);
     refresh();
     if (!outcome)
@@ -307,6 +316,93 @@ FocusModel::endSession(focuskit::SessionEndReason reason, std::optional<double> 
     ended.endedAt = endAt;
     ended.endReason = reason;
     return std::pair{ended, *outcome};
+}
+
+std::optional<focuskit::SessionOutcome> FocusModel::storeEnd(const QString &id, double at,
+                                                             focuskit::SessionEndReason reason,
+                                                             std::optional<int> lockWaitMs)
+{
+    return m_database.endSession(id, at, reason, m_calendar, m_settings.effectiveGraceSeconds(), lockWaitMs);
+}
+
+std::optional<QString> FocusModel::keptEndPath() const
+{
+    if (!m_database.path())
+        return std::nullopt;
+    return focuskit::SessionEndFile::pathBeside(*m_database.path());
+}
+
+void FocusModel::dropPendingEnd()
+{
+    m_pendingEnd.reset();
+    if (const std::optional<QString> path = keptEndPath())
+        focuskit::PrivateFiles::removeFile(*path);
+}
+
+void FocusModel::storeKeptEnd()
+{
+    const std::optional<QString> path = keptEndPath();
+    if (!path)
+        return;
+    std::optional<focuskit::SessionEndFile::Kept> kept;
+    bool stored = false;
+    try {
+        kept = focuskit::SessionEndFile::load(*path);
+        if (!kept)
+            return;
+        // none when the session ended elsewhere or is gone: the kept end has nothing left to do
+        stored = storeEnd(kept->sessionId, kept->at, kept->reason).has_value();
+    } catch (const std::exception &error) {
+        const QString why = QString::fromUtf8(error.what());
+        if (kept && StorageFailure::isPassing(StorageFailure::causeOf(error))) {
+            // refused as it was in the last run: it waits as an end refused in this one does
+            m_pendingEnd = PendingEnd{kept->sessionId, kept->reason, kept->at, true};
+            qCWarning(lcModels).noquote() << QStringLiteral("[Quillmark] the session end kept in %1 waits: %2").arg(*path, why);
+            return;
+        }
+        // it would fail at every start: the start goes on, and the file stays for a look
+        qCWarning(lcModels).noquote()
+            << QStringLiteral("[Quillmark] could not store the session end kept in %1: %2").arg(*path, why);
+        return;
+    }
+    focuskit::PrivateFiles::removeFile(*path);
+    qCInfo(lcModels).noquote() << (stored ? QStringLiteral("[Quillmark] stored the session end kept in %1")
+                                          : QStringLiteral("[Quillmark] dropped the session end kept in %1: that "
+                                                           "session no longer runs"))
+                                          .arg(*path);
+}
+
+void FocusModel::settleBeforeExit(int lockWaitMs)
+{
+    if (!m_pendingEnd)
+        return;
+    const PendingEnd end = *m_pendingEnd;
+    const std::optional<QString> path = keptEndPath();
+    // kept first: a logout may kill the program while it waits
+    const bool saved = path && focuskit::SessionEndFile::save({end.sessionId, end.reason, end.at}, *path);
+    const auto unstored = [&](const QString &why) {
+        if (saved)
+            qCWarning(lcModels).noquote()
+                << QStringLiteral("[Quillmark] the end of the session asked at %1 is not stored (%2); it is kept in %3 "
+                                  "and stored at the next start")
+                       .arg(instantText(end.at), why, *path);
+        else
+            qCWarning(lcModels).noquote()
+                << QStringLiteral("[Quillmark] the end of the session asked at %1 is lost: it is not stored (%2) and it "
+                                  "could not be kept beside the data file")
+                       .arg(instantText(end.at), why);
+    };
+    if (m_tracker.unwritten && !m_tracker.unwritten().empty()) {
+        unstored(QStringLiteral("what was recorded before it still waits"));
+        return;
+    }
+    try {
+        storeEnd(end.sessionId, end.at, end.reason, lockWaitMs);
+    } catch (const std::exception &error) {
+        unstored(QString::fromUtf8(error.what()));
+        return;
+    }
+    dropPendingEnd();
 }
 
 focuskit::Goal FocusModel::newGoalDraft() const

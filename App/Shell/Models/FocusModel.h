@@ -88,7 +88,11 @@ public:
     static constexpr int minimumMinutes = 1;
     static constexpr int maximumMinutes = 720;
 
-    /** Loads the snapshot and the live outcome at once (refresh()). */
+    /** Loads the snapshot and the live outcome at once (refresh()). Before that, an end an earlier
+        run kept beside the data file (settleBeforeExit) is stored when its session still runs; the
+        file then goes, as it does when that session ended elsewhere. Refused again by a busy file
+        or a full disk, the end waits as pendingEnd (the file stays); what cannot be read or stored
+        otherwise is logged and left in its file. */
     explicit FocusModel(Dependencies dependencies, QObject *parent = nullptr);
     ~FocusModel() override;
 
@@ -147,6 +151,14 @@ public:
         stop's time is up. None otherwise. */
     [[nodiscard]] std::optional<focuskit::SessionEndReason> dueEnd(RecordingHoldup holdup) const;
 
+    /** The program ends, after the tracker settled what waits (TrackingEngine::settleBeforeExit),
+        as its activity belongs in the outcome. An end that waits (pendingEnd) is first kept in a
+        file beside the data file (SessionEndFile), then stored, waiting up to `lockWaitMs` for
+        another program that holds the file; the file goes once it is stored, else the next start
+        stores it. Not tried while the tracker's changes still wait: the end comes after them.
+        Logs what became of it. */
+    void settleBeforeExit(int lockWaitMs);
+
     /** Planned seconds minus the seconds since the start, unclamped; none without a session. */
     [[nodiscard]] std::optional<double> remainingSeconds() const;
     /** The running session has a hard stop and no time left. */
@@ -201,6 +213,15 @@ private:
     void setSession(const std::optional<focuskit::Session> &session);
     void setLive(const std::optional<focuskit::SessionOutcome> &live);
     void setToday(const focuskit::RangeQuery::Totals &today);
+    /** The end of the session `id` in one write, with the calendar and grace of every read. */
+    std::optional<focuskit::SessionOutcome> storeEnd(const QString &id, double at, focuskit::SessionEndReason reason,
+                                                     std::optional<int> lockWaitMs = std::nullopt);
+    /** See the constructor. */
+    void storeKeptEnd();
+    /** Where settleBeforeExit keeps an end; none in memory. */
+    [[nodiscard]] std::optional<QString> keptEndPath() const;
+    /** The end that waited is done with (stored, or its session ended elsewhere): so is its file. */
+    void dropPendingEnd();
     /** Stores the target and reloads; a failure goes to lastError and writeFinished. */
     void addTarget(const focuskit::WorkTarget &target);
 

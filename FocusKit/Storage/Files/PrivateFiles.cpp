@@ -1,10 +1,14 @@
 #include "FocusKit/Storage/Files/PrivateFiles.h"
 
+#include "FocusKit/Storage/Sqlite/DatabaseError.h"
+
 #include <QDir>
+#include <QJsonDocument>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -29,6 +33,20 @@ QString userName(uint uid)
     if (::getpwuid_r(uid_t(uid), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name)
         return QString::fromLocal8Bit(found->pw_name);
     return QStringLiteral("user id %1").arg(uid);
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        written += n;
+    }
+    return true;
 }
 } // namespace
 
@@ -99,6 +117,60 @@ void tighten(const QString &path)
     struct stat info {};
     if (ownStat(name, info) && S_ISREG(info.st_mode) && (info.st_mode & 0077) != 0)
         ::chmod(name.constData(), info.st_mode & 0700);
+}
+
+bool replaceWhole(const QString &path, const QByteArray &bytes)
+{
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray fresh = target + ".new";
+    ::unlink(fresh.constData()); // one a crash left
+    const int fd = ::open(fresh.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!written || std::rename(fresh.constData(), target.constData()) != 0) {
+        ::unlink(fresh.constData());
+        return false;
+    }
+    return true;
+}
+
+std::optional<QJsonObject> readKept(const QString &path, int format, const QString &what)
+{
+    const auto refuse = [&](const QString &why) {
+        throw DecodingError(QStringLiteral("%1 holds no %2 (%3)").arg(path, what, why));
+    };
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        refuse(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    QByteArray bytes;
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            break;
+        bytes.append(buffer, n);
+    }
+    const int readError = errno;
+    ::close(fd);
+    if (n < 0)
+        refuse(QString::fromLocal8Bit(std::strerror(readError)));
+    QJsonParseError error{};
+    const QJsonObject root = QJsonDocument::fromJson(bytes, &error).object();
+    if (error.error != QJsonParseError::NoError || root.value(QStringLiteral("format")).toInt() != format)
+        refuse(QStringLiteral("not written by this build"));
+    return root;
+}
+
+bool removeFile(const QString &path)
+{
+    return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
 }
 
 } // namespace focuskit::PrivateFiles

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 
 #include <optional>
@@ -43,5 +44,19 @@ struct Unfit
 /** Takes every permission of group and others from `path` when it is a regular file the user owns,
     so a file made stricter by hand (write-protected) stays so. Nothing happens to anything else. */
 void tighten(const QString &path);
+
+/** Writes `bytes` to `path` whole, for what the program keeps beside the database at its end: a
+    new private file (0600) renamed over what is there, so a link at the path is replaced, never
+    followed, and a crash leaves the old file or the new one. False when it could not be written;
+    the path is then as it was. */
+[[nodiscard]] bool replaceWhole(const QString &path, const QByteArray &bytes);
+
+/** The JSON object with this `format` number kept at `path` (replaceWhole), read without
+    following a link; none when nothing is there. Throws DecodingError ("<path> holds no <what>
+    (<why>)"), leaving the file as it is, when it cannot be read or holds no such object. */
+[[nodiscard]] std::optional<QJsonObject> readKept(const QString &path, int format, const QString &what);
+
+/** Removes the file at `path` (never what a link there points to); true when nothing is left. */
+bool removeFile(const QString &path);
 
 } // namespace focuskit::PrivateFiles

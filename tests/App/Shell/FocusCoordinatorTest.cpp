@@ -889,11 +889,13 @@ protected:
     }
     ~DataFileTest() override
     {
-        for (const char *suffix : {"", "-wal", "-shm", "-owner", ".away"})
+        for (const char *suffix : {"", "-wal", "-shm", "-owner", ".away", "-waiting", "-ending"})
             QFile::remove(m_path + QLatin1String(suffix));
     }
 
     const QString &path() const { return m_path; }
+    /** The same file again, as the next start opens it. */
+    static focuskit::DatabaseLocation sameFile() { return focuskit::DatabaseLocation::temporary(s_name); }
 
 private:
     /** A new file of its own, on the disk that can fill up. */
@@ -938,6 +940,60 @@ TEST_F(DataFileTest, AnEndAskedForWhileAnotherProgramLocksTheFileHappensOnceItIs
     EXPECT_EQ(ended.endReason, SessionEndReason::endedEarly);
     EXPECT_EQ(islandLine.text(), QString());
     EXPECT_FALSE(coordinator().model().islandState().islandExpanded());
+}
+
+TEST_F(DataFileTest, AnEndStillRefusedWhenTheProgramEndsIsStoredAtTheNextStartAsAsked)
+{
+    enum class Meanwhile { nothing, endedElsewhere, heldAgainAtStart };
+    struct Case { const char *what; Meanwhile meanwhile; double endedAfter; SessionEndReason reason; };
+    const QString kept = path() + QStringLiteral("-ending");
+    double start = tenAm;
+    for (const Case &c : {Case{"free again", Meanwhile::nothing, 600, SessionEndReason::endedEarly},
+                          Case{"ended elsewhere", Meanwhile::endedElsewhere, 700, SessionEndReason::abandoned},
+                          // between the tracker's start and the focus model's
+                          Case{"held again", Meanwhile::heldAgainAtStart, 600, SessionEndReason::endedEarly}}) {
+        SCOPED_TRACE(c.what);
+        start += day;
+        clock = start;
+        // a hard stop: the next start would otherwise end it at its planned end, as "completed"
+        const focuskit::Session session = storeRunningSession(1500, true);
+        coordinator();
+        clock = start + 600;
+        std::optional<focuskit::Connection> other = focuskit::Connection::openFile(path());
+        other->execute(QStringLiteral("BEGIN IMMEDIATE"));
+        island.actions.onEndSession();
+        ASSERT_TRUE(coordinator().model().pendingEnd());
+
+        coordinator().settleBeforeExit(0); // the program ends while the file is still held
+        dropCoordinator();
+        other.reset();
+        EXPECT_TRUE(QFile::exists(kept));
+        if (c.meanwhile == Meanwhile::endedElsewhere)
+            database.endSession(session.id, start + 700, SessionEndReason::abandoned, calendar, 0);
+
+        clock = start + 2000;
+        focuskit::AppDatabase next(sameFile(), [this] { return clock; });
+        TrackingEngine nextEngine(next, source, clock);
+        if (c.meanwhile == Meanwhile::heldAgainAtStart) {
+            other.emplace(focuskit::Connection::openFile(path()));
+            other->execute(QStringLiteral("BEGIN IMMEDIATE"));
+        }
+        FocusCoordinator restarted(nextEngine, services());
+        restarted.installIsland();
+        if (other) {
+            ASSERT_TRUE(restarted.model().pendingEnd()); // waits, and the ticker tries it again
+            EXPECT_TRUE(QFile::exists(kept));
+            other.reset();
+        }
+        restarted.tick();
+        EXPECT_FALSE(restarted.model().hasSession());
+        const std::vector<focuskit::Session> recent = next.recentSessions(1);
+        ASSERT_EQ(recent.size(), 1u);
+        EXPECT_EQ(recent.front().id, session.id);
+        EXPECT_EQ(recent.front().endedAt, start + c.endedAfter);
+        EXPECT_EQ(recent.front().endReason, c.reason);
+        EXPECT_FALSE(QFile::exists(kept));
+    }
 }
 
 TEST_F(DataFileTest, AFileMovedAwayIsLetGoAtOnceAndToldOnce)
